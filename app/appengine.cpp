@@ -1,0 +1,306 @@
+#include "app/appengine.h"
+
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "app/deployment.h"
+#include "app/utils.h"
+#include "device/devicecontroller.h"
+#include "document/analysiszoneslist.h"
+#include "document/chakrainformation.h"
+#include "document/doshainformation.h"
+#include "document/fingerpropertylist.h"
+#include "lists/exptypesmodel.h"
+#include "lists/qobjecthelper.h"
+#include "server/contentsourcemanager.h"
+#include "server/networkmanager.h"
+#include "server/userdata.h"
+#include "widgets/iconsource.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QNetworkProxyFactory>
+#include <QPixmapCache>
+#include <QStorageInfo>
+#include <QSysInfo>
+#include <QTranslator>
+
+namespace {
+const char* const ProductName = "Serantis";
+const char* const KeySelectedLanguage = "lang/sellang";
+const char* const LangFolder = ":/lang";
+} // namespace
+
+LanguageItem::LanguageItem(const QString& name, const QString& locale, QObject* parent)
+    : QObject(parent)
+    , m_name(name)
+    , m_locale(locale)
+{
+}
+
+void LanguageItem::setName(const QString& name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    emit nameChanged();
+}
+
+void LanguageItem::setLocale(const QString& locale)
+{
+    if (m_locale == locale)
+        return;
+    m_locale = locale;
+    emit localeChanged();
+}
+
+void AppEngine::init()
+{
+    QCoreApplication::setOrganizationName(QLatin1String(Deployment::OrganisationName));
+    QCoreApplication::setOrganizationDomain(QLatin1String(Deployment::DefaultDomain));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GLIMORA_VERSION));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+AppEngine::AppEngine()
+{
+    QCoreApplication::addLibraryPath(getExeFilePath() + QStringLiteral("plugins"));
+    QPixmapCache::setCacheLimit(1048576);
+
+    DebugLogger* log = DebugLogger::instance();
+    log->setLogPath(QStringLiteral("logs"));
+    log->write(QStringLiteral("-------------------------"));
+    log->write(QStringLiteral("Start %1 (%2)!")
+                   .arg(QLatin1String(ProductName), QCoreApplication::applicationVersion()));
+    log->write(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
+    log->write(
+        QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
+    log->write(QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion()));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QLatin1String(ProductName));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("d"), QCoreApplication::translate("AppEngine", "Show debug information")));
+    parser.addPositionalArgument(QStringLiteral("document"),
+        QCoreApplication::translate("AppEngine", "Session document to open"),
+        QStringLiteral("[document]"));
+    parser.process(QCoreApplication::arguments());
+    m_debug = parser.isSet(QStringLiteral("d"));
+
+    AppConfig::instance()->load(getSettingsFileName());
+    // The domain is a deployment value; an installation may set its own.
+    QCoreApplication::setOrganizationDomain(Deployment::organisationDomain());
+
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    UserData::instance()->reset();
+    ContentSourceManager::init();
+    initTranslations();
+    measureDiskSpace();
+    m_startYear = QDate::currentDate().year() + 10;
+}
+
+AppEngine::~AppEngine()
+{
+    DebugLogger::instance()->write(QStringLiteral("Exit from %1!").arg(QLatin1String(ProductName)));
+
+    // The camera controller writes settings and everything may log: the settings store goes
+    // after the controller, the log goes last.
+    DeviceController::free();
+    ContentSourceManager::free();
+    NetworkManager::free();
+    UserData::free();
+    AppConfig::free();
+    IconSource::free();
+    ExpTypesModel::free();
+    ChakraInformation::free();
+    AnalysisZonesList::free();
+    FingerPropertyList::free();
+    DebugLogger::free();
+}
+
+void AppEngine::measureDiskSpace()
+{
+    const QStorageInfo storage(getDataStorageDir());
+    if (storage.isValid() && storage.isReady()) {
+        m_freeDiskSpace = storage.bytesAvailable();
+        m_totalDiskSpace = storage.bytesTotal();
+        m_noFreeDiskSpace = isLowDiskSpace(m_freeDiskSpace);
+    } else {
+        m_freeDiskSpace = 0;
+        m_totalDiskSpace = 0;
+        m_noFreeDiskSpace = false;
+    }
+}
+
+void AppEngine::initTranslations(const QString& systemLocaleName)
+{
+    const QStringList files
+        = QDir(QLatin1String(LangFolder))
+              .entryList(QStringList {QStringLiteral("glimora_*.qm")}, QDir::Files, QDir::Name);
+
+    for (QTranslator* translator : qAsConst(m_translators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    m_translators.clear();
+    qDeleteAll(m_languages);
+    m_languages.clear();
+
+    QString wanted = AppConfig::instance()->stringValue(QLatin1String(KeySelectedLanguage));
+    if (wanted.isEmpty()) {
+        const QString system
+            = systemLocaleName.isEmpty() ? QLocale::system().name() : systemLocaleName;
+        wanted = system.toLower().section(QLatin1Char('_'), 0, 0);
+    }
+
+    m_currentLangIndex = -1;
+    m_languages.append(new LanguageItem(QStringLiteral("English"), QStringLiteral("en"), this));
+
+    for (const QString& file : files) {
+        auto* translator = new QTranslator(this);
+        if (!translator->load(file, QLatin1String(LangFolder))) {
+            delete translator;
+            continue;
+        }
+        QString code = file.mid(file.indexOf(QLatin1Char('_')) + 1);
+        code = code.left(code.lastIndexOf(QLatin1Char('.')));
+        m_translators.append(translator);
+        const QString name = translator->translate("Language", "Langname");
+        m_languages.append(new LanguageItem(name, code, this));
+        if (code == wanted)
+            setCurrentLangIndex(m_languages.size() - 1);
+    }
+
+    if (m_currentLangIndex == -1)
+        setCurrentLangIndex(0);
+}
+
+void AppEngine::setCurrentLangIndex(int value)
+{
+    if (value == m_currentLangIndex || value < 0 || value >= m_languages.size())
+        return;
+    m_currentLangIndex = value;
+
+    for (QTranslator* translator : qAsConst(m_translators))
+        QCoreApplication::removeTranslator(translator);
+    if (value > 0 && value - 1 < m_translators.size())
+        QCoreApplication::installTranslator(m_translators.at(value - 1));
+
+    AppConfig::instance()->setValue(
+        QLatin1String(KeySelectedLanguage), m_languages.at(value)->locale());
+
+    ExpTypesModel::instance()->loadItems();
+    ChakraInformation::instance()->loadItems();
+    AnalysisZonesList::instance()->loadItems();
+    FingerPropertyList::instance()->loadItems();
+    DoshaInformation::instance()->loadItems();
+
+    emit currentLangIndexChanged();
+}
+
+QVariant AppEngine::getLanguages() const
+{
+    QVariantList list;
+    for (const LanguageItem* item : m_languages)
+        list.append(
+            QObjectHelper::qobject2qvariant(item, QStringList {QStringLiteral("objectName")}));
+    return list;
+}
+
+QString AppEngine::getCurrentLanguage() const
+{
+    if (m_currentLangIndex < 0 || m_currentLangIndex >= m_languages.size())
+        return QString();
+    return m_languages.at(m_currentLangIndex)->name();
+}
+
+QString AppEngine::getCurrentLanguageLocale() const
+{
+    if (m_currentLangIndex < 0 || m_currentLangIndex >= m_languages.size())
+        return QString();
+    return m_languages.at(m_currentLangIndex)->locale();
+}
+
+bool AppEngine::getRTL() const
+{
+    return QCoreApplication::translate("QApplication", "QT_LAYOUT_DIRECTION")
+        == QLatin1String("RTL");
+}
+
+QString AppEngine::getGmDeviceName() const
+{
+    return QLatin1String(ProductName);
+}
+
+QString AppEngine::remoteHostUrlAccountsAjax() const
+{
+    return Deployment::accountsHost() + QStringLiteral("/accounts/ajax.php");
+}
+
+QString AppEngine::capitalize(const QString& str) const
+{
+    if (str.isEmpty())
+        return str;
+    QString result = str.toLower();
+    result[0] = result.at(0).toUpper();
+    return result;
+}
+
+QStringList AppEngine::getDaysList(bool withempty) const
+{
+    QStringList list;
+    if (withempty)
+        list.append(tr("DD"));
+    for (int day = 1; day <= 31; ++day)
+        list.append(QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0')));
+    return list;
+}
+
+QStringList AppEngine::getMonthList(bool withempty) const
+{
+    QStringList list;
+    if (withempty)
+        list.append(tr("MM"));
+    for (int month = 0; month < 12; ++month)
+        list.append(getMonthName(month));
+    return list;
+}
+
+QStringList AppEngine::getYearList(bool withempty) const
+{
+    QStringList list;
+    if (withempty)
+        list.append(tr("YYYY"));
+    const int last = QDate::currentDate().year() - 100;
+    for (int year = m_startYear; year >= last; --year)
+        list.append(QString::number(year));
+    return list;
+}
+
+QString AppEngine::getMonthShortName(int month) const
+{
+    return getMonthName(month);
+}
+
+int AppEngine::getWeekNumber(const QDate& date) const
+{
+    return date.weekNumber();
+}
+
+int AppEngine::daysInMonth(int year, int month) const
+{
+    return QDate(year, month, 1).daysInMonth();
+}
+
+int AppEngine::currentTimeStamp() const
+{
+    return static_cast<int>(QDateTime::currentSecsSinceEpoch());
+}

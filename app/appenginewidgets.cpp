@@ -1,0 +1,74 @@
+#include "app/appenginewidgets.h"
+
+#include "app/appconfig.h"
+#include "app/experimenttypes.h"
+#include "app/thememanager.h"
+#include "tools/styledebug.h"
+#include "widgets/iconsource.h"
+
+#include <QKeySequence>
+
+namespace {
+AppEngineWidgets* s_instance = nullptr;
+const char* const KeyLargeIcons = "theme/largeicons";
+} // namespace
+
+AppEngineWidgets::AppEngineWidgets()
+{
+    m_largeIcons = false;
+    ThemeManager::instance()->init(
+        QStringLiteral(":/theme"), QStringLiteral("light"), QStringLiteral("dark"));
+
+    IconSource* icons = IconSource::instance();
+    icons->put(ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral(":/images/icons/environment.svg"));
+    icons->put(ExperimentTypes::FULL_SCAN, QStringLiteral(":/images/icons/aura.svg"));
+    icons->put(ExperimentTypes::STRESSTEST_SCAN, QStringLiteral(":/images/icons/fingers.svg"));
+    icons->put(ExperimentTypes::BA_SCAN, QStringLiteral(":/images/icons/aura_double.svg"));
+    icons->put(ExperimentTypes::MEDITATION_SCAN, QStringLiteral(":/images/icons/meditation.svg"));
+    icons->put(ExperimentTypes::ONEFINGER_SCAN, QStringLiteral(":/images/icons/one_finger.svg"));
+    icons->put(ExperimentTypes::CALIBRATION_SCAN, QStringLiteral(":/images/icons/calibration.svg"));
+
+    if (getIsDebug())
+        StyleDebug::attach(QKeySequence(QStringLiteral("F5")));
+
+    m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(KeyLargeIcons), false);
+}
+
+AppEngineWidgets::~AppEngineWidgets()
+{
+    AppConfig::instance()->setValue(QLatin1String(KeyLargeIcons), m_largeIcons);
+    ThemeManager::free();
+}
+
+AppEngineWidgets* AppEngineWidgets::instance()
+{
+    if (!s_instance)
+        s_instance = new AppEngineWidgets();
+    return s_instance;
+}
+
+void AppEngineWidgets::free()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+bool AppEngineWidgets::exists()
+{
+    return s_instance != nullptr;
+}
+
+QSize AppEngineWidgets::iconSize()
+{
+    if (s_instance && s_instance->largeIcons())
+        return QSize(24, 24);
+    return QSize(16, 16);
+}
+
+void AppEngineWidgets::setLargeIcons(bool value)
+{
+    if (m_largeIcons == value)
+        return;
+    m_largeIcons = value;
+    emit largeIconsChanged();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/appengine.h"
+
+#include <QSize>
+
+// The engine of the widget front end: adds the theme service, the session-type icons, the
+// style-sheet editor of debug mode and the icon size of tool buttons.
+class AppEngineWidgets : public AppEngine
+{
+    Q_OBJECT
+    Q_PROPERTY(bool largeIcons READ largeIcons WRITE setLargeIcons NOTIFY largeIconsChanged)
+
+public:
+    static AppEngineWidgets* instance();
+    static void free();
+    // True while an engine exists.
+    static bool exists();
+
+    // Icon size of tool buttons: 24 x 24 with large icons, else 16 x 16.
+    static QSize iconSize();
+
+    bool largeIcons() const { return m_largeIcons; }
+    void setLargeIcons(bool value);
+
+signals:
+    void largeIconsChanged();
+
+private:
+    AppEngineWidgets();
+    ~AppEngineWidgets() override;
+
+    bool m_largeIcons = false;
+};

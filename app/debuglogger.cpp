@@ -1,0 +1,290 @@
+#include "app/debuglogger.h"
+
+#include "app/utils.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <QtGui/private/qzipwriter_p.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+
+namespace {
+DebugLogger* s_instance = nullptr;
+QtMessageHandler s_previousHandler = nullptr;
+std::atomic<bool> s_forwardMessages {false};
+
+const char* const CurrentLogFile = "debug.txt";
+const char* const OldLogFile = "debug_old.txt";
+// The external updater keeps its own log in its data folder below the maker's folder.
+const char* const MakerFolder = "Serantis";
+const char* const UpdaterFolder = "Renovold";
+const char* const UpdaterLog = "app.log";
+} // namespace
+
+DebugLogger::Helper::Helper()
+{
+    m_stream.emplace(&m_text);
+}
+
+DebugLogger::Helper::~Helper()
+{
+    m_stream.reset(); // flushes into m_text
+    if (m_text.endsWith(QLatin1Char(' ')))
+        m_text.chop(1);
+    if (s_instance)
+        s_instance->write(m_text);
+}
+
+DebugLogger::DebugLogger()
+{
+    s_previousHandler = qInstallMessageHandler(&DebugLogger::messageOutput);
+}
+
+DebugLogger::~DebugLogger()
+{
+    qInstallMessageHandler(s_previousHandler);
+    s_previousHandler = nullptr;
+}
+
+void DebugLogger::setForwardMessages(bool forward)
+{
+    s_forwardMessages = forward;
+}
+
+DebugLogger* DebugLogger::instance()
+{
+    if (!s_instance)
+        s_instance = new DebugLogger();
+    return s_instance;
+}
+
+void DebugLogger::free()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void DebugLogger::setLogPath(const QString& path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_logDirName = path;
+    const QString dir = checkLocalDirectory(m_logDirName);
+    m_logName = dir + QLatin1String(CurrentLogFile);
+    m_oldLogName = dir + QLatin1String(OldLogFile);
+}
+
+QString DebugLogger::getLogPath() const
+{
+    QString name;
+    {
+        QMutexLocker lock(&m_mutex);
+        name = m_logDirName;
+    }
+    return checkLocalDirectory(name);
+}
+
+QString DebugLogger::getLogName() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_logName;
+}
+
+QString DebugLogger::getOldLogName() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_oldLogName;
+}
+
+void DebugLogger::write(const QString& str)
+{
+    QMutexLocker lock(&m_mutex);
+    writeLocked(str);
+}
+
+void DebugLogger::writeLocked(const QString& str)
+{
+    if (m_logName.isEmpty())
+        return;
+
+    const QString cut = str.left(MaxMessageLength);
+    if (m_buffering) {
+        if (!m_buffer.isEmpty())
+            m_buffer += QLatin1Char('\n');
+        m_buffer += cut;
+        return;
+    }
+
+    QFile file(m_logName);
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return;
+    if (file.size() > MaxFileSize) {
+        file.close();
+        QFile::remove(m_oldLogName);
+        QFile::rename(m_logName, m_oldLogName);
+        file.setFileName(m_logName);
+        if (!file.open(QIODevice::Append | QIODevice::Text))
+            return;
+    }
+
+    QTextStream out(&file);
+    out.setCodec("UTF-8");
+    const QDateTime now = QDateTime::currentDateTime();
+    if (str == m_lastMessage) {
+        out << now.toString(QStringLiteral("ss:zzz")) << "|.|";
+        ++m_repeatCount;
+    } else {
+        if (m_repeatCount > 1)
+            out << '\n';
+        out << now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz")) << '|' << cut << '\n';
+        m_lastMessage = cut;
+        m_repeatCount = 1;
+    }
+}
+
+void DebugLogger::beginBuffering()
+{
+    QMutexLocker lock(&m_mutex);
+    m_buffer.clear();
+    m_buffering = true;
+}
+
+void DebugLogger::endBuffering()
+{
+    QMutexLocker lock(&m_mutex);
+    if (!m_buffering)
+        return;
+    m_buffering = false;
+    const QString held = m_buffer;
+    writeLocked(held);
+}
+
+void DebugLogger::writeImage(const QImage& img, const QString& prefix)
+{
+    const QString fileName = prefix + QTime::currentTime().toString(QStringLiteral("hh_mm_ss_zzz"))
+        + QStringLiteral(".png");
+    const QString dir = getLogPath();
+
+    QFileInfoList pictures
+        = QDir(dir).entryInfoList(QStringList {QStringLiteral("*.png")}, QDir::Files);
+    if (pictures.size() >= MaxImages) {
+        std::sort(pictures.begin(), pictures.end(), [](const QFileInfo& a, const QFileInfo& b) {
+            return a.birthTime().isValid() && b.birthTime().isValid()
+                ? a.birthTime() < b.birthTime()
+                : a.lastModified() < b.lastModified();
+        });
+        for (int i = 0; pictures.size() - i >= MaxImages; ++i)
+            QFile::remove(pictures.at(i).absoluteFilePath());
+    }
+
+    img.save(dir + fileName, "PNG");
+    write(QStringLiteral("Image: %1 (%2x%3)").arg(fileName).arg(img.width()).arg(img.height()));
+}
+
+void DebugLogger::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_logName.isEmpty())
+        return;
+    QFile file(m_logName);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.resize(0);
+}
+
+QString DebugLogger::lastLogLines(int numlines)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_logName.isEmpty())
+        return QString();
+    QFile file(m_logName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QString();
+    QTextStream in(&file);
+    QStringList lines = in.readAll().split(QLatin1Char('\n'));
+    while (lines.size() > numlines && !lines.isEmpty())
+        lines.removeFirst();
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool DebugLogger::saveLogArchive(const QString& path)
+{
+    if (QFile::exists(path))
+        QFile::remove(path);
+    QZipWriter zip(path);
+    if (zip.status() != QZipWriter::NoError || !zip.isWritable())
+        return false;
+    zip.setCompressionPolicy(QZipWriter::AutoCompress);
+
+    const QString dir = getLogPath();
+    const QString nativeDir = QDir::toNativeSeparators(dir);
+    const QFileInfoList files = QDir(dir).entryInfoList(
+        QStringList {QStringLiteral("*.png"), QStringLiteral("*.txt")}, QDir::Files);
+    for (const QFileInfo& info : files) {
+        QMutexLocker lock(&m_mutex);
+        QFile file(info.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        zip.setCreationPermissions(file.permissions());
+        QString name = QDir::toNativeSeparators(info.absoluteFilePath());
+        name.remove(0, nativeDir.size());
+        zip.addFile(name, file.readAll());
+    }
+
+    const QString updaterLog = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QLatin1Char('/') + QLatin1String(MakerFolder) + QLatin1Char('/')
+        + QLatin1String(UpdaterFolder) + QLatin1Char('/') + QLatin1String(UpdaterLog);
+    QFile updater(updaterLog);
+    if (updater.open(QIODevice::ReadOnly)) {
+        zip.setCreationPermissions(updater.permissions());
+        zip.addFile(QLatin1String(UpdaterLog), updater.readAll());
+    }
+
+    zip.close();
+    return true;
+}
+
+void DebugLogger::messageOutput(
+    QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    QString level;
+    switch (type) {
+    case QtDebugMsg:
+        level = QStringLiteral("Debug");
+        break;
+    case QtWarningMsg:
+        level = QStringLiteral("Warning");
+        break;
+    case QtCriticalMsg:
+        level = QStringLiteral("Critical");
+        break;
+    case QtInfoMsg:
+        level = QStringLiteral("Info");
+        break;
+    case QtFatalMsg:
+        std::abort();
+    }
+
+    QString text = QStringLiteral("Qt %1: %2").arg(level, msg);
+    QString location;
+    if (context.file)
+        location = QStringLiteral("%1:%2").arg(QString::fromUtf8(context.file)).arg(context.line);
+    if (context.function) {
+        if (!location.isEmpty())
+            location += QStringLiteral(", ");
+        location += QString::fromUtf8(context.function);
+    }
+    if (!location.isEmpty())
+        text += QStringLiteral(" (") + location + QLatin1Char(')');
+
+    if (s_instance)
+        s_instance->write(text);
+    if (s_forwardMessages && s_previousHandler)
+        s_previousHandler(type, context, msg);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Values that depend on where the program is deployed: the maker's domain, the service,
+// relay and account hosts, the key that scrambles the login data and the password of the
+// service entries. Each is a setting in "config.ini" (group "deployment") with a built-in
+// default, so an installation can point at its own service and the tests at a fake one.
+// The key and the password are secrets: never log them.
+namespace Deployment {
+
+inline constexpr char OrganisationName[] = "Serantis";
+inline constexpr char KeyDomain[] = "deployment/domain";
+inline constexpr char KeyServiceHost[] = "deployment/servicehost";
+inline constexpr char KeyRelayHost[] = "deployment/relayhost";
+inline constexpr char KeyAccountsHost[] = "deployment/accountshost";
+inline constexpr char KeyServiceKey[] = "deployment/servicekey";
+inline constexpr char KeyServicePassword[] = "deployment/servicepassword";
+
+inline constexpr char DefaultDomain[] = "serantis.com";
+inline constexpr char DefaultServiceHost[] = "http://service.serantis.com";
+inline constexpr char DefaultRelayHost[] = "relay.serantis.com";
+inline constexpr char DefaultAccountsHost[] = "http://accounts.serantis.com";
+inline constexpr quint64 DefaultServiceKey = Q_UINT64_C(0x5e3a91c47d20b86f);
+inline constexpr char DefaultServicePassword[] = "zc4817";
+
+// The organisation domain.
+QString organisationDomain();
+// The service address with its scheme ("http" when none is given) and no trailing "/".
+QString serviceHost();
+// The relay service's host name (the relay listens on "ws", port 8080, path "/").
+QString relayHost();
+// The account site's address with its scheme and no trailing "/".
+QString accountsHost();
+// The 64-bit key of the credential scrambler.
+quint64 serviceKey();
+// The password that guards the service entries (device service form, debug information).
+QString servicePassword();
+
+} // namespace Deployment

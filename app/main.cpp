@@ -1,0 +1,103 @@
+#include "app/appconfig.h"
+#include "app/appenginewidgets.h"
+#include "app/debuglogger.h"
+#include "app/utils.h"
+#include "platform/qtsingleapplication.h"
+#include "server/logindialog.h"
+#include "shell/mainwindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+const char* const ApplicationId = "Glimora";
+const char* const ArgumentSeparator = "##########";
+const char* const KeyRememberMe = "defl/rm";
+
+// The arguments after the program name, joined for the running instance. Relative document
+// paths are made absolute here: the running instance has another working folder.
+QString joinedArguments(const QStringList& arguments)
+{
+    QStringList parts;
+    for (int i = 1; i < arguments.size(); ++i) {
+        QString argument = arguments.at(i);
+        if (!argument.startsWith(QLatin1Char('-')) && QFileInfo(argument).isRelative())
+            argument = QFileInfo(argument).absoluteFilePath();
+        parts.append(argument);
+    }
+    return parts.join(QLatin1String(ArgumentSeparator));
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Help and version need no screen: let them print where no display is reachable.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        const bool textOnly = arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version"
+            || arg == "--help-all";
+        if (textOnly && qEnvironmentVariableIsEmpty("DISPLAY")
+            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    AppEngine::init();
+    QtSingleApplication app(QLatin1String(ApplicationId), argc, argv);
+
+    const QString message = joinedArguments(QCoreApplication::arguments());
+    if (app.sendMessage(message, 5000))
+        return 0;
+
+    AppEngineWidgets* engine = AppEngineWidgets::instance();
+    QObject::connect(&app, &QtSingleApplication::messageReceived, [](const QString& text) {
+        DebugLogger::instance()->write(QStringLiteral("Message from a new start: %1").arg(text));
+    });
+    if (engine->getNoFreeDiskSpace()) {
+        const QString title
+            = QCoreApplication::translate("QApplication", "Not enough free disk space");
+        const QString text
+            = QCoreApplication::translate("QApplication",
+                "%1 requires additional free space. Please free up more disk space by deleting "
+                "old or unnecessary files.\n\nFree space %2 (%3)")
+                  .arg(engine->getGmDeviceName(), getFileSizeString(engine->getFreeDiskSpace()),
+                      getFileSizeString(engine->getTotalDiskSpace()));
+        const auto answer = QMessageBox::critical(
+            nullptr, title, text, QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
+        if (answer != QMessageBox::Ignore)
+            return -1;
+    }
+
+    for (;;) {
+        auto* login = new LoginDialog();
+        app.setActivationWindow(login, true);
+        if (login->exec() == 0) {
+            app.setActivationWindow(nullptr, false);
+            delete login;
+            AppEngineWidgets::free();
+            return 0;
+        }
+
+        auto* window = new MainWindow();
+        window->handleMessage(message);
+        window->show();
+        QObject::connect(
+            &app, &QtSingleApplication::messageReceived, window, &MainWindow::handleMessage);
+        app.setActivationWindow(window, false);
+        QObject::connect(
+            window, &MainWindow::needToShow, &app, &QtSingleApplication::activateWindow);
+
+        const int code = QApplication::exec();
+        app.setActivationWindow(nullptr, false);
+        delete window;
+        delete login;
+
+        if (code == MainWindow::LogoutExitCode) {
+            AppConfig::instance()->setValue(QLatin1String(KeyRememberMe), false);
+            continue;
+        }
+        AppEngineWidgets::free();
+        return code;
+    }
+}

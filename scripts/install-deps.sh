@@ -1,0 +1,55 @@
+#!/bin/sh
+# Installs the Debian packages that building, running and testing need.
+# Only missing packages are installed; nothing happens when all are present.
+set -eu
+
+PACKAGES="
+cmake
+ninja-build
+g++
+pkg-config
+ccache
+clang-format
+qtbase5-dev
+qtbase5-dev-tools
+qtbase5-private-dev
+qttools5-dev
+qttools5-dev-tools
+libqt5svg5-dev
+libqt5websockets5-dev
+libqt5serialport5-dev
+qtdeclarative5-dev
+qt5keychain-dev
+libmp3lame-dev
+libsoundtouch-dev
+libalglib-dev
+libftdi1-dev
+libbenchmark-dev
+socat
+xvfb
+xauth
+x11-apps
+imagemagick
+fonts-dejavu-core
+"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+if [ -z "$missing" ]; then
+    exit 0
+fi
+
+echo "Installing:$missing"
+SUDO=""
+if [ "$(id -u)" != "0" ]; then
+    SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -q --no-install-recommends $missing

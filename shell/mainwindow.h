@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMainWindow>
+
+// The main window shown after each login. Until the shell is built it offers only the
+// "Log out" action; the shell issue completes it.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int LogoutExitCode = 1000;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+
+public slots:
+    // Takes the text forwarded by a later program start ("##########" between arguments).
+    void handleMessage(const QString& message);
+
+signals:
+    void needToShow();
+    // A session document named on the command line.
+    void documentRequested(const QString& path);
+};

@@ -1,0 +1,164 @@
+#include "app/appconfig.h"
+#include "app/appenginewidgets.h"
+#include "app/debuglogger.h"
+
+#include "testsupport.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+class TestAppEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+        m_engine = AppEngineWidgets::instance();
+    }
+
+    void startLinesOpenTheLog()
+    {
+        QFile file(DebugLogger::instance()->getLogName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        QVERIFY(lines.size() >= 5);
+        const QStringList expected {QStringLiteral("-------------------------"),
+            QStringLiteral("Start Serantis (6.0.8.28)!"), QStringLiteral("CPU: "),
+            QStringLiteral("Kernel: "), QStringLiteral("OS Version: ")};
+        for (int i = 0; i < expected.size(); ++i) {
+            const QString text = lines.at(i).section(QLatin1Char('|'), 1);
+            QVERIFY2(text.startsWith(expected.at(i)), qPrintable(lines.at(i)));
+        }
+    }
+
+    void languages()
+    {
+        const QVector<LanguageItem*> items = m_engine->getLanguagesVector();
+        QCOMPARE(items.size(), 20);
+        QCOMPARE(items.first()->locale(), QStringLiteral("en"));
+        QCOMPARE(items.first()->name(), QStringLiteral("English"));
+        QStringList codes;
+        for (const LanguageItem* item : items)
+            codes.append(item->locale());
+        QCOMPARE(codes,
+            (QStringList {"en", "ar", "cn", "cs", "de", "el", "es", "fr", "hu", "it", "jp", "ko",
+                "nl", "pt", "ro", "ru", "se", "sl", "sr", "tw"}));
+        QCOMPARE(items.at(codes.indexOf(QStringLiteral("de")))->name(), QStringLiteral("Deutsch"));
+        QCOMPARE(items.at(codes.indexOf(QStringLiteral("ru")))->name(), QStringLiteral("Русский"));
+
+        const QVariantList list = m_engine->getLanguages().toList();
+        QCOMPARE(list.size(), 20);
+        const QVariantMap first = list.first().toMap();
+        QCOMPARE(first.keys(), (QStringList {QStringLiteral("locale"), QStringLiteral("name")}));
+    }
+
+    void systemLocaleSelectsLanguage_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("German system") << QString() << "de_AT"
+                                       << "de";
+        QTest::newRow("no catalogue") << QString() << "fi_FI"
+                                      << "en";
+        QTest::newRow("stored wins") << "ru"
+                                     << "de_DE"
+                                     << "ru";
+        QTest::newRow("stored without catalogue") << "xx"
+                                                  << "de_DE"
+                                                  << "en";
+    }
+
+    void systemLocaleSelectsLanguage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, system);
+        QFETCH(QString, selected);
+        AppConfig* config = AppConfig::instance();
+        if (stored.isEmpty())
+            config->remove(QStringLiteral("lang/sellang"));
+        else
+            config->setValue(QStringLiteral("lang/sellang"), stored);
+        m_engine->initTranslations(system);
+        QCOMPARE(m_engine->getCurrentLanguageLocale(), selected);
+        QCOMPARE(config->stringValue(QStringLiteral("lang/sellang")), selected);
+    }
+
+    void switchingLanguage()
+    {
+        m_engine->setCurrentLangIndex(0);
+        QSignalSpy spy(m_engine, &AppEngine::currentLangIndexChanged);
+        m_engine->setCurrentLangIndex(0);
+        m_engine->setCurrentLangIndex(-1);
+        m_engine->setCurrentLangIndex(20);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!m_engine->getRTL());
+
+        m_engine->setCurrentLangIndex(1); // Arabic
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(m_engine->getCurrentLanguageLocale(), QStringLiteral("ar"));
+        QVERIFY(m_engine->getRTL());
+        QCOMPARE(AppConfig::instance()->stringValue(QStringLiteral("lang/sellang")),
+            QStringLiteral("ar"));
+
+        m_engine->setCurrentLangIndex(4); // German
+        QCOMPARE(QCoreApplication::translate("Language", "Langname"), QStringLiteral("Deutsch"));
+        QVERIFY(!m_engine->getRTL());
+        m_engine->setCurrentLangIndex(0);
+        QCOMPARE(QCoreApplication::translate("Language", "Langname"), QStringLiteral("Langname"));
+    }
+
+    void lowDiskSpace()
+    {
+        QVERIFY(!AppEngine::isLowDiskSpace(104857600));
+        QVERIFY(AppEngine::isLowDiskSpace(104857599));
+        QVERIFY(m_engine->getTotalDiskSpace() >= m_engine->getFreeDiskSpace());
+    }
+
+    void helpers()
+    {
+        QCOMPARE(m_engine->capitalize(QString()), QString());
+        QCOMPARE(m_engine->capitalize(QStringLiteral("mULADHARA")), QStringLiteral("Muladhara"));
+        const QStringList years = m_engine->getYearList(true);
+        const int year = QDate::currentDate().year();
+        QCOMPARE(years.size(), 112);
+        QCOMPARE(years.at(0), QStringLiteral("YYYY"));
+        QCOMPARE(years.at(1), QString::number(year + 10));
+        QCOMPARE(years.last(), QString::number(year - 100));
+        QCOMPARE(m_engine->getDaysList(true).size(), 32);
+        QCOMPARE(m_engine->getDaysList(false).first(), QStringLiteral("01"));
+        QCOMPARE(m_engine->getMonthList(false).at(4), QStringLiteral("May"));
+        QCOMPARE(m_engine->daysInMonth(2024, 2), 29);
+        QCOMPARE(m_engine->getWeekNumber(QDate(2026, 1, 1)), 1);
+        QCOMPARE(AppEngineWidgets::iconSize(), QSize(16, 16));
+        m_engine->setLargeIcons(true);
+        QCOMPARE(AppEngineWidgets::iconSize(), QSize(24, 24));
+    }
+
+    void shutdownWritesSettingsAndLogsLast()
+    {
+        const QString logName = DebugLogger::instance()->getLogName();
+        const QString settings = AppConfig::instance()->fileName();
+        AppEngineWidgets::free();
+        m_engine = nullptr;
+        QVERIFY(!AppEngineWidgets::exists());
+
+        QFile log(logName);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QStringList lines
+            = QString::fromUtf8(log.readAll()).trimmed().split(QLatin1Char('\n'));
+        QVERIFY(lines.last().endsWith(QLatin1String("|Exit from Serantis!")));
+
+        QFile ini(settings);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains("largeicons=true"));
+    }
+
+private:
+    AppEngineWidgets* m_engine = nullptr;
+};
+
+GLIMORA_TEST_MAIN(TestAppEngine)
+#include "tst_appengine.moc"

@@ -1,0 +1,111 @@
+#include "testsupport.h"
+
+#include "app/debuglogger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <QtTest/private/qtestlog_p.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+std::unique_ptr<QTemporaryDir> s_home;
+QtMessageHandler s_testHandler = nullptr;
+QMutex s_mutex;
+QList<QRegularExpression> s_tolerated;
+
+void guardHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtWarningMsg && type != QtCriticalMsg) {
+        if (s_testHandler)
+            s_testHandler(type, context, message);
+        return;
+    }
+
+    {
+        QMutexLocker lock(&s_mutex);
+        for (const QRegularExpression& pattern : qAsConst(s_tolerated)) {
+            if (pattern.match(message).hasMatch())
+                return;
+        }
+    }
+
+    // QtTest swallows a message that a test declared with QTest::ignoreMessage and takes it
+    // off its list; anything else is a warning the test did not expect.
+    const int declaredBefore = QTestLog::unhandledIgnoreMessages();
+    if (s_testHandler)
+        s_testHandler(type, context, message);
+    if (QTestLog::unhandledIgnoreMessages() < declaredBefore)
+        return;
+    const QByteArray text = "Unexpected message: " + message.toUtf8();
+    QTest::qFail(text.constData(), context.file ? context.file : __FILE__,
+        context.file ? context.line : __LINE__);
+}
+} // namespace
+
+namespace TestSupport {
+
+void prepareEnvironment(const char* argv0)
+{
+    Q_UNUSED(argv0)
+    s_home = std::make_unique<QTemporaryDir>(
+        QDir::tempPath() + QStringLiteral("/glimora-test-XXXXXX"));
+    const QByteArray home = s_home->path().toLocal8Bit();
+    qputenv("HOME", home);
+    qputenv("XDG_DATA_HOME", home + "/.local/share");
+    qputenv("XDG_CONFIG_HOME", home + "/.config");
+    qputenv("XDG_CACHE_HOME", home + "/.cache");
+    // A private runtime folder and temporary folder: local sockets and lock files of the
+    // test stay apart from a running application's.
+    QDir().mkpath(s_home->path() + QStringLiteral("/runtime"));
+    QFile::setPermissions(s_home->path() + QStringLiteral("/runtime"),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", home + "/runtime");
+    QDir().mkpath(s_home->path() + QStringLiteral("/tmp"));
+    qputenv("TMPDIR", home + "/tmp");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("Serantis"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("serantis.com"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GLIMORA_VERSION));
+}
+
+int run(QObject* testObject, int argc, char** argv)
+{
+    // QtTest installs its own handler in qInit; ours goes on top of it.
+    QTest::qInit(testObject, argc, argv);
+    s_testHandler = qInstallMessageHandler(guardHandler);
+    // The debug log becomes the message handler when it is made; it passes messages on.
+    DebugLogger::setForwardMessages(true);
+    const int result = QTest::qRun();
+    qInstallMessageHandler(s_testHandler);
+    QTest::qCleanup();
+    return result;
+}
+
+void tolerateMessage(const QRegularExpression& pattern)
+{
+    QMutexLocker lock(&s_mutex);
+    s_tolerated.append(pattern);
+}
+
+QString dataPath(const QString& fileName)
+{
+    QString base = qEnvironmentVariable("GLIMORA_TEST_DATA");
+    if (base.isEmpty())
+        base = QStringLiteral(GLIMORA_SOURCE_DIR "/tests/data");
+    return fileName.isEmpty() ? base : base + QLatin1Char('/') + fileName;
+}
+
+QString homePath()
+{
+    return s_home ? s_home->path() : QString();
+}
+
+} // namespace TestSupport

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QString>
+#include <QtTest>
+
+// Support for the tests: every test process runs with QStandardPaths' test mode and its own
+// temporary home, so the data folder, "config.ini" and the caches are private to it, and a
+// warning or critical message that the test did not declare with QTest::ignoreMessage fails
+// the running test.
+namespace TestSupport {
+
+// Prepares the environment; runs before the application object exists.
+void prepareEnvironment(const char* argv0);
+
+// Runs the test object with the warning guard installed.
+int run(QObject* testObject, int argc, char** argv);
+
+// A message matching the pattern is tolerated anywhere in this process (for noise of the
+// platform, not for messages of our own code).
+void tolerateMessage(const QRegularExpression& pattern);
+
+// The folder of the fixture files (tests/data).
+QString dataPath(const QString& fileName = QString());
+
+// The temporary home of this test process.
+QString homePath();
+
+} // namespace TestSupport
+
+#define GLIMORA_TEST_MAIN_IMPL(TestObject, AppClass)                                               \
+    int main(int argc, char** argv)                                                                \
+    {                                                                                              \
+        TestSupport::prepareEnvironment(argv[0]);                                                  \
+        AppClass app(argc, argv);                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return TestSupport::run(&tc, argc, argv);                                                  \
+    }
+
+// A test that needs widgets or pictures.
+#define GLIMORA_TEST_MAIN(TestObject) GLIMORA_TEST_MAIN_IMPL(TestObject, QApplication)
+// A test without widgets.
+#define GLIMORA_TEST_GUILESS_MAIN(TestObject) GLIMORA_TEST_MAIN_IMPL(TestObject, QCoreApplication)
