@@ -1,0 +1,296 @@
+#include "document/gmddocument.h"
+
+#include "app/debuglogger.h"
+#include "document/gmddoubleitem.h"
+#include "document/gmdintitem.h"
+#include "document/gmdnode.h"
+#include "document/gmdstringitem.h"
+#include "document/xmlstreamentityresolver.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <vector>
+
+namespace {
+// Only texts made of these characters can convert to a number; the rest (pictures, arrays,
+// names) skip the conversions at once. "inf" and "nan" stay texts, so a name such as "Nan"
+// keeps its spelling.
+bool mayBeNumber(const QStringRef& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == 'e' || u == 'E'
+            || c.isSpace())
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// The item class follows the text: a 32-bit decimal integer, else a real, else a text.
+GMDItem* itemFromText(const QStringRef& text)
+{
+    if (mayBeNumber(text)) {
+        bool ok = false;
+        const int integer = text.toInt(&ok, 10);
+        if (ok)
+            return new GMDIntItem(integer);
+        const double real = text.toDouble(&ok);
+        if (ok)
+            return new GMDDoubleItem(real);
+    }
+    return new GMDStringItem(text.toString());
+}
+
+bool isXmlChar(const QString& text, int i)
+{
+    const ushort u = text.at(i).unicode();
+    if (u < 0x20)
+        return u == '\t' || u == '\n' || u == '\r';
+    if (QChar::isHighSurrogate(u))
+        return i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    if (QChar::isLowSurrogate(u))
+        return i > 0 && text.at(i - 1).isHighSurrogate();
+    return u != 0xFFFE && u != 0xFFFF;
+}
+
+bool needsEscape(const QString& text, int i)
+{
+    switch (text.at(i).unicode()) {
+    case '&':
+    case '"':
+    case '\'':
+    case '<':
+    case '>':
+    case '\t':
+    case '\n':
+    case '\r':
+        return true;
+    default:
+        return !isXmlChar(text, i);
+    }
+}
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("GMDDocument", text);
+}
+
+const QString ValueAttribute = QStringLiteral("value");
+const QString VersionAttribute = QStringLiteral("version");
+} // namespace
+
+GMDDocument::GMDDocument()
+    : m_root(std::make_unique<GMDNode>())
+{
+}
+
+GMDDocument::~GMDDocument() = default;
+
+bool GMDDocument::load(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_root = std::make_unique<GMDNode>();
+        m_errorText = translated("Can't open %1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_root = std::make_unique<GMDNode>();
+        m_errorText = translated("Can't read %1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    return parse(data);
+}
+
+bool GMDDocument::parse(const QByteArray& data)
+{
+    auto root = std::make_unique<GMDNode>();
+    XmlStreamEntityResolver resolver;
+    QXmlStreamReader reader(data);
+    reader.setNamespaceProcessing(false);
+    reader.setEntityResolver(&resolver);
+
+    // The open elements; a value's tag stands for its enclosing node, so anything nested in
+    // it lands there and its end tag pops only what it pushed.
+    std::vector<GMDNode*> stack;
+    stack.reserve(32);
+    stack.push_back(root.get());
+
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (int(stack.size()) > MaxDepth) {
+                reader.raiseError(translated("Nesting deeper than %1 levels.").arg(MaxDepth));
+                break;
+            }
+            GMDNode* top = stack.back();
+            const QString name = reader.qualifiedName().toString();
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const QXmlStreamAttribute* value = nullptr;
+            const QXmlStreamAttribute* version = nullptr;
+            for (const QXmlStreamAttribute& attribute : attributes) {
+                const QStringRef attributeName = attribute.qualifiedName();
+                if (attributeName == ValueAttribute)
+                    value = &attribute;
+                else if (attributeName == VersionAttribute)
+                    version = &attribute;
+            }
+            if (value) {
+                top->appendValue(name, itemFromText(value->value()));
+                stack.push_back(top);
+            } else {
+                GMDNode* node = top->appendChild(name);
+                if (version)
+                    node->appendValue(VersionAttribute, version->value().toString());
+                stack.push_back(node);
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (stack.size() > 1)
+                stack.pop_back();
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (reader.hasError()) {
+        // A cut-off file ends in a premature end of the document: refused like any other
+        // malformed one, so no caller ever works on half a session.
+        m_root = std::make_unique<GMDNode>();
+        m_errorText = QStringLiteral("XML ERROR: %1: %2")
+                          .arg(reader.lineNumber())
+                          .arg(reader.errorString());
+        return false;
+    }
+    m_root = std::move(root);
+    m_errorText.clear();
+    return true;
+}
+
+bool GMDDocument::save(const QString& fileName) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        LOG.noquote() << QStringLiteral("Can't save %1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    saveObject(stream, m_root.get(), 0);
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.commit()) {
+        LOG.noquote() << QStringLiteral("Can't save %1: %2").arg(fileName, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void GMDDocument::saveObject(QTextStream& stream, const GMDNode* node, int indent) const
+{
+    const QString pad(indent, QLatin1Char(' '));
+    for (int i = 0; i < node->valueCount(); ++i) {
+        stream << pad << '<' << node->valueName(i) << " value=\""
+               << escapeValue(node->valueAt(i)->toString()) << "\"/>\n";
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        const QString name = node->childName(i);
+        stream << pad << '<' << name << ">\n";
+        saveObject(stream, node->childAt(i), indent + 4);
+        stream << pad << "</" << name << ">\n";
+    }
+}
+
+QString GMDDocument::escapeValue(const QString& text)
+{
+    int first = 0;
+    while (first < text.size() && !needsEscape(text, first))
+        ++first;
+    if (first == text.size())
+        return text;
+
+    QString escaped;
+    escaped.reserve(text.size() + 16);
+    escaped.append(text.constData(), first);
+    for (int i = first; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        switch (c.unicode()) {
+        case '&':
+            escaped += QLatin1String("&amp;");
+            break;
+        case '"':
+            escaped += QLatin1String("&quot;");
+            break;
+        case '\'':
+            escaped += QLatin1String("&#039;");
+            break;
+        case '<':
+            escaped += QLatin1String("&lt;");
+            break;
+        case '>':
+            escaped += QLatin1String("&gt;");
+            break;
+        // Raw line breaks and tabs would read back as spaces (attribute normalisation).
+        case '\t':
+            escaped += QLatin1String("&#9;");
+            break;
+        case '\n':
+            escaped += QLatin1String("&#10;");
+            break;
+        case '\r':
+            escaped += QLatin1String("&#13;");
+            break;
+        default:
+            // A character XML cannot carry would make the whole document unreadable.
+            escaped += isXmlChar(text, i) ? c : QChar(QChar::ReplacementCharacter);
+            break;
+        }
+    }
+    return escaped;
+}
+
+GMDNode* GMDDocument::path(const QString& path) const
+{
+    GMDNode* node = m_root.get();
+    const QVector<QStringRef> parts = path.splitRef(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QStringRef& part : parts) {
+        node = node->child(part.toString());
+        if (!node)
+            return nullptr;
+    }
+    return node;
+}
+
+GMDNode* GMDDocument::createNodePath(const QString& path)
+{
+    GMDNode* node = m_root.get();
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        GMDNode* next = node->child(part);
+        node = next ? next : node->appendChild(part);
+    }
+    return node;
+}
+
+QString GMDDocument::stringData(const QString& path, const QString& name, const QString& def) const
+{
+    const GMDNode* node = this->path(path);
+    return node ? node->stringValue(name, def) : def;
+}
+
+QDateTime GMDDocument::dateTimeData(const QString& path, const QString& name, bool utc) const
+{
+    static const GMDNode empty;
+    const GMDNode* node = this->path(path);
+    return (node ? node : &empty)->dateTimeValue(name, utc);
+}
