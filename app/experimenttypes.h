@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QObject>
 
 // The session type. Its values are written into documents and sent to the service as
@@ -20,6 +21,7 @@ enum Type {
 };
 Q_ENUM_NS(Type)
 
-} // namespace ExperimentTypes
+// Registered by name before main, so that variants, queued signals and scripts know it.
+inline const int TypeMetaTypeId = qRegisterMetaType<Type>("ExperimentTypes::Type");
 
-Q_DECLARE_METATYPE(ExperimentTypes::Type)
+} // namespace ExperimentTypes

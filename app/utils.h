@@ -1,5 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfoList>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,3 +28,72 @@ QString checkLocalDirectory(const QString& name);
 QString getFileSizeString(qint64 size);
 // Short month name "Jan" .. "Dec" for 0..11, translated; empty for other indexes.
 QString getMonthName(int month);
+
+// ---- Folders and files ----------------------------------------------------------------------
+
+// The regular files of the folder matching the name filter (a wildcard pattern; all files when
+// empty), without hidden files and symbolic links, in the order of the sort flags. Files whose
+// full path contains the exclusion text (any case) are left out; an empty one leaves out none.
+QFileInfoList listDirectory(const QString& folder, const QString& nameFilter,
+    const QString& exclusion = QString(), QDir::SortFlags sort = QDir::Unsorted);
+// Deletes the listed files last modified before the time, or all of them for an invalid time.
+void clearDirectory(const QString& folder, const QString& nameFilter, const QString& exclusion,
+    const QDateTime& time);
+// Deletes the oldest listed files until the rest add up to at most maxSize bytes; nothing for
+// a limit of 0 or less.
+void clearDirectoryMaxSize(const QString& folder, qint64 maxSize, const QString& nameFilter,
+    const QString& exclusion = QString());
+// The first "<folder><base><n>.<extension>" (n = 0, 1, ...) that does not exist; with nameOnly
+// only "<base><n>". The folder ends with a separator; the extension has no dot.
+QString findSuitableFileName(const QString& folder, const QString& baseName,
+    const QString& extension, bool nameOnly = false);
+// Size of the file in bytes; 0 when it cannot be read.
+qint64 fileSize(const QString& path);
+// The whole content; empty when the file cannot be read.
+QByteArray file2ba(const QString& path);
+// Base64 (standard alphabet, padded) of the whole content.
+QString file2base64(const QString& path);
+// Replaces the file's content by the bytes; false when the file could not be written.
+bool ba2file(const QString& path, const QByteArray& bytes);
+
+// ---- Texts ----------------------------------------------------------------------------------
+
+QString getOSName();
+// Lower-case hex MD5 of the text in the local 8-bit encoding, up to its first zero byte.
+QString md5(const QString& text);
+bool isEmail(const QString& text);
+// Escapes & " ' < > for HTML; with convertSpaces also blanks, tabs and line feeds.
+QString htmlSpecialChars(const QString& text, bool convertSpaces = false);
+// "hh:mm" (hours as wide as needed), with withSeconds "hh:mm:ss".
+QString secondsToTimeString(quint32 seconds, bool withSeconds = false);
+// Local "yyyy-MM-dd hh:mm[:ss]" of the start, then " (duration)" unless the duration is 0.
+QString formatExpTimes(quint32 start, quint32 duration, bool withSeconds = false);
+// The local offset from UTC now, "+03:00", "-05:30", "+00:00".
+QString getLocalTimeZoneOffset();
+// " Joules (×10ˉ²)", translated; with html the power in <sup>.
+QString createEnergySuffix(bool html = false);
+// "Energy 4.27 Joules (×10ˉ²)", translated; with asInteger the value rounded to a whole number.
+QString createEnergyText(double value, bool asInteger = false, bool html = false);
+// The decimals to show the value with: the given ones (2 above 10) or 0 when its fraction
+// would not show at that precision.
+int calcPrecission(double value, int decimals);
+// A readable axis bound at or beyond the value: up or down to a multiple of 10 (of a tenth
+// of the leading power of ten from 1000 on) above the limit, to a whole number at or below it.
+double normalizeValue(double value, bool up, double limit);
+
+// ---- Bytes, geometry, waiting ---------------------------------------------------------------
+
+// The exclusive or of all bytes; 0 for none.
+quint8 computeXorChecksum(const void* data, quint32 length);
+// The first crossing of the segment with the top, bottom, left or right edge (in this order)
+// of the rectangle, rounded; (0, 0) when it crosses none.
+QPoint intersectLineAndRect(const QPoint& p1, const QPoint& p2, const QRect& rect);
+// The centre plus the radius in the direction of the angle (degrees), fractions cut off.
+QPoint calcPolarPoint(const QPoint& centre, double angle, double radius);
+// The same with the angle in radians.
+QPoint calcPolarPointRad(const QPoint& centre, double angle, double radius);
+QPointF calcPolarPointRadF(const QPointF& centre, double angle, double radius);
+// Processes the calling thread's events over and over until the time has passed.
+void waitTime(int milliseconds);
+// Processes pending events once, sleeps 1 ms and yields (the device loop's turn).
+void processEventsAndSleep();

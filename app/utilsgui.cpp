@@ -1,0 +1,286 @@
+#include "app/utilsgui.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QScreen>
+#include <QTextDocumentFragment>
+
+#include <cmath>
+
+QString toPlainText(const QString& html, int maxLength)
+{
+    QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    if (maxLength > 0 && maxLength < text.size())
+        text.truncate(maxLength);
+    return text.trimmed();
+}
+
+QString cutHtmlBody(const QString& html, int maxLength)
+{
+    QString body = html;
+    const int start = body.indexOf(QLatin1String("<body"));
+    if (start >= 0) {
+        body.remove(0, start);
+        const int tagEnd = body.indexOf(QLatin1Char('>'));
+        body.remove(0, tagEnd + 1);
+        const int end = body.lastIndexOf(QLatin1String("</body>"));
+        if (end >= 0)
+            body.truncate(end);
+    }
+    if (maxLength > 0)
+        body = toPlainText(body, maxLength);
+    return body.trimmed();
+}
+
+QString resolve2xFileName(const QString& path)
+{
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return resolve2xFileName(path, app ? app->devicePixelRatio() : 1.0);
+}
+
+QString resolve2xFileName(const QString& path, qreal devicePixelRatio)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (devicePixelRatio <= 1.0 || dot < 0)
+        return path;
+
+    const auto candidate = [&path, dot](int step) {
+        const int shown = step % 10 == 0 ? step / 10 : step;
+        return QString(path).insert(dot, QStringLiteral("@%1x").arg(shown));
+    };
+
+    const int ratio = qRound(devicePixelRatio * 10.0);
+    for (int step = ratio; step <= 89; step += 5) {
+        const QString name = candidate(step);
+        if (QFileInfo::exists(name))
+            return name;
+    }
+    for (int step = ratio > 89 ? 85 : ratio - 5; step > 10; step -= 5) {
+        const QString name = candidate(step);
+        if (QFileInfo::exists(name))
+            return name;
+    }
+    return path;
+}
+
+QByteArray imageToByteArray(const QImage& image)
+{
+    QByteArray bytes;
+    if (image.isNull())
+        return bytes;
+    const int lineBytes = image.width() * image.depth() / 8;
+    bytes.reserve(lineBytes * image.height());
+    for (int y = 0; y < image.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), lineBytes);
+    return bytes;
+}
+
+std::array<int, 256> calcImageSpectrum(const QImage& image)
+{
+    std::array<int, 256> spectrum {};
+    if (image.depth() != 8)
+        return spectrum;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            ++spectrum[line[x]];
+    }
+    return spectrum;
+}
+
+void createGrayscalePalette(QImage& image)
+{
+    QVector<QRgb> table(256);
+    for (int i = 0; i < 256; ++i)
+        table[i] = qRgb(i, i, i);
+    image.setColorTable(table);
+}
+
+QPixmap loadPixmapFromString(const QString& base64)
+{
+    return QPixmap::fromImage(loadImageFromString(base64));
+}
+
+QImage loadImageFromString(const QString& base64)
+{
+    if (base64.isEmpty())
+        return QImage();
+    return QImage::fromData(QByteArray::fromBase64(base64.toLocal8Bit()));
+}
+
+QString savePixmapToString(const QPixmap& pixmap, const char* format, int quality)
+{
+    return saveImageToString(pixmap.toImage(), format, quality);
+}
+
+QString saveImageToString(const QImage& image, const char* format, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+QPixmap pixmapFromColor(const QColor& color, int size, bool round)
+{
+    QPixmap pixmap(size, size);
+    if (!round) {
+        pixmap.fill(color);
+        return pixmap;
+    }
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(0, 0, size, size));
+    return pixmap;
+}
+
+QIcon iconFromColor(const QColor& color, int size)
+{
+    return QIcon(pixmapFromColor(color, size, false));
+}
+
+QPixmap joinPixmaps(const QVector<QPixmap>& pixmaps, bool vertical, int spacing,
+    const QColor& background, int alignment)
+{
+    if (pixmaps.isEmpty())
+        return QPixmap();
+
+    int along = spacing * (pixmaps.size() - 1);
+    int across = 0;
+    for (const QPixmap& pixmap : pixmaps) {
+        along += vertical ? pixmap.height() : pixmap.width();
+        across = qMax(across, vertical ? pixmap.width() : pixmap.height());
+    }
+
+    QPixmap result = vertical ? QPixmap(across, along) : QPixmap(along, across);
+    result.fill(background);
+    QPainter painter(&result);
+    const int farFlag = vertical ? Qt::AlignRight : Qt::AlignBottom;
+    const int centreFlag = vertical ? Qt::AlignHCenter : Qt::AlignVCenter;
+    int position = 0;
+    for (const QPixmap& pixmap : pixmaps) {
+        const int extent = vertical ? pixmap.width() : pixmap.height();
+        int offset = 0;
+        if (alignment & farFlag)
+            offset = across - extent;
+        else if (alignment & centreFlag)
+            offset = (across - extent) / 2;
+        // Sizes count in device pixels, whatever the pictures' pixel ratios.
+        const QRect target = vertical ? QRect(offset, position, pixmap.width(), pixmap.height())
+                                      : QRect(position, offset, pixmap.width(), pixmap.height());
+        painter.drawPixmap(target, pixmap);
+        position += (vertical ? pixmap.height() : pixmap.width()) + spacing;
+    }
+    return result;
+}
+
+QPixmap loadPixmapFromResource(const QString& path)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap))
+        return pixmap;
+    pixmap.load(resolve2xFileName(path));
+    QPixmapCache::insert(path, pixmap);
+    return pixmap;
+}
+
+void drawCenteredText(
+    QPainter& painter, int x, int y, int width, const QString& text, bool vertical)
+{
+    painter.save();
+    const int height = painter.fontMetrics().height();
+    QRect band(x, y, width, height);
+    if (vertical) {
+        painter.translate(x, y);
+        painter.rotate(-90.0);
+        band.moveTopLeft(QPoint(0, 0));
+    }
+    painter.drawText(band, Qt::AlignCenter, text);
+    painter.restore();
+}
+
+void drawGradientCircle(QPainter& painter, const QPoint& centre, int radius, const QColor& topColor,
+    const QColor& bottomColor)
+{
+    const QRect square(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    QLinearGradient gradient(square.topLeft(), square.bottomLeft());
+    gradient.setColorAt(0.0, topColor);
+    gradient.setColorAt(1.0, bottomColor);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(gradient);
+    painter.drawEllipse(square);
+    painter.restore();
+}
+
+void drawGradientRect(QPainter& painter, const QRect& rect, const QColor& topColor,
+    const QColor& bottomColor, const QColor& outlineColor)
+{
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0.0, topColor);
+    gradient.setColorAt(1.0, bottomColor);
+    painter.save();
+    if (outlineColor.alpha() == 0)
+        painter.setPen(Qt::NoPen);
+    else
+        painter.setPen(outlineColor);
+    painter.setBrush(gradient);
+    painter.drawRect(rect);
+    painter.restore();
+}
+
+QSize getFontSize(const QFontMetrics& metrics, const QString& text)
+{
+    return metrics.size(Qt::TextSingleLine, text);
+}
+
+QFont setupFont(const QPainter& painter, int size)
+{
+    QFont font = painter.font();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    const int pointSize = dpi < 1 ? size : size * 72 / dpi;
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    return font;
+}
+
+void drawFitText(QPainter& painter, const QRect& rect, int flags, const QString& text)
+{
+    const QFont previous = painter.font();
+    double size = previous.pointSizeF();
+    if (size < 1.0)
+        size = 1.5 * previous.pixelSize();
+    if (size > 0.0) {
+        QFont font = previous;
+        for (;;) {
+            font.setPointSizeF(size);
+            painter.setFont(font);
+            const QRect bounds = painter.boundingRect(rect, flags, text);
+            if ((bounds.width() <= rect.width() && bounds.height() <= rect.height())
+                || size - 0.1 <= 1.0)
+                break;
+            size -= 0.1;
+        }
+    }
+    painter.drawText(rect, flags, text);
+    painter.setFont(previous);
+}
+
+int defaultDpi(bool vertical)
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 100;
+    return qRound(vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX());
+}
