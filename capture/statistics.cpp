@@ -1,0 +1,420 @@
+#include "capture/statistics.h"
+
+#include "app/debuglogger.h"
+#include "capture/findellipse.h"
+#include "capture/statistics_p.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+using namespace AnalysisPrivate;
+
+namespace {
+constexpr double DegreesToRadians = 0.017453292519943295;
+
+void copyText(char* target, const char* text)
+{
+    std::strncpy(target, text ? text : "", Sector::NameSize - 1);
+    target[Sector::NameSize - 1] = '\0';
+}
+
+// Union of fragments during the labelling: the label map keeps the fragment a pixel was first
+// given, and merged fragments point to their survivor.
+class FragmentLabels
+{
+public:
+    explicit FragmentLabels(std::size_t reserve)
+    {
+        m_fragments.reserve(reserve);
+        m_parent.reserve(reserve);
+    }
+
+    int create()
+    {
+        m_fragments.emplace_back();
+        m_parent.push_back(int(m_parent.size()));
+        return int(m_parent.size()) - 1;
+    }
+
+    int find(int label)
+    {
+        int root = label;
+        while (m_parent[std::size_t(root)] != root)
+            root = m_parent[std::size_t(root)];
+        while (m_parent[std::size_t(label)] != root) {
+            const int next = m_parent[std::size_t(label)];
+            m_parent[std::size_t(label)] = root;
+            label = next;
+        }
+        return root;
+    }
+
+    // The fragment with more pixels survives, the upper one on a tie.
+    int merge(int left, int up)
+    {
+        const int survivor = fragment(left).pixelCount > fragment(up).pixelCount ? left : up;
+        const int other = survivor == left ? up : left;
+        ImageFragment& s = fragment(survivor);
+        const ImageFragment& o = fragment(other);
+        s.pixelCount += o.pixelCount;
+        s.intensity += o.intensity;
+        s.sumX += o.sumX;
+        s.sumY += o.sumY;
+        s.minX = std::min(s.minX, o.minX);
+        s.maxX = std::max(s.maxX, o.maxX);
+        s.minY = std::min(s.minY, o.minY);
+        s.maxY = std::max(s.maxY, o.maxY);
+        s.lastIndex = std::max(s.lastIndex, o.lastIndex);
+        m_parent[std::size_t(other)] = survivor;
+        return survivor;
+    }
+
+    ImageFragment& fragment(int label) { return m_fragments[std::size_t(label)]; }
+    int createdCount() const { return int(m_parent.size()); }
+    bool isRoot(int label) const { return m_parent[std::size_t(label)] == label; }
+
+private:
+    std::vector<ImageFragment> m_fragments;
+    std::vector<int> m_parent;
+};
+
+void addPixel(ImageFragment& f, int x, int y, int index, int value)
+{
+    ++f.pixelCount;
+    f.intensity += value;
+    f.minX = std::min(f.minX, x);
+    f.maxX = std::max(f.maxX, x);
+    f.minY = std::min(f.minY, y);
+    f.maxY = std::max(f.maxY, y);
+    f.sumX += x;
+    f.sumY += y;
+    f.lastIndex = std::max(f.lastIndex, index);
+}
+
+void setGlowCentre(CalcParams& record, int width, int height)
+{
+    if (record.area > 0) {
+        record.midIntensity = double(record.intensity) / record.area;
+        record.cx = double(record.sumX) / record.area;
+        record.cy = double(record.sumY) / record.area;
+    } else {
+        record.midIntensity = 0;
+        record.cx = std::max(width, 0) * 0.5;
+        record.cy = std::max(height, 0) * 0.5;
+    }
+}
+} // namespace
+
+ContourCalcParameters ContourCalcParameters::firstPass()
+{
+    return ContourCalcParameters();
+}
+
+ContourCalcParameters ContourCalcParameters::secondPass()
+{
+    ContourCalcParameters options;
+    options.limitByEllipse = true;
+    return options;
+}
+
+void Sector::setName(const char* text)
+{
+    copyText(name, text);
+}
+
+void Sector::setCaption(const char* text)
+{
+    copyText(caption, text);
+}
+
+void TSectorSet::initSector(
+    double startDegrees, double endDegrees, const char* name, const char* caption)
+{
+    Sector sector(startDegrees * DegreesToRadians, endDegrees * DegreesToRadians);
+    sector.setName(name);
+    sector.setCaption(caption ? caption : name);
+    m_sectors.push_back(sector);
+}
+
+void TSectorSet::divideEqual(int n)
+{
+    if (n <= 0)
+        return;
+    m_sectors.clear();
+    m_sectors.reserve(std::size_t(n));
+    char name[16];
+    for (int j = 0; j < n; ++j) {
+        std::snprintf(name, sizeof(name), "%d", j + 1);
+        initSector(j * 360.0 / n, (j + 1) * 360.0 / n, name);
+    }
+}
+
+double TCalibrationData::calcEnergy(double intensity) const
+{
+    const double e = intensity * 4 / 1000000;
+    if (coefficient > 0)
+        return e * coefficient;
+    if (reference > 0)
+        return e * 130 / reference;
+    return e;
+}
+
+void TCalibrationData::computeEnergyOnFinger(CalcParams& record) const
+{
+    record.energy = calcEnergy(record.intensity);
+}
+
+void calcImageSpectrum(const unsigned char* pixels, int width, int height, TSpectrum& histogram)
+{
+    histogram.fill(0);
+    if (!isValidFrame(pixels, width, height))
+        return;
+    // Four partial histograms break the store-to-load chain of runs of equal pixels.
+    std::array<std::array<int, 256>, 4> partial {};
+    const std::size_t size = std::size_t(width) * std::size_t(height);
+    std::size_t i = 0;
+    for (; i + 4 <= size; i += 4) {
+        ++partial[0][pixels[i]];
+        ++partial[1][pixels[i + 1]];
+        ++partial[2][pixels[i + 2]];
+        ++partial[3][pixels[i + 3]];
+    }
+    for (; i < size; ++i)
+        ++partial[0][pixels[i]];
+    for (int v = 0; v < 256; ++v)
+        histogram[std::size_t(v)] = partial[0][std::size_t(v)] + partial[1][std::size_t(v)]
+            + partial[2][std::size_t(v)] + partial[3][std::size_t(v)];
+}
+
+int calcSpectrumThreshold(const TSpectrum& histogram)
+{
+    long long total = 0;
+    for (int count : histogram)
+        total += count;
+    const long long onePercent = total / 100;
+    int prev = 0;
+    int cur = 0;
+    for (int k = 254; k >= 0; --k) {
+        if (histogram[std::size_t(k)] > 0) {
+            prev = cur;
+            cur = histogram[std::size_t(k)];
+        }
+        if (prev < cur && cur >= onePercent && k <= 157)
+            return k + 1;
+    }
+    return 0;
+}
+
+int calcSpectrumMaxIntencity(const TSpectrum& histogram)
+{
+    for (int k = 255; k >= 1; --k) {
+        if (histogram[std::size_t(k)] > 0)
+            return k;
+    }
+    return 0;
+}
+
+int calcSpectrumMax(const TSpectrum& histogram)
+{
+    int best = 0;
+    for (int k = 1; k < 256; ++k)
+        best = std::max(best, histogram[std::size_t(k)]);
+    return best;
+}
+
+int calcSpectrumMinIntencity(const TSpectrum& histogram, bool withZero)
+{
+    for (int k = withZero ? 0 : 1; k < 256; ++k) {
+        if (histogram[std::size_t(k)] > 0)
+            return k;
+    }
+    return 0;
+}
+
+int calcSpectrumMidIntencity(const TSpectrum& histogram)
+{
+    // 32-bit sums as the camera software always had; a frame within the size limit keeps
+    // them in range.
+    qint64 weighted = 0;
+    qint64 count = 0;
+    for (int k = 1; k < 256; ++k) {
+        if (histogram[std::size_t(k)] > 0) {
+            weighted += qint64(k) * histogram[std::size_t(k)];
+            count += histogram[std::size_t(k)];
+        }
+    }
+    if (count == 0)
+        return 0;
+    return int(double(weighted) / double(count));
+}
+
+int calcSpectrumPeakIntencity(const TSpectrum& histogram, bool withZero)
+{
+    int best = 0;
+    int level = 0;
+    for (int k = withZero ? 0 : 1; k < 256; ++k) {
+        if (histogram[std::size_t(k)] > best) {
+            best = histogram[std::size_t(k)];
+            level = k;
+        }
+    }
+    return level;
+}
+
+void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int minFragmentSize,
+    CalcParams& record, unsigned char threshold)
+{
+    calcImageSpectrum(pixels, width, height, record.spectrum);
+    if (threshold == 255)
+        threshold = static_cast<unsigned char>(calcSpectrumThreshold(record.spectrum));
+    record.noiseLevel = threshold;
+    record.fragments.clear();
+    record.fragmentCount = 0;
+
+    if (!isValidFrame(pixels, width, height)) {
+        if (pixels || width != 0 || height != 0)
+            LOG << "Analysis: frame of" << width << "x" << height << "not analysed";
+        setGlowCentre(record, width, height);
+        return;
+    }
+    const int size = width * height;
+    if (size <= 3) {
+        // Too small to hold a fragment list; such a frame holds no glow.
+        LOG << "Analysis: frame of" << width << "x" << height << "has no room for glow";
+        std::fill(pixels, pixels + size, 0);
+        setGlowCentre(record, width, height);
+        return;
+    }
+
+    // One pass with a label map; merged fragments are joined through their labels rather than
+    // relabelled cell by cell, and the sweep below runs once over the survivors. The result
+    // is that of relabelling and of deleting the small fragments one by one.
+    const int capacity = size / 4;
+    std::vector<int> labels(std::size_t(size), -1);
+    FragmentLabels fragments(std::size_t(capacity / 8 + 16));
+    int live = 0;
+    int mostLive = 0;
+    for (int y = 0; y < height; ++y) {
+        unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
+        int* rowLabels = labels.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) {
+            const int v = row[x];
+            if (v <= threshold) {
+                row[x] = 0;
+                continue;
+            }
+            const int left = x > 0 && rowLabels[x - 1] >= 0 ? fragments.find(rowLabels[x - 1]) : -1;
+            const int up
+                = y > 0 && rowLabels[x - width] >= 0 ? fragments.find(rowLabels[x - width]) : -1;
+            int label;
+            if (left >= 0 && (up < 0 || up == left)) {
+                label = left;
+            } else if (up >= 0 && left < 0) {
+                label = up;
+            } else if (left >= 0) {
+                label = fragments.merge(left, up);
+                --live;
+            } else {
+                label = fragments.create();
+                mostLive = std::max(mostLive, ++live);
+            }
+            addPixel(fragments.fragment(label), x, y, y * width + x, v);
+            rowLabels[x] = label;
+        }
+    }
+    if (mostLive > capacity)
+        LOG << "Analysis:" << mostLive << "glow fragments, more than a quarter of the pixels";
+
+    if (live > 0) {
+        std::vector<char> dropped(std::size_t(fragments.createdCount()), 0);
+        bool anyDropped = false;
+        record.fragments.reserve(std::size_t(live));
+        for (int label = 0; label < fragments.createdCount(); ++label) {
+            if (!fragments.isRoot(label))
+                continue;
+            const ImageFragment& f = fragments.fragment(label);
+            if (f.pixelCount < minFragmentSize) {
+                record.droppedArea += f.pixelCount;
+                dropped[std::size_t(label)] = 1;
+                anyDropped = true;
+            } else {
+                record.area += f.pixelCount;
+                record.intensity += f.intensity;
+                record.sumX += f.sumX;
+                record.sumY += f.sumY;
+                record.fragments.push_back(f);
+            }
+        }
+        record.fragmentCount = int(record.fragments.size());
+        if (anyDropped) {
+            for (int i = 0; i < size; ++i) {
+                if (labels[std::size_t(i)] >= 0
+                    && dropped[std::size_t(fragments.find(labels[std::size_t(i)]))])
+                    pixels[i] = 0;
+            }
+        }
+    }
+    setGlowCentre(record, width, height);
+}
+
+void removePixelsOutsideCircle(
+    unsigned char* pixels, int width, int height, int cx, int cy, int radius)
+{
+    if (height < 1 || !isValidFrame(pixels, width, height))
+        return;
+    const qint64 r2 = qint64(radius) * radius;
+    for (int y = 0; y < height; ++y) {
+        const qint64 dy = qint64(cy) - y;
+        unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) {
+            const qint64 dx = qint64(cx) - x;
+            if (dx * dx + dy * dy >= r2)
+                row[x] = 0;
+        }
+    }
+}
+
+void analyzeFrame(unsigned char* pixels, int width, int height, const FrameAnalysisOptions& options,
+    CalcParams& record)
+{
+    filterImageAndCalcParams(
+        pixels, width, height, options.minFragmentSize, record, options.threshold);
+
+    const FrameEllipse* given = options.hasFrameEllipse ? &options.frameEllipse
+        : options.autoEllipse                           ? nullptr
+                                                        : &options.fixedEllipse;
+    const double eraseX = given ? given->cx : record.cx;
+    const double eraseY = given ? given->cy : record.cy;
+    removePixelsOutsideCircle(
+        pixels, width, height, truncToInt(eraseX), truncToInt(eraseY), options.eraseRadius);
+
+    calcContour(pixels, width, height, record, ContourCalcParameters::firstPass());
+
+    if (given) {
+        record.cx = given->cx;
+        record.cy = given->cy;
+        record.axisA = given->axisA;
+        record.axisB = given->axisB;
+        record.theta = given->theta;
+    } else {
+        calcEllipse(record);
+    }
+    // An ellipse without axes or with its centre on the border falls back to the frame centre.
+    // Written so that NaN values fall back as well.
+    if (!(record.axisA >= 0) || !(record.axisB >= 0) || !(record.cx >= 1) || !(record.cy >= 1)
+        || !(record.cx < width - 1) || !(record.cy < height - 1)) {
+        record.axisA = 0;
+        record.axisB = 0;
+        record.cx = width / 2;
+        record.cy = height / 2;
+        record.theta = DefaultTheta;
+    }
+
+    calcContour(pixels, width, height, record, ContourCalcParameters::secondPass());
+    if (options.clean)
+        removeOuterContourPixels(pixels, width, height, record);
+    calcImageSpectrum(pixels, width, height, record.spectrumFiltered);
+    calcStatistics(pixels, width, height, record);
+    TCalibrationData().computeEnergyOnFinger(record);
+}

@@ -1,0 +1,501 @@
+// Contour beams, contour measures, point tests and the clean step of the image analysis.
+#include "capture/mathhelpers.h"
+#include "capture/statistics.h"
+#include "capture/statistics_p.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace AnalysisPrivate;
+
+namespace {
+constexpr int LongBeam = 10;
+constexpr double RadiansToDegrees = 57.29577951308232;
+
+// Integer line walk from the start towards the end, the end itself excluded; stops at the
+// first position outside the frame or when the visitor returns false.
+template<typename Visit>
+void walkBeam(int sx, int sy, int ex, int ey, int width, int height, Visit visit)
+{
+    const int dx = ex - sx;
+    const int dy = ey - sy;
+    const int stepX = dx < 0 ? -1 : 1;
+    const int stepY = dy < 0 ? -1 : 1;
+    const int adx = std::abs(dx);
+    const int ady = std::abs(dy);
+    int x = sx;
+    int y = sy;
+    // Steps along the major axis, with the error term deciding the minor steps.
+    const bool xMajor = adx >= ady;
+    const int major = xMajor ? adx : ady;
+    const int minor = xMajor ? ady : adx;
+    int& majorPos = xMajor ? x : y;
+    int& minorPos = xMajor ? y : x;
+    const int majorStep = xMajor ? stepX : stepY;
+    const int minorStep = xMajor ? stepY : stepX;
+    int e = -major;
+    for (int k = 0; k < major - 1; ++k) {
+        if (x < 0 || x >= width || y < 0 || y >= height || !visit(x, y))
+            return;
+        e += 2 * minor;
+        if (e > 0) {
+            e -= 2 * major;
+            minorPos += minorStep;
+        }
+        majorPos += majorStep;
+    }
+}
+
+int truncDistance(int dx, int dy)
+{
+    return int(std::sqrt(double(dx) * dx + double(dy) * dy));
+}
+
+void placeOnBeam(CountourPoint& p, int cx, int cy, double distance, bool inner)
+{
+    const int x = cx + truncToInt(std::cos(p.angle) * distance);
+    const int y = cy + truncToInt(std::sin(p.angle) * distance);
+    if (inner) {
+        p.innerX = x;
+        p.innerY = y;
+    } else {
+        p.outerX = x;
+        p.outerY = y;
+    }
+}
+
+// The indexes of a contour range; see the range convention in the header. Indexes outside the
+// contour give no points.
+template<typename Visit>
+int forRange(int n, int first, int last, Visit visit)
+{
+    if (n <= 0 || first < 0 || first >= n || last < 0 || last >= n)
+        return 0;
+    const int end = first < last ? last : last + n;
+    int count = 0;
+    for (int i = first; i <= end; ++i, ++count)
+        visit(i % n);
+    return count;
+}
+
+// Whether the beams found nothing or too little of the glow.
+bool isLong(int distance)
+{
+    return distance > LongBeam;
+}
+
+void repairInnerContour(CountourPoint* contour, int cx, int cy)
+{
+    int j0 = 0;
+    while (!isLong(contour[j0].iDist))
+        ++j0;
+    int p = j0;
+    for (int q = j0 + 1; q <= j0 + ContourPointCount; ++q) {
+        if (!isLong(contour[q % ContourPointCount].iDist))
+            continue;
+        if (q - p > 1) {
+            const int dp = contour[p % ContourPointCount].iDist;
+            const int dq = contour[q % ContourPointCount].iDist;
+            for (int m = p + 1; m < q; ++m) {
+                CountourPoint& point = contour[m % ContourPointCount];
+                point.iDist = dp + ((dq - dp) * (m - p)) / (q - p);
+                placeOnBeam(point, cx, cy, point.iDist, true);
+            }
+        }
+        p = q;
+    }
+}
+
+void smoothInnerContour(
+    CountourPoint* contour, int cx, int cy, const ContourCalcParameters& options)
+{
+    const int h = std::max(0, options.smoothHalfWindow);
+    const int window = 2 * h + 1;
+    const double deviation = options.smoothDeviation / 100.0;
+    for (int pass = 0; pass < options.smoothPasses; ++pass) {
+        for (int i = 0; i < ContourPointCount; ++i) {
+            long long sum = 0;
+            for (int k = i - h; k <= i + h; ++k)
+                sum += contour[((k % ContourPointCount) + ContourPointCount) % ContourPointCount]
+                           .iDist;
+            const double mean = double(sum) / window;
+            CountourPoint& point = contour[i];
+            if ((!options.smoothOnlyAboveMean || point.iDist > mean) && mean > 1e-6
+                && std::fabs(point.iDist - mean) / mean > deviation) {
+                point.iDist = truncToInt(mean);
+                placeOnBeam(point, cx, cy, mean, true);
+            }
+        }
+    }
+}
+
+void traceOuterContour(const unsigned char* pixels, int width, int height, CountourPoint& point,
+    int cx, int cy, const ContourCalcParameters& options)
+{
+    const int glowLevel = static_cast<unsigned char>(options.glowLevel);
+    const int sx = point.innerX;
+    const int sy = point.innerY;
+    int outerX = sx;
+    int outerY = sy;
+    int zeroRun = 0;
+    int lastGlow = 0;
+    walkBeam(sx, sy, point.outerX, point.outerY, width, height, [&](int x, int y) {
+        const int v = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+        const int d = truncDistance(x - sx, y - sy);
+        if (v > 0) {
+            outerX = x;
+            outerY = y;
+            if (d <= options.nearRadius) {
+                lastGlow = d;
+                zeroRun = 0;
+            } else if (v <= glowLevel) {
+                zeroRun = 0;
+            } else if (d - lastGlow > options.maxGap) {
+                return false;
+            } else {
+                lastGlow = d;
+                zeroRun = 0;
+            }
+        } else {
+            ++zeroRun;
+            if (d > options.nearRadius && zeroRun > options.maxZeroRun)
+                return false;
+        }
+        return true;
+    });
+    point.oDist = truncDistance(outerX - cx, outerY - cy) + 1;
+    placeOnBeam(point, cx, cy, point.oDist, false);
+}
+} // namespace
+
+int computeOutCode(int x, int y, int xmax, int ymax)
+{
+    int code = 0;
+    if (x < 0)
+        code |= 1;
+    else if (x > xmax)
+        code |= 2;
+    if (y < 0)
+        code |= 4;
+    else if (y > ymax)
+        code |= 8;
+    return code;
+}
+
+void clipBeamByRect(int x0, int y0, int& x1, int& y1, int xmax, int ymax)
+{
+    // From a start inside the rectangle two moves suffice; a start outside it may never get
+    // the end inside, so the moves are limited.
+    for (int moves = 0; moves < 4; ++moves) {
+        const int code = computeOutCode(x1, y1, xmax, ymax);
+        if (code == 0)
+            return;
+        const qint64 ox = x1;
+        const qint64 oy = y1;
+        if (code & 8) {
+            x1 = oy != y0 ? int(x0 + (ox - x0) * (ymax - y0) / (oy - y0)) : x0;
+            y1 = ymax;
+        } else if (code & 4) {
+            x1 = oy != y0 ? int(x0 + (x0 - ox) * y0 / (oy - y0)) : x0;
+            y1 = 0;
+        } else if (code & 2) {
+            y1 = ox != x0 ? int(y0 + (oy - y0) * (xmax - x0) / (ox - x0)) : y0;
+            x1 = xmax;
+        } else {
+            y1 = ox != x0 ? int(y0 + (y0 - oy) * x0 / (ox - x0)) : y0;
+            x1 = 0;
+        }
+    }
+}
+
+void calcContour(const unsigned char* pixels, int width, int height, CalcParams& record,
+    const ContourCalcParameters& options)
+{
+    record.maxOuterRadius = 0;
+    record.contourCount = 0;
+    calcImageSpectrum(pixels, width, height, record.spectrumFiltered);
+    if (!isValidFrame(pixels, width, height))
+        return;
+    const int midLevel = calcSpectrumMidIntencity(record.spectrumFiltered);
+    const int cx = truncToInt(record.cx);
+    const int cy = truncToInt(record.cy);
+    record.contour.resize(ContourPointCount);
+    CountourPoint* contour = record.contour.data();
+    if (cx < 0 || cx >= width || cy < 0 || cy >= height) {
+        // Every beam would leave the frame at its first step.
+        for (int i = 0; i < ContourPointCount; ++i) {
+            contour[i] = CountourPoint();
+            contour[i].angle = i * (2 * M_PI) / ContourPointCount;
+        }
+        return;
+    }
+    const int length = width + height;
+    const double a = record.axisA - options.ellipseMargin;
+    const double b = record.axisB - options.ellipseMargin;
+
+    int longBeams = 0;
+    for (int i = 0; i < ContourPointCount; ++i) {
+        CountourPoint& point = contour[i];
+        point.angle = i * (2 * M_PI) / ContourPointCount;
+        const double c = i == 0 ? 1.0 : std::cos(point.angle);
+        const double s = i == 0 ? 0.0 : std::sin(point.angle);
+        int ex = cx + int(c * length);
+        int ey = cy + int(s * length);
+        clipBeamByRect(cx, cy, ex, ey, width, height);
+        point.iDist = -1;
+        point.oDist = -1;
+        point.outerX = ex;
+        point.outerY = ey;
+        int minRadius = 0;
+        if (options.limitByEllipse) {
+            const double ac = a * std::cos(point.angle - record.theta);
+            const double bs = b * std::sin(point.angle - record.theta);
+            minRadius = truncToInt(std::sqrt(ac * ac + bs * bs));
+        }
+        walkBeam(cx, cy, ex, ey, width, height, [&](int x, int y) {
+            if (pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] <= midLevel)
+                return true;
+            const int d = truncDistance(x - cx, y - cy);
+            if (d < minRadius)
+                return true;
+            point.innerX = x;
+            point.innerY = y;
+            point.iDist = d;
+            if (isLong(d))
+                ++longBeams;
+            return false;
+        });
+    }
+    if (longBeams < 2)
+        return;
+
+    repairInnerContour(contour, cx, cy);
+    record.contourCount = ContourPointCount;
+    if (options.smooth && longBeams >= 16)
+        smoothInnerContour(contour, cx, cy, options);
+
+    for (int i = 0; i < ContourPointCount; ++i) {
+        traceOuterContour(pixels, width, height, contour[i], cx, cy, options);
+        record.maxOuterRadius = std::max(record.maxOuterRadius, contour[i].oDist);
+    }
+}
+
+void contourSectorIndexes(
+    const CountourPoint* contour, int n, double startAngle, double endAngle, int& first, int& last)
+{
+    first = -1;
+    last = -1;
+    const double start = normalizeAngle(startAngle);
+    const double end = normalizeAngle(endAngle);
+    const double from = start <= end ? start : end;
+    const double to = start <= end ? end : start;
+    int c0 = -1;
+    int c1 = -1;
+    for (int i = 0; i < n; ++i) {
+        if (isContainAngle(from, to, contour[i].angle)) {
+            if (c0 < 0)
+                c0 = i;
+            c1 = i;
+        } else if (c0 >= 0) {
+            break;
+        }
+    }
+    if (c0 < 0)
+        return;
+    if (start <= end) {
+        first = c0;
+        last = c1;
+    } else {
+        // The sector holds angle 0: the range runs from the complementary arc's last point
+        // through the end of the contour to its first point.
+        first = c1;
+        last = c0;
+    }
+}
+
+int prepareContourPoints(
+    int* xs, int* ys, const CountourPoint* contour, int n, int first, int last, bool inner)
+{
+    int k = 0;
+    return forRange(n, first, last, [&](int i) {
+        xs[k] = inner ? contour[i].innerX : contour[i].outerX;
+        ys[k] = inner ? contour[i].innerY : contour[i].outerY;
+        ++k;
+    });
+}
+
+int prepareContourDist(
+    int* distances, const CountourPoint* contour, int n, int first, int last, bool inner)
+{
+    int k = 0;
+    return forRange(n, first, last,
+        [&](int i) { distances[k++] = inner ? contour[i].iDist : contour[i].oDist; });
+}
+
+namespace {
+// Room for a whole closed contour, its first point again and the centre.
+int rangeCapacity(int n)
+{
+    return std::max(n, 0) + 2;
+}
+} // namespace
+
+int calcContourArea(const CountourPoint* contour, int n, int first, int last, int cx, int cy,
+    bool inner, bool closeAtCentre)
+{
+    std::vector<int> xs(std::size_t(rangeCapacity(n)));
+    std::vector<int> ys(xs.size());
+    int count = prepareContourPoints(xs.data(), ys.data(), contour, n, first, last, inner);
+    if (closeAtCentre) {
+        xs[std::size_t(count)] = cx;
+        ys[std::size_t(count)] = cy;
+        ++count;
+    }
+    return polygonArea(xs.data(), ys.data(), count);
+}
+
+double calcContourLength(const CountourPoint* contour, int n, int first, int last, bool inner)
+{
+    std::vector<int> xs(std::size_t(rangeCapacity(n)));
+    std::vector<int> ys(xs.size());
+    const int count = prepareContourPoints(xs.data(), ys.data(), contour, n, first, last, inner);
+    return polygonLength(xs.data(), ys.data(), count);
+}
+
+double calcContourRadius(const CountourPoint* contour, int n, int first, int last, bool inner)
+{
+    std::vector<int> distances(std::size_t(rangeCapacity(n)));
+    const int count = prepareContourDist(distances.data(), contour, n, first, last, inner);
+    return calcMid(distances.data(), count);
+}
+
+int polygonArea(const int* xs, const int* ys, int count)
+{
+    if (count <= 0)
+        return 0;
+    qint64 s = 0;
+    for (int i = 1; i <= count; ++i) {
+        const int j = i % count;
+        s += qint64(xs[i - 1]) * ys[j] - qint64(xs[j]) * ys[i - 1];
+    }
+    return int(std::llabs(s / 2));
+}
+
+double polygonLength(const int* xs, const int* ys, int count)
+{
+    if (count <= 0)
+        return 0;
+    double length = 0;
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        const double dx = double(xs[j]) - xs[i];
+        const double dy = double(ys[j]) - ys[i];
+        length += std::sqrt(dx * dx + dy * dy);
+    }
+    return length;
+}
+
+int countourAngleSearch(const CountourPoint* contour, int n, double angle)
+{
+    int lo = 0;
+    int hi = n - 2;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        if (contour[mid].angle <= angle && angle <= contour[mid + 1].angle)
+            return mid;
+        if (contour[mid].angle > angle)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
+    }
+    return -1;
+}
+
+bool pointInContour(const CountourPoint* contour, int n, int cx, int cy, int x, int y, bool inner)
+{
+    if (n <= 0)
+        return false;
+    const int dx = x - cx;
+    const int dy = y - cy;
+    const double a = normalizeAngle(std::atan2(double(dy), double(dx)));
+    const double r = std::sqrt(double(dx) * dx + double(dy) * dy);
+    int i1;
+    int i2;
+    const int i = countourAngleSearch(contour, n, a);
+    if (i >= 0) {
+        i1 = i;
+        i2 = i + 1;
+    } else if (a >= contour[0].angle && a < contour[0].angle + 2 * M_PI) {
+        i1 = n - 1;
+        i2 = 0;
+    } else {
+        return false;
+    }
+    const int d1 = inner ? contour[i1].iDist : contour[i1].oDist;
+    const int d2 = inner ? contour[i2].iDist : contour[i2].oDist;
+    return (d1 + d2) * 0.5 >= r;
+}
+
+bool pointInContourFast(const CountourPoint* contour, int n, int dx, int dy)
+{
+    if (n <= 0)
+        return false;
+    const double a = normalizeAngle(std::atan2(double(dy), double(dx)));
+    const double t = a * RadiansToDegrees;
+    const double r = std::sqrt(double(dx) * dx + double(dy) * dy);
+    const int whole = int(t);
+    const int k = whole * n / 360;
+    const int i1 = k < n - 1 ? k : n - 1;
+    const int i2 = k < n - 1 ? k + 1 : 0;
+    const double f = t - whole;
+    return contour[i1].oDist * (1 - f) + contour[i2].oDist * f >= r;
+}
+
+void removeOuterContourPixels(
+    unsigned char* pixels, int width, int height, const CalcParams& record)
+{
+    const int n = std::min(record.contourCount, int(record.contour.size()));
+    if (n <= 0 || !isValidFrame(pixels, width, height))
+        return;
+    const CountourPoint* contour = record.contour.data();
+    int minX = width - 1;
+    int maxX = 0;
+    int minY = height - 1;
+    int maxY = 0;
+    int minR = width;
+    int maxR = 0;
+    for (int i = 0; i < n; ++i) {
+        minX = std::min(minX, contour[i].outerX);
+        maxX = std::max(maxX, contour[i].outerX);
+        minY = std::min(minY, contour[i].outerY);
+        maxY = std::max(maxY, contour[i].outerY);
+        minR = std::min(minR, contour[i].oDist);
+        maxR = std::max(maxR, contour[i].oDist);
+    }
+    if (minX < 0 || minY < 0 || maxX >= width - 1 || maxY >= height - 1)
+        return;
+
+    const int cx = truncToInt(record.cx);
+    const int cy = truncToInt(record.cy);
+    const qint64 minR2 = qint64(minR) * minR;
+    const qint64 maxR2 = qint64(maxR) * maxR;
+    std::fill(pixels, pixels + std::size_t(minY) * std::size_t(width), 0);
+    for (int y = minY; y < maxY; ++y) {
+        unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
+        std::fill(row, row + minX, 0);
+        const qint64 dy = qint64(y) - cy;
+        for (int x = minX; x < maxX; ++x) {
+            if (row[x] == 0)
+                continue; // nothing to clear; the test below only decides clearing
+            const qint64 dx = qint64(x) - cx;
+            const qint64 d2 = dx * dx + dy * dy;
+            if (d2 < minR2)
+                continue;
+            if (d2 > maxR2 || !pointInContourFast(contour, n, int(dx), int(dy)))
+                row[x] = 0;
+        }
+        std::fill(row + maxX, row + width, 0);
+    }
+    std::fill(pixels + std::size_t(maxY) * std::size_t(width),
+        pixels + std::size_t(height) * std::size_t(width), 0);
+}

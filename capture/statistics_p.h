@@ -1,0 +1,45 @@
+#pragma once
+
+#include <climits>
+#include <cmath>
+
+// Internals shared by the files of the image-analysis core.
+namespace AnalysisPrivate {
+
+// Largest frame side and pixel count: the brightness sum of a frame (255 per pixel) and the
+// squared distances of its pixels stay within 32 bits.
+constexpr int MaxFrameSide = 32767;
+constexpr long long MaxFramePixels = 8421504; // 255 × this < 2^31
+
+inline bool isValidFrame(const void* pixels, int width, int height)
+{
+    return pixels && width > 0 && height > 0 && width <= MaxFrameSide && height <= MaxFrameSide
+        && static_cast<long long>(width) * height <= MaxFramePixels;
+}
+
+// Truncation toward zero as a cast does, but defined for values beyond the int range (and 0
+// for NaN): centres and axes may come from settings or a fit.
+inline int truncToInt(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0)
+        return INT_MAX;
+    if (v <= -2147483648.0)
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// Into 0 .. 2π by whole turns (2π itself stays).
+inline double normalizeAngle(double a)
+{
+    if (std::fabs(a) > 1e6)
+        a = std::fmod(a, 2 * M_PI); // a wild angle from the settings must not spin here
+    while (a < 0)
+        a += 2 * M_PI;
+    while (a > 2 * M_PI)
+        a -= 2 * M_PI;
+    return a;
+}
+
+} // namespace AnalysisPrivate

@@ -1,0 +1,290 @@
+// Sector statistics and the triangle rasteriser of the image analysis.
+#include "capture/mathhelpers.h"
+#include "capture/statistics.h"
+#include "capture/statistics_p.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace AnalysisPrivate;
+
+namespace {
+constexpr double FourPi = 12.566370614359172;
+
+double formCoefficient(double length, int area)
+{
+    return area > 0 ? length * length / (area * FourPi) : 0;
+}
+
+double entropyCoefficient(double outerLength, double innerLength)
+{
+    return innerLength > 0 ? outerLength / innerLength : 0;
+}
+
+template<typename T>
+double relativeSpread(const std::vector<T>& values)
+{
+    double deviation = 0;
+    double mean = 0;
+    std::vector<double> v(values.begin(), values.end());
+    calcRMSandAverage(v.data(), int(v.size()), deviation, mean);
+    return getRelError(mean, deviation);
+}
+
+struct Span
+{
+    qint64 xl;
+    qint64 xr;
+    qint64 dl;
+    qint64 dr;
+};
+
+// Hands the rows y1 .. min(y3, height - 1) of a flat-topped or flat-bottomed triangle to the
+// callback, in 16.16 fixed point. The steps are those of 32-bit arithmetic; 64 bits only keep
+// very large frames from overflowing.
+void drawSpans(Span s, int x1, int x2, int x3, int y1, int y3, void* context,
+    const void* readContext, const unsigned char* pixels, unsigned char* mask, int width,
+    int height, TriangleSpanCallback callback)
+{
+    int first = y1;
+    if (first < 0) {
+        s.xl += s.dl * -qint64(first);
+        s.xr += s.dr * -qint64(first);
+        first = 0;
+    }
+    const int last = std::min(y3, height - 1);
+    const bool inside = x1 >= 0 && x1 < width && x2 >= 0 && x2 < width && x3 >= 0 && x3 < width;
+    for (int y = first; y <= last; ++y, s.xl += s.dl, s.xr += s.dr) {
+        int x;
+        int length;
+        if (inside) {
+            x = int((s.xl + 32768) >> 16);
+            length = int((s.xr - s.xl + 32768) >> 16) + 1;
+            // Rounding may reach one pixel past the last column; spans stay in their row.
+            if (x < 0) {
+                length += x;
+                x = 0;
+            }
+            length = std::min(length, width - x);
+        } else {
+            const qint64 xa = (s.xl + 32768) >> 16;
+            const qint64 xb = (s.xr + 32768) >> 16;
+            if (xb < 0 || xa >= width)
+                continue;
+            x = int(std::max<qint64>(xa, 0));
+            length = int(std::min<qint64>(xb, width - 1)) - x + 1;
+        }
+        if (length <= 0)
+            continue;
+        const std::size_t offset = std::size_t(y) * std::size_t(width) + std::size_t(x);
+        callback(pixels + offset, mask + offset, context, readContext, x, y, length);
+    }
+}
+} // namespace
+
+void drawTopTriangleFP(int x1, int y1, int x2, int y2, int x3, int y3, void* context,
+    const void* readContext, const unsigned char* pixels, unsigned char* mask, int width,
+    int height, TriangleSpanCallback callback)
+{
+    if (y1 == y3 || y3 == y2)
+        return;
+    const qint64 left = std::min(x1, x2);
+    const qint64 right = std::max(x1, x2);
+    const Span s {left * 65536, right * 65536, ((x3 - left) * 65536) / (y3 - y1),
+        ((x3 - right) * 65536) / (y3 - y1)};
+    drawSpans(s, x1, x2, x3, y1, y3, context, readContext, pixels, mask, width, height, callback);
+}
+
+void drawBottomTriangleFP(int x1, int y1, int x2, int y2, int x3, int y3, void* context,
+    const void* readContext, const unsigned char* pixels, unsigned char* mask, int width,
+    int height, TriangleSpanCallback callback)
+{
+    if (y1 == y2 || y1 == y3)
+        return;
+    const qint64 left = std::min(x2, x3);
+    const qint64 right = std::max(x2, x3);
+    const Span s {qint64(x1) * 65536, qint64(x1) * 65536, ((left - x1) * 65536) / (y3 - y1),
+        ((right - x1) * 65536) / (y3 - y1)};
+    drawSpans(s, x1, x2, x3, y1, y3, context, readContext, pixels, mask, width, height, callback);
+}
+
+void drawTriangleFP2D(int x1, int y1, int x2, int y2, int x3, int y3, void* context,
+    const void* readContext, const unsigned char* pixels, unsigned char* mask, int width,
+    int height, TriangleSpanCallback callback)
+{
+    if ((x1 == x2 && x2 == x3) || (y1 == y2 && y2 == y3))
+        return;
+    if (y1 > y2 && y2 > y3) {
+        std::swap(x1, x3);
+        std::swap(y1, y3);
+    } else {
+        if (y1 > y2 && y2 <= y3) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        } else if (y1 <= y2 && y1 > y3) {
+            std::swap(x1, x3);
+            std::swap(y1, y3);
+        }
+        if (y3 < y2) {
+            std::swap(x2, x3);
+            std::swap(y2, y3);
+        }
+    }
+    if (y3 < 0 || y1 >= height || (x1 < 0 && x2 < 0 && x3 < 0) || std::min({x1, x2, x3}) >= width)
+        return;
+    if (y1 == y2) {
+        drawTopTriangleFP(
+            x1, y1, x2, y2, x3, y3, context, readContext, pixels, mask, width, height, callback);
+    } else if (y2 == y3) {
+        drawBottomTriangleFP(
+            x1, y1, x2, y2, x3, y3, context, readContext, pixels, mask, width, height, callback);
+    } else {
+        const float split = float(y2 - y1) * float(x3 - x1) / float(y3 - y1) + 0.5f;
+        const int x4 = x1 + int(split);
+        drawBottomTriangleFP(
+            x1, y1, x4, y2, x2, y2, context, readContext, pixels, mask, width, height, callback);
+        drawTopTriangleFP(
+            x2, y2, x4, y2, x3, y3, context, readContext, pixels, mask, width, height, callback);
+    }
+}
+
+void processSectorPixels(const unsigned char* pixels, unsigned char* mask, void* context,
+    const void* readContext, int x0, int y, int length)
+{
+    Sector& sector = *static_cast<Sector*>(context);
+    const CalcParams& record = *static_cast<const CalcParams*>(readContext);
+    const int n = std::min(record.contourCount, int(record.contour.size()));
+    const int cx = truncToInt(record.cx);
+    const int cy = truncToInt(record.cy);
+    for (int j = 0; j < length; ++j) {
+        if (pixels[j] == 0 || mask[j] != 0)
+            continue;
+        ++sector.area;
+        sector.intensity += pixels[j];
+        if (pointInContour(record.contour.data(), n, cx, cy, x0 + j, y, true))
+            ++sector.innerNoiseArea;
+        mask[j] = 1;
+    }
+}
+
+void calcOneSector(Sector& sector, const CalcParams& record, const unsigned char* pixels,
+    unsigned char* mask, int width, int height, int cx, int cy, double radius, bool half, int side)
+{
+    const double a0 = sector.startAngle + record.theta;
+    const double a1 = sector.endAngle + record.theta;
+    const double halfCos = std::cos(0.5 * (a1 - a0));
+    if (std::fabs(halfCos) > 1e-6)
+        radius /= std::fabs(halfCos);
+
+    const int n = std::min(record.contourCount, int(record.contour.size()));
+    const CountourPoint* contour = record.contour.data();
+    int first = -1;
+    int last = -1;
+    contourSectorIndexes(contour, n, a0, a1, first, last);
+    if (first >= 0) {
+        sector.startContourIndex = first;
+        sector.endContourIndex = last;
+        sector.innerArea = calcContourArea(contour, n, first, last, cx, cy, true, true);
+        sector.outerContourArea = calcContourArea(contour, n, first, last, cx, cy, false, true);
+        sector.innerContourLength = calcContourLength(contour, n, first, last, true);
+        sector.outerContourLength = calcContourLength(contour, n, first, last, false);
+        sector.innerContourRadius = calcContourRadius(contour, n, first, last, true);
+        sector.outerContourRadius = calcContourRadius(contour, n, first, last, false);
+        sector.outerFormCoeff = formCoefficient(sector.outerContourLength, sector.outerContourArea);
+        sector.coeffEntropy
+            = entropyCoefficient(sector.outerContourLength, sector.innerContourLength);
+    }
+
+    if (half) {
+        drawTriangleFP2D(cx - 2 * width, cy, cx, cy + 2 * side * height, cx + 2 * width, cy,
+            &sector, &record, pixels, mask, width, height, processSectorPixels);
+    } else {
+        drawTriangleFP2D(cx, cy, cx + truncToInt(std::cos(a0) * radius),
+            cy + truncToInt(std::sin(a0) * radius), cx + truncToInt(std::cos(a1) * radius),
+            cy + truncToInt(std::sin(a1) * radius), &sector, &record, pixels, mask, width, height,
+            processSectorPixels);
+    }
+
+    if (sector.area > 0)
+        sector.midIntensity = double(sector.intensity) / sector.area;
+    if (sector.innerArea > 0) {
+        sector.normArea = double(sector.area) / sector.innerArea;
+        sector.innerNoiseAreaPercent
+            = std::min(sector.innerNoiseArea * 100.0 / sector.innerArea, 100.0);
+    } else {
+        sector.innerNoiseAreaPercent = 0;
+    }
+}
+
+void calcSectorParams(
+    const unsigned char* pixels, int width, int height, CalcParams& record, bool statistics)
+{
+    TSectorSet& set = statistics ? record.statSectors : record.sectors;
+    if (record.axisA < 0 || record.axisB < 0 || set.isEmpty()
+        || !isValidFrame(pixels, width, height))
+        return;
+    const int cx = truncToInt(record.cx);
+    const int cy = truncToInt(record.cy);
+    double radius;
+    if (record.maxOuterRadius > 0) {
+        radius = record.maxOuterRadius * 1.1;
+    } else {
+        const qint64 dx = cx > width / 2 ? cx : qint64(width) - cx;
+        const qint64 dy = cy > height / 2 ? cy : qint64(height) - cy;
+        radius = truncToInt(std::sqrt(double(dx * dx + dy * dy)));
+    }
+    std::vector<unsigned char> mask(std::size_t(width) * std::size_t(height), 0);
+    for (Sector& sector : set)
+        calcOneSector(sector, record, pixels, mask.data(), width, height, cx, cy, radius, false, 0);
+    if (!statistics) {
+        std::fill(mask.begin(), mask.end(), 0);
+        calcOneSector(
+            record.upperHalf, record, pixels, mask.data(), width, height, cx, cy, radius, true, -1);
+        calcOneSector(
+            record.lowerHalf, record, pixels, mask.data(), width, height, cx, cy, radius, true, 1);
+    }
+}
+
+void calcStatistics(const unsigned char* pixels, int width, int height, CalcParams& record)
+{
+    record.statSectors.divideEqual(16);
+    calcSectorParams(pixels, width, height, record, true);
+
+    std::vector<int> areas;
+    std::vector<double> intensities;
+    for (const Sector& sector : record.statSectors) {
+        areas.push_back(sector.area);
+        intensities.push_back(sector.midIntensity);
+    }
+    const int n = std::min(record.contourCount, int(record.contour.size()));
+    std::vector<int> distances;
+    for (int i = 0; i < n; ++i)
+        distances.push_back(record.contour[std::size_t(i)].iDist);
+    record.varS = relativeSpread(areas);
+    record.varI = relativeSpread(intensities);
+    record.varR = relativeSpread(distances);
+
+    const CountourPoint* contour = record.contour.data();
+    const int cx = truncToInt(record.cx);
+    const int cy = truncToInt(record.cy);
+    record.outerContourLength = calcContourLength(contour, n, 0, n - 1, false);
+    record.innerContourLength = calcContourLength(contour, n, 0, n - 1, true);
+    record.outerContourArea = calcContourArea(contour, n, 0, n - 1, cx, cy, false, false);
+    record.innerContourRadius = calcContourRadius(contour, n, 0, n - 1, true);
+    record.outerContourRadius = calcContourRadius(contour, n, 0, n - 1, false);
+    const double innerArea = calcContourArea(contour, n, 0, n - 1, cx, cy, true, false);
+    record.innerArea = innerArea;
+    record.outerFormCoeff = formCoefficient(record.outerContourLength, record.outerContourArea);
+    record.coeffEntropy = entropyCoefficient(record.outerContourLength, record.innerContourLength);
+
+    record.innerNoiseArea = 0;
+    for (const Sector& sector : record.sectors)
+        record.innerNoiseArea += sector.innerNoiseArea;
+    if (innerArea >= 1) {
+        record.normArea = record.area / innerArea;
+        record.innerNoiseAreaPercent = std::min(record.innerNoiseArea * 100 / innerArea, 100.0);
+    } else {
+        record.normArea = 0;
+        record.innerNoiseAreaPercent = 0;
+    }
+}
