@@ -1,10 +1,8 @@
-#include "app/appconfig.h"
 #include "app/appenginewidgets.h"
 #include "app/debuglogger.h"
+#include "app/loginloop.h"
 #include "app/utils.h"
 #include "platform/qtsingleapplication.h"
-#include "server/logindialog.h"
-#include "shell/mainwindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +11,6 @@
 namespace {
 const char* const ApplicationId = "Glimora";
 const char* const ArgumentSeparator = "##########";
-const char* const KeyRememberMe = "defl/rm";
 
 // The arguments after the program name, joined for the running instance. Relative document
 // paths are made absolute here: the running instance has another working folder.
@@ -69,35 +66,5 @@ int main(int argc, char* argv[])
             return -1;
     }
 
-    for (;;) {
-        auto* login = new LoginDialog();
-        app.setActivationWindow(login, true);
-        if (login->exec() == 0) {
-            app.setActivationWindow(nullptr, false);
-            delete login;
-            AppEngineWidgets::free();
-            return 0;
-        }
-
-        auto* window = new MainWindow();
-        window->handleMessage(message);
-        window->show();
-        QObject::connect(
-            &app, &QtSingleApplication::messageReceived, window, &MainWindow::handleMessage);
-        app.setActivationWindow(window, false);
-        QObject::connect(
-            window, &MainWindow::needToShow, &app, &QtSingleApplication::activateWindow);
-
-        const int code = QApplication::exec();
-        app.setActivationWindow(nullptr, false);
-        delete window;
-        delete login;
-
-        if (code == MainWindow::LogoutExitCode) {
-            AppConfig::instance()->setValue(QLatin1String(KeyRememberMe), false);
-            continue;
-        }
-        AppEngineWidgets::free();
-        return code;
-    }
+    return LoginLoop::run(app, message);
 }

@@ -1,5 +1,7 @@
 #include "shell/mainwindow.h"
 
+#include "app/loginloop.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -16,7 +18,8 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Serantis"));
     auto* logout = new QAction(tr("Log out"), this);
     logout->setObjectName(QStringLiteral("actionLogout"));
-    connect(logout, &QAction::triggered, this, [] { QApplication::exit(LogoutExitCode); });
+    connect(
+        logout, &QAction::triggered, this, [] { QApplication::exit(LoginLoop::LogoutExitCode); });
     auto* quit = new QAction(tr("Exit"), this);
     quit->setObjectName(QStringLiteral("actionExit"));
     connect(quit, &QAction::triggered, this, [] { QApplication::exit(0); });

@@ -9,8 +9,6 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int LogoutExitCode = 1000;
-
     explicit MainWindow(QWidget* parent = nullptr);
 
 public slots:

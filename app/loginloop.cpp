@@ -1,0 +1,48 @@
+#include "app/loginloop.h"
+
+#include "app/appconfig.h"
+#include "app/appenginewidgets.h"
+#include "platform/qtsingleapplication.h"
+#include "server/logindialog.h"
+#include "shell/mainwindow.h"
+
+namespace {
+const char* const KeyRememberMe = "defl/rm";
+}
+
+int LoginLoop::run(QtSingleApplication& app, const QString& message, const LoginFactory& makeLogin,
+    const MainWindowFactory& makeMainWindow)
+{
+    for (;;) {
+        QDialog* login = makeLogin ? makeLogin() : new LoginDialog();
+        app.setActivationWindow(login, true);
+        if (login->exec() == 0) {
+            app.setActivationWindow(nullptr, false);
+            delete login;
+            AppEngineWidgets::free();
+            return 0;
+        }
+
+        // The login window stays alive, hidden, while the main window runs.
+        MainWindow* window = makeMainWindow ? makeMainWindow() : new MainWindow();
+        window->handleMessage(message);
+        window->show();
+        QObject::connect(
+            &app, &QtSingleApplication::messageReceived, window, &MainWindow::handleMessage);
+        app.setActivationWindow(window, false);
+        QObject::connect(
+            window, &MainWindow::needToShow, &app, &QtSingleApplication::activateWindow);
+
+        const int code = QApplication::exec();
+        app.setActivationWindow(nullptr, false);
+        delete window;
+        delete login;
+
+        if (code == LogoutExitCode) {
+            AppConfig::instance()->setValue(QLatin1String(KeyRememberMe), false);
+            continue;
+        }
+        AppEngineWidgets::free();
+        return code;
+    }
+}
