@@ -1,0 +1,151 @@
+#include "device/deviceparameter.h"
+
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+DeviceParameter::DeviceParameter(QObject* parent)
+    : QObject(parent)
+{
+}
+
+DeviceParameter::DeviceParameter(Type type, const QString& name, const QString& description,
+    const QVariant& value, const QVariant& min, const QVariant& max, bool readOnly, QObject* parent)
+    : QObject(parent)
+    , m_type(type)
+    , m_name(name)
+    , m_description(description)
+    , m_value(value)
+    , m_min(min)
+    , m_max(max)
+    , m_readOnly(readOnly)
+{
+}
+
+void DeviceParameter::setType(Type type)
+{
+    if (m_type == type)
+        return;
+    m_type = type;
+    emit typeChanged();
+}
+
+void DeviceParameter::setName(const QString& name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    emit nameChanged();
+}
+
+void DeviceParameter::setDescription(const QString& description)
+{
+    if (m_description == description)
+        return;
+    m_description = description;
+    emit descriptionChanged();
+}
+
+void DeviceParameter::setValue(const QVariant& value)
+{
+    if (m_value == value)
+        return;
+    m_value = value;
+    emit valueChanged();
+}
+
+void DeviceParameter::setMin(const QVariant& min)
+{
+    if (m_min == min)
+        return;
+    m_min = min;
+    emit minChanged();
+}
+
+void DeviceParameter::setMax(const QVariant& max)
+{
+    if (m_max == max)
+        return;
+    m_max = max;
+    emit maxChanged();
+}
+
+void DeviceParameter::setReadOnly(bool readOnly)
+{
+    if (m_readOnly == readOnly)
+        return;
+    m_readOnly = readOnly;
+    emit readOnlyChanged();
+}
+
+bool DeviceParameter::hasRange() const
+{
+    return m_min != m_max;
+}
+
+QVariant DeviceParameter::clamped(const QVariant& value) const
+{
+    if (!hasRange())
+        return value;
+    switch (m_type) {
+    case Integer:
+        return std::max(std::min(value.toInt(), m_max.toInt()), m_min.toInt());
+    case Float:
+        return std::max(std::min(value.toDouble(), m_max.toDouble()), m_min.toDouble());
+    default:
+        return value;
+    }
+}
+
+bool DeviceParameter::fuzzyEqual(double a, double b)
+{
+    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
+}
+
+bool DeviceParameter::notEqual(const QVariant& value) const
+{
+    switch (m_type) {
+    case Integer:
+        return m_value.toInt() != clamped(value).toInt();
+    case Float:
+        return !fuzzyEqual(m_value.toDouble(), clamped(value).toDouble());
+    default:
+        return m_value != value;
+    }
+}
+
+bool DeviceParameter::assignClamped(const QVariant& value)
+{
+    const QVariant bounded = clamped(value);
+    if (!notEqual(bounded))
+        return false;
+    setValue(bounded);
+    return true;
+}
+
+QString DeviceParameter::toString() const
+{
+    QString text = m_name + QStringLiteral(" (") + QLatin1String(m_value.typeName())
+        + QStringLiteral("): ") + m_value.toString();
+    if (!m_min.isNull() && !m_max.isNull())
+        text += QStringLiteral(" (") + m_min.toString() + QStringLiteral(", ") + m_max.toString()
+            + QLatin1Char(')');
+    return text;
+}
+
+DeviceParameterData DeviceParameter::data() const
+{
+    return {m_type, m_name, m_description, m_value, m_min, m_max, m_readOnly};
+}
+
+void DeviceParameter::assign(const DeviceParameterData& data)
+{
+    setType(data.type);
+    setName(data.name);
+    setDescription(data.description);
+    setValue(data.value);
+    setMin(data.min);
+    setMax(data.max);
+    setReadOnly(data.readOnly);
+}

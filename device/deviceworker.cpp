@@ -1,0 +1,593 @@
+#include "device/deviceworker.h"
+
+#include "app/debuglogger.h"
+#include "app/ellipse.h"
+#include "app/utils.h"
+#include "device/zeldevice.h"
+#include "device/zelemulator.h"
+#include "device/zelhardware.h"
+#include "device/zelhardwareemulator.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QScopeGuard>
+#include <QThread>
+
+namespace {
+constexpr int ProbeReplySize = 12;
+const char* const FtdiName = "FTDI";
+// The relay transport comes with its own class; the worker reaches its extra operations
+// through the meta-object so that it does not depend on it.
+const char* const RelayName = "Web";
+
+bool isRelay(const ZelHardware* hardware)
+{
+    return hardware && hardware->getName() == QLatin1String(RelayName);
+}
+
+DebugLogger* logger()
+{
+    return DebugLogger::instance();
+}
+
+void registerTypes()
+{
+    qRegisterMetaType<DeviceWorker::WorkMode>("DeviceWorker::WorkMode");
+    qRegisterMetaType<DeviceInfo>();
+    qRegisterMetaType<DeviceParameterList>();
+}
+} // namespace
+
+const QByteArray DeviceWorker::Probe = QByteArray::fromHex("c00000c0");
+
+DeviceWorker::DeviceWorker(TransportFactory transports, ModelFactory models, QObject* parent)
+    : QObject(parent)
+    , m_transportFactory(transports ? std::move(transports) : &DeviceWorker::createTransports)
+    , m_modelFactory(models ? std::move(models) : &DeviceWorker::createModel)
+{
+    registerTypes();
+}
+
+DeviceWorker::~DeviceWorker() = default;
+
+QVector<ZelHardware*> DeviceWorker::createTransports()
+{
+    // FTDI, serial and relay transports join the emulator here, in that order around it.
+    return {new ZelHardwareEmulator()};
+}
+
+ZelDevice* DeviceWorker::createModel(const QString& modelId)
+{
+    if (modelId == QLatin1String(ZelEmulator::ModelId))
+        return new ZelEmulator();
+    return nullptr;
+}
+
+void DeviceWorker::setSeriesDelayTime(int ms)
+{
+    if (m_seriesDelayTime.exchange(ms) != ms)
+        emit seriesDelayTimeChanged();
+}
+
+void DeviceWorker::setSerieCounter(int counter)
+{
+    if (m_serieCounter.exchange(counter) != counter)
+        emit serieCounterChanged();
+}
+
+void DeviceWorker::setMaxBadImages(int count)
+{
+    if (m_maxBadImages.exchange(count) != count)
+        emit maxBadImagesChanged();
+}
+
+void DeviceWorker::setWorkMode(WorkMode mode)
+{
+    if (m_workMode == mode)
+        return;
+    m_tickCounter = 0;
+    m_workMode = mode;
+    emit workModeChanged();
+}
+
+void DeviceWorker::finishWorkMode(WorkMode served, WorkMode next)
+{
+    WorkMode expected = served;
+    if (served == next || !m_workMode.compare_exchange_strong(expected, next))
+        return;
+    m_tickCounter = 0;
+    emit workModeChanged();
+}
+
+QVector<ZelHardware*> DeviceWorker::availableHardware() const
+{
+    QMutexLocker lock(&m_transportsMutex);
+    return m_transports;
+}
+
+void DeviceWorker::setSeriesMaxCaptures(int count)
+{
+    m_serieCounter = 0;
+    m_maxCaptures = count;
+    emit serieCounterChanged();
+}
+
+qint64 DeviceWorker::elapsed() const
+{
+    QElapsedTimer now;
+    now.start();
+    return now.msecsSinceReference() - m_clockOrigin;
+}
+
+void DeviceWorker::setSeriesStartDelayTime(int ms)
+{
+    m_nextCaptureTime = elapsed() + ms;
+}
+
+void DeviceWorker::setPrefferedHardware(const QString& hardware, const QString& name)
+{
+    QMutexLocker lock(&m_preferenceMutex);
+    if (hardware == m_prefferedHardware && name == m_prefferedHardwareName)
+        return;
+    m_prefferedHardware = hardware;
+    m_prefferedHardwareName = name;
+    m_hardwareChanged = true;
+}
+
+template<typename Result, typename Function>
+Result DeviceWorker::inDeviceThread(Function function)
+{
+    if (QThread::currentThread() == thread())
+        return function();
+    Result result {};
+    // A finished thread serves no more calls: waiting for it would never end.
+    if (!thread()->isRunning())
+        return result;
+    QMetaObject::invokeMethod(
+        this, [&result, &function] { result = function(); }, Qt::BlockingQueuedConnection);
+    return result;
+}
+
+void DeviceWorker::setBrightnessAndContrast(int brightness, int contrast)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, brightness, contrast] {
+            if (!m_device)
+                return;
+            m_device->setBrightnessAndContrast(brightness, contrast);
+            if (ZelHardware* hardware = m_hardware; isRelay(hardware)) {
+                QMetaObject::invokeMethod(hardware, "setDeviceParameters",
+                    Q_ARG(QVariantMap, m_device->imageProcessParameters()));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void DeviceWorker::setImageProcessParameters(const QVariantMap& parameters)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, parameters] {
+            if (!m_device)
+                return;
+            m_device->setImageProcessParameters(parameters);
+        },
+        Qt::QueuedConnection);
+}
+
+void DeviceWorker::setFan(bool on)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, on] {
+            if (m_device)
+                m_device->setFan(on);
+        },
+        Qt::QueuedConnection);
+}
+
+qint64 DeviceWorker::writeDirect(const QByteArray& data)
+{
+    return inDeviceThread<qint64>([this, data]() -> qint64 {
+        ZelHardware* hardware = m_hardware;
+        if (!hardware)
+            return 0;
+        LOG << "Write bytes directly" << data;
+        return hardware->write(data);
+    });
+}
+
+QByteArray DeviceWorker::readDirect(int count)
+{
+    return inDeviceThread<QByteArray>([this, count]() -> QByteArray {
+        ZelHardware* hardware = m_hardware;
+        if (!hardware)
+            return QByteArray();
+        const QByteArray data = hardware->read(count);
+        LOG << "Read bytes directly" << data;
+        return data;
+    });
+}
+
+qint64 DeviceWorker::bytesAvailable()
+{
+    return inDeviceThread<qint64>([this]() -> qint64 {
+        ZelHardware* hardware = m_hardware;
+        return hardware ? hardware->bytesAvailable() : 0;
+    });
+}
+
+void DeviceWorker::startRemoteScan()
+{
+    QMutexLocker lock(&m_transportsMutex);
+    for (ZelHardware* hardware : qAsConst(m_transports)) {
+        if (isRelay(hardware)) {
+            QMetaObject::invokeMethod(hardware, "connectToHost", Qt::QueuedConnection);
+            return;
+        }
+    }
+}
+
+void DeviceWorker::stop()
+{
+    {
+        // The transports are deleted only after the loop has seen the stop flag, and under
+        // this lock, so the open one is alive here.
+        QMutexLocker lock(&m_transportsMutex);
+        if (ZelHardware* hardware = m_hardware)
+            hardware->stop();
+    }
+    m_stop = true;
+}
+
+void DeviceWorker::readParams()
+{
+    setWorkMode(READ_PARAMS);
+}
+
+void DeviceWorker::writeParams(const QVariantMap& params)
+{
+    if (m_workMode != IDLE)
+        return;
+    {
+        QMutexLocker lock(&m_valuesMutex);
+        m_valuesToWrite = params;
+    }
+    setWorkMode(WRITE_PARAMS);
+}
+
+void DeviceWorker::run()
+{
+    {
+        const QVector<ZelHardware*> transports = m_transportFactory();
+        QMutexLocker lock(&m_transportsMutex);
+        m_transports = transports;
+    }
+    m_stop = false;
+    m_tickCounter = 0;
+    m_workMode = IDLE;
+    QElapsedTimer origin;
+    origin.start();
+    m_clockOrigin = origin.msecsSinceReference();
+    m_clock = 0;
+    m_nextCaptureTime = 0;
+    m_captureTime = QDateTime();
+
+    while (!m_stop) {
+        processEventsAndSleep();
+        if (!openDevice()) {
+            QThread::msleep(SearchPause);
+            continue;
+        }
+        if (m_retryFromBuffer) {
+            m_retryFromBuffer = false;
+            if (!retryFromBuffer())
+                continue;
+        }
+        advanceClock();
+        serveWorkMode();
+    }
+
+    m_stop = false;
+    closeDevice();
+    QVector<ZelHardware*> transports;
+    {
+        QMutexLocker lock(&m_transportsMutex);
+        transports.swap(m_transports);
+    }
+    qDeleteAll(transports);
+}
+
+bool DeviceWorker::retryFromBuffer()
+{
+    logger()->write(QStringLiteral("Try to receive image from buffer after disconnect..."));
+    if (m_device && !m_device->keepsLastPicture()) {
+        logger()->write(QStringLiteral("Capture lost: the camera keeps no picture."));
+        return true;
+    }
+    QByteArray frame;
+    bool compressed = false;
+    if (m_device && m_device->getImage(frame, compressed, true)) {
+        emit imageReceived(frame, m_captureTime, false, nullptr);
+        return true;
+    }
+    closeDevice();
+    logger()->write(QStringLiteral("Operation failed send empty frame..."));
+    return false;
+}
+
+void DeviceWorker::advanceClock()
+{
+    const qint64 ticks = elapsed() / TickLength;
+    while (m_clock / TickLength < ticks) {
+        const qint64 previousSecond = m_clock / 1000;
+        m_clock += TickLength;
+        if (m_clock / 1000 == previousSecond)
+            continue;
+        emit ticker(m_tickCounter.fetch_add(1));
+        ZelHardware* hardware = m_hardware;
+        if (hardware && !hardware->checkConnection()) {
+            closeDevice();
+            return;
+        }
+    }
+}
+
+void DeviceWorker::capture()
+{
+    if (m_device && m_badImages < m_maxBadImages) {
+        QByteArray frame;
+        bool compressed = false;
+        if (m_device->getImage(frame, compressed, false)) {
+            m_badImages = 0;
+            emit imageReceived(frame, m_captureTime, false, nullptr);
+        } else {
+            logger()->write(QStringLiteral("Error receiving image..."));
+            ++m_badImages;
+        }
+        return;
+    }
+    // Only a camera that keeps its last picture can hand over the lost capture later; any
+    // other would take a new exposure that nobody asked for.
+    const bool kept = m_device && m_device->keepsLastPicture();
+    closeDevice();
+    if (kept)
+        m_retryFromBuffer = true;
+    else
+        logger()->write(QStringLiteral("Capture lost: the camera keeps no picture."));
+}
+
+void DeviceWorker::serveWorkMode()
+{
+    const WorkMode mode = m_workMode;
+    switch (mode) {
+    case GET_IMAGE:
+        m_captureTime = QDateTime::currentDateTime();
+        capture();
+        finishWorkMode(mode, IDLE);
+        break;
+    case SERIE:
+        if (m_maxCaptures > 0 && m_serieCounter >= m_maxCaptures) {
+            finishWorkMode(mode, END_SERIE);
+        } else if (m_clock >= m_nextCaptureTime) {
+            ++m_serieCounter;
+            emit serieCounterChanged();
+            m_nextCaptureTime = m_clock + m_seriesDelayTime;
+            m_captureTime = QDateTime::currentDateTime();
+            capture();
+        }
+        break;
+    case END_SERIE:
+        m_tickCounter = 0;
+        m_nextCaptureTime = 0;
+        m_serieCounter = 0;
+        emit endSerie();
+        finishWorkMode(mode, IDLE);
+        break;
+    case READ_PARAMS:
+        if (m_device && m_device->readParams()) {
+            emit paramsReceived();
+            finishWorkMode(mode, IDLE);
+        } else {
+            closeDevice();
+        }
+        break;
+    case WRITE_PARAMS: {
+        QVariantMap values;
+        {
+            QMutexLocker lock(&m_valuesMutex);
+            values = m_valuesToWrite;
+        }
+        if (m_device && m_device->writeParams(values)) {
+            announceInfo();
+            emit paramsSent();
+            {
+                QMutexLocker lock(&m_valuesMutex);
+                m_valuesToWrite.clear();
+            }
+            finishWorkMode(mode, IDLE);
+        } else {
+            closeDevice();
+        }
+        break;
+    }
+    case IDLE:
+        break;
+    }
+}
+
+bool DeviceWorker::openDevice()
+{
+    if (m_hardwareChanged.exchange(false))
+        closeDevice();
+    else if (m_device)
+        return true;
+
+    QString prefferedHardware;
+    QString prefferedName;
+    {
+        QMutexLocker lock(&m_preferenceMutex);
+        prefferedHardware = m_prefferedHardware;
+        prefferedName = m_prefferedHardwareName;
+    }
+
+    logger()->beginBuffering();
+    if (!prefferedHardware.isEmpty()) {
+        logger()->write(
+            QStringLiteral("Preffered hardware: %1 (%2)").arg(prefferedHardware, prefferedName));
+    }
+    // Only this thread changes the list, so it reads it without the lock.
+    for (ZelHardware* hardware : qAsConst(m_transports)) {
+        const QString name = hardware->getName();
+        if (prefferedHardware.isEmpty() ? !hardware->autoConnect() : name != prefferedHardware)
+            continue;
+        logger()->write(QStringLiteral("%1 hardware device list:").arg(name));
+        if (!hardware->listDevices()) {
+            logger()->write(QStringLiteral("Error list devices"));
+            continue;
+        }
+        emit hardwareItemListChanged(name);
+        const QVector<ZelHardwareItem> items = hardware->items();
+        if (items.isEmpty())
+            logger()->write(QStringLiteral("List empty"));
+        for (const ZelHardwareItem& item : items) {
+            logger()->write(item.info);
+            if (!prefferedName.isEmpty() && prefferedName != item.id)
+                continue;
+            if (probeDevice(hardware, item.id)) {
+                logger()->endBuffering();
+                m_badImages = 0;
+                return true;
+            }
+        }
+    }
+    logger()->write(QStringLiteral("No suitable devices found."));
+    logger()->endBuffering();
+    return false;
+}
+
+bool DeviceWorker::failProbe(ZelHardware* hardware, const QString& message)
+{
+    logger()->write(message);
+    hardware->close();
+    return false;
+}
+
+bool DeviceWorker::probeDevice(ZelHardware* hardware, const QString& id)
+{
+    emit connecting(true);
+    const auto announceEnd = qScopeGuard([this] { emit connecting(false); });
+
+    if (isRelay(hardware))
+        hardware->setChipID(id);
+    hardware->setPrefferedName(id);
+    if (!hardware->open(QIODevice::ReadWrite)) {
+        logger()->write(QStringLiteral("Can't open %1 device: %2")
+                            .arg(hardware->getName(), hardware->lastError()));
+        return false;
+    }
+    logger()->write(QStringLiteral("Device opened"));
+    logger()->write(QStringLiteral("Check serial number..."));
+
+    if (hardware->write(Probe) < Probe.size()) {
+        return failProbe(
+            hardware, QStringLiteral("Can't get serial number: %1").arg(hardware->lastError()));
+    }
+    const QByteArray reply = hardware->read(ProbeReplySize);
+    if (reply.size() < ProbeReplySize) {
+        return failProbe(
+            hardware, QStringLiteral("Can't get serial number: %1").arg(hardware->lastError()));
+    }
+    LOG << reply;
+    const auto* bytes = reinterpret_cast<const uchar*>(reply.constData());
+    if (bytes[0] != 0x45 || bytes[1] != 0x00 || bytes[2] != 0x45
+        || bytes[11] != computeXorChecksum(bytes + 3, 8)) {
+        return failProbe(hardware, QStringLiteral("Can't get serial number: invalid checksum"));
+    }
+
+    m_hardware = hardware;
+    const QString modelId = QString::fromLatin1(reply.mid(3, 8));
+    m_device = m_modelFactory(modelId);
+    if (!m_device) {
+        logger()->write(QStringLiteral("Wrong serial number: %1").arg(modelId));
+        closeDevice();
+        return false;
+    }
+    connect(m_device, &ZelDevice::parametersChanged, this, &DeviceWorker::announceParameters);
+    connect(this, &DeviceWorker::ticker, m_device, &ZelDevice::processTicker);
+
+    if (!m_device->open(hardware)) {
+        logger()->write(QStringLiteral("Can't open device: %1").arg(modelId));
+        closeDevice();
+        return false;
+    }
+    if (m_device->type() == DeviceType::GLIMORA) {
+        if (hardware->getName() != QLatin1String(FtdiName)) {
+            logger()->write(
+                QStringLiteral("Can't get ChipID on serial device. Need to fix driver."));
+            closeDevice();
+            emit needToFixDriver();
+            return false;
+        }
+        m_device->setChipId(hardware->chipID());
+    }
+    if (m_device->chipId().isEmpty()) {
+        logger()->write(QStringLiteral("ChipId is empty."));
+        closeDevice();
+        return false;
+    }
+    m_device->setSerialNumber(hardware->serial());
+    logger()->write(QStringLiteral("Device %1 opened. ChipID: %2 Serial: %3")
+                        .arg(QString::fromLatin1(m_device->deviceType().typeString()),
+                            m_device->chipId(), m_device->serialNumber()));
+
+    if (m_device->deviceType().isGM3DeviceFamily())
+        m_device->setFan(false);
+    if (isRelay(hardware)) {
+        QVariantMap parameters;
+        if (QMetaObject::invokeMethod(
+                hardware, "deviceParameters", Q_RETURN_ARG(QVariantMap, parameters)))
+            m_device->setImageProcessParameters(parameters);
+    }
+
+    // Later changes of identity or post-processing reach the controller as copies.
+    for (const auto signal :
+        {&ZelDevice::chipIdChanged, &ZelDevice::serialNumberChanged, &ZelDevice::imageSizeChanged,
+            &ZelDevice::processImageChanged, &ZelDevice::processImageBrightnessChanged,
+            &ZelDevice::processImageContrastChanged, &ZelDevice::processImageLowIntencityChanged})
+        connect(m_device, signal, this, &DeviceWorker::announceInfo);
+    m_connected = true;
+    emit connectionChanged(m_device->info());
+    return true;
+}
+
+void DeviceWorker::closeDevice()
+{
+    m_connected = false;
+    if (m_device) {
+        // The model saves its settings as it goes.
+        delete m_device;
+        m_device = nullptr;
+        emit parametersChanged(DeviceParameterList());
+    }
+    if (ZelHardware* hardware = m_hardware) {
+        hardware->close();
+        m_hardware = nullptr;
+    }
+    emit connectionChanged(DeviceInfo());
+    logger()->write(QStringLiteral("Device closed"));
+}
+
+void DeviceWorker::announceInfo()
+{
+    if (m_device && m_connected)
+        emit deviceInfoChanged(m_device->info());
+}
+
+void DeviceWorker::announceParameters()
+{
+    emit parametersChanged(m_device ? m_device->parameterList() : DeviceParameterList());
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "app/ellipse.h"
+#include "device/deviceinfo.h"
+#include "device/deviceparameter.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <QVector>
+
+#include <atomic>
+#include <functional>
+
+class ZelDevice;
+class ZelHardware;
+
+// Owns the camera connection in the device thread: finds and identifies a camera over the
+// transports and serves one request at a time, chosen by the work mode that the controller
+// sets from the GUI thread. Frames, state and parameter lists leave the thread as copies in
+// queued signals; every operation on the connection runs in the device thread.
+class DeviceWorker : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int seriesDelayTime READ seriesDelayTime WRITE setSeriesDelayTime NOTIFY
+            seriesDelayTimeChanged)
+    Q_PROPERTY(int serieCounter READ serieCounter WRITE setSerieCounter NOTIFY serieCounterChanged)
+    Q_PROPERTY(int maxBadImages READ maxBadImages WRITE setMaxBadImages NOTIFY maxBadImagesChanged)
+
+public:
+    enum WorkMode {
+        IDLE = 0,
+        GET_IMAGE = 1,
+        SERIE = 2,
+        END_SERIE = 3,
+        READ_PARAMS = 4,
+        WRITE_PARAMS = 5,
+    };
+    Q_ENUM(WorkMode)
+
+    // Called inside the device thread; the worker owns what they return.
+    using TransportFactory = std::function<QVector<ZelHardware*>()>;
+    using ModelFactory = std::function<ZelDevice*(const QString& modelId)>;
+
+    static constexpr qint64 TickLength = 40;
+    static constexpr unsigned long SearchPause = 1000;
+    static const QByteArray Probe;
+
+    explicit DeviceWorker(TransportFactory transports = TransportFactory(),
+        ModelFactory models = ModelFactory(), QObject* parent = nullptr);
+    ~DeviceWorker() override;
+
+    // The transports in the order they are tried.
+    static QVector<ZelHardware*> createTransports();
+    // The camera model for a probe's 8-character model id; null for an unknown id.
+    static ZelDevice* createModel(const QString& modelId);
+
+    int seriesDelayTime() const { return m_seriesDelayTime; }
+    void setSeriesDelayTime(int ms);
+    int serieCounter() const { return m_serieCounter; }
+    void setSerieCounter(int counter);
+    int maxBadImages() const { return m_maxBadImages; }
+    void setMaxBadImages(int count);
+
+    // From the GUI thread.
+    void setWorkMode(WorkMode mode);
+    WorkMode workMode() const { return m_workMode; }
+    bool connected() const { return m_connected; }
+    QVector<ZelHardware*> availableHardware() const;
+    void setSeriesMaxCaptures(int count);
+    void setSeriesStartDelayTime(int ms);
+    void setPrefferedHardware(const QString& hardware, const QString& name);
+    void setBrightnessAndContrast(int brightness, int contrast);
+    void setImageProcessParameters(const QVariantMap& parameters);
+    void setFan(bool on);
+    // Direct access for remote tuning, only while idle; run in the device thread and waited for.
+    qint64 writeDirect(const QByteArray& data);
+    QByteArray readDirect(int count);
+    qint64 bytesAvailable();
+    void startRemoteScan();
+    // Ends a wait for the camera and the loop; safe from any thread.
+    void stop();
+
+public slots:
+    void run();
+    void closeDevice();
+    void readParams();
+    void writeParams(const QVariantMap& params);
+
+signals:
+    void seriesDelayTimeChanged();
+    void serieCounterChanged();
+    void maxBadImagesChanged();
+    void connectionChanged(const DeviceInfo& info);
+    void workModeChanged();
+    void imageReceived(
+        const QByteArray& image, const QDateTime& dt, bool customEllipse, Ellipse* ellipse);
+    void ticker(int counter);
+    void endSerie();
+    void paramsReceived();
+    void paramsSent();
+    void needToFixDriver();
+    void needToUnFixDriver();
+    void parametersChanged(const DeviceParameterList& parameters);
+    void hardwareItemListChanged(const QString& hardwareName);
+    void dataReceived(const QByteArray& data);
+    void connecting(bool connecting);
+    // The open model's identity, fan or post-processing changed without a new connection.
+    void deviceInfoChanged(const DeviceInfo& info);
+
+private:
+    bool openDevice();
+    bool probeDevice(ZelHardware* hardware, const QString& id);
+    bool failProbe(ZelHardware* hardware, const QString& message);
+    void advanceClock();
+    void serveWorkMode();
+    void capture();
+    bool retryFromBuffer();
+    // Leaves the served mode unless the GUI thread has asked for another one meanwhile.
+    void finishWorkMode(WorkMode served, WorkMode next);
+    void announceInfo();
+    void announceParameters();
+    qint64 elapsed() const;
+    template<typename Result, typename Function>
+    Result inDeviceThread(Function function);
+
+    TransportFactory m_transportFactory;
+    ModelFactory m_modelFactory;
+
+    std::atomic<int> m_seriesDelayTime {5000};
+    std::atomic<int> m_serieCounter {0};
+    std::atomic<int> m_maxBadImages {5};
+    std::atomic<WorkMode> m_workMode {IDLE};
+    std::atomic<bool> m_connected {false};
+    ZelDevice* m_device = nullptr;
+    std::atomic<ZelHardware*> m_hardware {nullptr};
+
+    mutable QMutex m_preferenceMutex;
+    QString m_prefferedHardware;
+    QString m_prefferedHardwareName;
+    std::atomic<bool> m_hardwareChanged {false};
+
+    mutable QMutex m_transportsMutex;
+    QVector<ZelHardware*> m_transports;
+
+    std::atomic<qint64> m_clockOrigin {0};
+    qint64 m_clock = 0;
+    std::atomic<bool> m_stop {false};
+    std::atomic<int> m_tickCounter {0};
+    std::atomic<int> m_maxCaptures {0};
+    std::atomic<qint64> m_nextCaptureTime {0};
+    QDateTime m_captureTime;
+    bool m_retryFromBuffer = false;
+    int m_badImages = 0;
+
+    QMutex m_valuesMutex;
+    QVariantMap m_valuesToWrite;
+};
+
+Q_DECLARE_METATYPE(DeviceWorker::WorkMode)

@@ -1,0 +1,92 @@
+#include "device/zelhardware.h"
+
+#include <QMutexLocker>
+
+ZelHardware::ZelHardware(QObject* parent)
+    : QIODevice(parent)
+    , m_deviceDescription(QStringLiteral("Zel Camera"))
+{
+}
+
+ZelHardware::~ZelHardware() = default;
+
+bool ZelHardware::isSequential() const
+{
+    return true;
+}
+
+bool ZelHardware::open(OpenMode mode)
+{
+    Q_UNUSED(mode)
+    if (isOpen())
+        return false;
+    m_lastError.clear();
+    m_stop = false;
+    if (!internalOpenDevice())
+        return false;
+    return QIODevice::open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+}
+
+void ZelHardware::close()
+{
+    stop();
+    m_lastError.clear();
+    m_chipId.clear();
+    m_serial.clear();
+    QIODevice::close();
+}
+
+bool ZelHardware::listDevices()
+{
+    QMutexLocker lock(&m_itemsMutex);
+    m_items.clear();
+    return true;
+}
+
+bool ZelHardware::setTimeout(unsigned int ms)
+{
+    m_timeout = ms;
+    return true;
+}
+
+void ZelHardware::setPrefferedName(const QString& name)
+{
+    if (name == m_prefferedName)
+        return;
+    m_prefferedName = name;
+    if (isOpen()) {
+        close();
+        open(QIODevice::ReadWrite);
+    }
+}
+
+void ZelHardware::setChipID(const QString& chipId)
+{
+    m_chipId = chipId;
+}
+
+QVector<ZelHardwareItem> ZelHardware::items() const
+{
+    QMutexLocker lock(&m_itemsMutex);
+    return m_items;
+}
+
+void ZelHardware::appendItem(const ZelHardwareItem& item)
+{
+    QMutexLocker lock(&m_itemsMutex);
+    m_items.append(item);
+}
+
+void ZelHardware::stop()
+{
+    m_stop = true;
+}
+
+qint64 ZelHardware::writeData(const char* data, qint64 len)
+{
+    Q_UNUSED(data)
+    Q_UNUSED(len)
+    if (bytesAvailable() > 0)
+        readAll();
+    return 0;
+}

@@ -1,0 +1,233 @@
+#include "replaycamera.h"
+#include "replaytransport.h"
+#include "workerharness.h"
+
+#include "app/debuglogger.h"
+#include "device/zelhardwareemulator.h"
+
+#include "testsupport.h"
+
+#include <QFile>
+
+namespace {
+std::shared_ptr<ReplayScript> loadScript(const QString& name)
+{
+    auto script = std::make_shared<ReplayScript>();
+    QString error;
+    if (!script->load(TestSupport::dataPath(QStringLiteral("device/") + name), &error))
+        qFatal("%s", qPrintable(error));
+    return script;
+}
+
+const QByteArray ProbeBytes = QByteArray::fromHex("c00000c0");
+} // namespace
+
+class TestDeviceWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { DebugLogger::instance()->setLogPath(QStringLiteral("logs")); }
+
+    void init() { DebugLogger::instance()->clear(); }
+
+    void refusedProbes_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("logLine");
+        QTest::newRow("bad checksum")
+            << QStringLiteral("probe-bad-checksum.replay")
+            << QStringLiteral("Can't get serial number: invalid checksum");
+        QTest::newRow("unknown model") << QStringLiteral("probe-unknown-model.replay")
+                                       << QStringLiteral("Wrong serial number: 12345678");
+        QTest::newRow("short answer") << QStringLiteral("probe-short.replay")
+                                      << QStringLiteral("Can't get serial number: \n");
+    }
+
+    void refusedProbes()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, logLine);
+        auto script = loadScript(fixture);
+        WorkerHarness harness(script);
+        QTRY_VERIFY(script->finished());
+        QTRY_VERIFY2(
+            WorkerHarness::logText().contains(QStringLiteral("No suitable devices found.")),
+            qPrintable(WorkerHarness::logText()));
+        QVERIFY(harness.stop());
+        QVERIFY2(WorkerHarness::logText().contains(logLine), qPrintable(WorkerHarness::logText()));
+        QCOMPARE(harness.openings(), 0);
+        QCOMPARE(script->written().left(4), ProbeBytes);
+    }
+
+    void probeIdentifiesTheModelAndCaptures()
+    {
+        auto script = loadScript(QStringLiteral("probe-replaycm.replay"));
+        WorkerHarness harness(script);
+        QTRY_VERIFY(harness.isConnected());
+        const DeviceInfo info = harness.connections.last();
+        QCOMPARE(info.chipId, QStringLiteral("ABCDEF01"));
+        QCOMPARE(info.imageSize, QSize(4, 2));
+        QCOMPARE(info.type, DeviceType::GLIMORA2);
+        // The parameter read at open reaches the GUI side as a copy.
+        QVERIFY(!harness.parameterLists.isEmpty());
+        QCOMPARE(harness.parameterLists.last().at(0).value, QVariant(7));
+
+        const QDateTime before = QDateTime::currentDateTime();
+        harness.worker()->setWorkMode(DeviceWorker::GET_IMAGE);
+        QTRY_COMPARE(harness.frames.size(), 1);
+        QCOMPARE(harness.frames.at(0), QByteArray::fromHex("0102030405060708"));
+        QVERIFY(harness.frameTimes.at(0) >= before);
+        QTRY_COMPARE(harness.worker()->workMode(), DeviceWorker::IDLE);
+        QVERIFY(harness.stop());
+        QVERIFY(script->mismatches().isEmpty());
+        QVERIFY(script->finished());
+        const QString log = WorkerHarness::logText();
+        QVERIFY(log.contains(QStringLiteral("Device GLIMORA2 opened. ChipID: ABCDEF01 Serial: ")));
+        QVERIFY(log.contains(QStringLiteral("Device closed")));
+    }
+
+    void emulatorOnlyWhenPreferred()
+    {
+        {
+            WorkerHarness harness {QString()};
+            QTRY_VERIFY(WorkerHarness::logText().contains(QStringLiteral("No suitable devices")));
+            QVERIFY(harness.stop());
+            QCOMPARE(harness.openings(), 0);
+            QVERIFY(!WorkerHarness::logText().contains(QStringLiteral("Emulator hardware")));
+        }
+        WorkerHarness harness {QLatin1String(ZelHardwareEmulator::Name)};
+        QTRY_VERIFY(harness.isConnected());
+        const DeviceInfo info = harness.connections.last();
+        QCOMPARE(info.type, DeviceType::EMULATOR);
+        QCOMPARE(info.chipId, QLatin1String(ZelHardwareEmulator::ChipId));
+        QCOMPARE(info.imageSize, QSize(370, 285));
+        QVERIFY(info.haveFan);
+        QVERIFY(harness.stop());
+        const QString log = WorkerHarness::logText();
+        QVERIFY(log.contains(QStringLiteral("Preffered hardware: Emulator ()")));
+        QVERIFY(log.contains(
+            QStringLiteral("Device EMULATOR opened. ChipID: 490048000351373135383134 Serial: ")));
+    }
+
+    void seriesCountsAndSpacesItsCaptures()
+    {
+        WorkerHarness harness {QLatin1String(ZelHardwareEmulator::Name)};
+        QTRY_VERIFY(harness.isConnected());
+        DeviceWorker* worker = harness.worker();
+        worker->setSeriesDelayTime(200);
+        worker->setSeriesMaxCaptures(3);
+        worker->setWorkMode(DeviceWorker::SERIE);
+        QTRY_COMPARE(harness.endSeries, 1);
+        QCOMPARE(harness.frames.size(), 3);
+        QTRY_COMPARE(worker->workMode(), DeviceWorker::IDLE);
+        QCOMPARE(worker->serieCounter(), 0);
+        for (int i = 1; i < 3; ++i) {
+            // The worker's clock runs in 40 ms steps.
+            const qint64 gap = harness.frameTimes.at(i - 1).msecsTo(harness.frameTimes.at(i));
+            QVERIFY2(gap >= 200 - DeviceWorker::TickLength, qPrintable(QString::number(gap)));
+        }
+
+        // A write request is refused while a series runs.
+        worker->setSeriesMaxCaptures(0);
+        worker->setWorkMode(DeviceWorker::SERIE);
+        worker->writeParams({{QStringLiteral("fan_timeout"), 5}});
+        QCOMPARE(worker->workMode(), DeviceWorker::SERIE);
+        QTRY_VERIFY(harness.frames.size() >= 5);
+        worker->setWorkMode(DeviceWorker::END_SERIE);
+        QTRY_COMPARE(harness.endSeries, 2);
+        QCOMPARE(harness.paramsSent, 0);
+        QVERIFY(harness.stop());
+    }
+
+    void readsAndWritesParameters()
+    {
+        auto script = loadScript(QStringLiteral("params.replay"));
+        WorkerHarness harness(script);
+        QTRY_VERIFY(harness.isConnected());
+        harness.worker()->readParams();
+        QTRY_COMPARE(harness.paramsReceived, 1);
+        QCOMPARE(harness.parameterLists.last().at(0).value, QVariant(42));
+
+        harness.worker()->writeParams({{QStringLiteral("gain"), 300}, {QStringLiteral("none"), 1}});
+        QTRY_COMPARE(harness.paramsSent, 1);
+        QTRY_COMPARE(harness.worker()->workMode(), DeviceWorker::IDLE);
+        QVERIFY(harness.stop());
+        QVERIFY2(script->mismatches().isEmpty(), qPrintable(script->mismatches().join('\n')));
+        QVERIFY(script->finished());
+    }
+
+    void lostAndRegained()
+    {
+        auto script = loadScript(QStringLiteral("lost-and-regained.replay"));
+        WorkerHarness harness(script);
+        QTRY_COMPARE(harness.openings(), 2);
+        QVERIFY(harness.isConnected());
+        // Opened, closed by the connection check, opened again.
+        QCOMPARE(harness.connections.size(), 3);
+        QVERIFY(!harness.connections.at(1).open);
+        QCOMPARE(harness.parameterLists.last().at(0).value, QVariant(9));
+        QVERIFY(!harness.tickers.isEmpty());
+        QVERIFY(harness.stop());
+        QVERIFY(script->mismatches().isEmpty());
+        QCOMPARE(script->opens(), 2);
+    }
+
+    void failedCapturesCloseTheCamera_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("camera keeps the picture")
+            << QStringLiteral("bad-images-kept.replay") << true;
+        QTest::newRow("camera keeps nothing")
+            << QStringLiteral("bad-images-not-kept.replay") << false;
+    }
+
+    void failedCapturesCloseTheCamera()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, kept);
+        auto script = loadScript(fixture);
+        WorkerHarness harness(script);
+        QTRY_VERIFY(harness.isConnected());
+        for (int i = 0; i < 5; ++i) {
+            harness.worker()->setWorkMode(DeviceWorker::GET_IMAGE);
+            QTRY_COMPARE(harness.worker()->workMode(), DeviceWorker::IDLE);
+        }
+        QVERIFY(harness.frames.isEmpty());
+        QCOMPARE(harness.openings(), 1);
+        const QDateTime before = QDateTime::currentDateTime();
+        harness.worker()->setWorkMode(DeviceWorker::GET_IMAGE);
+        QTRY_COMPARE(harness.openings(), 2);
+        if (kept) {
+            QTRY_COMPARE(harness.frames.size(), 1);
+            QCOMPARE(harness.frames.at(0), QByteArray::fromHex("1112131415161718"));
+            // Delivered with the time of the lost capture.
+            QVERIFY(harness.frameTimes.at(0) >= before);
+            QVERIFY(harness.frameTimes.at(0) < before.addSecs(1));
+        }
+        QTRY_VERIFY(script->finished());
+        QVERIFY(harness.stop());
+        QVERIFY2(script->mismatches().isEmpty(), qPrintable(script->mismatches().join('\n')));
+        if (!kept)
+            QVERIFY(harness.frames.isEmpty());
+        const QString log = WorkerHarness::logText();
+        QVERIFY(log.contains(QStringLiteral("Error receiving image...")));
+        QCOMPARE(log.contains(QStringLiteral("Capture lost")), !kept);
+    }
+
+    void stopsPromptly()
+    {
+        WorkerHarness harness {QLatin1String(ZelHardwareEmulator::Name)};
+        QTRY_VERIFY(harness.isConnected());
+        harness.worker()->setSeriesDelayTime(0);
+        harness.worker()->setSeriesMaxCaptures(0);
+        harness.worker()->setWorkMode(DeviceWorker::SERIE);
+        QTRY_VERIFY(harness.frames.size() > 2);
+        QVERIFY(harness.stop(30000));
+        QTRY_VERIFY(!harness.connections.last().open);
+    }
+};
+
+GLIMORA_TEST_GUILESS_MAIN(TestDeviceWorker)
+#include "tst_deviceworker.moc"
