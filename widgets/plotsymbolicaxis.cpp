@@ -1,0 +1,21 @@
+#include "widgets/plotsymbolicaxis.h"
+
+QPlotSymbolicAxis::QPlotSymbolicAxis(const QString& name, const QStringList& labels)
+    : QPlotAxis(name, Symbolic)
+    , m_labels(labels)
+{
+}
+
+QPlotSymbolicAxis::QPlotSymbolicAxis(const QPlotSymbolicAxis& other) = default;
+
+QPlotAxis* QPlotSymbolicAxis::clone() const
+{
+    return new QPlotSymbolicAxis(*this);
+}
+
+void QPlotSymbolicAxis::setMarkLabels(const QStringList& labels)
+{
+    if (m_labels.isSharedWith(labels))
+        return;
+    m_labels = labels;
+}
