@@ -55,4 +55,22 @@ int slotEdge(int length, int index, int marks)
     return static_cast<int>(static_cast<double>(length) * index / marks);
 }
 
+int slotWidth(int length, int index, int marks)
+{
+    return slotEdge(length, index + 1, marks) - slotEdge(length, index, marks);
+}
+
+double mirroredDistance(double length, double value, double start, double end)
+{
+    const double span = std::fabs(end - start);
+    if (span == 0.0)
+        return 0.0;
+    return length * std::fabs(value - start) / span;
+}
+
+bool isMissingBarValue(double value)
+{
+    return std::fabs(value - MissingBarValue) <= 1e-12;
+}
+
 } // namespace PlotMapping

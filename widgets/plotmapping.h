@@ -31,5 +31,15 @@ int symbolicX(const QRect& area, int index, int marks);
 
 // The start offset of category slot i of n along a length: trunc(length * i / n).
 int slotEdge(int length, int index, int marks);
+// The width of category slot i of n.
+int slotWidth(int length, int index, int marks);
+
+// length * |value - start| / |end - start|: the bars measure from the axis start, so a value
+// below the start rises like its mirror image above it. 0 for an axis without span.
+double mirroredDistance(double length, double value, double start, double end);
+
+// Bars and boxes whose value is this are missing: their category stays empty.
+constexpr double MissingBarValue = 9.9e100;
+bool isMissingBarValue(double value);
 
 } // namespace PlotMapping
