@@ -1,7 +1,6 @@
 #include "widgets/loneplotscaledialog.h"
 
 #include "ui_loneplotscaledialog.h"
-#include "widgets/windowhelpers.h"
 
 #include <QDoubleSpinBox>
 
@@ -27,7 +26,6 @@ LonePlotScaleDialog::LonePlotScaleDialog(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    centerWindowOnDesktop(this);
 }
 
 LonePlotScaleDialog::~LonePlotScaleDialog() = default;

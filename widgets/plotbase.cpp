@@ -1,6 +1,6 @@
 #include "widgets/plotbase.h"
 
-#include "widgets/chartpaint.h"
+#include "app/utilsgui.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -42,11 +42,10 @@ QString QPlotBase::getValueStringRepr(double value, const QString& format, int p
 void QPlotBase::drawValueLabel(QPainter& painter, int x, int y, double value, int precision) const
 {
     const QString text = getValueStringRepr(value, getValueFormat(), precision);
-    const QSize size = ChartPaint::textSize(painter.fontMetrics(), text);
+    const QSize size = getFontSize(painter.fontMetrics(), text);
     const QPen previous = painter.pen();
     painter.setPen(m_pen);
-    ChartPaint::drawCenteredText(
-        painter, x - size.width() / 2, y - size.height() - 2, size.width(), text);
+    drawCenteredText(painter, x - size.width() / 2, y - size.height() - 2, size.width(), text);
     painter.setPen(previous);
 }
 
@@ -63,22 +62,22 @@ void QPlotBase::drawPointMarker(QPainter& painter, int x, int y, int type, int s
         painter.drawRect(rect);
         break;
     case 2: {
-        const QPolygon diamond({ QPoint(x, y - h), QPoint(x + h, y), QPoint(x, y + h),
-            QPoint(x - h, y) });
+        const QPolygon diamond(
+            {QPoint(x, y - h), QPoint(x + h, y), QPoint(x, y + h), QPoint(x - h, y)});
         painter.drawConvexPolygon(diamond);
         rect = diamond.boundingRect();
         break;
     }
     case 3: {
-        const QPolygon triangle({ QPoint(x - 4, y + 2), QPoint(x - 1, y - 4), QPoint(x, y - 4),
-            QPoint(x + 3, y + 2), QPoint(x + 3, y + 3), QPoint(x - 4, y + 3) });
+        const QPolygon triangle({QPoint(x - 4, y + 2), QPoint(x - 1, y - 4), QPoint(x, y - 4),
+            QPoint(x + 3, y + 2), QPoint(x + 3, y + 3), QPoint(x - 4, y + 3)});
         painter.drawConvexPolygon(triangle);
         rect = QRect(x - 4, y - 4, 8, 8);
         break;
     }
     case 4: {
         const QPolygon triangle(
-            { QPoint(x - h, y - h), QPoint(x + h - 1, y - h), QPoint(x - 1, y + h) });
+            {QPoint(x - h, y - h), QPoint(x + h - 1, y - h), QPoint(x - 1, y + h)});
         painter.drawConvexPolygon(triangle);
         rect = triangle.boundingRect();
         break;
@@ -107,8 +106,8 @@ void QPlotBase::drawPointMarker(QPainter& painter, int x, int y, int type, int s
         const QColor c = pen.color();
         const QColor dark = c.darker(200);
         const QColor light = c.lighter(150);
-        ChartPaint::drawGradientCircle(painter, QPoint(x, y), r + 1, dark, light);
-        ChartPaint::drawGradientCircle(painter, QPoint(x, y), r - 1, light, dark);
+        drawGradientCircle(painter, QPoint(x, y), r + 1, dark, light);
+        drawGradientCircle(painter, QPoint(x, y), r - 1, light, dark);
         rect = QRect(x - r - 1, y - r - 1, 2 * r + 2, 2 * r + 2);
         break;
     }

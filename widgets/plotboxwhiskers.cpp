@@ -1,6 +1,6 @@
 #include "widgets/plotboxwhiskers.h"
 
-#include "widgets/chartpaint.h"
+#include "app/utilsgui.h"
 #include "widgets/plotmapping.h"
 #include "widgets/plotnumericaxis.h"
 
@@ -18,7 +18,7 @@ QPair<int, int> verticalPlace(
     const int b = std::max(s / std::max(proportion, groupSize) - 4, 2);
     const int cx = area.left() + PlotMapping::slotEdge(w, index + 1, marks) - s / 2
         - ((groupSize - 1) * b) / 2 + groupIndex * b;
-    return { cx, b };
+    return {cx, b};
 }
 
 // Centre row and thickness of horizontal box i; the unreduced thickness spaces the group.
@@ -30,7 +30,7 @@ QPair<int, int> horizontalPlace(
     const int b0 = s / std::max(proportion, groupSize);
     const int cy = area.bottom() - PlotMapping::slotEdge(h, index + 1, marks) + s / 2
         + ((groupSize - 1) * b0) / 2 - groupIndex * b0;
-    return { cy, std::max(b0 - 4, 2) };
+    return {cy, std::max(b0 - 4, 2)};
 }
 
 int rowOf(const QPlotNumericAxis& axis, const QRect& area, double value)
@@ -118,9 +118,8 @@ QRect QPlotBoxWhiskers::verticalBoxRect(const QRect& area, int index, int marks,
         QPoint(left + place.second - 1, rowOf(yAxis, area, item.value - item.boxDown)));
 }
 
-QRect QPlotBoxWhiskers::horizontalBoxRect(const QRect& area, int index, int marks,
-    int groupSize, int groupIndex, int proportion, const QPlotNumericAxis& xAxis,
-    const PlotWhiskerValue& item)
+QRect QPlotBoxWhiskers::horizontalBoxRect(const QRect& area, int index, int marks, int groupSize,
+    int groupIndex, int proportion, const QPlotNumericAxis& xAxis, const PlotWhiskerValue& item)
 {
     const auto place = horizontalPlace(area, index, marks, groupSize, groupIndex, proportion);
     const int top = place.first - place.second / 2;
@@ -164,8 +163,8 @@ void QPlotBoxWhiskers::drawVertical(QPainter& painter, const QPlotNumericAxis& a
     painter.setBrush(Qt::NoBrush);
     const bool box = item.hasBox();
     if (box) {
-        item.rect = verticalBoxRect(area, index, marks, groupSize, groupIndex, slotProportion,
-            axis, item);
+        item.rect = verticalBoxRect(
+            area, index, marks, groupSize, groupIndex, slotProportion, axis, item);
         drawRectangle(painter, item.rect);
         drawLine(painter, item.rect.left(), row, cx + b / 2, row);
     }
@@ -204,8 +203,8 @@ void QPlotBoxWhiskers::drawHorizontal(QPainter& painter, const QPlotNumericAxis&
     painter.setBrush(Qt::NoBrush);
     const bool box = item.hasBox();
     if (box) {
-        item.rect = horizontalBoxRect(area, index, marks, groupSize, groupIndex, slotProportion,
-            axis, item);
+        item.rect = horizontalBoxRect(
+            area, index, marks, groupSize, groupIndex, slotProportion, axis, item);
         drawRectangle(painter, item.rect);
         drawLine(painter, column, item.rect.top(), column, cy + t / 2);
     }
@@ -234,11 +233,10 @@ void QPlotBoxWhiskers::drawHorizontal(QPainter& painter, const QPlotNumericAxis&
 void QPlotBoxWhiskers::drawLabel(QPainter& painter, int x, int y, double value, int precision)
 {
     const QString text = getValueStringRepr(value, getValueFormat(), precision);
-    const QSize size = ChartPaint::textSize(painter.fontMetrics(), text);
+    const QSize size = getFontSize(painter.fontMetrics(), text);
     const QPen previous = painter.pen();
     painter.setPen(whiskers());
-    ChartPaint::drawCenteredText(
-        painter, x - size.width() / 2, y - size.height() - 2, size.width(), text);
+    drawCenteredText(painter, x - size.width() / 2, y - size.height() - 2, size.width(), text);
     painter.setPen(previous);
 }
 

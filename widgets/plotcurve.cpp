@@ -38,9 +38,10 @@ bool QPlotCurve::itemColumn(
     return true;
 }
 
-void QPlotCurve::drawItemMarker(QPainter& painter, const QRect& area, int x, int y, QRect& rect) const
+void QPlotCurve::drawItemMarker(
+    QPainter& painter, const QRect& area, int x, int y, QRect& rect) const
 {
     if (getPointsVisibility() && area.contains(x, y))
-        drawPointMarker(painter, x, y, markerType, markerSize, QPen(getColor(), 1),
-            QBrush(getColor()), rect);
+        drawPointMarker(
+            painter, x, y, markerType, markerSize, QPen(getColor(), 1), QBrush(getColor()), rect);
 }

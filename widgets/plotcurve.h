@@ -13,7 +13,8 @@ public:
 protected:
     // The column of item index (at x on a numeric X axis); false when a symbolic X axis has
     // no mark for it, which ends the drawing.
-    static bool itemColumn(const QPlotAxis* xAxis, const QRect& area, int index, double x, int& column);
+    static bool itemColumn(
+        const QPlotAxis* xAxis, const QRect& area, int index, double x, int& column);
     // Marker of an item at (x, y) when points are shown and the item lies in the area.
     void drawItemMarker(QPainter& painter, const QRect& area, int x, int y, QRect& rect) const;
 };

@@ -1,6 +1,6 @@
 #include "widgets/plotgradienthistogram.h"
 
-#include "widgets/chartpaint.h"
+#include "app/utilsgui.h"
 
 #include <QPainter>
 
@@ -29,8 +29,8 @@ void QPlotGradientHistogram::drawBar(QPainter& painter, QRect rect, const PlotVa
     if (first == second) {
         painter.fillRect(rect, first);
     } else {
-        ChartPaint::drawGradientRect(painter, rect, second, first, none);
-        ChartPaint::drawGradientRect(painter, rect.adjusted(1, 1, -1, -1), first, second, none);
+        drawGradientRect(painter, rect, second, first, none);
+        drawGradientRect(painter, rect.adjusted(1, 1, -1, -1), first, second, none);
     }
     painter.setPen(pen);
     painter.setBrush(previousBrush);

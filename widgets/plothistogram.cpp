@@ -1,6 +1,6 @@
 #include "widgets/plothistogram.h"
 
-#include "widgets/chartpaint.h"
+#include "app/utilsgui.h"
 #include "widgets/plotmapping.h"
 #include "widgets/plotnumericaxis.h"
 
@@ -17,14 +17,15 @@ QPlotHistogram::QPlotHistogram(
     : QPlotBase(name, pen, 1)
     , brush(brush)
     , valueAlignType(align)
-    , bevelPens { QPen(QColor(0x000004)), QPen(QColor(0x000002)), QPen(QColor(0x000003)),
-        QPen(QColor(0x00000b)) }
+    , bevelPens {QPen(QColor(0x000004)), QPen(QColor(0x000002)), QPen(QColor(0x000003)),
+          QPen(QColor(0x00000b))}
 {
 }
 
 QPlotHistogram::~QPlotHistogram() = default;
 
-void QPlotHistogram::addPoint(double value, const QColor& color, const QMap<QString, QVariant>& data)
+void QPlotHistogram::addPoint(
+    double value, const QColor& color, const QMap<QString, QVariant>& data)
 {
     bars.append(PlotValue(value, color, data));
 }
@@ -38,7 +39,8 @@ void QPlotHistogram::drawLegend(QPainter& painter, QRect box)
 {
     painter.setPen(m_pen);
     painter.setBrush(brush);
-    painter.drawRect(QRect(QPoint(box.left(), box.top() + 1), QPoint(box.right(), box.bottom() - 1)));
+    painter.drawRect(
+        QRect(QPoint(box.left(), box.top() + 1), QPoint(box.right(), box.bottom() - 1)));
 }
 
 QRect QPlotHistogram::verticalBarRect(const QRect& area, int index, int marks, int groupSize,
@@ -47,8 +49,8 @@ QRect QPlotHistogram::verticalBarRect(const QRect& area, int index, int marks, i
     const int w = area.width();
     const int s = slotWidth(w, index, marks);
     const int b = s / std::max(proportion, groupSize);
-    const int cx = area.left() + slotEdge(w, index + 1, marks) - s / 2
-        - ((groupSize - 1) * b) / 2 + groupIndex * b;
+    const int cx = area.left() + slotEdge(w, index + 1, marks) - s / 2 - ((groupSize - 1) * b) / 2
+        + groupIndex * b;
     const int left = cx - b / 2;
     const int right = left + b - 1;
     int y = PlotMapping::toPixel(area.bottom()
@@ -69,8 +71,8 @@ QRect QPlotHistogram::horizontalBarRect(const QRect& area, int index, int marks,
     const int h = area.height();
     const int s = slotWidth(h, index, marks);
     const int b = s / std::max(proportion, groupSize);
-    const int cy = area.bottom() - slotEdge(h, index + 1, marks) + s / 2
-        + ((groupSize - 1) * b) / 2 - groupIndex * b;
+    const int cy = area.bottom() - slotEdge(h, index + 1, marks) + s / 2 + ((groupSize - 1) * b) / 2
+        - groupIndex * b;
     const int top = cy - b / 2;
     const int bottom = top + b - 1;
     int x = PlotMapping::toPixel(area.left()
@@ -87,8 +89,8 @@ QRect QPlotHistogram::horizontalBarRect(const QRect& area, int index, int marks,
     return QRect(QPoint(x, top), QPoint(baseline - 2, bottom));
 }
 
-QRect QPlotHistogram::gridBarRect(const QRect& area, int index, int marks, int rows,
-    int groupSize, int groupIndex, double value)
+QRect QPlotHistogram::gridBarRect(
+    const QRect& area, int index, int marks, int rows, int groupSize, int groupIndex, double value)
 {
     const int row = static_cast<int>(std::trunc(std::clamp(value, -1e9, 1e9))) - 1;
     if (rows <= 0 || row < 0 || row > rows)
@@ -96,16 +98,16 @@ QRect QPlotHistogram::gridBarRect(const QRect& area, int index, int marks, int r
     const int w = area.width();
     const int s = slotWidth(w, index, marks);
     const int b = s / std::max(3, groupSize);
-    const int left = area.left() + slotEdge(w, index + 1, marks) - s / 2
-        - ((groupSize - 1) * b) / 2 + groupIndex * b - b / 2;
+    const int left = area.left() + slotEdge(w, index + 1, marks) - s / 2 - ((groupSize - 1) * b) / 2
+        + groupIndex * b - b / 2;
     const int rowHeight = area.height() / rows;
-    const int top = std::clamp(
-        area.bottom() - row * rowHeight - rowHeight / 2, area.top(), area.bottom());
+    const int top
+        = std::clamp(area.bottom() - row * rowHeight - rowHeight / 2, area.top(), area.bottom());
     return QRect(QPoint(left, top), QPoint(left + b - 1, area.bottom() - 1));
 }
 
-void QPlotHistogram::draw(QPainter& painter, QPlotAxis* xAxis, QPlotAxis* yAxis,
-    QPoint originMarks, QRect area, int groupSize, int groupIndex)
+void QPlotHistogram::draw(QPainter& painter, QPlotAxis* xAxis, QPlotAxis* yAxis, QPoint originMarks,
+    QRect area, int groupSize, int groupIndex)
 {
     const bool xSymbolic = xAxis->getType() == QPlotAxis::Symbolic;
     const bool ySymbolic = yAxis->getType() == QPlotAxis::Symbolic;
@@ -181,7 +183,7 @@ void QPlotHistogram::drawBarAndValue(
     if (!show)
         return;
     const QString text = getValueStringRepr(item.value, getValueFormat(), precision);
-    const QSize size = ChartPaint::textSize(painter.fontMetrics(), text);
+    const QSize size = getFontSize(painter.fontMetrics(), text);
     const int fh = size.height();
     const int top = (rect.bottom() - rect.top() < fh + 10 || valuesAboveBars)
         ? rect.top() - fh - 4
@@ -189,7 +191,7 @@ void QPlotHistogram::drawBarAndValue(
     const int centre = (rect.left() + rect.right()) / 2;
     const QPen previous = painter.pen();
     painter.setPen(m_pen);
-    ChartPaint::drawCenteredText(painter, centre - size.width() / 2, top, size.width(), text);
+    drawCenteredText(painter, centre - size.width() / 2, top, size.width(), text);
     painter.setPen(previous);
 }
 
@@ -200,12 +202,12 @@ void QPlotHistogram::drawRotatedBarAndValue(
     if (!show)
         return;
     const QString text = getValueStringRepr(item.value, getValueFormat(), precision);
-    const QSize size = ChartPaint::textSize(painter.fontMetrics(), text);
+    const QSize size = getFontSize(painter.fontMetrics(), text);
     const int top = rect.top() + ((rect.bottom() - rect.top() + 1) - size.height()) / 2;
     if (size.width() + 10 > rect.right() - rect.left())
-        ChartPaint::drawCenteredText(painter, rect.right() + 4, top, size.width(), text);
+        drawCenteredText(painter, rect.right() + 4, top, size.width(), text);
     else
-        ChartPaint::drawCenteredText(painter, rect.left(), top, rect.width(), text);
+        drawCenteredText(painter, rect.left(), top, rect.width(), text);
 }
 
 bool QPlotHistogram::getPlotValue(int x, int y, PlotValue& out) const

@@ -20,8 +20,8 @@ public:
 
     int getPointsNumber() const override { return bars.size(); }
     void drawLegend(QPainter& painter, QRect box) override;
-    void draw(QPainter& painter, QPlotAxis* xAxis, QPlotAxis* yAxis, QPoint originMarks,
-        QRect area, int groupSize, int groupIndex) override;
+    void draw(QPainter& painter, QPlotAxis* xAxis, QPlotAxis* yAxis, QPoint originMarks, QRect area,
+        int groupSize, int groupIndex) override;
     bool getPlotValue(int x, int y, PlotValue& out) const override;
     virtual void drawBar(QPainter& painter, QRect rect, const PlotValue& item);
 

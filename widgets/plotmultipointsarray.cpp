@@ -22,8 +22,8 @@ void QPlotMultiPointsArray::addPoint(
     groups.append(group);
 }
 
-void QPlotMultiPointsArray::draw(QPainter& painter, QPlotAxis* xAxis, QPlotAxis* yAxis, QPoint,
-    QRect area, int, int)
+void QPlotMultiPointsArray::draw(
+    QPainter& painter, QPlotAxis* xAxis, QPlotAxis* yAxis, QPoint, QRect area, int, int)
 {
     if (yAxis->getType() != QPlotAxis::Numeric || groups.isEmpty())
         return;

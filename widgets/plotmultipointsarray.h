@@ -12,8 +12,8 @@ public:
     ~QPlotMultiPointsArray() override;
 
     int getPointsNumber() const override { return groups.size(); }
-    void draw(QPainter& painter, QPlotAxis* xAxis, QPlotAxis* yAxis, QPoint originMarks,
-        QRect area, int groupSize, int groupIndex) override;
+    void draw(QPainter& painter, QPlotAxis* xAxis, QPlotAxis* yAxis, QPoint originMarks, QRect area,
+        int groupSize, int groupIndex) override;
     bool getPlotValue(int x, int y, PlotValue& out) const override;
 
     // Appends a category; value j gets data map j (an empty one when there are fewer).

@@ -40,8 +40,8 @@ void QPlotPointsArray::addPoint(double value, double x, double upperError, doubl
     points.append(point);
 }
 
-void QPlotPointsArray::draw(QPainter& painter, QPlotAxis* xAxis, QPlotAxis* yAxis, QPoint,
-    QRect area, int, int)
+void QPlotPointsArray::draw(
+    QPainter& painter, QPlotAxis* xAxis, QPlotAxis* yAxis, QPoint, QRect area, int, int)
 {
     if (yAxis->getType() != QPlotAxis::Numeric || points.isEmpty())
         return;

@@ -15,8 +15,8 @@ public:
     int getPointsNumber() const override { return points.size(); }
     // Also gives the error bars the new colour.
     void setPen(const QPen& pen) override;
-    void draw(QPainter& painter, QPlotAxis* xAxis, QPlotAxis* yAxis, QPoint originMarks,
-        QRect area, int groupSize, int groupIndex) override;
+    void draw(QPainter& painter, QPlotAxis* xAxis, QPlotAxis* yAxis, QPoint originMarks, QRect area,
+        int groupSize, int groupIndex) override;
     bool getPlotValue(int x, int y, PlotValue& out) const override;
 
     // Both errors negative become 0; errors of opposite signs (or a zero) both become the

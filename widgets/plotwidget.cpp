@@ -128,8 +128,8 @@ void QPlotWidget::computeSuitableAxisParameters(double* start, bool keepStart, d
     bool keepEnd, int* divisions, bool useLowLimit, double lowLimit, bool useHighLimit,
     double highLimit)
 {
-    QPlotWidgetPrivate::computeSuitableAxisParameters(start, keepStart, end, keepEnd, divisions,
-        useLowLimit, lowLimit, useHighLimit, highLimit);
+    QPlotWidgetPrivate::computeSuitableAxisParameters(
+        start, keepStart, end, keepEnd, divisions, useLowLimit, lowLimit, useHighLimit, highLimit);
 }
 
 void QPlotWidget::mousePressEvent(QMouseEvent* event)

@@ -1,7 +1,7 @@
 #include "widgets/plotwidget_p.h"
 
 #include "app/colortable.h"
-#include "widgets/chartpaint.h"
+#include "app/utilsgui.h"
 #include "widgets/plotbase.h"
 #include "widgets/plotnumericaxis.h"
 
@@ -16,7 +16,7 @@ constexpr double Tiny = 1e-12;
 
 QSize textSizeOrNothing(const QFontMetrics& metrics, const QString& text)
 {
-    return text.isEmpty() ? QSize(0, 0) : ChartPaint::textSize(metrics, text);
+    return text.isEmpty() ? QSize(0, 0) : getFontSize(metrics, text);
 }
 
 const QPlotNumericAxis* numeric(const QPlotAxis* axis)
@@ -27,8 +27,8 @@ const QPlotNumericAxis* numeric(const QPlotAxis* axis)
 
 int legendEntryWidth(const QFontMetrics& metrics, const QPlotBase* plot)
 {
-    return ChartPaint::textSize(metrics, plot->getName()).width()
-        + 2 * QPlotWidgetPrivate::Spacing + QPlotWidgetPrivate::LegendIconWidth;
+    return getFontSize(metrics, plot->getName()).width() + 2 * QPlotWidgetPrivate::Spacing
+        + QPlotWidgetPrivate::LegendIconWidth;
 }
 } // namespace
 
@@ -115,7 +115,7 @@ int QPlotWidgetPrivate::getMaxLabelWidth(const QFontMetrics& metrics, const QPlo
         return 0;
     int width = 0;
     for (int i = 0; i < axis->getMarksNumber(); ++i)
-        width = std::max(width, ChartPaint::textSize(metrics, axis->getMarkLabel(i)).width());
+        width = std::max(width, getFontSize(metrics, axis->getMarkLabel(i)).width());
     return width;
 }
 
@@ -125,7 +125,7 @@ int QPlotWidgetPrivate::getMaxLabelHeight(const QFontMetrics& metrics, const QPl
         return 0;
     int height = 0;
     for (int i = 0; i < axis->getMarksNumber(); ++i)
-        height = std::max(height, ChartPaint::textSize(metrics, axis->getMarkLabel(i)).height());
+        height = std::max(height, getFontSize(metrics, axis->getMarkLabel(i)).height());
     return height;
 }
 
@@ -216,8 +216,8 @@ void QPlotWidgetPrivate::recalculateSizes(const QFontMetrics& metrics, const QRe
     const int cx = (left + right) / 2;
     const int cy = (top + bottom) / 2;
     m_titleRect.moveTopLeft(QPoint(cx - m_titleRect.width() / 2, rect.top()));
-    m_xCaptionRect.moveTopLeft(QPoint(
-        cx - m_xCaptionRect.width() / 2, rect.bottom() - s - xCaptionHeight - legendHeight));
+    m_xCaptionRect.moveTopLeft(
+        QPoint(cx - m_xCaptionRect.width() / 2, rect.bottom() - s - xCaptionHeight - legendHeight));
     m_yCaptionRect.moveTopLeft(QPoint(rect.left(), cy + m_yCaptionRect.width() / 2));
     m_legendCorner = QPoint((rect.left() + rect.right()) / 2 - m_legendWidth / 2,
         legendHeight > 0 ? rect.bottom() - legendHeight - s : rect.bottom());
@@ -226,7 +226,7 @@ void QPlotWidgetPrivate::recalculateSizes(const QFontMetrics& metrics, const QRe
 void QPlotWidgetPrivate::paintTo(QPainter& painter, QRect rect, bool dark)
 {
     painter.save();
-    painter.setFont(ChartPaint::setupFont(painter, 10));
+    painter.setFont(setupFont(painter, 10));
     if (rect != m_cachedRect || painter.font() != m_cachedFont) {
         m_cachedRect = rect;
         m_cachedFont = painter.font();
@@ -271,13 +271,13 @@ void QPlotWidgetPrivate::drawArea(QPainter& painter, bool dark)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(m_plotArea);
     if (!m_titleRect.isEmpty())
-        ChartPaint::drawCenteredText(
+        drawCenteredText(
             painter, m_titleRect.left(), m_titleRect.top(), m_titleRect.width(), m_title);
     if (!m_xCaptionRect.isEmpty())
-        ChartPaint::drawCenteredText(painter, m_xCaptionRect.left(), m_xCaptionRect.top(),
+        drawCenteredText(painter, m_xCaptionRect.left(), m_xCaptionRect.top(),
             m_xCaptionRect.width(), m_xAxis->getName());
     if (!m_yCaptionRect.isEmpty())
-        ChartPaint::drawCenteredText(painter, m_yCaptionRect.left(), m_yCaptionRect.top(),
+        drawCenteredText(painter, m_yCaptionRect.left(), m_yCaptionRect.top(),
             m_yCaptionRect.width(), m_yAxis->getName(), true);
     drawZones(painter);
     drawXAxis(painter, framePen, gridPen);
@@ -324,7 +324,8 @@ void QPlotWidgetPrivate::drawZones(QPainter& painter)
     }
 }
 
-void QPlotWidgetPrivate::drawXMark(QPainter& painter, int x, const QPen& framePen, const QPen& gridPen)
+void QPlotWidgetPrivate::drawXMark(
+    QPainter& painter, int x, const QPen& framePen, const QPen& gridPen)
 {
     if (m_xAxis->needToShowGridLines()) {
         painter.setPen(gridPen);
@@ -335,7 +336,8 @@ void QPlotWidgetPrivate::drawXMark(QPainter& painter, int x, const QPen& framePe
     }
 }
 
-void QPlotWidgetPrivate::drawYMark(QPainter& painter, int y, const QPen& framePen, const QPen& gridPen)
+void QPlotWidgetPrivate::drawYMark(
+    QPainter& painter, int y, const QPen& framePen, const QPen& gridPen)
 {
     if (m_yAxis->needToShowGridLines()) {
         painter.setPen(gridPen);
@@ -361,8 +363,8 @@ void QPlotWidgetPrivate::drawXAxis(QPainter& painter, const QPen& framePen, cons
             const int x = i == 0 ? area.left() : area.left() + i * w / (n - 1);
             if (labels) {
                 painter.setPen(framePen);
-                ChartPaint::drawCenteredText(painter, x - m_xLabelWidth / 2, labelTop,
-                    m_xLabelWidth, m_xAxis->getMarkLabel(i));
+                drawCenteredText(painter, x - m_xLabelWidth / 2, labelTop, m_xLabelWidth,
+                    m_xAxis->getMarkLabel(i));
             }
             if (i >= 1) {
                 painter.setPen(framePen);
@@ -383,10 +385,9 @@ void QPlotWidgetPrivate::drawXAxis(QPainter& painter, const QPen& framePen, cons
             drawXMark(painter, x, framePen, gridPen);
         if (labels) {
             const QString label = m_xAxis->getMarkLabel(j - 1);
-            const int width = ChartPaint::textSize(painter.fontMetrics(), label).width();
+            const int width = getFontSize(painter.fontMetrics(), label).width();
             painter.setPen(framePen);
-            ChartPaint::drawCenteredText(
-                painter, x - w / (2 * n) - width / 2, labelTop, width, label);
+            drawCenteredText(painter, x - w / (2 * n) - width / 2, labelTop, width, label);
         }
     }
 }
@@ -409,8 +410,8 @@ void QPlotWidgetPrivate::drawYAxis(QPainter& painter, const QPen& framePen, cons
             const int y = area.top() + h * (n - 1 - i) / (n - 1);
             if (labels) {
                 painter.setPen(framePen);
-                ChartPaint::drawCenteredText(painter, labelLeft, y - m_yLabelHeight / 2,
-                    m_yLabelWidth, m_yAxis->getMarkLabel(i));
+                drawCenteredText(painter, labelLeft, y - m_yLabelHeight / 2, m_yLabelWidth,
+                    m_yAxis->getMarkLabel(i));
             }
             if (i >= 1) {
                 painter.setPen(framePen);
@@ -432,17 +433,17 @@ void QPlotWidgetPrivate::drawYAxis(QPainter& painter, const QPen& framePen, cons
         if (!shown)
             continue;
         const QString label = m_yAxis->getMarkLabel(j - 1);
-        const int width = ChartPaint::textSize(painter.fontMetrics(), label).width();
+        const int width = getFontSize(painter.fontMetrics(), label).width();
         const int slotMiddle = y + h / (2 * n);
         painter.setPen(framePen);
         if (m_yLabelWidth < h / n)
-            ChartPaint::drawCenteredText(painter, area.left() - Spacing - m_yLabelHeight,
+            drawCenteredText(painter, area.left() - Spacing - m_yLabelHeight,
                 slotMiddle + width / 2, m_yLabelWidth, label, true);
         else if (always)
-            ChartPaint::drawCenteredText(
+            drawCenteredText(
                 painter, labelLeft, slotMiddle + width / 2, m_yLabelWidth, label, true);
         else if (m_yLabelHeight < h / n)
-            ChartPaint::drawCenteredText(
+            drawCenteredText(
                 painter, labelLeft, slotMiddle - m_yLabelHeight / 2, m_yLabelWidth, label);
     }
 }
@@ -472,8 +473,8 @@ void QPlotWidgetPrivate::drawLegend(QPainter& painter, const QPen& framePen)
         painter.restore();
         painter.setPen(framePen);
         const QString name = plot->getName();
-        painter.drawText(QRect(QPoint(x + 2 * Spacing + LegendIconWidth, y),
-                             ChartPaint::textSize(metrics, name)),
+        painter.drawText(
+            QRect(QPoint(x + 2 * Spacing + LegendIconWidth, y), getFontSize(metrics, name)),
             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
         x += width;
     }
@@ -509,9 +510,9 @@ int QPlotWidgetPrivate::determineSuitableMarksNumber(double start, double end)
     return 1;
 }
 
-void QPlotWidgetPrivate::computeSuitableAxisParameters(double* start, bool keepStart,
-    double* end, bool keepEnd, int* divisions, bool useLowLimit, double lowLimit,
-    bool useHighLimit, double highLimit)
+void QPlotWidgetPrivate::computeSuitableAxisParameters(double* start, bool keepStart, double* end,
+    bool keepEnd, int* divisions, bool useLowLimit, double lowLimit, bool useHighLimit,
+    double highLimit)
 {
     if (!start || !end || !divisions)
         return;

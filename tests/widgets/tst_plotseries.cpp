@@ -15,8 +15,8 @@ namespace {
 const QRect Area(QPoint(10, 10), QPoint(309, 209)); // W = 300, H = 200
 
 // Draws one series into a white picture over the given axes, as the chart would.
-QImage drawSeries(QPlotBase& series, QPlotAxis& x, QPlotAxis& y, int groupSize = 1,
-    int groupIndex = 0)
+QImage drawSeries(
+    QPlotBase& series, QPlotAxis& x, QPlotAxis& y, int groupSize = 1, int groupIndex = 0)
 {
     QImage image(320, 220, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -111,13 +111,13 @@ private slots:
 
     void pointsStopAtTheLastCategory()
     {
-        QPlotSymbolicAxis x("C", { "a", "b", "c" });
+        QPlotSymbolicAxis x("C", {"a", "b", "c"});
         QPlotNumericAxis y("V", 0.0, 10.0, 11, 0, 0, false);
         QPlotPointsArray series("s", QPen(Qt::red), QPen(Qt::black));
         series.setPointsVisibility(true);
         series.hoverEnabled = true;
         for (int i = 0; i < 5; ++i)
-            series.addPoint(5.0, 0, 0, 0, { { "i", i } });
+            series.addPoint(5.0, 0, 0, 0, {{"i", i}});
         const QImage image = drawSeries(series, x, y);
         for (int i = 0; i < 3; ++i)
             QVERIFY(!series.points.at(i).rect.isNull());
@@ -174,13 +174,13 @@ private slots:
 
     void multiPointMeansSkipEmptyCategories()
     {
-        QPlotSymbolicAxis x("C", { "a", "b", "c" });
+        QPlotSymbolicAxis x("C", {"a", "b", "c"});
         QPlotNumericAxis y("V", 0.0, 10.0, 11, 0, 0, false);
         QPlotMultiPointsArray series("m", QPen(Qt::red));
         series.hoverEnabled = true;
-        series.addPoint({ 2.0, 4.0 }, { { { "k", "a2" } } });
+        series.addPoint({2.0, 4.0}, {{{"k", "a2"}}});
         series.addPoint({});
-        series.addPoint({ 3.0 });
+        series.addPoint({3.0});
         const QImage image = drawSeries(series, x, y);
         // The mean line runs from category a (value 3) straight to category c (value 3).
         const int row = Area.bottom() - 60;
@@ -197,14 +197,14 @@ private slots:
     void seriesDrawNothingWithoutASuitableAxis()
     {
         QPlotNumericAxis numeric("N", 0.0, 10.0, 11, 0, 0, false);
-        QPlotSymbolicAxis symbolic("S", { "a", "b" });
+        QPlotSymbolicAxis symbolic("S", {"a", "b"});
         QPlotPointsArray points("p", QPen(Qt::red), QPen(Qt::red));
         points.addPoint(1, 1, 0, 0);
         QPlotHistogram bars("h", QPen(Qt::red), QBrush(Qt::red));
         bars.addPoint(1.0);
         QPlotBoxWhiskers boxes("b", QPen(Qt::red));
         boxes.addPoint(1, 1, 1, 1, 1, Qt::red);
-        QPlotBase* all[] = { &points, &bars, &boxes };
+        QPlotBase* all[] = {&points, &bars, &boxes};
         for (QPlotBase* series : all) {
             QPlotAxis& x = series == &points ? static_cast<QPlotAxis&>(numeric) : numeric;
             QPlotAxis& y = series == &points ? static_cast<QPlotAxis&>(symbolic) : numeric;
@@ -221,14 +221,15 @@ private slots:
         QTest::addColumn<int>("width");
 
         // Slot 0 of 3 over W = 300: columns 10 .. 109, centre 60.
-        QTest::newRow("one series") << 1 << 3 << QVector<int> { 10 + 50 - 16 } << 33;
-        QTest::newRow("two series") << 2 << 3 << QVector<int> { 10 + 50 - 16 - 16, 10 + 50 - 16 + 17 }
-                                    << 33;
+        QTest::newRow("one series") << 1 << 3 << QVector<int> {10 + 50 - 16} << 33;
+        QTest::newRow("two series")
+            << 2 << 3 << QVector<int> {10 + 50 - 16 - 16, 10 + 50 - 16 + 17} << 33;
         QTest::newRow("four series divide by four")
-            << 4 << 3 << QVector<int> { 10 + 50 - 12 - 37, 10 + 50 - 12 - 12, 10 + 50 - 12 + 13,
-                   10 + 50 - 12 + 38 }
+            << 4 << 3
+            << QVector<int> {10 + 50 - 12 - 37, 10 + 50 - 12 - 12, 10 + 50 - 12 + 13,
+                   10 + 50 - 12 + 38}
             << 25;
-        QTest::newRow("proportion 1 fills the slot") << 1 << 1 << QVector<int> { 10 } << 100;
+        QTest::newRow("proportion 1 fills the slot") << 1 << 1 << QVector<int> {10} << 100;
     }
 
     void verticalBarsShareTheirSlot()
@@ -292,7 +293,7 @@ private slots:
 
     void histogramLayouts()
     {
-        QPlotSymbolicAxis x("C", { "a", "b" });
+        QPlotSymbolicAxis x("C", {"a", "b"});
         QPlotNumericAxis y("V", 0.0, 10.0, 11, 0, 0, false);
         QPlotHistogram bars("h", QPen(Qt::red), QBrush(Qt::red));
         bars.hoverEnabled = true;
@@ -309,7 +310,7 @@ private slots:
         QCOMPARE(hit.value, 4.0);
 
         // Category grid: value 2 stands in the second row.
-        QPlotSymbolicAxis rows("R", { "r1", "r2", "r3", "r4" });
+        QPlotSymbolicAxis rows("R", {"r1", "r2", "r3", "r4"});
         QPlotHistogram grid("g", QPen(Qt::red), QBrush(Qt::red));
         grid.addPoint(2.0);
         grid.addPoint(0.5); // no row
@@ -321,7 +322,7 @@ private slots:
 
     void barLabelsAboveShortBarsInsideTallOnes()
     {
-        QPlotSymbolicAxis x("C", { "a", "b" });
+        QPlotSymbolicAxis x("C", {"a", "b"});
         QPlotNumericAxis y("V", 0.0, 100.0, 11, 0, 0, false);
         QPlotHistogram bars("h", QPen(Qt::black), QBrush(QColor(200, 200, 255)));
         bars.showValues(true);
@@ -340,7 +341,7 @@ private slots:
 
     void gradientBars()
     {
-        QPlotSymbolicAxis x("C", { "a" });
+        QPlotSymbolicAxis x("C", {"a"});
         QPlotNumericAxis y("V", 0.0, 10.0, 11, 0, 0, false);
         QPlotGradientHistogram bars("g", QColor(255, 0, 0), QColor(0, 0, 255));
         bars.addPoint(10.0);
@@ -355,7 +356,7 @@ private slots:
 
     void boxesWithoutABoxCannotBeHovered()
     {
-        QPlotSymbolicAxis x("C", { "a", "b" });
+        QPlotSymbolicAxis x("C", {"a", "b"});
         QPlotNumericAxis y("V", 0.0, 10.0, 11, 0, 0, false);
         QPlotBoxWhiskers boxes("b", QPen(Qt::red));
         boxes.hoverEnabled = true;
@@ -373,9 +374,9 @@ private slots:
 
         // Horizontal boxes stand in slots counted from the bottom.
         QPlotNumericAxis value("V", 0.0, 10.0, 11, 0, 0, false);
-        QPlotSymbolicAxis categories("C", { "a", "b" });
-        const QRect rect = QPlotBoxWhiskers::horizontalBoxRect(
-            Area, 0, 2, 1, 0, 3, value, boxes.boxes.at(1));
+        QPlotSymbolicAxis categories("C", {"a", "b"});
+        const QRect rect
+            = QPlotBoxWhiskers::horizontalBoxRect(Area, 0, 2, 1, 0, 3, value, boxes.boxes.at(1));
         QCOMPARE(rect.left(), Area.left() + 120);
         QCOMPARE(rect.right(), Area.left() + 180);
         QVERIFY(rect.center().y() > Area.center().y());

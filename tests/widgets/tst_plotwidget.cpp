@@ -60,7 +60,7 @@ void fillBarChart(QPlotWidget& chart)
     y->zones.append(QPlotTypifiedZone(4.0, 0.0, QPlotZoneType("low", LowZone, Qt::black)));
     y->zones.append(QPlotTypifiedZone(4.0, 10.0, QPlotZoneType("high", HighZone, Qt::black)));
     chart.setYAxis(y);
-    auto* x = new QPlotSymbolicAxis("Category", { "a", "b", "c" });
+    auto* x = new QPlotSymbolicAxis("Category", {"a", "b", "c"});
     x->showLabels(true);
     chart.setXAxis(x);
     auto* bars = new QPlotHistogram("Bars", QPen(BarColor), QBrush(BarColor));
@@ -98,8 +98,8 @@ QDoubleSpinBox* field(LonePlotScaleDialog* dialog, const char* name)
 
 void clickAt(QWidget& widget, QPoint position)
 {
-    QMouseEvent press(QEvent::MouseButtonPress, position, Qt::LeftButton, Qt::LeftButton,
-        Qt::NoModifier);
+    QMouseEvent press(
+        QEvent::MouseButtonPress, position, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &press);
 }
 
@@ -134,26 +134,26 @@ private slots:
         QTest::addColumn<double>("expectedEnd");
         QTest::addColumn<int>("divisions");
 
-        QTest::newRow("0..359, start kept") << 0.0 << true << 359.0 << false << false << 0.0
-                                            << 0.0 << 0.0 << 360.0 << 10;
+        QTest::newRow("0..359, start kept")
+            << 0.0 << true << 359.0 << false << false << 0.0 << 0.0 << 0.0 << 360.0 << 10;
         QTest::newRow("0..37") << 0.0 << false << 37.0 << false << false << 0.0 << 0.0 << 0.0
                                << 40.0 << 10;
         QTest::newRow("12..97") << 12.0 << false << 97.0 << false << false << 0.0 << 0.0 << 9.0
                                 << 99.0 << 10;
-        QTest::newRow("0..0.5") << 0.0 << false << 0.5 << false << false << 0.0 << 0.0 << 0.0
-                                << 1.0 << 1;
-        QTest::newRow("-17..42") << -17.0 << false << 42.0 << false << false << 0.0 << 0.0
-                                 << -18.0 << 42.0 << 10;
-        QTest::newRow("single value 3.2") << 3.2 << false << 3.2 << false << false << 0.0 << 0.0
-                                          << 3.0 << 5.0 << 1;
-        QTest::newRow("single value 0") << 0.0 << false << 0.0 << false << false << 0.0 << 0.0
-                                        << -1.0 << 1.0 << 1;
+        QTest::newRow("0..0.5") << 0.0 << false << 0.5 << false << false << 0.0 << 0.0 << 0.0 << 1.0
+                                << 1;
+        QTest::newRow("-17..42") << -17.0 << false << 42.0 << false << false << 0.0 << 0.0 << -18.0
+                                 << 42.0 << 10;
+        QTest::newRow("single value 3.2")
+            << 3.2 << false << 3.2 << false << false << 0.0 << 0.0 << 3.0 << 5.0 << 1;
+        QTest::newRow("single value 0")
+            << 0.0 << false << 0.0 << false << false << 0.0 << 0.0 << -1.0 << 1.0 << 1;
         QTest::newRow("single value within limits")
             << 3.2 << false << 3.2 << false << true << 3.5 << 4.5 << 3.5 << 4.5 << 1;
-        QTest::newRow("both kept 0..7") << 0.0 << true << 7.0 << true << false << 0.0 << 0.0
-                                        << 0.0 << 7.0 << 7;
-        QTest::newRow("0..37 limited to 1..38") << 0.0 << false << 37.0 << false << true << 1.0
-                                                << 38.0 << 1.0 << 38.0 << 1;
+        QTest::newRow("both kept 0..7")
+            << 0.0 << true << 7.0 << true << false << 0.0 << 0.0 << 0.0 << 7.0 << 7;
+        QTest::newRow("0..37 limited to 1..38")
+            << 0.0 << false << 37.0 << false << true << 1.0 << 38.0 << 1.0 << 38.0 << 1;
         QTest::newRow("end kept") << 3.0 << false << 50.0 << true << false << 0.0 << 0.0 << 0.0
                                   << 50.0 << 10;
         QTest::newRow("limits ignored with an end kept")
@@ -214,8 +214,7 @@ private slots:
         QCOMPARE(labelled.top(), metrics.height() + s + 1);
         QCOMPARE(labelled.right(), rect.right() - 1 - xLabelWidth / 2);
         QCOMPARE(labelled.left(), y.height() + s + std::max(yLabelWidth + s, xLabelWidth / 2));
-        QCOMPARE(labelled.bottom(),
-            rect.bottom() + 1 - (x.height() + s) - (metrics.height() + s));
+        QCOMPARE(labelled.bottom(), rect.bottom() + 1 - (x.height() + s) - (metrics.height() + s));
         QCOMPARE(chart.getTitleRect().top(), 0);
     }
 
@@ -259,11 +258,11 @@ private slots:
         auto* bars2 = new RecordingPlot("bars2", 1, &order);
         auto* hidden = new RecordingPlot("hidden", 1, &order);
         hidden->visible = false;
-        for (QPlotBase* plot : { static_cast<QPlotBase*>(bars1), static_cast<QPlotBase*>(curve),
-                 static_cast<QPlotBase*>(bars2), static_cast<QPlotBase*>(hidden) })
+        for (QPlotBase* plot : {static_cast<QPlotBase*>(bars1), static_cast<QPlotBase*>(curve),
+                 static_cast<QPlotBase*>(bars2), static_cast<QPlotBase*>(hidden)})
             chart.addPlot(plot);
         chart.getAsPicture(QSize(300, 200));
-        QCOMPARE(order, QStringList({ "bars1", "curve", "bars2" }));
+        QCOMPARE(order, QStringList({"bars1", "curve", "bars2"}));
         QCOMPARE(bars1->groupSize, 2);
         QCOMPARE(bars1->groupIndex, 0);
         QCOMPARE(bars2->groupSize, 2);
@@ -275,7 +274,7 @@ private slots:
         order.clear();
         chart.selectPlot(0);
         chart.getAsPicture(QSize(300, 200));
-        QCOMPARE(order, QStringList({ "curve", "bars2", "bars1" }));
+        QCOMPARE(order, QStringList({"curve", "bars2", "bars1"}));
         QCOMPARE(bars1->groupIndex, 1);
         chart.selectPlot(-1);
         QVERIFY(!bars1->isSelected());
@@ -343,7 +342,7 @@ private slots:
     {
         QPlotWidget chart;
         chart.setYAxis(new QPlotNumericAxis("V", 0.0, 100.0, 11, 0, 0, false));
-        chart.setXAxis(new QPlotSymbolicAxis("C", { "one", "two" }));
+        chart.setXAxis(new QPlotSymbolicAxis("C", {"one", "two"}));
         auto* boxes = new QPlotBoxWhiskers("Boxes", QPen(Qt::red));
         boxes->addPoint(50.0, 10.0, 10.0, 30.0, 30.0, QColor(Qt::red));
         boxes->addPoint(30.0, -1.0, 0.0, 5.0, 5.0, QColor(Qt::red)); // whiskers only
@@ -372,8 +371,7 @@ private slots:
         const QRect first = curve->points.at(0).rect;
         QCOMPARE(first.center().x() + 1, area.left() + area.width() / 4);
         QCOMPARE(first.center().y() + 1, int(area.bottom() - h * 0.2));
-        QCOMPARE(PlotTest::pixel(image, first.center().x(), first.center().y()),
-            QColor(0, 160, 0));
+        QCOMPARE(PlotTest::pixel(image, first.center().x(), first.center().y()), QColor(0, 160, 0));
     }
 
     void pictureExport()
@@ -393,7 +391,7 @@ private slots:
     void degenerateAxesDrawSafely()
     {
         QPlotWidget chart;
-        chart.setXAxis(new QPlotSymbolicAxis("C", { "a", "b" }));
+        chart.setXAxis(new QPlotSymbolicAxis("C", {"a", "b"}));
         chart.setYAxis(new QPlotSymbolicAxis("R", {}));
         auto* grid = new QPlotHistogram("Grid", QPen(BarColor), QBrush(BarColor));
         grid->addPoint(1.0);
@@ -406,7 +404,7 @@ private slots:
 
         // An axis without span maps every value to its start.
         chart.setYAxis(new QPlotNumericAxis("V", 5.0, 5.0, 2, 0, 0, false));
-        chart.setXAxis(new QPlotSymbolicAxis("C", { "a", "b" }));
+        chart.setXAxis(new QPlotSymbolicAxis("C", {"a", "b"}));
         auto* boxes = new QPlotBoxWhiskers("B", QPen(Qt::red));
         boxes->addPoint(7.0, 1.0, 1.0, 2.0, 2.0);
         chart.addPlot(boxes);
@@ -502,7 +500,7 @@ private slots:
     {
         QPlotWidget chart;
         chart.resize(400, 300);
-        chart.setYAxis(new QPlotSymbolicAxis("S", { "a" }));
+        chart.setYAxis(new QPlotSymbolicAxis("S", {"a"}));
         chart.grab();
         clickAt(chart, QPoint(1, 150)); // a dialog would block here
         QVERIFY(!QApplication::activeModalWidget());
