@@ -2,7 +2,7 @@
 
 namespace {
 IconSource* s_instance = nullptr;
-}
+} // namespace
 
 IconSource::IconSource() = default;
 
@@ -21,12 +21,17 @@ void IconSource::free()
     s_instance = nullptr;
 }
 
-void IconSource::put(int key, const QString& fileName)
+void IconSource::put(ExperimentTypes::Type type, const QString& path)
 {
-    m_files.insert(key, fileName);
+    instance()->m_records.insert(type, IconSourceRecord {path, QIcon(path)});
 }
 
-QString IconSource::fileName(int key) const
+QString IconSource::path(ExperimentTypes::Type type) const
 {
-    return m_files.value(key);
+    return m_records.value(type).path;
+}
+
+QIcon IconSource::icon(ExperimentTypes::Type type) const
+{
+    return m_records.value(type).icon;
 }

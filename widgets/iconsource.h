@@ -1,26 +1,39 @@
 #pragma once
 
+#include "app/experimenttypes.h"
+
 #include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QString>
 
-// Icons by key, recoloured for the current theme (completed by the widget kit).
+// The icon of each session type, for lists, windows and scripts. The engine registers the
+// icons at start-up.
 class IconSource : public QObject
 {
     Q_OBJECT
 
 public:
+    struct IconSourceRecord
+    {
+        QString path;
+        QIcon icon;
+    };
+
     static IconSource* instance();
     static void free();
 
-    // Registers the picture file for the key.
-    void put(int key, const QString& fileName);
-    QString fileName(int key) const;
+    // Records the path and its icon for the type, replacing an earlier record.
+    static void put(ExperimentTypes::Type type, const QString& path);
 
-private:
-    QHash<int, QString> m_files;
+    // Empty for a type without an icon.
+    Q_INVOKABLE QString path(ExperimentTypes::Type type) const;
+    // A null icon for a type without one.
+    QIcon icon(ExperimentTypes::Type type) const;
 
 private:
     IconSource();
     ~IconSource() override;
+
+    QHash<int, IconSourceRecord> m_records;
 };

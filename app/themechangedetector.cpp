@@ -1,0 +1,11 @@
+#include "app/themechangedetector.h"
+
+ThemeChangeDetector::ThemeChangeDetector(QObject* parent)
+    : QObject(parent)
+{
+}
+
+bool ThemeChangeDetector::dark() const
+{
+    return false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The platform's default style, with one-colour icons recoloured so that they stay readable
+// on the dark theme and on selections.
+class ThemeProxyStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    ThemeProxyStyle();
+
+    QPixmap generatedIconPixmap(
+        QIcon::Mode iconMode, const QPixmap& pixmap, const QStyleOption* option) const override;
+};

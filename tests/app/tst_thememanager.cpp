@@ -1,0 +1,254 @@
+#include "app/appconfig.h"
+#include "app/thememanager.h"
+#include "app/themeproxystyle.h"
+#include "app/utils.h"
+
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleOption>
+#include <QTemporaryDir>
+
+namespace {
+QColor windowColor()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Window);
+}
+
+QPixmap filled(const QColor& color)
+{
+    QPixmap pixmap(4, 4);
+    pixmap.fill(color);
+    return pixmap;
+}
+
+QColor generated(QIcon::Mode mode, const QColor& color)
+{
+    QStyleOption option;
+    return QApplication::style()
+        ->generatedIconPixmap(mode, filled(color), &option)
+        .toImage()
+        .pixelColor(1, 1);
+}
+
+bool storedAuto()
+{
+    return AppConfig::instance()->boolValue(QStringLiteral("theme/auto"), false);
+}
+
+bool storedDark()
+{
+    return AppConfig::instance()->boolValue(QStringLiteral("theme/dark"), false);
+}
+
+ThemeManager* startThemes()
+{
+    ThemeManager::instance()->init(
+        QStringLiteral(":/theme"), QStringLiteral("light"), QStringLiteral("dark"));
+    return ThemeManager::instance();
+}
+} // namespace
+
+class TestThemeManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { AppConfig::instance()->load(getSettingsFileName()); }
+
+    void cleanup() { ThemeManager::free(); }
+
+    void firstStartIsAutomaticAndLight()
+    {
+        ThemeManager* themes = startThemes();
+        QVERIFY(themes->autoTheme());
+        QVERIFY(!themes->dark());
+        QVERIFY(qobject_cast<ThemeProxyStyle*>(QApplication::style())
+            || QApplication::style()->inherits("QStyleSheetStyle"));
+        QCOMPARE(windowColor(), QColor(QStringLiteral("#FFFFFF")));
+        QCOMPARE(QApplication::palette().color(QPalette::Disabled, QPalette::Text),
+            QColor(QStringLiteral("#919191")));
+        QCOMPARE(QApplication::palette().color(QPalette::Inactive, QPalette::Highlight),
+            QColor(QStringLiteral("#428BCA")));
+        QVERIFY(qApp->styleSheet().startsWith(QStringLiteral("/* Light theme")));
+        ThemeManager::free();
+        QVERIFY(storedAuto());
+        QVERIFY(!storedDark());
+    }
+
+    void choosingDarkKeepsAutomaticMode()
+    {
+        ThemeManager* themes = startThemes();
+        const QColor lightMid = QApplication::palette().color(QPalette::Active, QPalette::Mid);
+        const QColor lightTip = QApplication::palette().color(QPalette::ToolTipBase);
+        QSignalSpy changed(themes, &ThemeManager::changed);
+
+        themes->setDarkTheme(true);
+        QVERIFY(themes->dark());
+        QVERIFY(themes->autoTheme());
+        QCOMPARE(windowColor(), QColor(QStringLiteral("#1E1E1E")));
+        QCOMPARE(QApplication::palette().color(QPalette::Disabled, QPalette::Base),
+            QColor(QStringLiteral("#434343")));
+        QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Mid), lightMid);
+        QCOMPARE(QApplication::palette().color(QPalette::ToolTipBase), lightTip);
+        QVERIFY(qApp->styleSheet().startsWith(QStringLiteral("/* Dark theme")));
+        QCOMPARE(changed.count(), 0);
+
+        ThemeManager::free();
+        QVERIFY(storedAuto());
+        QVERIFY(storedDark());
+
+        // Automatic mode follows the desktop again at the next start.
+        themes = startThemes();
+        QVERIFY(!themes->dark());
+        QCOMPARE(windowColor(), QColor(QStringLiteral("#FFFFFF")));
+    }
+
+    void fixedChoiceSurvivesRestart()
+    {
+        ThemeManager* themes = startThemes();
+        themes->setDarkTheme(true);
+        themes->setAutoTheme(false);
+        QVERIFY(themes->dark());
+        ThemeManager::free();
+        QVERIFY(!storedAuto());
+        QVERIFY(storedDark());
+
+        themes = startThemes();
+        QVERIFY(!themes->autoTheme());
+        QVERIFY(themes->dark());
+        QCOMPARE(windowColor(), QColor(QStringLiteral("#1E1E1E")));
+
+        // Turning automatic mode on follows the desktop, which is light here.
+        themes->setAutoTheme(true);
+        QVERIFY(!themes->dark());
+        QCOMPARE(windowColor(), QColor(QStringLiteral("#FFFFFF")));
+    }
+
+    void desktopChangesFollowOnlyInAutomaticMode()
+    {
+        ThemeManager* themes = startThemes();
+        themes->setAutoTheme(true);
+        themes->setDarkTheme(false);
+        QSignalSpy changed(themes, &ThemeManager::changed);
+
+        QVERIFY(QMetaObject::invokeMethod(themes, "themeChanged", Q_ARG(bool, true)));
+        QVERIFY(themes->dark());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.takeFirst().at(0).toBool(), true);
+        QVERIFY(QMetaObject::invokeMethod(themes, "themeChanged", Q_ARG(bool, true)));
+        QCOMPARE(changed.count(), 0);
+
+        themes->setAutoTheme(false);
+        QVERIFY(QMetaObject::invokeMethod(themes, "themeChanged", Q_ARG(bool, false)));
+        QVERIFY(themes->dark());
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void iconColours()
+    {
+        ThemeManager* themes = startThemes();
+        themes->setDarkTheme(false);
+        const QColor grey(0x55, 0x55, 0x55);
+        const QColor red(Qt::red);
+        QCOMPARE(generated(QIcon::Normal, grey), grey);
+        QCOMPARE(generated(QIcon::Selected, grey), QColor(Qt::white));
+        QCOMPARE(generated(QIcon::Active, grey), grey);
+        QCOMPARE(generated(QIcon::Normal, red), red);
+
+        themes->setDarkTheme(true);
+        QCOMPARE(generated(QIcon::Normal, grey), QColor(0xa6, 0xa6, 0xa6));
+        QCOMPARE(generated(QIcon::Active, grey), QColor(Qt::white));
+        QCOMPARE(generated(QIcon::Selected, grey), QColor(Qt::white));
+        QCOMPARE(generated(QIcon::Normal, red), red);
+        QCOMPARE(generated(QIcon::Active, red), red);
+        QVERIFY(generated(QIcon::Disabled, grey) != QColor(0xa6, 0xa6, 0xa6));
+
+        // Alpha is kept while the colour changes.
+        QPixmap faint(2, 2);
+        faint.fill(QColor(0x55, 0x55, 0x55, 100));
+        QStyleOption option;
+        const QColor pixel = QApplication::style()
+                                 ->generatedIconPixmap(QIcon::Normal, faint, &option)
+                                 .toImage()
+                                 .pixelColor(0, 0);
+        QCOMPARE(pixel.alpha(), 100);
+        QCOMPARE(pixel.red(), 0xa6);
+    }
+
+    void themedIconsThroughQIcon()
+    {
+        // Icons ask the style for their active and selected looks (not for the normal one).
+        ThemeManager* themes = startThemes();
+        const QIcon icon(QStringLiteral(":/images/icons/fingers.svg"));
+        themes->setDarkTheme(false);
+        QCOMPARE(icon.pixmap(24, QIcon::Active).toImage().pixelColor(7, 12),
+            QColor(0x55, 0x55, 0x55));
+        QCOMPARE(icon.pixmap(24, QIcon::Selected).toImage().pixelColor(7, 12), QColor(Qt::white));
+        themes->setDarkTheme(true);
+        QCOMPARE(icon.pixmap(24, QIcon::Active).toImage().pixelColor(7, 12), QColor(Qt::white));
+        themes->setDarkTheme(false);
+        QCOMPARE(icon.pixmap(24, QIcon::Active).toImage().pixelColor(7, 12),
+            QColor(0x55, 0x55, 0x55));
+    }
+
+    void styleClassesApply_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("classes");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("light danger") << false << "btn-danger" << QColor(0xD6, 0x5C, 0x4F);
+        QTest::newRow("dark danger") << true << "btn-danger" << QColor(0xD6, 0x5C, 0x4F);
+        QTest::newRow("among others")
+            << false << "noradius_border btn-primary left_border" << QColor(0x54, 0x66, 0x72);
+        QTest::newRow("light default") << false << "defbutton" << QColor(0xf8, 0xf8, 0xf8);
+        QTest::newRow("dark default") << true << "defbutton" << QColor(0x1E, 0x1E, 0x1E);
+    }
+
+    void styleClassesApply()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, classes);
+        QFETCH(QColor, background);
+        startThemes()->setDarkTheme(dark);
+        QPushButton button(QStringLiteral("OK"));
+        button.setProperty("class", classes);
+        button.resize(80, 30);
+        const QImage image = button.grab().toImage();
+        QCOMPARE(image.pixelColor(10, 15), background);
+    }
+
+    void paletteFiles()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("plain")));
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("odd")));
+        QFile ini(root.filePath(QStringLiteral("odd/palette.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[all]\nWindow=red\nBase=#12345\n[inactive]\nText=#00ff00\n");
+        ini.close();
+
+        AppConfig::instance()->setValue(QStringLiteral("theme/auto"), true);
+        const QPalette before = QApplication::palette();
+        const QString sheet = qApp->styleSheet();
+        ThemeManager* themes = ThemeManager::instance();
+        themes->init(root.path(), QStringLiteral("plain"), QStringLiteral("odd"));
+        // No palette file and no style sheet: the palette in force and the sheet stay.
+        QCOMPARE(QApplication::palette().color(QPalette::Window), before.color(QPalette::Window));
+        QCOMPARE(qApp->styleSheet(), sheet);
+
+        themes->setDarkTheme(true);
+        QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window),
+            QColor(Qt::red));
+        QVERIFY(!QApplication::palette().color(QPalette::Active, QPalette::Base).isValid());
+        QCOMPARE(QApplication::palette().color(QPalette::Inactive, QPalette::Text),
+            QColor(Qt::green));
+        QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Text),
+            before.color(QPalette::Active, QPalette::Text));
+    }
+};
+
+GLIMORA_TEST_MAIN(TestThemeManager)
+#include "tst_thememanager.moc"
