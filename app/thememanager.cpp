@@ -129,7 +129,8 @@ void ThemeManager::readPalette(QPalette& palette, const QString& fileName)
     if (!QFile::exists(fileName))
         return;
     const QSettings settings(fileName, QSettings::IniFormat);
-    const struct {
+    const struct
+    {
         const char* section;
         QPalette::ColorGroup group;
     } sections[] = {{"all", QPalette::All}, {"active", QPalette::Active},

@@ -1,5 +1,7 @@
 #include "app/utilsgui.h"
 
+#include "capture/mathhelpers.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -98,6 +100,39 @@ void createGrayscalePalette(QImage& image)
     for (int i = 0; i < 256; ++i)
         table[i] = qRgb(i, i, i);
     image.setColorTable(table);
+}
+
+namespace {
+const int NoiseSize = 1000;
+
+// Drawn once per process; thread-safe through the static's initialisation.
+const QByteArray& noiseTable()
+{
+    static const QByteArray table = [] {
+        QByteArray bytes(NoiseSize, '\0');
+        for (int i = 0; i < NoiseSize; ++i)
+            bytes[i] = static_cast<char>(qBound(0, static_cast<int>(gaussian() * 5.0 + 10.0), 20));
+        return bytes;
+    }();
+    return table;
+}
+
+int s_noisePosition = 0;
+} // namespace
+
+void fillImageWithNoise(QImage& image)
+{
+    // One byte per pixel: anything but 8 bits per pixel would be overrun or garbled.
+    if (image.depth() != 8)
+        return;
+    const QByteArray& table = noiseTable();
+    for (int y = 0; y < image.height(); ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            line[x] = static_cast<uchar>(table.at(s_noisePosition));
+            s_noisePosition = (s_noisePosition + 1) % NoiseSize;
+        }
+    }
 }
 
 QPixmap loadPixmapFromString(const QString& base64)

@@ -41,6 +41,10 @@ QByteArray imageToByteArray(const QImage& image);
 std::array<int, 256> calcImageSpectrum(const QImage& image);
 // Gives the picture a colour table of 256 opaque greys.
 void createGrayscalePalette(QImage& image);
+// Fills an 8-bit picture, row by row, from a fixed table of 1000 noise bytes (0..20, about
+// 10 +- 5); consecutive pictures continue the table. GUI thread only. Other depths are left
+// unchanged.
+void fillImageWithNoise(QImage& image);
 
 QPixmap loadPixmapFromString(const QString& base64);
 QImage loadImageFromString(const QString& base64);

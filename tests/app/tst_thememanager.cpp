@@ -184,14 +184,14 @@ private slots:
         ThemeManager* themes = startThemes();
         const QIcon icon(QStringLiteral(":/images/icons/fingers.svg"));
         themes->setDarkTheme(false);
-        QCOMPARE(icon.pixmap(24, QIcon::Active).toImage().pixelColor(7, 12),
-            QColor(0x55, 0x55, 0x55));
+        QCOMPARE(
+            icon.pixmap(24, QIcon::Active).toImage().pixelColor(7, 12), QColor(0x55, 0x55, 0x55));
         QCOMPARE(icon.pixmap(24, QIcon::Selected).toImage().pixelColor(7, 12), QColor(Qt::white));
         themes->setDarkTheme(true);
         QCOMPARE(icon.pixmap(24, QIcon::Active).toImage().pixelColor(7, 12), QColor(Qt::white));
         themes->setDarkTheme(false);
-        QCOMPARE(icon.pixmap(24, QIcon::Active).toImage().pixelColor(7, 12),
-            QColor(0x55, 0x55, 0x55));
+        QCOMPARE(
+            icon.pixmap(24, QIcon::Active).toImage().pixelColor(7, 12), QColor(0x55, 0x55, 0x55));
     }
 
     void styleClassesApply_data()
@@ -240,11 +240,11 @@ private slots:
         QCOMPARE(qApp->styleSheet(), sheet);
 
         themes->setDarkTheme(true);
-        QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window),
-            QColor(Qt::red));
+        QCOMPARE(
+            QApplication::palette().color(QPalette::Active, QPalette::Window), QColor(Qt::red));
         QVERIFY(!QApplication::palette().color(QPalette::Active, QPalette::Base).isValid());
-        QCOMPARE(QApplication::palette().color(QPalette::Inactive, QPalette::Text),
-            QColor(Qt::green));
+        QCOMPARE(
+            QApplication::palette().color(QPalette::Inactive, QPalette::Text), QColor(Qt::green));
         QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Text),
             before.color(QPalette::Active, QPalette::Text));
     }

@@ -70,6 +70,30 @@ private slots:
         QCOMPARE(image.colorCount(), 256);
     }
 
+    void noisePicturesContinueTheTable()
+    {
+        QImage first(30, 20, QImage::Format_Grayscale8);
+        QImage second(20, 30, QImage::Format_Grayscale8);
+        fillImageWithNoise(first);
+        fillImageWithNoise(second);
+        const QByteArray a = imageToByteArray(first);
+        const QByteArray b = imageToByteArray(second);
+        QSet<char> values;
+        for (char value : a + b) {
+            QVERIFY(value >= 0 && value <= 20);
+            values.insert(value);
+        }
+        QVERIFY(values.size() > 10);
+        // The table has 1000 bytes: the second picture starts at byte 600 and wraps at 400.
+        QCOMPARE(b.mid(400, 200), a.left(200));
+
+        QImage mono(16, 4, QImage::Format_Mono);
+        mono.fill(1);
+        const QImage before = mono;
+        fillImageWithNoise(mono);
+        QCOMPARE(mono, before);
+    }
+
     void base64Pictures()
     {
         const QImage image = grey(2, 2, {10, 20, 30, 40}).convertToFormat(QImage::Format_RGB32);
