@@ -1,12 +1,32 @@
 #include "device/devicecontroller.h"
 
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "app/utilsgui.h"
+#include "capture/ellipsepossettings.h"
+#include "device/deviceparametersmodel.h"
+#include "device/deviceworker.h"
+#include "device/zeldevice.h"
+
+#include <QMetaObject>
+#include <QScopeGuard>
+#include <QThread>
+
 namespace {
 DeviceController* s_instance = nullptr;
-}
 
-DeviceController::DeviceController() = default;
+const char* const KeyAutoClean = "device/autoClean";
+const char* const KeyFixedNoiseLevel = "device/fixedNoiseLevel";
+const char* const KeyNoiseLevel = "device/noiseLevel";
+const char* const KeyHardware = "device/hardware";
+const char* const KeyHardwareName = "device/hardwarename";
+const char* const KeyProcessImage = "processImage";
+const char* const KeyBrightness = "processImageBrightness";
+const char* const KeyContrast = "processImageContrast";
 
-DeviceController::~DeviceController() = default;
+// Debug pictures would slow down series faster than this.
+constexpr int DebugPictureMinInterval = 1000;
+} // namespace
 
 DeviceController* DeviceController::instance()
 {
@@ -19,4 +39,481 @@ void DeviceController::free()
 {
     delete s_instance;
     s_instance = nullptr;
+}
+
+DeviceController::DeviceController()
+    : m_ellipsePosSettings(new EllipsePosSettings(this))
+    , m_fingerParameters(new QObject(this))
+    , m_customEllipse(new Ellipse(this))
+    , m_worker(new DeviceWorker())
+    , m_thread(new QThread())
+    , m_parameters(new DeviceParametersModel(this))
+{
+    m_ellipsePosSettings->loadFromConfig(QLatin1String(EllipsePosSettings::DefaultSection));
+    const AppConfig* config = AppConfig::instance();
+    m_autoClean = config->boolValue(QLatin1String(KeyAutoClean), true);
+    m_fixedNoiseLevel = config->boolValue(QLatin1String(KeyFixedNoiseLevel), false);
+    m_noiseLevel = config->intValue(QLatin1String(KeyNoiseLevel), 0);
+
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::started, m_worker, &DeviceWorker::run);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &DeviceWorker::connectionChanged, this, &DeviceController::connectionChanged);
+    connect(m_worker, &DeviceWorker::hardwareItemListChanged, this,
+        &DeviceController::hardwareItemListChanged);
+    connect(m_worker, &DeviceWorker::connecting, this, &DeviceController::connecting);
+    connect(m_worker, &DeviceWorker::workModeChanged, this, &DeviceController::workModeChanged);
+    connect(m_worker, &DeviceWorker::imageReceived, this, &DeviceController::imageReceived);
+    connect(m_worker, &DeviceWorker::serieCounterChanged, this, &DeviceController::serieCntChanged);
+    connect(m_worker, &DeviceWorker::endSerie, this, &DeviceController::endSerie);
+    connect(m_worker, &DeviceWorker::ticker, this, &DeviceController::ticker);
+    connect(m_worker, &DeviceWorker::paramsReceived, this, &DeviceController::paramsReceived);
+    connect(m_worker, &DeviceWorker::paramsSent, this, &DeviceController::paramsSent);
+    connect(m_worker, &DeviceWorker::parametersChanged, this, &DeviceController::parametersChanged);
+    connect(m_worker, &DeviceWorker::needToFixDriver, this, &DeviceController::needToFixDriver);
+    connect(m_worker, &DeviceWorker::needToUnFixDriver, this, &DeviceController::needToUnFixDriver);
+    connect(m_worker, &DeviceWorker::deviceInfoChanged, this, &DeviceController::deviceInfoChanged);
+
+    setPrefferedHardwareAndName(config->stringValue(QLatin1String(KeyHardware)),
+        config->stringValue(QLatin1String(KeyHardwareName)));
+
+    m_fanCountdown.setInterval(1000);
+    connect(&m_fanCountdown, &QTimer::timeout, this, &DeviceController::fanTimout);
+
+    m_thread->start(QThread::InheritPriority);
+}
+
+DeviceController::~DeviceController()
+{
+    m_worker->stop();
+    m_thread->quit();
+    if (m_thread->wait(StopTimeoutMs)) {
+        delete m_thread;
+    } else {
+        // Destroying a running thread would end the program; it ends with the process instead.
+        DebugLogger::instance()->write(
+            QStringLiteral("Device thread did not stop within %1 ms").arg(StopTimeoutMs));
+    }
+
+    AppConfig* config = AppConfig::instance();
+    config->setValue(QLatin1String(KeyHardware), m_prefferedHardware);
+    config->setValue(QLatin1String(KeyHardwareName), m_prefferedHardwareName);
+    m_ellipsePosSettings->saveToConfig(QLatin1String(EllipsePosSettings::DefaultSection));
+    config->setValue(QLatin1String(KeyAutoClean), m_autoClean);
+    config->setValue(QLatin1String(KeyFixedNoiseLevel), m_fixedNoiseLevel);
+    config->setValue(QLatin1String(KeyNoiseLevel), m_noiseLevel);
+}
+
+QString DeviceController::deviceName() const
+{
+    return QString::fromLatin1(m_deviceType.typeString());
+}
+
+QString DeviceController::deviceStringState() const
+{
+    QString state = QStringLiteral("device{type=") + deviceName() + QStringLiteral("|chipid=%cid%")
+        + m_chipId;
+    if (m_info.open) {
+        const QVariantMap values = m_parameters->getValues();
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            state += QLatin1Char('|') + it.key() + QLatin1Char('=') + it.value().toString();
+    }
+    return state + QLatin1Char('}');
+}
+
+#define GLIMORA_SETTER(Setter, Type, member, signal)                                               \
+    void DeviceController::Setter(Type value)                                                      \
+    {                                                                                              \
+        if (member == value)                                                                       \
+            return;                                                                                \
+        member = value;                                                                            \
+        emit signal();                                                                             \
+    }
+
+GLIMORA_SETTER(setImageSize, const QSize&, m_imageSize, imageSizeChanged)
+GLIMORA_SETTER(setAutoClean, bool, m_autoClean, autoCleanChanged)
+GLIMORA_SETTER(setManualClean, bool, m_manualClean, manualCleanChanged)
+GLIMORA_SETTER(setFixedNoiseLevel, bool, m_fixedNoiseLevel, fixedNoiseLevelChanged)
+GLIMORA_SETTER(setNoiseLevel, int, m_noiseLevel, noiseLevelChanged)
+GLIMORA_SETTER(setFingerParameters, QObject*, m_fingerParameters, fingerParametersChanged)
+GLIMORA_SETTER(setConnected, bool, m_connected, connectedChanged)
+GLIMORA_SETTER(setBusy, bool, m_busy, busyChanged)
+GLIMORA_SETTER(setChipId, const QString&, m_chipId, chipIdChanged)
+GLIMORA_SETTER(setSerialNumber, const QString&, m_serialNumber, serialNumberChanged)
+GLIMORA_SETTER(setIsSerie, bool, m_isSerie, isSerieChanged)
+GLIMORA_SETTER(setSerieCounter, int, m_serieCounter, serieCounterChanged)
+GLIMORA_SETTER(setSerieMaxCounter, int, m_serieMaxCounter, serieMaxCounterChanged)
+GLIMORA_SETTER(setIsCustomEllipse, bool, m_isCustomEllipse, isCustomEllipseChanged)
+GLIMORA_SETTER(setFanSupported, bool, m_fanSupported, fanSupportedChanged)
+GLIMORA_SETTER(setFanOn, bool, m_fanOn, fanOnChanged)
+GLIMORA_SETTER(setFanTimer, int, m_fanTimer, fanTimerChanged)
+
+#undef GLIMORA_SETTER
+
+void DeviceController::setDeviceType(DeviceType::Type type)
+{
+    if (m_deviceType.type() == type)
+        return;
+    m_deviceType.setType(type);
+    emit deviceChanged();
+}
+
+QVector<ZelHardware*> DeviceController::availableHardware() const
+{
+    return m_worker->availableHardware();
+}
+
+void DeviceController::setPrefferedHardware(const QString& hardware)
+{
+    if (hardware == m_prefferedHardware)
+        return;
+    m_prefferedHardware = hardware;
+    m_worker->setPrefferedHardware(m_prefferedHardware, m_prefferedHardwareName);
+    emit prefferedHardwareChanged();
+}
+
+void DeviceController::setPrefferedHardwareName(const QString& name)
+{
+    if (name == m_prefferedHardwareName)
+        return;
+    m_prefferedHardwareName = name;
+    m_worker->setPrefferedHardware(m_prefferedHardware, m_prefferedHardwareName);
+    emit prefferedHardwareNameChanged();
+}
+
+void DeviceController::setPrefferedHardwareAndName(const QString& hardware, const QString& name)
+{
+    if (hardware == m_prefferedHardware && name == m_prefferedHardwareName)
+        return;
+    m_prefferedHardware = hardware;
+    m_prefferedHardwareName = name;
+    m_worker->setPrefferedHardware(m_prefferedHardware, m_prefferedHardwareName);
+    emit prefferedHardwareChanged();
+}
+
+void DeviceController::startRemoteScan()
+{
+    m_worker->startRemoteScan();
+}
+
+void DeviceController::closeDevice()
+{
+    QMetaObject::invokeMethod(m_worker, &DeviceWorker::closeDevice, Qt::QueuedConnection);
+}
+
+void DeviceController::getImage(int currentScanId)
+{
+    m_currentScanId = currentScanId;
+    m_worker->setWorkMode(DeviceWorker::GET_IMAGE);
+}
+
+void DeviceController::startSerie(
+    int delay, int maxCaptures, int currentScanId, int startDelayMsecs, int maxbadimages)
+{
+    m_currentScanId = currentScanId;
+    setSerieMaxCounter(maxCaptures);
+    if (m_fanSupported)
+        turnFan(true);
+    m_worker->setSeriesDelayTime(delay);
+    m_worker->setSeriesMaxCaptures(maxCaptures);
+    m_worker->setMaxBadImages(maxbadimages);
+    if (startDelayMsecs > 0)
+        m_worker->setSeriesStartDelayTime(startDelayMsecs);
+    m_worker->setWorkMode(DeviceWorker::SERIE);
+}
+
+void DeviceController::stopSerie()
+{
+    if (m_fanSupported)
+        turnFan(false);
+    m_worker->setWorkMode(DeviceWorker::END_SERIE);
+}
+
+void DeviceController::readParams()
+{
+    m_worker->readParams();
+}
+
+void DeviceController::writeParameters()
+{
+    m_worker->writeParams(m_parameters->getValues());
+}
+
+bool DeviceController::parameterExists(const QString& name) const
+{
+    return m_parameters->parameterExists(name);
+}
+
+QVariant DeviceController::parameter(const QString& name) const
+{
+    return m_parameters->parameter(name);
+}
+
+void DeviceController::setParameter(const QString& name, const QVariant& value)
+{
+    m_parameters->setParameter(name, value);
+}
+
+void DeviceController::getBrightnessAndContrast(int& brightness, int& contrast) const
+{
+    brightness = 0;
+    contrast = 0;
+    if (!m_info.open)
+        return;
+    brightness = m_info.imageProcessParameters.value(QLatin1String(KeyBrightness)).toInt();
+    contrast = std::min(m_info.imageProcessParameters.value(QLatin1String(KeyContrast)).toInt(),
+        ZelDevice::MaxContrast);
+}
+
+void DeviceController::setBrightnessAndContrast(int brightness, int contrast) const
+{
+    m_worker->setBrightnessAndContrast(brightness, contrast);
+    // Read back at once as the model will hold them.
+    if (m_info.open) {
+        m_info.imageProcessParameters.insert(QLatin1String(KeyProcessImage), true);
+        m_info.imageProcessParameters.insert(QLatin1String(KeyBrightness), brightness);
+        m_info.imageProcessParameters.insert(
+            QLatin1String(KeyContrast), std::min(contrast, ZelDevice::MaxContrast));
+    }
+}
+
+QVariantMap DeviceController::imageProcessParameters() const
+{
+    return m_info.open ? m_info.imageProcessParameters : QVariantMap();
+}
+
+void DeviceController::setImageProcessParameters(const QVariantMap& parameters)
+{
+    if (!m_info.open)
+        return;
+    m_worker->setImageProcessParameters(parameters);
+    for (auto it = m_info.imageProcessParameters.begin(); it != m_info.imageProcessParameters.end();
+         ++it) {
+        if (parameters.contains(it.key()))
+            *it = parameters.value(it.key());
+    }
+    const QString contrast = QLatin1String(KeyContrast);
+    m_info.imageProcessParameters.insert(contrast,
+        std::min(m_info.imageProcessParameters.value(contrast).toInt(), ZelDevice::MaxContrast));
+}
+
+qint64 DeviceController::writeDirect(const QByteArray& data)
+{
+    return m_worker->writeDirect(data);
+}
+
+QByteArray DeviceController::readDirect(int count)
+{
+    return m_worker->readDirect(count);
+}
+
+qint64 DeviceController::bytesAvailable() const
+{
+    return m_worker->bytesAvailable();
+}
+
+void DeviceController::turnFan(bool on)
+{
+    if (on) {
+        if (m_info.open)
+            setFanTimer(m_info.fanTimeout);
+        m_fanCountdown.start();
+    } else {
+        m_fanCountdown.stop();
+    }
+    if (m_info.open)
+        m_worker->setFan(on);
+    setFanOn(on);
+}
+
+void DeviceController::fanTimout()
+{
+    setFanTimer(m_fanTimer - 1);
+    if (m_fanTimer < 1)
+        turnFan(false);
+}
+
+void DeviceController::connectionChanged(const DeviceInfo& info)
+{
+    m_info = info;
+    setBusy(false);
+    if (info.open) {
+        setDeviceType(info.type);
+        setChipId(info.chipId);
+        setSerialNumber(info.serialNumber);
+        setImageSize(info.imageSize);
+        setFanSupported(info.haveFan);
+        setFanOn(false);
+        setFanTimer(info.fanTimeout);
+        setConnected(true);
+        return;
+    }
+    setConnected(false);
+    setDeviceType(DeviceType::UNKNOWN);
+    setChipId(QString());
+    setSerialNumber(QString());
+    setImageSize(QSize(-1, -1));
+    setFanSupported(false);
+    setFanOn(false);
+    setFanTimer(0);
+}
+
+void DeviceController::deviceInfoChanged(const DeviceInfo& info)
+{
+    // Only a refresh of the open camera; a closed one is announced by connectionChanged.
+    if (m_info.open)
+        m_info = info;
+}
+
+void DeviceController::workModeChanged()
+{
+    const DeviceWorker::WorkMode mode = m_worker->workMode();
+    setBusy(mode != DeviceWorker::IDLE);
+    setIsSerie(mode == DeviceWorker::SERIE);
+}
+
+void DeviceController::serieCntChanged(int counter)
+{
+    // The value travels with the signal: the worker may have reset its counter meanwhile.
+    setSerieCounter(counter);
+}
+
+void DeviceController::parametersChanged(const DeviceParameterList& parameters)
+{
+    if (parameters.isEmpty())
+        m_parameters->clear();
+    else
+        m_parameters->setValues(parameters);
+}
+
+void DeviceController::sendImageToDevice(const QByteArray& frame, QSize size, const QDateTime& dt,
+    bool customEllipse, Ellipse* ellipse, int currentScanId)
+{
+    m_currentScanId = currentScanId;
+    setImageSize(size);
+    // The frame carries its size: a second picture of another size queued meanwhile does
+    // not change how this one is read.
+    QMetaObject::invokeMethod(
+        this,
+        [this, frame, size, dt, customEllipse, ellipse] {
+            processFrame(frame, size, dt, customEllipse, ellipse);
+        },
+        Qt::QueuedConnection);
+}
+
+void DeviceController::sendImageToDevice(const QImage& picture, const QDateTime& dt,
+    bool customEllipse, Ellipse* ellipse, int currentScanId)
+{
+    const QImage grey
+        = picture.depth() == 8 ? picture : picture.convertToFormat(QImage::Format_Grayscale8);
+    sendImageToDevice(
+        imageToByteArray(grey), grey.size(), dt, customEllipse, ellipse, currentScanId);
+}
+
+void DeviceController::sendFakeImage(int currentScanId)
+{
+    QByteArray frame(FakeWidth * FakeHeight, Qt::Uninitialized);
+    for (char& byte : frame)
+        byte = char(m_noise.next());
+    sendImageToDevice(frame, QSize(FakeWidth, FakeHeight), QDateTime::currentDateTime(), false,
+        nullptr, currentScanId);
+}
+
+void DeviceController::imageReceived(
+    const QByteArray& image, const QDateTime& dt, bool customEllipse, Ellipse* ellipse)
+{
+    processFrame(image, m_imageSize, dt, customEllipse, ellipse);
+}
+
+QImage DeviceController::pictureOf(const uchar* pixels, int width, int height)
+{
+    QImage picture(width, height, QImage::Format_Indexed8);
+    createGrayscalePalette(picture);
+    for (int y = 0; y < height; ++y)
+        std::copy(pixels + y * width, pixels + (y + 1) * width, picture.scanLine(y));
+    return picture;
+}
+
+bool DeviceController::debugPicturesWanted() const
+{
+    return m_worker->workMode() != DeviceWorker::SERIE
+        || m_worker->seriesDelayTime() >= DebugPictureMinInterval;
+}
+
+void DeviceController::processFrame(
+    const QByteArray& frame, QSize size, const QDateTime& dt, bool customEllipse, Ellipse* ellipse)
+{
+    const bool custom = customEllipse && ellipse;
+    const auto release = qScopeGuard([custom, ellipse] {
+        if (custom)
+            ellipse->deleteLater();
+    });
+    const int w = size.width();
+    const int h = size.height();
+    if (m_info.open && m_info.imageSize != m_imageSize)
+        setImageSize(m_info.imageSize);
+    if (w <= 0 || h <= 0 || frame.size() < qint64(w) * h) {
+        DebugLogger::instance()->write(QStringLiteral("Frame refused: %1 bytes for %2x%3 pixels")
+                                           .arg(frame.size())
+                                           .arg(w)
+                                           .arg(h));
+        return;
+    }
+
+    m_calcParams = CalcParams();
+    m_imageDateTime = dt;
+    const auto* raw = reinterpret_cast<const uchar*>(frame.constData());
+    m_image = pictureOf(raw, w, h);
+    m_workBuffer.resize(w * h);
+    auto* pixels = reinterpret_cast<uchar*>(m_workBuffer.data());
+    std::copy(raw, raw + w * h, pixels);
+
+    FrameAnalysisOptions options;
+    options.threshold = m_fixedNoiseLevel ? uchar(m_noiseLevel) : 255;
+    options.minFragmentSize = 30;
+    options.autoEllipse = m_ellipsePosSettings->isAuto();
+    const Ellipse* fixed = m_ellipsePosSettings->ellipse();
+    options.fixedEllipse
+        = {fixed->cx(), fixed->cy(), fixed->axisA(), fixed->axisB(), fixed->theta()};
+    options.eraseRadius = int(m_ellipsePosSettings->eraseRadius());
+    options.clean = m_autoClean || m_manualClean;
+    setIsCustomEllipse(custom);
+    if (custom) {
+        m_customEllipse->setCx(ellipse->cx());
+        m_customEllipse->setCy(ellipse->cy());
+        m_customEllipse->setAxisA(ellipse->axisA());
+        m_customEllipse->setAxisB(ellipse->axisB());
+        m_customEllipse->setTheta(ellipse->theta());
+        options.hasFrameEllipse = true;
+        options.frameEllipse
+            = {ellipse->cx(), ellipse->cy(), ellipse->axisA(), ellipse->axisB(), ellipse->theta()};
+    }
+    analyzeFrame(pixels, w, h, options, m_calcParams);
+    m_imageFiltered = pictureOf(pixels, w, h);
+
+    if (debugPicturesWanted()) {
+        DebugLogger::instance()->writeImage(m_image, QString());
+        DebugLogger::instance()->writeImage(m_imageFiltered, QString());
+    }
+
+    delete m_fingerParameters;
+    m_fingerParameters = createFingerResult(m_calcParams, m_imageFiltered);
+    emit fingerParametersChanged();
+    emit imageReady(m_currentScanId);
+
+    if (m_fanOn && m_info.open) {
+        setFanTimer(m_info.fanTimeout);
+        m_worker->setFan(true);
+    }
+}
+
+QObject* DeviceController::createFingerResult(const CalcParams& record, const QImage& picture)
+{
+    // FingerParam cannot be filled from an analysis record yet: until it can, the result is
+    // a bare object and the record itself is offered by calcParams().
+    Q_UNUSED(record)
+    Q_UNUSED(picture)
+    auto* result = new QObject(this);
+    result->setObjectName(QStringLiteral("fingerParameters"));
+    return result;
 }

@@ -74,7 +74,7 @@ void DeviceWorker::setSeriesDelayTime(int ms)
 void DeviceWorker::setSerieCounter(int counter)
 {
     if (m_serieCounter.exchange(counter) != counter)
-        emit serieCounterChanged();
+        emit serieCounterChanged(counter);
 }
 
 void DeviceWorker::setMaxBadImages(int count)
@@ -111,7 +111,7 @@ void DeviceWorker::setSeriesMaxCaptures(int count)
 {
     m_serieCounter = 0;
     m_maxCaptures = count;
-    emit serieCounterChanged();
+    emit serieCounterChanged(0);
 }
 
 qint64 DeviceWorker::elapsed() const
@@ -373,8 +373,7 @@ void DeviceWorker::serveWorkMode()
         if (m_maxCaptures > 0 && m_serieCounter >= m_maxCaptures) {
             finishWorkMode(mode, END_SERIE);
         } else if (m_clock >= m_nextCaptureTime) {
-            ++m_serieCounter;
-            emit serieCounterChanged();
+            emit serieCounterChanged(++m_serieCounter);
             m_nextCaptureTime = m_clock + m_seriesDelayTime;
             m_captureTime = QDateTime::currentDateTime();
             capture();

@@ -92,7 +92,7 @@ public slots:
 
 signals:
     void seriesDelayTimeChanged();
-    void serieCounterChanged();
+    void serieCounterChanged(int serieCounter);
     void maxBadImagesChanged();
     void connectionChanged(const DeviceInfo& info);
     void workModeChanged();

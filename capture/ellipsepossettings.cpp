@@ -1,0 +1,59 @@
+#include "capture/ellipsepossettings.h"
+
+#include "app/appconfig.h"
+#include "app/ellipse.h"
+#include "capture/statistics.h"
+
+namespace {
+QString key(const QString& section, const char* name)
+{
+    return section + QLatin1Char('/') + QLatin1String(name);
+}
+} // namespace
+
+EllipsePosSettings::EllipsePosSettings(QObject* parent)
+    : QObject(parent)
+    , m_ellipse(new Ellipse(this))
+{
+}
+
+void EllipsePosSettings::setIsAuto(bool isAuto)
+{
+    if (m_isAuto == isAuto)
+        return;
+    m_isAuto = isAuto;
+    emit isAutoChanged();
+}
+
+void EllipsePosSettings::setEraseRadius(unsigned int radius)
+{
+    if (m_eraseRadius == radius)
+        return;
+    m_eraseRadius = radius;
+    emit eraseRadiusChanged();
+}
+
+void EllipsePosSettings::loadFromConfig(const QString& section)
+{
+    const AppConfig* config = AppConfig::instance();
+    m_isAuto = config->boolValue(key(section, "isauto"), true);
+    // The ellipse signals each value that really changes.
+    m_ellipse->setCx(config->doubleValue(key(section, "cx"), 185));
+    m_ellipse->setCy(config->doubleValue(key(section, "cy"), 142.5));
+    m_ellipse->setAxisA(config->doubleValue(key(section, "axisa"), 60));
+    m_ellipse->setAxisB(config->doubleValue(key(section, "axisb"), 60));
+    m_ellipse->setTheta(config->doubleValue(key(section, "theta"), DefaultTheta));
+    m_eraseRadius = config->unsignedIntValue(key(section, "eraseradius"), 120);
+}
+
+void EllipsePosSettings::saveToConfig(const QString& section) const
+{
+    AppConfig* config = AppConfig::instance();
+    config->setValue(key(section, "isauto"), m_isAuto);
+    config->setValue(key(section, "cx"), m_ellipse->cx());
+    config->setValue(key(section, "cy"), m_ellipse->cy());
+    config->setValue(key(section, "axisa"), m_ellipse->axisA());
+    config->setValue(key(section, "axisb"), m_ellipse->axisB());
+    config->setValue(key(section, "theta"), m_ellipse->theta());
+    config->setValue(key(section, "eraseradius"), m_eraseRadius);
+}

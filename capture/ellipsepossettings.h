@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "app/ellipse.h"
+
+// How the frame analysis obtains the finger ellipse: fitted (isAuto) or the fixed one, and the
+// radius outside which glow is erased before the contour search.
+class EllipsePosSettings : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool isAuto READ isAuto WRITE setIsAuto NOTIFY isAutoChanged)
+    Q_PROPERTY(Ellipse* ellipse READ ellipse NOTIFY ellipseChanged)
+    Q_PROPERTY(
+        unsigned int eraseRadius READ eraseRadius WRITE setEraseRadius NOTIFY eraseRadiusChanged)
+
+public:
+    static constexpr const char* DefaultSection = "ellipsesettings";
+
+    explicit EllipsePosSettings(QObject* parent = nullptr);
+
+    bool isAuto() const { return m_isAuto; }
+    void setIsAuto(bool isAuto);
+    Ellipse* ellipse() const { return m_ellipse; }
+    unsigned int eraseRadius() const { return m_eraseRadius; }
+    void setEraseRadius(unsigned int radius);
+
+    Q_INVOKABLE void loadFromConfig(const QString& section = QLatin1String(DefaultSection));
+    Q_INVOKABLE void saveToConfig(const QString& section = QLatin1String(DefaultSection)) const;
+
+signals:
+    void isAutoChanged();
+    void ellipseChanged();
+    void eraseRadiusChanged();
+
+private:
+    bool m_isAuto = true;
+    Ellipse* m_ellipse;
+    unsigned int m_eraseRadius = 120;
+};
