@@ -1,0 +1,185 @@
+#include "document/analysisparams.h"
+
+#include "app/utils.h"
+#include "document/changerule.h"
+#include "document/gmdnode.h"
+
+namespace {
+// Stands for a document without "OrgansTotalDisbalanse".
+constexpr double NoTotalBalance = -15.0;
+} // namespace
+
+AnalysisParams::AnalysisParams(QObject* parent)
+    : ParamsBase(parent)
+{
+}
+
+void AnalysisParams::load(const QString& path, ExperimentTypes::Type type)
+{
+    Q_UNUSED(type)
+    const GMDNode* common = node(path + QStringLiteral("/common"));
+    if (!common) {
+        setLoaded(false);
+        return;
+    }
+    const bool alt = useAltNames();
+    // A value listed with two keys K / KW: KW for a person whose sex is not 0 when present.
+    const auto real = [common, alt](const char* key, double def) {
+        const QString name = QLatin1String(key);
+        return common->doubleValueAlt(name, name + QLatin1Char('W'), alt, def);
+    };
+    const auto integer = [common, alt](const char* key, int def) {
+        const QString name = QLatin1String(key);
+        return int(common->intValueAlt(name, name + QLatin1Char('W'), alt, def));
+    };
+
+    setStress(common->doubleValue(QStringLiteral("Stress"), 0));
+    setEnergy(common->doubleValue(QStringLiteral("Energy"), 0));
+    // Two document generations: a total disbalance, or an organ disbalance.
+    if (common->hasValue(QStringLiteral("OrgansTotalDisbalanse"))) {
+        setOrgansBalance(0);
+        setOrgansTotalBalance(real("OrgansTotalDisbalanse", 0));
+    } else {
+        setOrgansBalance(100 - real("OrgansDisbalanse", 100));
+        setOrgansTotalBalance(NoTotalBalance);
+    }
+    setLeftBalance(real("LeftBalance", 100));
+    setRightBalance(real("RightBalance", 100));
+    setLeftDisbalanceOrgansCount(integer("LeftDisbalanceOrgansCount", 20));
+    setRightDisbalanceOrgansCount(integer("RightDisbalanceOrgansCount", 20));
+    setDisbalanceOrgansCountPower(integer("DisbalanceOrgansCountPower", 0));
+    setLeftBalanceEnergyDomination(real("LeftBalanceEnergyDomination", 4));
+    setRightBalanceEnergyDomination(real("RightBalanceEnergyDomination", 4));
+    setLoaded(true);
+}
+
+void AnalysisParams::setStress(double value)
+{
+    if (ChangeRule::assign(m_stress, value))
+        emit stressChanged();
+}
+
+QString AnalysisParams::stressDescription() const
+{
+    return tr("Stress");
+}
+
+void AnalysisParams::setEnergy(double value)
+{
+    if (ChangeRule::assign(m_energy, value))
+        emit energyChanged();
+}
+
+QString AnalysisParams::energyDescription() const
+{
+    return tr("Energy");
+}
+
+void AnalysisParams::setOrgansBalance(double value)
+{
+    if (ChangeRule::assign(m_organsBalance, value))
+        emit organsBalanceChanged();
+}
+
+QString AnalysisParams::organsBalanceDescription() const
+{
+    return tr("Organs balance");
+}
+
+void AnalysisParams::setOrgansTotalBalance(double value)
+{
+    if (ChangeRule::assign(m_organsTotalBalance, value))
+        emit organsTotalBalanceChanged();
+}
+
+QString AnalysisParams::organsTotalBalanceDescription() const
+{
+    return tr("Organs disbalance, %");
+}
+
+void AnalysisParams::setLeftBalance(double value)
+{
+    if (ChangeRule::assign(m_leftBalance, value))
+        emit leftBalanceChanged();
+}
+
+QString AnalysisParams::leftBalanceDescription() const
+{
+    return tr("Balance left");
+}
+
+void AnalysisParams::setRightBalance(double value)
+{
+    if (ChangeRule::assign(m_rightBalance, value))
+        emit rightBalanceChanged();
+}
+
+QString AnalysisParams::rightBalanceDescription() const
+{
+    return tr("Balance right");
+}
+
+void AnalysisParams::setLeftDisbalanceOrgansCount(int value)
+{
+    if (ChangeRule::assign(m_leftDisbalanceOrgansCount, value))
+        emit leftDisbalanceOrgansCountChanged();
+}
+
+QString AnalysisParams::leftDisbalanceOrgansCountDescription() const
+{
+    return tr("Left disbalance organs count");
+}
+
+void AnalysisParams::setRightDisbalanceOrgansCount(int value)
+{
+    if (ChangeRule::assign(m_rightDisbalanceOrgansCount, value))
+        emit rightDisbalanceOrgansCountChanged();
+}
+
+QString AnalysisParams::rightDisbalanceOrgansCountDescription() const
+{
+    return tr("Right disbalance organs count");
+}
+
+void AnalysisParams::setDisbalanceOrgansCountPower(int value)
+{
+    if (ChangeRule::assign(m_disbalanceOrgansCountPower, value))
+        emit disbalanceOrgansCountPowerChanged();
+}
+
+QString AnalysisParams::disbalanceOrgansCountPowerDescription() const
+{
+    return tr("Disbalance organs count power");
+}
+
+void AnalysisParams::setLeftBalanceEnergyDomination(double value)
+{
+    if (ChangeRule::assign(m_leftBalanceEnergyDomination, value))
+        emit leftBalanceEnergyDominationChanged();
+}
+
+QString AnalysisParams::leftBalanceEnergyDominationDescription() const
+{
+    return tr("Left energy domination");
+}
+
+void AnalysisParams::setRightBalanceEnergyDomination(double value)
+{
+    if (ChangeRule::assign(m_rightBalanceEnergyDomination, value))
+        emit rightBalanceEnergyDominationChanged();
+}
+
+QString AnalysisParams::rightBalanceEnergyDominationDescription() const
+{
+    return tr("Right energy domination");
+}
+
+QString AnalysisParams::organsCountBalanceDescription() const
+{
+    return tr("Number of organs in disbalance, N");
+}
+
+QString AnalysisParams::organsDisalanceEnergyDescription() const
+{
+    return tr("Averaged disbalance energy,") + createEnergySuffix(false);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+// One record of the chakra catalogue: the chakra's fixed descriptive texts and colours in the
+// current language.
+class ChakraInfo : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int number READ number WRITE setNumber NOTIFY numberChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QString nameCenter READ nameCenter WRITE setNameCenter NOTIFY nameCenterChanged)
+    Q_PROPERTY(QString colorName READ colorName WRITE setColorName NOTIFY colorNameChanged)
+    Q_PROPERTY(QString projection READ projection WRITE setProjection NOTIFY projectionChanged)
+    Q_PROPERTY(QString keyWords READ keyWords WRITE setKeyWords NOTIFY keyWordsChanged)
+    Q_PROPERTY(QString element READ element WRITE setElement NOTIFY elementChanged)
+    Q_PROPERTY(QString energy READ energy WRITE setEnergy NOTIFY energyChanged)
+    Q_PROPERTY(QString feelings READ feelings WRITE setFeelings NOTIFY feelingsChanged)
+    Q_PROPERTY(QString feelingsOrgan READ feelingsOrgan WRITE setFeelingsOrgan NOTIFY feelingsOrganChanged)
+    Q_PROPERTY(QString psychologicalAspects READ psychologicalAspects WRITE setPsychologicalAspects NOTIFY psychologicalAspectsChanged)
+    Q_PROPERTY(QString physicalAspects READ physicalAspects WRITE setPhysicalAspects NOTIFY physicalAspectsChanged)
+    Q_PROPERTY(QString physicalAspectsCenter READ physicalAspectsCenter WRITE setPhysicalAspectsCenter NOTIFY physicalAspectsCenterChanged)
+    Q_PROPERTY(QString functional READ functional WRITE setFunctional NOTIFY functionalChanged)
+    Q_PROPERTY(QString effect READ effect WRITE setEffect NOTIFY effectChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QColor altColor READ altColor WRITE setAltColor NOTIFY altColorChanged)
+
+public:
+    explicit ChakraInfo(QObject* parent = nullptr);
+
+    int number() const { return m_number; }
+    void setNumber(int number);
+    QString name() const { return m_name; }
+    void setName(const QString& name);
+    QString nameCenter() const { return m_nameCenter; }
+    void setNameCenter(const QString& nameCenter);
+    QString colorName() const { return m_colorName; }
+    void setColorName(const QString& colorName);
+    QString projection() const { return m_projection; }
+    void setProjection(const QString& projection);
+    QString keyWords() const { return m_keyWords; }
+    void setKeyWords(const QString& keyWords);
+    QString element() const { return m_element; }
+    void setElement(const QString& element);
+    QString energy() const { return m_energy; }
+    void setEnergy(const QString& energy);
+    QString feelings() const { return m_feelings; }
+    void setFeelings(const QString& feelings);
+    QString feelingsOrgan() const { return m_feelingsOrgan; }
+    void setFeelingsOrgan(const QString& feelingsOrgan);
+    QString psychologicalAspects() const { return m_psychologicalAspects; }
+    void setPsychologicalAspects(const QString& psychologicalAspects);
+    QString physicalAspects() const { return m_physicalAspects; }
+    void setPhysicalAspects(const QString& physicalAspects);
+    QString physicalAspectsCenter() const { return m_physicalAspectsCenter; }
+    void setPhysicalAspectsCenter(const QString& physicalAspectsCenter);
+    QString functional() const { return m_functional; }
+    void setFunctional(const QString& functional);
+    QString effect() const { return m_effect; }
+    void setEffect(const QString& effect);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& color);
+    QColor altColor() const { return m_altColor; }
+    void setAltColor(const QColor& altColor);
+
+signals:
+    void numberChanged();
+    void nameChanged();
+    void nameCenterChanged();
+    void colorNameChanged();
+    void projectionChanged();
+    void keyWordsChanged();
+    void elementChanged();
+    void energyChanged();
+    void feelingsChanged();
+    void feelingsOrganChanged();
+    void psychologicalAspectsChanged();
+    void physicalAspectsChanged();
+    void physicalAspectsCenterChanged();
+    void functionalChanged();
+    void effectChanged();
+    void colorChanged();
+    void altColorChanged();
+
+private:
+    int m_number = 0;
+    QString m_name;
+    QString m_nameCenter;
+    QString m_colorName;
+    QString m_projection;
+    QString m_keyWords;
+    QString m_element;
+    QString m_energy;
+    QString m_feelings;
+    QString m_feelingsOrgan;
+    QString m_psychologicalAspects;
+    QString m_physicalAspects;
+    QString m_physicalAspectsCenter;
+    QString m_functional;
+    QString m_effect;
+    QColor m_color;
+    QColor m_altColor;
+};

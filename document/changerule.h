@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+
+// The change rule of result and catalogue properties: a setter stores a new value and
+// signals only when it differs. Reals count as equal when |a - b| x 10^12 <= min(|a|, |b|).
+namespace ChangeRule {
+
+inline bool same(double a, double b)
+{
+    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
+}
+
+template<class T>
+bool same(const T& a, const T& b)
+{
+    return a == b;
+}
+
+// Stores value in field; true when it changed.
+template<class T>
+bool assign(T& field, const T& value)
+{
+    if (same(field, value))
+        return false;
+    field = value;
+    return true;
+}
+
+} // namespace ChangeRule

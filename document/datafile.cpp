@@ -1,0 +1,417 @@
+#include "document/datafile.h"
+
+#include "app/debuglogger.h"
+#include "app/utils.h"
+#include "document/analysisparams.h"
+#include "document/auraparams.h"
+#include "document/calibrationparams.h"
+#include "document/chakraparams.h"
+#include "document/diagramparams.h"
+#include "document/fingerparams.h"
+#include "document/gmdnode.h"
+#include "document/organsparams.h"
+
+#include <QMetaEnum>
+
+namespace {
+// Header nodes and values of session documents.
+const QString UserInfoNode = QStringLiteral("userinfo");
+const QString ExpInfoNode = QStringLiteral("expinfo");
+const QString OfflineInfoNode = QStringLiteral("offlineinfo");
+const QString VersionValue = QStringLiteral("version");
+const QString NameValue = QStringLiteral("name");
+const QString SexValue = QStringLiteral("sex");
+const QString BirthdayValue = QStringLiteral("birthday");
+const QString CommentsValue = QStringLiteral("comments");
+const QString CreatedValue = QStringLiteral("created");
+const QString ModifiedValue = QStringLiteral("modified");
+const QString OfflineValue = QStringLiteral("offline");
+const QString ChipIdValue = QStringLiteral("chipid");
+const QString CurrentModeValue = QStringLiteral("current_mode");
+const QString ExpLengthValue = QStringLiteral("explength");
+const QString OfflineDataValue = QStringLiteral("offline_data_string");
+// Result nodes that decide the session type.
+const QString PlotDataNode = QStringLiteral("plotdata");
+const QString EnergyNode = QStringLiteral("energy");
+const QString ParamsNode = QStringLiteral("params");
+const QString BeforeNode = QStringLiteral("before");
+const QString MedDataNode = QStringLiteral("meddata");
+const QString FingerListNode = QStringLiteral("fingerlist");
+
+const QString ChipIdMarker = QStringLiteral("%cid%");
+const QString BirthdayFormat = QStringLiteral("yyyy-MM-dd");
+
+ExperimentTypes::Type typeFromValue(int value)
+{
+    // A number that names no session type is an unknown session, not an invalid enum.
+    const QMetaEnum types = QMetaEnum::fromType<ExperimentTypes::Type>();
+    return types.valueToKey(value) ? ExperimentTypes::Type(value) : ExperimentTypes::UNKNOWN_SCAN;
+}
+
+QDateTime nowToSecond()
+{
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QTime time = now.time();
+    return QDateTime(now.date(), QTime(time.hour(), time.minute(), time.second()), Qt::UTC);
+}
+
+GMDNode* childNode(GMDNode* node, const QString& name)
+{
+    GMDNode* child = node->child(name);
+    return child ? child : node->appendChild(name);
+}
+
+// A person's name in a file name can choose neither the folder nor a hidden file.
+QString fileNamePart(const QString& text)
+{
+    QString part = text;
+    for (QChar& c : part) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    if (part.startsWith(QLatin1Char('.')))
+        part[0] = QLatin1Char('_');
+    return part;
+}
+
+template<class T>
+bool assignField(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+} // namespace
+
+const QString DataFile::RootKey = QStringLiteral("glimora");
+
+DataFile::DataFile(QObject* parent)
+    : QObject(parent)
+{
+    reset();
+    m_aura[0] = new AuraParams(this);
+    m_aura[1] = new AuraParams(this);
+    m_analysis[0] = new AnalysisParams(this);
+    m_analysis[1] = new AnalysisParams(this);
+    m_calibration = new CalibrationParams(this);
+    m_chakras[0] = new ChakraParams(this);
+    m_chakras[1] = new ChakraParams(this);
+    m_diagram[0] = new DiagramParams(this);
+    m_diagram[1] = new DiagramParams(this);
+    m_fingers[0] = new FingerParams(this);
+    m_fingers[1] = new FingerParams(this);
+    m_organs = new OrgansParams(this);
+}
+
+DataFile::~DataFile() = default;
+
+DataFile* DataFile::createInstance()
+{
+    return new DataFile();
+}
+
+void DataFile::reset()
+{
+    setFileName(QString());
+    setFilesize(0);
+    setOfflineDataString(QString());
+    setIsOffline(false);
+    setExpType(ExperimentTypes::UNKNOWN_SCAN);
+    setChipId(QString());
+    setExpLength(0);
+    setExpId(-1);
+    const QDateTime now = nowToSecond();
+    setCreated(now);
+    setModified(now);
+    setComments(QString());
+    emit ageChanged();
+    emit birthdayValidChanged();
+    const QList<ParamsBase*> results = findChildren<ParamsBase*>();
+    for (ParamsBase* result : results)
+        result->setLoaded(false);
+}
+
+bool DataFile::load(const QString& filename)
+{
+    reset();
+    // The person comes from this document only: one without "userinfo" must neither show
+    // nor later save the previous session's person.
+    setUserName(QString());
+    setUserSex(0);
+    setUserBirthday(QDate());
+    setFilesize(fileSize(filename));
+
+    if (!m_document.load(filename)) {
+        LOG.noquote() << QStringLiteral("Error loading GMD file: %1").arg(m_document.errorText());
+        return false;
+    }
+    const GMDNode* top = m_document.root()->child(RootKey);
+    if (!top)
+        return false;
+    if (const GMDNode* user = top->child(UserInfoNode)) {
+        readPerson(user);
+        emit ageChanged();
+        emit birthdayValidChanged();
+    }
+    const GMDNode* info = top->child(ExpInfoNode);
+    if (!info)
+        return false;
+    setComments(info->stringValue(CommentsValue));
+    setCreated(info->dateTimeValue(CreatedValue, true));
+    setModified(info->dateTimeValue(ModifiedValue, true));
+    setIsOffline(info->intValue(OfflineValue, 0) == 1);
+    emit ageChanged();
+    emit birthdayValidChanged();
+
+    loadResults(top);
+    setFileName(filename);
+    return true;
+}
+
+void DataFile::readPerson(const GMDNode* user)
+{
+    setUserName(user->stringValue(NameValue));
+    setUserSex(user->intValue(SexValue, 0));
+    setUserBirthday(user->dateValue(BirthdayValue));
+}
+
+void DataFile::loadResults(const GMDNode* top)
+{
+    using ExperimentTypes::Type;
+    const auto loadAll = [this](Type type,
+                             std::initializer_list<std::pair<ParamsBase*, const char*>> results) {
+        setExpType(type);
+        for (const auto& result : results)
+            result.first->load(QLatin1String(result.second), type);
+    };
+
+    // The first node present decides; an offline document loads no results.
+    if (const GMDNode* offline = top->child(OfflineInfoNode)) {
+        setExpType(typeFromValue(offline->intValue(CurrentModeValue, 0)));
+        setIsOffline(true);
+        QString chip = offline->stringValue(ChipIdValue);
+        if (chip.startsWith(ChipIdMarker))
+            chip.remove(0, ChipIdMarker.size());
+        setChipId(chip);
+        setExpLength(offline->intValue(ExpLengthValue, 0));
+        setOfflineDataString(offline->stringValue(OfflineDataValue));
+    } else if (top->child(PlotDataNode)) {
+        setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    } else if (top->child(EnergyNode)) {
+        loadAll(ExperimentTypes::FULL_SCAN,
+            {{m_aura[0], "energy/efield"}, {m_analysis[0], "energy/params"},
+                {m_calibration, "energy/calibration"}, {m_chakras[0], "energy/chakras"},
+                {m_diagram[0], "energy/diagram"}, {m_fingers[0], "energy/fingers"},
+                {m_organs, "energy/organs"}});
+    } else if (top->child(ParamsNode)) {
+        loadAll(ExperimentTypes::STRESSTEST_SCAN,
+            {{m_analysis[0], "params"}, {m_calibration, "params/calibration"},
+                {m_fingers[0], "params/fingers"}});
+    } else if (top->child(BeforeNode)) {
+        loadAll(ExperimentTypes::BA_SCAN,
+            {{m_aura[0], "before/energy/efield"}, {m_aura[1], "after/energy/efield"},
+                {m_analysis[0], "before/energy/params"}, {m_analysis[1], "after/energy/params"},
+                {m_chakras[0], "before/energy/chakras"}, {m_chakras[1], "after/energy/chakras"},
+                {m_diagram[0], "before/energy/diagram"}, {m_diagram[1], "after/energy/diagram"},
+                {m_fingers[0], "before/energy/fingers"},
+                {m_fingers[1], "after/energy/fingers"}});
+    } else if (top->child(MedDataNode)) {
+        setExpType(ExperimentTypes::MEDITATION_SCAN);
+    } else if (top->child(FingerListNode)) {
+        loadAll(ExperimentTypes::ONEFINGER_SCAN,
+            {{m_calibration, "fingerlist/calibration"}, {m_fingers[0], "fingerlist/fingers"}});
+    } else {
+        setExpType(ExperimentTypes::UNKNOWN_SCAN);
+    }
+}
+
+bool DataFile::saveFile()
+{
+    GMDNode* top = m_document.createNodePath(RootKey);
+    top->appendValue(VersionValue, 1);
+
+    GMDNode* user = childNode(top, UserInfoNode);
+    user->appendValue(NameValue, m_userName);
+    user->appendValue(SexValue, m_userSex);
+    user->appendValue(BirthdayValue, m_userBirthday.toString(BirthdayFormat));
+
+    GMDNode* info = childNode(top, ExpInfoNode);
+    info->appendValue(CommentsValue, m_comments);
+    // Times are stored in UTC; a local time is converted, not relabelled.
+    info->appendValue(CreatedValue, m_created.toUTC().toString(Qt::ISODate));
+    info->appendValue(ModifiedValue, m_modified.toUTC().toString(Qt::ISODate));
+    info->appendValue(OfflineValue, m_offline ? QStringLiteral("1") : QStringLiteral("0"));
+
+    if (m_offline) {
+        GMDNode* offline = childNode(top, OfflineInfoNode);
+        offline->appendValue(ChipIdValue, ChipIdMarker + m_chipId);
+        offline->appendValue(CurrentModeValue, int(m_expType));
+        offline->appendValue(ExpLengthValue, m_expLength);
+        offline->appendValue(OfflineDataValue, m_offlineDataString);
+    }
+    return m_document.save(m_fileName);
+}
+
+QString DataFile::defaultSaveFileName(const QString& extension, const QString& suffix) const
+{
+    QString name = m_created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"));
+    if (!m_userName.isEmpty())
+        name += QStringLiteral(" - ") + fileNamePart(m_userName);
+    if (!suffix.isEmpty())
+        name += QLatin1Char(' ') + suffix;
+    if (!extension.isEmpty())
+        name += QLatin1Char('.') + extension;
+    return name;
+}
+
+AuraParams* DataFile::auraParams(bool after) const
+{
+    return m_aura[after ? 1 : 0];
+}
+
+AnalysisParams* DataFile::analysisParams(bool after) const
+{
+    return m_analysis[after ? 1 : 0];
+}
+
+ChakraParams* DataFile::chakraParams(bool after) const
+{
+    return m_chakras[after ? 1 : 0];
+}
+
+DiagramParams* DataFile::diagramParams(bool after) const
+{
+    return m_diagram[after ? 1 : 0];
+}
+
+FingerParams* DataFile::fingerParams(bool after) const
+{
+    return m_fingers[after ? 1 : 0];
+}
+
+CalibrationParams* DataFile::calibrationParams() const
+{
+    return m_calibration;
+}
+
+OrgansParams* DataFile::organsParams() const
+{
+    return m_organs;
+}
+
+int DataFile::age() const
+{
+    // Whole years between the two years, as the service counts them.
+    return m_created.date().year() - m_userBirthday.year();
+}
+
+void DataFile::setFilesize(qlonglong filesize)
+{
+    if (assignField(m_filesize, filesize))
+        emit filesizeChanged();
+}
+
+void DataFile::setFileName(const QString& fileName)
+{
+    if (assignField(m_fileName, fileName))
+        emit fileNameChanged();
+}
+
+void DataFile::setModified(const QDateTime& modified)
+{
+    if (assignField(m_modified, modified))
+        emit modifiedChanged();
+}
+
+void DataFile::setCreated(const QDateTime& created)
+{
+    if (assignField(m_created, created))
+        emit createdChanged();
+}
+
+void DataFile::setUserName(const QString& userName)
+{
+    if (assignField(m_userName, userName))
+        emit userNameChanged();
+}
+
+void DataFile::setUserSex(int userSex)
+{
+    if (assignField(m_userSex, userSex))
+        emit userSexChanged();
+}
+
+void DataFile::setUserBirthday(const QDate& userBirthday)
+{
+    if (assignField(m_userBirthday, userBirthday))
+        emit userBirthdayChanged();
+}
+
+void DataFile::setComments(const QString& comments)
+{
+    if (assignField(m_comments, comments))
+        emit commentsChanged();
+}
+
+void DataFile::setChipId(const QString& chipId)
+{
+    if (assignField(m_chipId, chipId))
+        emit chipIdChanged();
+}
+
+void DataFile::setExpType(ExperimentTypes::Type expType)
+{
+    if (assignField(m_expType, expType))
+        emit expTypeChanged();
+}
+
+void DataFile::setExpLength(int expLength)
+{
+    if (assignField(m_expLength, expLength))
+        emit expLengthChanged();
+}
+
+void DataFile::setExpId(int expId)
+{
+    if (assignField(m_expId, expId))
+        emit expIdChanged();
+}
+
+void DataFile::setIsOffline(bool offline)
+{
+    if (assignField(m_offline, offline))
+        emit isOfflineChanged();
+}
+
+void DataFile::setOfflineDataString(const QString& text)
+{
+    setIsOffline(true);
+    if (assignField(m_offlineDataString, text))
+        emit offlineDataStringChanged();
+}
+
+GMDNode* DataFile::root() const
+{
+    return m_document.root();
+}
+
+GMDNode* DataFile::path(const QString& sub) const
+{
+    return m_document.path(RootKey + QLatin1Char('/') + sub);
+}
+
+QString DataFile::stringData(const QString& path, const QString& name, const QString& def) const
+{
+    return m_document.stringData(RootKey + QLatin1Char('/') + path, name, def);
+}
+
+QDateTime DataFile::dateTimeData(const QString& path, const QString& name, bool utc) const
+{
+    return m_document.dateTimeData(RootKey + QLatin1Char('/') + path, name, utc);
+}
+
+void DataFile::setSaveData(const QString& path, const QString& name, const QString& value)
+{
+    m_document.createNodePath(RootKey + QLatin1Char('/') + path)->appendValue(name, value);
+}

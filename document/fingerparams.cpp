@@ -1,0 +1,115 @@
+#include "document/fingerparams.h"
+
+#include "document/gmdnode.h"
+#include "document/listproperty.h"
+
+#include <QtConcurrent>
+
+#include <algorithm>
+
+namespace {
+QStringList fingerNodeNames(const GMDNode* node, ExperimentTypes::Type type)
+{
+    QStringList names;
+    switch (type) {
+    case ExperimentTypes::FULL_SCAN:
+    case ExperimentTypes::BA_SCAN:
+        for (int i = 1; i <= 5; ++i) {
+            names.append(QStringLiteral("L%1").arg(i));
+            names.append(QStringLiteral("R%1").arg(i));
+        }
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        names = QStringList {QStringLiteral("fingerL"), QStringLiteral("fingerR")};
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        for (int i = 0; i < node->childCount(); ++i)
+            names.append(node->childName(i));
+        std::sort(names.begin(), names.end(), &FingerParams::digitOrderLess);
+        break;
+    default:
+        break;
+    }
+    return names;
+}
+
+QString digitsOf(const QString& name)
+{
+    QString digits;
+    for (const QChar c : name) {
+        if (c.category() == QChar::Number_DecimalDigit)
+            digits.append(QChar(QLatin1Char(char('0' + c.digitValue()))));
+    }
+    return digits;
+}
+} // namespace
+
+FingerParams::FingerParams(QObject* parent)
+    : ParamsBase(parent)
+{
+}
+
+void FingerParams::load(const QString& path, ExperimentTypes::Type type)
+{
+    qDeleteAll(m_fingers);
+    m_fingers.clear();
+
+    const GMDNode* fingersNode = node(path);
+    if (!fingersNode) {
+        setLoaded(false);
+        return;
+    }
+    const QStringList names = fingerNodeNames(fingersNode, type);
+    const bool alt = useAltNames();
+    QVector<QFuture<bool>> jobs;
+    for (const QString& name : names) {
+        auto* finger = new FingerParam(this);
+        m_fingers.append(finger);
+        jobs.append(QtConcurrent::run(
+            [finger, fingersNode, name, alt] { return finger->load(fingersNode, name, alt); }));
+    }
+    bool ok = true;
+    for (QFuture<bool>& job : jobs)
+        ok = job.result() && ok;
+    for (FingerParam* finger : qAsConst(m_fingers))
+        finger->reparent();
+    emit fingersChanged();
+    setLoaded(ok);
+}
+
+QQmlListProperty<FingerParam> FingerParams::fingers()
+{
+    return ListProperty::make(this, &m_fingers);
+}
+
+FingerParam* FingerParams::get(FingerType::Type finger) const
+{
+    for (FingerParam* entry : m_fingers) {
+        if (entry->finger() == finger)
+            return entry;
+    }
+    return nullptr;
+}
+
+bool FingerParams::digitOrderLess(const QString& a, const QString& b)
+{
+    // Names with digits come first, by their number, then names without digits by text;
+    // ties go by text. Comparing mixed pairs by text instead would not be a consistent order,
+    // and sorting with such a rule can run out of the list.
+    const auto number = [](const QString& digits) {
+        bool ok = false;
+        const int value = digits.toInt(&ok, 10);
+        return ok ? value : 0;
+    };
+    const QString digitsA = digitsOf(a);
+    const QString digitsB = digitsOf(b);
+    if (digitsA.isEmpty() != digitsB.isEmpty())
+        return !digitsA.isEmpty();
+    if (!digitsA.isEmpty()) {
+        const int numberA = number(digitsA);
+        const int numberB = number(digitsB);
+        if (numberA != numberB)
+            return numberA < numberB;
+    }
+    return a < b;
+}

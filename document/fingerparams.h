@@ -1,0 +1,39 @@
+#pragma once
+
+#include "document/fingerparam.h"
+#include "document/paramsbase.h"
+
+#include <QQmlListProperty>
+#include <QVector>
+
+// The finger results of a session, one per finger node, read in parallel on the global
+// thread pool.
+class FingerParams : public ParamsBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QQmlListProperty<FingerParam> fingers READ fingers NOTIFY fingersChanged)
+
+public:
+    explicit FingerParams(QObject* parent = nullptr);
+
+    // Drops the fingers held and, when the node at path exists, reads the fingers of the
+    // session type: L1, R1, L2, R2 ... R5 for full and before/after scans, "fingerL" and
+    // "fingerR" for stress scans, every child in digit order for one-finger series. Loaded
+    // when every expected finger was found.
+    void load(const QString& path, ExperimentTypes::Type type) override;
+
+    QQmlListProperty<FingerParam> fingers();
+    const QVector<FingerParam*>& fingerList() const { return m_fingers; }
+    // The first finger result of that finger, or null.
+    Q_INVOKABLE FingerParam* get(FingerType::Type finger) const;
+
+    // The order of one-finger node names: names with digits by the number the digits form,
+    // then names without digits by text.
+    static bool digitOrderLess(const QString& a, const QString& b);
+
+signals:
+    void fingersChanged();
+
+private:
+    QVector<FingerParam*> m_fingers;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/experimenttypes.h"
+
+#include <QObject>
+#include <QString>
+
+class DataFile;
+class GMDNode;
+
+// Base of the result objects: read-only views of a session document's results, children of
+// their session record. The record calls load() with the node path of the result set and
+// the session type each time it loads a document.
+class ParamsBase : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool loaded READ loaded WRITE setLoaded NOTIFY loadedChanged)
+    Q_PROPERTY(int sex READ getSex CONSTANT)
+    Q_PROPERTY(int age READ getAge CONSTANT)
+
+public:
+    explicit ParamsBase(QObject* parent = nullptr);
+
+    // True after a load that found its node.
+    bool loaded() const { return m_loaded; }
+    void setLoaded(bool loaded);
+
+    // The owning record's person sex and age; 0 without a record.
+    int getSex() const;
+    int getAge() const;
+
+    // The owning record: the parent when it is a DataFile.
+    DataFile* dataFile() const { return m_dataFile; }
+
+    // The base version marks the object loaded (without a signal) and reads nothing.
+    virtual void load(const QString& path, ExperimentTypes::Type type);
+
+signals:
+    void loadedChanged();
+
+protected:
+    // The node at path below the record's top node, or null.
+    GMDNode* node(const QString& path) const;
+    // The "W" variants of values and nodes are read for a person whose sex is not 0.
+    bool useAltNames() const { return getSex() != 0; }
+
+private:
+    DataFile* m_dataFile = nullptr;
+    bool m_loaded = false;
+};
