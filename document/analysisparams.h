@@ -12,26 +12,40 @@ class AnalysisParams : public ParamsBase
     Q_PROPERTY(QString stressDescription READ stressDescription CONSTANT)
     Q_PROPERTY(double energy READ energy WRITE setEnergy NOTIFY energyChanged)
     Q_PROPERTY(QString energyDescription READ energyDescription CONSTANT)
-    Q_PROPERTY(double organsBalance READ organsBalance WRITE setOrgansBalance NOTIFY organsBalanceChanged)
+    Q_PROPERTY(
+        double organsBalance READ organsBalance WRITE setOrgansBalance NOTIFY organsBalanceChanged)
     Q_PROPERTY(QString organsBalanceDescription READ organsBalanceDescription CONSTANT)
-    Q_PROPERTY(double organsTotalBalance READ organsTotalBalance WRITE setOrgansTotalBalance NOTIFY organsTotalBalanceChanged)
+    Q_PROPERTY(double organsTotalBalance READ organsTotalBalance WRITE setOrgansTotalBalance NOTIFY
+            organsTotalBalanceChanged)
     Q_PROPERTY(QString organsTotalBalanceDescription READ organsTotalBalanceDescription CONSTANT)
     Q_PROPERTY(double leftBalance READ leftBalance WRITE setLeftBalance NOTIFY leftBalanceChanged)
     Q_PROPERTY(QString leftBalanceDescription READ leftBalanceDescription CONSTANT)
-    Q_PROPERTY(double rightBalance READ rightBalance WRITE setRightBalance NOTIFY rightBalanceChanged)
+    Q_PROPERTY(
+        double rightBalance READ rightBalance WRITE setRightBalance NOTIFY rightBalanceChanged)
     Q_PROPERTY(QString rightBalanceDescription READ rightBalanceDescription CONSTANT)
-    Q_PROPERTY(int leftDisbalanceOrgansCount READ leftDisbalanceOrgansCount WRITE setLeftDisbalanceOrgansCount NOTIFY leftDisbalanceOrgansCountChanged)
-    Q_PROPERTY(QString leftDisbalanceOrgansCountDescription READ leftDisbalanceOrgansCountDescription CONSTANT)
-    Q_PROPERTY(int rightDisbalanceOrgansCount READ rightDisbalanceOrgansCount WRITE setRightDisbalanceOrgansCount NOTIFY rightDisbalanceOrgansCountChanged)
-    Q_PROPERTY(QString rightDisbalanceOrgansCountDescription READ rightDisbalanceOrgansCountDescription CONSTANT)
-    Q_PROPERTY(int disbalanceOrgansCountPower READ disbalanceOrgansCountPower WRITE setDisbalanceOrgansCountPower NOTIFY disbalanceOrgansCountPowerChanged)
-    Q_PROPERTY(QString disbalanceOrgansCountPowerDescription READ disbalanceOrgansCountPowerDescription CONSTANT)
-    Q_PROPERTY(double leftBalanceEnergyDomination READ leftBalanceEnergyDomination WRITE setLeftBalanceEnergyDomination NOTIFY leftBalanceEnergyDominationChanged)
-    Q_PROPERTY(QString leftBalanceEnergyDominationDescription READ leftBalanceEnergyDominationDescription CONSTANT)
-    Q_PROPERTY(double rightBalanceEnergyDomination READ rightBalanceEnergyDomination WRITE setRightBalanceEnergyDomination NOTIFY rightBalanceEnergyDominationChanged)
-    Q_PROPERTY(QString rightBalanceEnergyDominationDescription READ rightBalanceEnergyDominationDescription CONSTANT)
+    Q_PROPERTY(int leftDisbalanceOrgansCount READ leftDisbalanceOrgansCount WRITE
+            setLeftDisbalanceOrgansCount NOTIFY leftDisbalanceOrgansCountChanged)
+    Q_PROPERTY(QString leftDisbalanceOrgansCountDescription READ
+            leftDisbalanceOrgansCountDescription CONSTANT)
+    Q_PROPERTY(int rightDisbalanceOrgansCount READ rightDisbalanceOrgansCount WRITE
+            setRightDisbalanceOrgansCount NOTIFY rightDisbalanceOrgansCountChanged)
+    Q_PROPERTY(QString rightDisbalanceOrgansCountDescription READ
+            rightDisbalanceOrgansCountDescription CONSTANT)
+    Q_PROPERTY(int disbalanceOrgansCountPower READ disbalanceOrgansCountPower WRITE
+            setDisbalanceOrgansCountPower NOTIFY disbalanceOrgansCountPowerChanged)
+    Q_PROPERTY(QString disbalanceOrgansCountPowerDescription READ
+            disbalanceOrgansCountPowerDescription CONSTANT)
+    Q_PROPERTY(double leftBalanceEnergyDomination READ leftBalanceEnergyDomination WRITE
+            setLeftBalanceEnergyDomination NOTIFY leftBalanceEnergyDominationChanged)
+    Q_PROPERTY(QString leftBalanceEnergyDominationDescription READ
+            leftBalanceEnergyDominationDescription CONSTANT)
+    Q_PROPERTY(double rightBalanceEnergyDomination READ rightBalanceEnergyDomination WRITE
+            setRightBalanceEnergyDomination NOTIFY rightBalanceEnergyDominationChanged)
+    Q_PROPERTY(QString rightBalanceEnergyDominationDescription READ
+            rightBalanceEnergyDominationDescription CONSTANT)
     Q_PROPERTY(QString organsCountBalanceDescription READ organsCountBalanceDescription CONSTANT)
-    Q_PROPERTY(QString organsDisalanceEnergyDescription READ organsDisalanceEnergyDescription CONSTANT)
+    Q_PROPERTY(
+        QString organsDisalanceEnergyDescription READ organsDisalanceEnergyDescription CONSTANT)
 
 public:
     explicit AnalysisParams(QObject* parent = nullptr);

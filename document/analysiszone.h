@@ -19,8 +19,10 @@ class AnalysisZone : public QObject
     Q_PROPERTY(QString valueName READ valueName WRITE setValueName NOTIFY valueNameChanged)
     Q_PROPERTY(QColor zoneColor READ zoneColor WRITE setZoneColor NOTIFY zoneColorChanged)
     Q_PROPERTY(double subZonePos READ subZonePos WRITE setSubZonePos NOTIFY subZonePosChanged)
-    Q_PROPERTY(double subZoneWidth READ subZoneWidth WRITE setSubZoneWidth NOTIFY subZoneWidthChanged)
-    Q_PROPERTY(QColor subZoneColor READ subZoneColor WRITE setSubZoneColor NOTIFY subZoneColorChanged)
+    Q_PROPERTY(
+        double subZoneWidth READ subZoneWidth WRITE setSubZoneWidth NOTIFY subZoneWidthChanged)
+    Q_PROPERTY(
+        QColor subZoneColor READ subZoneColor WRITE setSubZoneColor NOTIFY subZoneColorChanged)
 
 public:
     explicit AnalysisZone(QObject* parent = nullptr);

@@ -18,10 +18,14 @@ class ChakraInfo : public QObject
     Q_PROPERTY(QString element READ element WRITE setElement NOTIFY elementChanged)
     Q_PROPERTY(QString energy READ energy WRITE setEnergy NOTIFY energyChanged)
     Q_PROPERTY(QString feelings READ feelings WRITE setFeelings NOTIFY feelingsChanged)
-    Q_PROPERTY(QString feelingsOrgan READ feelingsOrgan WRITE setFeelingsOrgan NOTIFY feelingsOrganChanged)
-    Q_PROPERTY(QString psychologicalAspects READ psychologicalAspects WRITE setPsychologicalAspects NOTIFY psychologicalAspectsChanged)
-    Q_PROPERTY(QString physicalAspects READ physicalAspects WRITE setPhysicalAspects NOTIFY physicalAspectsChanged)
-    Q_PROPERTY(QString physicalAspectsCenter READ physicalAspectsCenter WRITE setPhysicalAspectsCenter NOTIFY physicalAspectsCenterChanged)
+    Q_PROPERTY(
+        QString feelingsOrgan READ feelingsOrgan WRITE setFeelingsOrgan NOTIFY feelingsOrganChanged)
+    Q_PROPERTY(QString psychologicalAspects READ psychologicalAspects WRITE setPsychologicalAspects
+            NOTIFY psychologicalAspectsChanged)
+    Q_PROPERTY(QString physicalAspects READ physicalAspects WRITE setPhysicalAspects NOTIFY
+            physicalAspectsChanged)
+    Q_PROPERTY(QString physicalAspectsCenter READ physicalAspectsCenter WRITE
+            setPhysicalAspectsCenter NOTIFY physicalAspectsCenterChanged)
     Q_PROPERTY(QString functional READ functional WRITE setFunctional NOTIFY functionalChanged)
     Q_PROPERTY(QString effect READ effect WRITE setEffect NOTIFY effectChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)

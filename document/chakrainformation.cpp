@@ -40,12 +40,15 @@ QString labelled(const char* text, const QString& value)
 QString energyLine(double value)
 {
     return QStringLiteral("<b>%1: </b>%2 %3<br />")
-        .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Energy")), energyText(value), createEnergySuffix(true));
+        .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Energy")), energyText(value),
+            createEnergySuffix(true));
 }
 
 QString alignLine(double align, const QString& end)
 {
-    return QStringLiteral("<b>%1: </b>%2%") .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Alignment")), alignText(align)) + end;
+    return QStringLiteral("<b>%1: </b>%2%")
+               .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Alignment")), alignText(align))
+        + end;
 }
 } // namespace
 
@@ -124,8 +127,7 @@ void ChakraInformation::loadItems()
             QT_TR_NOOP("love"), QT_TR_NOOP("tactile organs"),
             QT_TR_NOOP("obligation, responsibility, empathy"),
             QT_TR_NOOP("cardiovascular system, circulation of the blood"),
-            QT_TR_NOOP("love to oneself and others"),
-            QT_TR_NOOP("feelings and emotions control"),
+            QT_TR_NOOP("love to oneself and others"), QT_TR_NOOP("feelings and emotions control"),
             QT_TR_NOOP("cardiovascular system, circulation of the blood"),
             ProgramColors::PDarkGreen, QColor(68, 222, 0)},
         {QT_TR_NOOP("Vishuddha"), QT_TR_NOOP("azure"), QT_TR_NOOP("base of neck, thymus"),
@@ -133,19 +135,16 @@ void ChakraInformation::loadItems()
             QT_TR_NOOP("creativity"), QT_TR_NOOP("hearing"),
             QT_TR_NOOP("emotion, inspiration, creation"), QT_TR_NOOP("spinal cord, throat, neck"),
             QT_TR_NOOP("breathing, sigh and utterance of sound"),
-            QT_TR_NOOP("calmness, purity, clearness"),
-            QT_TR_NOOP("thyroid, neck, throat, voice"), ProgramColors::PLightBlue,
-            QColor(20, 147, 227)},
+            QT_TR_NOOP("calmness, purity, clearness"), QT_TR_NOOP("thyroid, neck, throat, voice"),
+            ProgramColors::PLightBlue, QColor(20, 147, 227)},
         {QT_TR_NOOP("Ajna"), QT_TR_NOOP("blue"), QT_TR_NOOP("the centre of brain, epiphysis"),
             QT_TR_NOOP("wisdom, will"), QT_TR_NOOP("Light"), QT_TR_NOOP("mind, intuition"),
             QT_TR_NOOP("intuition"), QT_TR_NOOP("reason, will, intellect, logic"),
-            QT_TR_NOOP("brain, hypophysis, hypothalamus"),
-            QT_TR_NOOP("ability to create visions"),
+            QT_TR_NOOP("brain, hypophysis, hypothalamus"), QT_TR_NOOP("ability to create visions"),
             QT_TR_NOOP("understanding the essence of things"),
             QT_TR_NOOP("pituitary and Pineal glands"), ProgramColors::PDarkBlue,
             QColor(50, 91, 229)},
-        {QT_TR_NOOP("Sahasrara"), QT_TR_NOOP("violet"),
-            QT_TR_NOOP("top of the head, vertex"),
+        {QT_TR_NOOP("Sahasrara"), QT_TR_NOOP("violet"), QT_TR_NOOP("top of the head, vertex"),
             QT_TR_NOOP("cosmic perception, super consciousness, unity"), QT_TR_NOOP("Light"),
             QT_TR_NOOP("will, consciousness, creativity"), QT_TR_NOOP("collective mind"),
             QT_TR_NOOP("spirituality, wisdom, enlightenment"),
@@ -267,7 +266,8 @@ QString ChakraInformation::getChakraDescriptionStr(
     if (centers) {
         text += QStringLiteral("<b>%1</b><br />").arg(info->nameCenter());
     } else {
-        text += labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Number of chakra"), QString::number(info->number()));
+        text += labelled(
+            QT_TRANSLATE_NOOP("ChakraInfo", "Number of chakra"), QString::number(info->number()));
         text += labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Name of chakra"), info->name());
     }
     text += energyLine(value);
@@ -275,21 +275,28 @@ QString ChakraInformation::getChakraDescriptionStr(
     text += QStringLiteral("<span>&nbsp;</span><br />");
     if (!centers) {
         text += labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Color"), info->colorName());
-        text += labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Projection onto physical level"), info->projection());
+        text += labelled(
+            QT_TRANSLATE_NOOP("ChakraInfo", "Projection onto physical level"), info->projection());
         text += labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Key words"), info->keyWords());
         text += labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Element"), info->element());
         text += labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Energy"), info->energy());
         if (!info->feelings().isEmpty())
-            text += labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Controlled feeling"), info->feelings());
+            text += labelled(
+                QT_TRANSLATE_NOOP("ChakraInfo", "Controlled feeling"), info->feelings());
         if (!info->feelingsOrgan().isEmpty())
-            text += labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Controlled feeling"), info->feelingsOrgan());
+            text += labelled(
+                QT_TRANSLATE_NOOP("ChakraInfo", "Controlled feeling"), info->feelingsOrgan());
     }
     text += labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Physical aspects"), info->physicalAspects());
-    text += labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Psychological aspects"), info->psychologicalAspects());
+    text += labelled(
+        QT_TRANSLATE_NOOP("ChakraInfo", "Psychological aspects"), info->psychologicalAspects());
     if (!centers) {
-        text += labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Functional manifestations"), info->functional());
+        text += labelled(
+            QT_TRANSLATE_NOOP("ChakraInfo", "Functional manifestations"), info->functional());
         text += QStringLiteral("<b>%1:</b> %2")
-                    .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "An effect from working with chakra")), info->effect());
+                    .arg(label(
+                             QT_TRANSLATE_NOOP("ChakraInfo", "An effect from working with chakra")),
+                        info->effect());
     }
     return text;
 }
@@ -307,14 +314,18 @@ QString ChakraInformation::getChakraSmallDescriptionTableStr(
     const QString cell = QStringLiteral("<td><p style=\"font-size:12px\">");
     const QString cellEnd = QStringLiteral("</p></td>");
     if (centers) {
-        text += cell + QStringLiteral("<b>%1</b><br />").arg(info->nameCenter())
-            + energyLine(value) + alignLine(align, cellEnd);
+        text += cell + QStringLiteral("<b>%1</b><br />").arg(info->nameCenter()) + energyLine(value)
+            + alignLine(align, cellEnd);
     } else {
         text += QStringLiteral("<td width=\"70\"><img src=\":/images/chakra_%1%2.png\" "
                                "align=\"left\" width=\"64\" height=\"64\"></td>")
                     .arg(QString::number(info->number()), suffix);
-        text += cell + labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Number of chakra"), QString::number(info->number()))
-            + QStringLiteral("<b>%1:</b> %2").arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Name of chakra")), info->name()) + cellEnd;
+        text += cell
+            + labelled(QT_TRANSLATE_NOOP("ChakraInfo", "Number of chakra"),
+                QString::number(info->number()))
+            + QStringLiteral("<b>%1:</b> %2")
+                  .arg(label(QT_TRANSLATE_NOOP("ChakraInfo", "Name of chakra")), info->name())
+            + cellEnd;
         text += cell + energyLine(value) + alignLine(align, cellEnd);
     }
     text += QStringLiteral("</tr></table>");

@@ -135,20 +135,20 @@ void DataFile::reset()
 bool DataFile::load(const QString& filename)
 {
     reset();
+    m_errorText.clear();
     // The person comes from this document only: one without "userinfo" must neither show
     // nor later save the previous session's person.
-    setUserName(QString());
-    setUserSex(0);
-    setUserBirthday(QDate());
+    clearPerson();
     setFilesize(fileSize(filename));
 
     if (!m_document.load(filename)) {
         LOG.noquote() << QStringLiteral("Error loading GMD file: %1").arg(m_document.errorText());
-        return false;
+        return failLoad(m_document.errorText());
     }
     const GMDNode* top = m_document.root()->child(RootKey);
     if (!top)
-        return false;
+        return failLoad(
+            tr("%1 is no session document: it has no \"%2\" node.").arg(filename, RootKey));
     if (const GMDNode* user = top->child(UserInfoNode)) {
         readPerson(user);
         emit ageChanged();
@@ -156,7 +156,8 @@ bool DataFile::load(const QString& filename)
     }
     const GMDNode* info = top->child(ExpInfoNode);
     if (!info)
-        return false;
+        return failLoad(
+            tr("%1 is no session document: it has no \"%2\" node.").arg(filename, ExpInfoNode));
     setComments(info->stringValue(CommentsValue));
     setCreated(info->dateTimeValue(CreatedValue, true));
     setModified(info->dateTimeValue(ModifiedValue, true));
@@ -169,6 +170,23 @@ bool DataFile::load(const QString& filename)
     return true;
 }
 
+void DataFile::clearPerson()
+{
+    setUserName(QString());
+    setUserSex(0);
+    setUserBirthday(QDate());
+}
+
+// A failed load leaves the record empty, not half loaded.
+bool DataFile::failLoad(const QString& error)
+{
+    m_errorText = error;
+    clearPerson();
+    emit ageChanged();
+    emit birthdayValidChanged();
+    return false;
+}
+
 void DataFile::readPerson(const GMDNode* user)
 {
     setUserName(user->stringValue(NameValue));
@@ -179,12 +197,12 @@ void DataFile::readPerson(const GMDNode* user)
 void DataFile::loadResults(const GMDNode* top)
 {
     using ExperimentTypes::Type;
-    const auto loadAll = [this](Type type,
-                             std::initializer_list<std::pair<ParamsBase*, const char*>> results) {
-        setExpType(type);
-        for (const auto& result : results)
-            result.first->load(QLatin1String(result.second), type);
-    };
+    const auto loadAll
+        = [this](Type type, std::initializer_list<std::pair<ParamsBase*, const char*>> results) {
+              setExpType(type);
+              for (const auto& result : results)
+                  result.first->load(QLatin1String(result.second), type);
+          };
 
     // The first node present decides; an offline document loads no results.
     if (const GMDNode* offline = top->child(OfflineInfoNode)) {
@@ -214,8 +232,7 @@ void DataFile::loadResults(const GMDNode* top)
                 {m_analysis[0], "before/energy/params"}, {m_analysis[1], "after/energy/params"},
                 {m_chakras[0], "before/energy/chakras"}, {m_chakras[1], "after/energy/chakras"},
                 {m_diagram[0], "before/energy/diagram"}, {m_diagram[1], "after/energy/diagram"},
-                {m_fingers[0], "before/energy/fingers"},
-                {m_fingers[1], "after/energy/fingers"}});
+                {m_fingers[0], "before/energy/fingers"}, {m_fingers[1], "after/energy/fingers"}});
     } else if (top->child(MedDataNode)) {
         setExpType(ExperimentTypes::MEDITATION_SCAN);
     } else if (top->child(FingerListNode)) {

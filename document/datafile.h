@@ -39,8 +39,7 @@ class DataFile : public QObject
     Q_PROPERTY(bool birthdayValid READ birthdayValid NOTIFY birthdayValidChanged)
     Q_PROPERTY(QString comments READ comments WRITE setComments NOTIFY commentsChanged)
     Q_PROPERTY(QString chipId READ chipId WRITE setChipId NOTIFY chipIdChanged)
-    Q_PROPERTY(
-        ExperimentTypes::Type expType READ expType WRITE setExpType NOTIFY expTypeChanged)
+    Q_PROPERTY(ExperimentTypes::Type expType READ expType WRITE setExpType NOTIFY expTypeChanged)
     Q_PROPERTY(int expLength READ expLength WRITE setExpLength NOTIFY expLengthChanged)
     Q_PROPERTY(int expId READ expId WRITE setExpId NOTIFY expIdChanged)
     Q_PROPERTY(bool isOffline READ isOffline WRITE setIsOffline NOTIFY isOfflineChanged)
@@ -60,6 +59,8 @@ public:
     // "expinfo". The person's name, sex and birthday are cleared first, so they come only from
     // this document.
     Q_INVOKABLE bool load(const QString& filename);
+    // Why the last load failed; empty after a successful one.
+    QString errorText() const { return m_errorText; }
     // Empties the header (not the person) and marks every result not loaded.
     Q_INVOKABLE void reset();
     // "yyyy-MM-dd hh_mm" of the local creation time, " - " and the person's name (cleaned so
@@ -143,6 +144,8 @@ signals:
 
 private:
     void setFilesize(qlonglong filesize);
+    void clearPerson();
+    bool failLoad(const QString& error);
     void readPerson(const GMDNode* top);
     void loadResults(const GMDNode* top);
 
@@ -161,6 +164,7 @@ private:
     bool m_offline = false;
     GMDDocument m_document;
     QString m_offlineDataString;
+    QString m_errorText;
 
     AuraParams* m_aura[2];
     AnalysisParams* m_analysis[2];

@@ -9,8 +9,8 @@
 class FingerProperty : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QString propertyName READ propertyName WRITE setPropertyName NOTIFY
-            propertyNameChanged)
+    Q_PROPERTY(
+        QString propertyName READ propertyName WRITE setPropertyName NOTIFY propertyNameChanged)
     Q_PROPERTY(QString propertyDescription READ propertyDescription WRITE setPropertyDescription
             NOTIFY propertyDescriptionChanged)
 

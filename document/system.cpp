@@ -32,8 +32,8 @@ bool System::readSides(const GMDNode* node, int index, Sides& sides)
     const QString raw = node->stringValue(QStringLiteral("Name") + suffix);
     if (raw.isEmpty())
         return false;
-    sides.name = QCoreApplication::translate(
-        "Organs and systems names", raw.toLocal8Bit().constData());
+    sides.name
+        = QCoreApplication::translate("Organs and systems names", raw.toLocal8Bit().constData());
     double left = node->doubleValue(QStringLiteral("Left_value") + suffix, 0);
     double right = node->doubleValue(QStringLiteral("Right_value") + suffix, 0);
     const bool pair = left > PairLimit && right > PairLimit;

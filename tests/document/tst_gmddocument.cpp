@@ -84,6 +84,38 @@ private slots:
         QCOMPARE(item->toString(), readBack);
     }
 
+    // Every fixture reads, writes back byte for byte (they are written in the canonical form)
+    // and reads again to the same tree.
+    void fixturesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("canonical");
+        for (const char* name : {"fullscan", "stresstest", "beforeafter", "environment",
+                 "meditation", "onefinger", "calibration", "offline_fullscan", "broken_no_userinfo",
+                 "broken_missing_results", "broken_no_expinfo"})
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        QTest::newRow("entities") << QStringLiteral("broken_unknown_entity") << false;
+    }
+
+    void fixturesRoundTrip()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, canonical);
+        const QString source
+            = TestSupport::dataPath(QStringLiteral("document/%1.gmd").arg(fixture));
+        GMDDocument first;
+        QVERIFY2(first.load(source), qPrintable(first.errorText()));
+        const QString copy = TestSupport::homePath() + QStringLiteral("/copy.gmd");
+        QVERIFY(first.save(copy));
+        if (canonical)
+            QCOMPARE(readFile(copy), readFile(source));
+        GMDDocument second;
+        QVERIFY2(second.load(copy), qPrintable(second.errorText()));
+        const QString difference = GMDTest::treeDifference(first.root(), second.root());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(second.root()->childName(0), QStringLiteral("glimora"));
+    }
+
     void itemConversions()
     {
         GMDStringItem text(QStringLiteral("x"));
