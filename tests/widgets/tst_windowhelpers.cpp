@@ -1,0 +1,426 @@
+#include "app/appconfig.h"
+#include "app/csvfile.h"
+#include "app/utils.h"
+#include "widgets/windowhelpers.h"
+
+#include "testsupport.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+const char* const KeyCurrentPath = "fnamedialog/currentpath";
+
+// Answers the next modal file dialog: the start path it showed is kept, then the file is
+// chosen (or the dialog cancelled for an empty name).
+void answerFileDialog(QString* shown, const QString& chosen)
+{
+    QTimer::singleShot(0, [shown, chosen] {
+        const QWidgetList widgets = QApplication::topLevelWidgets();
+        for (QWidget* widget : widgets) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            *shown = dialog->directory().absolutePath();
+            if (chosen.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(chosen);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+            return;
+        }
+        QFAIL("no file dialog");
+    });
+}
+
+QStringList classesOf(QToolBar* bar)
+{
+    QStringList classes;
+    const QList<QToolButton*> buttons = bar->findChildren<QToolButton*>();
+    for (QToolButton* button : buttons) {
+        if (button->defaultAction())
+            classes << button->property("class").toString();
+    }
+    return classes;
+}
+} // namespace
+
+class TestWindowHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+        AppConfig::instance()->load(getSettingsFileName());
+    }
+
+    void fileDialogsRememberTheFolder()
+    {
+        QTemporaryDir dir;
+        AppConfig::instance()->remove(QLatin1String(KeyCurrentPath));
+        QString shown;
+        answerFileDialog(&shown, QString());
+        QCOMPARE(getOpenFileName(nullptr, QStringLiteral("Open"), QString(), QString()), QString());
+        QCOMPARE(shown, QDir::homePath());
+        QCOMPARE(AppConfig::instance()->stringValue(QLatin1String(KeyCurrentPath)), QString());
+
+        const QString chosen = dir.filePath(QStringLiteral("export.csv"));
+        answerFileDialog(&shown, chosen);
+        CSVFile csv;
+        QVERIFY(openCSV(csv, nullptr, QStringLiteral("export.csv")));
+        csv << QStringLiteral("x");
+        QVERIFY(csv.close());
+        QCOMPARE(file2ba(chosen), QByteArray("\"x\""));
+        QCOMPARE(AppConfig::instance()->stringValue(QLatin1String(KeyCurrentPath)), dir.path());
+
+        answerFileDialog(&shown, QString());
+        QVERIFY(!openCSV(csv, nullptr, QStringLiteral("again.csv")));
+        QCOMPARE(shown, dir.path());
+        QCOMPARE(AppConfig::instance()->stringValue(QLatin1String(KeyCurrentPath)), dir.path());
+    }
+
+    void pdfFiles()
+    {
+        QTemporaryDir dir;
+        QTextDocument document;
+        document.setHtml(QStringLiteral("<h1>Report</h1><p>Text</p>"));
+        QString shown;
+        answerFileDialog(&shown, dir.filePath(QStringLiteral("report")));
+        QVERIFY(saveToPDF(nullptr, QStringLiteral("report"), &document));
+        QVERIFY(file2ba(dir.filePath(QStringLiteral("report.pdf"))).startsWith("%PDF"));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("report"))));
+
+        answerFileDialog(&shown, dir.filePath(QStringLiteral("report.data")));
+        QVERIFY(saveToPDF(nullptr, QStringLiteral("report"), &document));
+        QVERIFY(file2ba(dir.filePath(QStringLiteral("report.data"))).startsWith("%PDF"));
+
+        answerFileDialog(&shown, QString());
+        QVERIFY(!saveToPDF(nullptr, QStringLiteral("report"), &document));
+    }
+
+    void windowPlacement()
+    {
+        QWidget hidden;
+        hidden.resize(200, 100);
+        hidden.move(5, 7);
+        centerWindowOnDesktop(&hidden);
+        QCOMPARE(hidden.pos(), QPoint(5, 7));
+        QCOMPARE(getTopParentWindow(&hidden), nullptr);
+        QCOMPARE(positionWindowFitDesktop(&hidden), QPoint(0, 0));
+        QCOMPARE(getMaxWindowInnerSize(&hidden, 10), QSize(220, 120));
+
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* child = new QLabel(&window);
+        QCOMPARE(getTopParentWindow(child), &window);
+        const QRect area = getActiveScreenRect(child);
+        QVERIFY(!area.isNull());
+        centerWindowOnDesktop(&window);
+        QCOMPARE(window.frameGeometry().topLeft(),
+            area.topLeft()
+                + QPoint((area.width() - window.frameGeometry().width()) / 2,
+                    (area.height() - window.frameGeometry().height()) / 2));
+
+        window.move(area.right() - 100, area.bottom() - 50);
+        const QPoint fitted = positionWindowFitDesktop(&window);
+        QCOMPARE(fitted.x() + window.frameGeometry().width() - 1, area.right() - 1);
+        QCOMPARE(fitted.y() + window.frameGeometry().height() - 1, area.bottom() - 1);
+        window.move(area.left() + 3, area.top() + 4);
+        QCOMPARE(positionWindowFitDesktop(&window), window.frameGeometry().topLeft());
+        const QSize decoration = window.frameGeometry().size() - window.size();
+        QCOMPARE(getMaxWindowInnerSize(&window, 10), area.size() - decoration - QSize(20, 20));
+    }
+
+    void downloadIcons()
+    {
+        QPixmapCache::clear();
+        const QPixmap full = getDownloadIcon(nullptr, 20, 150, false);
+        QCOMPARE(full.size(), QSize(20, 20));
+        QPixmap cached;
+        QVERIFY(QPixmapCache::find(QStringLiteral("__dicon_20_0_100"), &cached));
+        QCOMPARE(cached.cacheKey(), full.cacheKey());
+        QCOMPARE(full.toImage().pixelColor(5, 10).rgb(), QColor(0x6c, 0xb3, 0x3e).rgb());
+
+        const QPixmap empty = getDownloadIcon(nullptr, 20, -5, true);
+        QVERIFY(QPixmapCache::find(QStringLiteral("__dicon_20_1_0"), &cached));
+        QVERIFY(empty.toImage().pixelColor(5, 10).alpha() == 0);
+        // Three quarters: the left half is green at the top, the top-left quarter is not.
+        const QImage quarter = getDownloadIcon(nullptr, 40, 75, false).toImage();
+        QCOMPARE(quarter.pixelColor(30, 30).rgb(), QColor(0x6c, 0xb3, 0x3e).rgb());
+        QCOMPARE(quarter.pixelColor(12, 12).alpha(), 0);
+    }
+
+    void counterBadges()
+    {
+        QAction action(nullptr);
+        setOnOffIconCounter(
+            &action, QStringLiteral(":/images/icons/aura.svg"), QSize(24, 24), 0, true, false);
+        const QImage plain = action.icon().pixmap(24).toImage();
+        QCOMPARE(plain.pixelColor(22, 2).alpha(), 0);
+        setOnOffIconCounter(
+            &action, QStringLiteral(":/images/icons/aura.svg"), QSize(24, 24), 12, true, false);
+        const QColor badge = action.icon().pixmap(24).toImage().pixelColor(22, 2);
+        QVERIFY2(badge.red() > 150 && badge.green() < 100, qPrintable(badge.name()));
+    }
+
+    void actions()
+    {
+        QAction hidden(QStringLiteral("hidden"), nullptr);
+        hidden.setVisible(false);
+        QAction first(QStringLiteral("first"), nullptr);
+        first.setCheckable(true);
+        QAction second(QStringLiteral("second"), nullptr);
+        second.setCheckable(true);
+        QSignalSpy firstTriggered(&first, &QAction::triggered);
+        QSignalSpy secondTriggered(&second, &QAction::triggered);
+
+        QVERIFY(!activateFirstvisibleAction({&hidden}, false));
+        second.setChecked(true);
+        QVERIFY(activateFirstvisibleAction({&hidden, &first, &second}, true));
+        QCOMPARE(firstTriggered.count() + secondTriggered.count(), 0);
+
+        QVERIFY(activateFirstvisibleAction({&hidden, &first, &second}, false));
+        QVERIFY(first.isChecked());
+        QCOMPARE(firstTriggered.count(), 1);
+        QVERIFY(activateFirstvisibleAction({&first, &second}, false));
+        QVERIFY(first.isChecked());
+
+        QActionGroup group(nullptr);
+        group.addAction(&first);
+        group.addAction(&second);
+        second.setChecked(true);
+        QVERIFY(activateFirstvisibleAction({&hidden, &first, &second}, false));
+        QVERIFY(first.isChecked());
+        QVERIFY(!second.isChecked());
+        QVERIFY(activateFirstvisibleAction({&first, &second}, false));
+        QVERIFY(first.isChecked());
+    }
+
+    void onlyOneMenuAction()
+    {
+        QMenu menu;
+        QAction* a = menu.addAction(QStringLiteral("a"));
+        menu.addSeparator();
+        QAction* b = menu.addAction(QStringLiteral("b"));
+        QAction* c = menu.addAction(QStringLiteral("c"));
+        for (QAction* action : {a, b, c})
+            action->setCheckable(true);
+        a->setChecked(true);
+        checkOnlyOneMenuAction(&menu, c);
+        QVERIFY(a->isChecked() && !b->isChecked() && !c->isChecked());
+        b->setChecked(true);
+        checkOnlyOneMenuAction(&menu, c);
+        QVERIFY(!a->isChecked() && !b->isChecked() && c->isChecked());
+        checkOnlyOneMenuAction(&menu, c);
+        QVERIFY(c->isChecked());
+    }
+
+    void emptySeparators_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("visible");
+        QTest::newRow("one between") << "b|b"
+                                     << "bb";
+        QTest::newRow("two between") << "b||b"
+                                     << "bb";
+        QTest::newRow("two groups") << "b|b|b"
+                                    << "bb|b";
+        QTest::newRow("trailing pair") << "b||"
+                                       << "b";
+        QTest::newRow("single") << "|"
+                                << "|";
+    }
+
+    void emptySeparators()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, visible);
+        QToolBar bar;
+        for (QChar c : layout) {
+            if (c == QLatin1Char('|'))
+                bar.addSeparator();
+            else
+                bar.addAction(QStringLiteral("button"));
+        }
+        removeEmptySeparatorsFromToolbar(&bar);
+        QString shown;
+        const QList<QAction*> actions = bar.actions();
+        for (QAction* action : actions) {
+            if (action->isVisible())
+                shown += action->isSeparator() ? QLatin1Char('|') : QLatin1Char('b');
+        }
+        QCOMPARE(shown, visible);
+        restoreHiddenSeparatorsOnToolbar(&bar);
+        for (QAction* action : actions)
+            QVERIFY(action->isVisible());
+    }
+
+    void toolBarClasses()
+    {
+        QToolBar bar;
+        QAction hiddenAction(QStringLiteral("hidden"), nullptr);
+        hiddenAction.setVisible(false);
+        QAction one(QStringLiteral("one"), nullptr);
+        QAction two(QStringLiteral("two"), nullptr);
+        addActionToToolBar(&bar, &hiddenAction, QStringLiteral("btn"));
+        QToolButton* button
+            = addActionToToolBar(&bar, &one, QStringLiteral("btn"), Qt::ToolButtonTextOnly);
+        QVERIFY(button);
+        QCOMPARE(button->defaultAction(), &one);
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
+        addActionToToolBar(&bar, &two, QStringLiteral("btn left_border"));
+
+        correctToolBar(&bar, true);
+        QCOMPARE(classesOf(&bar), (QStringList {"btn", "btn left_border", "btn"}));
+        QCOMPARE(bar.styleSheet(), QStringLiteral("/* */"));
+        correctToolBar(&bar, false);
+        QCOMPARE(classesOf(&bar), (QStringList {"btn", "btn", "btn"}));
+
+        QWidget* stretch = addSpacerToToolBar(&bar, &one, 0);
+        QCOMPARE(stretch->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QWidget* fixed = addSpacerToToolBar(&bar, nullptr, 12);
+        QCOMPARE(fixed->width(), 12);
+        const QList<QAction*> actions = bar.actions();
+        QCOMPARE(bar.widgetForAction(actions.at(actions.indexOf(&one) - 1)), stretch);
+        QCOMPARE(bar.widgetForAction(actions.last()), fixed);
+
+        QWidget holder;
+        auto* inner = new QToolBar(&holder);
+        auto* tool = new QToolButton(&holder);
+        changeToolButtonsIconsSize(&holder, true);
+        changeToolBarIconsSize(&holder, false);
+        QCOMPARE(tool->iconSize(), QSize(24, 24));
+        QCOMPARE(inner->iconSize(), QSize(16, 16));
+    }
+
+    void layouts()
+    {
+        QWidget holder;
+        auto* layout = new QHBoxLayout(&holder);
+        auto* nested = new QHBoxLayout();
+        QPointer<QLabel> first = new QLabel(&holder);
+        QPointer<QLabel> second = new QLabel(&holder);
+        layout->addWidget(first);
+        layout->addLayout(nested);
+        nested->addWidget(second);
+
+        clearLayout(layout, false);
+        QCOMPARE(layout->count(), 0);
+        QVERIFY(first && second);
+        QCOMPARE(first->parentWidget(), &holder);
+        QCOMPARE(second->parentWidget(), &holder);
+
+        layout->addWidget(first);
+        clearLayout(layout, true);
+        QVERIFY(!first);
+        QVERIFY(second);
+    }
+
+    void smallHelpers()
+    {
+        QComboBox box;
+        box.addItem(QStringLiteral("a"), 5);
+        box.addItem(QStringLiteral("b"), QStringLiteral("x"));
+        box.addItem(QStringLiteral("c"), 5);
+        QCOMPARE(findIndexForComboData(box, 5), 0);
+        QCOMPARE(findIndexForComboData(box, QStringLiteral("x")), 1);
+        QCOMPARE(findIndexForComboData(box, 7), -1);
+
+        QSplitter splitter;
+        decorateSplitter(&splitter);
+        QVERIFY(splitter.opaqueResize());
+        QVERIFY(!splitter.childrenCollapsible());
+        QCOMPARE(splitter.handleWidth(), 7);
+
+        QWidget widget;
+        widget.setLayoutDirection(Qt::RightToLeft);
+        setRTL(&widget);
+        QCOMPARE(widget.layoutDirection(), Qt::LeftToRight);
+
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(box->button(QMessageBox::No));
+            box->button(QMessageBox::Yes)->click();
+        });
+        QVERIFY(askQuestion(nullptr, QStringLiteral("Title"), QStringLiteral("Sure?")));
+        QTimer::singleShot(0, [] {
+            qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
+                ->button(QMessageBox::No)
+                ->click();
+        });
+        QVERIFY(!askQuestion(nullptr, QStringLiteral("Title"), QStringLiteral("Sure?")));
+    }
+
+    void fontsAndLabels()
+    {
+        QWidget widget;
+        const int dpi = widget.logicalDpiY();
+        QVERIFY(dpi > 0);
+        QCOMPARE(setupFontSize(&widget, 20).pointSize(), 20 * 72 / dpi);
+        QCOMPARE(setupFontSize(nullptr, 9).pointSize(), 9);
+        QFont font;
+        font.setPixelSize(13);
+        QCOMPARE(getFontPixelSize(font, &widget), 13);
+        font.setPointSize(12);
+        QCOMPARE(getFontPixelSize(font, &widget), 12 * dpi / 72);
+        QCOMPARE(getFontPixelSize(font, nullptr), 16);
+
+        QLabel label(QStringLiteral("A label text"));
+        label.setMargin(3);
+        const QSize size = getLabelSize(&label, 10);
+        const QSize text = label.fontMetrics().boundingRect(QStringLiteral("A label text")).size();
+        QVERIFY(qAbs(size.height() - (label.fontMetrics().height() + 6)) <= 1);
+        QVERIFY(size.width() >= text.width() + 6 - 1);
+        QCOMPARE(getLabelSize(&label, 500).width(), 500);
+        const QPixmap picture = grabLabel(&label, 10, 2.0);
+        QCOMPARE(picture.size(), size * 2);
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+    }
+
+    void flyingSnapshot()
+    {
+        QWidget container;
+        container.resize(300, 200);
+        auto* from = new QPushButton(QStringLiteral("from"), &container);
+        from->setGeometry(10, 10, 60, 30);
+        auto* to = new QLabel(&container);
+        to->setGeometry(200, 150, 20, 20);
+        container.show();
+        animateOneWidgetToAnother(&container, from, to);
+        QLabel* snapshot = nullptr;
+        for (QLabel* label : container.findChildren<QLabel*>()) {
+            if (label != to)
+                snapshot = label;
+        }
+        QVERIFY(snapshot);
+        QCOMPARE(snapshot->geometry(), QRect(10, 10, 60, 30));
+        QPointer<QLabel> watch = snapshot;
+        QTRY_COMPARE_WITH_TIMEOUT(watch.isNull(), true, 3000);
+    }
+};
+
+GLIMORA_TEST_MAIN(TestWindowHelpers)
+#include "tst_windowhelpers.moc"
