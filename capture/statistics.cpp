@@ -298,12 +298,22 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     for (int y = 0; y < height; ++y) {
         unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
         int* rowLabels = labels.data() + std::size_t(y) * std::size_t(width);
+        // Clear the background first (a loop the compiler vectorises), then skip the cleared
+        // runs eight pixels at a time: most of a frame is background.
+        for (int x = 0; x < width; ++x)
+            row[x] = row[x] > threshold ? row[x] : 0;
         for (int x = 0; x < width; ++x) {
-            const int v = row[x];
-            if (v <= threshold) {
-                row[x] = 0;
-                continue;
+            if (x + 8 <= width) {
+                quint64 eight;
+                std::memcpy(&eight, row + x, sizeof(eight));
+                if (eight == 0) {
+                    x += 7;
+                    continue;
+                }
             }
+            const int v = row[x];
+            if (v == 0)
+                continue;
             const int left = x > 0 && rowLabels[x - 1] >= 0 ? fragments.find(rowLabels[x - 1]) : -1;
             const int up
                 = y > 0 && rowLabels[x - width] >= 0 ? fragments.find(rowLabels[x - width]) : -1;
@@ -363,12 +373,13 @@ void removePixelsOutsideCircle(
 {
     if (height < 1 || !isValidFrame(pixels, width, height))
         return;
-    const qint64 r2 = qint64(radius) * radius;
+    // Unsigned 64 bits hold the squares of any int centre and radius.
+    const quint64 r2 = quint64(qAbs(qint64(radius))) * quint64(qAbs(qint64(radius)));
     for (int y = 0; y < height; ++y) {
-        const qint64 dy = qint64(cy) - y;
+        const quint64 dy = quint64(qAbs(qint64(cy) - y));
         unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
         for (int x = 0; x < width; ++x) {
-            const qint64 dx = qint64(cx) - x;
+            const quint64 dx = quint64(qAbs(qint64(cx) - x));
             if (dx * dx + dy * dy >= r2)
                 row[x] = 0;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/devicetype.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -188,7 +190,7 @@ struct TCalibrationData
 {
     double reference = 0;
     double coefficient = -1.0;
-    int deviceType = 0;
+    DeviceType deviceType;
     double calibrationConstant = 11070.0;
 
     double calcEnergy(double intensity) const;

@@ -112,19 +112,39 @@ void smoothInnerContour(
     const int h = std::max(0, options.smoothHalfWindow);
     const int window = 2 * h + 1;
     const double deviation = options.smoothDeviation / 100.0;
-    for (int pass = 0; pass < options.smoothPasses; ++pass) {
-        for (int i = 0; i < ContourPointCount; ++i) {
-            long long sum = 0;
-            for (int k = i - h; k <= i + h; ++k)
-                sum += contour[((k % ContourPointCount) + ContourPointCount) % ContourPointCount]
-                           .iDist;
-            const double mean = double(sum) / window;
-            CountourPoint& point = contour[i];
-            if ((!options.smoothOnlyAboveMean || point.iDist > mean) && mean > 1e-6
-                && std::fabs(point.iDist - mean) / mean > deviation) {
-                point.iDist = truncToInt(mean);
-                placeOnBeam(point, cx, cy, mean, true);
+    const auto smoothBeam = [&](CountourPoint& point, double mean) {
+        if ((!options.smoothOnlyAboveMean || point.iDist > mean) && mean > 1e-6
+            && std::fabs(point.iDist - mean) / mean > deviation) {
+            point.iDist = truncToInt(mean);
+            placeOnBeam(point, cx, cy, mean, true);
+        }
+    };
+    const auto beam = [contour](int k) -> int& {
+        return contour[((k % ContourPointCount) + ContourPointCount) % ContourPointCount].iDist;
+    };
+    if (window > ContourPointCount) {
+        // A window longer than the contour counts beams twice; sum it beam by beam.
+        for (int pass = 0; pass < options.smoothPasses; ++pass) {
+            for (int i = 0; i < ContourPointCount; ++i) {
+                long long sum = 0;
+                for (int k = i - h; k <= i + h; ++k)
+                    sum += beam(k);
+                smoothBeam(contour[i], double(sum) / window);
             }
+        }
+        return;
+    }
+    for (int pass = 0; pass < options.smoothPasses; ++pass) {
+        // The window sum slides along; a beam changed on the way changes it as well, so every
+        // beam sees the values already changed before it.
+        long long sum = 0;
+        for (int k = -h; k <= h; ++k)
+            sum += beam(k);
+        for (int i = 0; i < ContourPointCount; ++i) {
+            const int before = contour[i].iDist;
+            smoothBeam(contour[i], double(sum) / window);
+            sum += contour[i].iDist - before;
+            sum += beam(i + h + 1) - beam(i - h);
         }
     }
 }

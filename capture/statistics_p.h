@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capture/statistics.h"
+
 #include <climits>
 #include <cmath>
 
@@ -41,5 +43,24 @@ inline double normalizeAngle(double a)
         a -= 2 * M_PI;
     return a;
 }
+
+// pointInContour for many pixels of one contour: pixels nearer than every pair of neighbouring
+// contour points, or farther than all of them, are decided without their angle.
+class ContourInsideTest
+{
+public:
+    ContourInsideTest(const CountourPoint* contour, int n, int cx, int cy, bool inner);
+    bool contains(int x, int y) const;
+
+private:
+    const CountourPoint* m_contour;
+    int m_n;
+    int m_cx;
+    int m_cy;
+    bool m_inner;
+    bool m_byDistance = false;
+    double m_insideUpTo = 0;
+    double m_outsideFrom = 0;
+};
 
 } // namespace AnalysisPrivate

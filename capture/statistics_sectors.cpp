@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 using namespace AnalysisPrivate;
 
@@ -148,23 +149,81 @@ void drawTriangleFP2D(int x1, int y1, int x2, int y2, int x3, int y3, void* cont
     }
 }
 
-void processSectorPixels(const unsigned char* pixels, unsigned char* mask, void* context,
-    const void* readContext, int x0, int y, int length)
+namespace {
+void countSpan(const unsigned char* pixels, unsigned char* mask, Sector& sector,
+    const ContourInsideTest& inside, int x0, int y, int length)
 {
-    Sector& sector = *static_cast<Sector*>(context);
-    const CalcParams& record = *static_cast<const CalcParams*>(readContext);
-    const int n = std::min(record.contourCount, int(record.contour.size()));
-    const int cx = truncToInt(record.cx);
-    const int cy = truncToInt(record.cy);
     for (int j = 0; j < length; ++j) {
         if (pixels[j] == 0 || mask[j] != 0)
             continue;
         ++sector.area;
         sector.intensity += pixels[j];
-        if (pointInContour(record.contour.data(), n, cx, cy, x0 + j, y, true))
+        if (inside.contains(x0 + j, y))
             ++sector.innerNoiseArea;
         mask[j] = 1;
     }
+}
+
+ContourInsideTest innerContourTest(const CalcParams& record)
+{
+    return ContourInsideTest(record.contour.data(),
+        std::min(record.contourCount, int(record.contour.size())), truncToInt(record.cx),
+        truncToInt(record.cy), true);
+}
+
+// The span callback of calcOneSector: the read context is the prepared inside test.
+void countSectorSpan(const unsigned char* pixels, unsigned char* mask, void* context,
+    const void* readContext, int x0, int y, int length)
+{
+    countSpan(pixels, mask, *static_cast<Sector*>(context),
+        *static_cast<const ContourInsideTest*>(readContext), x0, y, length);
+}
+} // namespace
+
+ContourInsideTest::ContourInsideTest(
+    const CountourPoint* contour, int n, int cx, int cy, bool inner)
+    : m_contour(contour)
+    , m_n(n)
+    , m_cx(cx)
+    , m_cy(cy)
+    , m_inner(inner)
+{
+    // Every angle in 0 .. 2π finds a pair of neighbours (or the last and the first point)
+    // when the beams start at angle 0.
+    if (n <= 0 || contour[0].angle != 0)
+        return;
+    m_byDistance = true;
+    m_insideUpTo = std::numeric_limits<double>::max();
+    m_outsideFrom = std::numeric_limits<double>::lowest();
+    for (int i = 0; i < n; ++i) {
+        const CountourPoint& a = contour[i];
+        const CountourPoint& b = contour[(i + 1) % n];
+        const double mean = ((inner ? a.iDist : a.oDist) + (inner ? b.iDist : b.oDist)) * 0.5;
+        m_insideUpTo = std::min(m_insideUpTo, mean);
+        m_outsideFrom = std::max(m_outsideFrom, mean);
+    }
+}
+
+bool ContourInsideTest::contains(int x, int y) const
+{
+    if (m_byDistance) {
+        const double dx = double(x) - m_cx;
+        const double dy = double(y) - m_cy;
+        const double r = std::sqrt(dx * dx + dy * dy);
+        if (r <= m_insideUpTo)
+            return true;
+        if (r > m_outsideFrom)
+            return false;
+    }
+    return pointInContour(m_contour, m_n, m_cx, m_cy, x, y, m_inner);
+}
+
+void processSectorPixels(const unsigned char* pixels, unsigned char* mask, void* context,
+    const void* readContext, int x0, int y, int length)
+{
+    const CalcParams& record = *static_cast<const CalcParams*>(readContext);
+    countSpan(
+        pixels, mask, *static_cast<Sector*>(context), innerContourTest(record), x0, y, length);
 }
 
 void calcOneSector(Sector& sector, const CalcParams& record, const unsigned char* pixels,
@@ -195,14 +254,17 @@ void calcOneSector(Sector& sector, const CalcParams& record, const unsigned char
             = entropyCoefficient(sector.outerContourLength, sector.innerContourLength);
     }
 
+    // The spans are counted as processSectorPixels counts them, with the contour test
+    // prepared once for the sector.
+    const ContourInsideTest inside = innerContourTest(record);
     if (half) {
         drawTriangleFP2D(cx - 2 * width, cy, cx, cy + 2 * side * height, cx + 2 * width, cy,
-            &sector, &record, pixels, mask, width, height, processSectorPixels);
+            &sector, &inside, pixels, mask, width, height, countSectorSpan);
     } else {
         drawTriangleFP2D(cx, cy, cx + truncToInt(std::cos(a0) * radius),
             cy + truncToInt(std::sin(a0) * radius), cx + truncToInt(std::cos(a1) * radius),
-            cy + truncToInt(std::sin(a1) * radius), &sector, &record, pixels, mask, width, height,
-            processSectorPixels);
+            cy + truncToInt(std::sin(a1) * radius), &sector, &inside, pixels, mask, width, height,
+            countSectorSpan);
     }
 
     if (sector.area > 0)
