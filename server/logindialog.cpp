@@ -1,92 +1,241 @@
 #include "server/logindialog.h"
 
 #include "app/appenginewidgets.h"
+#include "app/deployment.h"
+#include "capture/deviceconfigform.h"
+#include "capture/newexpwindow.h"
+#include "server/loginmanager.h"
+#include "server/userdata.h"
+#include "ui_logindialog.h"
 
-#include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
 #include <QIcon>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QInputDialog>
+#include <QPixmap>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QUrl>
 
-LoginDialog::LoginDialog(QWidget* parent)
+namespace {
+const char* const WindowTitle = "Serantis";
+const char* const LogoPicture = ":/images/logo.png";
+const char* const EyeIcon = ":/images/icons/eye.svg";
+const char* const EyeHoverIcon = ":/images/icons/eye_hover.svg";
+const char* const FlagIcon = ":/lang/images/%1.svg";
+const char* const ForgotPasswordPage = "forgotpassword.html";
+const char* const DeleteAccountPage = "delete.html";
+const int AutoLoginDelay = 100;
+} // namespace
+
+LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore)
     : QDialog(parent)
+    , ui(new Ui::LoginDialog)
 {
+    ui->setupUi(this);
+    setWindowTitle(QLatin1String(WindowTitle));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->TopLogoLabel->setPixmap(QPixmap(QLatin1String(LogoPicture)));
 
-    m_title = new QLabel(this);
-    QFont titleFont = m_title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    titleFont.setBold(true);
-    m_title->setFont(titleFont);
-    m_title->setAlignment(Qt::AlignCenter);
+    m_manager = new LoginManager(this, passwordStore);
+    connect(m_manager, &LoginManager::beginlogin, this, &LoginDialog::beginlogin);
+    connect(m_manager, &LoginManager::endlogin, this, &LoginDialog::endlogin);
 
-    m_languages = new QComboBox(this);
-    m_login = new QLineEdit(this);
-    m_password = new QLineEdit(this);
-    m_password->setEchoMode(QLineEdit::Password);
-    m_loginLabel = new QLabel(this);
-    m_passwordLabel = new QLabel(this);
-    m_loginButton = new QPushButton(this);
-    m_loginButton->setDefault(true);
-    m_offlineButton = new QPushButton(this);
-
-    auto* form = new QFormLayout();
-    form->addRow(m_loginLabel, m_login);
-    form->addRow(m_passwordLabel, m_password);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addWidget(m_offlineButton);
-    buttons->addStretch();
-    buttons->addWidget(m_loginButton);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_languages, 0, Qt::AlignRight);
-    layout->addWidget(m_title);
-    layout->addSpacing(12);
-    layout->addLayout(form);
-    layout->addSpacing(12);
-    layout->addLayout(buttons);
-    setMinimumWidth(380);
-
-    fillLanguages();
+    initTranslations();
     retranslate();
 
-    connect(m_loginButton, &QPushButton::clicked, this, &LoginDialog::login);
-    connect(m_offlineButton, &QPushButton::clicked, this, &LoginDialog::workOffline);
-    AppEngineWidgets* engine = AppEngineWidgets::instance();
-    connect(m_languages, QOverload<int>::of(&QComboBox::currentIndexChanged), engine,
-        &AppEngine::setCurrentLangIndex);
-    connect(engine, &AppEngine::currentLangIndexChanged, this, &LoginDialog::retranslate);
+    ui->LoginCombo->setFocus();
+    ui->LoadingIndicator->hide();
+    ui->StatusLabel->setStyleSheet(QStringLiteral(
+        "QLabel { color: #a94442; background-color: #f2dede; border: 1px solid #ebccd1; "
+        "padding: 2px 4px; }"));
+    ui->StatusLabel->hide();
+    ui->LoginButton->setEnabled(false);
+
+    connect(ui->LoginCombo, &QComboBox::editTextChanged, this, &LoginDialog::loginPassTextChanged);
+    connect(ui->PasswordEdit, &QLineEdit::textEdited, this, &LoginDialog::loginPassTextChanged);
+
+    m_eyeAction
+        = ui->PasswordEdit->addAction(QIcon(QLatin1String(EyeIcon)), QLineEdit::TrailingPosition);
+    m_eyeAction->setCheckable(true);
+    connect(m_eyeAction, &QAction::toggled, this, [this](bool checked) {
+        ui->PasswordEdit->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password);
+    });
+    ui->PasswordEdit->installEventFilter(this);
+
+    m_manager->readConfig();
+    ui->LoginCombo->addItems(m_manager->logins());
+    ui->RememberCheckBox->setChecked(m_manager->remember());
+    if (ui->RememberCheckBox->isChecked()) {
+        const int index = ui->LoginCombo->findText(m_manager->login(), Qt::MatchExactly);
+        if (index >= 0)
+            ui->LoginCombo->setCurrentIndex(index);
+        else
+            ui->LoginCombo->setEditText(m_manager->login());
+        ui->PasswordEdit->setText(m_manager->password());
+    }
+    if (ui->RememberCheckBox->isChecked() && !ui->LoginCombo->currentText().trimmed().isEmpty()
+        && !ui->PasswordEdit->text().trimmed().isEmpty()) {
+        repaint();
+        QApplication::processEvents();
+        QTimer::singleShot(AutoLoginDelay, this, &LoginDialog::on_LoginButton_clicked);
+    }
+
+    auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Ctrl+J")), this);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    connect(shortcut, &QShortcut::activated, this, &LoginDialog::showDeviceConfig);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    centerOnDesktop();
 }
 
-void LoginDialog::fillLanguages()
+LoginDialog::~LoginDialog()
+{
+    delete ui;
+}
+
+void LoginDialog::initTranslations()
 {
     AppEngineWidgets* engine = AppEngineWidgets::instance();
+    ui->LangBox->blockSignals(true);
+    ui->LangBox->clear();
     const QVector<LanguageItem*> languages = engine->getLanguagesVector();
-    for (const LanguageItem* item : languages) {
-        m_languages->addItem(QIcon(QStringLiteral(":/lang/images/%1.svg").arg(item->locale())),
-            item->name(), item->locale());
+    for (const LanguageItem* language : languages) {
+        ui->LangBox->addItem(QIcon(QString::fromLatin1(FlagIcon).arg(language->locale())),
+            language->name(), language->locale());
     }
-    m_languages->setCurrentIndex(engine->getCurrentLangIndex());
+    ui->LangBox->blockSignals(false);
+
+    connect(ui->LangBox, QOverload<int>::of(&QComboBox::currentIndexChanged), engine,
+        &AppEngine::setCurrentLangIndex, Qt::UniqueConnection);
+    connect(engine, &AppEngine::currentLangIndexChanged, this,
+        &LoginDialog::onLangCurrentIndexChanged, Qt::UniqueConnection);
+
+    ui->LangBox->setCurrentIndex(engine->getCurrentLangIndex());
+    onLangCurrentIndexChanged();
+}
+
+void LoginDialog::onLangCurrentIndexChanged()
+{
+    AppEngineWidgets* engine = AppEngineWidgets::instance();
+    QApplication::setLayoutDirection(engine->getRTL() ? Qt::RightToLeft : Qt::LeftToRight);
+    setLayoutDirection(QApplication::layoutDirection());
+    retranslate();
+    m_manager->setLanguage(engine->getCurrentLanguageLocale());
+    centerOnDesktop();
 }
 
 void LoginDialog::retranslate()
 {
-    setWindowTitle(tr("Login"));
-    m_title->setText(QStringLiteral("Serantis"));
-    m_loginLabel->setText(tr("Login"));
-    m_passwordLabel->setText(tr("Password"));
-    m_loginButton->setText(tr("Log in"));
-    m_offlineButton->setText(tr("Work offline"));
-    setLayoutDirection(AppEngineWidgets::instance()->getRTL() ? Qt::RightToLeft : Qt::LeftToRight);
+    ui->retranslateUi(this);
+    ui->ForgotPasswordLabel->setText(
+        QStringLiteral("<a href=\"%1\">%2</a>")
+            .arg(accountAddress() + QLatin1String(ForgotPasswordPage), tr("Forgot password?")));
 }
 
-void LoginDialog::login()
+QString LoginDialog::accountAddress() const
 {
-    accept();
+    return UserData::instance()->getFunctionOptionString(
+        QStringLiteral("urls"), QStringLiteral("account"));
 }
 
-void LoginDialog::workOffline() { }
+void LoginDialog::centerOnDesktop()
+{
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(area.center());
+    move(frame.topLeft());
+}
+
+bool LoginDialog::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == ui->PasswordEdit) {
+        if (event->type() == QEvent::FocusIn)
+            m_eyeAction->setIcon(QIcon(QLatin1String(EyeHoverIcon)));
+        else if (event->type() == QEvent::FocusOut)
+            m_eyeAction->setIcon(QIcon(QLatin1String(EyeIcon)));
+    }
+    return QDialog::eventFilter(object, event);
+}
+
+void LoginDialog::loginPassTextChanged(const QString& text)
+{
+    Q_UNUSED(text)
+    const bool hasLogin = !ui->LoginCombo->currentText().trimmed().isEmpty();
+    const bool hasPassword = !ui->PasswordEdit->text().trimmed().isEmpty();
+    ui->LoginButton->setEnabled(hasLogin && hasPassword);
+    ui->WorkOfflineButton->setEnabled(hasLogin);
+}
+
+void LoginDialog::on_LoginButton_clicked()
+{
+    m_manager->doLogin(
+        ui->LoginCombo->currentText(), ui->PasswordEdit->text(), ui->RememberCheckBox->isChecked());
+}
+
+void LoginDialog::on_PasswordEdit_returnPressed()
+{
+    if (ui->LoginButton->isEnabled())
+        on_LoginButton_clicked();
+}
+
+void LoginDialog::setInputsEnabled(bool enabled)
+{
+    ui->LoginCombo->setEnabled(enabled);
+    ui->PasswordEdit->setEnabled(enabled);
+    ui->RememberCheckBox->setEnabled(enabled);
+    ui->LoginButton->setEnabled(enabled);
+}
+
+void LoginDialog::beginlogin()
+{
+    ui->LoadingIndicator->show();
+    ui->StatusLabel->hide();
+    setInputsEnabled(false);
+}
+
+void LoginDialog::endlogin(const QString& error)
+{
+    ui->LoadingIndicator->hide();
+    setInputsEnabled(true);
+    if (error.isEmpty()) {
+        accept();
+        return;
+    }
+    ui->StatusLabel->setText(error);
+    ui->StatusLabel->show();
+}
+
+void LoginDialog::on_DeleteAccountButton_clicked()
+{
+    QDesktopServices::openUrl(
+        QUrl::fromUserInput(accountAddress() + QLatin1String(DeleteAccountPage)));
+}
+
+void LoginDialog::on_WorkOfflineButton_clicked()
+{
+    NewExperimentWindow window(this);
+    window.exec();
+}
+
+void LoginDialog::showDeviceConfig()
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(
+        this, windowTitle(), tr("Please enter password"), QLineEdit::Password, QString(), &ok);
+    if (!ok || answer.trimmed() != Deployment::servicePassword())
+        return;
+    auto* form = new DeviceConfigForm();
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+}

@@ -2,32 +2,51 @@
 
 #include <QDialog>
 
-class QComboBox;
-class QLineEdit;
-class QLabel;
-class QPushButton;
+class LoginManager;
+class PasswordStore;
+class QAction;
 
-// The login window. exec() returns 1 after a successful login and 0 when the user closes it.
-// Until the server connection is built it accepts any login; the server issue completes it.
+namespace Ui {
+class LoginDialog;
+}
+
+// The login window shown before the main window. It only drives its LoginManager and shows
+// the progress and the result: exec() returns Accepted after a successful login and Rejected
+// when the user closes the window. Ctrl+J opens the device service form behind the service
+// password; "Work offline" opens the offline capture dialog.
 class LoginDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit LoginDialog(QWidget* parent = nullptr);
+    // The password store is the keyring unless one is given.
+    explicit LoginDialog(QWidget* parent = nullptr, PasswordStore* passwordStore = nullptr);
+    ~LoginDialog() override;
+
+    LoginManager* loginManager() const { return m_manager; }
+
+    void initTranslations();
+    void retranslate();
+
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+public slots:
+    void beginlogin();
+    void endlogin(const QString& error);
+    void loginPassTextChanged(const QString& text);
+    void on_LoginButton_clicked();
+    void on_WorkOfflineButton_clicked();
+    void on_PasswordEdit_returnPressed();
+    void onLangCurrentIndexChanged();
+    void on_DeleteAccountButton_clicked();
+    void showDeviceConfig();
 
 private:
-    void fillLanguages();
-    void retranslate();
-    void login();
-    void workOffline();
+    void setInputsEnabled(bool enabled);
+    QString accountAddress() const;
+    void centerOnDesktop();
 
-    QComboBox* m_languages = nullptr;
-    QLineEdit* m_login = nullptr;
-    QLineEdit* m_password = nullptr;
-    QLabel* m_title = nullptr;
-    QLabel* m_loginLabel = nullptr;
-    QLabel* m_passwordLabel = nullptr;
-    QPushButton* m_loginButton = nullptr;
-    QPushButton* m_offlineButton = nullptr;
+    Ui::LoginDialog* ui = nullptr;
+    LoginManager* m_manager = nullptr;
+    QAction* m_eyeAction = nullptr;
 };

@@ -1,10 +1,32 @@
 #include "server/userdata.h"
 
+#include "app/appconfig.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+
 namespace {
 UserData* s_instance = nullptr;
-}
 
-UserData::UserData() = default;
+const char* const EditionTable = ":/userdata/userdata.json";
+const char* const Edition = "serantis";
+const char* const KeyFunctions = "functions";
+const char* const KeyFname = "fname";
+const char* const KeyLname = "lname";
+const char* const KeySex = "sex";
+const char* const KeyBirthday = "birthday";
+const char* const KeyAccount = "account";
+const char* const KeySentCount = "sentexpcount";
+const char* const KeyReceivedCount = "main/receivedcount";
+const char* const OptionNamesContext = "User option names";
+} // namespace
+
+UserData::UserData()
+{
+    reset();
+}
 
 UserData::~UserData() = default;
 
@@ -21,11 +43,183 @@ void UserData::free()
     s_instance = nullptr;
 }
 
-void UserData::reset() { }
+QString UserData::passwordHash(const QString& password)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(password.trimmed().toLocal8Bit(), QCryptographicHash::Md5)
+            .toHex());
+}
+
+QString UserData::receivedCountKey(const QString& login)
+{
+    // Encoded: a login may hold "/" or "\", which the settings file reads as groups.
+    return QLatin1String(KeyReceivedCount) + QLatin1Char('_')
+        + QString::fromLatin1(login.trimmed().toUtf8().toPercentEncoding());
+}
+
+void UserData::setLogin(const QString& login)
+{
+    m_login = login.trimmed();
+    emit loginChanged(m_login);
+}
+
+void UserData::setPassword(const QString& password)
+{
+    m_password = passwordHash(password);
+    emit passwordChanged(m_password);
+}
+
+void UserData::parseFunctions(const QJsonObject& source)
+{
+    m_functions.clear();
+    const QJsonValue functions = source.value(QLatin1String(KeyFunctions));
+    if (!functions.isObject())
+        return;
+    const QJsonObject table = functions.toObject();
+    for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
+        OptionTable options;
+        const QJsonObject optionObject = it.value().toObject();
+        for (auto option = optionObject.constBegin(); option != optionObject.constEnd(); ++option)
+            options.insert(option.key(), option.value().toVariant());
+        m_functions.insert(it.key(), options);
+    }
+}
+
+void UserData::reset()
+{
+    setLoaded(false);
+
+    m_functions.clear();
+    QFile file(QString::fromLatin1(EditionTable));
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!bytes.isEmpty()) {
+        const QJsonDocument document = QJsonDocument::fromJson(bytes);
+        if (document.isObject() && document.object().contains(QLatin1String(Edition)))
+            parseFunctions(document.object().value(QLatin1String(Edition)).toObject());
+    }
+
+    setFname(QString());
+    setLname(QString());
+    setSex(0);
+    setBirthday(QDate::currentDate());
+    setSentExperimentCount(0);
+    setReceivedExperimentsCount(0);
+    m_accountName.clear();
+    emit accountNameChanged(m_accountName);
+}
+
+void UserData::load(const QJsonObject& result)
+{
+    setLoaded(true);
+    parseFunctions(result);
+    setFname(result.value(QLatin1String(KeyFname)).toString());
+    setLname(result.value(QLatin1String(KeyLname)).toString());
+    setSex(result.value(QLatin1String(KeySex)).toVariant().toInt());
+    setBirthday(result.value(QLatin1String(KeyBirthday)).toVariant().toDate());
+    m_accountName = result.value(QLatin1String(KeyAccount)).toString();
+    setSentExperimentCount(result.value(QLatin1String(KeySentCount)).toVariant().toInt());
+    setReceivedExperimentsCount(
+        m_sentExperimentCount - AppConfig::instance()->intValue(receivedCountKey(m_login), 0));
+    emit accountNameChanged(m_accountName);
+}
+
+void UserData::viewReceived()
+{
+    AppConfig::instance()->setValue(receivedCountKey(m_login), m_sentExperimentCount);
+    setReceivedExperimentsCount(0);
+}
+
+QVariant UserData::getFunctionOption(
+    const QString& function, const QString& option, const QVariant& defaultValue) const
+{
+    const auto it = m_functions.constFind(function);
+    if (it == m_functions.constEnd())
+        return defaultValue;
+    if (option.isEmpty())
+        return QVariant(true);
+    return it.value().value(option, defaultValue);
+}
+
+int UserData::getFunctionOptionInt(
+    const QString& function, const QString& option, int defaultValue) const
+{
+    return getFunctionOption(function, option, defaultValue).toInt();
+}
 
 bool UserData::checkPermission(const QString& function, const QString& option) const
 {
-    Q_UNUSED(function)
-    Q_UNUSED(option)
-    return false;
+    return getFunctionOption(function, option, false).toBool();
+}
+
+QString UserData::getFunctionOptionString(
+    const QString& function, const QString& option, const QString& defaultValue) const
+{
+    return getFunctionOption(function, option, defaultValue).toString();
+}
+
+QString UserData::getTranslated(const QString& function, const QString& option) const
+{
+    const QString text = getFunctionOptionString(function, option).trimmed();
+    if (text.isEmpty())
+        return QString();
+    const QByteArray source = text.toLocal8Bit();
+    return QCoreApplication::translate(OptionNamesContext, source.constData());
+}
+
+void UserData::setLoaded(bool value)
+{
+    if (m_loaded == value)
+        return;
+    m_loaded = value;
+    emit loadedChanged();
+}
+
+void UserData::setFname(const QString& value)
+{
+    if (m_fname == value)
+        return;
+    m_fname = value;
+    emit fnameChanged();
+}
+
+void UserData::setLname(const QString& value)
+{
+    if (m_lname == value)
+        return;
+    m_lname = value;
+    emit lnameChanged();
+}
+
+void UserData::setSex(int value)
+{
+    if (m_sex == value)
+        return;
+    m_sex = value;
+    emit sexChanged();
+}
+
+void UserData::setBirthday(const QDate& value)
+{
+    if (m_birthday == value)
+        return;
+    m_birthday = value;
+    emit birthdayChanged();
+}
+
+void UserData::setSentExperimentCount(int value)
+{
+    if (m_sentExperimentCount == value)
+        return;
+    m_sentExperimentCount = value;
+    emit sentExperimentCountChanged();
+}
+
+void UserData::setReceivedExperimentsCount(int value)
+{
+    if (m_receivedExperimentsCount == value)
+        return;
+    m_receivedExperimentsCount = value;
+    emit receivedExperimentsCountChanged();
 }

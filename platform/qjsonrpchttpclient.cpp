@@ -1,0 +1,106 @@
+#include "platform/qjsonrpchttpclient.h"
+
+#include "app/debuglogger.h"
+#include "platform/qjsonrpcservicereply.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QTimer>
+
+namespace {
+const char* const ContentType = "application/json";
+const char* const AcceptType = "application/json-rpc";
+const char* const HiddenValue = "********";
+} // namespace
+
+QJsonRpcHttpClient::QJsonRpcHttpClient(QNetworkAccessManager* manager, QObject* parent)
+    : QObject(parent)
+    , m_manager(manager)
+{
+}
+
+QJsonRpcHttpClient::~QJsonRpcHttpClient() = default;
+
+void QJsonRpcHttpClient::setEndPoint(const QUrl& endPoint)
+{
+    m_endPoint = endPoint;
+}
+
+void QJsonRpcHttpClient::setEndPoint(const QString& endPoint)
+{
+    setEndPoint(QUrl(endPoint, QUrl::StrictMode));
+}
+
+bool QJsonRpcHttpClient::hasValidEndPoint() const
+{
+    const QString scheme = m_endPoint.scheme();
+    return m_endPoint.isValid() && !m_endPoint.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+QString QJsonRpcHttpClient::logText(const QJsonRpcMessage& message) const
+{
+    QJsonObject object = message.toObject();
+    QJsonValue params = object.value(QLatin1String("params"));
+    if (params.isObject() && !m_hiddenParameters.isEmpty()) {
+        QJsonObject named = params.toObject();
+        for (const QString& name : m_hiddenParameters) {
+            if (named.contains(name))
+                named.insert(name, QLatin1String(HiddenValue));
+        }
+        object.insert(QLatin1String("params"), named);
+    }
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QJsonRpcServiceReply* QJsonRpcHttpClient::sendMessage(const QJsonRpcMessage& message)
+{
+    DebugLogger::instance()->write(QStringLiteral("sending: %1").arg(logText(message)));
+    if (!hasValidEndPoint()) {
+        DebugLogger::instance()->write(QStringLiteral("JSON-RPC: invalid end point"));
+        return new QJsonRpcServiceReply(
+            message, QJsonRpcMessage::NetworkError, QStringLiteral("invalid end point"), this);
+    }
+    if (!m_manager) {
+        DebugLogger::instance()->write(QStringLiteral("JSON-RPC: no network access manager"));
+        return new QJsonRpcServiceReply(
+            message, QJsonRpcMessage::NetworkError, QStringLiteral("no network access"), this);
+    }
+
+    QNetworkRequest request(m_endPoint);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QLatin1String(ContentType));
+    request.setRawHeader("Accept", AcceptType);
+    QNetworkReply* networkReply = m_manager->post(request, message.toJson());
+    return new QJsonRpcServiceReply(message, networkReply, this);
+}
+
+QJsonRpcMessage QJsonRpcHttpClient::sendMessageBlocking(const QJsonRpcMessage& message, int msecs)
+{
+    QPointer<QJsonRpcServiceReply> reply = sendMessage(message);
+    if (!reply->isFinished()) {
+        // The client (and with it the reply) may be deleted by a handler that runs during
+        // the wait; the loop then ends and nothing of the client is touched afterwards.
+        QEventLoop loop;
+        connect(reply, &QJsonRpcServiceReply::finished, &loop, &QEventLoop::quit);
+        connect(reply, &QObject::destroyed, &loop, &QEventLoop::quit);
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        if (msecs >= 0)
+            timer.start(msecs);
+        loop.exec(QEventLoop::AllEvents);
+    }
+    if (!reply)
+        return message.createErrorResponse(
+            QJsonRpcMessage::NetworkError, QStringLiteral("request cancelled"));
+    if (!reply->isFinished()) {
+        DebugLogger::instance()->write(
+            QStringLiteral("JSON-RPC: request %1 timed out").arg(message.id()));
+        reply->abort(QJsonRpcMessage::TimeoutError, QStringLiteral("request timed out"));
+    }
+    const QJsonRpcMessage response = reply->response();
+    delete reply;
+    return response;
+}

@@ -1,0 +1,107 @@
+#include "platform/qjsonrpcservicereply.h"
+
+#include "app/debuglogger.h"
+
+#include <QJsonDocument>
+#include <QNetworkReply>
+
+QJsonRpcServiceReply::QJsonRpcServiceReply(
+    const QJsonRpcMessage& request, QNetworkReply* reply, QObject* parent)
+    : QObject(parent)
+    , m_request(request)
+    , m_reply(reply)
+{
+    connect(reply, &QNetworkReply::finished, this, &QJsonRpcServiceReply::networkFinished);
+}
+
+QJsonRpcServiceReply::QJsonRpcServiceReply(
+    const QJsonRpcMessage& request, int code, const QString& message, QObject* parent)
+    : QObject(parent)
+    , m_request(request)
+{
+    m_response = request.createErrorResponse(code, message);
+    m_finished = true;
+    QMetaObject::invokeMethod(this, &QJsonRpcServiceReply::finished, Qt::QueuedConnection);
+}
+
+QJsonRpcServiceReply::~QJsonRpcServiceReply()
+{
+    dropNetworkReply();
+}
+
+void QJsonRpcServiceReply::dropNetworkReply()
+{
+    if (!m_reply)
+        return;
+    // The network reply belongs to its access manager; it goes on the next loop turn.
+    QNetworkReply* reply = m_reply;
+    m_reply = nullptr;
+    disconnect(reply, nullptr, this, nullptr);
+    if (reply->isRunning())
+        reply->abort();
+    reply->deleteLater();
+}
+
+void QJsonRpcServiceReply::abort(int code, const QString& message)
+{
+    if (m_finished)
+        return;
+    dropNetworkReply();
+    finish(m_request.createErrorResponse(code, message));
+}
+
+void QJsonRpcServiceReply::networkFinished()
+{
+    if (!m_reply || m_finished)
+        return;
+    const bool failed = m_reply->error() != QNetworkReply::NoError;
+    const QString errorText = m_reply->errorString();
+    const QByteArray body = m_reply->readAll();
+    dropNetworkReply();
+
+    QJsonRpcMessage answer = readAnswer(body, failed);
+    if (!answer.isValid()) {
+        if (failed) {
+            DebugLogger::instance()->write(
+                QStringLiteral("JSON-RPC: network error: %1").arg(errorText));
+            answer = m_request.createErrorResponse(QJsonRpcMessage::NetworkError, errorText);
+        } else {
+            DebugLogger::instance()->write(QStringLiteral("JSON-RPC: invalid reply"));
+            answer = m_request.createErrorResponse(
+                QJsonRpcMessage::InvalidResponse, QStringLiteral("invalid response"));
+        }
+    }
+    finish(answer);
+}
+
+// The service's answer when the body is one: a response or an error to this request.
+// A server may send its error object with an HTTP error status, so the body is read first.
+QJsonRpcMessage QJsonRpcServiceReply::readAnswer(const QByteArray& body, bool networkFailed) const
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        return QJsonRpcMessage();
+    DebugLogger::instance()->write(
+        QStringLiteral("received: %1")
+            .arg(QString::fromUtf8(document.toJson(QJsonDocument::Compact))));
+    const QJsonRpcMessage message = QJsonRpcMessage::fromObject(document.object());
+    if (message.type() == QJsonRpcMessage::Error) {
+        // A service that could not read the request answers with a null id.
+        if (message.id() == m_request.id() || message.id() == -1)
+            return message;
+    } else if (message.type() == QJsonRpcMessage::Response && !networkFailed) {
+        if (message.id() == m_request.id())
+            return message;
+        DebugLogger::instance()->write(QStringLiteral("JSON-RPC: answer with id %1 to request %2")
+                                           .arg(message.id())
+                                           .arg(m_request.id()));
+    }
+    return QJsonRpcMessage();
+}
+
+void QJsonRpcServiceReply::finish(const QJsonRpcMessage& response)
+{
+    m_response = response;
+    m_finished = true;
+    emit finished();
+}

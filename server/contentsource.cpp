@@ -1,0 +1,80 @@
+#include "server/contentsource.h"
+
+#include "app/debuglogger.h"
+#include "app/deployment.h"
+#include "app/simplecrypt.h"
+
+namespace {
+const char* const KeyLoginData = "logindata";
+const char* const LoginDataSeparator = "|||";
+const char* const ApplicationName = "serantis";
+} // namespace
+
+ContentSource::ContentSource(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<QJsonRpcMessage>();
+    m_loginData = makeLoginData(m_login, m_password);
+}
+
+ContentSource::~ContentSource() = default;
+
+QString ContentSource::makeLoginData(const QString& login, const QString& password)
+{
+    SimpleCrypt crypt(Deployment::serviceKey());
+    crypt.setCompressionMode(SimpleCrypt::CompressionNever);
+    return crypt.encryptToString(login + QLatin1String(LoginDataSeparator) + password
+        + QLatin1String(LoginDataSeparator) + QLatin1String(ApplicationName));
+}
+
+void ContentSource::setLoginPassword(const QString& login, const QString& password)
+{
+    m_login = login;
+    m_password = password;
+    m_loginData = makeLoginData(m_login, m_password);
+}
+
+QJsonRpcMessage ContentSource::createMessage(
+    const QString& method, const QJsonObject& namedParameters) const
+{
+    QJsonObject params = namedParameters;
+    params.insert(QLatin1String(KeyLoginData), m_loginData);
+    return QJsonRpcMessage::createRequest(method, params);
+}
+
+void ContentSource::logError(const QJsonRpcMessage& message)
+{
+    DebugLogger::instance()->write(
+        QStringLiteral("Err: %1 (%2)").arg(message.errorMessage()).arg(message.errorCode()));
+}
+
+bool ContentSource::sendSimpleBlockingRequest(
+    const QString& method, const QJsonObject& namedParameters, QJsonValue& result)
+{
+    const QJsonRpcMessage response = sendBlockingRequest(method, namedParameters);
+    if (response.type() != QJsonRpcMessage::Response) {
+        logError(response);
+        return false;
+    }
+    result = response.result();
+    return true;
+}
+
+bool ContentSource::sendSimpleBlockingRequest(
+    const QString& method, const QJsonObject& namedParameters, QJsonObject& result)
+{
+    QJsonValue value;
+    const bool ok = sendSimpleBlockingRequest(method, namedParameters, value);
+    result = value.toObject();
+    return ok;
+}
+
+int ContentSource::sendSimpleBlockingRequest(
+    const QString& method, const QJsonObject& namedParameters)
+{
+    QJsonValue value;
+    if (!sendSimpleBlockingRequest(method, namedParameters, value))
+        return -1;
+    // The service answers change requests with a bare number; anything else reads as 0.
+    return value.isDouble() ? static_cast<int>(value.toDouble()) : 0;
+}

@@ -1,0 +1,77 @@
+#include "server/keychainpasswordstore.h"
+
+#include "app/debuglogger.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <qt5keychain/keychain.h>
+
+#include <memory>
+
+namespace {
+const char* const ServiceName = "Serantis glimora";
+// A keyring that asks the user to unlock it may take a while; beyond this the login goes on
+// without it.
+const int KeyringTimeout = 30000;
+} // namespace
+
+bool KeychainPasswordStore::run(QKeychain::Job* job)
+{
+    bool done = false;
+    QEventLoop loop;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&done, &loop] {
+        done = true;
+        loop.quit();
+    });
+    job->setAutoDelete(false);
+    job->start();
+    if (!done) {
+        QTimer::singleShot(KeyringTimeout, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (!done) {
+        DebugLogger::instance()->write(QStringLiteral("Keyring: no answer"));
+        return false;
+    }
+    if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
+        DebugLogger::instance()->write(QStringLiteral("Keyring: %1").arg(job->errorString()));
+        return false;
+    }
+    return job->error() == QKeychain::NoError;
+}
+
+QString KeychainPasswordStore::read(const QString& login)
+{
+    if (login.isEmpty())
+        return QString();
+    // The job is deleted later: a keyring that answers after the time-out still finds it.
+    auto* job = new QKeychain::ReadPasswordJob(QLatin1String(ServiceName));
+    job->setKey(login);
+    const bool ok = run(job);
+    const QString password = ok ? job->textData() : QString();
+    job->deleteLater();
+    return password;
+}
+
+bool KeychainPasswordStore::write(const QString& login, const QString& password)
+{
+    if (login.isEmpty())
+        return false;
+    auto* job = new QKeychain::WritePasswordJob(QLatin1String(ServiceName));
+    job->setKey(login);
+    job->setTextData(password);
+    const bool ok = run(job);
+    job->deleteLater();
+    return ok;
+}
+
+void KeychainPasswordStore::remove(const QString& login)
+{
+    if (login.isEmpty())
+        return;
+    auto* job = new QKeychain::DeletePasswordJob(QLatin1String(ServiceName));
+    job->setKey(login);
+    run(job);
+    job->deleteLater();
+}

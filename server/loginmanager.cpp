@@ -1,0 +1,266 @@
+#include "server/loginmanager.h"
+
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "app/deployment.h"
+#include "app/simplecrypt.h"
+#include "document/chakrainformation.h"
+#include "document/doshainformation.h"
+#include "lists/exptypesmodel.h"
+#include "server/contentsource.h"
+#include "server/contentsourcemanager.h"
+#include "server/downloadsource.h"
+#include "server/networkmanager.h"
+#include "server/passwordstore.h"
+#include "server/userdata.h"
+
+#include <QJsonObject>
+#include <QSysInfo>
+
+namespace {
+const char* const MethodGetInfo = "user_getInfo";
+const char* const GroupLogins = "logins";
+const char* const KeyRemember = "defl/rm";
+const char* const KeyLogin = "defl/lg";
+// Where older versions kept the scrambled password; moved into the keyring.
+const char* const KeyLegacyPassword = "defl/ps";
+const char* const GroupDataVersions = "data_res_versions";
+const char* const VersionDocuments = "gmd";
+const char* const VersionReports = "pv";
+const char* const KeyErrorCode = "errorcode";
+const char* const ProductName = "Serantis";
+const char* const OsName = "linux";
+} // namespace
+
+LoginManager::LoginManager(QObject* parent, PasswordStore* passwordStore)
+    : QObject(parent)
+    , m_softVersion(QStringLiteral(GLIMORA_VERSION))
+    , m_osType(QLatin1String(OsName))
+    , m_osVersion(QSysInfo::productVersion())
+    , m_cpuType(QSysInfo::currentCpuArchitecture())
+    , m_passwordStore(passwordStore ? passwordStore : PasswordStore::defaultStore())
+{
+    m_source = ContentSourceManager::instance()->createSource(this);
+    connect(m_source, &ContentSource::ready, this, &LoginManager::readLoginResponse);
+}
+
+LoginManager::~LoginManager() = default;
+
+void LoginManager::setLanguage(const QString& language)
+{
+    if (m_language == language)
+        return;
+    m_language = language;
+    emit languageChanged();
+}
+
+void LoginManager::setLogins(const QStringList& logins)
+{
+    if (m_logins == logins)
+        return;
+    m_logins = logins;
+    emit loginsChanged();
+}
+
+void LoginManager::setRemember(bool remember)
+{
+    if (m_remember == remember)
+        return;
+    m_remember = remember;
+    emit rememberChanged();
+}
+
+void LoginManager::setLogin(const QString& login)
+{
+    if (m_login == login)
+        return;
+    m_login = login;
+    emit loginChanged();
+}
+
+void LoginManager::setPassword(const QString& password)
+{
+    if (m_password == password)
+        return;
+    m_password = password;
+    emit passwordChanged();
+}
+
+void LoginManager::doLogin(const QString& login, const QString& password, bool remember)
+{
+    emit beginlogin();
+
+    UserData* user = UserData::instance();
+    user->reset();
+    user->setLogin(login);
+    user->setPassword(password);
+
+    setRemember(remember);
+    setLogin(login);
+    setPassword(password);
+
+    if (!m_source->isInit()) {
+        emit endlogin(tr("Can't init data source."));
+        return;
+    }
+    m_source->setLoginPassword(user->login(), user->password());
+
+    QJsonObject environment;
+    environment.insert(QStringLiteral("ostype"), m_osType);
+    environment.insert(QStringLiteral("osversion"), m_osVersion);
+    environment.insert(QStringLiteral("cpu"), m_cpuType);
+    QJsonObject params;
+    params.insert(QStringLiteral("softversion"), m_softVersion);
+    params.insert(QStringLiteral("lang"), m_language);
+    params.insert(QStringLiteral("environment"), environment);
+    m_source->sendRequest(QLatin1String(MethodGetInfo), params);
+}
+
+void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
+{
+    if (message.type() != QJsonRpcMessage::Response) {
+        emit endlogin(tr("Error connect to server. Please check internet connection."));
+        ContentSource::logError(message);
+        return;
+    }
+
+    const QJsonObject result = message.result().toObject();
+    // The service leaves "errorcode" out on success.
+    const int errorCode = result.value(QLatin1String(KeyErrorCode)).toInt(0);
+    switch (errorCode) {
+    case 0:
+        break;
+    case 1:
+        emit endlogin(tr("Invalid login or password. Please try again."));
+        return;
+    case 2:
+        emit endlogin(tr("Incorrect password, please try again."));
+        return;
+    case 6:
+        emit endlogin(tr("You are using old version of %1 software. Please update your %1.")
+                          .arg(QLatin1String(ProductName)));
+        return;
+    case -1:
+        emit endlogin(tr("Please check internet connection."));
+        return;
+    default:
+        emit endlogin(tr("The service refused the login (error %1).").arg(errorCode));
+        return;
+    }
+
+    UserData* user = UserData::instance();
+    user->load(result);
+    ContentSourceManager::instance()->setLoginPass(user->login(), user->password());
+
+    AppConfig* config = AppConfig::instance();
+    config->beginGroup(QLatin1String(GroupLogins));
+    const bool known = config->childKeys().contains(user->login());
+    config->endGroup();
+    if (!known)
+        config->setValue(QLatin1String(GroupLogins) + QLatin1Char('/') + user->login(), true);
+
+    rememberCredentials(user->login());
+
+    ExpTypesModel::instance()->loadItems();
+    ChakraInformation::instance()->loadItems();
+    DoshaInformation::instance()->loadItems();
+
+    updateDataVersions(result);
+    emit endlogin(QString());
+}
+
+// The keyring holds at most the password of the remembered login.
+void LoginManager::rememberCredentials(const QString& accountLogin)
+{
+    AppConfig* config = AppConfig::instance();
+    const QString previous = config->stringValue(QLatin1String(KeyLogin));
+    config->setValue(QLatin1String(KeyRemember), m_remember);
+    if (m_remember) {
+        config->setValue(QLatin1String(KeyLogin), accountLogin);
+        if (!m_passwordStore->write(accountLogin, m_password.trimmed()))
+            DebugLogger::instance()->write(
+                QStringLiteral("The login is remembered without its password"));
+        if (!previous.isEmpty() && previous != accountLogin)
+            m_passwordStore->remove(previous);
+    } else {
+        if (!previous.isEmpty())
+            m_passwordStore->remove(previous);
+        if (previous != accountLogin)
+            m_passwordStore->remove(accountLogin);
+    }
+    config->remove(QLatin1String(KeyLegacyPassword));
+}
+
+void LoginManager::updateDataVersions(const QJsonObject& result)
+{
+    const QJsonValue versions = result.value(QLatin1String(GroupDataVersions));
+    if (!versions.isObject())
+        return;
+    AppConfig* config = AppConfig::instance();
+    ContentSourceManager* sources = ContentSourceManager::instance();
+    const QJsonObject table = versions.toObject();
+    for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
+        const QString key = QLatin1String(GroupDataVersions) + QLatin1Char('/') + it.key();
+        const int value = it.value().toVariant().toInt();
+        const bool risen = config->intValue(key, 0) < value;
+        DownloadSource* cache = nullptr;
+        if (risen && it.key() == QLatin1String(VersionDocuments))
+            cache = sources->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+        else if (risen && it.key() == QLatin1String(VersionReports))
+            cache = sources->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+        if (cache) {
+            cache->clearCache();
+            NetworkManager::clearCache();
+        }
+        config->setValue(key, value);
+    }
+}
+
+QString LoginManager::readLegacyPassword(bool remember, const QString& login)
+{
+    AppConfig* config = AppConfig::instance();
+    if (!config->contains(QLatin1String(KeyLegacyPassword)))
+        return QString();
+    SimpleCrypt crypt(Deployment::serviceKey());
+    crypt.setCompressionMode(SimpleCrypt::CompressionNever);
+    const QString password
+        = crypt.decryptToString(config->stringValue(QLatin1String(KeyLegacyPassword)));
+    config->remove(QLatin1String(KeyLegacyPassword));
+    if (!remember || login.isEmpty() || password.isEmpty())
+        return QString();
+    m_passwordStore->write(login, password);
+    return password;
+}
+
+void LoginManager::readConfig()
+{
+    AppConfig* config = AppConfig::instance();
+    config->beginGroup(QLatin1String(GroupLogins));
+    const QStringList logins = config->childKeys();
+    config->endGroup();
+    setLogins(logins);
+
+    const bool remember = config->boolValue(QLatin1String(KeyRemember), false);
+    setRemember(remember);
+    const QString login = remember ? config->stringValue(QLatin1String(KeyLogin)) : QString();
+    QString password = readLegacyPassword(remember, login);
+    if (remember && password.isEmpty())
+        password = m_passwordStore->read(login);
+    setLogin(login);
+    setPassword(password);
+}
+
+void LoginManager::forgetRemembered(PasswordStore* passwordStore)
+{
+    PasswordStore* store = passwordStore ? passwordStore : PasswordStore::defaultStore();
+    AppConfig* config = AppConfig::instance();
+    config->setValue(QLatin1String(KeyRemember), false);
+    store->remove(config->stringValue(QLatin1String(KeyLogin)));
+    config->remove(QLatin1String(KeyLegacyPassword));
+}
+
+void LoginManager::logout()
+{
+    forgetRemembered(m_passwordStore);
+    UserData::instance()->reset();
+}

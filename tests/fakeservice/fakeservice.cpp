@@ -1,0 +1,432 @@
+#include "fakeservice.h"
+
+#include "app/deployment.h"
+#include "app/simplecrypt.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace {
+const char* const HeaderEnd = "\r\n\r\n";
+const char* const LoginDataSeparator = "|||";
+
+QByteArray statusText(int status)
+{
+    switch (status) {
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
+    }
+}
+
+// Form decoding as a PHP service reads its query: "+" is a blank, then %XX.
+QString formDecode(const QByteArray& text)
+{
+    QByteArray bytes = text;
+    bytes.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes));
+}
+} // namespace
+
+FakeReply FakeReply::ofResult(const QJsonValue& result)
+{
+    FakeReply reply;
+    reply.kind = Result;
+    reply.result = result;
+    return reply;
+}
+
+FakeReply FakeReply::ofError(int code, const QString& message)
+{
+    FakeReply reply;
+    reply.kind = RpcError;
+    reply.code = code;
+    reply.message = message;
+    return reply;
+}
+
+FakeReply FakeReply::stall()
+{
+    FakeReply reply;
+    reply.kind = Stall;
+    return reply;
+}
+
+FakeReply FakeReply::httpStatus(int status)
+{
+    FakeReply reply;
+    reply.kind = HttpStatus;
+    reply.status = status;
+    return reply;
+}
+
+FakeReply FakeReply::raw(const QByteArray& body)
+{
+    FakeReply reply;
+    reply.kind = RawBody;
+    reply.body = body;
+    return reply;
+}
+
+FakeService::FakeService(QObject* parent)
+    : QObject(parent)
+    , m_server(new QTcpServer(this))
+    , m_key(Deployment::DefaultServiceKey)
+{
+    qRegisterMetaType<FakeRequest>();
+    connect(m_server, &QTcpServer::newConnection, this, &FakeService::onNewConnection);
+}
+
+FakeService::~FakeService()
+{
+    close();
+}
+
+bool FakeService::listen(quint16 port)
+{
+    if (!m_server->listen(QHostAddress::LocalHost, port))
+        return false;
+    m_port = m_server->serverPort();
+    return true;
+}
+
+void FakeService::close()
+{
+    m_server->close();
+    const QList<QTcpSocket*> sockets = m_connections.keys();
+    m_connections.clear();
+    m_stalled.clear();
+    for (QTcpSocket* socket : sockets) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+quint16 FakeService::port() const
+{
+    return m_port;
+}
+
+QString FakeService::address() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+void FakeService::addAccount(const QString& login, const QString& password, const QJsonObject& info)
+{
+    m_accounts.insert(login, Account {md5(password.trimmed()), info});
+}
+
+void FakeService::addReply(const QString& method, const FakeReply& reply)
+{
+    m_replies[method].append(reply);
+}
+
+void FakeService::addDownloadReply(const QString& script, const FakeReply& reply)
+{
+    m_downloadReplies[script].append(reply);
+}
+
+void FakeService::setDocument(int id, const QByteArray& body)
+{
+    m_documents.insert(id, body);
+}
+
+void FakeService::setReport(int id, const QByteArray& body)
+{
+    m_reports.insert(id, body);
+}
+
+QList<FakeRequest> FakeService::calls(const QString& method) const
+{
+    QList<FakeRequest> result;
+    for (const FakeRequest& request : m_requests) {
+        if (request.method == method)
+            result.append(request);
+    }
+    return result;
+}
+
+int FakeService::stalledCount() const
+{
+    int count = 0;
+    for (const QPointer<QTcpSocket>& socket : m_stalled) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+            ++count;
+    }
+    return count;
+}
+
+QString FakeService::md5(const QString& text)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(text.toLocal8Bit(), QCryptographicHash::Md5).toHex());
+}
+
+QStringList FakeService::decodeLoginData(const QString& loginData, quint64 key)
+{
+    SimpleCrypt crypt(key);
+    crypt.setCompressionMode(SimpleCrypt::CompressionNever);
+    const QString text = crypt.decryptToString(loginData);
+    if (crypt.lastError() != SimpleCrypt::ErrorNoError)
+        return QStringList();
+    return text.split(QLatin1String(LoginDataSeparator));
+}
+
+void FakeService::onNewConnection()
+{
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        m_connections.insert(socket, Connection());
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_connections.remove(socket);
+            socket->deleteLater();
+        });
+    }
+}
+
+void FakeService::onReadyRead(QTcpSocket* socket)
+{
+    auto it = m_connections.find(socket);
+    if (it == m_connections.end())
+        return;
+    it->buffer.append(socket->readAll());
+    for (;;) {
+        QByteArray& buffer = it->buffer;
+        const int headerEnd = buffer.indexOf(HeaderEnd);
+        if (headerEnd < 0)
+            return;
+        const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+        FakeRequest request;
+        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+        request.httpMethod = QString::fromLatin1(requestLine.value(0));
+        const QByteArray target = requestLine.value(1);
+        request.path = QString::fromLatin1(target.split('?').value(0));
+        const int queryStart = target.indexOf('?');
+        if (queryStart >= 0) {
+            const QList<QByteArray> items = target.mid(queryStart + 1).split('&');
+            for (const QByteArray& item : items) {
+                const int equals = item.indexOf('=');
+                if (equals < 0)
+                    request.query.insert(formDecode(item), QString());
+                else
+                    request.query.insert(
+                        formDecode(item.left(equals)), formDecode(item.mid(equals + 1)));
+            }
+        }
+        for (int i = 1; i < lines.size(); ++i) {
+            const int colon = lines.at(i).indexOf(':');
+            if (colon > 0)
+                request.headers.insert(lines.at(i).left(colon).trimmed().toLower(),
+                    lines.at(i).mid(colon + 1).trimmed());
+        }
+        const int length = request.headers.value("content-length", "0").toInt();
+        if (buffer.size() < headerEnd + 4 + length)
+            return;
+        request.body = buffer.mid(headerEnd + 4, length);
+        buffer.remove(0, headerEnd + 4 + length);
+        handle(socket, request);
+        if (!m_connections.contains(socket))
+            return;
+        it = m_connections.find(socket);
+    }
+}
+
+void FakeService::handle(QTcpSocket* socket, FakeRequest request)
+{
+    if (request.httpMethod == QLatin1String("POST") && request.path == QLatin1String(RpcPath))
+        handleRpc(socket, request);
+    else if (request.httpMethod == QLatin1String("GET")
+        && request.path == QLatin1String(DocumentPath))
+        handleDownload(socket, request, false);
+    else if (request.httpMethod == QLatin1String("GET")
+        && request.path == QLatin1String(ReportPath))
+        handleDownload(socket, request, true);
+    else {
+        m_requests.append(request);
+        emit requestReceived(request);
+        send(socket, 404, "text/plain", "Not Found");
+    }
+}
+
+bool FakeService::takeScripted(
+    QHash<QString, QList<FakeReply>>& scripts, const QString& key, FakeReply* reply)
+{
+    auto it = scripts.find(key);
+    if (it == scripts.end() || it->isEmpty())
+        return false;
+    *reply = it->takeFirst();
+    return true;
+}
+
+void FakeService::handleRpc(QTcpSocket* socket, FakeRequest& request)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(request.body);
+    request.envelope = document.object();
+    request.method = request.envelope.value(QLatin1String("method")).toString();
+    request.params = request.envelope.value(QLatin1String("params")).toObject();
+    const QStringList login
+        = decodeLoginData(request.params.value(QLatin1String("logindata")).toString(), m_key);
+    if (login.size() == 3) {
+        request.loginDataValid = true;
+        request.login = login.at(0);
+        request.passwordHash = login.at(1);
+        request.application = login.at(2);
+    }
+    m_requests.append(request);
+    emit requestReceived(request);
+
+    QJsonObject answer;
+    answer.insert(QLatin1String("jsonrpc"), QLatin1String("2.0"));
+    answer.insert(QLatin1String("id"), request.envelope.value(QLatin1String("id")));
+
+    FakeReply reply;
+    if (!document.isObject()) {
+        reply = FakeReply::ofError(-32700, QStringLiteral("Parse error"));
+    } else if (!takeScripted(m_replies, request.method, &reply)) {
+        bool found = false;
+        const QJsonValue result = builtInResult(request, &found);
+        reply = found ? FakeReply::ofResult(result)
+                      : FakeReply::ofError(-32601, QStringLiteral("Method not found"));
+    }
+
+    if (answerPlainly(socket, reply, "application/json"))
+        return;
+    if (reply.kind == FakeReply::RpcError) {
+        QJsonObject error;
+        error.insert(QLatin1String("code"), reply.code);
+        error.insert(QLatin1String("message"), reply.message);
+        answer.insert(QLatin1String("error"), error);
+    } else {
+        answer.insert(QLatin1String("result"), reply.result);
+    }
+    send(socket, 200, "application/json", QJsonDocument(answer).toJson(QJsonDocument::Compact));
+}
+
+QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
+{
+    *found = true;
+    const QString method = request.method;
+    QJsonObject result;
+    if (method == QLatin1String("user_getInfo")) {
+        const auto account = m_accounts.constFind(request.login);
+        if (!request.loginDataValid || account == m_accounts.constEnd()) {
+            result.insert(QLatin1String("errorcode"), 1);
+        } else if (account->passwordHash != request.passwordHash) {
+            result.insert(QLatin1String("errorcode"), 2);
+        } else {
+            result = account->info;
+            result.insert(QLatin1String("errorcode"), 0);
+        }
+        return result;
+    }
+    if (method == QLatin1String("exp_startExperiment")) {
+        result.insert(QLatin1String("errorcode"), 0);
+        result.insert(QLatin1String("retid"), m_nextSessionId++);
+        return result;
+    }
+    if (method == QLatin1String("exp_postNewFinger")) {
+        const int cx = request.params.value(QLatin1String("expcx")).toInt();
+        const int cy = request.params.value(QLatin1String("expcy")).toInt();
+        result.insert(QLatin1String("errorcode"), 0);
+        result.insert(
+            QLatin1String("outputstr"), QStringLiteral("Ellipse|%1|%2|60|80|0|").arg(cx).arg(cy));
+        return result;
+    }
+    if (method == QLatin1String("cal_calibrationParams") || method == QLatin1String("share_put")) {
+        result.insert(QLatin1String("errorcode"), 0);
+        if (method == QLatin1String("share_put"))
+            result.insert(QLatin1String("url"), address() + QStringLiteral("/share/1"));
+        return result;
+    }
+    static const QStringList numberResults {QStringLiteral("exp_updateExpComments"),
+        QStringLiteral("exp_removeFinger"), QStringLiteral("exp_calcExp"),
+        QStringLiteral("exp_recalcFingers"), QStringLiteral("cal_setCalibration"),
+        QStringLiteral("exp_uploadExperiment")};
+    if (numberResults.contains(method))
+        return QJsonValue(0);
+    *found = false;
+    return QJsonValue();
+}
+
+QByteArray FakeService::builtInDownload(const FakeRequest& request, bool report, int* status) const
+{
+    *status = 200;
+    if (m_checkDownloads) {
+        const auto account = m_accounts.constFind(request.query.value(QStringLiteral("login")));
+        if (account == m_accounts.constEnd()
+            || account->passwordHash != request.query.value(QStringLiteral("pass")))
+            return "Access denied";
+    }
+    const int id = request.query.value(QStringLiteral("expid")).toInt();
+    const QHash<int, QByteArray>& bodies = report ? m_reports : m_documents;
+    if (bodies.contains(id))
+        return bodies.value(id);
+    if (!m_dataFolder.isEmpty()) {
+        QFile file(m_dataFolder + QLatin1Char('/') + QString::number(id)
+            + (report ? QStringLiteral(".json") : QStringLiteral(".gmd")));
+        if (file.open(QIODevice::ReadOnly))
+            return file.readAll();
+    }
+    return "Experiment not found";
+}
+
+void FakeService::handleDownload(QTcpSocket* socket, FakeRequest& request, bool report)
+{
+    m_requests.append(request);
+    emit requestReceived(request);
+    FakeReply reply;
+    if (takeScripted(m_downloadReplies,
+            report ? QStringLiteral("expreport") : QStringLiteral("expget"), &reply)) {
+        if (!answerPlainly(socket, reply, "text/plain"))
+            send(socket, 200, "text/plain", reply.body);
+        return;
+    }
+    int status = 200;
+    const QByteArray body = builtInDownload(request, report, &status);
+    send(socket, status, report ? "application/json" : "text/plain", body);
+}
+
+bool FakeService::answerPlainly(
+    QTcpSocket* socket, const FakeReply& reply, const QByteArray& contentType)
+{
+    switch (reply.kind) {
+    case FakeReply::Stall:
+        m_stalled.append(socket);
+        return true;
+    case FakeReply::HttpStatus:
+        send(socket, reply.status, "text/plain", statusText(reply.status));
+        return true;
+    case FakeReply::RawBody:
+        send(socket, 200, contentType, reply.body);
+        return true;
+    case FakeReply::Result:
+    case FakeReply::RpcError:
+        break;
+    }
+    return false;
+}
+
+void FakeService::send(
+    QTcpSocket* socket, int status, const QByteArray& contentType, const QByteArray& body)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + statusText(status) + "\r\n";
+    head += "Content-Type: " + contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head + body);
+    socket->disconnectFromHost();
+}

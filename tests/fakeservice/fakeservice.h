@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QTcpServer;
+class QTcpSocket;
+
+// One scripted answer of the fake service.
+struct FakeReply
+{
+    enum Kind {
+        Result, // a JSON-RPC response with the result, or a download body with HTTP 200
+        RpcError, // a JSON-RPC error object
+        Stall, // no answer at all: the connection stays open until the client gives up
+        HttpStatus, // an HTTP error status with a short text body
+        RawBody, // HTTP 200 with the body as it is
+    };
+
+    Kind kind = Result;
+    QJsonValue result;
+    int code = 0;
+    QString message;
+    QByteArray body;
+    int status = 200;
+
+    static FakeReply ofResult(const QJsonValue& result);
+    static FakeReply ofError(int code, const QString& message);
+    static FakeReply stall();
+    static FakeReply httpStatus(int status);
+    static FakeReply raw(const QByteArray& body);
+};
+
+// One request as the fake service received it.
+struct FakeRequest
+{
+    QString httpMethod;
+    QString path;
+    QMap<QByteArray, QByteArray> headers; // names in lower case
+    QByteArray body;
+    // Query items decoded as a PHP service decodes them ("+" is a blank).
+    QMap<QString, QString> query;
+    // JSON-RPC requests.
+    QJsonObject envelope;
+    QString method;
+    QJsonObject params;
+    // "logindata" unscrambled with the service key; valid when it had three parts.
+    bool loginDataValid = false;
+    QString login;
+    QString passwordHash;
+    QString application;
+};
+
+// A service that speaks the protocol of the real one on 127.0.0.1: JSON-RPC 2.0 over HTTP POST
+// at "/tqa/rpc.php", session documents at "/tqa/expget.php" and report data at
+// "/tqa/expreport.php". It answers from scripted replies (per method or per download, in the
+// order they were added), else by built-in rules: "user_getInfo" checks the accounts, the
+// session calls succeed, downloads serve the documents given. It records every request.
+class FakeService : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr char RpcPath[] = "/tqa/rpc.php";
+    static constexpr char DocumentPath[] = "/tqa/expget.php";
+    static constexpr char ReportPath[] = "/tqa/expreport.php";
+
+    explicit FakeService(QObject* parent = nullptr);
+    ~FakeService() override;
+
+    // Listens on 127.0.0.1 (any free port for 0).
+    bool listen(quint16 port = 0);
+    // Stops listening and drops every open connection: the port now refuses connections.
+    void close();
+    quint16 port() const;
+    // "http://127.0.0.1:<port>", the value for the service host setting.
+    QString address() const;
+
+    // The 64-bit key that scrambles "logindata".
+    void setServiceKey(quint64 key) { m_key = key; }
+
+    // An account for "user_getInfo": its login, its clear password and the result object of a
+    // successful login ("errorcode" 0 is added).
+    void addAccount(const QString& login, const QString& password, const QJsonObject& info);
+    // Scripted answers: each is used once, in order, before the built-in rules.
+    void addReply(const QString& method, const FakeReply& reply);
+    // A session document or report body served for the id.
+    void setDocument(int id, const QByteArray& body);
+    void setReport(int id, const QByteArray& body);
+    // Documents "<id>.gmd" and reports "<id>.json" served from a folder.
+    void setDataFolder(const QString& folder) { m_dataFolder = folder; }
+    // Scripted answers of the downloads ("expget", "expreport"), as addReply.
+    void addDownloadReply(const QString& script, const FakeReply& reply);
+    // Downloads are checked against the accounts (an error text with HTTP 200 otherwise, as
+    // the real service answers).
+    void setCheckDownloadCredentials(bool check) { m_checkDownloads = check; }
+
+    QList<FakeRequest> requests() const { return m_requests; }
+    // The JSON-RPC requests of a method, in order.
+    QList<FakeRequest> calls(const QString& method) const;
+    void clearRequests() { m_requests.clear(); }
+    // Open connections that wait for a stalled answer.
+    int stalledCount() const;
+
+    // The decoding of a "logindata" text with a key: login, password hash, application.
+    static QStringList decodeLoginData(const QString& loginData, quint64 key);
+    static QString md5(const QString& text);
+
+signals:
+    void requestReceived(const FakeRequest& request);
+
+private:
+    struct Connection
+    {
+        QByteArray buffer;
+    };
+
+    void onNewConnection();
+    void onReadyRead(QTcpSocket* socket);
+    void handle(QTcpSocket* socket, FakeRequest request);
+    void handleRpc(QTcpSocket* socket, FakeRequest& request);
+    void handleDownload(QTcpSocket* socket, FakeRequest& request, bool report);
+    QJsonValue builtInResult(const FakeRequest& request, bool* found);
+    QByteArray builtInDownload(const FakeRequest& request, bool report, int* status) const;
+    // Stall, HTTP status and raw body answer every path alike; true when answered.
+    bool answerPlainly(QTcpSocket* socket, const FakeReply& reply, const QByteArray& contentType);
+    void send(
+        QTcpSocket* socket, int status, const QByteArray& contentType, const QByteArray& body);
+    bool takeScripted(
+        QHash<QString, QList<FakeReply>>& scripts, const QString& key, FakeReply* reply);
+
+    QTcpServer* m_server = nullptr;
+    quint16 m_port = 0;
+    quint64 m_key;
+    QHash<QTcpSocket*, Connection> m_connections;
+    QList<QPointer<QTcpSocket>> m_stalled;
+    struct Account
+    {
+        QString passwordHash;
+        QJsonObject info;
+    };
+    QHash<QString, Account> m_accounts;
+    QHash<QString, QList<FakeReply>> m_replies;
+    QHash<QString, QList<FakeReply>> m_downloadReplies;
+    QHash<int, QByteArray> m_documents;
+    QHash<int, QByteArray> m_reports;
+    QString m_dataFolder;
+    bool m_checkDownloads = false;
+    QList<FakeRequest> m_requests;
+    int m_nextSessionId = 1000;
+};
+
+Q_DECLARE_METATYPE(FakeRequest)
+Q_DECLARE_METATYPE(FakeReply)

@@ -1,0 +1,335 @@
+#include "fakeservice.h"
+#include "platform/qjsonrpchttpclient.h"
+#include "platform/qjsonrpcservicereply.h"
+#include "server/contentsourcemanager.h"
+#include "server/downloadsource.h"
+#include "server/networkmanager.h"
+#include "server/remotecontentsource.h"
+#include "server/userdata.h"
+#include "servertestsupport.h"
+
+#include "testsupport.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+
+using namespace ServerTestSupport;
+
+class TestContentSource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        prepare();
+        QVERIFY(m_service.listen());
+        useService(m_service);
+    }
+
+    void init()
+    {
+        m_service.clearRequests();
+        DebugLogger::instance()->clear();
+        RemoteContentSource::setBlockingTimeout(-1);
+    }
+
+    void cleanupTestCase()
+    {
+        ContentSourceManager::free();
+        NetworkManager::free();
+    }
+
+    void requestEnvelopeCarriesLoginData()
+    {
+        const QString hash = UserData::passwordHash(QStringLiteral(" secret "));
+        ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), hash);
+        std::unique_ptr<ContentSource> source(ContentSourceManager::instance()->createSource());
+        QVERIFY(source->isInit());
+
+        QJsonObject params {{"expid", 5}, {"logindata", "forged"}};
+        QCOMPARE(source->sendSimpleBlockingRequest(QStringLiteral("exp_calcExp"), params), 0);
+        QCOMPARE(source->sendSimpleBlockingRequest(QStringLiteral("exp_calcExp"), params), 0);
+
+        const QList<FakeRequest> calls = m_service.calls(QStringLiteral("exp_calcExp"));
+        QCOMPARE(calls.size(), 2);
+        const FakeRequest& first = calls.first();
+        QCOMPARE(first.httpMethod, QStringLiteral("POST"));
+        QCOMPARE(first.path, QStringLiteral("/tqa/rpc.php"));
+        QCOMPARE(first.headers.value("content-type"), QByteArray("application/json"));
+        QCOMPARE(first.headers.value("accept"), QByteArray("application/json-rpc"));
+        QCOMPARE(first.envelope.value("jsonrpc").toString(), QStringLiteral("2.0"));
+        QCOMPARE(first.envelope.keys(),
+            (QStringList {QStringLiteral("id"), QStringLiteral("jsonrpc"), QStringLiteral("method"),
+                QStringLiteral("params")}));
+        QVERIFY(first.envelope.value("id").isDouble());
+        QCOMPARE(calls.at(1).envelope.value("id").toInt(), first.envelope.value("id").toInt() + 1);
+        QCOMPARE(first.params.value("expid").toInt(), 5);
+        QCOMPARE(first.params.keys(), (QStringList {"expid", "logindata"}));
+        // The caller's own "logindata" is replaced by the scrambled credentials.
+        QVERIFY(first.loginDataValid);
+        QCOMPARE(first.login, QStringLiteral("bob"));
+        QCOMPARE(first.passwordHash, FakeService::md5(QStringLiteral("secret")));
+        QCOMPARE(first.application, QStringLiteral("serantis"));
+        // Scrambling starts with a random byte: the same credentials give another text.
+        QVERIFY(
+            ContentSource::makeLoginData("bob", hash) != ContentSource::makeLoginData("bob", hash));
+    }
+
+    void loginDataBeforeAnyLogin()
+    {
+        auto* source = new RemoteContentSource();
+        std::unique_ptr<ContentSource> owner(source);
+        source->sendSimpleBlockingRequest(QStringLiteral("exp_calcExp"), QJsonObject());
+        const FakeRequest request = m_service.calls(QStringLiteral("exp_calcExp")).value(0);
+        QVERIFY(request.loginDataValid);
+        QCOMPARE(request.login, QString());
+        QCOMPARE(request.passwordHash, QString());
+        QCOMPARE(request.application, QStringLiteral("serantis"));
+    }
+
+    void requestsAndAnswersAreLoggedWithoutLoginData()
+    {
+        RemoteContentSource source;
+        source.setLoginPassword(QStringLiteral("bob"), QStringLiteral("hash"));
+        m_service.addReply(QStringLiteral("exp_calcExp"), FakeReply::ofResult(QJsonValue(0)));
+        source.sendSimpleBlockingRequest(QStringLiteral("exp_calcExp"), QJsonObject {{"expid", 9}});
+
+        const QStringList sending = logEntriesStartingWith(QStringLiteral("sending: "));
+        QCOMPARE(sending.size(), 1);
+        QVERIFY2(sending.first().contains(QLatin1String("\"logindata\":\"********\"")),
+            qPrintable(sending.first()));
+        QVERIFY(!sending.first().contains(source.loginData()));
+        QVERIFY(sending.first().contains(QLatin1String("\"method\":\"exp_calcExp\"")));
+        QVERIFY(sending.first().contains(QLatin1String("\"expid\":9")));
+        const QStringList received = logEntriesStartingWith(QStringLiteral("received: "));
+        QCOMPARE(received.size(), 1);
+        QVERIFY(received.first().contains(QLatin1String("\"result\":0")));
+        QVERIFY(!logEntries().join('\n').contains(source.loginData()));
+    }
+
+    void simpleHelpers_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QJsonObject>("object");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("logged");
+
+        const QJsonObject answer {{"errorcode", 0}, {"retid", 12}};
+        QTest::newRow("zero") << FakeReply::ofResult(0) << true << QJsonObject() << 0 << QString();
+        QTest::newRow("service -1")
+            << FakeReply::ofResult(-1) << true << QJsonObject() << -1 << QString();
+        QTest::newRow("number") << FakeReply::ofResult(7) << true << QJsonObject() << 7
+                                << QString();
+        QTest::newRow("text reads as 0")
+            << FakeReply::ofResult(QStringLiteral("7")) << true << QJsonObject() << 0 << QString();
+        QTest::newRow("object") << FakeReply::ofResult(answer) << true << answer << 0 << QString();
+        QTest::newRow("array") << FakeReply::ofResult(QJsonArray {1, 2}) << true << QJsonObject()
+                               << 0 << QString();
+        QTest::newRow("json-rpc error")
+            << FakeReply::ofError(-32000, QStringLiteral("Session closed")) << false
+            << QJsonObject() << -1 << QStringLiteral("Err: Session closed (-32000)");
+        QTest::newRow("http error") << FakeReply::httpStatus(500) << false << QJsonObject() << -1
+                                    << QStringLiteral("Err: ");
+        QTest::newRow("no json") << FakeReply::raw("<html>busy</html>") << false << QJsonObject()
+                                 << -1 << QStringLiteral("Err: invalid response (-32200)");
+        QTest::newRow("answer to another request")
+            << FakeReply::raw(R"({"jsonrpc":"2.0","id":999999,"result":0})") << false
+            << QJsonObject() << -1 << QStringLiteral("Err: invalid response (-32200)");
+    }
+
+    void simpleHelpers()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(bool, ok);
+        QFETCH(QJsonObject, object);
+        QFETCH(int, number);
+        QFETCH(QString, logged);
+
+        RemoteContentSource source;
+        const QString method = QStringLiteral("exp_calcExp");
+        for (int i = 0; i < 3; ++i)
+            m_service.addReply(method, reply);
+
+        QJsonValue value(QStringLiteral("untouched"));
+        QCOMPARE(source.sendSimpleBlockingRequest(method, QJsonObject(), value), ok);
+        if (!ok)
+            QCOMPARE(value.toString(), QStringLiteral("untouched"));
+        QJsonObject result {{"stale", 1}};
+        QCOMPARE(source.sendSimpleBlockingRequest(method, QJsonObject(), result), ok);
+        QCOMPARE(result, object);
+        QCOMPARE(source.sendSimpleBlockingRequest(method, QJsonObject()), number);
+
+        const QStringList errors = logEntriesStartingWith(QStringLiteral("Err: "));
+        if (logged.isEmpty()) {
+            QVERIFY(errors.isEmpty());
+        } else {
+            QCOMPARE(errors.size(), 3);
+            QVERIFY2(errors.first().startsWith(logged), qPrintable(errors.first()));
+        }
+    }
+
+    void connectionRefused()
+    {
+        FakeService closed;
+        QVERIFY(closed.listen());
+        AppConfig::instance()->setValue(
+            QLatin1String(Deployment::KeyServiceHost), closed.address());
+        closed.close();
+        RemoteContentSource source;
+        useService(m_service);
+
+        QCOMPARE(
+            source.sendSimpleBlockingRequest(QStringLiteral("exp_calcExp"), QJsonObject()), -1);
+        const QStringList errors = logEntriesStartingWith(QStringLiteral("Err: "));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().endsWith(QLatin1String("(-32300)")), qPrintable(errors.first()));
+    }
+
+    void blockingCallTimesOut()
+    {
+        QCOMPARE(RemoteContentSource::blockingTimeout(), 60000);
+        RemoteContentSource::setBlockingTimeout(200);
+        RemoteContentSource source;
+        m_service.addReply(QStringLiteral("exp_calcExp"), FakeReply::stall());
+
+        const QJsonRpcMessage answer
+            = source.sendBlockingRequest(QStringLiteral("exp_calcExp"), QJsonObject());
+        QCOMPARE(answer.type(), QJsonRpcMessage::Error);
+        QCOMPARE(answer.errorMessage(), QStringLiteral("request timed out"));
+        QCOMPARE(answer.errorCode(), int(QJsonRpcMessage::TimeoutError));
+        QCOMPARE(m_service.calls(QStringLiteral("exp_calcExp")).size(), 1);
+
+        // The abandoned exchange is dropped, and the source keeps working.
+        QTRY_COMPARE(m_service.stalledCount(), 0);
+        QCOMPARE(source.sendSimpleBlockingRequest(QStringLiteral("exp_calcExp"), QJsonObject()), 0);
+    }
+
+    void blockingCallsNest()
+    {
+        RemoteContentSource source;
+        m_service.addReply(QStringLiteral("outer"), FakeReply::ofResult(QStringLiteral("first")));
+        m_service.addReply(QStringLiteral("inner"), FakeReply::ofResult(QStringLiteral("second")));
+
+        // A timer that fires while the outer call waits makes a blocking call of its own.
+        QJsonRpcMessage inner;
+        QTimer::singleShot(0, this,
+            [&] { inner = source.sendBlockingRequest(QStringLiteral("inner"), QJsonObject()); });
+        const QJsonRpcMessage outer
+            = source.sendBlockingRequest(QStringLiteral("outer"), QJsonObject());
+
+        QCOMPARE(inner.type(), QJsonRpcMessage::Response);
+        QCOMPARE(inner.result().toString(), QStringLiteral("second"));
+        QCOMPARE(outer.type(), QJsonRpcMessage::Response);
+        QCOMPARE(outer.result().toString(), QStringLiteral("first"));
+    }
+
+    void clientDeletedDuringBlockingWait()
+    {
+        auto* client = new QJsonRpcHttpClient(NetworkManager::getManager(false));
+        client->setEndPoint(ContentSourceManager::remoteHostUrl());
+        m_service.addReply(QStringLiteral("exp_calcExp"), FakeReply::stall());
+        QTimer::singleShot(50, client, [client] { delete client; });
+
+        const QJsonRpcMessage answer = client->sendMessageBlocking(
+            QJsonRpcMessage::createRequest(QStringLiteral("exp_calcExp"), QJsonObject()), 30000);
+        QCOMPARE(answer.type(), QJsonRpcMessage::Error);
+        QCOMPARE(answer.errorMessage(), QStringLiteral("request cancelled"));
+    }
+
+    void asynchronousRequestEndsWithReady()
+    {
+        RemoteContentSource source;
+        QSignalSpy ready(&source, &ContentSource::ready);
+        m_service.addReply(
+            QStringLiteral("user_getInfo"), FakeReply::ofResult(QJsonObject {{"errorcode", 1}}));
+        m_service.addReply(
+            QStringLiteral("user_getInfo"), FakeReply::ofError(5, QStringLiteral("No")));
+
+        source.sendRequest(QStringLiteral("user_getInfo"), QJsonObject());
+        source.sendRequest(QStringLiteral("user_getInfo"), QJsonObject());
+        QTRY_COMPARE(ready.size(), 2);
+        QList<QJsonRpcMessage> answers;
+        for (const QList<QVariant>& signal : qAsConst(ready))
+            answers.append(signal.first().value<QJsonRpcMessage>());
+        std::sort(answers.begin(), answers.end(),
+            [](const QJsonRpcMessage& a, const QJsonRpcMessage& b) { return a.type() < b.type(); });
+        QCOMPARE(answers.at(0).type(), QJsonRpcMessage::Response);
+        QCOMPARE(answers.at(0).result().toObject().value("errorcode").toInt(), 1);
+        QCOMPARE(answers.at(1).type(), QJsonRpcMessage::Error);
+        QCOMPARE(answers.at(1).errorCode(), 5);
+    }
+
+    void endPointFromTheServiceHost_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("endPoint");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("no scheme") << "service.example.org"
+                                   << "http://service.example.org/tqa/rpc.php" << true;
+        QTest::newRow("https") << "https://service.example.org/"
+                               << "https://service.example.org/tqa/rpc.php" << true;
+        QTest::newRow("port") << "http://127.0.0.1:8090"
+                              << "http://127.0.0.1:8090/tqa/rpc.php" << true;
+        QTest::newRow("other scheme") << "ftp://service.example.org"
+                                      << "ftp://service.example.org/tqa/rpc.php" << false;
+        QTest::newRow("no host") << "http://"
+                                 << "http:/tqa/rpc.php" << false;
+    }
+
+    void endPointFromTheServiceHost()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, endPoint);
+        QFETCH(bool, usable);
+        AppConfig::instance()->setValue(QLatin1String(Deployment::KeyServiceHost), host);
+        QCOMPARE(ContentSourceManager::remoteHostUrl(), endPoint);
+        RemoteContentSource source;
+        QCOMPARE(source.isInit(), usable);
+        useService(m_service);
+    }
+
+    void managerHandsOutCredentials()
+    {
+        ContentSourceManager* manager = ContentSourceManager::instance();
+        const QString folder = TestSupport::homePath() + QStringLiteral("/managercache/");
+        manager->setLoginPass(QStringLiteral("first"), QStringLiteral("h1"));
+        DownloadSource* documents
+            = manager->createDownloadSource(folder, ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+        QVERIFY(documents);
+        QCOMPARE(documents->getExtension(), QStringLiteral("gmd"));
+        QCOMPARE(documents->getFormat(), DownloadSource::GMD_FORMAT);
+        std::unique_ptr<ContentSource> early(manager->createSource());
+        QCOMPARE(early->login(), QStringLiteral("first"));
+
+        manager->setLoginPass(QStringLiteral("second"), QStringLiteral("h2"));
+        std::unique_ptr<ContentSource> late(manager->createSource());
+        QCOMPARE(late->login(), QStringLiteral("second"));
+        QCOMPARE(late->password(), QStringLiteral("h2"));
+        QCOMPARE(early->login(), QStringLiteral("first"));
+
+        // A second call for the type gives the same source; its folder is ignored.
+        DownloadSource* again = manager->createDownloadSource(
+            QStringLiteral("/elsewhere/"), ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+        QCOMPARE(again, documents);
+        QCOMPARE(again->getCacheDir(), folder);
+        QCOMPARE(manager->getDownloadSource(), documents);
+        QCOMPARE(manager->getExpFileName(17), folder + QStringLiteral("17.gmd"));
+        DownloadSource* reports
+            = manager->createDownloadSource(folder, ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+        QCOMPARE(reports->getExtension(), QStringLiteral("json"));
+        QCOMPARE(manager->createDownloadSource(
+                     folder, static_cast<ContentSourceManager::DownloadSourceType>(7)),
+            nullptr);
+    }
+
+private:
+    FakeService m_service;
+};
+
+GLIMORA_TEST_GUILESS_MAIN(TestContentSource)
+#include "tst_contentsource.moc"
