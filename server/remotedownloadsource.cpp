@@ -65,6 +65,9 @@ void RemoteDownloadSource::downloadReadyRead()
 
 void RemoteDownloadSource::downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
 {
+    // Without a length the network layer reports the size received as the total at the end.
+    if (!m_reply || !m_reply->header(QNetworkRequest::ContentLengthHeader).isValid())
+        return;
     reportProgress(bytesReceived, bytesTotal);
 }
 

@@ -80,6 +80,14 @@ FakeReply FakeReply::raw(const QByteArray& body)
     return reply;
 }
 
+FakeReply FakeReply::unsized(const QByteArray& body)
+{
+    FakeReply reply;
+    reply.kind = UnsizedBody;
+    reply.body = body;
+    return reply;
+}
+
 FakeService::FakeService(QObject* parent)
     : QObject(parent)
     , m_server(new QTcpServer(this))
@@ -168,6 +176,16 @@ int FakeService::stalledCount() const
             ++count;
     }
     return count;
+}
+
+void FakeService::releaseStalled()
+{
+    const QList<QPointer<QTcpSocket>> stalled = m_stalled;
+    m_stalled.clear();
+    for (const QPointer<QTcpSocket>& socket : stalled) {
+        if (socket)
+            socket->abort();
+    }
 }
 
 QString FakeService::md5(const QString& text)
@@ -413,6 +431,9 @@ bool FakeService::answerPlainly(
     case FakeReply::RawBody:
         send(socket, 200, contentType, reply.body);
         return true;
+    case FakeReply::UnsizedBody:
+        send(socket, 200, contentType, reply.body, false);
+        return true;
     case FakeReply::Result:
     case FakeReply::RpcError:
         break;
@@ -420,12 +441,13 @@ bool FakeService::answerPlainly(
     return false;
 }
 
-void FakeService::send(
-    QTcpSocket* socket, int status, const QByteArray& contentType, const QByteArray& body)
+void FakeService::send(QTcpSocket* socket, int status, const QByteArray& contentType,
+    const QByteArray& body, bool withLength)
 {
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + ' ' + statusText(status) + "\r\n";
     head += "Content-Type: " + contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    if (withLength)
+        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head + body);
     socket->disconnectFromHost();

@@ -22,6 +22,7 @@ struct FakeReply
         Stall, // no answer at all: the connection stays open until the client gives up
         HttpStatus, // an HTTP error status with a short text body
         RawBody, // HTTP 200 with the body as it is
+        UnsizedBody, // HTTP 200 without a length: the body ends when the connection closes
     };
 
     Kind kind = Result;
@@ -36,6 +37,7 @@ struct FakeReply
     static FakeReply stall();
     static FakeReply httpStatus(int status);
     static FakeReply raw(const QByteArray& body);
+    static FakeReply unsized(const QByteArray& body);
 };
 
 // One request as the fake service received it.
@@ -108,6 +110,8 @@ public:
     void clearRequests() { m_requests.clear(); }
     // Open connections that wait for a stalled answer.
     int stalledCount() const;
+    // Closes the connections of stalled answers: their clients see a network error.
+    void releaseStalled();
 
     // The decoding of a "logindata" text with a key: login, password hash, application.
     static QStringList decodeLoginData(const QString& loginData, quint64 key);
@@ -131,8 +135,8 @@ private:
     QByteArray builtInDownload(const FakeRequest& request, bool report, int* status) const;
     // Stall, HTTP status and raw body answer every path alike; true when answered.
     bool answerPlainly(QTcpSocket* socket, const FakeReply& reply, const QByteArray& contentType);
-    void send(
-        QTcpSocket* socket, int status, const QByteArray& contentType, const QByteArray& body);
+    void send(QTcpSocket* socket, int status, const QByteArray& contentType, const QByteArray& body,
+        bool withLength = true);
     bool takeScripted(
         QHash<QString, QList<FakeReply>>& scripts, const QString& key, FakeReply* reply);
 

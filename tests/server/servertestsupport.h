@@ -28,6 +28,15 @@ inline void useService(const FakeService& service)
     AppConfig::instance()->setValue(QLatin1String(Deployment::KeyServiceHost), service.address());
 }
 
+// Starts the fake service and points the settings at it.
+inline bool startService(FakeService& service)
+{
+    if (!service.listen())
+        return false;
+    useService(service);
+    return true;
+}
+
 // The texts of the log entries written since the last clear (time stamps cut off).
 inline QStringList logEntries()
 {

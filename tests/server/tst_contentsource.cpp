@@ -26,8 +26,7 @@ private slots:
     void initTestCase()
     {
         prepare();
-        QVERIFY(m_service.listen());
-        useService(m_service);
+        QVERIFY(startService(m_service));
     }
 
     void init()

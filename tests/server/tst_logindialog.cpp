@@ -1,0 +1,359 @@
+#include "app/appenginewidgets.h"
+#include "capture/deviceconfigform.h"
+#include "capture/newexpwindow.h"
+#include "server/logindialog.h"
+#include "server/loginmanager.h"
+#include "server/userdata.h"
+#include "servertestsupport.h"
+
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace ServerTestSupport;
+
+// Receives the addresses that the window opens in the web browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+class TestLoginDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+        AppEngineWidgets::instance();
+        QVERIFY(startService(m_service));
+        m_service.addAccount(QStringLiteral("bob"), QStringLiteral("pw"),
+            QJsonObject {{"fname", "Bob"}, {"functions", QJsonObject {{"view", QJsonObject()}}}});
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+    }
+
+    void init()
+    {
+        AppConfig* config = AppConfig::instance();
+        for (const char* key : {"defl", "logins"})
+            config->remove(QLatin1String(key));
+        m_store.passwords.clear();
+        m_service.clearRequests();
+        UserData::instance()->reset();
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        AppEngineWidgets::free();
+    }
+
+    void formAndIdleState()
+    {
+        LoginDialog dialog(nullptr, &m_store);
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Serantis"));
+        QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+        const QList<QPair<const char*, const char*>> form {{"TopLogoLabel", "QLabel"},
+            {"LangBox", "QComboBox"}, {"label", "QLabel"}, {"LoginCombo", "QComboBox"},
+            {"label_3", "QLabel"}, {"PasswordEdit", "QLineEdit"}, {"RememberCheckBox", "QCheckBox"},
+            {"ForgotPasswordLabel", "QLabel"}, {"LoadingIndicator", "QWidget"},
+            {"StatusLabel", "QLabel"}, {"LoginButton", "QPushButton"},
+            {"WorkOfflinePanelWidget", "QWidget"}, {"OfflineTextLabel", "QLabel"},
+            {"WorkOfflineButton", "QToolButton"}, {"DeleteAccountPanelWidget", "QWidget"},
+            {"DeleteAccountLabel", "QLabel"}, {"DeleteAccountButton", "QToolButton"}};
+        for (const auto& item : form) {
+            QWidget* widget = dialog.findChild<QWidget*>(QLatin1String(item.first));
+            QVERIFY2(widget && widget->inherits(item.second), item.first);
+        }
+        QCOMPARE(child<QComboBox>(dialog, "LoginCombo")->maxVisibleItems(), 15);
+        QVERIFY(child<QComboBox>(dialog, "LoginCombo")->isEditable());
+        QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->echoMode(), QLineEdit::Password);
+        QCOMPARE(child<QPushButton>(dialog, "LoginButton")->property("class").toString(),
+            QStringLiteral("btn-info btn_big"));
+        QCOMPARE(child<QLabel>(dialog, "label")->property("class").toString(),
+            QStringLiteral("subtitle"));
+        QCOMPARE(child<QComboBox>(dialog, "LangBox")->count(),
+            AppEngineWidgets::instance()->getLanguagesVector().size());
+
+        QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
+        QVERIFY(child<QToolButton>(dialog, "WorkOfflineButton")->isEnabled());
+        QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
+        QVERIFY(child<QWidget>(dialog, "StatusLabel")->isHidden());
+        const QString account = UserData::instance()->getFunctionOptionString("urls", "account");
+        QCOMPARE(child<QLabel>(dialog, "ForgotPasswordLabel")->text(),
+            QStringLiteral("<a href=\"%1forgotpassword.html\">Forgot password?</a>").arg(account));
+        QVERIFY(child<QLabel>(dialog, "ForgotPasswordLabel")->openExternalLinks());
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+
+        m_urls.urls.clear();
+        QTest::mouseClick(child<QToolButton>(dialog, "DeleteAccountButton"), Qt::LeftButton);
+        QCOMPARE(m_urls.urls, QList<QUrl> {QUrl(account + QStringLiteral("delete.html"))});
+    }
+
+    void buttonsFollowTheInputs_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("canLogin");
+        QTest::addColumn<bool>("canWorkOffline");
+        // Nothing typed yet: "Work offline" starts enabled.
+        QTest::newRow("empty") << ""
+                               << "" << false << true;
+        QTest::newRow("blank login") << "   "
+                                     << "pw" << false << false;
+        QTest::newRow("no password") << "bob"
+                                     << "" << false << true;
+        QTest::newRow("blank password") << "bob"
+                                        << "  " << false << true;
+        QTest::newRow("both") << "bob"
+                              << "pw" << true << true;
+    }
+
+    void buttonsFollowTheInputs()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        QFETCH(bool, canLogin);
+        QFETCH(bool, canWorkOffline);
+        LoginDialog dialog(nullptr, &m_store);
+        dialog.show();
+        type(dialog, login, password);
+        QCOMPARE(child<QPushButton>(dialog, "LoginButton")->isEnabled(), canLogin);
+        QCOMPARE(child<QToolButton>(dialog, "WorkOfflineButton")->isEnabled(), canWorkOffline);
+
+        // Return only logs in while the Login button could.
+        QTest::keyClick(child<QLineEdit>(dialog, "PasswordEdit"), Qt::Key_Return);
+        QTest::qWait(50);
+        QCOMPARE(m_service.calls(QStringLiteral("user_getInfo")).size(), canLogin ? 1 : 0);
+        QTRY_COMPARE(dialog.isVisible(), !canLogin);
+    }
+
+    void userLogsIn()
+    {
+        m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::stall());
+        LoginDialog dialog(nullptr, &m_store);
+        dialog.show();
+        type(dialog, QStringLiteral("bob"), QStringLiteral("pw"));
+        QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+
+        // Busy while the service does not answer.
+        QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isVisible());
+        for (const char* name : {"LoginCombo", "PasswordEdit", "RememberCheckBox", "LoginButton"})
+            QVERIFY2(!child<QWidget>(dialog, name)->isEnabled(), name);
+        QTRY_COMPARE(m_service.stalledCount(), 1);
+        m_service.releaseStalled();
+
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(UserData::instance()->loaded());
+        QCOMPARE(UserData::instance()->fname(), QStringLiteral("Bob"));
+        QVERIFY(UserData::instance()->checkPermission("view"));
+    }
+
+    void failureIsShown()
+    {
+        LoginDialog dialog(nullptr, &m_store);
+        dialog.show();
+        type(dialog, QStringLiteral("bob"), QStringLiteral("wrong"));
+        QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+        QLabel* status = child<QLabel>(dialog, "StatusLabel");
+        QTRY_VERIFY(status->isVisible());
+        QCOMPARE(status->text(), QStringLiteral("Incorrect password, please try again."));
+        QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
+        for (const char* name : {"LoginCombo", "PasswordEdit", "RememberCheckBox", "LoginButton"})
+            QVERIFY2(child<QWidget>(dialog, name)->isEnabled(), name);
+        QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->text(), QStringLiteral("wrong"));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!UserData::instance()->loaded());
+    }
+
+    void rememberedLoginLogsInByItself()
+    {
+        {
+            LoginDialog dialog(nullptr, &m_store);
+            dialog.show();
+            type(dialog, QStringLiteral("bob"), QStringLiteral("pw"));
+            child<QCheckBox>(dialog, "RememberCheckBox")->setChecked(true);
+            QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+            QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        }
+        AppConfig::instance()->setValue("logins/ann", true);
+        m_service.clearRequests();
+        UserData::instance()->reset();
+
+        LoginDialog dialog(nullptr, &m_store);
+        QComboBox* logins = child<QComboBox>(dialog, "LoginCombo");
+        QCOMPARE(logins->count(), 2);
+        QCOMPARE(logins->currentText(), QStringLiteral("bob"));
+        QCOMPARE(logins->currentIndex(), logins->findText("bob"));
+        QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->text(), QStringLiteral("pw"));
+        QVERIFY(child<QCheckBox>(dialog, "RememberCheckBox")->isChecked());
+        dialog.show();
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(m_service.calls(QStringLiteral("user_getInfo")).size(), 1);
+    }
+
+    void rememberedLoginWithoutPasswordWaits()
+    {
+        AppConfig* config = AppConfig::instance();
+        config->setValue("logins/bob", true);
+        config->setValue("defl/rm", true);
+        config->setValue("defl/lg", "carl");
+        LoginDialog dialog(nullptr, &m_store);
+        dialog.show();
+        QComboBox* logins = child<QComboBox>(dialog, "LoginCombo");
+        QCOMPARE(logins->count(), 1);
+        QCOMPARE(logins->currentText(), QStringLiteral("carl"));
+        QCOMPARE(logins->findText("carl"), -1);
+        QTest::qWait(300);
+        QVERIFY(m_service.requests().isEmpty());
+        QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
+        QTest::keyClicks(child<QLineEdit>(dialog, "PasswordEdit"), QStringLiteral("x"));
+        QVERIFY(child<QPushButton>(dialog, "LoginButton")->isEnabled());
+    }
+
+    void languageSwitch()
+    {
+        LoginDialog dialog(nullptr, &m_store);
+        dialog.show();
+        type(dialog, QStringLiteral("bob"), QStringLiteral("pw"));
+        QComboBox* languages = child<QComboBox>(dialog, "LangBox");
+        AppEngineWidgets* engine = AppEngineWidgets::instance();
+        QCOMPARE(languages->currentIndex(), engine->getCurrentLangIndex());
+
+        languages->setCurrentIndex(languages->findData(QStringLiteral("de")));
+        QCOMPARE(engine->getCurrentLanguageLocale(), QStringLiteral("de"));
+        QCOMPARE(dialog.loginManager()->language(), QStringLiteral("de"));
+        // The form's texts are set again, and the password with them.
+        QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->text(), QString());
+        QVERIFY(child<QPushButton>(dialog, "LoginButton")->isEnabled());
+
+        QTest::keyClicks(child<QLineEdit>(dialog, "PasswordEdit"), QStringLiteral("pw"));
+        QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(m_service.calls(QStringLiteral("user_getInfo"))
+                     .value(0)
+                     .params.value("lang")
+                     .toString(),
+            QStringLiteral("de"));
+        engine->setCurrentLangIndex(0);
+    }
+
+    void workOfflineOpensTheOfflineCapture()
+    {
+        LoginDialog dialog(nullptr, &m_store);
+        dialog.show();
+        QString opened;
+        QWidget* parent = nullptr;
+        whenModalOpens([&opened, &parent](QWidget* window) {
+            opened = QLatin1String(window->metaObject()->className());
+            parent = window->parentWidget();
+            if (auto* offline = qobject_cast<QDialog*>(window))
+                offline->reject();
+        });
+        QTest::mouseClick(child<QToolButton>(dialog, "WorkOfflineButton"), Qt::LeftButton);
+        QCOMPARE(opened, QStringLiteral("NewExperimentWindow"));
+        QCOMPARE(parent, &dialog);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(m_service.requests().isEmpty());
+    }
+
+    void deviceServiceEntry_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("service password") << Deployment::servicePassword() + "  " << true << true;
+        QTest::newRow("wrong") << "nope" << true << false;
+        QTest::newRow("cancelled") << Deployment::servicePassword() << false << false;
+    }
+
+    void deviceServiceEntry()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, accepted);
+        QFETCH(bool, opens);
+        LoginDialog dialog(nullptr, &m_store);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        whenModalOpens([answer, accepted](QWidget* window) {
+            auto* input = qobject_cast<QInputDialog*>(window);
+            if (!input)
+                return;
+            input->setTextValue(answer);
+            if (accepted)
+                input->accept();
+            else
+                input->reject();
+        });
+        QTest::keyClick(&dialog, Qt::Key_J, Qt::ControlModifier);
+        QList<DeviceConfigForm*> forms;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* form = qobject_cast<DeviceConfigForm*>(widget))
+                forms.append(form);
+        }
+        QCOMPARE(forms.size(), opens ? 1 : 0);
+        if (opens) {
+            QVERIFY(forms.first()->isVisible());
+            QVERIFY(!forms.first()->parentWidget());
+            forms.first()->close();
+        }
+    }
+
+private:
+    // Hands the next modal window to the action once it runs.
+    void whenModalOpens(const std::function<void(QWidget*)>& action)
+    {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [timer, action] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (!window || window->inherits("LoginDialog"))
+                return;
+            timer->stop();
+            timer->deleteLater();
+            action(window);
+        });
+        timer->start(10);
+    }
+
+    template<typename T>
+    static T* child(const LoginDialog& dialog, const char* name)
+    {
+        return dialog.findChild<T*>(QLatin1String(name));
+    }
+
+    static void type(LoginDialog& dialog, const QString& login, const QString& password)
+    {
+        QComboBox* combo = child<QComboBox>(dialog, "LoginCombo");
+        combo->lineEdit()->clear();
+        QTest::keyClicks(combo->lineEdit(), login);
+        QLineEdit* edit = child<QLineEdit>(dialog, "PasswordEdit");
+        edit->clear();
+        QTest::keyClicks(edit, password);
+    }
+
+    FakeService m_service;
+    MemoryPasswordStore m_store;
+    UrlCatcher m_urls;
+};
+
+GLIMORA_TEST_MAIN(TestLoginDialog)
+#include "tst_logindialog.moc"

@@ -1,0 +1,398 @@
+#include "app/simplecrypt.h"
+#include "server/contentsource.h"
+#include "server/contentsourcemanager.h"
+#include "server/downloadsource.h"
+#include "server/loginmanager.h"
+#include "server/networkmanager.h"
+#include "server/userdata.h"
+#include "servertestsupport.h"
+
+#include "testsupport.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QSignalSpy>
+
+#include <memory>
+
+using namespace ServerTestSupport;
+
+namespace {
+const QJsonObject Account {{"fname", "Anna"}, {"lname", "Berg"}, {"account", "Clinic"},
+    {"sentexpcount", 3}, {"functions", QJsonObject {{"view", QJsonObject {{"efield", true}}}}}};
+
+QString scrambled(const QString& text)
+{
+    SimpleCrypt crypt(Deployment::serviceKey());
+    crypt.setCompressionMode(SimpleCrypt::CompressionNever);
+    return crypt.encryptToString(text);
+}
+
+void putWebCacheEntry(const QUrl& url)
+{
+    auto* cache = qobject_cast<QNetworkDiskCache*>(NetworkManager::getManager(true)->cache());
+    QVERIFY(cache);
+    QNetworkCacheMetaData meta;
+    meta.setUrl(url);
+    meta.setSaveToDisk(true);
+    QIODevice* device = cache->prepare(meta);
+    QVERIFY(device);
+    device->write("picture");
+    cache->insert(device);
+    QVERIFY(cache->metaData(url).isValid());
+}
+
+bool webCacheHas(const QUrl& url)
+{
+    auto* cache = qobject_cast<QNetworkDiskCache*>(NetworkManager::getManager(true)->cache());
+    return cache->metaData(url).isValid();
+}
+} // namespace
+
+class TestLoginManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        prepare();
+        ContentSourceManager::init();
+        QVERIFY(startService(m_service));
+        m_service.addAccount(QStringLiteral("bob"), QStringLiteral("pw"), Account);
+    }
+
+    void init()
+    {
+        AppConfig* config = AppConfig::instance();
+        for (const char* key : {"defl", "logins", "data_res_versions"})
+            config->remove(QLatin1String(key));
+        m_store.passwords.clear();
+        m_store.available = true;
+        m_service.clearRequests();
+        DebugLogger::instance()->clear();
+        UserData::instance()->reset();
+    }
+
+    void cleanupTestCase()
+    {
+        ContentSourceManager::free();
+        NetworkManager::free();
+        UserData::free();
+    }
+
+    void requestParameters()
+    {
+        LoginManager manager(nullptr, &m_store);
+        manager.setLanguage(QStringLiteral("de"));
+        QCOMPARE(
+            login(manager, QStringLiteral("  bob "), QStringLiteral(" pw "), false), QString());
+
+        const FakeRequest request = m_service.calls(QStringLiteral("user_getInfo")).value(0);
+        QCOMPARE(request.params.value("softversion").toString(), QStringLiteral("6.0.8.28"));
+        QCOMPARE(request.params.value("lang").toString(), QStringLiteral("de"));
+        const QJsonObject environment = request.params.value("environment").toObject();
+        QCOMPARE(environment.value("ostype").toString(), QStringLiteral("linux"));
+        QCOMPARE(environment.value("osversion").toString(), QSysInfo::productVersion());
+        QCOMPARE(environment.value("cpu").toString(), QSysInfo::currentCpuArchitecture());
+        QCOMPARE(request.params.keys(),
+            (QStringList {"environment", "lang", "logindata", "softversion"}));
+        QCOMPARE(request.login, QStringLiteral("bob"));
+        QCOMPARE(request.passwordHash, FakeService::md5(QStringLiteral("pw")));
+        // The manager keeps the text as typed; the account data trims.
+        QCOMPARE(manager.login(), QStringLiteral("  bob "));
+        QCOMPARE(UserData::instance()->login(), QStringLiteral("bob"));
+    }
+
+    void serviceRefusals_data()
+    {
+        QTest::addColumn<QJsonObject>("result");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("1") << QJsonObject {{"errorcode", 1}}
+                           << "Invalid login or password. Please try again.";
+        QTest::newRow("2") << QJsonObject {{"errorcode", 2}}
+                           << "Incorrect password, please try again.";
+        QTest::newRow("6") << QJsonObject {{"errorcode", 6}}
+                           << "You are using old version of Serantis software. Please update your "
+                              "Serantis.";
+        QTest::newRow("-1") << QJsonObject {{"errorcode", -1}}
+                            << "Please check internet connection.";
+        QTest::newRow("other") << QJsonObject {{"errorcode", 9}}
+                               << "The service refused the login (error 9).";
+    }
+
+    void serviceRefusals()
+    {
+        QFETCH(QJsonObject, result);
+        QFETCH(QString, message);
+        m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::ofResult(result));
+        LoginManager manager(nullptr, &m_store);
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), true), message);
+        QVERIFY(!UserData::instance()->loaded());
+        QVERIFY(!AppConfig::instance()->contains(QStringLiteral("defl/rm")));
+        QVERIFY(!AppConfig::instance()->contains(QStringLiteral("logins/bob")));
+        QVERIFY(m_store.passwords.isEmpty());
+    }
+
+    void connectionFailures_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("json-rpc error")
+            << FakeReply::ofError(-32603, "Database down") << "Err: Database down (-32603)";
+        QTest::newRow("http error") << FakeReply::httpStatus(500) << "Err: ";
+        QTest::newRow("no json") << FakeReply::raw("<html>") << "Err: invalid response (-32200)";
+    }
+
+    void connectionFailures()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(QString, logged);
+        m_service.addReply(QStringLiteral("user_getInfo"), reply);
+        LoginManager manager(nullptr, &m_store);
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), false),
+            QStringLiteral("Error connect to server. Please check internet connection."));
+        const QStringList errors = logEntriesStartingWith(QStringLiteral("Err: "));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith(logged), qPrintable(errors.first()));
+        QVERIFY(!UserData::instance()->loaded());
+    }
+
+    void noEndPoint()
+    {
+        AppConfig::instance()->setValue(
+            QLatin1String(Deployment::KeyServiceHost), QStringLiteral("ftp://nowhere"));
+        LoginManager manager(nullptr, &m_store);
+        useService(m_service);
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), false),
+            QStringLiteral("Can't init data source."));
+        QVERIFY(m_service.requests().isEmpty());
+    }
+
+    void missingErrorCodeIsSuccess_data()
+    {
+        QTest::addColumn<QJsonValue>("errorcode");
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("text") << QJsonValue("failed");
+        QTest::newRow("zero") << QJsonValue(0);
+    }
+
+    void missingErrorCodeIsSuccess()
+    {
+        QFETCH(QJsonValue, errorcode);
+        QJsonObject result = Account;
+        if (!errorcode.isUndefined())
+            result.insert("errorcode", errorcode);
+        m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::ofResult(result));
+        LoginManager manager(nullptr, &m_store);
+        QCOMPARE(login(manager, QStringLiteral("anyone"), QStringLiteral("x"), false), QString());
+        QVERIFY(UserData::instance()->loaded());
+    }
+
+    void successfulLogin()
+    {
+        LoginManager manager(nullptr, &m_store);
+        QCOMPARE(login(manager, QStringLiteral(" bob "), QStringLiteral(" pw "), true), QString());
+
+        UserData* user = UserData::instance();
+        QVERIFY(user->loaded());
+        QCOMPARE(user->fname(), QStringLiteral("Anna"));
+        QVERIFY(user->checkPermission("view", "efield"));
+        QVERIFY(!user->checkPermission("scan"));
+        const QString hash = FakeService::md5(QStringLiteral("pw"));
+        ContentSourceManager* sources = ContentSourceManager::instance();
+        QCOMPARE(sources->login(), QStringLiteral("bob"));
+        QCOMPARE(sources->password(), hash);
+        std::unique_ptr<ContentSource> later(sources->createSource());
+        QCOMPARE(later->login(), QStringLiteral("bob"));
+
+        AppConfig* config = AppConfig::instance();
+        QCOMPARE(config->boolValue("defl/rm"), true);
+        QCOMPARE(config->stringValue("defl/lg"), QStringLiteral("bob"));
+        QVERIFY(!config->contains("defl/ps"));
+        QCOMPARE(m_store.passwords, (QHash<QString, QString> {{"bob", "pw"}}));
+
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), true), QString());
+        config->beginGroup("logins");
+        QCOMPARE(config->childKeys(), QStringList {"bob"});
+        config->endGroup();
+
+        LoginManager next(nullptr, &m_store);
+        QSignalSpy logins(&next, &LoginManager::loginsChanged);
+        next.readConfig();
+        QCOMPARE(logins.size(), 1);
+        QCOMPARE(next.logins(), QStringList {"bob"});
+        QVERIFY(next.remember());
+        QCOMPARE(next.login(), QStringLiteral("bob"));
+        QCOMPARE(next.password(), QStringLiteral("pw"));
+    }
+
+    void rememberSwitchedOff()
+    {
+        LoginManager manager(nullptr, &m_store);
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), true), QString());
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), false), QString());
+
+        AppConfig* config = AppConfig::instance();
+        QCOMPARE(config->boolValue("defl/rm", true), false);
+        QCOMPARE(config->stringValue("defl/lg"), QStringLiteral("bob"));
+        QVERIFY(m_store.passwords.isEmpty());
+        LoginManager next(nullptr, &m_store);
+        next.readConfig();
+        QVERIFY(!next.remember());
+        QCOMPARE(next.login(), QString());
+        QCOMPARE(next.password(), QString());
+    }
+
+    void anotherLoginReplacesTheRememberedOne()
+    {
+        m_store.passwords.insert("ann", "old");
+        AppConfig::instance()->setValue("defl/lg", "ann");
+        LoginManager manager(nullptr, &m_store);
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), true), QString());
+        QCOMPARE(m_store.passwords, (QHash<QString, QString> {{"bob", "pw"}}));
+    }
+
+    void withoutKeyringTheLoginIsRememberedAlone()
+    {
+        m_store.available = false;
+        LoginManager manager(nullptr, &m_store);
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), true), QString());
+        QCOMPARE(logEntriesStartingWith("The login is remembered without its password").size(), 1);
+        QVERIFY(!AppConfig::instance()->contains("defl/ps"));
+        LoginManager next(nullptr, &m_store);
+        next.readConfig();
+        QVERIFY(next.remember());
+        QCOMPARE(next.login(), QStringLiteral("bob"));
+        QCOMPARE(next.password(), QString());
+    }
+
+    void oldStoredPasswordMovesIntoTheKeyring_data()
+    {
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<bool>("keyring");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("moved") << true << true << scrambled("pw") << "pw" << true;
+        QTest::newRow("no keyring") << true << false << scrambled("pw") << "pw" << false;
+        QTest::newRow("not remembered") << false << true << scrambled("pw") << "" << false;
+        QTest::newRow("unreadable") << true << true << "garbage"
+                                    << "" << false;
+    }
+
+    void oldStoredPasswordMovesIntoTheKeyring()
+    {
+        QFETCH(bool, remember);
+        QFETCH(bool, keyring);
+        QFETCH(QString, stored);
+        QFETCH(QString, password);
+        QFETCH(bool, moved);
+        m_store.available = keyring;
+        AppConfig* config = AppConfig::instance();
+        config->setValue("defl/rm", remember);
+        config->setValue("defl/lg", "bob");
+        config->setValue("defl/ps", stored);
+
+        LoginManager manager(nullptr, &m_store);
+        manager.readConfig();
+        QCOMPARE(manager.password(), password);
+        QVERIFY(!config->contains("defl/ps"));
+        QCOMPARE(m_store.passwords.value("bob"), moved ? password : QString());
+        // Only once: the next start reads the keyring.
+        LoginManager next(nullptr, &m_store);
+        next.readConfig();
+        QCOMPARE(next.password(), moved ? password : QString());
+    }
+
+    void risenDataVersionClearsItsCache()
+    {
+        ContentSourceManager* sources = ContentSourceManager::instance();
+        DownloadSource* documents
+            = sources->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+        DownloadSource* reports
+            = sources->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+        const QString document = documents->getTempCacheFileName(5);
+        const QString report = reports->getTempCacheFileName(5);
+        const QUrl picture(QStringLiteral("http://pictures.example.org/a.png"));
+        AppConfig::instance()->setValue("data_res_versions/gmd", 3);
+        AppConfig::instance()->setValue("data_res_versions/pv", 2);
+        LoginManager manager(nullptr, &m_store);
+
+        auto loginWith = [&](const QJsonObject& versions) {
+            QJsonObject result = Account;
+            result.insert("data_res_versions", versions);
+            m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::ofResult(result));
+            QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), false), QString());
+        };
+        auto fill = [&] {
+            writeText(document, "<glimora></glimora>");
+            writeText(report, "{}");
+            putWebCacheEntry(picture);
+        };
+
+        fill();
+        loginWith(QJsonObject {{"gmd", 3}, {"pv", 2}, {"other", 9}});
+        QVERIFY(QFile::exists(document));
+        QVERIFY(QFile::exists(report));
+        QVERIFY(webCacheHas(picture));
+        QCOMPARE(AppConfig::instance()->intValue("data_res_versions/other"), 9);
+
+        loginWith(QJsonObject {{"gmd", 4}});
+        QVERIFY(!QFile::exists(document));
+        QVERIFY(QFile::exists(report));
+        QVERIFY(!webCacheHas(picture));
+        QCOMPARE(AppConfig::instance()->intValue("data_res_versions/gmd"), 4);
+
+        fill();
+        loginWith(QJsonObject {{"pv", 3}, {"gmd", 4}});
+        QVERIFY(QFile::exists(document));
+        QVERIFY(!QFile::exists(report));
+        QVERIFY(!webCacheHas(picture));
+
+        fill();
+        m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::ofResult(Account));
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), false), QString());
+        QVERIFY(QFile::exists(report));
+        QVERIFY(webCacheHas(picture));
+    }
+
+    void logout()
+    {
+        LoginManager manager(nullptr, &m_store);
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), true), QString());
+        manager.logout();
+        QCOMPARE(AppConfig::instance()->boolValue("defl/rm", true), false);
+        QVERIFY(m_store.passwords.isEmpty());
+        QVERIFY(!UserData::instance()->loaded());
+        QVERIFY(UserData::instance()->checkPermission("scan", "full_scan"));
+    }
+
+private:
+    // Logs in and waits for the end of the attempt; the error text ("" on success).
+    static QString login(
+        LoginManager& manager, const QString& name, const QString& password, bool remember)
+    {
+        QSignalSpy begin(&manager, &LoginManager::beginlogin);
+        QSignalSpy end(&manager, &LoginManager::endlogin);
+        manager.doLogin(name, password, remember);
+        if (!end.wait(10000) && end.isEmpty())
+            return QStringLiteral("no end of the login");
+        if (begin.size() != 1 || end.size() != 1)
+            return QStringLiteral("unexpected signals");
+        return end.first().first().toString();
+    }
+
+    static void writeText(const QString& path, const QByteArray& text)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    FakeService m_service;
+    MemoryPasswordStore m_store;
+};
+
+GLIMORA_TEST_GUILESS_MAIN(TestLoginManager)
+#include "tst_loginmanager.moc"
