@@ -1,14 +1,10 @@
 #include "app/loginloop.h"
 
-#include "app/appconfig.h"
 #include "app/appenginewidgets.h"
 #include "platform/qtsingleapplication.h"
 #include "server/logindialog.h"
+#include "server/loginmanager.h"
 #include "shell/mainwindow.h"
-
-namespace {
-const char* const KeyRememberMe = "defl/rm";
-}
 
 int LoginLoop::run(QtSingleApplication& app, const QString& message, const LoginFactory& makeLogin,
     const MainWindowFactory& makeMainWindow)
@@ -39,7 +35,7 @@ int LoginLoop::run(QtSingleApplication& app, const QString& message, const Login
         delete login;
 
         if (code == LogoutExitCode) {
-            AppConfig::instance()->setValue(QLatin1String(KeyRememberMe), false);
+            LoginManager::forgetRemembered();
             continue;
         }
         AppEngineWidgets::free();

@@ -10,32 +10,14 @@
 #include <QStorageInfo>
 #include <QTimer>
 
-#include <algorithm>
-
 namespace {
+// Offline sessions share the folder; no clean-up of a download source touches them.
 const char* const OfflineMark = "off_";
 
 DownloadSource::FreeSpaceProbe& freeSpaceProbe()
 {
     static DownloadSource::FreeSpaceProbe probe;
     return probe;
-}
-
-// The cached files of one extension, oldest first; offline sessions are left out.
-QFileInfoList cachedFiles(const QString& folder, const QString& extension)
-{
-    QDir dir(folder);
-    QFileInfoList files = dir.entryInfoList(QStringList {QStringLiteral("*.") + extension},
-        QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::NoSort);
-    files.erase(std::remove_if(files.begin(), files.end(),
-                    [](const QFileInfo& info) {
-                        return info.absoluteFilePath().contains(
-                            QLatin1String(OfflineMark), Qt::CaseInsensitive);
-                    }),
-        files.end());
-    std::sort(files.begin(), files.end(),
-        [](const QFileInfo& a, const QFileInfo& b) { return a.lastModified() < b.lastModified(); });
-    return files;
 }
 } // namespace
 
@@ -160,21 +142,20 @@ void DownloadSource::moveToTop(int id)
         m_queue.move(index, 0);
 }
 
+QString DownloadSource::nameFilter() const
+{
+    return QStringLiteral("*.") + m_extension;
+}
+
 void DownloadSource::clearCache()
 {
-    const QFileInfoList files = cachedFiles(m_cacheDir, m_extension);
-    for (const QFileInfo& info : files)
-        QFile::remove(info.absoluteFilePath());
+    clearDirectory(m_cacheDir, nameFilter(), QLatin1String(OfflineMark), QDateTime());
 }
 
 void DownloadSource::clearOldCache(int days)
 {
-    const QDateTime limit = QDateTime::currentDateTime().addDays(-days);
-    const QFileInfoList files = cachedFiles(m_cacheDir, m_extension);
-    for (const QFileInfo& info : files) {
-        if (info.lastModified() < limit)
-            QFile::remove(info.absoluteFilePath());
-    }
+    clearDirectory(m_cacheDir, nameFilter(), QLatin1String(OfflineMark),
+        QDateTime::currentDateTime().addDays(-days));
 }
 
 void DownloadSource::trimCache()
@@ -183,18 +164,7 @@ void DownloadSource::trimCache()
     const qint64 free = freeBytes(m_cacheDir);
     if (free >= 0 && free < m_sizeCap / 5)
         limit = m_sizeCap / 5;
-    if (limit <= 0)
-        return;
-    const QFileInfoList files = cachedFiles(m_cacheDir, m_extension);
-    qint64 total = 0;
-    for (const QFileInfo& info : files)
-        total += info.size();
-    for (const QFileInfo& info : files) {
-        if (total <= limit)
-            break;
-        if (QFile::remove(info.absoluteFilePath()))
-            total -= info.size();
-    }
+    clearDirectoryMaxSize(m_cacheDir, limit, nameFilter(), QLatin1String(OfflineMark));
 }
 
 int DownloadSource::currentId()

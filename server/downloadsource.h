@@ -83,6 +83,7 @@ protected:
 
 private:
     static qint64 freeBytes(const QString& folder);
+    QString nameFilter() const;
     void trimCache();
     bool fileIsComplete(const QString& fileName) const;
 

@@ -2,6 +2,7 @@
 
 #include "app/appenginewidgets.h"
 #include "app/deployment.h"
+#include "app/utilsgui.h"
 #include "capture/deviceconfigform.h"
 #include "capture/newexpwindow.h"
 #include "server/loginmanager.h"
@@ -38,7 +39,7 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore)
     ui->setupUi(this);
     setWindowTitle(QLatin1String(WindowTitle));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    ui->TopLogoLabel->setPixmap(QPixmap(QLatin1String(LogoPicture)));
+    ui->TopLogoLabel->setPixmap(loadPixmapFromResource(QLatin1String(LogoPicture)));
 
     m_manager = new LoginManager(this, passwordStore);
     connect(m_manager, &LoginManager::beginlogin, this, &LoginDialog::beginlogin);

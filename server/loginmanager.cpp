@@ -4,6 +4,7 @@
 #include "app/debuglogger.h"
 #include "app/deployment.h"
 #include "app/simplecrypt.h"
+#include "app/utils.h"
 #include "document/chakrainformation.h"
 #include "document/doshainformation.h"
 #include "lists/exptypesmodel.h"
@@ -29,13 +30,12 @@ const char* const VersionDocuments = "gmd";
 const char* const VersionReports = "pv";
 const char* const KeyErrorCode = "errorcode";
 const char* const ProductName = "Serantis";
-const char* const OsName = "linux";
 } // namespace
 
 LoginManager::LoginManager(QObject* parent, PasswordStore* passwordStore)
     : QObject(parent)
     , m_softVersion(QStringLiteral(GLIMORA_VERSION))
-    , m_osType(QLatin1String(OsName))
+    , m_osType(getOSName())
     , m_osVersion(QSysInfo::productVersion())
     , m_cpuType(QSysInfo::currentCpuArchitecture())
     , m_passwordStore(passwordStore ? passwordStore : PasswordStore::defaultStore())

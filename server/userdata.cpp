@@ -1,9 +1,9 @@
 #include "server/userdata.h"
 
 #include "app/appconfig.h"
+#include "app/utils.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -45,9 +45,7 @@ void UserData::free()
 
 QString UserData::passwordHash(const QString& password)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(password.trimmed().toLocal8Bit(), QCryptographicHash::Md5)
-            .toHex());
+    return md5(password.trimmed());
 }
 
 QString UserData::receivedCountKey(const QString& login)

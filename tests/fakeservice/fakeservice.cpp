@@ -2,8 +2,8 @@
 
 #include "app/deployment.h"
 #include "app/simplecrypt.h"
+#include "app/utils.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTcpServer>
@@ -190,8 +190,7 @@ void FakeService::releaseStalled()
 
 QString FakeService::md5(const QString& text)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(text.toLocal8Bit(), QCryptographicHash::Md5).toHex());
+    return ::md5(text);
 }
 
 QStringList FakeService::decodeLoginData(const QString& loginData, quint64 key)
@@ -296,8 +295,9 @@ void FakeService::handleRpc(QTcpSocket* socket, FakeRequest& request)
     request.envelope = document.object();
     request.method = request.envelope.value(QLatin1String("method")).toString();
     request.params = request.envelope.value(QLatin1String("params")).toObject();
+    const QString loginData = request.params.value(QLatin1String("logindata")).toString();
     const QStringList login
-        = decodeLoginData(request.params.value(QLatin1String("logindata")).toString(), m_key);
+        = loginData.isEmpty() ? QStringList() : decodeLoginData(loginData, m_key);
     if (login.size() == 3) {
         request.loginDataValid = true;
         request.login = login.at(0);

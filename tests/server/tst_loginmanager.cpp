@@ -294,6 +294,8 @@ private slots:
         config->setValue("defl/lg", "bob");
         config->setValue("defl/ps", stored);
 
+        if (QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("unreadable"))
+            QTest::ignoreMessage(QtWarningMsg, "Invalid version or not a cyphertext.");
         LoginManager manager(nullptr, &m_store);
         manager.readConfig();
         QCOMPARE(manager.password(), password);
