@@ -43,7 +43,7 @@ void DeviceController::free()
 
 DeviceController::DeviceController()
     : m_ellipsePosSettings(new EllipsePosSettings(this))
-    , m_fingerParameters(new QObject(this))
+    , m_fingerParameters(new FingerParam(this))
     , m_customEllipse(new Ellipse(this))
     , m_worker(new DeviceWorker())
     , m_thread(new QThread())
@@ -135,7 +135,7 @@ GLIMORA_SETTER(setAutoClean, bool, m_autoClean, autoCleanChanged)
 GLIMORA_SETTER(setManualClean, bool, m_manualClean, manualCleanChanged)
 GLIMORA_SETTER(setFixedNoiseLevel, bool, m_fixedNoiseLevel, fixedNoiseLevelChanged)
 GLIMORA_SETTER(setNoiseLevel, int, m_noiseLevel, noiseLevelChanged)
-GLIMORA_SETTER(setFingerParameters, QObject*, m_fingerParameters, fingerParametersChanged)
+GLIMORA_SETTER(setFingerParameters, FingerParam*, m_fingerParameters, fingerParametersChanged)
 GLIMORA_SETTER(setConnected, bool, m_connected, connectedChanged)
 GLIMORA_SETTER(setBusy, bool, m_busy, busyChanged)
 GLIMORA_SETTER(setChipId, const QString&, m_chipId, chipIdChanged)
@@ -507,13 +507,11 @@ void DeviceController::processFrame(
     }
 }
 
-QObject* DeviceController::createFingerResult(const CalcParams& record, const QImage& picture)
+FingerParam* DeviceController::createFingerResult(const CalcParams& record, const QImage& picture)
 {
     // FingerParam cannot be filled from an analysis record yet: until it can, the result is
-    // a bare object and the record itself is offered by calcParams().
+    // an empty one and the record itself is offered by calcParams().
     Q_UNUSED(record)
     Q_UNUSED(picture)
-    auto* result = new QObject(this);
-    result->setObjectName(QStringLiteral("fingerParameters"));
-    return result;
+    return new FingerParam(this);
 }

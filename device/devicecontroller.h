@@ -6,6 +6,7 @@
 #include "device/deviceinfo.h"
 #include "device/deviceparameter.h"
 #include "device/noisepool.h"
+#include "document/fingerparam.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -44,7 +45,7 @@ class DeviceController : public QObject
     Q_PROPERTY(QDateTime imageDateTime READ imageDateTime NOTIFY imageReady FINAL)
     Q_PROPERTY(DeviceParametersModel* parameters READ parameters CONSTANT FINAL)
     Q_PROPERTY(EllipsePosSettings* ellipsePosSettings READ ellipsePosSettings CONSTANT FINAL)
-    Q_PROPERTY(QObject* fingerParameters READ fingerParameters WRITE setFingerParameters NOTIFY
+    Q_PROPERTY(FingerParam* fingerParameters READ fingerParameters WRITE setFingerParameters NOTIFY
             fingerParametersChanged FINAL)
     Q_PROPERTY(bool autoClean READ autoClean WRITE setAutoClean NOTIFY autoCleanChanged FINAL)
     Q_PROPERTY(
@@ -87,8 +88,8 @@ public:
     DeviceParametersModel* parameters() const { return m_parameters; }
     EllipsePosSettings* ellipsePosSettings() const { return m_ellipsePosSettings; }
     // The finger result of the last frame.
-    QObject* fingerParameters() const { return m_fingerParameters; }
-    void setFingerParameters(QObject* parameters);
+    FingerParam* fingerParameters() const { return m_fingerParameters; }
+    void setFingerParameters(FingerParam* parameters);
     // The analysis record of the last frame.
     const CalcParams& calcParams() const { return m_calcParams; }
     bool autoClean() const { return m_autoClean; }
@@ -213,7 +214,7 @@ private:
     bool debugPicturesWanted() const;
     static QImage pictureOf(const uchar* pixels, int width, int height);
     // The finger result of one analysed frame, a child of the controller.
-    QObject* createFingerResult(const CalcParams& record, const QImage& picture);
+    FingerParam* createFingerResult(const CalcParams& record, const QImage& picture);
 
     bool m_connected = false;
     bool m_busy = false;
@@ -221,7 +222,7 @@ private:
     QString m_serialNumber;
     QSize m_imageSize {-1, -1};
     EllipsePosSettings* m_ellipsePosSettings;
-    QObject* m_fingerParameters;
+    FingerParam* m_fingerParameters;
     bool m_autoClean = true;
     bool m_manualClean = false;
     bool m_fixedNoiseLevel = false;
