@@ -1,0 +1,134 @@
+#pragma once
+
+#include "widgets/linedataset.h"
+
+#include <QColor>
+#include <QList>
+#include <QPen>
+#include <QRect>
+#include <QString>
+
+class QFontMetrics;
+class QPainter;
+
+// The geometry of one paint of a line plot, computed before anything is drawn.
+struct LinePlotLayout
+{
+    int ascent = 0; // A: ascent of the plot font
+    int zeroWidth = 0; // Z: advance of "0"
+    int unit = 1; // u: the point unit
+    int pointStep = 1;
+    QRect titleBand; // empty without a title
+    QRect drawRect; // the plot area in target pixels
+    double max = 0.0;
+    double min = 0.0;
+    double range = 0.0;
+    double pixelsPerUnit = 0.0;
+    int zeroLine = 0;
+
+    int drawHeight() const { return drawRect.bottom() - drawRect.top() + 1; }
+    // The row of a value; a missing value lies half a range below the plot.
+    int valueRow(double value) const;
+};
+
+// State and painting of the time-series line plot: its data sets, display options, scroll
+// position, selected block and the rectangles of the last paint.
+class LinePlotWidgetPrivate
+{
+public:
+    static constexpr int BarBlock = LineDataSet::BlockSize;
+    static constexpr int MinTimeLabelStep = 12;
+    static constexpr int MaxScaleY = 10;
+
+    LinePlotWidgetPrivate();
+
+    void reset();
+    void clearAll();
+
+    // Paints the whole plot into the target; printing leaves out the background, uses solid
+    // pale grid lines and keeps the view position as it is.
+    void paintTo(QPainter& painter, const QRect& target, bool dark, bool printing);
+
+    // The layout for a target with the given plot and title font metrics.
+    LinePlotLayout computeLayout(
+        const QFontMetrics& plot, const QFontMetrics& title, const QRect& target) const;
+    // The lowest low and highest high of all data sets; both 0 without values.
+    void calcYMaxMin(double& max, double& min) const;
+    // Stores the range in order; nothing changes when it is already stored.
+    void setYMinMax(double a, double b);
+    // Keeps the view position within the graph of the last paint.
+    void correctViewPosition();
+    void setViewPositionY(int y);
+    // The point under the widget column x; -1 without points or before the first paint.
+    int getPointIndexFromX(int x) const;
+    int getMaxValuesCount() const;
+    int getMaxBarsCount() const;
+    // The time-label step (points between time texts) for the font and point step.
+    static int timeLabelStep(const QFontMetrics& plot, int pointStep);
+    // Bar mode: the width of one bar and of one group of bars.
+    static void barGeometry(const QFontMetrics& plot, int dataSets, int& barWidth, int& groupWidth);
+
+    // Draws one row of the Min, Max and Mid block.
+    void drawAddTextValues(
+        QPainter& painter, QRect& rect, const QString& name, double value, const QPen& pen) const;
+    // The polyline pixel by pixel (Bresenham), each segment without its last pixel. Only the
+    // parts inside the clip rectangle are rasterised.
+    static void drawPolyLine(QPainter& painter, const QVector<QPoint>& points, const QRect& clip);
+
+    QList<LineDataSet> dataSets;
+    int fontSize = 10;
+    int titleFontSize = 14;
+    QColor labelColor;
+    QColor blockColor;
+    QColor addNumbersColor;
+    QString xAxisLabel;
+    QString yAxisLabel;
+    QString title;
+    int scaleX = 10;
+    int scaleY = 1;
+    bool showAsBars = false;
+    bool showCalcValues = false;
+    bool showSeconds = false;
+    bool showPoints = true;
+    bool showHighlightTime = true;
+    bool autoScale = true;
+    int graduation = 10;
+    int precission = 2;
+    double yMax = 100.0;
+    double yMin = 0.0;
+    int viewPositionX = 0;
+    int viewPositionY = 0;
+    int selectedDataSet = -1;
+    QRect graphRect;
+    QRect viewRect;
+    QRect drawRect;
+    int pointStep = 0;
+    int blockBegin = -1;
+    int blockEnd = -1;
+    // Set by a live append: the next paint shows the end of the graph.
+    bool followEnd = false;
+
+private:
+    struct Pens
+    {
+        QPen grid;
+        QPen text;
+        QPen label;
+    };
+
+    void paintLines(QPainter& painter, const QRect& target, const LinePlotLayout& layout,
+        const Pens& pens, bool dark);
+    void paintBars(
+        QPainter& painter, const QRect& target, const LinePlotLayout& layout, const Pens& pens);
+    void paintValueGrid(QPainter& painter, const QRect& target, const LinePlotLayout& layout,
+        const Pens& pens) const;
+    void paintBlock(QPainter& painter, const QRect& target, const LinePlotLayout& layout) const;
+    void paintTimeStripes(QPainter& painter, const QRect& target, const LinePlotLayout& layout,
+        int first, int last, int step) const;
+    void paintCalcValues(QPainter& painter, const LinePlotLayout& layout, const Pens& pens,
+        const LineDataSet& set) const;
+    void paintAxes(QPainter& painter, const LinePlotLayout& layout, const Pens& pens) const;
+    // Sets the graph and view rectangles for a graph of that width.
+    void placeGraph(const LinePlotLayout& layout, int graphWidth);
+    QString clockText(int time) const;
+};

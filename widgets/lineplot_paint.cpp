@@ -1,0 +1,391 @@
+// Painting of the time-series line plot; the state and geometry live in lineplot_p.cpp.
+#include "widgets/lineplot_p.h"
+
+#include "app/colortable.h"
+#include "app/utils.h"
+#include "app/utilsgui.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+
+namespace {
+// The columns of the plot over the target's full height.
+QRect plotColumns(const QRect& draw, const QRect& target)
+{
+    return QRect(QPoint(draw.left(), target.top()), QPoint(draw.right(), target.bottom()));
+}
+
+int indexColumn(const LinePlotLayout& layout, int viewX, int index)
+{
+    return layout.drawRect.left() - viewX + index * layout.pointStep;
+}
+} // namespace
+
+QString LinePlotWidgetPrivate::clockText(int time) const
+{
+    const QString format = showSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
+    return QDateTime::fromSecsSinceEpoch(time).toString(format);
+}
+
+void LinePlotWidgetPrivate::placeGraph(const LinePlotLayout& layout, int graphWidth)
+{
+    graphRect = QRect(QPoint(0, 0), QPoint(graphWidth - 1, layout.drawHeight() * scaleY - 1));
+    if (followEnd) {
+        // A live append asked for the end of the graph.
+        followEnd = false;
+        viewPositionX = std::max(0, graphRect.right() - (viewRect.right() - viewRect.left()));
+        viewRect.moveLeft(viewPositionX);
+    }
+}
+
+void LinePlotWidgetPrivate::paintTo(
+    QPainter& painter, const QRect& target, bool dark, bool printing)
+{
+    if (target.width() - 1 < 0 || target.height() - 1 < 0)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+
+    const QFont plotFont = setupFont(painter, fontSize);
+    painter.setFont(plotFont);
+    const QFontMetrics plotMetrics = painter.fontMetrics();
+    painter.setFont(setupFont(painter, titleFontSize));
+    const QFontMetrics titleMetrics = painter.fontMetrics();
+    painter.setFont(plotFont);
+
+    // The view position is kept within the graph of the last paint before rows are placed.
+    if (!printing)
+        correctViewPosition();
+    const LinePlotLayout layout = computeLayout(plotMetrics, titleMetrics, target);
+    pointStep = layout.pointStep;
+
+    if (!dark && !printing)
+        painter.fillRect(target, ProgramColors::POffWhite);
+    if (!layout.titleBand.isEmpty()) {
+        painter.fillRect(
+            layout.titleBand, dark ? ProgramColors::PDarkGray : ProgramColors::PLightBlue);
+        painter.setFont(setupFont(painter, titleFontSize));
+        painter.setPen(ProgramColors::POffWhite);
+        painter.drawText(layout.titleBand, Qt::AlignCenter | Qt::TextSingleLine, title);
+        painter.setFont(plotFont);
+    }
+
+    const QColor gridColor = dark ? ProgramColors::PLightGray : ProgramColors::PDarkGray;
+    Pens pens;
+    if (printing) {
+        QColor pale = ligherColor(gridColor, 45);
+        pale.setAlpha(150);
+        pens.grid = QPen(pale, 1, Qt::SolidLine);
+    } else {
+        pens.grid = QPen(gridColor, 0, Qt::DotLine);
+        pens.grid.setCosmetic(true);
+    }
+    pens.text = QPen(pens.grid.color());
+    pens.label = QPen(labelColor);
+
+    const QRect& draw = layout.drawRect;
+    drawRect = draw;
+    viewRect = QRect(QPoint(viewPositionX, viewPositionY),
+        QPoint(viewPositionX + draw.right() - draw.left(),
+            viewPositionY + draw.bottom() - draw.top()));
+
+    if (showAsBars)
+        paintBars(painter, target, layout, pens);
+    else
+        paintLines(painter, target, layout, pens, dark);
+    paintAxes(painter, layout, pens);
+    painter.restore();
+}
+
+void LinePlotWidgetPrivate::paintValueGrid(
+    QPainter& painter, const QRect& target, const LinePlotLayout& layout, const Pens& pens) const
+{
+    if (graduation <= 0)
+        return;
+    const QRect& draw = layout.drawRect;
+    const int a = layout.ascent;
+    painter.save();
+    painter.setClipRect(QRect(QPoint(target.left(), draw.top() - a / 2),
+        QPoint(target.right(), draw.bottom() + a - a / 2)));
+    const double division = layout.range / graduation;
+    const bool everyText = division * layout.pixelsPerUnit > a;
+    for (int j = 0; j <= graduation; ++j) {
+        const double value = layout.min + j * division;
+        const int y = layout.valueRow(value);
+        if (y < draw.bottom()) {
+            painter.setPen(pens.grid);
+            painter.drawLine(draw.left(), y, target.right(), y);
+        }
+        if (everyText || j == 0 || j == graduation) {
+            const QString text = QString::number(value, 'f', std::max(precission, 0));
+            const int width = painter.fontMetrics().horizontalAdvance(text);
+            painter.setPen(pens.text);
+            painter.drawText(draw.left() - layout.zeroWidth / 2 - width, y + a / 2, text);
+        }
+    }
+    painter.restore();
+}
+
+void LinePlotWidgetPrivate::paintTimeStripes(QPainter& painter, const QRect& target,
+    const LinePlotLayout& layout, int first, int last, int step) const
+{
+    const QRect& draw = layout.drawRect;
+    painter.save();
+    painter.setClipRect(plotColumns(draw, target));
+    QColor stripe = ProgramColors::PLightBlue;
+    stripe.setAlpha(12);
+    const int width = step * layout.pointStep;
+    for (int j = first / step; j <= last / step; ++j) {
+        if (j % 2 != 0)
+            continue;
+        const int left = indexColumn(layout, viewPositionX, j * step);
+        painter.fillRect(QRect(left, draw.top(), width, layout.drawHeight()), stripe);
+    }
+    painter.restore();
+}
+
+void LinePlotWidgetPrivate::paintBlock(
+    QPainter& painter, const QRect& target, const LinePlotLayout& layout) const
+{
+    if (blockBegin == -1 && blockEnd == -1)
+        return;
+    const QRect& draw = layout.drawRect;
+    // An end not set yet stands on the other end: a begun block shows its first line.
+    const int begin = blockBegin != -1 ? blockBegin : blockEnd;
+    const int end = blockEnd != -1 ? blockEnd : blockBegin;
+    const int a = indexColumn(layout, viewPositionX, begin);
+    const int b = indexColumn(layout, viewPositionX, end);
+    QRect block(QPoint(std::min(a, b), draw.top()), QPoint(std::max(a, b), draw.bottom()));
+    block &= QRect(
+        QPoint(draw.left(), draw.top()), QPoint(draw.left() + target.width() - 1, draw.bottom()));
+    block.translate(0, -1);
+    if (block.isEmpty())
+        return;
+    if (blockBegin != -1 && blockEnd != -1) {
+        QColor fill = blockColor;
+        fill.setAlpha(100);
+        painter.fillRect(block, fill);
+    }
+    painter.setPen(blockColor);
+    if (blockBegin != -1)
+        painter.drawLine(block.left(), block.top(), block.left(), block.bottom());
+    if (blockEnd != -1)
+        painter.drawLine(block.right() + 1, block.top(), block.right() + 1, block.bottom());
+}
+
+void LinePlotWidgetPrivate::paintLines(QPainter& painter, const QRect& target,
+    const LinePlotLayout& layout, const Pens& pens, bool dark)
+{
+    const QRect& draw = layout.drawRect;
+    const int ps = layout.pointStep;
+    placeGraph(layout, getMaxValuesCount() * ps);
+    if (layout.range <= 0)
+        return;
+    const int a = layout.ascent;
+    const int u = layout.unit;
+    const int first = viewPositionX / ps;
+    const int last = first + (draw.width() + ps - 1) / ps + 1;
+    const int step = timeLabelStep(painter.fontMetrics(), ps);
+
+    if (showHighlightTime)
+        paintTimeStripes(painter, target, layout, first, last, step);
+    paintBlock(painter, target, layout);
+    paintValueGrid(painter, target, layout, pens);
+
+    const QRect seriesClip(
+        QPoint(draw.left(), draw.top() - 4 * u), QPoint(target.right(), draw.bottom()));
+    QVector<QPoint> points;
+    for (int d = 0; d < dataSets.size(); ++d) {
+        const LineDataSet& set = dataSets.at(d);
+        const int end = std::min(last, set.points.size() - 1);
+        points.clear();
+        for (int i = first; i <= end; ++i)
+            points.append(QPoint(
+                indexColumn(layout, viewPositionX, i), layout.valueRow(set.points.at(i).value)));
+
+        painter.save();
+        painter.setClipRect(seriesClip);
+        painter.setRenderHint(QPainter::Antialiasing, scaleX > 2);
+        painter.setPen(QPen(set.color));
+        if (scaleX < 3)
+            drawPolyLine(painter, points, seriesClip);
+        else
+            painter.drawPolyline(points.constData(), points.size());
+        const bool selected = d == selectedDataSet;
+        if (selected && scaleX > 7 && showPoints) {
+            painter.setBrush(dark ? ProgramColors::PDarkGray : ProgramColors::POffWhite);
+            for (const QPoint& point : qAsConst(points))
+                painter.drawEllipse(QRect(point.x() - 2 * u, point.y() - 2 * u, 4 * u, 4 * u));
+        }
+        painter.restore();
+        if (!selected)
+            continue;
+
+        painter.save();
+        painter.setClipRect(plotColumns(draw, target));
+        for (int i = first; i <= end; ++i) {
+            const QString& label = set.points.at(i).label;
+            if (label.isEmpty())
+                continue;
+            const int x = points.at(i - first).x();
+            painter.setPen(pens.label);
+            painter.drawLine(x, draw.top(), x, draw.bottom());
+            painter.drawText(x, draw.top() - a / 4, label);
+        }
+        if (!set.points.isEmpty()) {
+            const int t0 = set.points.constFirst().time;
+            for (int i = (first + step - 1) / step * step; i <= end; i += step) {
+                const int x = points.at(i - first).x();
+                const int t = set.points.at(i).time;
+                painter.setPen(pens.grid);
+                painter.drawLine(x, draw.top(), x, draw.bottom());
+                painter.setPen(pens.text);
+                painter.drawText(x, draw.bottom() + a,
+                    secondsToTimeString(static_cast<quint32>(t - t0), showSeconds));
+                painter.drawText(x, draw.bottom() + 2 * a, clockText(t));
+            }
+        }
+        painter.restore();
+        paintCalcValues(painter, layout, pens, set);
+    }
+}
+
+void LinePlotWidgetPrivate::paintCalcValues(
+    QPainter& painter, const LinePlotLayout& layout, const Pens& pens, const LineDataSet& set) const
+{
+    if (!showCalcValues || set.points.isEmpty() || set.low > set.high)
+        return;
+    const int lineHeight = painter.fontMetrics().height();
+    const QPair<const char*, double> rows[]
+        = {{QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Min"), set.low},
+            {QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Max"), set.high},
+            {QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Mid"), set.getMiddle()}};
+    QRect row = layout.drawRect;
+    for (const auto& entry : rows) {
+        QRect rect = row;
+        drawAddTextValues(painter, rect,
+            QCoreApplication::translate("LinePlotWidgetPrivate", entry.first), entry.second,
+            pens.text);
+        row.setTop(row.top() + lineHeight);
+    }
+}
+
+void LinePlotWidgetPrivate::paintBars(
+    QPainter& painter, const QRect& target, const LinePlotLayout& layout, const Pens& pens)
+{
+    const QRect& draw = layout.drawRect;
+    const int a = layout.ascent;
+    int barWidth = 0;
+    int groupWidth = 0;
+    barGeometry(painter.fontMetrics(), dataSets.size(), barWidth, groupWidth);
+    placeGraph(layout, getMaxBarsCount() * groupWidth);
+    if (layout.range <= 0)
+        return;
+    paintValueGrid(painter, target, layout, pens);
+
+    const QRect columns = plotColumns(draw, target);
+    const QRect barClip(
+        QPoint(draw.left(), draw.top() - a / 2), QPoint(draw.right(), draw.bottom() - 1));
+    const QRect labelClip(
+        QPoint(draw.left(), draw.top() - a / 2), QPoint(draw.right(), target.bottom()));
+    for (int d = 0; d < dataSets.size(); ++d) {
+        const LineDataSet& set = dataSets.at(d);
+        const bool selected = d == selectedDataSet;
+        QColor color = set.color;
+        if (!selected)
+            color.setAlpha(196);
+        QPen outline(color.darker(120));
+        outline.setJoinStyle(Qt::MiterJoin);
+        const int width = d == dataSets.size() - 1 ? barWidth + 1 : barWidth - 1;
+        const int t0 = set.points.isEmpty() ? 0 : set.points.constFirst().time;
+        for (int b = 0; b < set.bars.size(); ++b) {
+            const LinePlotBarValue& bar = set.bars.at(b);
+            const int g = draw.left() + b * groupWidth - viewPositionX;
+            if (g + groupWidth < draw.left())
+                continue;
+            if (g > target.right())
+                break;
+            const int y = bar.value < LinePlotValue::MissingLimit ? layout.zeroLine
+                                                                  : layout.valueRow(bar.value);
+            painter.save();
+            painter.setClipRect(barClip);
+            painter.setPen(outline);
+            painter.setBrush(color);
+            painter.drawRect(QRect(g + 3 + d * barWidth, std::min(y, layout.zeroLine), width,
+                std::abs(layout.zeroLine - y) + 1));
+            painter.restore();
+            if (!selected)
+                continue;
+
+            const int right = g + groupWidth;
+            painter.save();
+            painter.setClipRect(columns);
+            painter.setPen(pens.grid);
+            painter.drawLine(right, draw.top(), right, draw.bottom());
+            const int t
+                = b + 1 < set.bars.size() ? set.bars.at(b + 1).time : set.points.constLast().time;
+            painter.setPen(pens.text);
+            const QString elapsed = secondsToTimeString(static_cast<quint32>(t - t0), showSeconds);
+            const QString clock = clockText(t);
+            const QFontMetrics metrics = painter.fontMetrics();
+            painter.drawText(
+                right - metrics.horizontalAdvance(elapsed) / 2, draw.bottom() + a, elapsed);
+            painter.drawText(
+                right - metrics.horizontalAdvance(clock) / 2, draw.bottom() + 2 * a, clock);
+            painter.restore();
+            if (bar.labels.isEmpty())
+                continue;
+            // Labels run on over the following bars that have none, and up to the plot's
+            // right edge when no later bar has labels.
+            int textRight = right - 1;
+            int next = b + 1;
+            for (; next < set.bars.size() && set.bars.at(next).labels.isEmpty()
+                 && textRight <= draw.right();
+                 ++next)
+                textRight += groupWidth;
+            if (next >= set.bars.size())
+                textRight = std::max(textRight, draw.right());
+            painter.save();
+            painter.setClipRect(labelClip);
+            painter.setPen(pens.label);
+            painter.drawLine(g + 1, draw.top(), g + 1, draw.bottom());
+            int baseline = draw.top() - a / 4 + a;
+            for (const QString& label : bar.labels) {
+                const QString text = metrics.elidedText(label, Qt::ElideRight, textRight - (g + 2));
+                painter.drawText(g + 2, baseline, text);
+                baseline += a;
+            }
+            painter.restore();
+        }
+    }
+}
+
+void LinePlotWidgetPrivate::paintAxes(
+    QPainter& painter, const LinePlotLayout& layout, const Pens& pens) const
+{
+    const QRect& draw = layout.drawRect;
+    const int a = layout.ascent;
+    const int z = layout.zeroWidth;
+    painter.save();
+    painter.setPen(pens.text);
+    painter.setBrush(pens.text.color());
+    painter.drawLine(draw.left(), draw.top() - 3 * a / 4, draw.left(), draw.bottom());
+    painter.drawLine(draw.left(), draw.bottom(), draw.right(), draw.bottom());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const double third = a / 3.0;
+    painter.drawPolygon(QPolygonF({QPointF(draw.left(), draw.top() - 3 * a / 4.0),
+        QPointF(draw.left() - third, draw.top() - a / 4.0),
+        QPointF(draw.left() + third, draw.top() - a / 4.0)}));
+    painter.drawPolygon(QPolygonF({QPointF(draw.right() + a / 2.0, draw.bottom()),
+        QPointF(draw.right(), draw.bottom() - third),
+        QPointF(draw.right(), draw.bottom() + third)}));
+    painter.drawText(draw.left() + 4 * z / 5, draw.top() - a / 4, yAxisLabel);
+    const int labelWidth = painter.fontMetrics().horizontalAdvance(xAxisLabel);
+    painter.drawText(draw.right() - a / 5 - labelWidth, draw.bottom() - a / 3, xAxisLabel);
+    painter.restore();
+}
