@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/colortable.h"
 #include "app/thememanager.h"
+#include "document/datafile.h"
 #include "widgets/legendwidget.h"
 #include "widgets/lineplot_p.h"
 #include "widgets/loneplotscaledialog.h"
@@ -578,6 +579,15 @@ QString LinePlotWidget::saveText(bool selectedOnly) const
             set.saveSelectedToStream(stream, m_d->blockBegin, m_d->blockEnd);
     }
     return QString::fromLatin1(bytes.toBase64());
+}
+
+bool LinePlotWidget::save(
+    DataFile* file, const QString& path, const QString& name, bool selectedOnly) const
+{
+    if (!file)
+        return false;
+    file->setSaveData(path, name, saveText(selectedOnly));
+    return true;
 }
 
 void LinePlotWidget::saveToConfig(const QString& group) const

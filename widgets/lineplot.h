@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class DataFile;
 class LegendWidget;
 class LinePlotWidgetPrivate;
 
@@ -116,13 +117,7 @@ public:
     // of every data set (empty without a block).
     QString saveText(bool selectedOnly) const;
     // Stores the text into the session record as the value name at path.
-    template<typename SessionRecord>
-    bool save(
-        SessionRecord* record, const QString& path, const QString& name, bool selectedOnly) const
-    {
-        record->setSaveData(path, name, saveText(selectedOnly));
-        return true;
-    }
+    bool save(DataFile* file, const QString& path, const QString& name, bool selectedOnly) const;
     void saveToConfig(const QString& group) const;
     void loadFromConfig(const QString& group);
     void assign(const LinePlotWidget* other);

@@ -1,6 +1,7 @@
 #include "widgets/loneplotscaledialog.h"
 
 #include "ui_loneplotscaledialog.h"
+#include "widgets/windowhelpers.h"
 
 #include <QDoubleSpinBox>
 
@@ -26,6 +27,7 @@ LonePlotScaleDialog::LonePlotScaleDialog(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    centerWindowOnDesktop(this);
 }
 
 LonePlotScaleDialog::~LonePlotScaleDialog() = default;

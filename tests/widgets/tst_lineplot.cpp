@@ -1,6 +1,7 @@
 #include "app/appconfig.h"
 #include "app/colortable.h"
 #include "app/utilsgui.h"
+#include "document/datafile.h"
 #include "plottesthelpers.h"
 #include "widgets/legendwidget.h"
 #include "widgets/lineplot.h"
@@ -21,16 +22,6 @@
 
 namespace {
 const QRect Target(0, 0, 800, 400);
-
-// Stands in for the session record: keeps what the plot stores.
-struct FakeRecord
-{
-    void setSaveData(const QString& path, const QString& name, const QString& value)
-    {
-        saved.insert(path + "/" + name, value);
-    }
-    QMap<QString, QString> saved;
-};
 
 QImage paint(LinePlotWidget& plot, bool dark = false, bool printing = false)
 {
@@ -378,9 +369,10 @@ private slots:
     void storedTexts()
     {
         LinePlotWidget plot;
-        FakeRecord record;
+        DataFile record;
         QVERIFY(plot.save(&record, "plotdata", "area", false));
-        QCOMPARE(record.saved.value("plotdata/area"), QString());
+        QCOMPARE(record.stringData("plotdata", "area", "none"), QString());
+        QVERIFY(!plot.save(nullptr, "plotdata", "area", false));
 
         plot.addNewPlotData("Long");
         fill(plot, {0, 1, 2, 3, 4, 5});
@@ -396,7 +388,7 @@ private slots:
         plot.setBlockEnd(1);
         QVERIFY(plot.save(&record, "plotdata", "area", true));
         const QByteArray bytes
-            = QByteArray::fromBase64(record.saved.value("plotdata/area").toLatin1());
+            = QByteArray::fromBase64(record.stringData("plotdata", "area", QString()).toLatin1());
         QDataStream stream(bytes);
         prepareLineDataStream(stream);
         LineDataSet first;
