@@ -333,7 +333,7 @@ void DeviceController::fanTimout()
         turnFan(false);
 }
 
-void DeviceController::connectionChanged(const DeviceInfo& info)
+void DeviceController::connectionChanged(const DeviceConnectionInfo& info)
 {
     m_info = info;
     setBusy(false);
@@ -358,7 +358,7 @@ void DeviceController::connectionChanged(const DeviceInfo& info)
     setFanTimer(0);
 }
 
-void DeviceController::deviceInfoChanged(const DeviceInfo& info)
+void DeviceController::deviceInfoChanged(const DeviceConnectionInfo& info)
 {
     // Only a refresh of the open camera; a closed one is announced by connectionChanged.
     if (m_info.open)

@@ -3,7 +3,7 @@
 #include "app/devicetype.h"
 #include "app/ellipse.h"
 #include "capture/statistics.h"
-#include "device/deviceinfo.h"
+#include "device/deviceconnectioninfo.h"
 #include "device/deviceparameter.h"
 #include "device/noisepool.h"
 #include "document/fingerparam.h"
@@ -185,12 +185,12 @@ signals:
     void connecting(bool connecting);
 
 private slots:
-    void connectionChanged(const DeviceInfo& info);
+    void connectionChanged(const DeviceConnectionInfo& info);
     void serieCntChanged(int counter);
     void workModeChanged();
     void parametersChanged(const DeviceParameterList& parameters);
     void fanTimout();
-    void deviceInfoChanged(const DeviceInfo& info);
+    void deviceInfoChanged(const DeviceConnectionInfo& info);
     // The pipeline with the frame's own size.
     void processFrame(const QByteArray& frame, QSize size, const QDateTime& dt, bool customEllipse,
         Ellipse* ellipse);
@@ -247,7 +247,7 @@ private:
     QTimer m_fanCountdown;
     int m_currentScanId = 0;
     // The open camera as the device thread last announced it.
-    mutable DeviceInfo m_info;
+    mutable DeviceConnectionInfo m_info;
     CalcParams m_calcParams;
     QByteArray m_workBuffer;
     NoisePool m_noise;

@@ -35,7 +35,7 @@ DebugLogger* logger()
 void registerTypes()
 {
     qRegisterMetaType<DeviceWorker::WorkMode>("DeviceWorker::WorkMode");
-    qRegisterMetaType<DeviceInfo>();
+    qRegisterMetaType<DeviceConnectionInfo>();
     qRegisterMetaType<DeviceParameterList>();
 }
 } // namespace
@@ -576,7 +576,7 @@ void DeviceWorker::closeDevice()
         hardware->close();
         m_hardware = nullptr;
     }
-    emit connectionChanged(DeviceInfo());
+    emit connectionChanged(DeviceConnectionInfo());
     logger()->write(QStringLiteral("Device closed"));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ellipse.h"
-#include "device/deviceinfo.h"
+#include "device/deviceconnectioninfo.h"
 #include "device/deviceparameter.h"
 
 #include <QByteArray>
@@ -94,7 +94,7 @@ signals:
     void seriesDelayTimeChanged();
     void serieCounterChanged(int serieCounter);
     void maxBadImagesChanged();
-    void connectionChanged(const DeviceInfo& info);
+    void connectionChanged(const DeviceConnectionInfo& info);
     void workModeChanged();
     void imageReceived(
         const QByteArray& image, const QDateTime& dt, bool customEllipse, Ellipse* ellipse);
@@ -109,7 +109,7 @@ signals:
     void dataReceived(const QByteArray& data);
     void connecting(bool connecting);
     // The open model's identity, fan or post-processing changed without a new connection.
-    void deviceInfoChanged(const DeviceInfo& info);
+    void deviceInfoChanged(const DeviceConnectionInfo& info);
 
 private:
     bool openDevice();

@@ -251,9 +251,9 @@ void ZelDevice::setParameter(const QString& name, const QVariant& value)
         p->setValue(p->clamped(value));
 }
 
-DeviceInfo ZelDevice::info() const
+DeviceConnectionInfo ZelDevice::info() const
 {
-    DeviceInfo info;
+    DeviceConnectionInfo info;
     info.open = true;
     info.type = m_type.type();
     info.chipId = m_chipId;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/devicetype.h"
-#include "device/deviceinfo.h"
+#include "device/deviceconnectioninfo.h"
 #include "device/deviceparameter.h"
 
 #include <QObject>
@@ -85,7 +85,7 @@ public:
     DeviceParameter* findParam(const QString& name) const;
     // Stores a value read from the camera (clamped) without writing it back.
     void setParameter(const QString& name, const QVariant& value);
-    DeviceInfo info() const;
+    DeviceConnectionInfo info() const;
     QString dumpBuffer(const uchar* data, size_t count) const;
 
     // The per-camera settings group.

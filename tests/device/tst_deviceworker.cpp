@@ -65,7 +65,7 @@ private slots:
         auto script = loadScript(QStringLiteral("probe-replaycm.replay"));
         WorkerHarness harness(script);
         QTRY_VERIFY(harness.isConnected());
-        const DeviceInfo info = harness.connections.last();
+        const DeviceConnectionInfo info = harness.connections.last();
         QCOMPARE(info.chipId, QStringLiteral("ABCDEF01"));
         QCOMPARE(info.imageSize, QSize(4, 2));
         QCOMPARE(info.type, DeviceType::GLIMORA2);
@@ -98,7 +98,7 @@ private slots:
         }
         WorkerHarness harness {QLatin1String(ZelHardwareEmulator::Name)};
         QTRY_VERIFY(harness.isConnected());
-        const DeviceInfo info = harness.connections.last();
+        const DeviceConnectionInfo info = harness.connections.last();
         QCOMPARE(info.type, DeviceType::EMULATOR);
         QCOMPARE(info.chipId, QLatin1String(ZelHardwareEmulator::ChipId));
         QCOMPARE(info.imageSize, QSize(370, 285));

@@ -52,11 +52,11 @@ void WorkerHarness::start(DeviceWorker* worker)
             frameTimes.append(dt);
         });
     connect(worker, &DeviceWorker::connectionChanged, this,
-        [this](const DeviceInfo& info) { connections.append(info); });
+        [this](const DeviceConnectionInfo& info) { connections.append(info); });
     connect(worker, &DeviceWorker::parametersChanged, this,
         [this](const DeviceParameterList& list) { parameterLists.append(list); });
     connect(worker, &DeviceWorker::deviceInfoChanged, this,
-        [this](const DeviceInfo& info) { infos.append(info); });
+        [this](const DeviceConnectionInfo& info) { infos.append(info); });
     connect(worker, &DeviceWorker::ticker, this, [this](int counter) { tickers.append(counter); });
     connect(worker, &DeviceWorker::endSerie, this, [this] { ++endSeries; });
     connect(worker, &DeviceWorker::paramsReceived, this, [this] { ++paramsReceived; });
@@ -82,7 +82,7 @@ bool WorkerHarness::stop(unsigned long timeoutMs)
 int WorkerHarness::openings() const
 {
     return int(std::count_if(connections.cbegin(), connections.cend(),
-        [](const DeviceInfo& info) { return info.open; }));
+        [](const DeviceConnectionInfo& info) { return info.open; }));
 }
 
 QString WorkerHarness::logText()

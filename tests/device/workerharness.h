@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/deviceinfo.h"
+#include "device/deviceconnectioninfo.h"
 #include "device/deviceparameter.h"
 #include "device/deviceworker.h"
 
@@ -35,9 +35,9 @@ public:
 
     QList<QByteArray> frames;
     QList<QDateTime> frameTimes;
-    QList<DeviceInfo> connections;
+    QList<DeviceConnectionInfo> connections;
     QList<DeviceParameterList> parameterLists;
-    QList<DeviceInfo> infos;
+    QList<DeviceConnectionInfo> infos;
     QList<int> tickers;
     int endSeries = 0;
     int paramsReceived = 0;

@@ -9,7 +9,7 @@
 
 // What the GUI thread knows of the open camera model: a copy sent by the device thread
 // whenever it changes, so that the controller never reads the model across threads.
-struct DeviceInfo
+struct DeviceConnectionInfo
 {
     bool open = false;
     DeviceType::Type type = DeviceType::UNKNOWN;
@@ -22,4 +22,4 @@ struct DeviceInfo
     QVariantMap imageProcessParameters;
 };
 
-Q_DECLARE_METATYPE(DeviceInfo)
+Q_DECLARE_METATYPE(DeviceConnectionInfo)
