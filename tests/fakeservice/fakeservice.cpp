@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 const char* const HeaderEnd = "\r\n\r\n";
@@ -449,6 +450,16 @@ void FakeService::send(QTcpSocket* socket, int status, const QByteArray& content
     if (withLength)
         head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
-    socket->write(head + body);
-    socket->disconnectFromHost();
+    const QByteArray bytes = head + body;
+    QPointer<QTcpSocket> target(socket);
+    auto write = [target, bytes] {
+        if (!target)
+            return;
+        target->write(bytes);
+        target->disconnectFromHost();
+    };
+    if (m_answerDelay > 0)
+        QTimer::singleShot(m_answerDelay, socket, write);
+    else
+        write();
 }

@@ -85,6 +85,8 @@ public:
     // "http://127.0.0.1:<port>", the value for the service host setting.
     QString address() const;
 
+    // Every answer waits this long (for watching a busy window by hand).
+    void setAnswerDelay(int msecs) { m_answerDelay = msecs; }
     // The 64-bit key that scrambles "logindata".
     void setServiceKey(quint64 key) { m_key = key; }
 
@@ -157,6 +159,7 @@ private:
     QHash<int, QByteArray> m_reports;
     QString m_dataFolder;
     bool m_checkDownloads = false;
+    int m_answerDelay = 0;
     QList<FakeRequest> m_requests;
     int m_nextSessionId = 1000;
 };

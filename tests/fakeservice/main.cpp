@@ -29,7 +29,11 @@ int main(int argc, char** argv)
     const QCommandLineOption keyOption(QStringLiteral("key"),
         QStringLiteral("Service key, as in the setting deployment/servicekey (default: built-in)."),
         QStringLiteral("key"));
-    parser.addOptions({portOption, dataOption, loginOption, passwordOption, keyOption});
+    const QCommandLineOption delayOption(QStringLiteral("delay"),
+        QStringLiteral("Milliseconds every answer waits (default 0)."), QStringLiteral("ms"),
+        QStringLiteral("0"));
+    parser.addOptions(
+        {portOption, dataOption, loginOption, passwordOption, keyOption, delayOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -55,6 +59,7 @@ int main(int argc, char** argv)
     service.addAccount(parser.value(loginOption), parser.value(passwordOption), info);
     service.setDataFolder(folder);
     service.setCheckDownloadCredentials(true);
+    service.setAnswerDelay(parser.value(delayOption).toInt());
 
     if (!service.listen(static_cast<quint16>(parser.value(portOption).toUInt()))) {
         out << "Can't listen on port " << parser.value(portOption) << "\n";

@@ -1,0 +1,184 @@
+#include "server/rpcworker.h"
+
+#include "app/ellipse.h"
+#include "app/utilsgui.h"
+#include "document/datafile.h"
+#include "server/contentsource.h"
+#include "server/contentsourcemanager.h"
+
+#include <QImage>
+
+#include <memory>
+
+namespace {
+const char* const MethodStart = "exp_startExperiment";
+const char* const MethodComments = "exp_updateExpComments";
+const char* const MethodRemoveFinger = "exp_removeFinger";
+const char* const MethodCalc = "exp_calcExp";
+const char* const MethodRecalc = "exp_recalcFingers";
+const char* const MethodPostFinger = "exp_postNewFinger";
+const char* const MethodSetCalibration = "cal_setCalibration";
+const char* const MethodCalibrationParams = "cal_calibrationParams";
+const char* const MethodShare = "share_put";
+const char* const MethodUpload = "exp_uploadExperiment";
+const char* const KeyErrorCode = "errorcode";
+const char* const EllipseMark = "Ellipse";
+
+// Reply values are read as integers; the service leaves "errorcode" out on success.
+int readInt(const QJsonObject& reply, const char* key)
+{
+    return reply.value(QLatin1String(key)).toVariant().toInt();
+}
+} // namespace
+
+RPCWorker::RPCWorker(QObject* parent)
+    : QObject(parent)
+    , m_source(ContentSourceManager::instance()->createSource(this))
+{
+}
+
+RPCWorker::~RPCWorker()
+{
+    delete m_source;
+}
+
+int RPCWorker::startExperiment(
+    int cardId, int& expId, int expType, const QString& comments, const QString& chipId)
+{
+    expId = -1;
+    const QJsonObject params {{QStringLiteral("cardid"), cardId},
+        {QStringLiteral("exptype"), expType}, {QStringLiteral("comments"), comments},
+        {QStringLiteral("chipid"), chipId}};
+    QJsonObject reply;
+    if (!m_source->sendSimpleBlockingRequest(QLatin1String(MethodStart), params, reply))
+        return -1;
+    const int errorCode = readInt(reply, KeyErrorCode);
+    if (errorCode == 0)
+        expId = readInt(reply, "retid");
+    return errorCode;
+}
+
+bool RPCWorker::postComments(int expId, const QString& comments)
+{
+    const QJsonObject params {
+        {QStringLiteral("expid"), expId}, {QStringLiteral("comments"), comments}};
+    return m_source->sendSimpleBlockingRequest(QLatin1String(MethodComments), params) == 0;
+}
+
+bool RPCWorker::removeFinger(int expId, int finger)
+{
+    if (finger < 0)
+        return false;
+    const QJsonObject params {{QStringLiteral("expid"), expId}, {QStringLiteral("num"), finger}};
+    return m_source->sendSimpleBlockingRequest(QLatin1String(MethodRemoveFinger), params) == 0;
+}
+
+bool RPCWorker::calc(int expId)
+{
+    const QJsonObject params {{QStringLiteral("expid"), expId}};
+    return m_source->sendSimpleBlockingRequest(QLatin1String(MethodCalc), params) == 0;
+}
+
+bool RPCWorker::recalcFingers(int expId, FingerType::Type finger, const QString& ellipse)
+{
+    const QJsonObject params {{QStringLiteral("expid"), expId},
+        {QStringLiteral("fingernum"), static_cast<int>(finger)},
+        {QStringLiteral("ellipse"), ellipse}};
+    return m_source->sendSimpleBlockingRequest(QLatin1String(MethodRecalc), params) == 0;
+}
+
+int RPCWorker::postNewFinger(int expId, int expType, const QString& chipId, FingerType::Type finger,
+    const QImage& image, double cx, double cy, Ellipse& ellipse, const QString& addData)
+{
+    ellipse.reset();
+    const QJsonObject params {{QStringLiteral("exptype"), expType},
+        {QStringLiteral("expid"), expId}, {QStringLiteral("expfinger"), static_cast<int>(finger)},
+        {QStringLiteral("exppic"), saveImageToString(image, "PNG", -1)},
+        {QStringLiteral("expcx"), static_cast<int>(cx)},
+        {QStringLiteral("expcy"), static_cast<int>(cy)}, {QStringLiteral("chipid"), chipId},
+        {QStringLiteral("adddata"), addData}};
+
+    QJsonObject reply;
+    bool answered = false;
+    for (int i = 0; i < PostFingerTries && !answered; ++i)
+        answered
+            = m_source->sendSimpleBlockingRequest(QLatin1String(MethodPostFinger), params, reply);
+    if (!answered)
+        return -1;
+
+    const QStringList parts = reply.value(QStringLiteral("outputstr"))
+                                  .toString()
+                                  .trimmed()
+                                  .split(QLatin1Char('|'), Qt::KeepEmptyParts);
+    if (parts.size() > 5 && parts.first() == QLatin1String(EllipseMark)) {
+        ellipse.setCx(parts.at(1).toDouble());
+        ellipse.setCy(parts.at(2).toDouble());
+        ellipse.setAxisA(parts.at(3).toDouble());
+        ellipse.setAxisB(parts.at(4).toDouble());
+        ellipse.setTheta(parts.at(5).toDouble());
+    }
+    return readInt(reply, KeyErrorCode);
+}
+
+int RPCWorker::setCalibration(const QJsonObject& calibration)
+{
+    return m_source->sendSimpleBlockingRequest(QLatin1String(MethodSetCalibration), calibration);
+}
+
+bool RPCWorker::getCalibrationParams(const QString& chipId, QMap<QString, QVariant>& params)
+{
+    QJsonObject reply;
+    if (!m_source->sendSimpleBlockingRequest(QLatin1String(MethodCalibrationParams),
+            QJsonObject {{QStringLiteral("chipid"), chipId}}, reply)
+        || readInt(reply, KeyErrorCode) != 0)
+        return false;
+    reply.remove(QLatin1String(KeyErrorCode));
+    params = reply.toVariantMap();
+    return true;
+}
+
+bool RPCWorker::share(const QString& title, const QString& image, const QString& emailAddress,
+    const QString& type, QString& link)
+{
+    const QJsonObject params {{QStringLiteral("title"), title}, {QStringLiteral("image"), image},
+        {QStringLiteral("emailaddress"), emailAddress}, {QStringLiteral("type"), type}};
+    QJsonObject reply;
+    if (!m_source->sendSimpleBlockingRequest(QLatin1String(MethodShare), params, reply)
+        || readInt(reply, KeyErrorCode) != 0)
+        return false;
+    link = reply.value(QStringLiteral("url")).toString();
+    return true;
+}
+
+void RPCWorker::prepareUploadRequest(const DataFile& file, int cardId, QJsonObject& request)
+{
+    const QDate birthday = file.userBirthday();
+    const QJsonObject fields {{QStringLiteral("name"), file.userName()},
+        {QStringLiteral("sex"), file.userSex()},
+        {QStringLiteral("birthday"),
+            birthday.isValid() ? birthday.toString(QStringLiteral("yyyy-MM-dd")) : QString()}};
+    request.insert(QStringLiteral("fieldsarray"), fields);
+    request.insert(QStringLiteral("exptype"), static_cast<int>(file.expType()));
+    request.insert(QStringLiteral("comments"), file.comments());
+    request.insert(QStringLiteral("chipid"), file.chipId());
+    request.insert(
+        QStringLiteral("created"), static_cast<qint32>(file.created().toSecsSinceEpoch()));
+    request.insert(QStringLiteral("explength"), file.expLength());
+    request.insert(QStringLiteral("expdata"), file.offlineDataString());
+    request.insert(QStringLiteral("cardid"), cardId);
+}
+
+void RPCWorker::asyncUpload(ContentSource* source, const DataFile& file, int cardId)
+{
+    QJsonObject request;
+    prepareUploadRequest(file, cardId, request);
+    source->sendRequest(QLatin1String(MethodUpload), request);
+}
+
+int RPCWorker::syncUpload(const DataFile& file, int cardId)
+{
+    QJsonObject request;
+    prepareUploadRequest(file, cardId, request);
+    std::unique_ptr<ContentSource> source(ContentSourceManager::instance()->createSource());
+    return source->sendSimpleBlockingRequest(QLatin1String(MethodUpload), request);
+}
