@@ -1,0 +1,352 @@
+#include "app/colortable.h"
+#include "document/analysiszone.h"
+#include "widgets/hzonesbarwidget.h"
+#include "widgets/hzonesbarwidget_p.h"
+
+#include "testsupport.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalSpy>
+
+namespace {
+struct ZoneSpec
+{
+    double min;
+    double max;
+    double percentMin;
+    double percentMax;
+    QColor color;
+    const char* name;
+};
+
+// Three zones of a stress-like scale: 0..2 over the first fifth, 2..6 over the next half and
+// 6..10 over the rest; the middle zone has a highlighted part from 3 to 4.
+const ZoneSpec stressZones[] = {
+    {0, 2, 0.0, 0.2, ZoneColors::ZGreen, "Low"},
+    {2, 6, 0.2, 0.7, ZoneColors::ZYellow, "Mid"},
+    {6, 10, 0.7, 1.0, ZoneColors::ZRed, "High"},
+};
+
+void setRange(AnalysisZone& zone, double min, double max, double percentMin, double percentMax)
+{
+    zone.setMin(min);
+    zone.setMax(max);
+    zone.setPercentMin(percentMin);
+    zone.setPercentMax(percentMax);
+}
+
+template<typename Add>
+void forEachStressZone(Add add)
+{
+    for (const ZoneSpec& spec : stressZones) {
+        AnalysisZone zone;
+        setRange(zone, spec.min, spec.max, spec.percentMin, spec.percentMax);
+        zone.setZoneColor(spec.color);
+        zone.setName(QString::fromLatin1(spec.name));
+        if (spec.min == 2) {
+            zone.setSubZonePos(0.25);
+            zone.setSubZoneWidth(0.25);
+            zone.setSubZoneColor(ZoneColors::ZBlue);
+        }
+        add(&zone);
+    }
+}
+
+void addZones(HZonesBarWidgetPrivate& bar, QObject* owner, double step = 1)
+{
+    forEachStressZone([&](const AnalysisZone* zone) { bar.addZone(zone, step, owner); });
+}
+
+void addZones(HZonesBarWidget& widget, double step = 1)
+{
+    forEachStressZone([&](const AnalysisZone* zone) { widget.addZone(zone, step); });
+}
+
+// Painting must end whatever the state; the rows' rectangles are recorded.
+void paint(HZonesBarWidgetPrivate& bar)
+{
+    QPixmap pixmap(400, 200);
+    QPainter painter(&pixmap);
+    bar.paintTo(painter, pixmap.rect(), false);
+}
+
+// The widget is not shown, so the move goes to it directly.
+void moveMouse(QWidget& widget, const QPoint& pos)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &move);
+}
+} // namespace
+
+class TestHZonesBarWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zoneCopyKeepsEveryProperty()
+    {
+        AnalysisZone zone;
+        zone.setMin(-1);
+        zone.setMax(3);
+        zone.setSizek(0.5);
+        zone.setPercentMin(0.1);
+        zone.setPercentMax(0.4);
+        zone.setName(QStringLiteral("Norm"));
+        zone.setValueName(QStringLiteral("normal"));
+        zone.setZoneColor(Qt::green);
+        zone.setSubZonePos(0.2);
+        zone.setSubZoneWidth(0.3);
+        zone.setSubZoneColor(Qt::blue);
+        const HZonesBarZone copy(&zone, 0.5);
+        for (const char* property : {"min", "max", "sizek", "percentMin", "percentMax", "name",
+                 "valueName", "zoneColor", "subZonePos", "subZoneWidth", "subZoneColor"}) {
+            QCOMPARE(copy.property(property), zone.property(property));
+        }
+        QCOMPARE(copy.step, 0.5);
+
+        QSignalSpy spy(&zone, &AnalysisZone::minChanged);
+        zone.setMin(-1 + 1e-14);
+        QCOMPARE(spy.count(), 0);
+        zone.setMin(-0.5);
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void placement_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("pos");
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("lower end") << 0.0 << 0.0 << "Low";
+        QTest::newRow("inside the first zone") << 1.0 << 0.1 << "Low";
+        QTest::newRow("on a boundary: first zone reaching it") << 2.0 << 0.2 << "Low";
+        QTest::newRow("inside the middle zone") << 4.0 << 0.45 << "Mid";
+        QTest::newRow("upper end") << 10.0 << 1.0 << "High";
+        QTest::newRow("above every zone: last zone, clamped") << 15.0 << 1.0 << "High";
+        QTest::newRow("below every zone: clamped") << -3.0 << 0.0 << "Low";
+    }
+
+    void placement()
+    {
+        QFETCH(double, value);
+        QFETCH(double, pos);
+        QFETCH(QString, zone);
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addZones(bar, &owner);
+        bar.addValue(QStringLiteral("v"), value, QString(), Qt::black);
+        bar.calcAll();
+        QVERIFY(qAbs(bar.barValues.first().pos - pos) < 1e-12);
+        QCOMPARE(bar.zoneNameOf(value), zone);
+    }
+
+    void zoneColours_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("low") << 1.5 << QColor(ZoneColors::ZGreen);
+        QTest::newRow("mid, before the highlight") << 2.5 << QColor(ZoneColors::ZYellow);
+        QTest::newRow("highlight start") << 3.0 << QColor(ZoneColors::ZBlue);
+        QTest::newRow("highlight end") << 4.0 << QColor(ZoneColors::ZBlue);
+        QTest::newRow("mid, after the highlight") << 4.5 << QColor(ZoneColors::ZYellow);
+        QTest::newRow("above all zones") << 12.0 << QColor(ZoneColors::ZRed);
+    }
+
+    void zoneColours()
+    {
+        QFETCH(double, value);
+        QFETCH(QColor, expected);
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addZones(bar, &owner);
+        // A single row without a colour of its own takes the colour of its zone.
+        bar.addValue(QStringLiteral("v"), value, QString(), QColor());
+        QCOMPARE(bar.barValues.first().color, expected);
+    }
+
+    void rowColours()
+    {
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addZones(bar, &owner);
+        bar.addValue(QStringLiteral("one"), 1, QString(), Qt::magenta);
+        QCOMPARE(bar.barValues.at(0).color, QColor(Qt::magenta));
+
+        // With several rows every row takes the series colour of its index.
+        bar.addDoubleValue(QStringLiteral("two"), 5, 7, QString(), Qt::cyan, Qt::cyan);
+        QCOMPARE(bar.barValues.at(0).color, findSuitableColor(0));
+        QCOMPARE(bar.barValues.at(1).color, findSuitableColor(1));
+        QCOMPARE(bar.barValues.at(1).color2, findSuitableColor(1));
+
+        // A two-part row alone: the given colours, or the zone colours of its values.
+        HZonesBarWidgetPrivate pair;
+        addZones(pair, &owner);
+        pair.addDoubleValue(QStringLiteral("sides"), 1, 8, QString(), QColor(), Qt::gray);
+        QCOMPARE(pair.barValues.first().color, QColor(ZoneColors::ZGreen));
+        QCOMPARE(pair.barValues.first().color2, QColor(Qt::gray));
+    }
+
+    void withoutZones()
+    {
+        HZonesBarWidgetPrivate bar;
+        bar.addValue(QStringLiteral("v"), 3, QString(), QColor());
+        QVERIFY(!bar.barValues.first().color.isValid());
+        QVERIFY(bar.zoneNameOf(3).isEmpty());
+        QVERIFY(!bar.allInMin());
+        bar.calcAll();
+        QCOMPARE(bar.barValues.first().pos, 0.0);
+        // Without zones the rows start at the left and there is no scale.
+        paint(bar);
+    }
+
+    void marks()
+    {
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addZones(bar, &owner, 2);
+        bar.calcAll();
+        const QVector<ValPos>& low = bar.barZones.at(0)->marks;
+        QCOMPARE(low.size(), 2);
+        QCOMPARE(low.at(1).text, QStringLiteral("2"));
+        QCOMPARE(low.at(1).pos, 0.2);
+        const QVector<ValPos>& mid = bar.barZones.at(1)->marks;
+        QCOMPARE(mid.size(), 3);
+        QCOMPARE(mid.at(1).value, 4.0);
+        QCOMPARE(mid.at(1).pos, 0.45);
+        QCOMPARE(bar.zeroPos, 0.0);
+    }
+
+    void markStepOfZeroOrLessGivesNoMarks_data()
+    {
+        QTest::addColumn<double>("step");
+        QTest::newRow("zero") << 0.0;
+        QTest::newRow("negative") << -1.0;
+    }
+
+    void markStepOfZeroOrLessGivesNoMarks()
+    {
+        QFETCH(double, step);
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addZones(bar, &owner, step);
+        bar.calcAll();
+        for (const HZonesBarZone* zone : qAsConst(bar.barZones))
+            QVERIFY(zone->marks.isEmpty());
+        paint(bar);
+    }
+
+    void negativeScale()
+    {
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        AnalysisZone below;
+        setRange(below, -6, 0, 0, 0.6);
+        AnalysisZone above;
+        setRange(above, 0, 4, 0.6, 1);
+        bar.absPosZoneValues = true;
+        bar.addZone(&below, 3, &owner);
+        bar.addZone(&above, 2, &owner);
+        bar.addValue(QStringLiteral("v"), -3, QString(), Qt::black);
+        bar.calcAll();
+        QCOMPARE(bar.zeroPos, 0.6);
+        QCOMPARE(bar.barValues.first().pos, 0.3);
+        // Mark labels show magnitudes.
+        QCOMPARE(bar.barZones.first()->marks.first().text, QStringLiteral("6"));
+        QCOMPARE(bar.barZones.first()->marks.first().value, -6.0);
+    }
+
+    void lowerEnd()
+    {
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addZones(bar, &owner);
+        QVERIFY(bar.allInMin());
+        bar.addValue(QStringLiteral("at min"), 0, QString(), Qt::black);
+        QVERIFY(bar.allInMin());
+        bar.addDoubleValue(QStringLiteral("pair"), 0, 10, QString(), QColor(), QColor());
+        QVERIFY(bar.inMin(bar.barValues.last()));
+        bar.addDoubleValue(QStringLiteral("pair"), 0, 9, QString(), QColor(), QColor());
+        QVERIFY(!bar.inMin(bar.barValues.last()));
+        QVERIFY(!bar.allInMin());
+    }
+
+    void suffixes()
+    {
+        HZonesBarWidget widget;
+        widget.setLastValueSuffix(QStringLiteral("L"), QStringLiteral("R"));
+        addZones(widget);
+        widget.addDoubleValue(QStringLiteral("Balance"), 12.5, 7, QString());
+        widget.setLastValueSuffix(QStringLiteral("L"), QStringLiteral("R"));
+        widget.calcAll();
+        QCOMPARE(widget.sizeHint(), QSize(-1, (1 + 1 + 1) * 30 + 20));
+    }
+
+    void hoverAndClick()
+    {
+        HZonesBarWidget widget;
+        addZones(widget);
+        widget.addValue(QStringLiteral("first"), 5, QString());
+        widget.addValue(QStringLiteral("at min"), 0, QString());
+        widget.addValue(QStringLiteral("third"), 8, QString());
+        widget.calcAll();
+        widget.resize(500, widget.sizeHint().height());
+        widget.grab();
+        // 5 rows of (170 - 20) / 5 = 30 pixels: title, three values, zones.
+        QSignalSpy clicked(&widget, &HZonesBarWidget::clicked);
+        QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(490, 45));
+        QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(5, 105));
+        QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(100, 75));
+        QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(100, 59));
+        QCOMPARE(clicked.count(), 4);
+        QCOMPARE(clicked.at(0).first().toInt(), 0);
+        QCOMPARE(clicked.at(1).first().toInt(), 2);
+        QCOMPARE(clicked.at(2).first().toInt(), -1);
+        QCOMPARE(clicked.at(3).first().toInt(), -1);
+
+        moveMouse(widget, QPoint(50, 45));
+        QCOMPARE(widget.toolTip(), QStringLiteral("first"));
+        moveMouse(widget, QPoint(490, 45));
+        QCOMPARE(widget.toolTip(), QString());
+    }
+
+    void tooSmallPaintsNothing()
+    {
+        HZonesBarWidget widget;
+        addZones(widget);
+        widget.addValue(QStringLiteral("v"), 5, QString());
+        widget.calcAll();
+        widget.resize(300, 40);
+        widget.grab();
+        QSignalSpy clicked(&widget, &HZonesBarWidget::clicked);
+        QTest::mouseClick(&widget, Qt::LeftButton, {}, QPoint(10, 20));
+        QCOMPARE(clicked.first().first().toInt(), -1);
+    }
+
+    void picture()
+    {
+        HZonesBarWidget widget;
+        addZones(widget);
+        widget.addValue(QStringLiteral("v"), 5, QString());
+        widget.calcAll();
+        const QPixmap invalid = widget.getAsPicture(QSize(-1, -1), 2.0);
+        QCOMPARE(invalid.size(), QSize(1400, 2 * widget.sizeHint().height()));
+        QCOMPARE(invalid.devicePixelRatio(), 2.0);
+        const QPixmap sized = widget.getAsPicture(QSize(300, 900), 1.0);
+        QCOMPARE(sized.size(), QSize(300, widget.sizeHint().height()));
+    }
+
+    void resetKeepsZones()
+    {
+        HZonesBarWidget widget;
+        addZones(widget);
+        widget.addValue(QStringLiteral("v"), 5, QString());
+        widget.currentLegendRowChanged(0);
+        widget.reset();
+        QCOMPARE(widget.getSelectedIndex(), -1);
+        QCOMPARE(widget.sizeHint().height(), 2 * 30 + 20);
+        QVERIFY(widget.allInMin());
+    }
+};
+
+GLIMORA_TEST_MAIN(TestHZonesBarWidget)
+#include "tst_hzonesbarwidget.moc"
