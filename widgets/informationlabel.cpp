@@ -1,0 +1,102 @@
+#include "widgets/informationlabel.h"
+
+#include <QPainter>
+
+namespace {
+struct StyleColors
+{
+    QColor background;
+    QColor border;
+    QColor text;
+};
+
+const StyleColors Colors[3] = {
+    {QColor(0xf5, 0xfb, 0xfd), QColor(0xc8, 0xde, 0xe2), QColor(0x42, 0x6a, 0x7e)},
+    {QColor(0xee, 0xe0, 0xd3), QColor(0xe8, 0x7d, 0x1d), QColor(0x91, 0x63, 0x3b)},
+    {QColor(0xfd, 0xf5, 0xf5), QColor(0xee, 0xd3, 0xd7), QColor(0x92, 0x3e, 0x3c)},
+};
+
+const int IconSize = 16;
+const int IconSpace = 20;
+} // namespace
+
+InformationLabel::InformationLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setWordWrap(true);
+    setAutoFillBackground(false);
+    m_bgColor = palette().color(QPalette::Button);
+    m_borderColor = palette().color(QPalette::Light);
+    m_icons[Information] = QIcon(QStringLiteral(":/images/icons/information_blue.svg"));
+    m_icons[Warning] = QIcon(QStringLiteral(":/images/icons/alert_yellow.svg"));
+    m_icons[Error] = QIcon(QStringLiteral(":/images/icons/alert-circle_red.svg"));
+    setMargins(4);
+    setStyle(Information);
+}
+
+void InformationLabel::setShowBorder(bool value)
+{
+    if (m_showBorder == value)
+        return;
+    m_showBorder = value;
+    emit showBorderChanged();
+    update();
+}
+
+void InformationLabel::setStyle(Style style)
+{
+    m_style = style;
+    if (style >= Information && style <= Error) {
+        m_bgColor = Colors[style].background;
+        m_borderColor = Colors[style].border;
+        setTextColor(Colors[style].text);
+    }
+    const bool withIcon = style != Plain;
+    setContentsMargins(m_margin + (withIcon ? IconSpace : 0), m_margin, m_margin, m_margin);
+    setMinimumHeight((withIcon ? IconSize : 0) + 2 * m_margin);
+    update();
+}
+
+void InformationLabel::setMargins(int margin)
+{
+    m_margin = margin;
+    setStyle(m_style);
+}
+
+void InformationLabel::setBgColors(const QColor& background, const QColor& border)
+{
+    m_bgColor = background;
+    m_borderColor = (!border.isValid() || border == QColor(Qt::transparent)) ? background : border;
+    setStyle(m_style);
+}
+
+void InformationLabel::setTextColor(const QColor& color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+}
+
+void InformationLabel::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        const QRectF area = rect();
+        if (m_showBorder) {
+            painter.setPen(m_borderColor);
+            painter.setBrush(m_bgColor);
+            const qreal ratio = devicePixelRatioF();
+            const qreal inset = ratio < 1.0 ? 1.0 : 1.0 / ratio;
+            painter.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), 2, 2);
+        } else {
+            painter.fillRect(area, m_bgColor);
+        }
+        if (m_style >= Information && m_style <= Error) {
+            const QRect iconRect(qRound(area.left()) + m_margin, qRound(area.top()) + m_margin - 1,
+                IconSize, IconSize);
+            m_icons[m_style].paint(&painter, iconRect);
+        }
+    }
+    QLabel::paintEvent(event);
+}
