@@ -3,6 +3,7 @@
 #include "app/colortable.h"
 #include "app/utils.h"
 #include "document/listproperty.h"
+#include "document/scripttypes.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -54,6 +55,7 @@ QString alignLine(double align, const QString& end)
 
 ChakraInformation::ChakraInformation()
 {
+    ScriptTypes::registerDocumentTypes();
     loadItems();
 }
 

@@ -10,6 +10,7 @@
 #include "document/fingerparams.h"
 #include "document/gmdnode.h"
 #include "document/organsparams.h"
+#include "document/scripttypes.h"
 
 #include <QMetaEnum>
 
@@ -89,6 +90,7 @@ const QString DataFile::RootKey = QStringLiteral("glimora");
 DataFile::DataFile(QObject* parent)
     : QObject(parent)
 {
+    ScriptTypes::registerDocumentTypes();
     reset();
     m_aura[0] = new AuraParams(this);
     m_aura[1] = new AuraParams(this);

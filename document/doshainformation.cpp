@@ -2,6 +2,7 @@
 
 #include "app/utils.h"
 #include "document/listproperty.h"
+#include "document/scripttypes.h"
 
 #include <QCoreApplication>
 
@@ -18,6 +19,7 @@ QString label(const char* text)
 
 DoshaInformation::DoshaInformation()
 {
+    ScriptTypes::registerDocumentTypes();
     loadItems();
 }
 

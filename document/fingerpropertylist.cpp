@@ -1,6 +1,7 @@
 #include "document/fingerpropertylist.h"
 
 #include "document/listproperty.h"
+#include "document/scripttypes.h"
 
 #include <QCoreApplication>
 
@@ -10,6 +11,7 @@ FingerPropertyList* s_instance = nullptr;
 
 FingerPropertyList::FingerPropertyList()
 {
+    ScriptTypes::registerDocumentTypes();
     loadItems();
 }
 

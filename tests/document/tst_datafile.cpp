@@ -13,8 +13,10 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QJSEngine>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -628,6 +630,50 @@ private slots:
                         QStringLiteral("c3"), QStringLiteral("k05"), QStringLiteral("10"),
                         QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("m")}));
         }
+    }
+
+    // User scripts reach the record, its results and their lists by name.
+    void scriptAccess_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("header") << "f.userName + ' ' + f.age + ' ' + f.expType"
+                                << "Anna Berg 34 2";
+        QTest::newRow("result") << "f.analysisParams().stress"
+                                << "3.25";
+        QTest::newRow("caption") << "f.analysisParams(false).stressDescription"
+                                 << "Stress";
+        QTest::newRow("chakra list") << "f.chakraParams().chakras.length + ' ' + "
+                                        "f.chakraParams().chakras[1].value"
+                                     << "7 5";
+        QTest::newRow("finger") << "f.fingerParams().get(5).sectors.length"
+                                << "16";
+        QTest::newRow("fingers") << "f.fingerParams().fingers[1].name"
+                                 << "Right thumb";
+        QTest::newRow("doshas") << "f.organsParams().doshas[2].name"
+                                << "Kapha";
+        QTest::newRow("aura") << "f.auraParams().front.area > 0"
+                              << "true";
+        QTest::newRow("new record") << "f.createInstance().expId"
+                                    << "-1";
+        QTest::newRow("file name") << "f.defaultSaveFileName('png', 'Aura').endsWith('Aura.png')"
+                                   << "true";
+    }
+
+    void scriptAccess()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, result);
+        DataFile file;
+        QVERIFY(file.load(fixture(QStringLiteral("fullscan"))));
+        QJSEngine engine;
+        QQmlEngine::setObjectOwnership(&file, QQmlEngine::CppOwnership);
+        engine.globalObject().setProperty(QStringLiteral("f"), engine.newQObject(&file));
+        const QJSValue value = engine.evaluate(expression);
+        QVERIFY2(!value.isError(), qPrintable(value.toString()));
+        QCOMPARE(value.toString(), result);
+        engine.collectGarbage();
+        QCOMPARE(file.chakraParams()->chakra(1)->value(), 5.0);
     }
 
     void energyFieldAndOrgans()

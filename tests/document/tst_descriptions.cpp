@@ -3,6 +3,9 @@
 
 #include "testsupport.h"
 
+#include <QJSEngine>
+#include <QQmlEngine>
+
 #include <QSignalSpy>
 
 namespace {
@@ -136,6 +139,25 @@ private slots:
             QVERIFY2(at > last, heading);
             last = at;
         }
+    }
+
+    void scriptAccess()
+    {
+        QJSEngine engine;
+        for (QObject* catalogue : std::initializer_list<QObject*> {
+                 ChakraInformation::instance(), DoshaInformation::instance()}) {
+            QQmlEngine::setObjectOwnership(catalogue, QQmlEngine::CppOwnership);
+            engine.globalObject().setProperty(
+                QString::fromLatin1(catalogue->metaObject()->className()),
+                engine.newQObject(catalogue));
+        }
+        const QJSValue value = engine.evaluate(QStringLiteral(
+            "ChakraInformation.chakras.length + ' ' + ChakraInformation.chakras[6].name + ' ' + "
+            "DoshaInformation.doshas[1].name + ' ' + DoshaInformation.doshas[1].energyDescription "
+            "+ "
+            "' ' + (DoshaInformation.getDoshaDescriptionStr(0, 1, 2, false).length > 0)"));
+        QVERIFY2(!value.isError(), qPrintable(value.toString()));
+        QCOMPARE(value.toString(), QStringLiteral("7 Sahasrara Pitta Energy deviation true"));
     }
 
     void doshaRecords()

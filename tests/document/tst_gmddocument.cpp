@@ -271,6 +271,31 @@ private slots:
         QVERIFY(top->child(QStringLiteral("w")));
     }
 
+    void encodingFromFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF<glimora><n value=\"Ren\xC3\xA9"
+                                                       "e\"/></glimora>");
+        QTest::newRow("declared Latin-1")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"
+                          "<glimora><n value=\"Ren\xE9"
+                          "e\"/></glimora>");
+        const QString utf16
+            = QString::fromUtf8("\xEF\xBB\xBF<glimora><n value=\"Renée\"/></glimora>");
+        QTest::newRow("UTF-16") << QByteArray(
+            reinterpret_cast<const char*>(utf16.utf16()), utf16.size() * 2);
+    }
+
+    void encodingFromFile()
+    {
+        QFETCH(QByteArray, bytes);
+        GMDDocument document;
+        QVERIFY2(document.load(writeTempFile(QStringLiteral("encoded.gmd"), bytes)),
+            qPrintable(document.errorText()));
+        QCOMPARE(document.stringData(QStringLiteral("glimora"), QStringLiteral("n"), QString()),
+            QString::fromUtf8("Renée"));
+    }
+
     void entityTable()
     {
         QCOMPARE(XmlStreamEntityResolver::entityCount(), 258);
