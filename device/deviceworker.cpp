@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -103,7 +102,7 @@ void DeviceWorker::finishWorkMode(WorkMode served, WorkMode next)
 
 QVector<ZelHardware*> DeviceWorker::availableHardware() const
 {
-    QMutexLocker lock(&m_transportsMutex);
+    std::lock_guard<std::mutex> lock(m_transportsMutex);
     return m_transports;
 }
 
@@ -128,7 +127,7 @@ void DeviceWorker::setSeriesStartDelayTime(int ms)
 
 void DeviceWorker::setPrefferedHardware(const QString& hardware, const QString& name)
 {
-    QMutexLocker lock(&m_preferenceMutex);
+    std::lock_guard<std::mutex> lock(m_preferenceMutex);
     if (hardware == m_prefferedHardware && name == m_prefferedHardwareName)
         return;
     m_prefferedHardware = hardware;
@@ -222,7 +221,7 @@ qint64 DeviceWorker::bytesAvailable()
 
 void DeviceWorker::startRemoteScan()
 {
-    QMutexLocker lock(&m_transportsMutex);
+    std::lock_guard<std::mutex> lock(m_transportsMutex);
     for (ZelHardware* hardware : qAsConst(m_transports)) {
         if (isRelay(hardware)) {
             QMetaObject::invokeMethod(hardware, "connectToHost", Qt::QueuedConnection);
@@ -236,7 +235,7 @@ void DeviceWorker::stop()
     {
         // The transports are deleted only after the loop has seen the stop flag, and under
         // this lock, so the open one is alive here.
-        QMutexLocker lock(&m_transportsMutex);
+        std::lock_guard<std::mutex> lock(m_transportsMutex);
         if (ZelHardware* hardware = m_hardware)
             hardware->stop();
     }
@@ -253,7 +252,7 @@ void DeviceWorker::writeParams(const QVariantMap& params)
     if (m_workMode != IDLE)
         return;
     {
-        QMutexLocker lock(&m_valuesMutex);
+        std::lock_guard<std::mutex> lock(m_valuesMutex);
         m_valuesToWrite = params;
     }
     setWorkMode(WRITE_PARAMS);
@@ -263,7 +262,7 @@ void DeviceWorker::run()
 {
     {
         const QVector<ZelHardware*> transports = m_transportFactory();
-        QMutexLocker lock(&m_transportsMutex);
+        std::lock_guard<std::mutex> lock(m_transportsMutex);
         m_transports = transports;
     }
     m_stop = false;
@@ -295,7 +294,7 @@ void DeviceWorker::run()
     closeDevice();
     QVector<ZelHardware*> transports;
     {
-        QMutexLocker lock(&m_transportsMutex);
+        std::lock_guard<std::mutex> lock(m_transportsMutex);
         transports.swap(m_transports);
     }
     qDeleteAll(transports);
@@ -397,14 +396,14 @@ void DeviceWorker::serveWorkMode()
     case WRITE_PARAMS: {
         QVariantMap values;
         {
-            QMutexLocker lock(&m_valuesMutex);
+            std::lock_guard<std::mutex> lock(m_valuesMutex);
             values = m_valuesToWrite;
         }
         if (m_device && m_device->writeParams(values)) {
             announceInfo();
             emit paramsSent();
             {
-                QMutexLocker lock(&m_valuesMutex);
+                std::lock_guard<std::mutex> lock(m_valuesMutex);
                 m_valuesToWrite.clear();
             }
             finishWorkMode(mode, IDLE);
@@ -428,7 +427,7 @@ bool DeviceWorker::openDevice()
     QString prefferedHardware;
     QString prefferedName;
     {
-        QMutexLocker lock(&m_preferenceMutex);
+        std::lock_guard<std::mutex> lock(m_preferenceMutex);
         prefferedHardware = m_prefferedHardware;
         prefferedName = m_prefferedHardwareName;
     }

@@ -6,11 +6,11 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
+#include <mutex>
 
 #include <atomic>
 #include <functional>
@@ -138,12 +138,12 @@ private:
     ZelDevice* m_device = nullptr;
     std::atomic<ZelHardware*> m_hardware {nullptr};
 
-    mutable QMutex m_preferenceMutex;
+    mutable std::mutex m_preferenceMutex;
     QString m_prefferedHardware;
     QString m_prefferedHardwareName;
     std::atomic<bool> m_hardwareChanged {false};
 
-    mutable QMutex m_transportsMutex;
+    mutable std::mutex m_transportsMutex;
     QVector<ZelHardware*> m_transports;
 
     std::atomic<qint64> m_clockOrigin {0};
@@ -156,7 +156,7 @@ private:
     bool m_retryFromBuffer = false;
     int m_badImages = 0;
 
-    QMutex m_valuesMutex;
+    std::mutex m_valuesMutex;
     QVariantMap m_valuesToWrite;
 };
 

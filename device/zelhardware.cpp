@@ -1,7 +1,5 @@
 #include "device/zelhardware.h"
 
-#include <QMutexLocker>
-
 ZelHardware::ZelHardware(QObject* parent)
     : QIODevice(parent)
     , m_deviceDescription(QStringLiteral("Zel Camera"))
@@ -38,7 +36,7 @@ void ZelHardware::close()
 
 bool ZelHardware::listDevices()
 {
-    QMutexLocker lock(&m_itemsMutex);
+    std::lock_guard<std::mutex> lock(m_itemsMutex);
     m_items.clear();
     return true;
 }
@@ -67,13 +65,13 @@ void ZelHardware::setChipID(const QString& chipId)
 
 QVector<ZelHardwareItem> ZelHardware::items() const
 {
-    QMutexLocker lock(&m_itemsMutex);
+    std::lock_guard<std::mutex> lock(m_itemsMutex);
     return m_items;
 }
 
 void ZelHardware::appendItem(const ZelHardwareItem& item)
 {
-    QMutexLocker lock(&m_itemsMutex);
+    std::lock_guard<std::mutex> lock(m_itemsMutex);
     m_items.append(item);
 }
 

@@ -3,8 +3,8 @@
 #include "device/zelhardwareitem.h"
 
 #include <QIODevice>
-#include <QMutex>
 #include <QVector>
+#include <mutex>
 
 #include <atomic>
 
@@ -71,6 +71,6 @@ private:
     QString m_serial;
     QString m_chipId;
     QString m_icon;
-    mutable QMutex m_itemsMutex;
+    mutable std::mutex m_itemsMutex;
     QVector<ZelHardwareItem> m_items;
 };

@@ -1,7 +1,6 @@
 #include "replaytransport.h"
 
 #include <QFile>
-#include <QMutexLocker>
 
 namespace {
 // Tokens: two hex digits, a repeated byte "XX*N", or "quoted Latin-1 text".
@@ -52,7 +51,7 @@ bool ReplayScript::load(const QString& path, QString* error)
 
 bool ReplayScript::parse(const QByteArray& text, QString* error)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_steps.clear();
     m_devices.clear();
     const QList<QByteArray> lines = text.split('\n');
@@ -111,37 +110,37 @@ void ReplayScript::advance()
 
 QVector<ZelHardwareItem> ReplayScript::devices() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_devices;
 }
 
 QByteArray ReplayScript::written() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_written;
 }
 
 QStringList ReplayScript::mismatches() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_mismatches;
 }
 
 bool ReplayScript::finished() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_step >= m_steps.size();
 }
 
 int ReplayScript::opens() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_opens;
 }
 
 bool ReplayScript::open(QString* error)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     ++m_opens;
     if (m_lost) {
         // A new connection: what the old one left unread is gone.
@@ -161,7 +160,7 @@ bool ReplayScript::open(QString* error)
 
 void ReplayScript::write(const QByteArray& data)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_written += data;
     for (const char byte : data) {
         if (m_lost || m_step >= m_steps.size() || m_steps.at(m_step).kind != Step::Write) {
@@ -189,7 +188,7 @@ void ReplayScript::write(const QByteArray& data)
 
 QByteArray ReplayScript::read(qint64 maxSize)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     const QByteArray out = m_input.left(int(qMin<qint64>(maxSize, m_input.size())));
     m_input.remove(0, out.size());
     return out;
@@ -197,13 +196,13 @@ QByteArray ReplayScript::read(qint64 maxSize)
 
 qint64 ReplayScript::available() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_input.size();
 }
 
 bool ReplayScript::lost() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_lost;
 }
 

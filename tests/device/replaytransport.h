@@ -3,9 +3,9 @@
 #include "device/zelhardware.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QStringList>
 #include <QVector>
+#include <mutex>
 
 #include <memory>
 
@@ -53,7 +53,7 @@ public:
 private:
     void advance();
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QVector<ZelHardwareItem> m_devices;
     QVector<Step> m_steps;
     int m_step = 0;
