@@ -8,6 +8,7 @@
 #include "server/loginmanager.h"
 #include "server/userdata.h"
 #include "ui_logindialog.h"
+#include "widgets/windowhelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QPixmap>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
@@ -90,7 +90,7 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore)
     connect(shortcut, &QShortcut::activated, this, &LoginDialog::showDeviceConfig);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    centerOnDesktop();
+    centerWindowOnDesktop(this);
 }
 
 LoginDialog::~LoginDialog()
@@ -122,11 +122,10 @@ void LoginDialog::initTranslations()
 void LoginDialog::onLangCurrentIndexChanged()
 {
     AppEngineWidgets* engine = AppEngineWidgets::instance();
-    QApplication::setLayoutDirection(engine->getRTL() ? Qt::RightToLeft : Qt::LeftToRight);
-    setLayoutDirection(QApplication::layoutDirection());
+    setRTL(this);
     retranslate();
     m_manager->setLanguage(engine->getCurrentLanguageLocale());
-    centerOnDesktop();
+    centerWindowOnDesktop(this);
 }
 
 void LoginDialog::retranslate()
@@ -141,21 +140,6 @@ QString LoginDialog::accountAddress() const
 {
     return UserData::instance()->getFunctionOptionString(
         QStringLiteral("urls"), QStringLiteral("account"));
-}
-
-void LoginDialog::centerOnDesktop()
-{
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    if (area.isEmpty())
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(area.center());
-    move(frame.topLeft());
 }
 
 bool LoginDialog::eventFilter(QObject* object, QEvent* event)

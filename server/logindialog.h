@@ -44,7 +44,6 @@ public slots:
 private:
     void setInputsEnabled(bool enabled);
     QString accountAddress() const;
-    void centerOnDesktop();
 
     Ui::LoginDialog* ui = nullptr;
     LoginManager* m_manager = nullptr;

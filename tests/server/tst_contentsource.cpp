@@ -11,6 +11,8 @@
 #include "testsupport.h"
 
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -324,6 +326,25 @@ private slots:
         QCOMPARE(manager->createDownloadSource(
                      folder, static_cast<ContentSourceManager::DownloadSourceType>(7)),
             nullptr);
+    }
+
+    void networkManagersLiveOnce()
+    {
+        NetworkManager::free();
+        NetworkManager::free();
+        QNetworkAccessManager* plain = NetworkManager::getManager(false);
+        QNetworkAccessManager* cached = NetworkManager::getManager(true);
+        QVERIFY(plain != cached);
+        // Before init the cached manager fetches like the plain one.
+        QVERIFY(!cached->cache());
+        NetworkManager::clearCache();
+        const QString folder = TestSupport::homePath() + QStringLiteral("/webcache/");
+        NetworkManager::init(folder);
+        auto* cache = qobject_cast<QNetworkDiskCache*>(cached->cache());
+        QVERIFY(cache);
+        QCOMPARE(cache->cacheDirectory(), folder);
+        QVERIFY(!plain->cache());
+        NetworkManager::free();
     }
 
 private:
