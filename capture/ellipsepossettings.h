@@ -17,6 +17,7 @@ class EllipsePosSettings : public QObject
 
 public:
     static constexpr const char* DefaultSection = "ellipsesettings";
+    static constexpr unsigned int DefaultEraseRadius = 120;
 
     explicit EllipsePosSettings(QObject* parent = nullptr);
 
@@ -37,5 +38,5 @@ signals:
 private:
     bool m_isAuto = true;
     Ellipse* m_ellipse;
-    unsigned int m_eraseRadius = 120;
+    unsigned int m_eraseRadius = DefaultEraseRadius;
 };
