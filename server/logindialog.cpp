@@ -50,9 +50,7 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore)
 
     ui->LoginCombo->setFocus();
     ui->LoadingIndicator->hide();
-    ui->StatusLabel->setStyleSheet(QStringLiteral(
-        "QLabel { color: #a94442; background-color: #f2dede; border: 1px solid #ebccd1; "
-        "padding: 2px 4px; }"));
+    ui->StatusLabel->setStyle(InformationLabel::Error);
     ui->StatusLabel->hide();
     ui->LoginButton->setEnabled(false);
 

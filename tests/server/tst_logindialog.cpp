@@ -14,7 +14,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -73,8 +72,8 @@ private slots:
         const QList<QPair<const char*, const char*>> form {{"TopLogoLabel", "QLabel"},
             {"LangBox", "QComboBox"}, {"label", "QLabel"}, {"LoginCombo", "QComboBox"},
             {"label_3", "QLabel"}, {"PasswordEdit", "QLineEdit"}, {"RememberCheckBox", "QCheckBox"},
-            {"ForgotPasswordLabel", "QLabel"}, {"LoadingIndicator", "QWidget"},
-            {"StatusLabel", "QLabel"}, {"LoginButton", "QPushButton"},
+            {"ForgotPasswordLabel", "QLabel"}, {"LoadingIndicator", "ProgressIndicator"},
+            {"StatusLabel", "InformationLabel"}, {"LoginButton", "QPushButton"},
             {"WorkOfflinePanelWidget", "QWidget"}, {"OfflineTextLabel", "QLabel"},
             {"WorkOfflineButton", "QToolButton"}, {"DeleteAccountPanelWidget", "QWidget"},
             {"DeleteAccountLabel", "QLabel"}, {"DeleteAccountButton", "QToolButton"}};
