@@ -36,8 +36,11 @@ bool FingerParam::load(const GMDNode* node, const QString& name, bool useAltName
         return false;
 
     if (const GMDNode* common = finger->child(QStringLiteral("common"))) {
-        m_finger = FingerType::Type(common->intValue(QStringLiteral("Finger"), 0));
-        m_name = FingerType::name(m_finger);
+        // A number that names no finger must not become an invalid enum value.
+        const int finger = common->intValue(QStringLiteral("Finger"), 0);
+        const bool known = finger >= 0 && finger < FingerType::Count;
+        m_finger = known ? FingerType::Type(finger) : FingerType::FINGER_1R;
+        m_name = known ? FingerType::name(m_finger) : QString();
         const int intensity = common->intValue(QStringLiteral("Intensity"), 0);
         m_energy = common->doubleValue(QStringLiteral("Energy"), intensity * 4.0 * 1e-6);
         m_coeffEntropy = common->doubleValue(QStringLiteral("CoeffEntropy"), 0);

@@ -591,6 +591,22 @@ private slots:
         QVERIFY(file.fingerParams()->fingerList().last()->name().isEmpty());
     }
 
+    void unknownFingerNumber()
+    {
+        const QString path = writeSession(QStringLiteral("finger99"), 0, [](GMDNode* top) {
+            GMDNode* fingers = top->appendChild(QStringLiteral("fingerlist"))
+                                   ->appendChild(QStringLiteral("fingers"));
+            fingers->appendChild(QStringLiteral("f1"))
+                ->appendChild(QStringLiteral("common"))
+                ->appendValue(QStringLiteral("Finger"), 99);
+        });
+        DataFile file;
+        QVERIFY(file.load(path));
+        QCOMPARE(file.fingerParams()->fingerList().size(), 1);
+        QVERIFY(file.fingerParams()->fingerList().at(0)->name().isEmpty());
+        QVERIFY(file.fingerParams()->loaded());
+    }
+
     void digitOrder_data()
     {
         QTest::addColumn<QString>("a");
