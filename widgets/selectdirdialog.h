@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class SelectDirDialog;
+}
+class QAbstractButton;
+class QFileSystemModel;
+class QToolButton;
+
+// The application's folder chooser: a tree of the file system with a "New folder" button in
+// its corner. It opens at the folder chosen last (the documents folder at first); with a
+// file-name filter it shows only matching files and accepts only a folder holding one.
+class SelectDirDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The chosen folder, or an empty text when the dialog was cancelled.
+    static QString path(const QString& title, const QString& filter, QWidget* parent = nullptr);
+
+    explicit SelectDirDialog(QWidget* parent = nullptr);
+    // Remembers the current folder for the next dialog.
+    ~SelectDirDialog() override;
+
+    // Call once before showing the dialog.
+    void setFilter(const QString& filter);
+    QString resultPath() const { return m_resultPath; }
+    QString currentPath() const { return m_currentPath; }
+
+private slots:
+    void on_buttonBox_clicked(QAbstractButton* button);
+    void createDirClicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void placeNewFolderButton();
+    void refuse();
+
+    QString m_resultPath;
+    std::unique_ptr<Ui::SelectDirDialog> ui;
+    QString m_currentPath;
+    QFileSystemModel* m_model;
+    QString m_filter;
+    QToolButton* m_newFolderButton;
+};
