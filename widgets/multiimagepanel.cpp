@@ -1,0 +1,253 @@
+#include "widgets/multiimagepanel.h"
+
+#include "app/colortable.h"
+#include "widgets/lenswidget.h"
+#include "widgets/windowhelpers.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int lensSize = 199;
+constexpr int captionGap = 10;
+
+} // namespace
+
+MultiImagePanel::MultiImagePanel(QWidget* parent)
+    : QFrame(parent)
+    , m_bgColor(ProgramColors::POffWhite)
+    , m_textColor(ProgramColors::PLightBlue)
+    , m_lens(std::make_unique<LensWidget>())
+{
+    setFrameShape(QFrame::NoFrame);
+    setTextSize(12);
+    m_lens->setZoomFactor(m_zoomFactor);
+    m_lens->setZoomWidget(this);
+}
+
+MultiImagePanel::~MultiImagePanel() = default;
+
+void MultiImagePanel::setBgColor(const QColor& color)
+{
+    if (color == m_bgColor)
+        return;
+    m_bgColor = color;
+    emit bgColorChanged();
+    update();
+}
+
+void MultiImagePanel::setTextColor(const QColor& color)
+{
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
+    emit textColorChanged();
+    update();
+}
+
+void MultiImagePanel::setTransformMode(Qt::TransformationMode mode)
+{
+    if (mode == m_transformMode)
+        return;
+    m_transformMode = mode;
+    emit transformModeChanged();
+    update();
+}
+
+void MultiImagePanel::setMargins(const QMargins& margins)
+{
+    if (margins == m_margins)
+        return;
+    m_margins = margins;
+    emit marginsChanged();
+    update();
+}
+
+void MultiImagePanel::addPicture(
+    const QPixmap& picture, const QString& topText, const QString& bottomText)
+{
+    m_pictures.append(picture);
+    m_scaled.append(QPixmap());
+    m_topTexts.append(topText);
+    m_bottomTexts.append(bottomText);
+    m_current = m_pictures.size() - 1;
+    update();
+}
+
+void MultiImagePanel::replacePicture(
+    int index, const QPixmap& picture, const QString& topText, const QString& bottomText)
+{
+    if (!validIndex(index)) {
+        addPicture(picture, topText, bottomText);
+        return;
+    }
+    m_pictures[index] = picture;
+    m_scaled[index] = QPixmap();
+    m_topTexts[index] = topText;
+    m_bottomTexts[index] = bottomText;
+    m_current = index;
+    update();
+}
+
+void MultiImagePanel::changeImage(int index)
+{
+    if (!validIndex(index))
+        return;
+    m_current = index;
+    update();
+}
+
+QPixmap MultiImagePanel::getImage(int index) const
+{
+    return validIndex(index) ? m_pictures.at(index) : QPixmap();
+}
+
+QString MultiImagePanel::getTopText(int index) const
+{
+    return validIndex(index) ? m_topTexts.at(index) : QString();
+}
+
+QString MultiImagePanel::getBottomText(int index) const
+{
+    return validIndex(index) ? m_bottomTexts.at(index) : QString();
+}
+
+void MultiImagePanel::setBottomText(const QString& text, int index)
+{
+    if (!validIndex(index))
+        return;
+    m_bottomTexts[index] = text;
+    update();
+}
+
+void MultiImagePanel::reset()
+{
+    m_current = -1;
+    m_pictures.clear();
+    m_scaled.clear();
+    m_topTexts.clear();
+    m_bottomTexts.clear();
+    update();
+}
+
+void MultiImagePanel::setNoImagesText(const QString& text)
+{
+    if (text == m_noImagesText)
+        return;
+    m_noImagesText = text;
+    update();
+}
+
+void MultiImagePanel::setTextSize(int size)
+{
+    m_captionFont = setupFontSize(this, size);
+    update();
+}
+
+void MultiImagePanel::setCanZoom(bool on)
+{
+    m_zoomEnabled = on;
+    setAttribute(Qt::WA_MouseTracking, on);
+}
+
+QPixmap MultiImagePanel::scaledPicture(int index) const
+{
+    return validIndex(index) ? m_scaled.at(index) : QPixmap();
+}
+
+void MultiImagePanel::paintTo(QPainter& painter, const QRect& rect) const
+{
+    painter.fillRect(rect, m_bgColor);
+    QRect area = rect.marginsRemoved(m_margins);
+    painter.setFont(m_captionFont);
+    painter.setPen(m_textColor);
+    if (!validIndex(m_current)) {
+        if (!m_noImagesText.isEmpty())
+            painter.drawText(area, Qt::AlignCenter, m_noImagesText);
+        return;
+    }
+
+    QRect bounds;
+    const QString& top = m_topTexts.at(m_current);
+    if (!top.isEmpty()) {
+        painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop, top, &bounds);
+        area.setTop(area.top() + bounds.height() + captionGap);
+    }
+    const QString& bottom = m_bottomTexts.at(m_current);
+    if (!bottom.isEmpty()) {
+        painter.drawText(area, Qt::AlignHCenter | Qt::AlignBottom, bottom, &bounds);
+        area.setBottom(area.bottom() - bounds.height() - captionGap);
+    }
+
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QPixmap& picture = m_pictures.at(m_current);
+    const QSize box(qRound(area.width() * ratio), qRound(area.height() * ratio));
+    const QSize wanted = picture.size().scaled(box, Qt::KeepAspectRatio);
+    QPixmap& scaled = m_scaled[m_current];
+    if (scaled.size() != wanted) {
+        scaled = picture.scaled(box, Qt::KeepAspectRatio, m_transformMode);
+        scaled.setDevicePixelRatio(ratio);
+    }
+    const int w = int(scaled.width() / scaled.devicePixelRatioF());
+    const int h = int(scaled.height() / scaled.devicePixelRatioF());
+    painter.drawPixmap(
+        (area.left() + area.right()) / 2 - w / 2, (area.top() + area.bottom()) / 2 - h / 2, scaled);
+}
+
+QPixmap MultiImagePanel::getAsPicture(const QSize& size, double scale) const
+{
+    QPixmap pixmap(qRound(size.width() * scale), qRound(size.height() * scale));
+    pixmap.fill(Qt::white);
+    pixmap.setDevicePixelRatio(scale);
+    QPainter painter(&pixmap);
+    paintTo(painter, QRect(0, 0, size.width(), size.height()));
+    return pixmap;
+}
+
+void MultiImagePanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    paintTo(painter, contentsRect());
+}
+
+void MultiImagePanel::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_zoomEnabled)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize contents = contentsRect().size();
+    // The panel rendered m_zoomFactor times larger, shown through the lens.
+    QPixmap enlarged(qRound(contents.width() * m_zoomFactor * ratio),
+        qRound(contents.height() * m_zoomFactor * ratio));
+    enlarged.setDevicePixelRatio(m_zoomFactor * ratio);
+    enlarged.fill(palette().color(QPalette::Window));
+    {
+        QPainter painter(&enlarged);
+        paintTo(painter, QRect(QPoint(0, 0), contents));
+    }
+    enlarged.setDevicePixelRatio(ratio);
+    m_lens->resize(lensSize, lensSize);
+    m_lens->setPixmap(enlarged);
+    m_lens->show();
+    m_lens->setZoomPoint(event->localPos().toPoint());
+    m_lensShowing = true;
+    event->accept();
+}
+
+void MultiImagePanel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_lensShowing)
+        m_lens->setZoomPoint(event->localPos().toPoint());
+    event->accept();
+}
+
+void MultiImagePanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_lensShowing) {
+        m_lensShowing = false;
+        m_lens->hide();
+        m_lens->setPixmap(QPixmap());
+    }
+    event->accept();
+}
