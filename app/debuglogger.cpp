@@ -168,9 +168,12 @@ void DebugLogger::endBuffering()
 
 void DebugLogger::writeImage(const QImage& img, const QString& prefix)
 {
-    const QString fileName = prefix + QTime::currentTime().toString(QStringLiteral("hh_mm_ss_zzz"))
-        + QStringLiteral(".png");
+    const QString stem = prefix + QTime::currentTime().toString(QStringLiteral("hh_mm_ss_zzz"));
     const QString dir = getLogPath();
+    // Two pictures of one frame may come within the same millisecond: keep both.
+    QString fileName = stem + QStringLiteral(".png");
+    for (int n = 2; QFile::exists(dir + fileName); ++n)
+        fileName = stem + QStringLiteral("_%1.png").arg(n);
 
     QFileInfoList pictures
         = QDir(dir).entryInfoList(QStringList {QStringLiteral("*.png")}, QDir::Files);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaType>
 
 // The camera model. The value is written into documents and settings by its name text and
 // indexes m_typeNames, so values and names never change.
@@ -40,3 +41,5 @@ private:
 
     Type m_type = UNKNOWN;
 };
+
+Q_DECLARE_METATYPE(DeviceType)

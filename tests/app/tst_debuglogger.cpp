@@ -131,6 +131,18 @@ private slots:
             QStringLiteral("\\|Image: frame_\\d\\d_\\d\\d_\\d\\d_\\d{3}\\.png \\(370x285\\)\\n"))));
     }
 
+    void picturesOfTheSameMomentAreKept()
+    {
+        QImage frame(4, 4, QImage::Format_Grayscale8);
+        frame.fill(0);
+        for (int i = 0; i < 5; ++i)
+            m_log->writeImage(frame);
+        QCOMPARE(QDir(m_log->getLogPath())
+                     .entryList(QStringList {QStringLiteral("*.png")}, QDir::Files)
+                     .size(),
+            5);
+    }
+
     void bufferingCollectsOtherThreads()
     {
         m_log->write(QStringLiteral("before"));
