@@ -10,7 +10,7 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
 fi
 cmake --build "$BUILD_DIR" -j "${GLIMORA_JOBS:-$(nproc)}" --target benchmarks
 for b in "$BUILD_DIR"/benchmarks/*/bm_*; do
-    [ -x "$b" ] || continue
+    [ -f "$b" ] && [ -x "$b" ] || continue
     echo "== $(basename "$b")"
     QT_QPA_PLATFORM=offscreen "$b" "$@"
 done
