@@ -1,8 +1,23 @@
 #include "document/auraparams.h"
 
+#include "app/ellipse.h"
 #include "document/gmdnode.h"
 
+#include <QFutureSynchronizer>
 #include <QtConcurrent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+// Half of a bound: truncated, and small enough to double for numbers of a damaged document.
+int half(double value)
+{
+    constexpr double limit = std::numeric_limits<int>::max() / 2;
+    return int(std::trunc(std::max(0.0, std::min(limit, value))));
+}
+} // namespace
 
 AuraParams::AuraParams(QObject* parent)
     : ParamsBase(parent)
@@ -20,21 +35,52 @@ void AuraParams::load(const QString& path, ExperimentTypes::Type type)
         setLoaded(false);
         return;
     }
+    const GMDNode* leftNode = field->child(QStringLiteral("efieldl"));
+    m_paletteSupported = leftNode && leftNode->hasValue(QStringLiteral("picturebw"));
+
     const struct
     {
         AuraParam* projection;
-        const char* name;
-    } projections[] = {{m_left, "efieldl"}, {m_front, "efieldf"}, {m_right, "efieldr"}};
+        const GMDNode* node;
+    } projections[] = {{m_left, leftNode}, {m_front, field->child(QStringLiteral("efieldf"))},
+        {m_right, field->child(QStringLiteral("efieldr"))}};
 
-    QVector<QFuture<bool>> jobs;
-    for (const auto& entry : projections) {
+    for (const auto& entry : projections)
         entry.projection->reset();
-        const GMDNode* child = field->child(QLatin1String(entry.name));
+    // Each projection decodes two pictures: one job each. A job touches only its projection.
+    QFutureSynchronizer<bool> jobs;
+    for (const auto& entry : projections) {
         AuraParam* projection = entry.projection;
-        jobs.append(QtConcurrent::run([projection, child] { return projection->load(child); }));
+        const GMDNode* child = entry.node;
+        jobs.addFuture(QtConcurrent::run([projection, child] { return projection->load(child); }));
     }
-    bool ok = true;
-    for (QFuture<bool>& job : jobs)
-        ok = job.result() && ok;
+    jobs.waitForFinished();
+    for (const auto& entry : projections)
+        entry.projection->reparent();
+
+    const QList<QFuture<bool>> results = jobs.futures();
+    const bool ok = std::all_of(
+        results.begin(), results.end(), [](const QFuture<bool>& job) { return job.result(); });
+    if (ok)
+        calcBoundSize();
     setLoaded(ok);
+}
+
+void AuraParams::calcBoundSize()
+{
+    int width = 0;
+    int height = 0;
+    for (const AuraParam* projection : {m_left, m_front, m_right}) {
+        const QSize size = projection->image().size();
+        const double cx = projection->ellipse()->cx();
+        const double cy = projection->ellipse()->cy();
+        width = std::max(width, 2 * half(std::max(size.width() - cx, cx)));
+        height = std::max(height, 2 * half(std::max(size.height() - cy, cy)));
+    }
+    m_boundSize = QSize(width, height);
+}
+
+QSize AuraParams::expandedTo(const QSize& size) const
+{
+    return size.expandedTo(m_boundSize);
 }

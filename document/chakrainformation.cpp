@@ -76,8 +76,6 @@ void ChakraInformation::free()
 
 void ChakraInformation::loadItems()
 {
-    qDeleteAll(m_chakras);
-    m_chakras.clear();
 
     struct Record
     {
@@ -157,10 +155,13 @@ void ChakraInformation::loadItems()
             QColor(138, 18, 232)},
     };
 
-    m_chakras.reserve(Count);
+    // The seven records are made once and refilled in place: windows keep record pointers
+    // across a language change or a login, and only the records' own signals tell them.
+    while (m_chakras.size() < Count)
+        m_chakras.append(new ChakraInfo(this));
     for (int i = 0; i < Count; ++i) {
         const Record& record = records[i];
-        auto* chakra = new ChakraInfo(this);
+        ChakraInfo* chakra = m_chakras.at(i);
         chakra->setNumber(i + 1);
         chakra->setName(tr(record.name));
         chakra->setNameCenter(tr("Nervous system center %1").arg(i + 1));
@@ -181,7 +182,8 @@ void ChakraInformation::loadItems()
         chakra->setPhysicalAspectsCenter(tr(record.physicalAspectsCenter));
         chakra->setColor(record.color);
         chakra->setAltColor(record.altColor);
-        m_chakras.append(chakra);
+        chakra->setValue(0);
+        chakra->setAlign(0);
     }
 }
 

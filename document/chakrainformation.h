@@ -20,7 +20,8 @@ public:
     static ChakraInformation* instance();
     static void free();
 
-    // Rebuilds the seven records in the current language; earlier record pointers die.
+    // Refills the seven records in the current language. The record objects stay, so
+    // pointers taken from chakras stay valid; value and align return to 0.
     Q_INVOKABLE void loadItems();
 
     QQmlListProperty<ChakraInfo> chakras();

@@ -30,4 +30,12 @@ bool assign(T& field, const T& value)
     return true;
 }
 
+// Stores value in field and emits the object's signal when it changed.
+template<class Object, class Owner, class T>
+void set(Object* object, T& field, const T& value, void (Owner::*signal)())
+{
+    if (assign(field, value))
+        emit(object->*signal)();
+}
+
 } // namespace ChangeRule

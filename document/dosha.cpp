@@ -18,5 +18,6 @@ bool Dosha::load(const GMDNode* node, int index)
         return false;
     setValue(value() - Centre);
     m_dev = node->doubleValue(QStringLiteral("dev") + QString::number(index), 0);
+    m_perc = node->doubleValue(QStringLiteral("perc") + QString::number(index), 0);
     return true;
 }

@@ -1,16 +1,51 @@
 #include "document/fingerparam.h"
 
+#include "app/colortable.h"
+#include "app/ellipse.h"
+#include "app/utilsgui.h"
+#include "capture/statistics.h"
+#include "document/contour.h"
+#include "document/fingerdeviceinfo.h"
+#include "document/fingernumber.h"
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
+#include "document/spectrum.h"
 
-#include <QThread>
+#include <QVariantMap>
+
+#include <algorithm>
 
 namespace {
+// Child nodes and values of a finger node.
+const QString PictureValue = QStringLiteral("picture");
+const QString CommonNode = QStringLiteral("common");
+const QString EllipseNode = QStringLiteral("ellipse");
+const QString SpectrumNode = QStringLiteral("spectrum");
+const QString ContourNode = QStringLiteral("contour");
+const QString SectorsNode = QStringLiteral("sectors");
+const QString StatNode = QStringLiteral("stat");
+const QString DeviceNode = QStringLiteral("device");
 const QString StatPrefix = QStringLiteral("Stat");
+
+// Energy of a summed intensity when the document stores none.
+double energyOfIntensity(int intensity)
+{
+    return intensity * 4.0 * 1e-6;
 }
+
+void fillBlack(QVector<QRgb>& colours)
+{
+    std::fill(colours.begin(), colours.end(), qRgb(0, 0, 0));
+}
+} // namespace
 
 FingerParam::FingerParam(QObject* parent)
     : QObject(parent)
+    , m_ellipse(new Ellipse(this))
+    , m_spectrum(new Spectrum(this))
+    , m_spectrumFiltered(new Spectrum(this))
+    , m_contour(new Contour(this))
+    , m_deviceInfo(new FingerDeviceInfo(this))
 {
 }
 
@@ -19,44 +54,91 @@ FingerParam::~FingerParam()
     clearSectors();
 }
 
-QQmlListProperty<FingerSector> FingerParam::sectors()
-{
-    return ListProperty::make(this, &m_sectors);
-}
-
-QQmlListProperty<FingerSector> FingerParam::statSectors()
-{
-    return ListProperty::make(this, &m_statSectors);
-}
-
 bool FingerParam::load(const GMDNode* node, const QString& name, bool useAltNames)
 {
     const GMDNode* finger = node ? node->child(name) : nullptr;
     if (!finger)
         return false;
 
-    if (const GMDNode* common = finger->child(QStringLiteral("common"))) {
-        // A number that names no finger must not become an invalid enum value.
-        const int finger = common->intValue(QStringLiteral("Finger"), 0);
-        const bool known = finger >= 0 && finger < FingerType::Count;
-        m_finger = known ? FingerType::Type(finger) : FingerType::FINGER_1R;
-        m_name = known ? FingerType::name(m_finger) : QString();
-        const int intensity = common->intValue(QStringLiteral("Intensity"), 0);
-        m_energy = common->doubleValue(QStringLiteral("Energy"), intensity * 4.0 * 1e-6);
+    if (const GMDNode* common = finger->child(CommonNode)) {
+        const int number = common->intValue(QStringLiteral("Finger"), 0);
+        m_finger = FingerNumber::toFinger(number);
+        m_name = FingerNumber::isFinger(number) ? FingerType::name(m_finger) : QString();
+        m_intensity = common->intValue(QStringLiteral("Intensity"), 0);
+        m_energy = common->doubleValue(QStringLiteral("Energy"), energyOfIntensity(m_intensity));
+        m_midIntensity = common->doubleValue(QStringLiteral("MidIntensity"), 0);
+        m_area = common->intValue(QStringLiteral("Area"), 0);
+        m_innerNoiseArea = common->intValue(QStringLiteral("InnerNoiseArea"), 0);
         m_coeffEntropy = common->doubleValue(QStringLiteral("CoeffEntropy"), 0);
+        m_innerArea = common->doubleValue(QStringLiteral("InnerArea"), 0);
+        m_normArea = common->doubleValue(QStringLiteral("NormArea"), 0);
+        m_innerNoiseAreaPercent = common->doubleValue(QStringLiteral("InnerNoiseAreaPercent"), 0);
     } else {
+        // The finger number stays: it is what the entry was made for.
         m_name.clear();
+        m_intensity = 0;
         m_energy = 0;
+        m_midIntensity = 0;
+        m_area = 0;
+        m_innerNoiseArea = 0;
         m_coeffEntropy = 0;
+        m_innerArea = 0;
+        m_normArea = 0;
+        m_innerNoiseAreaPercent = 0;
     }
-    const GMDNode* contour = finger->child(QStringLiteral("contour"));
-    m_outerFormCoeff = contour ? contour->doubleValue(QStringLiteral("OuterFormCoeff"), 0) : 0;
+
+    const GMDNode* ellipse = finger->child(EllipseNode);
+    const auto ellipseValue = [ellipse](const char* name) {
+        return ellipse ? ellipse->doubleValue(QLatin1String(name), 0) : 0.0;
+    };
+    m_ellipse->setCx(ellipseValue("CX"));
+    m_ellipse->setCy(ellipseValue("CY"));
+    m_ellipse->setAxisA(ellipseValue("AxisA"));
+    m_ellipse->setAxisB(ellipseValue("AxisB"));
+    m_ellipse->setTheta(ellipseValue("Theta"));
+
+    const bool haveSpectrum = m_spectrum->load(finger, SpectrumNode);
+    if (haveSpectrum) {
+        m_spectrumFiltered->setSpectrum(m_spectrum->spectrum());
+        const int lowest = calcSpectrumMinIntencity(m_spectrumFiltered->spectrum(), false);
+        m_noiseLevel = uchar(lowest > 0 ? lowest - 1 : 0);
+    } else {
+        m_spectrumFiltered->clear();
+    }
+
+    const GMDNode* contour = finger->child(ContourNode);
+    const auto contourValue = [contour](const char* name) {
+        return contour ? contour->doubleValue(QLatin1String(name), 0) : 0.0;
+    };
+    m_outerFormCoeff = contourValue("OuterFormCoeff");
+    m_innerContourLength = contourValue("InnerContourLength");
+    m_outerContourLength = contourValue("OuterContourLength");
+    m_outerContourArea = contour ? contour->intValue(QStringLiteral("OuterContourArea"), 0) : 0;
+    m_innerContourRadius = contourValue("InnerContourRadius");
+    m_outerContourRadius = contourValue("OuterContourRadius");
+    if (contour)
+        m_contour->load(contour);
+    else
+        m_contour->reset();
 
     clearSectors();
-    if (const GMDNode* sectors = finger->child(QStringLiteral("sectors"))) {
+    if (const GMDNode* sectors = finger->child(SectorsNode)) {
         loadSectors(sectors, useAltNames, QString(), m_sectors);
         loadSectors(sectors, useAltNames, StatPrefix, m_statSectors);
     }
+
+    const GMDNode* stat = finger->child(StatNode);
+    const auto statValue = [stat](const char* name) {
+        return stat ? stat->doubleValue(QLatin1String(name), 0) : 0.0;
+    };
+    m_varS = statValue("VarS");
+    m_varSCal = statValue("VarSCal");
+    m_varI = statValue("VarI");
+    m_varR = statValue("VarR");
+    m_stress = statValue("Stress");
+
+    setPicture(loadImageFromString(finger->stringValue(PictureValue)), haveSpectrum);
+    m_deviceInfo->load(finger, DeviceNode);
     return true;
 }
 
@@ -64,13 +146,100 @@ void FingerParam::loadSectors(
     const GMDNode* node, bool useAltNames, const QString& prefix, QVector<FingerSector*>& list)
 {
     for (int i = 0; FingerSector::exists(node, i, prefix); ++i) {
+        // Made on a pool thread: no parent across threads; reparent() gives it afterwards.
         auto* sector = new FingerSector();
         sector->moveToThread(thread());
         sector->load(node, i, useAltNames, prefix);
         if (!prefix.isEmpty())
-            sector->setName(tr("Sector") + QLatin1Char(' ') + sector->name());
+            nameStatSector(sector);
         list.append(sector);
     }
+}
+
+void FingerParam::nameStatSector(FingerSector* sector) const
+{
+    sector->setName(tr("Sector") + QLatin1Char(' ') + sector->name());
+}
+
+void FingerParam::load(const CalcParams& params, const QImage& picture)
+{
+    m_finger = FingerNumber::toFinger(params.finger);
+    m_name = FingerNumber::isFinger(params.finger) ? FingerType::name(m_finger) : QString();
+    m_area = params.area;
+    m_innerArea = params.innerArea;
+    m_innerNoiseArea = params.innerNoiseArea;
+    m_innerNoiseAreaPercent = params.innerNoiseAreaPercent;
+    m_intensity = params.intensity;
+    m_midIntensity = params.midIntensity;
+    m_normArea = params.normArea;
+    m_coeffEntropy = params.coeffEntropy;
+    m_outerFormCoeff = params.outerFormCoeff;
+    m_innerContourLength = params.innerContourLength;
+    m_outerContourLength = params.outerContourLength;
+    m_outerContourArea = params.outerContourArea;
+    m_innerContourRadius = params.innerContourRadius;
+    m_outerContourRadius = params.outerContourRadius;
+    m_energy = params.energy;
+    m_varS = params.varS;
+    m_varSCal = params.varSCal;
+    m_varI = params.varI;
+    m_varR = params.varR;
+
+    m_ellipse->setCx(params.cx);
+    m_ellipse->setCy(params.cy);
+    m_ellipse->setAxisA(params.axisA);
+    m_ellipse->setAxisB(params.axisB);
+    m_ellipse->setTheta(params.theta);
+
+    // The record's count is checked against the samples it really holds.
+    const int count = std::max(0, std::min(params.contourCount, int(params.contour.size())));
+    m_contour->load(params.contour.data(), count);
+
+    m_spectrum->setSpectrum(params.spectrum);
+    m_spectrumFiltered->setSpectrum(params.spectrumFiltered);
+    m_noiseLevel = params.noiseLevel;
+
+    clearSectors();
+    for (const Sector& analysed : params.sectors) {
+        auto* sector = new FingerSector(this);
+        sector->load(analysed);
+        m_sectors.append(sector);
+    }
+    for (const Sector& analysed : params.statSectors) {
+        auto* sector = new FingerSector(this);
+        sector->load(analysed);
+        nameStatSector(sector);
+        m_statSectors.append(sector);
+    }
+    setPicture(picture, true);
+}
+
+void FingerParam::setPicture(const QImage& picture, bool useFilteredSpectrum)
+{
+    m_picture = picture;
+    if (m_picture.isNull()) {
+        m_pictureEnergy = QImage();
+        m_pictureNewEnergy = QImage();
+        fillBlack(m_palette);
+        fillBlack(m_paletteEnergy);
+        fillBlack(m_paletteNewEnergy);
+        return;
+    }
+    if (m_picture.format() != QImage::Format_Indexed8)
+        m_picture = m_picture.convertToFormat(QImage::Format_Indexed8);
+    m_palette = m_picture.colorTable();
+
+    if (!useFilteredSpectrum)
+        m_spectrum->setSpectrum(calcImageSpectrum(m_picture));
+    const TSpectrum source
+        = useFilteredSpectrum ? m_spectrumFiltered->spectrum() : m_spectrum->spectrum();
+    m_paletteEnergy = calcEnergyPalette(source, false);
+    m_paletteNewEnergy = calcEnergyPaletteNew(source, false);
+
+    m_pictureEnergy = m_picture.copy();
+    m_pictureEnergy.setColorTable(m_paletteEnergy);
+    m_pictureNewEnergy = m_picture.copy();
+    m_pictureNewEnergy.setColorTable(m_paletteNewEnergy);
 }
 
 void FingerParam::reparent()
@@ -87,4 +256,175 @@ void FingerParam::clearSectors()
     m_sectors.clear();
     qDeleteAll(m_statSectors);
     m_statSectors.clear();
+}
+
+double FingerParam::areaC() const
+{
+    if (m_sectors.isEmpty())
+        return 0;
+    double sum = 0;
+    for (const FingerSector* sector : m_sectors)
+        sum += sector->areaC();
+    return sum / m_sectors.size();
+}
+
+QVariantList FingerParam::paletteList(const QVector<QRgb>& colours) const
+{
+    QVariantList list;
+    list.reserve(colours.size());
+    for (const QRgb colour : colours)
+        list.append(QVariantMap {{QStringLiteral("r"), qRed(colour)},
+            {QStringLiteral("g"), qGreen(colour)}, {QStringLiteral("b"), qBlue(colour)}});
+    return list;
+}
+
+QStringList FingerParam::sectorNames() const
+{
+    QStringList names;
+    for (const FingerSector* sector : m_sectors)
+        names.append(sector->name());
+    return names;
+}
+
+QStringList FingerParam::statSectorNames() const
+{
+    QStringList names;
+    for (const FingerSector* sector : m_statSectors)
+        names.append(sector->name());
+    return names;
+}
+
+QQmlListProperty<FingerSector> FingerParam::sectors()
+{
+    return QQmlListProperty<FingerSector>(this, &m_sectors, &sectorCount, &sector);
+}
+
+QQmlListProperty<FingerSector> FingerParam::statSectors()
+{
+    return QQmlListProperty<FingerSector>(this, &m_statSectors, &statSectorCount, &statSector);
+}
+
+int FingerParam::sectorCount(QQmlListProperty<FingerSector>* list)
+{
+    return ListProperty::count(list);
+}
+
+FingerSector* FingerParam::sector(QQmlListProperty<FingerSector>* list, int index)
+{
+    return ListProperty::at(list, index);
+}
+
+int FingerParam::statSectorCount(QQmlListProperty<FingerSector>* list)
+{
+    return ListProperty::count(list);
+}
+
+FingerSector* FingerParam::statSector(QQmlListProperty<FingerSector>* list, int index)
+{
+    return ListProperty::at(list, index);
+}
+
+QString FingerParam::nameDescription() const
+{
+    return tr("Name");
+}
+
+QString FingerParam::fingerDescription() const
+{
+    return tr("Finger");
+}
+
+QString FingerParam::areaDescription() const
+{
+    return tr("Area");
+}
+
+QString FingerParam::areaCDescription() const
+{
+    return tr("Area (C)");
+}
+
+QString FingerParam::innerAreaDescription() const
+{
+    return tr("Inner area");
+}
+
+QString FingerParam::innerNoiseAreaDescription() const
+{
+    return tr("Inner noise");
+}
+
+QString FingerParam::innerNoiseAreaPercentDescription() const
+{
+    return tr("Inner noise (%)");
+}
+
+QString FingerParam::intensityDescription() const
+{
+    return tr("Intensity");
+}
+
+QString FingerParam::midIntensityDescription() const
+{
+    return tr("Intensity");
+}
+
+QString FingerParam::normAreaDescription() const
+{
+    return tr("Norm area");
+}
+
+QString FingerParam::coeffEntropyDescription() const
+{
+    return tr("EC");
+}
+
+QString FingerParam::outerFormCoeffDescription() const
+{
+    return tr("FC");
+}
+
+QString FingerParam::innerContourLengthDescription() const
+{
+    return tr("Inner contour length");
+}
+
+QString FingerParam::outerContourLengthDescription() const
+{
+    return tr("Outer contour length");
+}
+
+QString FingerParam::outerContourAreaDescription() const
+{
+    return tr("Outer contour area");
+}
+
+QString FingerParam::innerContourRadiusDescription() const
+{
+    return tr("Inner contour radius");
+}
+
+QString FingerParam::outerContourRadiusDescription() const
+{
+    return tr("Outer contour radius");
+}
+
+QString FingerParam::energyDescription() const
+{
+    return tr("Energy");
+}
+
+QString FingerParam::energyIDescription() const
+{
+    return tr("Energy (C)");
+}
+
+QString FingerParam::energyAbsDescription() const
+{
+    return tr("Energy");
+}
+
+QString FingerParam::noiseLevelDescription() const
+{
+    return tr("Noise level");
 }

@@ -3,47 +3,194 @@
 #include "app/fingertype.h"
 #include "document/fingersector.h"
 
+#include <QImage>
 #include <QObject>
 #include <QQmlListProperty>
+#include <QRgb>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
+class Contour;
+class Ellipse;
+class FingerDeviceInfo;
 class GMDNode;
+class Spectrum;
+struct CalcParams;
 
-// The result of one finger picture.
+// The result of one finger picture: the glow's areas, intensities and energy, contour
+// measures, fitted ellipse, brightness histograms, sector lists, statistics, capture settings,
+// the picture and two pseudo-colour versions of it. Most values have a caption property named
+// after them with "Description" appended. Filled from a finger node of a session document or
+// from the analysis record of a live camera frame; read-only for everyone else.
 class FingerParam : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString nameDescription READ nameDescription CONSTANT)
     Q_PROPERTY(FingerType::Type finger READ finger CONSTANT)
-    Q_PROPERTY(double energy READ energy CONSTANT)
+    Q_PROPERTY(QString fingerDescription READ fingerDescription CONSTANT)
+    Q_PROPERTY(int area READ area CONSTANT)
+    Q_PROPERTY(QString areaDescription READ areaDescription CONSTANT)
+    Q_PROPERTY(double areaC READ areaC CONSTANT)
+    Q_PROPERTY(QString areaCDescription READ areaCDescription CONSTANT)
+    Q_PROPERTY(double innerArea READ innerArea CONSTANT)
+    Q_PROPERTY(QString innerAreaDescription READ innerAreaDescription CONSTANT)
+    Q_PROPERTY(int innerNoiseArea READ innerNoiseArea CONSTANT)
+    Q_PROPERTY(QString innerNoiseAreaDescription READ innerNoiseAreaDescription CONSTANT)
+    Q_PROPERTY(double innerNoiseAreaPercent READ innerNoiseAreaPercent CONSTANT)
+    Q_PROPERTY(
+        QString innerNoiseAreaPercentDescription READ innerNoiseAreaPercentDescription CONSTANT)
+    Q_PROPERTY(int intensity READ intensity CONSTANT)
+    Q_PROPERTY(QString intensityDescription READ intensityDescription CONSTANT)
+    Q_PROPERTY(double midIntensity READ midIntensity CONSTANT)
+    Q_PROPERTY(QString midIntensityDescription READ midIntensityDescription CONSTANT)
+    Q_PROPERTY(double normArea READ normArea CONSTANT)
+    Q_PROPERTY(QString normAreaDescription READ normAreaDescription CONSTANT)
     Q_PROPERTY(double coeffEntropy READ coeffEntropy CONSTANT)
+    Q_PROPERTY(QString coeffEntropyDescription READ coeffEntropyDescription CONSTANT)
     Q_PROPERTY(double outerFormCoeff READ outerFormCoeff CONSTANT)
+    Q_PROPERTY(QString outerFormCoeffDescription READ outerFormCoeffDescription CONSTANT)
+    Q_PROPERTY(double innerContourLength READ innerContourLength CONSTANT)
+    Q_PROPERTY(QString innerContourLengthDescription READ innerContourLengthDescription CONSTANT)
+    Q_PROPERTY(double outerContourLength READ outerContourLength CONSTANT)
+    Q_PROPERTY(QString outerContourLengthDescription READ outerContourLengthDescription CONSTANT)
+    Q_PROPERTY(int outerContourArea READ outerContourArea CONSTANT)
+    Q_PROPERTY(QString outerContourAreaDescription READ outerContourAreaDescription CONSTANT)
+    Q_PROPERTY(double innerContourRadius READ innerContourRadius CONSTANT)
+    Q_PROPERTY(QString innerContourRadiusDescription READ innerContourRadiusDescription CONSTANT)
+    Q_PROPERTY(double outerContourRadius READ outerContourRadius CONSTANT)
+    Q_PROPERTY(QString outerContourRadiusDescription READ outerContourRadiusDescription CONSTANT)
+    Q_PROPERTY(double energy READ energy CONSTANT)
+    Q_PROPERTY(QString energyDescription READ energyDescription CONSTANT)
+    Q_PROPERTY(double energyI READ energyI CONSTANT)
+    Q_PROPERTY(QString energyIDescription READ energyIDescription CONSTANT)
+    Q_PROPERTY(double energyAbs READ energyAbs CONSTANT)
+    Q_PROPERTY(QString energyAbsDescription READ energyAbsDescription CONSTANT)
+    Q_PROPERTY(Ellipse* ellipse READ ellipse CONSTANT)
+    Q_PROPERTY(Spectrum* spectrum READ spectrum CONSTANT)
+    Q_PROPERTY(Spectrum* spectrumFiltered READ spectrumFiltered CONSTANT)
+    Q_PROPERTY(uchar noiseLevel READ noiseLevel CONSTANT)
+    Q_PROPERTY(QString noiseLevelDescription READ noiseLevelDescription CONSTANT)
+    Q_PROPERTY(Contour* contour READ contour CONSTANT)
+    Q_PROPERTY(QImage picture READ picture CONSTANT)
+    Q_PROPERTY(QImage pictureEnergy READ pictureEnergy CONSTANT)
+    Q_PROPERTY(QImage pictureNewEnergy READ pictureNewEnergy CONSTANT)
+    Q_PROPERTY(QVector<QRgb> palette READ palette CONSTANT)
+    Q_PROPERTY(QVector<QRgb> paletteEnergy READ paletteEnergy CONSTANT)
+    Q_PROPERTY(QVector<QRgb> paletteNewEnergy READ paletteNewEnergy CONSTANT)
+    Q_PROPERTY(QVariantList paletteData READ paletteData CONSTANT)
+    Q_PROPERTY(QVariantList paletteEnergyData READ paletteEnergyData CONSTANT)
+    Q_PROPERTY(QVariantList paletteNewEnergyData READ paletteNewEnergyData CONSTANT)
+    Q_PROPERTY(QStringList sectorNames READ sectorNames CONSTANT)
+    Q_PROPERTY(QStringList statSectorNames READ statSectorNames CONSTANT)
+    Q_PROPERTY(double varS READ varS CONSTANT)
+    Q_PROPERTY(double varSCal READ varSCal CONSTANT)
+    Q_PROPERTY(double varI READ varI CONSTANT)
+    Q_PROPERTY(double varR READ varR CONSTANT)
+    Q_PROPERTY(double stress READ stress CONSTANT)
     Q_PROPERTY(QQmlListProperty<FingerSector> sectors READ sectors NOTIFY sectorsChanged)
     Q_PROPERTY(
         QQmlListProperty<FingerSector> statSectors READ statSectors NOTIFY statSectorsChanged)
+    Q_PROPERTY(FingerDeviceInfo* deviceInfo READ deviceInfo CONSTANT)
 
 public:
     explicit FingerParam(QObject* parent = nullptr);
     ~FingerParam() override;
 
+    // Fills the result from the child name of the fingers node; false (and nothing changes)
+    // when that child is missing. useAltNames prefers the "W" sector captions. Runs on a pool
+    // thread while a session loads: the sectors it makes live in this object's thread and get
+    // their parent from reparent() afterwards.
+    bool load(const GMDNode* node, const QString& name, bool useAltNames);
+    // Fills the result from the analysis record of a live frame and the analysed picture;
+    // stress and the capture settings keep their values.
+    void load(const CalcParams& params, const QImage& picture);
+    // Stores the picture (converted to 8-bit indexed) and derives the pseudo-colour pictures
+    // and tables from the filtered histogram, or else from the picture's own histogram, which
+    // then becomes the raw spectrum.
+    void setPicture(const QImage& picture, bool useFilteredSpectrum);
+    // Makes this object the parent of every sector; call on this object's thread.
+    void reparent();
+
     QString name() const { return m_name; }
+    QString nameDescription() const;
     FingerType::Type finger() const { return m_finger; }
-    double energy() const { return m_energy; }
+    QString fingerDescription() const;
+    int area() const { return m_area; }
+    QString areaDescription() const;
+    // The mean energy of the plain sectors; 0 without sectors.
+    double areaC() const;
+    QString areaCDescription() const;
+    double innerArea() const { return m_innerArea; }
+    QString innerAreaDescription() const;
+    int innerNoiseArea() const { return m_innerNoiseArea; }
+    QString innerNoiseAreaDescription() const;
+    double innerNoiseAreaPercent() const { return m_innerNoiseAreaPercent; }
+    QString innerNoiseAreaPercentDescription() const;
+    int intensity() const { return m_intensity; }
+    QString intensityDescription() const;
+    double midIntensity() const { return m_midIntensity; }
+    QString midIntensityDescription() const;
+    double normArea() const { return m_normArea; }
+    QString normAreaDescription() const;
     double coeffEntropy() const { return m_coeffEntropy; }
+    QString coeffEntropyDescription() const;
     double outerFormCoeff() const { return m_outerFormCoeff; }
+    QString outerFormCoeffDescription() const;
+    double innerContourLength() const { return m_innerContourLength; }
+    QString innerContourLengthDescription() const;
+    double outerContourLength() const { return m_outerContourLength; }
+    QString outerContourLengthDescription() const;
+    int outerContourArea() const { return m_outerContourArea; }
+    QString outerContourAreaDescription() const;
+    double innerContourRadius() const { return m_innerContourRadius; }
+    QString innerContourRadiusDescription() const;
+    double outerContourRadius() const { return m_outerContourRadius; }
+    QString outerContourRadiusDescription() const;
+    double energy() const { return m_energy; }
+    QString energyDescription() const;
+    // Both report the energy.
+    double energyI() const { return m_energy; }
+    QString energyIDescription() const;
+    double energyAbs() const { return m_energy; }
+    QString energyAbsDescription() const;
+    Ellipse* ellipse() const { return m_ellipse; }
+    Spectrum* spectrum() const { return m_spectrum; }
+    Spectrum* spectrumFiltered() const { return m_spectrumFiltered; }
+    uchar noiseLevel() const { return m_noiseLevel; }
+    QString noiseLevelDescription() const;
+    Contour* contour() const { return m_contour; }
+    QImage picture() const { return m_picture; }
+    QImage pictureEnergy() const { return m_pictureEnergy; }
+    QImage pictureNewEnergy() const { return m_pictureNewEnergy; }
+    QVector<QRgb> palette() const { return m_palette; }
+    QVector<QRgb> paletteEnergy() const { return m_paletteEnergy; }
+    QVector<QRgb> paletteNewEnergy() const { return m_paletteNewEnergy; }
+    // The colour tables as maps {"r", "g", "b"}.
+    QVariantList paletteData() const { return paletteList(m_palette); }
+    QVariantList paletteEnergyData() const { return paletteList(m_paletteEnergy); }
+    QVariantList paletteNewEnergyData() const { return paletteList(m_paletteNewEnergy); }
+    QStringList sectorNames() const;
+    QStringList statSectorNames() const;
+    double varS() const { return m_varS; }
+    double varSCal() const { return m_varSCal; }
+    double varI() const { return m_varI; }
+    double varR() const { return m_varR; }
+    double stress() const { return m_stress; }
+
+    QVariantList paletteList(const QVector<QRgb>& colours) const;
 
     QQmlListProperty<FingerSector> sectors();
     QQmlListProperty<FingerSector> statSectors();
+    static int sectorCount(QQmlListProperty<FingerSector>* list);
+    static FingerSector* sector(QQmlListProperty<FingerSector>* list, int index);
+    static int statSectorCount(QQmlListProperty<FingerSector>* list);
+    static FingerSector* statSector(QQmlListProperty<FingerSector>* list, int index);
     const QVector<FingerSector*>& sectorList() const { return m_sectors; }
     const QVector<FingerSector*>& statSectorList() const { return m_statSectors; }
-
-    // Fills the result from the child name of the fingers node; false when that child is
-    // missing. Runs on a pool thread while the session record loads: the sectors it makes
-    // belong to this object's thread and get their parent from reparent() afterwards.
-    bool load(const GMDNode* node, const QString& name, bool useAltNames);
-    // Makes this object the parent of its sectors; call on this object's thread.
-    void reparent();
+    FingerDeviceInfo* deviceInfo() const { return m_deviceInfo; }
 
 signals:
     void sectorsChanged();
@@ -53,12 +200,43 @@ private:
     void clearSectors();
     void loadSectors(
         const GMDNode* node, bool useAltNames, const QString& prefix, QVector<FingerSector*>& list);
+    // Statistics sectors are captioned "Sector" and their own name.
+    void nameStatSector(FingerSector* sector) const;
 
     QString m_name;
     FingerType::Type m_finger = FingerType::FINGER_1R;
-    double m_energy = 0;
+    int m_area = 0;
+    double m_innerArea = 0;
+    int m_innerNoiseArea = 0;
+    double m_innerNoiseAreaPercent = 0;
+    int m_intensity = 0;
+    double m_midIntensity = 0;
+    double m_normArea = 0;
     double m_coeffEntropy = 0;
     double m_outerFormCoeff = 0;
+    double m_innerContourLength = 0;
+    double m_outerContourLength = 0;
+    int m_outerContourArea = 0;
+    double m_innerContourRadius = 0;
+    double m_outerContourRadius = 0;
+    double m_energy = 0;
+    Ellipse* m_ellipse;
+    Spectrum* m_spectrum;
+    Spectrum* m_spectrumFiltered;
+    uchar m_noiseLevel = 0;
+    Contour* m_contour;
+    QImage m_picture;
+    QImage m_pictureEnergy;
+    QImage m_pictureNewEnergy;
+    QVector<QRgb> m_palette;
+    QVector<QRgb> m_paletteEnergy;
+    QVector<QRgb> m_paletteNewEnergy;
+    double m_varS = 0;
+    double m_varSCal = 0;
+    double m_varI = 0;
+    double m_varR = 0;
+    double m_stress = 0;
     QVector<FingerSector*> m_sectors;
     QVector<FingerSector*> m_statSectors;
+    FingerDeviceInfo* m_deviceInfo;
 };

@@ -3,6 +3,7 @@
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
 
+#include <QFutureSynchronizer>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -61,25 +62,39 @@ void FingerParams::load(const QString& path, ExperimentTypes::Type type)
     }
     const QStringList names = fingerNodeNames(fingersNode, type);
     const bool alt = useAltNames();
-    QVector<QFuture<bool>> jobs;
+    // Each finger decodes a picture and computes two colour tables: one job per finger, so
+    // the wait is about the time of the slowest one. Jobs touch only their own finger and
+    // read the document, which nobody changes meanwhile.
+    QFutureSynchronizer<bool> jobs;
     for (const QString& name : names) {
         auto* finger = new FingerParam(this);
         m_fingers.append(finger);
-        jobs.append(QtConcurrent::run(
+        jobs.addFuture(QtConcurrent::run(
             [finger, fingersNode, name, alt] { return finger->load(fingersNode, name, alt); }));
     }
-    bool ok = true;
-    for (QFuture<bool>& job : jobs)
-        ok = job.result() && ok;
+    jobs.waitForFinished();
     for (FingerParam* finger : qAsConst(m_fingers))
         finger->reparent();
+    const QList<QFuture<bool>> results = jobs.futures();
+    const bool ok = std::all_of(
+        results.begin(), results.end(), [](const QFuture<bool>& job) { return job.result(); });
     emit fingersChanged();
     setLoaded(ok);
 }
 
 QQmlListProperty<FingerParam> FingerParams::fingers()
 {
-    return ListProperty::make(this, &m_fingers);
+    return QQmlListProperty<FingerParam>(this, &m_fingers, &fingerCount, &finger);
+}
+
+int FingerParams::fingerCount(QQmlListProperty<FingerParam>* list)
+{
+    return ListProperty::count(list);
+}
+
+FingerParam* FingerParams::finger(QQmlListProperty<FingerParam>* list, int index)
+{
+    return ListProperty::at(list, index);
 }
 
 FingerParam* FingerParams::get(FingerType::Type finger) const

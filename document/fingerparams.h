@@ -7,7 +7,8 @@
 #include <QVector>
 
 // The finger results of a session, one per finger node, read in parallel on the global
-// thread pool.
+// thread pool. The list order follows the session type (L1, R1, L2, R2 ... R5 for full scans);
+// each entry's finger property says which finger it is.
 class FingerParams : public ParamsBase
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     void load(const QString& path, ExperimentTypes::Type type) override;
 
     QQmlListProperty<FingerParam> fingers();
+    static int fingerCount(QQmlListProperty<FingerParam>* list);
+    static FingerParam* finger(QQmlListProperty<FingerParam>* list, int index);
     const QVector<FingerParam*>& fingerList() const { return m_fingers; }
     // The first finger result of that finger, or null.
     Q_INVOKABLE FingerParam* get(FingerType::Type finger) const;

@@ -1,15 +1,17 @@
 #include "document/fingerpropertylist.h"
 
+#include "document/fingerparam.h"
+#include "document/fingerpropertyareac.h"
+#include "document/fingerpropertyenergy.h"
 #include "document/listproperty.h"
 #include "document/scripttypes.h"
-
-#include <QCoreApplication>
 
 namespace {
 FingerPropertyList* s_instance = nullptr;
 }
 
 FingerPropertyList::FingerPropertyList()
+    : m_captionSource(new FingerParam(this))
 {
     ScriptTypes::registerDocumentTypes();
     loadItems();
@@ -32,39 +34,73 @@ void FingerPropertyList::free()
 
 void FingerPropertyList::loadItems()
 {
+    enum Kind { Plain, AreaC, Energy };
     static const struct
     {
+        Kind kind;
         const char* name;
-        const char* caption;
     } entries[] = {
-        {"area", QT_TRANSLATE_NOOP("FingerParam", "Area")},
-        {"areaC", QT_TRANSLATE_NOOP("FingerParam", "Area (C)")},
-        {"normArea", QT_TRANSLATE_NOOP("FingerParam", "Norm area")},
-        {"midIntensity", QT_TRANSLATE_NOOP("FingerParam", "Intensity")},
-        {"innerArea", QT_TRANSLATE_NOOP("FingerParam", "Inner area")},
-        {"innerNoiseArea", QT_TRANSLATE_NOOP("FingerParam", "Inner noise")},
-        {"innerNoiseAreaPercent", QT_TRANSLATE_NOOP("FingerParam", "Inner noise (%)")},
-        {"energyAbs", QT_TRANSLATE_NOOP("FingerParam", "Energy")},
-        {"energyI", QT_TRANSLATE_NOOP("FingerParam", "Energy (C)")},
-        {"outerFormCoeff", QT_TRANSLATE_NOOP("FingerParam", "FC")},
-        {"coeffEntropy", QT_TRANSLATE_NOOP("FingerParam", "EC")},
-        {"innerContourLength", QT_TRANSLATE_NOOP("FingerParam", "Inner contour length")},
-        {"innerContourRadius", QT_TRANSLATE_NOOP("FingerParam", "Inner contour radius")},
-        {"outerContourLength", QT_TRANSLATE_NOOP("FingerParam", "Outer contour length")},
-        {"outerContourRadius", QT_TRANSLATE_NOOP("FingerParam", "Outer contour radius")},
+        {Plain, "area"},
+        {AreaC, "areaC"},
+        {Plain, "normArea"},
+        {Plain, "midIntensity"},
+        {Plain, "innerArea"},
+        {Plain, "innerNoiseArea"},
+        {Plain, "innerNoiseAreaPercent"},
+        {Plain, "energyAbs"},
+        {Energy, "energyI"},
+        {Plain, "outerFormCoeff"},
+        {Plain, "coeffEntropy"},
+        {Plain, "innerContourLength"},
+        {Plain, "innerContourRadius"},
+        {Plain, "outerContourLength"},
+        {Plain, "outerContourRadius"},
     };
-    // Earlier entries stay children of the catalogue: holders of their pointers stay safe.
     m_properties.clear();
+    m_propertyNames.clear();
     for (const auto& entry : entries) {
-        auto* property = new FingerProperty(this);
+        FingerProperty* property = nullptr;
+        switch (entry.kind) {
+        case AreaC:
+            property = new FingerPropertyAreaC(this);
+            break;
+        case Energy:
+            property = new FingerPropertyEnergy(this);
+            break;
+        case Plain:
+            property = new FingerProperty(this);
+            break;
+        }
         property->setPropertyName(QLatin1String(entry.name));
-        property->setPropertyDescription(QCoreApplication::translate("FingerParam", entry.caption));
-        m_properties.append(property);
+        append(property);
     }
     emit propertiesChanged();
+    emit propertyNamesChanged();
+}
+
+void FingerPropertyList::append(FingerProperty* property)
+{
+    m_properties.append(property);
+    const QByteArray captionName
+        = (property->propertyName() + QStringLiteral("Description")).toLatin1();
+    const QString caption = m_captionSource->property(captionName.constData()).toString();
+    if (!caption.isEmpty()) {
+        m_propertyNames.append(caption);
+        property->setPropertyDescription(caption);
+    }
 }
 
 QQmlListProperty<FingerProperty> FingerPropertyList::properties()
 {
-    return ListProperty::make(this, &m_properties);
+    return QQmlListProperty<FingerProperty>(this, &m_properties, &propertieCount, &propertie);
+}
+
+int FingerPropertyList::propertieCount(QQmlListProperty<FingerProperty>* list)
+{
+    return ListProperty::count(list);
+}
+
+FingerProperty* FingerPropertyList::propertie(QQmlListProperty<FingerProperty>* list, int index)
+{
+    return ListProperty::at(list, index);
 }

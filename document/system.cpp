@@ -20,6 +20,12 @@ System::System(QObject* parent)
 {
 }
 
+void System::setDescription(const QString& description)
+{
+    if (ChangeRule::assign(m_description, description))
+        emit descriptionChanged();
+}
+
 void System::setValue(double value)
 {
     if (ChangeRule::assign(m_value, value))
@@ -36,7 +42,7 @@ bool System::readSides(const GMDNode* node, int index, Sides& sides)
         = QCoreApplication::translate("Organs and systems names", raw.toLocal8Bit().constData());
     double left = node->doubleValue(QStringLiteral("Left_value") + suffix, 0);
     double right = node->doubleValue(QStringLiteral("Right_value") + suffix, 0);
-    const bool pair = left > PairLimit && right > PairLimit;
+    sides.isPair = left > PairLimit && right > PairLimit;
     const bool hasLeft = left > MissingSide;
     const bool hasRight = right > MissingSide;
     if (!hasLeft)
@@ -49,7 +55,7 @@ bool System::readSides(const GMDNode* node, int index, Sides& sides)
         sides.value = hasLeft ? left : right;
     sides.leftValue = left;
     sides.rightValue = right;
-    const double defaultDisbalance = pair ? getPercentDiff(left, right, true) : 0;
+    const double defaultDisbalance = sides.isPair ? getPercentDiff(left, right, true) : 0;
     sides.balance
         = 100 - node->doubleValue(QStringLiteral("Disbalance") + suffix, defaultDisbalance);
     return true;
@@ -61,8 +67,8 @@ bool System::load(const GMDNode* node, int index)
     if (!readSides(node, index, sides))
         return false;
     m_name = sides.name;
+    m_sides = sides;
     setValue(sides.value);
-    m_balance = sides.balance;
     m_organs = node->intArray(
         QStringLiteral("Organs") + QString::number(index), std::numeric_limits<int>::max());
     return true;

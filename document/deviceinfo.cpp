@@ -1,0 +1,19 @@
+#include "document/deviceinfo.h"
+
+DeviceInfo::DeviceInfo(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void DeviceInfo::setType(DeviceType::Type type)
+{
+    if (m_device.type() == type)
+        return;
+    m_device.setType(type);
+    emit deviceChanged();
+}
+
+QString DeviceInfo::name() const
+{
+    return QString::fromUtf8(m_device.typeString());
+}
