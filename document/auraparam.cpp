@@ -107,7 +107,10 @@ bool AuraParam::load(const GMDNode* node)
 
     QImage coloured = m_image;
     if (!m_imageOriginal.isNull()) {
-        coloured = m_imageOriginal.copy();
+        // A grey PNG reads as an 8-bit grey picture, which has no colour table to replace.
+        coloured = m_imageOriginal.format() == QImage::Format_Indexed8
+            ? m_imageOriginal.copy()
+            : m_imageOriginal.convertToFormat(QImage::Format_Indexed8);
         coloured.setColorTable(calcEnergyPaletteNew(calcImageSpectrum(coloured), false));
     }
     ChangeRule::set(this, m_imageNewPalette, coloured, &AuraParam::imageNewPaletteChanged);
