@@ -2,6 +2,7 @@
 
 #include "app/colortable.h"
 #include "app/utils.h"
+#include "document/scripttypes.h"
 
 #include <QCoreApplication>
 
@@ -59,6 +60,7 @@ AnalysisZonesList::AnalysisZonesList()
     , m_organsDisbalanceDomination(new AnalysisZones(this))
     , m_doshas(new AnalysisZones(this))
 {
+    ScriptTypes::registerDocumentTypes();
     loadItems();
 }
 

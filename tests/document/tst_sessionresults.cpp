@@ -16,6 +16,8 @@
 #include "resulttesthelpers.h"
 #include "testsupport.h"
 
+#include <QJSEngine>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <functional>
@@ -618,6 +620,51 @@ private slots:
         QCOMPARE(organs->vertebraList().at(1)->name(), QStringLiteral("Th5"));
         QCOMPARE(organs->meridianList().first()->name(), QStringLiteral("Yin of Lungs"));
         QCOMPARE(organs->doshaList().at(2)->perc(), 32.0);
+    }
+
+    // User scripts reach every result object and list through the properties.
+    void scriptAccess_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("finger sectors") << "f.fingerParams().fingers[0].sectors.length"
+                                        << "16";
+        QTest::newRow("sector value") << "f.fingerParams().fingers[0].statSectors[1].name"
+                                      << "Sector 2 (W)";
+        QTest::newRow("finger captions") << "f.fingerParams().fingers[1].areaCDescription"
+                                         << "Area (C)";
+        QTest::newRow("spectrum")
+            << "f.fingerParams().fingers[0].spectrumFiltered.spectrumData.length"
+            << "256";
+        QTest::newRow("capture settings") << "f.fingerParams().fingers[0].deviceInfo.device.name"
+                                          << "GLIMORA3";
+        QTest::newRow("contour") << "f.fingerParams().fingers[0].contour.inner[1].x"
+                                 << "5";
+        QTest::newRow("energy-field sector") << "f.auraParams().left.sectors[2].sector"
+                                             << "2";
+        QTest::newRow("diagram") << "f.diagramParams().leftValues[1].name"
+                                 << "Kidney (W)";
+        QTest::newRow("calibration") << "f.calibrationParams().device.isGM2"
+                                     << "true";
+        QTest::newRow("finger sectors of an organ")
+            << "f.organsParams().organs[0].fingersSectors[1].finger"
+            << "5";
+        QTest::newRow("vertebras") << "f.organsParams().vertebras.length"
+                                   << "3";
+    }
+
+    void scriptAccess()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, result);
+        DataFile file;
+        QVERIFY(file.load(fixture(QStringLiteral("fullscan"))));
+        QJSEngine engine;
+        QQmlEngine::setObjectOwnership(&file, QQmlEngine::CppOwnership);
+        engine.globalObject().setProperty(QStringLiteral("f"), engine.newQObject(&file));
+        const QJSValue value = engine.evaluate(expression);
+        QVERIFY2(!value.isError(), qPrintable(value.toString()));
+        QCOMPARE(value.toString(), result);
     }
 
     // A document missing one result node leaves that object not loaded and the rest loaded.
