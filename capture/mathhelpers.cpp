@@ -16,6 +16,9 @@ constexpr double SmallSum = 1e-6;
 double getAngularSize(double a, double b)
 {
     double d = b - a;
+    // Angles read from a document may be anything; whole turns must not take forever.
+    if (std::fabs(d) > 1e6)
+        d = std::fmod(d, TwoPi);
     while (d < 0)
         d += TwoPi;
     while (d > TwoPi)

@@ -373,16 +373,30 @@ void removePixelsOutsideCircle(
 {
     if (height < 1 || !isValidFrame(pixels, width, height))
         return;
-    // Unsigned 64 bits hold the squares of any int centre and radius.
-    const quint64 r2 = quint64(qAbs(qint64(radius))) * quint64(qAbs(qint64(radius)));
+    // Row by row, the kept pixels are those with |x - cx| <= k, k the largest whole number with
+    // k² < radius² - dy². Any int centre and radius stay within 64 bits.
+    const qint64 r2 = qint64(radius) * qint64(radius);
     for (int y = 0; y < height; ++y) {
-        const quint64 dy = quint64(qAbs(qint64(cy) - y));
         unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
-        for (int x = 0; x < width; ++x) {
-            const quint64 dx = quint64(qAbs(qint64(cx) - x));
-            if (dx * dx + dy * dy >= r2)
-                row[x] = 0;
+        const qint64 dy = qint64(cy) - y;
+        const qint64 dy2 = dy * dy;
+        if (dy2 >= r2) {
+            std::fill(row, row + width, 0);
+            continue;
         }
+        const qint64 limit = r2 - dy2 - 1;
+        qint64 k = qint64(std::sqrt(double(limit)));
+        while (k * k > limit)
+            --k;
+        while ((k + 1) * (k + 1) <= limit)
+            ++k;
+        const qint64 first = std::max<qint64>(0, std::min<qint64>(width, qint64(cx) - k));
+        const qint64 last = std::max<qint64>(-1, std::min<qint64>(width - 1, qint64(cx) + k));
+        std::fill(row, row + first, 0);
+        if (last + 1 > first)
+            std::fill(row + last + 1, row + width, 0);
+        else
+            std::fill(row + first, row + width, 0);
     }
 }
 

@@ -425,6 +425,26 @@ private slots:
         QVERIFY(std::all_of(none.begin(), none.end(), [](unsigned char v) { return v == 0; }));
     }
 
+    void eraseCircleAsDefined()
+    {
+        std::mt19937 random(3);
+        std::uniform_int_distribution<int> centre(-60, 120);
+        std::uniform_int_distribution<int> radius(-5, 90);
+        for (int trial = 0; trial < 300; ++trial) {
+            const int cx = centre(random);
+            const int cy = centre(random);
+            const int r = radius(random);
+            std::vector<unsigned char> p(64 * 48, 9);
+            removePixelsOutsideCircle(p.data(), 64, 48, cx, cy, r);
+            for (int y = 0; y < 48; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    const bool kept = (cx - x) * (cx - x) + (cy - y) * (cy - y) < r * r;
+                    QCOMPARE(p[std::size_t(y * 64 + x)] != 0, kept);
+                }
+            }
+        }
+    }
+
     void ringWithSpecks()
     {
         SyntheticRing ring;

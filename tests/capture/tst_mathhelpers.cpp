@@ -59,6 +59,7 @@ private slots:
         QTest::newRow("forward") << 0.5 << 2.0 << 1.5;
         QTest::newRow("several turns back") << 0.0 << -5 * M_PI << M_PI;
         QTest::newRow("several turns on") << 0.0 << 5 * M_PI << M_PI;
+        QTest::newRow("absurd angle") << 0.0 << 1e300 << std::fmod(1e300, 2 * M_PI);
     }
     void angularSize()
     {
