@@ -245,7 +245,10 @@ QRect HZonesBarWidgetPrivate::paintBarValue(QPainter& painter, const QRect& row,
     if (firstOfTwo && x2 <= x1)
         --x2;
 
-    const QColor insideColor = color.lightnessF() < 0.5 ? ProgramColors::POffWhite : textColor;
+    // Inside the bar the label contrasts with the bar, whatever the theme (the dark theme's
+    // white text would vanish on a light bar).
+    const QColor insideColor
+        = color.lightnessF() < 0.5 ? ProgramColors::POffWhite : ProgramColors::PDarkGray;
     QRect bar;
     QRect box;
     QColor labelColor = textColor;

@@ -13,9 +13,13 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 const QString currentPathKey = QStringLiteral("selectdirdialog/currentpath");
 const char* startupProperty = "startup";
+// How long after the current folder's siblings arrived late re-sorts still re-centre it.
+constexpr int settleMs = 500;
 } // namespace
 
 QString SelectDirDialog::path(const QString& title, const QString& filter, QWidget* parent)
@@ -68,17 +72,32 @@ void SelectDirDialog::setFilter(const QString& filter)
     m_model->setRootPath(QString());
     m_model->setProperty(startupProperty, true);
     ui->DirTreeView->setCurrentIndex(m_model->index(m_currentPath));
-    // The model loads the folders on the way to the current one in the background; scroll
-    // once they are there.
-    connect(m_model, &QFileSystemModel::layoutChanged, this, [this] {
-        if (!m_model->property(startupProperty).toBool())
-            return;
-        m_model->setProperty(startupProperty, false);
-        QTimer::singleShot(0, this, [this] {
-            ui->DirTreeView->scrollTo(
-                m_model->index(m_currentPath), QAbstractItemView::PositionAtCenter);
-            placeNewFolderButton();
+    // The model loads the folders on the way to the current one in the background. Scroll once
+    // the folder holding it is there, and again at the re-sorts that may follow its rows
+    // shortly after: a scroll before the rows are laid out leaves the view at the top.
+    const QString holder = QFileInfo(m_currentPath).absolutePath();
+    auto holderLoaded = std::make_shared<bool>(false);
+    connect(m_model, &QFileSystemModel::directoryLoaded, this,
+        [this, holder, holderLoaded](const QString& path) {
+            if (*holderLoaded || QFileInfo(path) != QFileInfo(holder))
+                return;
+            *holderLoaded = true;
+            scrollToCurrentLater();
+            QTimer::singleShot(
+                settleMs, this, [this] { m_model->setProperty(startupProperty, false); });
         });
+    connect(m_model, &QFileSystemModel::layoutChanged, this, [this, holderLoaded] {
+        if (*holderLoaded && m_model->property(startupProperty).toBool())
+            scrollToCurrentLater();
+    });
+}
+
+void SelectDirDialog::scrollToCurrentLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        ui->DirTreeView->scrollTo(
+            m_model->index(m_currentPath), QAbstractItemView::PositionAtCenter);
+        placeNewFolderButton();
     });
 }
 

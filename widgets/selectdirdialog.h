@@ -41,6 +41,7 @@ protected:
 
 private:
     void placeNewFolderButton();
+    void scrollToCurrentLater();
     void refuse();
 
     QString m_resultPath;

@@ -335,6 +335,31 @@ private slots:
         QCOMPARE(sized.size(), QSize(300, widget.sizeHint().height()));
     }
 
+    void labelInsideALightBarStaysDarkInTheDarkTheme()
+    {
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addZones(bar, &owner);
+        bar.addValue(QStringLiteral("v"), 9, QString(), ZoneColors::ZYellow);
+        bar.calcAll();
+        QImage image(500, 200, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            bar.paintTo(painter, image.rect(), true);
+        }
+        const QRect rect = bar.barValues.first().rect;
+        int dark = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                QVERIFY(pixel != QColor(Qt::white));
+                dark += pixel.lightnessF() < 0.5 ? 1 : 0;
+            }
+        }
+        QVERIFY(dark > 0);
+    }
+
     void resetKeepsZones()
     {
         HZonesBarWidget widget;

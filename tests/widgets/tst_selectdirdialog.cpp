@@ -182,6 +182,27 @@ private slots:
         }
     }
 
+    void opensScrolledToTheRememberedFolder()
+    {
+        QDir root(m_root.path());
+        QVERIFY(root.mkpath(QStringLiteral("many")));
+        for (int i = 0; i < 80; ++i)
+            QVERIFY(root.mkpath(QStringLiteral("many/folder%1").arg(i, 2, 10, QLatin1Char('0'))));
+        const QString target = m_root.filePath(QStringLiteral("many/folder60"));
+        AppConfig::instance()->setValue(currentPathKey, target);
+        SelectDirDialog dialog;
+        dialog.setFilter(QString());
+        dialog.show();
+        QTreeView* tree = treeOf(&dialog);
+        auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+        QTRY_VERIFY(tree->verticalScrollBar()->value() > 0);
+        const QRect item = tree->visualRect(model->index(target));
+        const QRect view = tree->viewport()->rect();
+        QVERIFY(view.contains(item.center()));
+        QVERIFY(qAbs(item.center().y() - view.center().y()) <= item.height());
+        dialog.close();
+    }
+
     void newFolderButtonStaysLeftOfTheScrollBar()
     {
         SelectDirDialog dialog;
