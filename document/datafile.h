@@ -7,16 +7,26 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QVector>
 
 class AnalysisParams;
 class AuraParams;
 class CalibrationParams;
 class ChakraParams;
+class CSVFile;
+class DataFile;
 class DiagramParams;
+class FingerParam;
 class FingerParams;
+class FingerProperty;
 class GMDNode;
 class OrgansParams;
+class StringTable;
+
+// Session records passed to the table and export operations; not owned.
+using DataFileList = QVector<DataFile*>;
 
 // One measurement session of one person: the header (file, person, times, type, length,
 // identifiers, offline data), the session document it was read from, and one result object
@@ -79,6 +89,36 @@ public:
     Q_INVOKABLE FingerParams* fingerParams(bool after = false) const;
     Q_INVOKABLE CalibrationParams* calibrationParams() const;
     Q_INVOKABLE OrgansParams* organsParams() const;
+
+    // Tables of several sessions of one type, captions in column 0 and one column per session
+    // (datafileexport.cpp). They read the "before" results of each record.
+    static void createParamsTable(const DataFileList& list, StringTable& table, bool title);
+    static void createChakraTable(const DataFileList& list, StringTable& table, bool title,
+        const QString& titleText, bool centers);
+    static void createDoshasTable(const DataFileList& list, StringTable& table, bool title);
+    static void createYinYangTable(const DataFileList& list, StringTable& table, bool title);
+    static void createOrgansTable(const DataFileList& list, StringTable& table, bool title);
+    static void renderOrgansData(
+        const OrgansParams* organs, StringTable& table, int column, int& row, bool energy);
+    // sectors: the sector indexes to list (-1 the whole picture; empty all); properties: the
+    // finger-property names to list (empty all).
+    static void createFingersTable(const DataFileList& list, StringTable& table, bool header,
+        const QVector<int>& sectors, const QStringList& properties);
+    static void createFingerTable(const FingerParam* finger, const FingerProperty* property,
+        StringTable& table, int column, int& row, const QVector<int>& sectors, const QString& name,
+        bool withNames);
+
+    // CSV exports; those that take a list ignore this record.
+    Q_INVOKABLE void exportSingleStressTestCSV(CSVFile& csv);
+    Q_INVOKABLE void exportStressTestToCSV(CSVFile& csv, DataFileList datalist);
+    Q_INVOKABLE void exportFullScanToCSV(CSVFile& csv, DataFileList datalist, bool parameters,
+        bool chakras, QString chakrasName, bool centers, bool doshas, bool organs, bool fingers,
+        bool yinYang);
+    Q_INVOKABLE void exportOneFingerToCSV(
+        CSVFile& csv, DataFileList datalist, QVector<int> sectors, QStringList parameters);
+    // The property of every finger (sector 0) or of its sector-th sector (from 1), in list
+    // order; 0 for a finger with fewer sectors.
+    Q_INVOKABLE QVariantList getFingerStatValues(int sector, QString property);
 
     qlonglong filesize() const { return m_filesize; }
     QString fileName() const { return m_fileName; }
@@ -174,6 +214,3 @@ private:
     FingerParams* m_fingers[2];
     OrgansParams* m_organs;
 };
-
-// Session records passed to the table and export operations; not owned.
-using DataFileList = QVector<DataFile*>;
