@@ -16,7 +16,8 @@ class ContentSourceManager : public QObject
     Q_OBJECT
 
 public:
-    enum DownloadSourceType { EXP_DOWNLOAD_SOURCE = 0, REPORT_DOWNLOAD_SOURCE = 1 };
+    // A fixed underlying type: callers may ask for a type that has no source (and get none).
+    enum DownloadSourceType : int { EXP_DOWNLOAD_SOURCE = 0, REPORT_DOWNLOAD_SOURCE = 1 };
     Q_ENUM(DownloadSourceType)
 
     // Below the service host: the JSON-RPC end point and the two downloads.
