@@ -1,0 +1,267 @@
+#include "app/ellipse.h"
+#include "app/utils.h"
+#include "document/offlinefingercache.h"
+
+#include "testsupport.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+const QString RecordSeparator = QStringLiteral("!expdatasplitter!");
+const QString FieldSeparator = QStringLiteral("!expdatasplitter_int!");
+
+QImage picture(int shade)
+{
+    QImage image(6, 4, QImage::Format_RGB32);
+    image.fill(QColor(shade, shade, shade));
+    return image;
+}
+
+QString cacheFolder()
+{
+    return checkLocalDirectory(QStringLiteral("cache"));
+}
+
+QStringList fingerFiles()
+{
+    return QDir(cacheFolder())
+        .entryList(QStringList {QStringLiteral("off_finger_*.png")}, QDir::Files);
+}
+
+// A finger record of the offline data string.
+QString record(const QStringList& fields)
+{
+    return RecordSeparator + fields.join(FieldSeparator);
+}
+
+QString pngBase64(int shade)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture(shade).save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+} // namespace
+
+class TestOfflineFingerCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyCache()
+    {
+        OfflineFingerCache cache;
+        QCOMPARE(cache.maxIndex(), -1);
+        QCOMPARE(cache.count(), 0);
+        QCOMPARE(cache.getOfflineString(), QString());
+        QImage image;
+        QVERIFY(!cache.getFingerImage(0, image));
+        QVERIFY(!cache.loadFromOffline(QString(), 0));
+    }
+
+    // Written and read back, a record keeps its finger, its centre to six significant digits,
+    // its PNG bytes and its extra text; axes and angle are not part of the string.
+    void roundTrip()
+    {
+        Ellipse ellipse;
+        ellipse.set(123.456789, 98.7654321, 40, 30, 1.2);
+        QString text;
+        QByteArray png0;
+        {
+            OfflineFingerCache cache;
+            QVERIFY(cache.addFile(0, FingerType::FINGER_3L, &ellipse, picture(10), QString()));
+            QVERIFY(cache.addFile(2, FingerType::FINGER_5R, nullptr, picture(200),
+                QStringLiteral("record 7;settings")));
+            QCOMPARE(cache.maxIndex(), 2);
+            QCOMPARE(cache.indexes(), (QList<int> {0, 2}));
+            png0 = file2ba(cache.getFingerFileName(0));
+            QString error = QStringLiteral("stale");
+            text = cache.getOfflineString(&error);
+            QVERIFY(error.isEmpty());
+            QVERIFY(text.startsWith(RecordSeparator + QStringLiteral("7") + FieldSeparator
+                + QStringLiteral("123.457") + FieldSeparator + QStringLiteral("98.7654")
+                + FieldSeparator));
+            QCOMPARE(text.count(RecordSeparator), 2);
+        }
+        QVERIFY(fingerFiles().isEmpty()); // the cache took its pictures with it
+
+        OfflineFingerCache cache;
+        QVERIFY(cache.loadFromOffline(text, 0));
+        QCOMPARE(cache.indexes(), (QList<int> {0, 1}));
+        FingerType::Type finger = FingerType::FINGER_1R;
+        Ellipse read;
+        read.set(1, 1, 1, 1, 1);
+        QImage image;
+        QString extra = QStringLiteral("stale");
+        QVERIFY(cache.getFile(0, finger, &read, image, extra));
+        QCOMPARE(finger, FingerType::FINGER_3L);
+        QCOMPARE(read.cx(), 123.457);
+        QCOMPARE(read.cy(), 98.7654);
+        QCOMPARE(read.axisA(), 0.0);
+        QCOMPARE(read.theta(), 0.0);
+        QVERIFY(extra.isEmpty()); // an empty extra text reads back empty
+        QCOMPARE(file2ba(cache.getFingerFileName(0)), png0);
+        QCOMPARE(image.pixelColor(1, 1), QColor(10, 10, 10));
+        QVERIFY(cache.getFile(1, finger, nullptr, image, extra));
+        QCOMPARE(finger, FingerType::FINGER_5R);
+        QCOMPARE(extra, QStringLiteral("record 7;settings"));
+        QCOMPARE(cache.getOfflineString(), text);
+    }
+
+    void readFromRecord_data()
+    {
+        QTest::addColumn<QStringList>("records"); // finger numbers; "x" a three-field record
+        QTest::addColumn<int>("first");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QList<int>>("fingers"); // of the records stored, by index
+        QTest::newRow("from the second")
+            << QStringList {"1", "2", "3"} << 1 << true << QList<int> {2, 3};
+        QTest::newRow("past the end") << QStringList {"1", "2"} << 2 << false << QList<int>();
+        QTest::newRow("negative first") << QStringList {"1"} << -1 << false << QList<int>();
+        QTest::newRow("three fields")
+            << QStringList {"1", "x", "3"} << 0 << false << QList<int> {1};
+        QTest::newRow("finger out of range")
+            << QStringList {"4", "10", "5"} << 0 << false << QList<int> {4};
+        QTest::newRow("negative finger") << QStringList {"-1"} << 0 << false << QList<int>();
+        QTest::newRow("no number reads as 0")
+            << QStringList {"thumb"} << 0 << true << QList<int> {0};
+    }
+
+    void readFromRecord()
+    {
+        QFETCH(QStringList, records);
+        QFETCH(int, first);
+        QFETCH(bool, ok);
+        QFETCH(QList<int>, fingers);
+        QString text;
+        for (const QString& finger : records) {
+            if (finger == QLatin1String("x"))
+                text += record({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+            else
+                text += record({finger, QStringLiteral("5.5"), QStringLiteral("6"), pngBase64(50),
+                    QStringLiteral("extra ") + finger});
+        }
+        OfflineFingerCache cache;
+        QCOMPARE(cache.loadFromOffline(text, first), ok);
+        QList<int> stored;
+        for (const int index : cache.indexes()) {
+            FingerType::Type finger;
+            QVERIFY(cache.getFingerType(index, finger));
+            stored.append(int(finger));
+            QImage image;
+            QVERIFY(cache.getFingerImage(index, image));
+        }
+        QCOMPARE(stored, fingers);
+    }
+
+    void replaceAndRemove()
+    {
+        Ellipse first;
+        first.set(1, 2, 3, 4, 0.5);
+        Ellipse second;
+        second.set(7, 8, 9, 10, 0);
+        OfflineFingerCache cache;
+        QVERIFY(cache.replaceFile(4, FingerType::FINGER_2R, &first, picture(1)));
+        QVERIFY(
+            cache.addFile(5, FingerType::FINGER_2R, &first, picture(1), QStringLiteral("keep")));
+        QVERIFY(cache.replaceFile(5, FingerType::FINGER_4L, &second, picture(99)));
+        FingerType::Type finger;
+        Ellipse read;
+        QImage image;
+        QString extra;
+        QVERIFY(cache.getFile(4, finger, &read, image, extra));
+        QVERIFY(extra.isEmpty());
+        QVERIFY(cache.getFile(5, finger, &read, image, extra));
+        QCOMPARE(extra, QStringLiteral("keep"));
+        QCOMPARE(finger, FingerType::FINGER_4L);
+        QCOMPARE(read.axisB(), 10.0);
+        QCOMPARE(image.pixelColor(0, 0), QColor(99, 99, 99));
+
+        cache.changeFingerNum(FingerType::FINGER_1L);
+        QVERIFY(cache.getFingerType(4, finger));
+        QCOMPARE(finger, FingerType::FINGER_1L);
+
+        cache.removeFile(4);
+        cache.removeFile(17); // unknown: nothing changes
+        QCOMPARE(cache.indexes(), QList<int> {5});
+        QVERIFY(!QFile::exists(cache.getFingerFileName(4)));
+        QVERIFY(!cache.getFingerEllipse(4, &read));
+        QVERIFY(cache.getFingerEllipse(5, &read));
+    }
+
+    // A record whose picture is gone is refused instead of being written without it.
+    void unreadablePictureRefused()
+    {
+        OfflineFingerCache cache;
+        QVERIFY(cache.addFile(0, FingerType::FINGER_1R, nullptr, picture(1), QString()));
+        QVERIFY(cache.addFile(1, FingerType::FINGER_2R, nullptr, picture(2), QString()));
+        QVERIFY(QFile::remove(cache.getFingerFileName(1)));
+        QString error;
+        QCOMPARE(cache.getOfflineString(&error), QString());
+        QVERIFY2(error.contains(cache.getFingerFileName(1)), qPrintable(error));
+
+        // A picture that cannot be saved is reported.
+        QVERIFY(!cache.addFile(2, FingerType::FINGER_3R, nullptr, QImage(), QString()));
+        QVERIFY(cache.getOfflineString().isEmpty());
+    }
+
+    // Two caches alive at once (the session and the finger grid): neither deletes the other's
+    // pictures, by clearing, loading or ending.
+    void twoCaches()
+    {
+        auto session = std::make_unique<OfflineFingerCache>();
+        QVERIFY(session->addFile(0, FingerType::FINGER_1R, nullptr, picture(30), QString()));
+        QVERIFY(session->addFile(1, FingerType::FINGER_2R, nullptr, picture(40), QString()));
+        const QString text = session->getOfflineString();
+
+        auto grid = std::make_unique<OfflineFingerCache>();
+        QVERIFY(grid->getFingerFileName(0) != session->getFingerFileName(0));
+        QVERIFY(QFileInfo(grid->getFingerFileName(0))
+                    .fileName()
+                    .startsWith(QStringLiteral("off_finger_")));
+        QVERIFY(grid->loadFromOffline(text, 0));
+        grid->removeFile(0);
+        grid->clear();
+        QVERIFY(grid->loadFromOffline(text, 1));
+        QImage image;
+        QVERIFY(session->getFingerImage(0, image));
+        QVERIFY(session->getFingerImage(1, image));
+        grid.reset();
+        QVERIFY(session->getFingerImage(0, image));
+        QCOMPARE(session->getOfflineString(), text);
+
+        // A new cache spares the live one's pictures.
+        OfflineFingerCache third;
+        QVERIFY(session->getFingerImage(1, image));
+        session.reset();
+        QVERIFY(fingerFiles().isEmpty());
+    }
+
+    // Pictures left by a program that no longer runs go; those of running ones stay.
+    void leftoversOfEndedPrograms()
+    {
+        const QString folder = cacheFolder();
+        const QString ended = folder + QStringLiteral("off_finger_999999999_1_0.png");
+        const QString running = folder
+            + QStringLiteral("off_finger_%1_900_0.png").arg(QCoreApplication::applicationPid());
+        const QString other = folder + QStringLiteral("off_12.gmd");
+        for (const QString& path : {ended, running, other})
+            QVERIFY(ba2file(path, QByteArrayLiteral("x")));
+        OfflineFingerCache cache;
+        QVERIFY(!QFile::exists(ended));
+        QVERIFY(QFile::exists(running));
+        QVERIFY(QFile::exists(other));
+        QFile::remove(running);
+        QFile::remove(other);
+    }
+};
+
+GLIMORA_TEST_GUILESS_MAIN(TestOfflineFingerCache)
+#include "tst_offlinefingercache.moc"
