@@ -5,8 +5,14 @@
 #include "app/utils.h"
 #include "device/zeldevice.h"
 #include "device/zelemulator.h"
+#include "device/zelglimora.h"
+#include "device/zelglimora2.h"
+#include "device/zelglimora3.h"
 #include "device/zelhardware.h"
 #include "device/zelhardwareemulator.h"
+#include "device/zelhardwareftdi.h"
+#include "device/zelhardwareserial.h"
+#include "device/zelhardwareweb.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,10 +22,10 @@
 
 namespace {
 constexpr int ProbeReplySize = 12;
-const char* const FtdiName = "FTDI";
-// The relay transport comes with its own class; the worker reaches its extra operations
-// through the meta-object so that it does not depend on it.
-const char* const RelayName = "Web";
+const char* const FtdiName = ZelHardwareFTDI::Name;
+// The worker reaches the relay transport's extra operations through the meta-object, so that
+// a test transport of that name can stand in for it.
+const char* const RelayName = ZelHardwareWeb::Name;
 
 bool isRelay(const ZelHardware* hardware)
 {
@@ -53,12 +59,18 @@ DeviceWorker::~DeviceWorker() = default;
 
 QVector<ZelHardware*> DeviceWorker::createTransports()
 {
-    // FTDI, serial and relay transports join the emulator here, in that order around it.
-    return {new ZelHardwareEmulator()};
+    return {new ZelHardwareFTDI(), new ZelHardwareSerial(), new ZelHardwareEmulator(),
+        new ZelHardwareWeb()};
 }
 
 ZelDevice* DeviceWorker::createModel(const QString& modelId)
 {
+    if (modelId == QLatin1String(ZelGlimora::ModelId))
+        return new ZelGlimora();
+    if (modelId == QLatin1String(ZelGlimora2::ModelId))
+        return new ZelGlimora2();
+    if (modelId == QLatin1String(ZelGlimora3::ModelId))
+        return new ZelGlimora3();
     if (modelId == QLatin1String(ZelEmulator::ModelId))
         return new ZelEmulator();
     return nullptr;

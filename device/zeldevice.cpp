@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -273,6 +274,48 @@ QString ZelDevice::dumpBuffer(const uchar* data, size_t count) const
     for (size_t i = 0; i < count; ++i)
         bytes.append(QStringLiteral("0x%1").arg(data[i], 2, 16, QLatin1Char('0')));
     return QLatin1Char('[') + bytes.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+QByteArray ZelDevice::readFromHardware(qint64 count) const
+{
+    QByteArray data;
+    if (!m_hardware || count <= 0)
+        return data;
+    data.resize(int(count));
+    qint64 received = 0;
+    while (received < count) {
+        const qint64 n = m_hardware->read(data.data() + received, count - received);
+        if (n <= 0)
+            break;
+        received += n;
+    }
+    data.resize(int(received));
+    return data;
+}
+
+QByteArray ZelDevice::readFrameFromHardware(qint64 count) const
+{
+    if (!m_hardware)
+        return QByteArray();
+    // Ten bits a byte on the line.
+    const qint64 transferMs = count * 10 * 1000 / CameraBaudRate;
+    const unsigned int timeout = m_hardware->timeout();
+    m_hardware->setTimeout(unsigned(std::min<qint64>(qint64(timeout) + transferMs, UINT_MAX)));
+    const QByteArray data = readFromHardware(count);
+    m_hardware->setTimeout(timeout);
+    return data;
+}
+
+void ZelDevice::clearParameters()
+{
+    qDeleteAll(m_parameters);
+    m_parameters.clear();
+}
+
+void ZelDevice::appendParameter(DeviceParameter* parameter)
+{
+    parameter->setParent(this);
+    m_parameters.append(parameter);
 }
 
 DeviceParameter* ZelDevice::addParameter(DeviceParameter::Type type, const QString& name,

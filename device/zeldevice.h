@@ -35,6 +35,8 @@ public:
     static constexpr int MaxContrast = 258;
     static constexpr int MinContrast = -255;
     static constexpr int MinBrightness = -100;
+    // The line speed of every camera generation.
+    static constexpr qint64 CameraBaudRate = 921600;
 
     explicit ZelDevice(QObject* parent = nullptr);
     ~ZelDevice() override;
@@ -111,6 +113,14 @@ protected:
     virtual bool internalWriteParams(const QStringList& names) = 0;
 
     void setType(DeviceType::Type type) { m_type.setType(type); }
+    // Reads from the transport until the count has arrived or a read brings nothing.
+    QByteArray readFromHardware(qint64 count) const;
+    // The same for a whole frame: the transport time-out grows by the frame's transfer time
+    // at the cameras' 921,600 baud for this read, so that a complete frame fits in it.
+    QByteArray readFrameFromHardware(qint64 count) const;
+    // Models that rebuild their list from the camera.
+    void clearParameters();
+    void appendParameter(DeviceParameter* parameter);
     DeviceParameter* addParameter(DeviceParameter::Type type, const QString& name,
         const QString& description, const QVariant& value, const QVariant& min, const QVariant& max,
         bool readOnly);

@@ -75,6 +75,12 @@ void ZelHardware::appendItem(const ZelHardwareItem& item)
     m_items.append(item);
 }
 
+void ZelHardware::setItems(const QVector<ZelHardwareItem>& items)
+{
+    QMutexLocker lock(&m_itemsMutex);
+    m_items = items;
+}
+
 void ZelHardware::stop()
 {
     m_stop = true;
@@ -84,7 +90,9 @@ qint64 ZelHardware::writeData(const char* data, qint64 len)
 {
     Q_UNUSED(data)
     Q_UNUSED(len)
-    if (bytesAvailable() > 0)
-        readAll();
+    // Exactly what is waiting: a read of more would wait for the time-out.
+    const qint64 waiting = bytesAvailable();
+    if (waiting > 0)
+        read(waiting);
     return 0;
 }

@@ -61,6 +61,8 @@ protected:
     void setSerial(const QString& serial) { m_serial = serial; }
     void setIcon(const QString& icon) { m_icon = icon; }
     void appendItem(const ZelHardwareItem& item);
+    // Replaces the whole list at once, for transports whose list arrives as a whole.
+    void setItems(const QVector<ZelHardwareItem>& items);
 
 private:
     unsigned int m_timeout = DefaultTimeout;

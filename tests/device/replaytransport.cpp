@@ -54,6 +54,7 @@ bool ReplayScript::parse(const QByteArray& text, QString* error)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_steps.clear();
     m_devices.clear();
+    m_chipId.clear();
     const QList<QByteArray> lines = text.split('\n');
     for (int n = 0; n < lines.size(); ++n) {
         const QByteArray line = lines.at(n).trimmed();
@@ -67,6 +68,8 @@ bool ReplayScript::parse(const QByteArray& text, QString* error)
             const QString name
                 = blank < 0 ? id : QString::fromLatin1(rest.mid(blank + 1).trimmed());
             m_devices.append({name, id, id, QStringLiteral("Replay device %1").arg(id)});
+        } else if (line.startsWith("chip ")) {
+            m_chipId = QString::fromLatin1(line.mid(5).trimmed());
         } else if (line.startsWith('>') || line.startsWith('<')) {
             Step step {line.startsWith('>') ? Step::Write : Step::Read, QByteArray(), n + 1};
             ok = parseBytes(line.mid(1), step.bytes);
@@ -112,6 +115,12 @@ QVector<ZelHardwareItem> ReplayScript::devices() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_devices;
+}
+
+QString ReplayScript::chipId() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_chipId;
 }
 
 QByteArray ReplayScript::written() const
@@ -252,8 +261,10 @@ qint64 ReplayTransport::writeData(const char* data, qint64 len)
 bool ReplayTransport::internalOpenDevice()
 {
     QString error;
-    if (m_script->open(&error))
+    if (m_script->open(&error)) {
+        setChipID(m_script->chipId());
         return true;
+    }
     setLastError(error);
     return false;
 }

@@ -13,6 +13,7 @@
 //
 //     # comment
 //     device <id> [display name]     a device that the transport lists (default "Replay")
+//     chip <id>                      the chip id that the connection itself reports
 //     > C0 00 00 C0                  what the host is to write
 //     < 45 00 45 "emulator" 19       what the camera answers once the writes before it came
 //     < 00*105450                    a byte repeated
@@ -36,6 +37,7 @@ public:
     bool parse(const QByteArray& text, QString* error = nullptr);
 
     QVector<ZelHardwareItem> devices() const;
+    QString chipId() const;
     // Everything the host wrote, and where it differed from the script.
     QByteArray written() const;
     QStringList mismatches() const;
@@ -55,6 +57,7 @@ private:
 
     mutable std::mutex m_mutex;
     QVector<ZelHardwareItem> m_devices;
+    QString m_chipId;
     QVector<Step> m_steps;
     int m_step = 0;
     int m_writePos = 0;

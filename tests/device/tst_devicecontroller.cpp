@@ -59,8 +59,13 @@ private slots:
                 .arg(EmulatorChip)
                 .arg(battery));
         const QVector<ZelHardware*> transports = m_controller->availableHardware();
-        QCOMPARE(transports.size(), 1);
-        QCOMPARE(transports.at(0)->items().size(), 1);
+        QStringList names;
+        for (const ZelHardware* transport : transports)
+            names.append(transport->getName());
+        QCOMPARE(names,
+            QStringList({QStringLiteral("FTDI"), QStringLiteral("Serial"),
+                QStringLiteral("Emulator"), QStringLiteral("Web")}));
+        QCOMPARE(transports.at(2)->items().size(), 1);
         QVERIFY(WorkerLog().contains(
             QStringLiteral("Device EMULATOR opened. ChipID: 490048000351373135383134")));
     }

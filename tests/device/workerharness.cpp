@@ -19,13 +19,13 @@ ZelDevice* testModels(const QString& id)
 }
 } // namespace
 
-WorkerHarness::WorkerHarness(
-    std::shared_ptr<ReplayScript> script, const QString& preffered, QObject* parent)
+WorkerHarness::WorkerHarness(std::shared_ptr<ReplayScript> script, const QString& preffered,
+    const QString& transportName, QObject* parent)
     : QObject(parent)
 {
     auto* worker = new DeviceWorker(
-        [script]() -> QVector<ZelHardware*> {
-            return {new ReplayTransport(script), new ZelHardwareEmulator()};
+        [script, transportName]() -> QVector<ZelHardware*> {
+            return {new ReplayTransport(script, transportName), new ZelHardwareEmulator()};
         },
         &testModels);
     worker->setPrefferedHardware(preffered, QString());

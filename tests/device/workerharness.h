@@ -24,7 +24,8 @@ class WorkerHarness : public QObject
 public:
     // The replay transport plays the script; the test camera models join the built-in ones.
     explicit WorkerHarness(std::shared_ptr<ReplayScript> script,
-        const QString& preffered = QString(), QObject* parent = nullptr);
+        const QString& preffered = QString(),
+        const QString& transportName = QStringLiteral("Replay"), QObject* parent = nullptr);
     // Only the built-in transports, with a preference.
     explicit WorkerHarness(const QString& preffered, QObject* parent = nullptr);
     ~WorkerHarness() override;

@@ -1,0 +1,93 @@
+#include "protocolscript.h"
+#include "replaytransport.h"
+#include "workerharness.h"
+
+#include "app/debuglogger.h"
+
+#include "testsupport.h"
+
+using namespace ProtocolScript;
+
+namespace {
+const QByteArray SizeCopy = QByteArray::fromHex("000800060006000401");
+const QByteArray State = QByteArray::fromHex("040080032010");
+
+QByteArray firstGeneration()
+{
+    return probe("05vidcam") + exchange(0xCF, 0, 0, SizeCopy) + exchange(0xC1, 0, 0, State);
+}
+} // namespace
+
+// The probe's model id picks the camera model, which then opens over the same transport.
+class TestModelProbe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { DebugLogger::instance()->setLogPath(QStringLiteral("logs")); }
+    void init() { DebugLogger::instance()->clear(); }
+
+    void modelById_data()
+    {
+        QTest::addColumn<QString>("transport");
+        QTest::addColumn<QByteArray>("conversation");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("chipId");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("05vidcam over FTDI")
+            << QStringLiteral("FTDI") << QByteArray("chip 1A2B3C4D\n") + firstGeneration()
+            << int(DeviceType::GLIMORA) << QStringLiteral("1A2B3C4D") << QSize(6, 4);
+        QTest::newRow("tkorvane") << QStringLiteral("Serial")
+                                  << probe("tkorvane") + exchange(0xCF, 0, 0, SizeCopy)
+                + exchange(0xC1, 1, 0, QByteArray::fromHex("4001023412"))
+                + exchange(0xC1, 0, 0, State) + exchange(0xC0, 1, 0, QByteArray(1, 0x01))
+                + exchange(0xC0, 2, 0, QByteArray(16, 'F'))
+                + exchange(0xC0, 3, 0, QByteArray::fromHex("0aff00112233445566778899"))
+                                  << int(DeviceType::GLIMORA2)
+                                  << QStringLiteral("0AFF00112233445566778899") << QSize(6, 4);
+        QTest::newRow("glimora3") << QStringLiteral("Serial")
+                                  << probe("glimora3") + hostSends(QByteArray(1, char(0xC1)))
+                + cameraSends(parameterList(textRecord("chip_id", "C3C3") + intRecord("width", 40)
+                    + intRecord("height", 30) + textRecord("device_type", "Glimora Quor")
+                    + intRecord("fan_on", 0)))
+                                  << int(DeviceType::QUOR) << QStringLiteral("C3C3")
+                                  << QSize(40, 30);
+        QTest::newRow("emulator") << QStringLiteral("Serial") << probe("emulator")
+                                  << int(DeviceType::EMULATOR)
+                                  << QStringLiteral("490048000351373135383134") << QSize(370, 285);
+    }
+
+    void modelById()
+    {
+        QFETCH(QString, transport);
+        QFETCH(QByteArray, conversation);
+        QFETCH(int, type);
+        QFETCH(QString, chipId);
+        QFETCH(QSize, size);
+        auto replay = script(conversation);
+        WorkerHarness harness(replay, QString(), transport);
+        QTRY_VERIFY(harness.isConnected());
+        const DeviceConnectionInfo info = harness.connections.last();
+        QCOMPARE(int(info.type), type);
+        QCOMPARE(info.chipId, chipId);
+        QCOMPARE(info.imageSize, size);
+        QVERIFY(harness.stop());
+        QVERIFY2(replay->mismatches().isEmpty(), qPrintable(replay->mismatches().join('\n')));
+        QVERIFY(replay->finished());
+        QCOMPARE(harness.needToFixDriver, 0);
+    }
+
+    void firstGenerationNeedsFtdi()
+    {
+        auto replay = script(firstGeneration());
+        WorkerHarness harness(replay, QString(), QStringLiteral("Serial"));
+        QTRY_VERIFY(harness.needToFixDriver > 0);
+        QVERIFY(harness.stop());
+        QCOMPARE(harness.openings(), 0);
+        QVERIFY(logText().contains(
+            QStringLiteral("Can't get ChipID on serial device. Need to fix driver.")));
+    }
+};
+
+GLIMORA_TEST_GUILESS_MAIN(TestModelProbe)
+#include "tst_modelprobe.moc"
