@@ -40,6 +40,15 @@ WorkerHarness::WorkerHarness(const QString& preffered, QObject* parent)
     start(worker);
 }
 
+WorkerHarness::WorkerHarness(
+    DeviceWorker::TransportFactory transports, const QString& preffered, QObject* parent)
+    : QObject(parent)
+{
+    auto* worker = new DeviceWorker(std::move(transports));
+    worker->setPrefferedHardware(preffered, QString());
+    start(worker);
+}
+
 void WorkerHarness::start(DeviceWorker* worker)
 {
     m_worker = worker;

@@ -28,6 +28,9 @@ public:
         const QString& transportName = QStringLiteral("Replay"), QObject* parent = nullptr);
     // Only the built-in transports, with a preference.
     explicit WorkerHarness(const QString& preffered, QObject* parent = nullptr);
+    // The given transports and the built-in camera models.
+    WorkerHarness(DeviceWorker::TransportFactory transports, const QString& preffered,
+        QObject* parent = nullptr);
     ~WorkerHarness() override;
 
     DeviceWorker* worker() const { return m_worker; }
