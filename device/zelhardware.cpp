@@ -77,7 +77,7 @@ void ZelHardware::appendItem(const ZelHardwareItem& item)
 
 void ZelHardware::setItems(const QVector<ZelHardwareItem>& items)
 {
-    QMutexLocker lock(&m_itemsMutex);
+    std::lock_guard<std::mutex> lock(m_itemsMutex);
     m_items = items;
 }
 

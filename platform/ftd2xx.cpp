@@ -4,8 +4,6 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QString>
 #include <QVector>
 
@@ -15,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <mutex>
 
 namespace {
 constexpr quint16 VendorId = 0x0403;
@@ -51,9 +50,9 @@ struct Entry
 };
 
 // The device list and the open devices are process-wide, as in the chip maker's library.
-QMutex& globalLock()
+std::mutex& globalLock()
 {
-    static QMutex lock;
+    static std::mutex lock;
     return lock;
 }
 
@@ -217,7 +216,7 @@ bool poll(Device* d)
 
 FT_STATUS FT_CreateDeviceInfoList(quint32* count)
 {
-    QMutexLocker lock(&globalLock());
+    std::lock_guard<std::mutex> lock(globalLock());
     QVector<Entry> entries;
     const FT_STATUS status = enumerate(entries);
     infoList() = entries;
@@ -229,7 +228,7 @@ FT_STATUS FT_CreateDeviceInfoList(quint32* count)
 FT_STATUS FT_GetDeviceInfoDetail(quint32 index, quint32* flags, quint32* type, quint32* id,
     quint32* location, char* serialNumber, char* description, FT_HANDLE* handle)
 {
-    QMutexLocker lock(&globalLock());
+    std::lock_guard<std::mutex> lock(globalLock());
     const QVector<Entry>& list = infoList();
     if (index >= quint32(list.size()))
         return FT_DEVICE_NOT_FOUND;
@@ -257,7 +256,7 @@ FT_STATUS FT_OpenEx(void* arg, quint32 flags, FT_HANDLE* handle)
         return FT_INVALID_PARAMETER;
     *handle = nullptr;
     const QByteArray wanted(static_cast<const char*>(arg));
-    QMutexLocker lock(&globalLock());
+    std::lock_guard<std::mutex> lock(globalLock());
     QVector<Entry> entries;
     const FT_STATUS status = enumerate(entries);
     if (status != FT_OK)
@@ -308,7 +307,7 @@ FT_STATUS FT_OpenEx(void* arg, quint32 flags, FT_HANDLE* handle)
 
 FT_STATUS FT_SetBaudRate(FT_HANDLE handle, quint32 baudRate)
 {
-    QMutexLocker lock(&globalLock());
+    std::lock_guard<std::mutex> lock(globalLock());
     Device* d = device(handle);
     if (!d)
         return FT_INVALID_HANDLE;
@@ -320,7 +319,7 @@ FT_STATUS FT_SetBaudRate(FT_HANDLE handle, quint32 baudRate)
 
 FT_STATUS FT_SetFlowControl(FT_HANDLE handle, quint16 flowControl, quint8 xon, quint8 xoff)
 {
-    QMutexLocker lock(&globalLock());
+    std::lock_guard<std::mutex> lock(globalLock());
     Device* d = device(handle);
     if (!d)
         return FT_INVALID_HANDLE;
@@ -346,7 +345,7 @@ FT_STATUS FT_SetFlowControl(FT_HANDLE handle, quint16 flowControl, quint8 xon, q
 
 FT_STATUS FT_SetTimeouts(FT_HANDLE handle, quint32 readTimeout, quint32 writeTimeout)
 {
-    QMutexLocker lock(&globalLock());
+    std::lock_guard<std::mutex> lock(globalLock());
     Device* d = device(handle);
     if (!d)
         return FT_INVALID_HANDLE;
@@ -358,7 +357,7 @@ FT_STATUS FT_SetTimeouts(FT_HANDLE handle, quint32 readTimeout, quint32 writeTim
 
 FT_STATUS FT_Read(FT_HANDLE handle, void* buffer, quint32 count, quint32* received)
 {
-    QMutexLocker lock(&globalLock());
+    std::lock_guard<std::mutex> lock(globalLock());
     Device* d = device(handle);
     if (!d)
         return FT_INVALID_HANDLE;
@@ -387,7 +386,7 @@ FT_STATUS FT_Read(FT_HANDLE handle, void* buffer, quint32 count, quint32* receiv
 
 FT_STATUS FT_Write(FT_HANDLE handle, const void* buffer, quint32 count, quint32* written)
 {
-    QMutexLocker lock(&globalLock());
+    std::lock_guard<std::mutex> lock(globalLock());
     Device* d = device(handle);
     if (!d)
         return FT_INVALID_HANDLE;
@@ -404,7 +403,7 @@ FT_STATUS FT_Write(FT_HANDLE handle, const void* buffer, quint32 count, quint32*
 
 FT_STATUS FT_GetQueueStatus(FT_HANDLE handle, quint32* receiveQueue)
 {
-    QMutexLocker lock(&globalLock());
+    std::lock_guard<std::mutex> lock(globalLock());
     Device* d = device(handle);
     if (!d)
         return FT_INVALID_HANDLE;
@@ -418,7 +417,7 @@ FT_STATUS FT_GetQueueStatus(FT_HANDLE handle, quint32* receiveQueue)
 FT_STATUS FT_GetStatus(
     FT_HANDLE handle, quint32* receiveQueue, quint32* transmitQueue, quint32* events)
 {
-    QMutexLocker lock(&globalLock());
+    std::lock_guard<std::mutex> lock(globalLock());
     Device* d = device(handle);
     if (!d)
         return FT_INVALID_HANDLE;
@@ -436,7 +435,7 @@ FT_STATUS FT_GetStatus(
 
 FT_STATUS FT_ReadEE(FT_HANDLE handle, quint32 wordOffset, quint16* value)
 {
-    QMutexLocker lock(&globalLock());
+    std::lock_guard<std::mutex> lock(globalLock());
     Device* d = device(handle);
     if (!d)
         return FT_INVALID_HANDLE;
@@ -451,7 +450,7 @@ FT_STATUS FT_ReadEE(FT_HANDLE handle, quint32 wordOffset, quint16* value)
 
 FT_STATUS FT_Close(FT_HANDLE handle)
 {
-    QMutexLocker lock(&globalLock());
+    std::lock_guard<std::mutex> lock(globalLock());
     Device* d = device(handle);
     if (!d)
         return FT_INVALID_HANDLE;

@@ -119,7 +119,7 @@ QVector<ZelHardwareItem> ReplayScript::devices() const
 
 QString ReplayScript::chipId() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_chipId;
 }
 
