@@ -1,4 +1,6 @@
+#include "document/auraparams.h"
 #include "document/datafile.h"
+#include "document/fingerparams.h"
 #include "document/gmddocument.h"
 #include "document/gmdnode.h"
 
@@ -306,9 +308,84 @@ void BM_BareXmlStreamReader(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
 }
 
+// The finger results and the energy field load their parts on the global thread pool; the
+// serial variants do the same work one part after the other on the calling thread.
+const DataFile& parsedFullScan()
+{
+    static DataFile* file = [] {
+        auto* loaded = new DataFile();
+        loaded->load(fullScanPath());
+        return loaded;
+    }();
+    return *file;
+}
+
+const QStringList& fullScanFingerNodes()
+{
+    static const QStringList names {QStringLiteral("L1"), QStringLiteral("R1"),
+        QStringLiteral("L2"), QStringLiteral("R2"), QStringLiteral("L3"), QStringLiteral("R3"),
+        QStringLiteral("L4"), QStringLiteral("R4"), QStringLiteral("L5"), QStringLiteral("R5")};
+    return names;
+}
+
+void BM_FingersParallel(benchmark::State& state)
+{
+    const DataFile& file = parsedFullScan();
+    for (auto _ : state) {
+        file.fingerParams()->load(QStringLiteral("energy/fingers"), ExperimentTypes::FULL_SCAN);
+        if (!file.fingerParams()->loaded())
+            state.SkipWithError("the fingers did not load");
+    }
+}
+
+void BM_FingersSerial(benchmark::State& state)
+{
+    const DataFile& file = parsedFullScan();
+    const GMDNode* fingers = file.path(QStringLiteral("energy/fingers"));
+    for (auto _ : state) {
+        QObject owner;
+        for (const QString& name : fullScanFingerNodes()) {
+            auto* finger = new FingerParam(&owner);
+            if (!finger->load(fingers, name, true))
+                state.SkipWithError("a finger did not load");
+            finger->reparent();
+        }
+    }
+}
+
+void BM_EnergyFieldParallel(benchmark::State& state)
+{
+    const DataFile& file = parsedFullScan();
+    for (auto _ : state) {
+        file.auraParams()->load(QStringLiteral("energy/efield"), ExperimentTypes::FULL_SCAN);
+        if (!file.auraParams()->loaded())
+            state.SkipWithError("the energy field did not load");
+    }
+}
+
+void BM_EnergyFieldSerial(benchmark::State& state)
+{
+    const DataFile& file = parsedFullScan();
+    const GMDNode* field = file.path(QStringLiteral("energy/efield"));
+    AuraParam projections[3];
+    const char* const names[] = {"efieldl", "efieldf", "efieldr"};
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            projections[i].reset();
+            if (!projections[i].load(field->child(QLatin1String(names[i]))))
+                state.SkipWithError("a projection did not load");
+            projections[i].reparent();
+        }
+    }
+}
+
 } // namespace
 
-BENCHMARK(BM_DataFileLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataFileLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BareXmlStreamReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FingersParallel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FingersSerial)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EnergyFieldParallel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EnergyFieldSerial)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 GLIMORA_BENCHMARK_MAIN()
