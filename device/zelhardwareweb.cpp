@@ -168,7 +168,8 @@ void ZelHardwareWeb::onTextMessageReceived(const QString& message)
             LOG.noquote() << "Late answer dropped";
             return;
         }
-        if (!m_waiting) {
+        // Nothing waits, or the waiting request has its answer already.
+        if (!m_waiting || m_answered) {
             LOG.noquote() << "Unrequested answer dropped";
             return;
         }
@@ -236,7 +237,11 @@ QVariantMap ZelHardwareWeb::deviceParameters() const
 bool ZelHardwareWeb::internalOpenDevice()
 {
     m_listTimer->stop();
-    return getDeviceParameters();
+    if (getDeviceParameters())
+        return true;
+    // No device is open, so the list has to follow the relay again.
+    m_listTimer->start();
+    return false;
 }
 
 void ZelHardwareWeb::fetchPending()

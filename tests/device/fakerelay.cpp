@@ -131,7 +131,7 @@ void FakeRelay::receive(QWebSocket* socket, const QString& message)
             m_heldAnswers.append({operatorSocket, answer});
         else
             send(operatorSocket, answer);
-    } else if (command == QLatin1String("getparams")) {
+    } else if (command == QLatin1String("getparams") && !m_ignoreGetParams) {
         QJsonObject parameters;
         const QVariantMap registration = m_registrations.value(device);
         for (auto it = registration.constBegin(); it != registration.constEnd(); ++it) {

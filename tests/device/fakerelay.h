@@ -34,6 +34,8 @@ public:
     void holdAnswers(int ms);
     // Drops the device's answer to the next "send".
     void dropNextAnswer() { m_dropNextAnswer = true; }
+    // Leaves "getparams" unanswered.
+    void ignoreGetParams() { m_ignoreGetParams = true; }
     // Answers "send" requests itself with this message instead of forwarding them.
     void answerWith(const QJsonObject& answer) { m_cannedAnswer = answer; }
     // The query items of the device end's connection.
@@ -58,5 +60,6 @@ private:
     bool m_holding = false;
     QList<QPair<QWebSocket*, QJsonObject>> m_heldAnswers;
     bool m_dropNextAnswer = false;
+    bool m_ignoreGetParams = false;
     QJsonObject m_cannedAnswer;
 };

@@ -109,6 +109,17 @@ private slots:
         QVERIFY(rig.web->chipID().isEmpty());
     }
 
+    void failedOpeningListsAgain()
+    {
+        Rig rig;
+        rig.relay.ignoreGetParams();
+        rig.web->setWaitTime(300);
+        QVERIFY(!rig.open());
+        QVERIFY(rig.web->lastError().isEmpty());
+        const int lists = WorkerHarness::logText().count(QStringLiteral("Send list message"));
+        QTRY_VERIFY(WorkerHarness::logText().count(QStringLiteral("Send list message")) > lists);
+    }
+
     void readsAndWritesThroughTheRelay()
     {
         Rig rig(probe("glimora3"));
