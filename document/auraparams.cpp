@@ -2,6 +2,7 @@
 
 #include "app/ellipse.h"
 #include "document/gmdnode.h"
+#include "document/poolhandover.h"
 
 #include <QFutureSynchronizer>
 #include <QtConcurrent>
@@ -48,19 +49,26 @@ void AuraParams::load(const QString& path, ExperimentTypes::Type type)
     for (const auto& entry : projections)
         entry.projection->reset();
     // Each projection decodes two pictures: one job each. A job touches only its projection.
-    QFutureSynchronizer<bool> jobs;
-    for (const auto& entry : projections) {
-        AuraParam* projection = entry.projection;
-        const GMDNode* child = entry.node;
-        jobs.addFuture(QtConcurrent::run([projection, child] { return projection->load(child); }));
+    // Each job writes its own result.
+    char loaded[3] = {0, 0, 0};
+    QFutureSynchronizer<void> jobs;
+    PoolHandOver::startJobs();
+    for (int i = 0; i < 3; ++i) {
+        AuraParam* projection = projections[i].projection;
+        const GMDNode* child = projections[i].node;
+        char* result = loaded + i;
+        jobs.addFuture(QtConcurrent::run([result, projection, child] {
+            PoolHandOver::jobBegins();
+            *result = projection->load(child);
+            PoolHandOver::jobEnds();
+        }));
     }
+    PoolHandOver::jobsStarted();
     jobs.waitForFinished();
+    PoolHandOver::collect();
     for (const auto& entry : projections)
         entry.projection->reparent();
-
-    const QList<QFuture<bool>> results = jobs.futures();
-    const bool ok = std::all_of(
-        results.begin(), results.end(), [](const QFuture<bool>& job) { return job.result(); });
+    const bool ok = loaded[0] && loaded[1] && loaded[2];
     if (ok)
         calcBoundSize();
     setLoaded(ok);

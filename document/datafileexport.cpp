@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 constexpr int Decimals = 2;
@@ -429,39 +430,31 @@ void DataFile::exportFullScanToCSV(CSVFile& csv, DataFileList datalist, bool par
                     file->userBirthday().toString(QStringLiteral("yyyy-MM-dd"))));
         main.set(2, i + 2, toPlainText(file->comments()).remove(QLatin1Char('\n')));
     }
-    const auto appendPart = [&main](const StringTable& part, int column) {
-        main.appendRow();
-        main.append(part, column);
+    // Each part below one empty row, its values under the session headers.
+    const struct
+    {
+        bool wanted;
+        int column;
+        std::function<void(StringTable&)> build;
+    } parts[] = {
+        {parameters, 1, [&](StringTable& t) { createParamsTable(datalist, t, true); }},
+        {chakras, 1,
+            [&](StringTable& t) { createChakraTable(datalist, t, true, chakrasName, centers); }},
+        {doshas, 1, [&](StringTable& t) { createDoshasTable(datalist, t, true); }},
+        {yinYang, 1, [&](StringTable& t) { createYinYangTable(datalist, t, true); }},
+        {organs, 0, [&](StringTable& t) { createOrgansTable(datalist, t, true); }},
+        {fingers, 0,
+            [&](StringTable& t) {
+                createFingersTable(datalist, t, true, QVector<int>(), QStringList());
+            }},
     };
-    if (parameters) {
-        StringTable part;
-        createParamsTable(datalist, part, true);
-        appendPart(part, 1);
-    }
-    if (chakras) {
-        StringTable part;
-        createChakraTable(datalist, part, true, chakrasName, centers);
-        appendPart(part, 1);
-    }
-    if (doshas) {
-        StringTable part;
-        createDoshasTable(datalist, part, true);
-        appendPart(part, 1);
-    }
-    if (yinYang) {
-        StringTable part;
-        createYinYangTable(datalist, part, true);
-        appendPart(part, 1);
-    }
-    if (organs) {
-        StringTable part;
-        createOrgansTable(datalist, part, true);
-        appendPart(part, 0);
-    }
-    if (fingers) {
-        StringTable part;
-        createFingersTable(datalist, part, true, QVector<int>(), QStringList());
-        appendPart(part, 0);
+    for (const auto& part : parts) {
+        if (!part.wanted)
+            continue;
+        StringTable table;
+        part.build(table);
+        main.appendRow();
+        main.append(table, part.column);
     }
     csv << main;
 }

@@ -2,6 +2,7 @@
 
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
+#include "document/poolhandover.h"
 
 #include <QFutureSynchronizer>
 #include <QtConcurrent>
@@ -64,20 +65,27 @@ void FingerParams::load(const QString& path, ExperimentTypes::Type type)
     const bool alt = useAltNames();
     // Each finger decodes a picture and computes two colour tables: one job per finger, so
     // the wait is about the time of the slowest one. Jobs touch only their own finger and
-    // read the document, which nobody changes meanwhile.
-    QFutureSynchronizer<bool> jobs;
-    for (const QString& name : names) {
+    // read the document, which nobody changes meanwhile; each writes its own result.
+    QVector<char> found(names.size(), 0);
+    QFutureSynchronizer<void> jobs;
+    PoolHandOver::startJobs();
+    for (int i = 0; i < names.size(); ++i) {
         auto* finger = new FingerParam(this);
         m_fingers.append(finger);
-        jobs.addFuture(QtConcurrent::run(
-            [finger, fingersNode, name, alt] { return finger->load(fingersNode, name, alt); }));
+        char* result = found.data() + i;
+        const QString name = names.at(i);
+        jobs.addFuture(QtConcurrent::run([result, finger, fingersNode, name, alt] {
+            PoolHandOver::jobBegins();
+            *result = finger->load(fingersNode, name, alt);
+            PoolHandOver::jobEnds();
+        }));
     }
+    PoolHandOver::jobsStarted();
     jobs.waitForFinished();
+    PoolHandOver::collect();
     for (FingerParam* finger : qAsConst(m_fingers))
         finger->reparent();
-    const QList<QFuture<bool>> results = jobs.futures();
-    const bool ok = std::all_of(
-        results.begin(), results.end(), [](const QFuture<bool>& job) { return job.result(); });
+    const bool ok = !found.contains(0);
     emit fingersChanged();
     setLoaded(ok);
 }
