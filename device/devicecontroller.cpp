@@ -7,6 +7,7 @@
 #include "device/deviceparametersmodel.h"
 #include "device/deviceworker.h"
 #include "device/zeldevice.h"
+#include "document/fingerparam.h"
 
 #include <QMetaObject>
 #include <QScopeGuard>
@@ -509,9 +510,7 @@ void DeviceController::processFrame(
 
 FingerParam* DeviceController::createFingerResult(const CalcParams& record, const QImage& picture)
 {
-    // FingerParam cannot be filled from an analysis record yet: until it can, the result is
-    // an empty one and the record itself is offered by calcParams().
-    Q_UNUSED(record)
-    Q_UNUSED(picture)
-    return new FingerParam(this);
+    auto* result = new FingerParam(this);
+    result->load(record, picture);
+    return result;
 }

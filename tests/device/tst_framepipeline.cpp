@@ -3,6 +3,7 @@
 #include "app/utils.h"
 #include "capture/ellipsepossettings.h"
 #include "device/devicecontroller.h"
+#include "document/fingerparam.h"
 
 #include "testsupport.h"
 
@@ -80,6 +81,8 @@ private slots:
             QByteArray(W * H, '\0'), QSize(W, H), dt, false, nullptr, 3);
         QTRY_COMPARE(ready.count(), 1);
         QCOMPARE(m_controller->calcParams().area, 0);
+        QVERIFY(m_controller->fingerParameters());
+        QCOMPARE(m_controller->fingerParameters()->area(), 0);
         QCOMPARE(m_controller->imageDateTime(), dt);
         // No glow, no ellipse: the default one in the frame centre.
         QCOMPARE(m_controller->calcParams().cx, double(W / 2));
@@ -122,6 +125,10 @@ private slots:
             QDateTime::currentDateTime(), false, nullptr, 0);
         QTRY_COMPARE(ready.count(), 1);
         const int area = m_controller->calcParams().area;
+        // The finger result is built from the same analysis.
+        QCOMPARE(m_controller->fingerParameters()->area(), area);
+        QCOMPARE(
+            m_controller->fingerParameters()->intensity(), m_controller->calcParams().intensity);
         const int disc = 2821; // pixels within radius 30
         QVERIFY2(
             ringCounts ? area > disc * 2 : area <= disc + 10, qPrintable(QString::number(area)));
