@@ -12,6 +12,9 @@
 
 #include <QtGui/private/qzipwriter_p.h>
 
+#include <QPair>
+#include <QVector>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -170,25 +173,43 @@ void DebugLogger::writeImage(const QImage& img, const QString& prefix)
 {
     const QString stem = prefix + QTime::currentTime().toString(QStringLiteral("hh_mm_ss_zzz"));
     const QString dir = getLogPath();
-    // Two pictures of one frame may come within the same millisecond: keep both.
-    QString fileName = stem + QStringLiteral(".png");
-    for (int n = 2; QFile::exists(dir + fileName); ++n)
-        fileName = stem + QStringLiteral("_%1.png").arg(n);
-
-    QFileInfoList pictures
-        = QDir(dir).entryInfoList(QStringList {QStringLiteral("*.png")}, QDir::Files);
-    if (pictures.size() >= MaxImages) {
-        std::sort(pictures.begin(), pictures.end(), [](const QFileInfo& a, const QFileInfo& b) {
-            return a.birthTime().isValid() && b.birthTime().isValid()
-                ? a.birthTime() < b.birthTime()
-                : a.lastModified() < b.lastModified();
-        });
-        for (int i = 0; pictures.size() - i >= MaxImages; ++i)
-            QFile::remove(pictures.at(i).absoluteFilePath());
+    QString fileName;
+    {
+        std::lock_guard<std::mutex> lock(m_picturesMutex);
+        // Two pictures of one frame may come within the same millisecond: keep both.
+        fileName = stem + QStringLiteral(".png");
+        for (int n = 2; QFile::exists(dir + fileName); ++n)
+            fileName = stem + QStringLiteral("_%1.png").arg(n);
+        prunePictures(dir);
+        img.save(dir + fileName, "PNG");
+        m_pictures.enqueue(dir + fileName);
     }
-
-    img.save(dir + fileName, "PNG");
     write(QStringLiteral("Image: %1 (%2x%3)").arg(fileName).arg(img.width()).arg(img.height()));
+}
+
+void DebugLogger::prunePictures(const QString& dir)
+{
+    // The folder is listed once, oldest first; after that the log keeps the list itself, so a
+    // picture of every frame does not cost a listing and a sort of 200 files.
+    if (m_picturesDir != dir) {
+        m_picturesDir = dir;
+        m_pictures.clear();
+        const QFileInfoList found
+            = QDir(dir).entryInfoList(QStringList {QStringLiteral("*.png")}, QDir::Files);
+        QVector<QPair<qint64, QString>> byTime;
+        byTime.reserve(found.size());
+        for (const QFileInfo& info : found) {
+            const QDateTime born = info.birthTime();
+            const QDateTime time = born.isValid() ? born : info.lastModified();
+            byTime.append({time.toMSecsSinceEpoch(), info.absoluteFilePath()});
+        }
+        std::stable_sort(byTime.begin(), byTime.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& entry : qAsConst(byTime))
+            m_pictures.enqueue(entry.second);
+    }
+    while (m_pictures.size() >= MaxImages)
+        QFile::remove(m_pictures.dequeue());
 }
 
 void DebugLogger::clear()

@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QMutex>
 #include <QObject>
+#include <QQueue>
 #include <QString>
 
+#include <mutex>
 #include <optional>
 
 // The process-wide text log ("logs/debug.txt"), also the toolkit's message handler. Every
@@ -76,6 +78,12 @@ private:
     bool m_buffering = false;
     QString m_buffer;
     mutable QMutex m_mutex;
+
+    // Saved pictures, oldest first (guarded by m_picturesMutex).
+    void prunePictures(const QString& dir);
+    std::mutex m_picturesMutex;
+    QString m_picturesDir;
+    QQueue<QString> m_pictures;
 };
 
 // Shorthand for a streamed log message: LOG << "Device" << name << "opened";
