@@ -20,6 +20,12 @@ int half(double value)
 }
 } // namespace
 
+struct AuraParams::PendingLoad
+{
+    QFutureSynchronizer<void> jobs;
+    char loaded[3] = {0, 0, 0};
+};
+
 AuraParams::AuraParams(QObject* parent)
     : ParamsBase(parent)
     , m_left(new AuraParam(this))
@@ -28,9 +34,23 @@ AuraParams::AuraParams(QObject* parent)
 {
 }
 
+AuraParams::~AuraParams()
+{
+    // Jobs still running write into the projections, which go with this object.
+    if (m_pending)
+        m_pending->jobs.waitForFinished();
+}
+
 void AuraParams::load(const QString& path, ExperimentTypes::Type type)
 {
+    beginLoad(path, type);
+    finishLoad();
+}
+
+void AuraParams::beginLoad(const QString& path, ExperimentTypes::Type type)
+{
     Q_UNUSED(type)
+    finishLoad();
     const GMDNode* field = node(path);
     if (!field) {
         setLoaded(false);
@@ -50,25 +70,31 @@ void AuraParams::load(const QString& path, ExperimentTypes::Type type)
         entry.projection->reset();
     // Each projection decodes two pictures: one job each. A job touches only its projection.
     // Each job writes its own result.
-    char loaded[3] = {0, 0, 0};
-    QFutureSynchronizer<void> jobs;
+    m_pending = std::make_unique<PendingLoad>();
     PoolHandOver::startJobs();
     for (int i = 0; i < 3; ++i) {
         AuraParam* projection = projections[i].projection;
         const GMDNode* child = projections[i].node;
-        char* result = loaded + i;
-        jobs.addFuture(QtConcurrent::run([result, projection, child] {
+        char* result = m_pending->loaded + i;
+        m_pending->jobs.addFuture(QtConcurrent::run([result, projection, child] {
             PoolHandOver::jobBegins();
             *result = projection->load(child);
             PoolHandOver::jobEnds();
         }));
     }
     PoolHandOver::jobsStarted();
-    jobs.waitForFinished();
+}
+
+void AuraParams::finishLoad()
+{
+    if (!m_pending)
+        return;
+    const std::unique_ptr<PendingLoad> pending = std::move(m_pending);
+    pending->jobs.waitForFinished();
     PoolHandOver::collect();
-    for (const auto& entry : projections)
-        entry.projection->reparent();
-    const bool ok = loaded[0] && loaded[1] && loaded[2];
+    for (AuraParam* projection : {m_left, m_front, m_right})
+        projection->reparent();
+    const bool ok = pending->loaded[0] && pending->loaded[1] && pending->loaded[2];
     if (ok)
         calcBoundSize();
     setLoaded(ok);

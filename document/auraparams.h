@@ -5,6 +5,8 @@
 
 #include <QSize>
 
+#include <memory>
+
 // The energy field of a session: the left, front and right projections, read in parallel on
 // the global thread pool.
 class AuraParams : public ParamsBase
@@ -18,10 +20,13 @@ class AuraParams : public ParamsBase
 
 public:
     explicit AuraParams(QObject* parent = nullptr);
+    ~AuraParams() override;
 
     // Reads "efieldl", "efieldf" and "efieldr" below the node at path; loaded when all three
     // projections read. A missing path node keeps what the projections held.
     void load(const QString& path, ExperimentTypes::Type type) override;
+    void beginLoad(const QString& path, ExperimentTypes::Type type) override;
+    void finishLoad() override;
 
     AuraParam* left() const { return m_left; }
     AuraParam* front() const { return m_front; }
@@ -36,8 +41,11 @@ public:
     Q_INVOKABLE QSize expandedTo(const QSize& size) const;
 
 private:
+    struct PendingLoad;
+
     void calcBoundSize();
 
+    std::unique_ptr<PendingLoad> m_pending;
     AuraParam* m_left;
     AuraParam* m_front;
     AuraParam* m_right;

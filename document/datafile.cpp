@@ -202,8 +202,11 @@ void DataFile::loadResults(const GMDNode* top)
     const auto loadAll
         = [this](Type type, std::initializer_list<std::pair<ParamsBase*, const char*>> results) {
               setExpType(type);
+              // The results that read on the thread pool run while the others read here.
               for (const auto& result : results)
-                  result.first->load(QLatin1String(result.second), type);
+                  result.first->beginLoad(QLatin1String(result.second), type);
+              for (const auto& result : results)
+                  result.first->finishLoad();
           };
 
     // The first node present decides; an offline document loads no results.

@@ -46,13 +46,33 @@ QString digitsOf(const QString& name)
 }
 } // namespace
 
+struct FingerParams::PendingLoad
+{
+    QFutureSynchronizer<void> jobs;
+    QVector<char> found;
+};
+
 FingerParams::FingerParams(QObject* parent)
     : ParamsBase(parent)
 {
 }
 
+FingerParams::~FingerParams()
+{
+    // Jobs still running write into fingers that are about to go.
+    if (m_pending)
+        m_pending->jobs.waitForFinished();
+}
+
 void FingerParams::load(const QString& path, ExperimentTypes::Type type)
 {
+    beginLoad(path, type);
+    finishLoad();
+}
+
+void FingerParams::beginLoad(const QString& path, ExperimentTypes::Type type)
+{
+    finishLoad();
     qDeleteAll(m_fingers);
     m_fingers.clear();
 
@@ -66,26 +86,33 @@ void FingerParams::load(const QString& path, ExperimentTypes::Type type)
     // Each finger decodes a picture and computes two colour tables: one job per finger, so
     // the wait is about the time of the slowest one. Jobs touch only their own finger and
     // read the document, which nobody changes meanwhile; each writes its own result.
-    QVector<char> found(names.size(), 0);
-    QFutureSynchronizer<void> jobs;
+    m_pending = std::make_unique<PendingLoad>();
+    m_pending->found.fill(0, names.size());
     PoolHandOver::startJobs();
     for (int i = 0; i < names.size(); ++i) {
         auto* finger = new FingerParam(this);
         m_fingers.append(finger);
-        char* result = found.data() + i;
+        char* result = m_pending->found.data() + i;
         const QString name = names.at(i);
-        jobs.addFuture(QtConcurrent::run([result, finger, fingersNode, name, alt] {
+        m_pending->jobs.addFuture(QtConcurrent::run([result, finger, fingersNode, name, alt] {
             PoolHandOver::jobBegins();
             *result = finger->load(fingersNode, name, alt);
             PoolHandOver::jobEnds();
         }));
     }
     PoolHandOver::jobsStarted();
-    jobs.waitForFinished();
+}
+
+void FingerParams::finishLoad()
+{
+    if (!m_pending)
+        return;
+    const std::unique_ptr<PendingLoad> pending = std::move(m_pending);
+    pending->jobs.waitForFinished();
     PoolHandOver::collect();
     for (FingerParam* finger : qAsConst(m_fingers))
         finger->reparent();
-    const bool ok = !found.contains(0);
+    const bool ok = !pending->found.contains(0);
     emit fingersChanged();
     setLoaded(ok);
 }

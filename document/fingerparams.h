@@ -6,6 +6,8 @@
 #include <QQmlListProperty>
 #include <QVector>
 
+#include <memory>
+
 // The finger results of a session, one per finger node, read in parallel on the global
 // thread pool. The list order follows the session type (L1, R1, L2, R2 ... R5 for full scans);
 // each entry's finger property says which finger it is.
@@ -16,12 +18,15 @@ class FingerParams : public ParamsBase
 
 public:
     explicit FingerParams(QObject* parent = nullptr);
+    ~FingerParams() override;
 
     // Drops the fingers held and, when the node at path exists, reads the fingers of the
     // session type: L1, R1, L2, R2 ... R5 for full and before/after scans, "fingerL" and
     // "fingerR" for stress scans, every child in digit order for one-finger series. Loaded
     // when every expected finger was found.
     void load(const QString& path, ExperimentTypes::Type type) override;
+    void beginLoad(const QString& path, ExperimentTypes::Type type) override;
+    void finishLoad() override;
 
     QQmlListProperty<FingerParam> fingers();
     static int fingerCount(QQmlListProperty<FingerParam>* list);
@@ -38,5 +43,8 @@ signals:
     void fingersChanged();
 
 private:
+    struct PendingLoad;
+
     QVector<FingerParam*> m_fingers;
+    std::unique_ptr<PendingLoad> m_pending;
 };

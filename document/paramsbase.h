@@ -34,6 +34,11 @@ public:
 
     // The base version marks the object loaded (without a signal) and reads nothing.
     virtual void load(const QString& path, ExperimentTypes::Type type);
+    // load() in two steps, so that a record can read its other results while the jobs of one
+    // that loads on the thread pool run: beginLoad starts them, finishLoad waits for them.
+    // Results that load in one go do all of it in beginLoad.
+    virtual void beginLoad(const QString& path, ExperimentTypes::Type type) { load(path, type); }
+    virtual void finishLoad() { }
 
 signals:
     void loadedChanged();
