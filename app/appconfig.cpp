@@ -1,6 +1,7 @@
 #include "app/appconfig.h"
 
-#include <QBuffer>
+#include "app/utilsgui.h"
+
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QSettings>
@@ -8,17 +9,6 @@
 
 namespace {
 AppConfig* s_instance = nullptr;
-
-QByteArray imageBytes(const QImage& image, const char* format, int quality)
-{
-    if (image.isNull())
-        return QByteArray();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, quality);
-    return bytes;
-}
 } // namespace
 
 AppConfig::AppConfig() = default;
@@ -123,16 +113,14 @@ QPixmap AppConfig::pixmapValue(const QString& key, const QPixmap& defaultPixmap)
 {
     if (!contains(key))
         return defaultPixmap;
-    QPixmap pixmap;
-    pixmap.loadFromData(QByteArray::fromBase64(stringValue(key).toLatin1()));
-    return pixmap;
+    return loadPixmapFromString(stringValue(key));
 }
 
 QImage AppConfig::imageValue(const QString& key, const QImage& defaultImage) const
 {
     if (!contains(key))
         return defaultImage;
-    return QImage::fromData(QByteArray::fromBase64(stringValue(key).toLatin1()));
+    return loadImageFromString(stringValue(key));
 }
 
 QJsonObject AppConfig::jsonValue(const QString& key, const QJsonObject& defaultJSON) const
@@ -187,7 +175,7 @@ void AppConfig::setPixmap(const QString& key, const QPixmap& pix, const char* fo
 
 void AppConfig::setImage(const QString& key, const QImage& image, const char* format, int quality)
 {
-    setValue(key, QString::fromLatin1(imageBytes(image, format, quality).toBase64()));
+    setValue(key, saveImageToString(image, format, quality));
 }
 
 void AppConfig::setJson(const QString& key, const QJsonObject& value)

@@ -3,7 +3,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <cmath>
 
 DeviceParameter::DeviceParameter(QObject* parent)
     : QObject(parent)
@@ -98,18 +97,13 @@ QVariant DeviceParameter::clamped(const QVariant& value) const
     }
 }
 
-bool DeviceParameter::fuzzyEqual(double a, double b)
-{
-    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
-}
-
 bool DeviceParameter::notEqual(const QVariant& value) const
 {
     switch (m_type) {
     case Integer:
         return m_value.toInt() != clamped(value).toInt();
     case Float:
-        return !fuzzyEqual(m_value.toDouble(), clamped(value).toDouble());
+        return !qFuzzyCompare(m_value.toDouble(), clamped(value).toDouble());
     default:
         return m_value != value;
     }

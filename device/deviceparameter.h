@@ -60,9 +60,6 @@ public:
     DeviceParameterData data() const;
     void assign(const DeviceParameterData& data);
 
-    // Fuzzy equality of reals: |a - b| * 10^12 <= min(|a|, |b|), so 0 equals only 0.
-    static bool fuzzyEqual(double a, double b);
-
 signals:
     void typeChanged();
     void nameChanged();

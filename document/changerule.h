@@ -2,16 +2,13 @@
 
 #include <QtGlobal>
 
-#include <algorithm>
-#include <cmath>
-
 // The change rule of result and catalogue properties: a setter stores a new value and
 // signals only when it differs. Reals count as equal when |a - b| x 10^12 <= min(|a|, |b|).
 namespace ChangeRule {
 
 inline bool same(double a, double b)
 {
-    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
+    return qFuzzyCompare(a, b); // exactly that rule
 }
 
 template<class T>

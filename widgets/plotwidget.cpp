@@ -10,15 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <cmath>
-
-namespace {
-bool sameValue(double a, double b)
-{
-    return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
-}
-} // namespace
-
 QPlotWidget::QPlotWidget(const QString& title, QWidget* parent)
     : QFrame(parent)
     , m_d(std::make_unique<QPlotWidgetPrivate>())
@@ -158,7 +149,7 @@ void QPlotWidget::mouseMoveEvent(QMouseEvent* event)
     const QPlotBase* plot = nullptr;
     m_d->getValue(position.x(), position.y(), value, plot);
     if (plot == m_lastPlot && value.rect == m_lastValue.rect
-        && sameValue(value.value, m_lastValue.value))
+        && qFuzzyCompare(value.value, m_lastValue.value))
         return;
     m_lastValue = value;
     m_lastPlot = plot;
