@@ -10,6 +10,7 @@
 #include "document/organsparams.h"
 
 #include "gmdtesthelpers.h"
+#include "resulttesthelpers.h"
 #include "testsupport.h"
 
 #include <QFile>
@@ -23,10 +24,8 @@
 #include <functional>
 
 namespace {
-QString fixture(const QString& name)
-{
-    return TestSupport::dataPath(QStringLiteral("document/%1.gmd").arg(name));
-}
+using ResultTest::fixture;
+using ResultTest::writeSession;
 
 // A copy of a fixture the test may overwrite.
 QString fixtureCopy(const QString& name)
@@ -35,24 +34,6 @@ QString fixtureCopy(const QString& name)
     QFile::remove(path);
     QFile::copy(fixture(name), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    return path;
-}
-
-// A session document with a header (person of the given sex) and whatever fill adds below
-// the top node.
-QString writeSession(const QString& name, int sex, const std::function<void(GMDNode*)>& fill)
-{
-    GMDDocument document;
-    GMDNode* top = document.createNodePath(QStringLiteral("glimora"));
-    GMDNode* user = top->appendChild(QStringLiteral("userinfo"));
-    user->appendValue(QStringLiteral("name"), QStringLiteral("Test Person"));
-    user->appendValue(QStringLiteral("sex"), sex);
-    user->appendValue(QStringLiteral("birthday"), QStringLiteral("1980-01-01"));
-    GMDNode* info = top->appendChild(QStringLiteral("expinfo"));
-    info->appendValue(QStringLiteral("created"), QStringLiteral("2024-01-01T10:00:00Z"));
-    fill(top);
-    const QString path = TestSupport::homePath() + QLatin1Char('/') + name + QStringLiteral(".gmd");
-    document.save(path);
     return path;
 }
 
