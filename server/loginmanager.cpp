@@ -200,9 +200,8 @@ void LoginManager::rememberCredentials(const QString& accountLogin)
     config->setValue(QLatin1String(KeyRemember), m_remember);
     if (m_remember) {
         config->setValue(QLatin1String(KeyLogin), accountLogin);
-        if (!m_passwordStore->write(accountLogin, m_password.trimmed()))
-            DebugLogger::instance()->write(
-                QStringLiteral("The login is remembered without its password"));
+        // A store that can't keep the password says why itself; the login stays remembered.
+        m_passwordStore->write(accountLogin, m_password.trimmed());
         if (!previous.isEmpty() && previous != accountLogin)
             m_passwordStore->remove(previous);
     } else {

@@ -1,11 +1,15 @@
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
 #include "app/debuglogger.h"
+#include "app/utils.h"
 
 #include "testsupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 class TestAppEngine : public QObject
 {
@@ -20,6 +24,7 @@ private slots:
 
     void startLinesOpenTheLog()
     {
+        QVERIFY(m_engine->dataFolderProblem().isEmpty());
         QFile file(DebugLogger::instance()->getLogName());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -154,6 +159,48 @@ private slots:
         QFile ini(settings);
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(ini.readAll().contains("largeicons=true"));
+    }
+
+    // A data folder that can't be written (or made) is named in the text for the user, and
+    // the engine goes on without it.
+    void unwritableDataFolder_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::newRow("can't be made") << "/proc/sys/glimora-home";
+        QTest::newRow("read-only") << QString();
+    }
+
+    void unwritableDataFolder()
+    {
+        QFETCH(QString, home);
+        AppEngineWidgets::free();
+        m_engine = nullptr;
+        const QByteArray ownHome = qgetenv("HOME");
+        QTemporaryDir temp;
+        if (home.isEmpty()) {
+            // A folder in which nobody can write, root included.
+            home = temp.path();
+            qputenv("HOME", home.toLocal8Bit());
+            const QString folder = getDataStorageDir();
+            QVERIFY(QDir().mkpath(QFileInfo(folder.chopped(1)).absolutePath()));
+            QVERIFY(QFile::link(QStringLiteral("/proc/sys"), folder.chopped(1)));
+        }
+        qputenv("HOME", home.toLocal8Bit());
+        const QString folder = QDir::toNativeSeparators(getDataStorageDir());
+
+        AppEngineWidgets* engine = AppEngineWidgets::instance();
+        const QString problem = engine->dataFolderProblem();
+        const int languages = engine->getLanguagesVector().size();
+        AppConfig::instance()->setValue(QStringLiteral("theme/largeicons"), true);
+        const bool kept = AppConfig::instance()->boolValue(QStringLiteral("theme/largeicons"));
+        AppEngineWidgets::free();
+        qputenv("HOME", ownHome);
+
+        QVERIFY2(
+            problem.startsWith(QStringLiteral("The data folder %1 can't be written.").arg(folder)),
+            qPrintable(problem));
+        QCOMPARE(languages, 20);
+        QVERIFY(kept);
     }
 
 private:

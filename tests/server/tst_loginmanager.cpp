@@ -2,6 +2,7 @@
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
+#include "server/keychainpasswordstore.h"
 #include "server/loginmanager.h"
 #include "server/networkmanager.h"
 #include "server/remotecontentsource.h"
@@ -57,6 +58,8 @@ class TestLoginManager : public QObject
 private slots:
     void initTestCase()
     {
+        // No test reaches a desktop keyring.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/glimora-test-bus");
         prepare();
         ContentSourceManager::init();
         QVERIFY(startService(m_service));
@@ -315,18 +318,28 @@ private slots:
         QCOMPARE(m_store.passwords, (QHash<QString, QString> {{"bob", "pw"}}));
     }
 
+    // Without a desktop keyring (this test's session bus leads nowhere) the login alone is
+    // remembered, and the log says so once, plainly, however often the keyring is asked.
     void withoutKeyringTheLoginIsRememberedAlone()
     {
-        m_store.available = false;
-        LoginManager manager(nullptr, &m_store);
-        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), true), QString());
-        QCOMPARE(logEntriesStartingWith("The login is remembered without its password").size(), 1);
+        KeychainPasswordStore keyring;
+        for (int i = 0; i < 2; ++i) {
+            LoginManager manager(nullptr, &keyring);
+            manager.readConfig();
+            QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), true), QString());
+        }
         QVERIFY(!AppConfig::instance()->contains("defl/ps"));
-        LoginManager next(nullptr, &m_store);
+        LoginManager next(nullptr, &keyring);
         next.readConfig();
         QVERIFY(next.remember());
         QCOMPARE(next.login(), QStringLiteral("bob"));
         QCOMPARE(next.password(), QString());
+        const QStringList said = logEntriesStartingWith(QStringLiteral("No keyring"));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(
+                     QLatin1String("No keyring is available: the password is not remembered")),
+            qPrintable(said.first()));
+        QCOMPARE(logEntriesStartingWith(QStringLiteral("Keyring")), QStringList());
     }
 
     void oldStoredPasswordMovesIntoTheKeyring_data()
