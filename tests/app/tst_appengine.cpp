@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 class TestAppEngine : public QObject
 {
@@ -57,6 +61,30 @@ private slots:
         QCOMPARE(list.size(), 20);
         const QVariantMap first = list.first().toMap();
         QCOMPARE(first.keys(), (QStringList {QStringLiteral("locale"), QStringLiteral("name")}));
+    }
+
+    // Every language's name can be drawn with the installed fonts (no boxes in the list).
+    void languageNamesHaveGlyphs()
+    {
+        QList<QRawFont> fonts;
+        const QStringList families = QFontDatabase().families();
+        for (const QString& family : families)
+            fonts.append(QRawFont::fromFont(QFont(family)));
+        QStringList missing;
+        for (const LanguageItem* item : m_engine->getLanguagesVector()) {
+            const QVector<uint> characters = item->name().toUcs4();
+            for (uint character : characters) {
+                const bool drawn
+                    = std::any_of(fonts.cbegin(), fonts.cend(), [character](const QRawFont& font) {
+                          return font.supportsCharacter(character);
+                      });
+                if (!drawn) {
+                    missing.append(QStringLiteral("%1 (%2)").arg(item->name(), item->locale()));
+                    break;
+                }
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 
     void systemLocaleSelectsLanguage_data()
