@@ -58,6 +58,8 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, Language
     ui->LoginCombo->setFocus();
     ui->LoadingIndicator->hide();
     ui->CancelLoginButton->hide();
+    // Beside the busy indicator at the end of its line, as small as its text.
+    ui->LoadingLayout->setAlignment(ui->CancelLoginButton, Qt::AlignRight);
     ui->StatusLabel->setStyle(InformationLabel::Error);
     ui->StatusLabel->hide();
     ui->LoginButton->setEnabled(false);
@@ -206,6 +208,8 @@ void LoginDialog::endlogin(const QString& error)
 {
     ui->LoadingIndicator->hide();
     ui->CancelLoginButton->hide();
+    // Beside the busy indicator at the end of its line, as small as its text.
+    ui->LoadingLayout->setAlignment(ui->CancelLoginButton, Qt::AlignRight);
     setInputsEnabled(true);
     if (error.isEmpty()) {
         accept();
