@@ -9,6 +9,9 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
 public:
+    // The exit code of "Log out": the login loop shows a new login window.
+    static constexpr int LogoutExitCode = 1000;
+
     explicit MainWindow(QWidget* parent = nullptr);
 
 public slots:
