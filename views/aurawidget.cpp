@@ -6,7 +6,7 @@
 #include "views/aurawidget_p.h"
 #include "widgets/legendwidget.h"
 #include "widgets/lenswidget.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/widgethelpers.h"
 
 #include <QLayout>
 #include <QMouseEvent>

@@ -6,7 +6,7 @@
 #include "widgets/plotpointsarray.h"
 #include "widgets/plotsymbolicaxis.h"
 #include "widgets/plotwidget.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/windowplacement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -12,9 +12,9 @@
 #include "document/fingersector.h"
 #include "views/glowpicture.h"
 #include "views/viewkeys.h"
+#include "widgets/fontsandlabels.h"
 #include "widgets/overlaywidget.h"
 #include "widgets/svgcache.h"
-#include "widgets/windowhelpers.h"
 
 #include <QFile>
 #include <QMouseEvent>

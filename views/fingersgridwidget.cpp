@@ -7,7 +7,7 @@
 #include "document/offlinefingercache.h"
 #include "document/poolhandover.h"
 #include "views/fingerpanel.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/widgethelpers.h"
 
 #include <QCoreApplication>
 #include <QEasingCurve>

@@ -6,7 +6,7 @@
 #include "app/utils.h"
 #include "app/utilsgui.h"
 #include "document/fingerparam.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/fontsandlabels.h"
 
 #include "../widgets/plottesthelpers.h"
 #include "testsupport.h"
