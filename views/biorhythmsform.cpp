@@ -18,9 +18,9 @@
 using namespace ProgramColors;
 
 const BiorhythmsForm::Cycle BiorhythmsForm::Cycles[3] = {
-    {QT_TR_NOOP("Physical cycle"), 23},
-    {QT_TR_NOOP("Emotional cycle"), 28},
-    {QT_TR_NOOP("Intellectual cycle"), 33},
+    {QT_TRANSLATE_NOOP("BiorhythmsForm", "Physical cycle"), 23},
+    {QT_TRANSLATE_NOOP("BiorhythmsForm", "Emotional cycle"), 28},
+    {QT_TRANSLATE_NOOP("BiorhythmsForm", "Intellectual cycle"), 33},
 };
 
 BiorhythmsForm::BiorhythmsForm(bool standalone, QWidget* parent)
