@@ -1,5 +1,6 @@
 // The session tables and CSV exports of DataFile.
 
+#include "app/changerule.h"
 #include "app/csvfile.h"
 #include "app/stringtable.h"
 #include "app/utilsgui.h"
@@ -8,7 +9,6 @@
 #include "document/auraparams.h"
 #include "document/chakrainformation.h"
 #include "document/chakraparams.h"
-#include "document/changerule.h"
 #include "document/datafile.h"
 #include "document/fingermeasuretable.h"
 #include "document/fingerparams.h"
