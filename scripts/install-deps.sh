@@ -30,6 +30,7 @@ xvfb
 xauth
 x11-apps
 imagemagick
+poppler-utils
 fonts-dejavu-core
 "
 
