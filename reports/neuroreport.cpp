@@ -358,7 +358,8 @@ QString NeuroReport::fragment(const QStringList& ids)
         } else if (id.startsWith(QLatin1String("dominance."))) {
             html += text + QLatin1String("<br><br>");
         } else if (id.startsWith(QLatin1String("level."))) {
-            html += text + QLatin1String("<br>");
+            // A blank line parts the level from the first chakra.
+            html += text + QLatin1String("<br><br>");
         } else if (id.startsWith(QLatin1String("chakra"))) {
             html += text + QLatin1String("<br>");
             // A blank line closes each chakra's block.

@@ -173,7 +173,7 @@ private slots:
         const auto text
             = [](const char* id) { return NeuroReport::paragraphText(QLatin1String(id)); };
         QCOMPARE(NeuroReport::fragment(ids),
-            "<b>" + text("heading.level") + "</b><br><br>" + text("level.stable") + "<br>"
+            "<b>" + text("heading.level") + "</b><br><br>" + text("level.stable") + "<br><br>"
                 + text("chakra0.title") + "<br>" + text("chakra0.jump1") + "<br>"
                 + text("chakra0.lowenergy") + "<br><br>" + text("chakra1.title") + "<br>"
                 + text("chakra1.jump2") + "<br><br>" + "<b>" + text("heading.characteristics")
