@@ -8,15 +8,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-bool fuzzyEqual(double a, double b)
-{
-    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
-}
-
-} // namespace
-
 // ---- ImagePagedDevicePrivate ----------------------------------------------------------------
 
 ImagePagedDevicePrivate::ImagePagedDevicePrivate()
@@ -50,9 +41,9 @@ bool ImagePagedDevicePrivate::setPageMargins(const QMarginsF& margins, QPageLayo
     m_layout.setUnits(units);
     m_layout.setMargins(margins);
     const QMarginsF now = m_layout.margins();
-    return m_layout.units() == units && fuzzyEqual(now.left(), margins.left())
-        && fuzzyEqual(now.top(), margins.top()) && fuzzyEqual(now.right(), margins.right())
-        && fuzzyEqual(now.bottom(), margins.bottom());
+    return m_layout.units() == units && qFuzzyCompare(now.left(), margins.left())
+        && qFuzzyCompare(now.top(), margins.top()) && qFuzzyCompare(now.right(), margins.right())
+        && qFuzzyCompare(now.bottom(), margins.bottom());
 }
 
 QPageLayout ImagePagedDevicePrivate::pageLayout() const

@@ -262,7 +262,7 @@ Analysis analyse(const QVector<NeuroReport::SessionValues>& sessions)
 NeuroReport::NeuroReport(QObject* parent)
     : Report(parent)
 {
-    setSettingsName(QString::fromLatin1(ReportKeys::NeuroReport));
+    setSettingsName(ReportKeys::key(ReportKeys::NeuroReport));
 }
 
 NeuroReport::SessionValues NeuroReport::sessionValues(const DataFile* session)

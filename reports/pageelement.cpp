@@ -60,10 +60,10 @@ void PageElement::save(const QString& settingsName) const
     config->beginGroup(group(settingsName));
     // The picture is large; it is written only when it was changed since loading.
     if (m_imageChanged)
-        config->setImage(QString::fromLatin1(ReportKeys::ElementPicture), m_image, "PNG");
-    config->setValue(QString::fromLatin1(ReportKeys::ElementSize), m_sizemm);
-    config->setValue(QString::fromLatin1(ReportKeys::ElementAlignment), int(m_alignment));
-    config->setValue(QString::fromLatin1(ReportKeys::ElementPagePos), int(m_pagePos));
+        config->setImage(ReportKeys::key(ReportKeys::ElementPicture), m_image, "PNG");
+    config->setValue(ReportKeys::key(ReportKeys::ElementSize), m_sizemm);
+    config->setValue(ReportKeys::key(ReportKeys::ElementAlignment), int(m_alignment));
+    config->setValue(ReportKeys::key(ReportKeys::ElementPagePos), int(m_pagePos));
     config->endGroup();
 }
 
@@ -76,13 +76,12 @@ void PageElement::load(const QString& settingsName)
     }
     AppConfig* config = AppConfig::instance();
     config->beginGroup(group(settingsName));
-    m_sizemm = config->value(QString::fromLatin1(ReportKeys::ElementSize), m_sizemm).toSizeF();
+    m_sizemm = config->value(ReportKeys::key(ReportKeys::ElementSize), m_sizemm).toSizeF();
     m_alignment = Qt::Alignment(
-        config->intValue(QString::fromLatin1(ReportKeys::ElementAlignment), int(m_alignment)));
+        config->intValue(ReportKeys::key(ReportKeys::ElementAlignment), int(m_alignment)));
     m_pagePos = Qt::Alignment(
-        config->intValue(QString::fromLatin1(ReportKeys::ElementPagePos), int(m_pagePos)));
-    const QImage picture
-        = config->imageValue(QString::fromLatin1(ReportKeys::ElementPicture), m_image);
+        config->intValue(ReportKeys::key(ReportKeys::ElementPagePos), int(m_pagePos)));
+    const QImage picture = config->imageValue(ReportKeys::key(ReportKeys::ElementPicture), m_image);
     config->endGroup();
     setImage(picture);
     m_imageChanged = false;

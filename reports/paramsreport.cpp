@@ -10,12 +10,9 @@
 
 #include <functional>
 
-namespace {
+using ReportKeys::key;
 
-QString key(const char* name)
-{
-    return QString::fromLatin1(name);
-}
+namespace {
 
 const char TableAttributes[] = " border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" "
                                "cellpadding=\"3\" width=\"540\"";

@@ -6,14 +6,7 @@
 
 #include <QStringList>
 
-namespace {
-
-QString key(const char* name)
-{
-    return QString::fromLatin1(name);
-}
-
-} // namespace
+using ReportKeys::key;
 
 PvCompareReport::PvCompareReport(QObject* parent)
     : Report(parent)

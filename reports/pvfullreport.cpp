@@ -4,14 +4,7 @@
 #include "document/analysisparams.h"
 #include "reports/reportkeys.h"
 
-namespace {
-
-QString key(const char* name)
-{
-    return QString::fromLatin1(name);
-}
-
-} // namespace
+using ReportKeys::key;
 
 PvFullReport::PvFullReport(QObject* parent)
     : Report(parent)

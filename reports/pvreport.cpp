@@ -14,7 +14,7 @@
 PvReport::PvReport(QObject* parent)
     : Report(parent)
 {
-    setSettingsName(QString::fromLatin1(ReportKeys::PvParamsReport));
+    setSettingsName(ReportKeys::key(ReportKeys::PvParamsReport));
     setTemplateName(ReportKeys::PvTemplate);
 }
 
@@ -71,10 +71,10 @@ void PvReport::prepareReport()
     Report::prepareReport();
     const QString rows = productRows(m_jsonContent);
     if (rows.isEmpty()) {
-        setReportText(QString::fromLatin1(ReportKeys::ProductList), tr("List empty"));
+        setReportText(ReportKeys::key(ReportKeys::ProductList), tr("List empty"));
         return;
     }
-    setReportValue(QString::fromLatin1(ReportKeys::ProductList),
+    setReportValue(ReportKeys::key(ReportKeys::ProductList),
         QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\" border=\"0\" width=\"100%\">")
             + rows + QStringLiteral("</table>"));
 }

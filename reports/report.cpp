@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+using ReportKeys::key;
+
 namespace {
 
 // The template names a language catalogue may map to its own files ("Report names").
@@ -17,11 +19,6 @@ namespace {
     QT_TRANSLATE_NOOP("Report names", "pv_energy_full.html"),
     QT_TRANSLATE_NOOP("Report names", "pv_compare.html"),
 };
-
-QString key(const char* name)
-{
-    return QString::fromLatin1(name);
-}
 
 } // namespace
 

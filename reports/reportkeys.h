@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The names of the report subsystem in one place: the settings names under which each kind of
 // printed document keeps its page setup, the settings keys of that setup, the template files
 // and the values and flags the templates are filled with.
@@ -76,5 +78,11 @@ inline constexpr char OptionOneFingerNotFinger[] = "one_finger_not_finger";
 // Section choices of the full and the comparison report (settings prefixes).
 inline constexpr char FullReportSections[] = "fullreport/";
 inline constexpr char CompareReportSections[] = "comparefullreport/";
+
+// A name above as a text.
+inline QString key(const char* name)
+{
+    return QString::fromLatin1(name);
+}
 
 } // namespace ReportKeys

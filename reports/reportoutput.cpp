@@ -28,8 +28,8 @@ bool Report::prepareAndPrintDocument(QPagedPaintDevice& device)
 
 QString Report::pdfTitle() const
 {
-    const QString name = reportValue(QString::fromLatin1(ReportKeys::Name)).toString();
-    const QString created = reportValue(QString::fromLatin1(ReportKeys::Created)).toString();
+    const QString name = reportValue(ReportKeys::key(ReportKeys::Name)).toString();
+    const QString created = reportValue(ReportKeys::key(ReportKeys::Created)).toString();
     if (name.isEmpty() || created.isEmpty())
         return name + created;
     return name + QLatin1String(" - ") + created;

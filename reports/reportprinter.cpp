@@ -20,13 +20,9 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+using ReportKeys::key;
 
-// Equal within a relative tolerance; two zeros are equal.
-bool fuzzyEqual(double a, double b)
-{
-    return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
-}
+namespace {
 
 bool isZero(double value)
 {
@@ -36,11 +32,6 @@ bool isZero(double value)
 bool allZero(const QMarginsF& m)
 {
     return isZero(m.left()) && isZero(m.top()) && isZero(m.right()) && isZero(m.bottom());
-}
-
-QString key(const char* name)
-{
-    return QString::fromLatin1(name);
 }
 
 } // namespace
@@ -201,18 +192,18 @@ void ReportPrinter::updateDocumentMargins(QTextDocument* document, const QSizeF&
     if (!document)
         return;
     const QSizeF current = document->pageSize();
-    if (!fuzzyEqual(current.width(), pageSize.width())
-        || !fuzzyEqual(current.height(), pageSize.height()))
+    if (!qFuzzyCompare(current.width(), pageSize.width())
+        || !qFuzzyCompare(current.height(), pageSize.height()))
         document->setPageSize(pageSize);
 
     updateTotalMargins();
 
     QTextFrame* root = document->rootFrame();
     QTextFrameFormat format = root->frameFormat();
-    if (fuzzyEqual(format.leftMargin(), m_totalMargins.left())
-        && fuzzyEqual(format.topMargin(), m_totalMargins.top())
-        && fuzzyEqual(format.rightMargin(), m_totalMargins.right())
-        && fuzzyEqual(format.bottomMargin(), m_totalMargins.bottom()))
+    if (qFuzzyCompare(format.leftMargin(), m_totalMargins.left())
+        && qFuzzyCompare(format.topMargin(), m_totalMargins.top())
+        && qFuzzyCompare(format.rightMargin(), m_totalMargins.right())
+        && qFuzzyCompare(format.bottomMargin(), m_totalMargins.bottom()))
         return;
     format.setLeftMargin(m_totalMargins.left());
     format.setTopMargin(m_totalMargins.top());

@@ -109,17 +109,21 @@ void BM_ParamsReportPdf(benchmark::State& state)
 }
 BENCHMARK(BM_ParamsReportPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void fillFullReport(PvFullReport& report, const QString& products)
+// The full report as the full-scan window fills it.
+std::unique_ptr<PvFullReport> fullReport(DataFile* file, const QString& products)
 {
-    report.setProducts(products);
-    report.setReportValue(QStringLiteral("PARAMSHEIGHT"), 400);
-    report.addImage(QStringLiteral("aura.png"), chart(1080, 720, QColor(0, 150, 214)));
-    report.addImage(QStringLiteral("params.png"), chart(1080, 800, QColor(0, 161, 75)));
-    report.addImage(QStringLiteral("chakras.png"), chart(1080, 720, QColor(69, 22, 160)));
-    report.addImage(QStringLiteral("biorhythms.png"), chart(1080, 720, QColor(232, 125, 29)));
+    auto report = std::make_unique<PvFullReport>();
+    report->setProducts(products);
+    report->setReportValue(QStringLiteral("PARAMSHEIGHT"), 400);
+    report->addImage(QStringLiteral("aura.png"), chart(1080, 720, QColor(0, 150, 214)));
+    report->addImage(QStringLiteral("params.png"), chart(1080, 800, QColor(0, 161, 75)));
+    report->addImage(QStringLiteral("chakras.png"), chart(1080, 720, QColor(69, 22, 160)));
+    report->addImage(QStringLiteral("biorhythms.png"), chart(1080, 720, QColor(232, 125, 29)));
     for (int i = 0; i < 6; ++i)
-        report.addImage(QStringLiteral("https://www.serantis.com/p%1.png").arg(i),
+        report->addImage(QStringLiteral("https://www.serantis.com/p%1.png").arg(i),
             chart(300, 200, QColor(211, 17, 69)));
+    report->setDataFile(file);
+    return report;
 }
 
 void BM_PartnerReportPdf(benchmark::State& state)
@@ -129,10 +133,7 @@ void BM_PartnerReportPdf(benchmark::State& state)
     const QString products = productsPage(6);
     qint64 bytes = 0;
     for (auto _ : state) {
-        PvFullReport report;
-        fillFullReport(report, products);
-        report.setDataFile(file.get());
-        const QByteArray pdf = report.saveToPDF(300);
+        const QByteArray pdf = fullReport(file.get(), products)->saveToPDF(300);
         if (pdf.isEmpty())
             state.SkipWithError("no PDF");
         bytes = pdf.size();
@@ -150,11 +151,7 @@ void BM_PartnerReportPictures(benchmark::State& state)
     const QString products = productsPage(6);
     int pages = 0;
     for (auto _ : state) {
-        PvFullReport report;
-        fillFullReport(report, products);
-        report.setDataFile(file.get());
-        const QVariantList pictures = report.saveToImages(300);
-        pages = pictures.size();
+        pages = fullReport(file.get(), products)->saveToImages(300).size();
         benchmark::DoNotOptimize(pages);
     }
     state.counters["pages"] = pages;
