@@ -31,11 +31,11 @@ Report::~Report() = default;
 
 void Report::setDataFile(DataFile* dataFile)
 {
-    Q_ASSERT(dataFile);
+    // Without a session there is no person: nothing is computed at the next build.
     m_dataFile = dataFile;
-    m_userName = dataFile->userName();
-    m_birthday = dataFile->userBirthday();
-    m_created = dataFile->created().toLocalTime();
+    m_userName = dataFile ? dataFile->userName() : QString();
+    m_birthday = dataFile ? dataFile->userBirthday() : QDate();
+    m_created = dataFile ? dataFile->created().toLocalTime() : QDateTime();
     m_contentReady = false;
     emit dataFileChanged();
 }

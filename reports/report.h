@@ -37,7 +37,7 @@ public:
     ~Report() override;
 
     DataFile* dataFile() const { return m_dataFile; }
-    // Takes the person's name, birthday and creation time of the session.
+    // Takes the person's name, birthday and creation time of the session; null clears them.
     void setDataFile(DataFile* dataFile);
     DataFileList dataFileList() const { return m_dataFileList; }
     // A non-empty list also makes its first session the current one.

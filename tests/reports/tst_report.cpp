@@ -161,6 +161,14 @@ private slots:
         TemplateReport report(QStringLiteral("[%NAME%] [%CREATED%] [%A%]"));
         report.setReportValue(QStringLiteral("A"), QStringLiteral("x"));
         QCOMPARE(report.content(), QStringLiteral("[%NAME%] [%CREATED%] x"));
+
+        // Taking the session away again is no crash and computes nothing new.
+        TemplateReport cleared(QStringLiteral("[%NAME%]"));
+        auto session = ReportTest::fullScan(QStringLiteral("Anna"), QDateTime::currentDateTime());
+        cleared.setDataFile(session.get());
+        cleared.setDataFile(nullptr);
+        QCOMPARE(cleared.dataFile(), nullptr);
+        QCOMPARE(cleared.content(), QStringLiteral("[%NAME%]"));
     }
 
     void sessionList()
