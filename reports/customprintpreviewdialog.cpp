@@ -1,6 +1,6 @@
 #include "reports/customprintpreviewdialog.h"
 
-#include "widgets/windowhelpers.h"
+#include "widgets/filedialogs.h"
 
 #include <QAction>
 #include <QActionGroup>

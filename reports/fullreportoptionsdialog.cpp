@@ -2,7 +2,7 @@
 #include "ui_fullreportoptionsdialog.h"
 
 #include "app/appconfig.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/windowplacement.h"
 
 #include <QCheckBox>
 

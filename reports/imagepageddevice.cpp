@@ -1,5 +1,7 @@
 #include "reports/imagepageddevice.h"
 
+#include "app/changerule.h"
+
 #include <QPainter>
 #include <QPicture>
 #include <QtMath>
@@ -41,9 +43,10 @@ bool ImagePagedDevicePrivate::setPageMargins(const QMarginsF& margins, QPageLayo
     m_layout.setUnits(units);
     m_layout.setMargins(margins);
     const QMarginsF now = m_layout.margins();
-    return m_layout.units() == units && qFuzzyCompare(now.left(), margins.left())
-        && qFuzzyCompare(now.top(), margins.top()) && qFuzzyCompare(now.right(), margins.right())
-        && qFuzzyCompare(now.bottom(), margins.bottom());
+    return m_layout.units() == units && ChangeRule::same(now.left(), margins.left())
+        && ChangeRule::same(now.top(), margins.top())
+        && ChangeRule::same(now.right(), margins.right())
+        && ChangeRule::same(now.bottom(), margins.bottom());
 }
 
 QPageLayout ImagePagedDevicePrivate::pageLayout() const

@@ -1,5 +1,6 @@
 #include "reports/pvfullreport.h"
 
+#include "app/changerule.h"
 #include "app/utils.h"
 #include "document/analysisparams.h"
 #include "reports/reportkeys.h"
@@ -15,10 +16,7 @@ PvFullReport::PvFullReport(QObject* parent)
 
 void PvFullReport::setProducts(const QString& products)
 {
-    if (m_products == products)
-        return;
-    m_products = products;
-    emit productsChanged();
+    ChangeRule::set(this, m_products, products, &PvFullReport::productsChanged);
 }
 
 QString PvFullReport::productTable(const QString& products)

@@ -1,5 +1,6 @@
 #include "reports/pvreport.h"
 
+#include "app/changerule.h"
 #include "app/htmlsafety.h"
 #include "app/utils.h"
 #include "reports/reportkeys.h"
@@ -20,10 +21,7 @@ PvReport::PvReport(QObject* parent)
 
 void PvReport::setJsonContent(const QString& json)
 {
-    if (m_jsonContent == json)
-        return;
-    m_jsonContent = json;
-    emit jsonContentChanged();
+    ChangeRule::set(this, m_jsonContent, json, &PvReport::jsonContentChanged);
 }
 
 QSize PvReport::pictureBox(int width, int height)

@@ -1,6 +1,7 @@
 #include "reports/reportprinter.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "app/utilsgui.h"
 #include "reports/pagedefaults.h"
 #include "reports/pageelement.h"
@@ -111,26 +112,20 @@ void ReportPrinter::setPageMargins(const QMarginsF& mmMargins)
 
 void ReportPrinter::setShowPageNumbers(bool show)
 {
-    if (m_showPageNumbers == show)
-        return;
-    m_showPageNumbers = show;
-    updateTotalMargins();
+    if (ChangeRule::assign(m_showPageNumbers, show))
+        updateTotalMargins();
 }
 
 void ReportPrinter::setPageNumbersAlignment(Qt::Alignment alignment)
 {
-    if (m_pageNumbersAlignment == alignment)
-        return;
-    m_pageNumbersAlignment = alignment;
-    updateTotalMargins();
+    if (ChangeRule::assign(m_pageNumbersAlignment, alignment))
+        updateTotalMargins();
 }
 
 void ReportPrinter::setPageNumbersFontSize(int size)
 {
-    if (m_pageNumbersFontSize == size)
-        return;
-    m_pageNumbersFontSize = size;
-    updateTotalMargins();
+    if (ChangeRule::assign(m_pageNumbersFontSize, size))
+        updateTotalMargins();
 }
 
 void ReportPrinter::load()
@@ -192,18 +187,18 @@ void ReportPrinter::updateDocumentMargins(QTextDocument* document, const QSizeF&
     if (!document)
         return;
     const QSizeF current = document->pageSize();
-    if (!qFuzzyCompare(current.width(), pageSize.width())
-        || !qFuzzyCompare(current.height(), pageSize.height()))
+    if (!ChangeRule::same(current.width(), pageSize.width())
+        || !ChangeRule::same(current.height(), pageSize.height()))
         document->setPageSize(pageSize);
 
     updateTotalMargins();
 
     QTextFrame* root = document->rootFrame();
     QTextFrameFormat format = root->frameFormat();
-    if (qFuzzyCompare(format.leftMargin(), m_totalMargins.left())
-        && qFuzzyCompare(format.topMargin(), m_totalMargins.top())
-        && qFuzzyCompare(format.rightMargin(), m_totalMargins.right())
-        && qFuzzyCompare(format.bottomMargin(), m_totalMargins.bottom()))
+    if (ChangeRule::same(format.leftMargin(), m_totalMargins.left())
+        && ChangeRule::same(format.topMargin(), m_totalMargins.top())
+        && ChangeRule::same(format.rightMargin(), m_totalMargins.right())
+        && ChangeRule::same(format.bottomMargin(), m_totalMargins.bottom()))
         return;
     format.setLeftMargin(m_totalMargins.left());
     format.setTopMargin(m_totalMargins.top());
