@@ -32,6 +32,7 @@ xvfb
 xauth
 x11-apps
 imagemagick
+poppler-utils
 fonts-dejavu-core
 fonts-wqy-microhei
 "
