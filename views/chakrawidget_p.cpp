@@ -181,6 +181,15 @@ void ChakraWidgetPrivate::reset()
     dropBodyPixmap();
 }
 
+void ChakraWidgetPrivate::dropCaches()
+{
+    dropBodyPixmap();
+    panelBgSize = QSize(-1, -1);
+    panelBgPixmap = QPixmap();
+    for (QImage& image : chakraImages)
+        image = QImage();
+}
+
 bool ChakraWidgetPrivate::hasCurrent() const
 {
     return selectedChakraData >= 0 && selectedChakraData < chakraData.size();

@@ -91,6 +91,8 @@ public:
     static QString alignmentText(double midAlign);
 
     void dropBodyPixmap() { bodyPixmap = QPixmap(); }
+    // Drops the body, background and glow pictures (the next paint rebuilds them).
+    void dropCaches();
 
     QPixmap bodyPixmap;
     QSize bodyKey; // device size and mode the body picture was made for
