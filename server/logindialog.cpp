@@ -8,7 +8,8 @@
 #include "server/loginmanager.h"
 #include "server/userdata.h"
 #include "ui_logindialog.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/widgethelpers.h"
+#include "widgets/windowplacement.h"
 
 #include <QAction>
 #include <QApplication>
