@@ -6,7 +6,7 @@
 #include "document/system.h"
 #include "views/energybalanceplot.h"
 #include "views/viewpictures.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/fontsandlabels.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

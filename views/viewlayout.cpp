@@ -1,7 +1,7 @@
 #include "views/viewlayout.h"
 
 #include "widgets/legendwidget.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/widgethelpers.h"
 
 #include <QBoxLayout>
 #include <QScrollArea>
