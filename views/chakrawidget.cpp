@@ -141,8 +141,8 @@ void ChakraWidget::saveToConfig(const QString& group) const
 {
     AppConfig* config = AppConfig::instance();
     config->beginGroup(group);
-    config->setValue(ViewKeys::SimpleView, m_d->simpleView);
-    config->setValue(ViewKeys::OnlyCenters, m_d->onlyCenters);
+    config->setValue(QLatin1String(ViewKeys::SimpleView), m_d->simpleView);
+    config->setValue(QLatin1String(ViewKeys::OnlyCenters), m_d->onlyCenters);
     config->endGroup();
 }
 
@@ -150,8 +150,8 @@ void ChakraWidget::loadFromConfig(const QString& group)
 {
     AppConfig* config = AppConfig::instance();
     config->beginGroup(group);
-    const bool simple = config->boolValue(ViewKeys::SimpleView, true);
-    const bool centers = config->boolValue(ViewKeys::OnlyCenters, true);
+    const bool simple = config->boolValue(QLatin1String(ViewKeys::SimpleView), true);
+    const bool centers = config->boolValue(QLatin1String(ViewKeys::OnlyCenters), true);
     config->endGroup();
     setSimpleView(simple);
     setOnlyCenters(centers);
@@ -189,7 +189,8 @@ void ChakraWidget::showChakraInfo(int index)
         const ChakraInfo* info = ChakraInformation::instance()->chakra(index);
         icon = pixmapFromColor(info ? info->color() : QColor(Qt::gray), 64, true);
     } else {
-        icon = loadPixmapFromResource(QStringLiteral(":/images/chakra_%1.png").arg(index + 1));
+        icon = loadPixmapFromResource(
+            QString::fromLatin1(ViewKeys::ChakraIconPattern).arg(index + 1));
     }
     icon.setDevicePixelRatio(devicePixelRatioF());
     emit infoRequested(title, text, icon);

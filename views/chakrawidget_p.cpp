@@ -7,6 +7,7 @@
 #include "document/chakraparam.h"
 #include "document/chakraparams.h"
 #include "document/datafile.h"
+#include "views/viewkeys.h"
 #include "views/viewpictures.h"
 #include "widgets/svgcache.h"
 
@@ -221,18 +222,19 @@ QPixmap ChakraWidgetPrivate::getBgImage(const QSize& size, int sex) const
 {
     const QString person = sex != 0 ? QStringLiteral("woman") : QStringLiteral("man");
     if (!onlyCenters) {
-        const QString path = QStringLiteral(":/images/%1-chakra%2.svg")
+        const QString path = QString::fromLatin1(ViewKeys::ChakraBodyPattern)
                                  .arg(person, simpleView ? QString() : QStringLiteral("-black"));
         return SVGCache::toPixmap(path, size, Qt::KeepAspectRatio);
     }
     // The upper body enlarged, with the spine over it.
     const QPixmap front = SVGCache::toPixmap(
-        QStringLiteral(":/images/%1-front.svg").arg(person), scaledSides(size, 9, 5));
+        QString::fromLatin1(ViewKeys::SilhouettePattern).arg(person, QStringLiteral("front")),
+        scaledSides(size, 9, 5));
     if (front.isNull())
         return front;
     QPixmap cut = front.copy(0, 0, front.width(), front.height() * 5 / 9);
-    const QPixmap spine = SVGCache::toPixmap(
-        QStringLiteral(":/images/vertebras-front.svg"), scaledSides(size, 4, 5));
+    const QPixmap spine
+        = SVGCache::toPixmap(QString::fromLatin1(ViewKeys::SpineFront), scaledSides(size, 4, 5));
     QPainter painter(&cut);
     painter.drawPixmap((cut.width() - spine.width()) / 2, cut.height() * 9 / 50, spine);
     return cut;
@@ -272,7 +274,7 @@ QImage ChakraWidgetPrivate::getChakraImage(int radius, int glow, int k, qreal dp
         painter.drawImage(0, q, quarter.mirrored(false, true));
         painter.drawImage(q, q, quarter.mirrored(true, true));
         const int side = 5 * r1 / 4;
-        SVGCache::render(QStringLiteral(":/images/chakra_%1_white.svg").arg(k + 1), &painter,
+        SVGCache::render(QString::fromLatin1(ViewKeys::ChakraSymbolPattern).arg(k + 1), &painter,
             QRectF(q - 5 * r1 / 8, q - 5 * r1 / 8, side, side), Qt::KeepAspectRatio);
     }
     cached = image;
@@ -348,7 +350,7 @@ void ChakraWidgetPrivate::paintBackground(QPainter& painter, const QRect& rect, 
 {
     const QSize size = rect.size();
     if (panelBgSize != size || !qFuzzyCompare(panelBgPixmap.devicePixelRatioF(), dpr)) {
-        const QPixmap source(QStringLiteral(":/images/chakrasbg.jpg"));
+        const QPixmap source(QString::fromLatin1(ViewKeys::ChakraBackground));
         panelBgPixmap = source.isNull()
             ? QPixmap()
             : source.scaled(QSize(qRound(size.width() * dpr), qRound(size.height() * dpr)),

@@ -11,6 +11,7 @@
 #include "document/doshainformation.h"
 #include "document/organsparams.h"
 #include "views/viewcolors.h"
+#include "views/viewkeys.h"
 #include "views/viewlayout.h"
 #include "views/viewpictures.h"
 #include "widgets/hzonesbarwidget.h"
@@ -43,7 +44,7 @@ void DoshasWidget::initBar(QVBoxLayout* layout, int index)
     icon->setProperty("index", index);
     const int pixels = qRound(m_iconSize * devicePixelRatioF());
     QPixmap picture = SVGCache::toPixmap(
-        QStringLiteral(":/images/dosha%1.svg").arg(index + 1), QSize(pixels, pixels));
+        QString::fromLatin1(ViewKeys::DoshaIconPattern).arg(index + 1), QSize(pixels, pixels));
     picture.setDevicePixelRatio(devicePixelRatioF());
     icon->setPicture(picture);
     icon->setAttribute(Qt::WA_OpaquePaintEvent, false);

@@ -89,51 +89,6 @@ def seated(woman, dark):
     return svg(400, 650, outline + fill)
 
 
-# ---- Standing figure, front view ----------------------------------------------------------
-
-def standing_shapes(woman):
-    shoulder = 208 if woman else 218
-    waist = 188 if woman else 194
-    hip = 214 if woman else 204
-    parts = []
-    if woman:
-        parts.append(
-            'M150,8 C186,8 204,36 204,76 C204,118 200,150 210,176 C194,182 176,178 172,160 '
-            'L150,160 Z')
-    parts.append(
-        f'M148,118 L168,118 C168,140 170,156 178,164 C196,170 {shoulder - 8},172 {shoulder},184 '
-        f'C{shoulder + 4},214 {shoulder - 2},258 {shoulder - 10},296 '
-        f'C{waist + 6},320 {waist},340 {waist},356 '
-        f'C{waist + 4},392 {hip},420 {hip},450 '
-        f'C{hip},470 {hip - 6},490 {hip - 10},506 L148,516 Z')
-    # Arm hanging a little away from the body.
-    parts.append(
-        f'M{shoulder - 6},180 C{shoulder + 14},190 {shoulder + 20},214 {shoulder + 20},240 '
-        f'C{shoulder + 22},290 {shoulder + 26},340 {shoulder + 30},380 '
-        f'C{shoulder + 34},420 {shoulder + 38},450 {shoulder + 36},480 '
-        f'C{shoulder + 34},496 {shoulder + 20},498 {shoulder + 18},482 '
-        f'C{shoulder + 14},450 {shoulder + 8},420 {shoulder + 2},384 '
-        f'C{shoulder - 4},344 {shoulder - 10},300 {shoulder - 12},262 Z')
-    # Leg down to the foot.
-    parts.append(
-        f'M148,440 L{hip - 4},452 C{hip},520 {hip - 8},600 {hip - 14},680 '
-        f'C{hip - 18},740 {hip - 20},800 {hip - 22},860 '
-        f'C{hip - 16},874 {hip - 4},884 {hip - 12},892 L160,892 '
-        f'C156,840 158,760 158,680 C158,600 156,520 148,500 Z')
-    paths = "".join(f'<path d="{d}"/>' for d in parts)
-    head = '<ellipse cx="150" cy="66" rx="40" ry="54"/>' if not woman else \
-        '<ellipse cx="150" cy="70" rx="37" ry="51"/>'
-    return head + mirrored(paths, 300)
-
-
-def standing(woman):
-    shapes = standing_shapes(woman)
-    outline = (f'<g fill="none" stroke="#8794a6" stroke-width="5" '
-               f'stroke-linejoin="round">{shapes}</g>\n')
-    fill = f'<g fill="#c9d2de" stroke="none">{shapes}</g>\n'
-    return svg(300, 900, outline + fill)
-
-
 # ---- Spine, front view ------------------------------------------------------------------------
 
 def spine():
@@ -317,7 +272,6 @@ def main():
         person = "woman" if woman else "man"
         write(IMAGES, f"{person}-chakra.svg", seated(woman, False))
         write(IMAGES, f"{person}-chakra-black.svg", seated(woman, True))
-        write(IMAGES, f"{person}-front.svg", standing(woman))
     write(IMAGES, "vertebras-front.svg", spine())
     for k in range(7):
         write(IMAGES, f"chakra_{k + 1}_white.svg", chakra_symbol(k))
