@@ -39,6 +39,7 @@ class TestDoshasWidget : public QObject
 private slots:
     void initTestCase();
     void loadRefusals();
+    void valueColours();
     void informationRequests_data();
     void informationRequests();
     void iconsLeavePanelAndPicture();
@@ -77,6 +78,20 @@ void TestDoshasWidget::loadRefusals()
     panel.reset();
     QVERIFY(panel.dataSets().isEmpty());
     QCOMPARE(panel.getSuitableVertSize(), empty);
+}
+
+void TestDoshasWidget::valueColours()
+{
+    DoshasWidget panel;
+    QVERIFY(panel.load(&m_first, QStringLiteral("first")));
+    // One session: the sign decides (-0.1, 0 and 1.5 here).
+    QCOMPARE(ViewTest::barValueColor(panel.bar(0)), QColor(ProgramColors::PDarkGreen));
+    QCOMPARE(ViewTest::barValueColor(panel.bar(1)), QColor(ProgramColors::PLightBlue));
+    QCOMPARE(ViewTest::barValueColor(panel.bar(2)), QColor(ProgramColors::PLightBlue));
+    // From the second session on every value takes its series colour.
+    QVERIFY(panel.load(&m_second, QStringLiteral("second")));
+    QCOMPARE(ViewTest::barValueColor(panel.bar(0), 0), findSuitableColor(0));
+    QCOMPARE(ViewTest::barValueColor(panel.bar(0), 1), findSuitableColor(1));
 }
 
 void TestDoshasWidget::informationRequests_data()

@@ -10,8 +10,6 @@
 #include "testsupport.h"
 #include "viewtesthelpers.h"
 
-#include <QStandardItem>
-
 namespace {
 // A session with only stress and energy: every organ value sits at its scale's start.
 QString stressOnly(const QString& name)
@@ -47,15 +45,6 @@ int drawnHeight(const SEBContainerWidget& bars)
     return height;
 }
 
-// The colour the bar gave its only value, read through a legend linked to that bar alone.
-QColor valueColor(HZonesBarWidget* bar)
-{
-    LegendWidget legend;
-    bar->setLegendWidget(&legend);
-    bar->prepareAll();
-    bar->setLegendWidget(nullptr);
-    return legend.item(0)->data(LegendWidget::ColorRole).value<QColor>();
-}
 } // namespace
 
 class TestSEBContainerWidget : public QObject
@@ -162,8 +151,8 @@ void TestSEBContainerWidget::valueColours()
 
     SEBContainerWidget bars;
     QVERIFY(bars.load(&session, QStringLiteral("session")));
-    QCOMPARE(valueColor(bars.bar(SEBContainerWidget::DisbalancePercent)), totalColor);
-    QCOMPARE(valueColor(bars.bar(SEBContainerWidget::DisbalanceCount)), countColor);
+    QCOMPARE(ViewTest::barValueColor(bars.bar(SEBContainerWidget::DisbalancePercent)), totalColor);
+    QCOMPARE(ViewTest::barValueColor(bars.bar(SEBContainerWidget::DisbalanceCount)), countColor);
 }
 
 void TestSEBContainerWidget::reportPixmapProportions()

@@ -2,11 +2,14 @@
 
 #include "document/gmdnode.h"
 #include "tests/document/resulttesthelpers.h"
+#include "widgets/hzonesbarwidget.h"
+#include "widgets/legendwidget.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QStandardItem>
 #include <QWidget>
 
 #include <cstdlib>
@@ -53,6 +56,16 @@ void pressMouse(QWidget& widget, const QPoint& position, Qt::MouseButton button)
 {
     QMouseEvent press(QEvent::MouseButtonPress, position, button, button, Qt::NoModifier);
     QApplication::sendEvent(&widget, &press);
+}
+
+QColor barValueColor(HZonesBarWidget* bar, int row)
+{
+    LegendWidget legend;
+    bar->setLegendWidget(&legend);
+    bar->prepareAll();
+    bar->setLegendWidget(nullptr);
+    const QStandardItem* item = legend.item(row);
+    return item ? item->data(LegendWidget::ColorRole).value<QColor>() : QColor();
 }
 
 bool nearColor(const QColor& a, const QColor& b, int tolerance)

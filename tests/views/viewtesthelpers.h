@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantMap>
 
+class HZonesBarWidget;
 class QWidget;
 
 // Helpers of the analysis-view tests.
@@ -25,6 +26,10 @@ QString writeSession(
 // Mouse events sent straight to a widget that is not shown.
 void moveMouse(QWidget& widget, const QPoint& position);
 void pressMouse(QWidget& widget, const QPoint& position, Qt::MouseButton button = Qt::LeftButton);
+
+// The colour a zone bar gave its value of that row, read through a legend linked for the
+// moment.
+QColor barValueColor(HZonesBarWidget* bar, int row = 0);
 
 // Whether every channel of the two colours differs by at most the tolerance.
 bool nearColor(const QColor& a, const QColor& b, int tolerance = 24);
