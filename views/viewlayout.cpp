@@ -16,6 +16,7 @@ LegendWidget* place(QWidget* parent, QWidget* widget, bool withLegend, int inser
     QSplitter* splitter = nullptr;
     if (withLegend) {
         splitter = new QSplitter(parent);
+        splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         splitter->addWidget(widget);
         splitter->addWidget(LegendWidget::createLegendWidget(&legend));
         decorateSplitter(splitter);
