@@ -1,13 +1,13 @@
 #include "reports/chakramusicwriter.h"
 #include "reports/wavfile.h"
 
+#include "soundtestsupport.h"
 #include "testsupport.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
@@ -54,16 +54,6 @@ Mp3Scan scanMp3(const QByteArray& bytes)
     return scan;
 }
 
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& e) {
-        return QString::fromStdString(e.what());
-    }
-    return QString();
-}
-
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -71,6 +61,8 @@ QByteArray readAll(const QString& path)
 }
 
 } // namespace
+
+using SoundTestSupport::errorOf;
 
 class TestChakraMusicWriter : public QObject
 {

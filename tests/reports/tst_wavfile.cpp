@@ -1,11 +1,10 @@
 #include "reports/wavfile.h"
 
+#include "soundtestsupport.h"
 #include "testsupport.h"
 
 #include <QTemporaryDir>
 #include <QtEndian>
-
-#include <stdexcept>
 
 namespace {
 
@@ -44,17 +43,9 @@ QByteArray riff(const QByteArray& chunks)
 // Four 16-bit values 1, -2, 3, -4.
 const QByteArray Samples = QByteArray::fromHex("0100feff0300fcff");
 
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& e) {
-        return QString::fromStdString(e.what());
-    }
-    return QString();
-}
-
 } // namespace
+
+using SoundTestSupport::errorOf;
 
 class TestWavFile : public QObject
 {
