@@ -74,7 +74,8 @@ void ShareButton::shareTo(ShareHelper::ShareType type)
         overlay = new OverlayWidget(window);
         overlay->setAlpha(196);
         overlay->setBgColor(ProgramColors::POffWhite);
-        overlay->setIcon(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg")));
+        // A grey cloud: the layer is nearly white.
+        overlay->setIcon(QIcon(QStringLiteral(":/images/icons/cloud-upload_grey.svg")));
         // Clicks stop here while the share runs.
         overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         overlay->show();
