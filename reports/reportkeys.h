@@ -75,6 +75,9 @@ inline constexpr char FunctionView[] = "view";
 inline constexpr char FunctionScan[] = "scan";
 inline constexpr char OptionOneFingerNotFinger[] = "one_finger_not_finger";
 
+// The report editor's window geometry, after the settings name.
+inline constexpr char GeometryEdit[] = "/geometry_edit";
+
 // Section choices of the full and the comparison report (settings prefixes).
 inline constexpr char FullReportSections[] = "fullreport/";
 inline constexpr char CompareReportSections[] = "comparefullreport/";
