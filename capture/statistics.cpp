@@ -167,21 +167,40 @@ void TCalibrationData::computeEnergyOnFinger(CalcParams& record) const
 
 void calcImageSpectrum(const unsigned char* pixels, int width, int height, TSpectrum& histogram)
 {
-    histogram.fill(0);
-    if (!isValidFrame(pixels, width, height))
+    if (!isValidFrame(pixels, width, height)) {
+        histogram.fill(0);
         return;
+    }
+    calcImageSpectrum(pixels, width, height, width, histogram);
+}
+
+void calcImageSpectrum(
+    const unsigned char* pixels, int width, int height, int bytesPerLine, TSpectrum& histogram)
+{
+    histogram.fill(0);
+    if (!pixels || width <= 0 || height <= 0 || bytesPerLine < width)
+        return;
+    // Lines without padding between them are counted as one.
+    std::size_t lineLength = std::size_t(width);
+    std::size_t lines = std::size_t(height);
+    if (bytesPerLine == width) {
+        lineLength *= lines;
+        lines = 1;
+    }
     // Four partial histograms break the store-to-load chain of runs of equal pixels.
     std::array<std::array<int, 256>, 4> partial {};
-    const std::size_t size = std::size_t(width) * std::size_t(height);
-    std::size_t i = 0;
-    for (; i + 4 <= size; i += 4) {
-        ++partial[0][pixels[i]];
-        ++partial[1][pixels[i + 1]];
-        ++partial[2][pixels[i + 2]];
-        ++partial[3][pixels[i + 3]];
+    for (std::size_t y = 0; y < lines; ++y) {
+        const unsigned char* line = pixels + y * std::size_t(bytesPerLine);
+        std::size_t i = 0;
+        for (; i + 4 <= lineLength; i += 4) {
+            ++partial[0][line[i]];
+            ++partial[1][line[i + 1]];
+            ++partial[2][line[i + 2]];
+            ++partial[3][line[i + 3]];
+        }
+        for (; i < lineLength; ++i)
+            ++partial[0][line[i]];
     }
-    for (; i < size; ++i)
-        ++partial[0][pixels[i]];
     for (int v = 0; v < 256; ++v)
         histogram[std::size_t(v)] = partial[0][std::size_t(v)] + partial[1][std::size_t(v)]
             + partial[2][std::size_t(v)] + partial[3][std::size_t(v)];
