@@ -34,29 +34,6 @@ const char* const KeySelectedLanguage = "lang/sellang";
 const char* const LangFolder = ":/lang";
 } // namespace
 
-LanguageItem::LanguageItem(const QString& name, const QString& locale, QObject* parent)
-    : QObject(parent)
-    , m_name(name)
-    , m_locale(locale)
-{
-}
-
-void LanguageItem::setName(const QString& name)
-{
-    if (m_name == name)
-        return;
-    m_name = name;
-    emit nameChanged();
-}
-
-void LanguageItem::setLocale(const QString& locale)
-{
-    if (m_locale == locale)
-        return;
-    m_locale = locale;
-    emit localeChanged();
-}
-
 void AppEngine::init()
 {
     QCoreApplication::setOrganizationName(QLatin1String(Deployment::OrganisationName));
@@ -197,13 +174,18 @@ void AppEngine::setCurrentLangIndex(int value)
     AppConfig::instance()->setValue(
         QLatin1String(KeySelectedLanguage), m_languages.at(value)->locale());
 
-    ExpTypesModel::instance()->loadItems();
-    ChakraInformation::instance()->loadItems();
+    reloadAccountCatalogues();
     AnalysisZonesList::instance()->loadItems();
     FingerPropertyList::instance()->loadItems();
-    DoshaInformation::instance()->loadItems();
 
     emit currentLangIndexChanged();
+}
+
+void AppEngine::reloadAccountCatalogues()
+{
+    ExpTypesModel::instance()->loadItems();
+    ChakraInformation::instance()->loadItems();
+    DoshaInformation::instance()->loadItems();
 }
 
 QVariant AppEngine::getLanguages() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/languagesource.h"
+
 #include <QDate>
 #include <QObject>
 #include <QStringList>
@@ -8,34 +10,10 @@
 
 class QTranslator;
 
-// One user-interface language: its display name and its code ("en", "ru", ...).
-class LanguageItem : public QObject
-{
-    Q_OBJECT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
-    Q_PROPERTY(QString locale READ locale WRITE setLocale NOTIFY localeChanged)
-
-public:
-    LanguageItem(const QString& name, const QString& locale, QObject* parent = nullptr);
-
-    QString name() const { return m_name; }
-    QString locale() const { return m_locale; }
-    void setName(const QString& name);
-    void setLocale(const QString& locale);
-
-signals:
-    void nameChanged();
-    void localeChanged();
-
-private:
-    QString m_name;
-    QString m_locale;
-};
-
 // The application engine: the first object of the process and the last to go. It starts the
 // process-wide services in a fixed order, owns the languages and their catalogues, parses the
 // command line and measures the free disk space.
-class AppEngine : public QObject
+class AppEngine : public LanguageSource
 {
     Q_OBJECT
     Q_PROPERTY(int currentLanguageIndex READ getCurrentLangIndex WRITE setCurrentLangIndex NOTIFY
@@ -64,11 +42,11 @@ public:
 
     static bool isLowDiskSpace(qint64 freeBytes) { return freeBytes < MinFreeDiskSpace; }
 
-    QVector<LanguageItem*> getLanguagesVector() const { return m_languages; }
+    QVector<LanguageItem*> getLanguagesVector() const override { return m_languages; }
     QVariant getLanguages() const;
-    int getCurrentLangIndex() const { return m_currentLangIndex; }
+    int getCurrentLangIndex() const override { return m_currentLangIndex; }
     QString getCurrentLanguage() const;
-    QString getCurrentLanguageLocale() const;
+    QString getCurrentLanguageLocale() const override;
     bool getRTL() const;
 
     bool getIsDebug() const { return m_debug; }
@@ -94,11 +72,13 @@ public:
     // the system locale (its name, such as "de_AT"; empty means the running system's).
     void initTranslations(const QString& systemLocaleName = QString());
 
-public slots:
-    void setCurrentLangIndex(int value);
+    // Reloads the catalogues whose texts come from the account or the language: the
+    // session types, chakras and doshas (after a login), and with a new language also the
+    // value zones and finger properties.
+    void reloadAccountCatalogues();
 
-signals:
-    void currentLangIndexChanged();
+public slots:
+    void setCurrentLangIndex(int value) override;
 
 protected:
     AppEngine();

@@ -6,11 +6,20 @@
 #include "server/loginmanager.h"
 #include "shell/mainwindow.h"
 
+LoginDialog* LoginLoop::makeLoginDialog(PasswordStore* passwordStore)
+{
+    AppEngineWidgets* engine = AppEngineWidgets::instance();
+    auto* dialog = new LoginDialog(nullptr, passwordStore, engine);
+    QObject::connect(dialog->loginManager(), &LoginManager::loggedIn, engine,
+        &AppEngine::reloadAccountCatalogues);
+    return dialog;
+}
+
 int LoginLoop::run(QtSingleApplication& app, const QString& message, const LoginFactory& makeLogin,
     const MainWindowFactory& makeMainWindow)
 {
     for (;;) {
-        QDialog* login = makeLogin ? makeLogin() : new LoginDialog();
+        QDialog* login = makeLogin ? makeLogin() : makeLoginDialog();
         app.setActivationWindow(login, true);
         if (login->exec() == 0) {
             app.setActivationWindow(nullptr, false);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "shell/mainwindow.h"
+
 #include <QString>
 
 #include <functional>
 
-class MainWindow;
+class LoginDialog;
+class PasswordStore;
 class QDialog;
 class QtSingleApplication;
 
@@ -15,10 +18,14 @@ class QtSingleApplication;
 class LoginLoop
 {
 public:
-    static constexpr int LogoutExitCode = 1000;
+    static constexpr int LogoutExitCode = MainWindow::LogoutExitCode;
 
     using LoginFactory = std::function<QDialog*()>;
     using MainWindowFactory = std::function<MainWindow*()>;
+
+    // A login window that offers the engine's languages and reloads the account's
+    // catalogues after a login. The password store is the keyring unless one is given.
+    static LoginDialog* makeLoginDialog(PasswordStore* passwordStore = nullptr);
 
     // `message` is the start's joined command line, handed to every new main window.
     // The factories make the windows (the real ones when empty).

@@ -1,19 +1,93 @@
-# Helpers shared by the folders of the project.
+# The product is built as layered static libraries, one per floor; a floor links only the
+# floors below it, so an include of a higher floor fails at link time and in the tests of the
+# lower floor. GLIMORA_LAYERS lists the floors from the bottom up; GLIMORA_LAYER_DEPS_<layer>
+# lists what each one links (widgets and services do not know each other).
+set(GLIMORA_LAYERS base document services widgets views windows shell app)
+set(GLIMORA_LAYER_DEPS_base "")
+set(GLIMORA_LAYER_DEPS_document base)
+set(GLIMORA_LAYER_DEPS_services document base)
+set(GLIMORA_LAYER_DEPS_widgets document base)
+set(GLIMORA_LAYER_DEPS_views widgets services document base)
+set(GLIMORA_LAYER_DEPS_windows views widgets services document base)
+set(GLIMORA_LAYER_DEPS_shell windows views widgets services document base)
+set(GLIMORA_LAYER_DEPS_app shell windows views widgets services document base)
 
-# Adds every .cpp, .h and .ui file of the calling folder (not its subfolders) to the core
-# library. EXCLUDE names files of the folder to leave out.
-function(glimora_add_sources)
-    cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
-    file(GLOB files CONFIGURE_DEPENDS
-        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
-        "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
-        "${CMAKE_CURRENT_SOURCE_DIR}/*.ui")
-    foreach(ex IN LISTS ARG_EXCLUDE)
-        list(REMOVE_ITEM files "${CMAKE_CURRENT_SOURCE_DIR}/${ex}")
+# Creates the library of every floor (glimorabase, glimoradocument, ...) linked to its floors.
+function(glimora_create_layers)
+    foreach(layer IN LISTS GLIMORA_LAYERS)
+        add_library(glimora${layer} STATIC)
+        target_compile_options(glimora${layer} PRIVATE -Wall -Wextra)
+        foreach(dep IN LISTS GLIMORA_LAYER_DEPS_${layer})
+            target_link_libraries(glimora${layer} PUBLIC glimora${dep})
+        endforeach()
     endforeach()
-    if(files)
-        target_sources(glimoracore PRIVATE ${files})
+endfunction()
+
+# Adds files of the calling folder (not its subfolders) to the library of one floor:
+#   glimora_add_sources(LAYER <floor> [FILES pattern ...] [EXCLUDE pattern ...])
+# FILES names the files of the folder to take (globs such as "appengine*"); without it every
+# .cpp, .h and .ui file is taken. EXCLUDE names files to leave out. Every file is recorded in
+# the layer map that the include check reads.
+function(glimora_add_sources)
+    cmake_parse_arguments(ARG "" "LAYER" "FILES;EXCLUDE" ${ARGN})
+    if(NOT ARG_LAYER OR NOT ARG_LAYER IN_LIST GLIMORA_LAYERS)
+        message(FATAL_ERROR "glimora_add_sources: LAYER must be one of ${GLIMORA_LAYERS}")
     endif()
+    set(dir "${CMAKE_CURRENT_SOURCE_DIR}")
+    if(ARG_FILES)
+        set(patterns)
+        foreach(pattern IN LISTS ARG_FILES)
+            list(APPEND patterns "${dir}/${pattern}")
+        endforeach()
+        file(GLOB candidates CONFIGURE_DEPENDS ${patterns})
+        set(files)
+        foreach(f IN LISTS candidates)
+            if(f MATCHES "\\.(cpp|h|ui)$")
+                list(APPEND files "${f}")
+            endif()
+        endforeach()
+    else()
+        file(GLOB files CONFIGURE_DEPENDS "${dir}/*.cpp" "${dir}/*.h" "${dir}/*.ui")
+    endif()
+    foreach(pattern IN LISTS ARG_EXCLUDE)
+        file(GLOB excluded CONFIGURE_DEPENDS "${dir}/${pattern}")
+        if(excluded)
+            list(REMOVE_ITEM files ${excluded})
+        endif()
+    endforeach()
+    if(NOT files)
+        return()
+    endif()
+    target_sources(glimora${ARG_LAYER} PRIVATE ${files})
+    foreach(f IN LISTS files)
+        file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${f}")
+        set_property(GLOBAL APPEND PROPERTY GLIMORA_LAYER_MAP "${rel} ${ARG_LAYER}")
+    endforeach()
+endfunction()
+
+# Writes the layer map for the include check: "layer <floor> <floors it links>" lines, then
+# one "file <path> <floor>" line per product file.
+function(glimora_write_layer_map output)
+    get_property(entries GLOBAL PROPERTY GLIMORA_LAYER_MAP)
+    list(SORT entries)
+    set(content "")
+    foreach(layer IN LISTS GLIMORA_LAYERS)
+        string(REPLACE ";" " " deps "${GLIMORA_LAYER_DEPS_${layer}}")
+        string(APPEND content "layer ${layer} ${deps}\n")
+    endforeach()
+    foreach(entry IN LISTS entries)
+        string(APPEND content "file ${entry}\n")
+    endforeach()
+    file(GENERATE OUTPUT "${output}" CONTENT "${content}")
+    # A floor without files yet still needs one source to be a library.
+    foreach(layer IN LISTS GLIMORA_LAYERS)
+        get_target_property(sources glimora${layer} SOURCES)
+        if(NOT sources)
+            set(stub "${CMAKE_BINARY_DIR}/layers/${layer}.cpp")
+            file(WRITE "${stub}" "// The ${layer} floor has no files yet.\n")
+            target_sources(glimora${layer} PRIVATE "${stub}")
+        endif()
+    endforeach()
 endfunction()
 
 # Writes a .qrc file listing every file below BASE_DIR under the resource PREFIX.
@@ -62,14 +136,29 @@ function(glimora_setup_sanitizer)
     endif()
 endfunction()
 
-# One line per test: glimora_add_test(tst_name [SOURCES extra.cpp ...] [LABELS ...])
-# The test is tst_name.cpp of the calling folder; it links the core library, the resources
+# The floor a test or benchmark links: LAYER, else GLIMORA_TEST_LAYER of its folder. A test
+# links only the floor it tests and those below it.
+function(glimora_test_layer out)
+    cmake_parse_arguments(ARG "" "LAYER" "" ${ARGN})
+    set(layer "${ARG_LAYER}")
+    if(NOT layer)
+        set(layer "${GLIMORA_TEST_LAYER}")
+    endif()
+    if(NOT layer OR NOT layer IN_LIST GLIMORA_LAYERS)
+        message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}: set GLIMORA_TEST_LAYER or LAYER to one of ${GLIMORA_LAYERS}")
+    endif()
+    set(${out} "${layer}" PARENT_SCOPE)
+endfunction()
+
+# One line per test: glimora_add_test(tst_name [LAYER floor] [SOURCES extra.cpp ...] [LABELS ...])
+# The test is tst_name.cpp of the calling folder; it links its floor's library, the resources
 # and the test support, and runs headless with its own temporary data folder.
 function(glimora_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;LAYER" "SOURCES;LABELS" ${ARGN})
+    glimora_test_layer(layer LAYER "${ARG_LAYER}")
     add_executable(${name} "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp" ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE -Wall -Wextra)
-    target_link_libraries(${name} PRIVATE glimoratestsupport glimoracore glimoraresources
+    target_link_libraries(${name} PRIVATE glimoratestsupport glimora${layer} glimoraresources
         Qt5::Test)
     add_test(NAME ${name} COMMAND ${name})
     if(NOT ARG_TIMEOUT)
@@ -81,11 +170,12 @@ function(glimora_add_test name)
         LABELS "${ARG_LABELS}")
 endfunction()
 
-# One line per benchmark: glimora_add_benchmark(bm_name [SOURCES ...])
+# One line per benchmark: glimora_add_benchmark(bm_name [LAYER floor] [SOURCES ...])
 function(glimora_add_benchmark name)
-    cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "LAYER" "SOURCES" ${ARGN})
+    glimora_test_layer(layer LAYER "${ARG_LAYER}")
     add_executable(${name} "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp" ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE glimorabenchsupport glimoracore glimoraresources
+    target_link_libraries(${name} PRIVATE glimorabenchsupport glimora${layer} glimoraresources
         benchmark::benchmark)
     add_dependencies(benchmarks ${name})
 endfunction()

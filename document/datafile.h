@@ -101,24 +101,27 @@ public:
     static void renderOrgansData(
         const OrgansParams* organs, StringTable& table, int column, int& row, bool energy);
     // sectors: the sector indexes to list (-1 the whole picture; empty all); properties: the
-    // finger-property names to list (empty all).
+    // finger-property names to list (empty all). imagesNotFingers: the account's switch
+    // ("scan", "one_finger_not_finger") that shows one-finger series as pictures of anything,
+    // captioned "Image" and listed by their statistics sectors.
     static void createFingersTable(const DataFileList& list, StringTable& table, bool header,
-        const QVector<int>& sectors, const QStringList& properties);
+        const QVector<int>& sectors, const QStringList& properties, bool imagesNotFingers);
     static void createFingerTable(const FingerParam* finger, const FingerProperty* property,
         StringTable& table, int column, int& row, const QVector<int>& sectors, const QString& name,
-        bool withNames);
+        bool withNames, bool imagesNotFingers);
 
     // CSV exports; those that take a list ignore this record.
     Q_INVOKABLE void exportSingleStressTestCSV(CSVFile& csv);
     Q_INVOKABLE void exportStressTestToCSV(CSVFile& csv, DataFileList datalist);
     Q_INVOKABLE void exportFullScanToCSV(CSVFile& csv, DataFileList datalist, bool parameters,
         bool chakras, QString chakrasName, bool centers, bool doshas, bool organs, bool fingers,
-        bool yinYang);
-    Q_INVOKABLE void exportOneFingerToCSV(
-        CSVFile& csv, DataFileList datalist, QVector<int> sectors, QStringList parameters);
+        bool yinYang, bool imagesNotFingers);
+    Q_INVOKABLE void exportOneFingerToCSV(CSVFile& csv, DataFileList datalist, QVector<int> sectors,
+        QStringList parameters, bool imagesNotFingers);
     // The property of every finger (sector 0) or of its sector-th sector (from 1), in list
     // order; 0 for a finger with fewer sectors.
-    Q_INVOKABLE QVariantList getFingerStatValues(int sector, QString property);
+    Q_INVOKABLE QVariantList getFingerStatValues(
+        int sector, QString property, bool imagesNotFingers);
 
     qlonglong filesize() const { return m_filesize; }
     QString fileName() const { return m_fileName; }

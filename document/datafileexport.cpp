@@ -13,7 +13,6 @@
 #include "document/fingerparams.h"
 #include "document/fingerpropertylist.h"
 #include "document/organsparams.h"
-#include "server/userdata.h"
 
 #include <QCoreApplication>
 
@@ -53,14 +52,6 @@ void setOrDash(StringTable& table, int row, int column, int value, int unset)
         table.set(row, column, QStringLiteral("-"));
     else
         table.set(row, column, value);
-}
-
-// The account can show one-finger series as pictures of anything: their captions say
-// "Image" and their sector lists are the statistics sectors.
-bool imagesNotFingers()
-{
-    return UserData::instance()->checkPermission(
-        QStringLiteral("scan"), QStringLiteral("one_finger_not_finger"));
 }
 
 double propertyValue(const QObject* object, const QString& name)
@@ -309,11 +300,11 @@ void DataFile::renderOrgansData(
 }
 
 void DataFile::createFingersTable(const DataFileList& list, StringTable& table, bool header,
-    const QVector<int>& sectors, const QStringList& properties)
+    const QVector<int>& sectors, const QStringList& properties, bool imagesNotFingers)
 {
     if (list.isEmpty())
         return;
-    const bool images = imagesNotFingers();
+    const bool images = imagesNotFingers;
     int firstRow = 0;
     if (header && !images) {
         table.set(0, 0, tr("Fingers and sectors"));
@@ -336,10 +327,10 @@ void DataFile::createFingersTable(const DataFileList& list, StringTable& table, 
             for (int n = 0; n < fingers.size(); ++n) {
                 if (oneFinger)
                     createFingerTable(fingers.at(n), property, table, c, row, sectors,
-                        QString::number(n + 1), true);
+                        QString::number(n + 1), true, imagesNotFingers);
                 else
-                    createFingerTable(
-                        fingers.at(n), property, table, c, row, sectors, QString(), false);
+                    createFingerTable(fingers.at(n), property, table, c, row, sectors, QString(),
+                        false, imagesNotFingers);
             }
             ++row;
         }
@@ -349,11 +340,11 @@ void DataFile::createFingersTable(const DataFileList& list, StringTable& table, 
 
 void DataFile::createFingerTable(const FingerParam* finger, const FingerProperty* property,
     StringTable& table, int column, int& row, const QVector<int>& sectors, const QString& name,
-    bool withNames)
+    bool withNames, bool imagesNotFingers)
 {
     const bool names = withNames || column == 0;
     const QVector<FingerSector*>& list
-        = imagesNotFingers() ? finger->statSectorList() : finger->sectorList();
+        = imagesNotFingers ? finger->statSectorList() : finger->sectorList();
     const bool whole = sectors.isEmpty() || sectors.contains(-1);
     const auto chosen = [&sectors](int s) { return sectors.isEmpty() || sectors.contains(s); };
     // The name goes on the finger's first row; a finger without any row leaves none behind.
@@ -417,7 +408,7 @@ void DataFile::exportStressTestToCSV(CSVFile& csv, DataFileList datalist)
 
 void DataFile::exportFullScanToCSV(CSVFile& csv, DataFileList datalist, bool parameters,
     bool chakras, QString chakrasName, bool centers, bool doshas, bool organs, bool fingers,
-    bool yinYang)
+    bool yinYang, bool imagesNotFingers)
 {
     StringTable main;
     for (int i = 0; i < datalist.size(); ++i) {
@@ -445,7 +436,8 @@ void DataFile::exportFullScanToCSV(CSVFile& csv, DataFileList datalist, bool par
         {organs, 0, [&](StringTable& t) { createOrgansTable(datalist, t, true); }},
         {fingers, 0,
             [&](StringTable& t) {
-                createFingersTable(datalist, t, true, QVector<int>(), QStringList());
+                createFingersTable(
+                    datalist, t, true, QVector<int>(), QStringList(), imagesNotFingers);
             }},
     };
     for (const auto& part : parts) {
@@ -459,26 +451,26 @@ void DataFile::exportFullScanToCSV(CSVFile& csv, DataFileList datalist, bool par
     csv << main;
 }
 
-void DataFile::exportOneFingerToCSV(
-    CSVFile& csv, DataFileList datalist, QVector<int> sectors, QStringList parameters)
+void DataFile::exportOneFingerToCSV(CSVFile& csv, DataFileList datalist, QVector<int> sectors,
+    QStringList parameters, bool imagesNotFingers)
 {
     StringTable main;
     for (int j = 0; j < datalist.size(); ++j)
         main.set(0, 4 * j + 2, datalist.at(j)->defaultSaveFileName());
     StringTable part;
-    createFingersTable(datalist, part, true, sectors, parameters);
+    createFingersTable(datalist, part, true, sectors, parameters, imagesNotFingers);
     main.appendRow();
     main.append(part, 0);
     csv << main;
 }
 
-QVariantList DataFile::getFingerStatValues(int sector, QString property)
+QVariantList DataFile::getFingerStatValues(int sector, QString property, bool imagesNotFingers)
 {
     QVariantList values;
     if (property.isEmpty())
         return values;
     const QByteArray name = property.toLocal8Bit();
-    const bool images = imagesNotFingers();
+    const bool images = imagesNotFingers;
     for (const FingerParam* finger : fingerParams()->fingerList()) {
         if (sector == 0) {
             values.append(finger->property(name.constData()));

@@ -2,8 +2,8 @@
 
 #include <QStandardItemModel>
 
-// The list of session types with their translated names and icons.
-// Until the lists are built this holds the rows only; the list issue completes it.
+// The process-wide model of session types. loadItems, called after each login and language
+// switch, empties it: it lists no session type.
 class ExpTypesModel : public QStandardItemModel
 {
     Q_OBJECT

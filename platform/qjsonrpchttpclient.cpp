@@ -1,6 +1,6 @@
 #include "platform/qjsonrpchttpclient.h"
 
-#include "app/debuglogger.h"
+#include "platform/platformlogging.h"
 #include "platform/qjsonrpcservicereply.h"
 
 #include <QEventLoop>
@@ -57,14 +57,15 @@ QString QJsonRpcHttpClient::logText(const QJsonRpcMessage& message) const
 
 QJsonRpcServiceReply* QJsonRpcHttpClient::sendMessage(const QJsonRpcMessage& message)
 {
-    DebugLogger::instance()->write(QStringLiteral("sending: %1").arg(logText(message)));
+    qCInfo(lcJsonRpc).noquote() << QStringLiteral("sending: %1").arg(logText(message));
     if (!hasValidEndPoint()) {
-        DebugLogger::instance()->write(QStringLiteral("JSON-RPC: invalid end point"));
+        qCInfo(lcJsonRpc, "JSON-RPC: invalid end point");
         return new QJsonRpcServiceReply(
             message, QJsonRpcMessage::NetworkError, QStringLiteral("invalid end point"), this);
     }
     if (!m_manager) {
-        DebugLogger::instance()->write(QStringLiteral("JSON-RPC: no network access manager"));
+        // A client without its manager is a fault of the program, not of the service.
+        qCWarning(lcJsonRpc, "JSON-RPC: no network access manager");
         return new QJsonRpcServiceReply(
             message, QJsonRpcMessage::NetworkError, QStringLiteral("no network access"), this);
     }
@@ -96,8 +97,7 @@ QJsonRpcMessage QJsonRpcHttpClient::sendMessageBlocking(const QJsonRpcMessage& m
         return message.createErrorResponse(
             QJsonRpcMessage::NetworkError, QStringLiteral("request cancelled"));
     if (!reply->isFinished()) {
-        DebugLogger::instance()->write(
-            QStringLiteral("JSON-RPC: request %1 timed out").arg(message.id()));
+        qCInfo(lcJsonRpc, "JSON-RPC: request %d timed out", message.id());
         reply->abort(QJsonRpcMessage::TimeoutError, QStringLiteral("request timed out"));
     }
     const QJsonRpcMessage response = reply->response();

@@ -1,14 +1,15 @@
 #include "server/logindialog.h"
 
-#include "app/appenginewidgets.h"
 #include "app/deployment.h"
+#include "app/languagesource.h"
 #include "app/utilsgui.h"
 #include "capture/deviceconfigform.h"
 #include "capture/newexpwindow.h"
 #include "server/loginmanager.h"
 #include "server/userdata.h"
 #include "ui_logindialog.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/widgethelpers.h"
+#include "widgets/windowplacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,9 +33,10 @@ const char* const DeleteAccountPage = "delete.html";
 const int AutoLoginDelay = 100;
 } // namespace
 
-LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore)
+LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, LanguageSource* languages)
     : QDialog(parent)
     , ui(new Ui::LoginDialog)
+    , m_languages(languages)
 {
     ui->setupUi(this);
     setWindowTitle(QLatin1String(WindowTitle));
@@ -98,31 +100,34 @@ LoginDialog::~LoginDialog()
 
 void LoginDialog::initTranslations()
 {
-    AppEngineWidgets* engine = AppEngineWidgets::instance();
     ui->LangBox->blockSignals(true);
     ui->LangBox->clear();
-    const QVector<LanguageItem*> languages = engine->getLanguagesVector();
-    for (const LanguageItem* language : languages) {
-        ui->LangBox->addItem(QIcon(QString::fromLatin1(FlagIcon).arg(language->locale())),
-            language->name(), language->locale());
+    if (m_languages) {
+        const QVector<LanguageItem*> languages = m_languages->getLanguagesVector();
+        for (const LanguageItem* language : languages) {
+            ui->LangBox->addItem(QIcon(QString::fromLatin1(FlagIcon).arg(language->locale())),
+                language->name(), language->locale());
+        }
     }
     ui->LangBox->blockSignals(false);
+    if (!m_languages)
+        return;
 
-    connect(ui->LangBox, QOverload<int>::of(&QComboBox::currentIndexChanged), engine,
-        &AppEngine::setCurrentLangIndex, Qt::UniqueConnection);
-    connect(engine, &AppEngine::currentLangIndexChanged, this,
+    connect(ui->LangBox, QOverload<int>::of(&QComboBox::currentIndexChanged), m_languages,
+        &LanguageSource::setCurrentLangIndex, Qt::UniqueConnection);
+    connect(m_languages, &LanguageSource::currentLangIndexChanged, this,
         &LoginDialog::onLangCurrentIndexChanged, Qt::UniqueConnection);
 
-    ui->LangBox->setCurrentIndex(engine->getCurrentLangIndex());
+    ui->LangBox->setCurrentIndex(m_languages->getCurrentLangIndex());
     onLangCurrentIndexChanged();
 }
 
 void LoginDialog::onLangCurrentIndexChanged()
 {
-    AppEngineWidgets* engine = AppEngineWidgets::instance();
     setRTL(this);
     retranslate();
-    m_manager->setLanguage(engine->getCurrentLanguageLocale());
+    if (m_languages)
+        m_manager->setLanguage(m_languages->getCurrentLanguageLocale());
     centerWindowOnDesktop(this);
 }
 

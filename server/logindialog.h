@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class LanguageSource;
 class LoginManager;
 class PasswordStore;
 class QAction;
@@ -19,8 +20,10 @@ class LoginDialog : public QDialog
     Q_OBJECT
 
 public:
-    // The password store is the keyring unless one is given.
-    explicit LoginDialog(QWidget* parent = nullptr, PasswordStore* passwordStore = nullptr);
+    // The password store is the keyring unless one is given. The language list offers the
+    // languages of `languages` (the application engine's) and switches between them.
+    explicit LoginDialog(QWidget* parent = nullptr, PasswordStore* passwordStore = nullptr,
+        LanguageSource* languages = nullptr);
     ~LoginDialog() override;
 
     LoginManager* loginManager() const { return m_manager; }
@@ -48,4 +51,5 @@ private:
     Ui::LoginDialog* ui = nullptr;
     LoginManager* m_manager = nullptr;
     QAction* m_eyeAction = nullptr;
+    LanguageSource* m_languages = nullptr;
 };

@@ -5,9 +5,6 @@
 #include "app/deployment.h"
 #include "app/simplecrypt.h"
 #include "app/utils.h"
-#include "document/chakrainformation.h"
-#include "document/doshainformation.h"
-#include "lists/exptypesmodel.h"
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
@@ -161,9 +158,7 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
 
     rememberCredentials(user->login());
 
-    ExpTypesModel::instance()->loadItems();
-    ChakraInformation::instance()->loadItems();
-    DoshaInformation::instance()->loadItems();
+    emit loggedIn();
 
     updateDataVersions(result);
     emit endlogin(QString());

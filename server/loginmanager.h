@@ -56,6 +56,9 @@ signals:
     void passwordChanged();
     void languageChanged();
     void beginlogin();
+    // The service accepted the login and the account's data is in force; the catalogues
+    // that depend on the account are reloaded by whoever owns them, before endlogin.
+    void loggedIn();
     void endlogin(const QString& error);
 
 private slots:

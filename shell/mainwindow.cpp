@@ -1,7 +1,5 @@
 #include "shell/mainwindow.h"
 
-#include "app/loginloop.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -18,8 +16,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Serantis"));
     auto* logout = new QAction(tr("Log out"), this);
     logout->setObjectName(QStringLiteral("actionLogout"));
-    connect(
-        logout, &QAction::triggered, this, [] { QApplication::exit(LoginLoop::LogoutExitCode); });
+    connect(logout, &QAction::triggered, this, [] { QApplication::exit(LogoutExitCode); });
     auto* quit = new QAction(tr("Exit"), this);
     quit->setObjectName(QStringLiteral("actionExit"));
     connect(quit, &QAction::triggered, this, [] { QApplication::exit(0); });

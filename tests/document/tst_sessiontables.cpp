@@ -137,7 +137,7 @@ private slots:
             QVERIFY(records.add(fixture(name)));
         const QString text = exportText(expected, [&](CSVFile& csv) {
             records.list.first()->exportFullScanToCSV(csv, records.list, true, true,
-                QStringLiteral("Chakras"), false, true, true, fingers, true);
+                QStringLiteral("Chakras"), false, true, true, fingers, true, false);
         });
         const QString wanted
             = readText(TestSupport::dataPath(QStringLiteral("document/") + expected));
@@ -163,7 +163,8 @@ private slots:
         QVERIFY(sessions.add(fixture(QStringLiteral("onefinger"))));
         QVERIFY(sessions.add(fixture(QStringLiteral("onefinger"))));
         const QString text = exportText(expected, [&](CSVFile& csv) {
-            sessions.list.first()->exportOneFingerToCSV(csv, sessions.list, sectors, parameters);
+            sessions.list.first()->exportOneFingerToCSV(
+                csv, sessions.list, sectors, parameters, false);
         });
         const QString wanted
             = readText(TestSupport::dataPath(QStringLiteral("document/") + expected));
@@ -314,7 +315,7 @@ private slots:
         QVERIFY(sessions.add(fixture(QStringLiteral("fullscan"))));
         StringTable table;
         DataFile::createFingersTable(
-            sessions.list, table, false, QVector<int> {1, 5}, QStringList {"energyI"});
+            sessions.list, table, false, QVector<int> {1, 5}, QStringList {"energyI"}, false);
         QCOMPARE(row(table, 0), (QStringList {"Finger", "Sector", "Energy (C)"}));
         // No whole-picture rows: the finger's name shares the row of its first sector.
         const QVector<FingerParam*>& fingers = sessions.list.first()->fingerParams()->fingerList();
@@ -331,9 +332,20 @@ private slots:
         // Fingers without the chosen sector leave no row, not even their name.
         StringTable one;
         DataFile::createFingersTable(
-            sessions.list, one, false, QVector<int> {5}, QStringList {"energyI"});
+            sessions.list, one, false, QVector<int> {5}, QStringList {"energyI"}, false);
         QCOMPARE(one.rowCount(), 2);
         QCOMPARE(row(one, 1).first(), fingers.at(0)->name());
+
+        // Accounts that show pictures of anything list the statistics sectors, without the
+        // "Fingers and sectors" caption.
+        StringTable titled;
+        DataFile::createFingersTable(
+            sessions.list, titled, true, QVector<int> {5}, QStringList {"energyI"}, false);
+        QCOMPARE(row(titled, 0).first(), QStringLiteral("Fingers and sectors"));
+        StringTable images;
+        DataFile::createFingersTable(
+            sessions.list, images, true, QVector<int> {-1}, QStringList {"energyI"}, true);
+        QVERIFY(row(images, 0).first() != QStringLiteral("Fingers and sectors"));
     }
 
     void fingerStatValues()
@@ -358,16 +370,17 @@ private slots:
         });
         DataFile file;
         QVERIFY(file.load(path));
-        const QVariantList whole = file.getFingerStatValues(0, QStringLiteral("energy"));
+        const QVariantList whole = file.getFingerStatValues(0, QStringLiteral("energy"), false);
         QCOMPARE(whole.size(), 10);
         QCOMPARE(whole.at(2).toDouble(), 2.0);
-        const QVariantList third = file.getFingerStatValues(3, QStringLiteral("energy"));
+        const QVariantList third = file.getFingerStatValues(3, QStringLiteral("energy"), false);
         QCOMPARE(third.at(0).toDouble(), 12.0);
         QCOMPARE(third.at(2).toDouble(), 0.0); // a finger with two sectors
         QCOMPARE(third.at(9).toDouble(), 52.0);
-        QCOMPARE(file.getFingerStatValues(-1, QStringLiteral("energy")).at(0).toDouble(), 0.0);
-        QVERIFY(file.getFingerStatValues(1, QString()).isEmpty());
-        QVERIFY(!file.getFingerStatValues(1, QStringLiteral("nothing")).at(0).isValid());
+        QCOMPARE(
+            file.getFingerStatValues(-1, QStringLiteral("energy"), false).at(0).toDouble(), 0.0);
+        QVERIFY(file.getFingerStatValues(1, QString(), false).isEmpty());
+        QVERIFY(!file.getFingerStatValues(1, QStringLiteral("nothing"), false).at(0).isValid());
     }
 };
 

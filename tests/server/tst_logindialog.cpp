@@ -65,7 +65,7 @@ private slots:
 
     void formAndIdleState()
     {
-        LoginDialog dialog(nullptr, &m_store);
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
         dialog.show();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Serantis"));
         QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
@@ -131,7 +131,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, canLogin);
         QFETCH(bool, canWorkOffline);
-        LoginDialog dialog(nullptr, &m_store);
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
         dialog.show();
         type(dialog, login, password);
         QCOMPARE(child<QPushButton>(dialog, "LoginButton")->isEnabled(), canLogin);
@@ -147,7 +147,7 @@ private slots:
     void userLogsIn()
     {
         m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::stall());
-        LoginDialog dialog(nullptr, &m_store);
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
         dialog.show();
         type(dialog, QStringLiteral("bob"), QStringLiteral("pw"));
         QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
@@ -168,7 +168,7 @@ private slots:
 
     void failureIsShown()
     {
-        LoginDialog dialog(nullptr, &m_store);
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
         dialog.show();
         type(dialog, QStringLiteral("bob"), QStringLiteral("wrong"));
         QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
@@ -187,7 +187,7 @@ private slots:
     void rememberedLoginLogsInByItself()
     {
         {
-            LoginDialog dialog(nullptr, &m_store);
+            LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
             dialog.show();
             type(dialog, QStringLiteral("bob"), QStringLiteral("pw"));
             child<QCheckBox>(dialog, "RememberCheckBox")->setChecked(true);
@@ -198,7 +198,7 @@ private slots:
         m_service.clearRequests();
         UserData::instance()->reset();
 
-        LoginDialog dialog(nullptr, &m_store);
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
         QComboBox* logins = child<QComboBox>(dialog, "LoginCombo");
         QCOMPARE(logins->count(), 2);
         QCOMPARE(logins->currentText(), QStringLiteral("bob"));
@@ -216,7 +216,7 @@ private slots:
         config->setValue("logins/bob", true);
         config->setValue("defl/rm", true);
         config->setValue("defl/lg", "carl");
-        LoginDialog dialog(nullptr, &m_store);
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
         dialog.show();
         QComboBox* logins = child<QComboBox>(dialog, "LoginCombo");
         QCOMPARE(logins->count(), 1);
@@ -231,7 +231,7 @@ private slots:
 
     void languageSwitch()
     {
-        LoginDialog dialog(nullptr, &m_store);
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
         dialog.show();
         type(dialog, QStringLiteral("bob"), QStringLiteral("pw"));
         QComboBox* languages = child<QComboBox>(dialog, "LangBox");
@@ -258,7 +258,7 @@ private slots:
 
     void workOfflineOpensTheOfflineCapture()
     {
-        LoginDialog dialog(nullptr, &m_store);
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
         dialog.show();
         QString opened;
         QWidget* parent = nullptr;
@@ -290,7 +290,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, accepted);
         QFETCH(bool, opens);
-        LoginDialog dialog(nullptr, &m_store);
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         whenModalOpens([answer, accepted](QWidget* window) {
