@@ -165,13 +165,39 @@ void TCalibrationData::computeEnergyOnFinger(CalcParams& record) const
     record.energy = calcEnergy(record.intensity);
 }
 
+namespace {
+// Four partial histograms break the store-to-load chain of runs of equal pixels.
+using PartialSpectra = std::array<std::array<int, 256>, 4>;
+
+inline void countPixels(const unsigned char* pixels, std::size_t count, PartialSpectra& partial)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        ++partial[0][pixels[i]];
+        ++partial[1][pixels[i + 1]];
+        ++partial[2][pixels[i + 2]];
+        ++partial[3][pixels[i + 3]];
+    }
+    for (; i < count; ++i)
+        ++partial[0][pixels[i]];
+}
+
+inline void joinSpectra(const PartialSpectra& partial, TSpectrum& histogram)
+{
+    for (int v = 0; v < 256; ++v)
+        histogram[std::size_t(v)] = partial[0][std::size_t(v)] + partial[1][std::size_t(v)]
+            + partial[2][std::size_t(v)] + partial[3][std::size_t(v)];
+}
+} // namespace
+
 void calcImageSpectrum(const unsigned char* pixels, int width, int height, TSpectrum& histogram)
 {
-    if (!isValidFrame(pixels, width, height)) {
-        histogram.fill(0);
+    histogram.fill(0);
+    if (!isValidFrame(pixels, width, height))
         return;
-    }
-    calcImageSpectrum(pixels, width, height, width, histogram);
+    PartialSpectra partial {};
+    countPixels(pixels, std::size_t(width) * std::size_t(height), partial);
+    joinSpectra(partial, histogram);
 }
 
 void calcImageSpectrum(
@@ -180,30 +206,11 @@ void calcImageSpectrum(
     histogram.fill(0);
     if (!pixels || width <= 0 || height <= 0 || bytesPerLine < width)
         return;
-    // Lines without padding between them are counted as one.
-    std::size_t lineLength = std::size_t(width);
-    std::size_t lines = std::size_t(height);
-    if (bytesPerLine == width) {
-        lineLength *= lines;
-        lines = 1;
-    }
-    // Four partial histograms break the store-to-load chain of runs of equal pixels.
-    std::array<std::array<int, 256>, 4> partial {};
-    for (std::size_t y = 0; y < lines; ++y) {
-        const unsigned char* line = pixels + y * std::size_t(bytesPerLine);
-        std::size_t i = 0;
-        for (; i + 4 <= lineLength; i += 4) {
-            ++partial[0][line[i]];
-            ++partial[1][line[i + 1]];
-            ++partial[2][line[i + 2]];
-            ++partial[3][line[i + 3]];
-        }
-        for (; i < lineLength; ++i)
-            ++partial[0][line[i]];
-    }
-    for (int v = 0; v < 256; ++v)
-        histogram[std::size_t(v)] = partial[0][std::size_t(v)] + partial[1][std::size_t(v)]
-            + partial[2][std::size_t(v)] + partial[3][std::size_t(v)];
+    PartialSpectra partial {};
+    for (int y = 0; y < height; ++y)
+        countPixels(
+            pixels + std::size_t(y) * std::size_t(bytesPerLine), std::size_t(width), partial);
+    joinSpectra(partial, histogram);
 }
 
 int calcSpectrumThreshold(const TSpectrum& histogram)
