@@ -2,8 +2,9 @@
 
 #include <QtGlobal>
 
-// The change rule of result and catalogue properties: a setter stores a new value and
-// signals only when it differs. Reals count as equal when |a - b| x 10^12 <= min(|a|, |b|).
+// The change rule of notifying properties in every layer: a setter stores a new value and
+// signals only when it differs. Reals count as equal when |a - b| x 10^12 <= min(|a|, |b|),
+// so 0 equals only 0.
 namespace ChangeRule {
 
 inline bool same(double a, double b)
