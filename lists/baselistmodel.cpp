@@ -70,8 +70,9 @@ QVariant BaseListModel::headerData(int section, Qt::Orientation orientation, int
 
 Qt::ItemFlags BaseListModel::flags(const QModelIndex& index) const
 {
+    // The root is no item: it has no flags of its own (views ask it only about drops).
     if (!index.isValid())
-        return Qt::ItemIsEnabled;
+        return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 

@@ -180,6 +180,9 @@ void FakeLists::clear()
     m_labels.clear();
     m_sessions.clear();
     m_sent.clear();
+    m_nextCardId = 1;
+    m_nextLabelId = 1;
+    m_nextSessionId = FirstSessionId;
 }
 
 const FakeLists::Card* FakeLists::card(int id) const

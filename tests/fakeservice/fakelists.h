@@ -49,6 +49,8 @@ public:
         QDate personBirthday;
     };
 
+    static constexpr int FirstSessionId = 5000;
+
     int addLabel(bool forSessions, const QString& name, qint32 color);
     int addCard(const QString& name, int sex = 0, const QDate& birthday = QDate(), int label = 0,
         const QString& comments = QString());
@@ -57,6 +59,7 @@ public:
     // A session that fromLogin sent to the recipient account.
     int addReceived(const QString& recipient, const QString& fromLogin, const QString& personName,
         int exptype, qint64 dt);
+    // Empties the lists; ids start again from the first.
     void clear();
 
     const QList<Card>& cards() const { return m_cards; }
@@ -109,5 +112,5 @@ private:
     QList<QPair<int, QString>> m_sent;
     int m_nextCardId = 1;
     int m_nextLabelId = 1;
-    int m_nextSessionId = 5000;
+    int m_nextSessionId = FirstSessionId;
 };
