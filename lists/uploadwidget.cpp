@@ -53,6 +53,8 @@ QString uploadErrorText(int code)
     }
 }
 
+const int ButtonKindTypeId = qRegisterMetaType<UploadTableWidget::EditButtonKind>();
+
 void removeFile(const QString& path)
 {
     if (QFile::exists(path))
@@ -66,6 +68,7 @@ UploadTableWidget::UploadTableWidget(QWidget* parent)
     : QTableView(parent)
     , m_model(new UploadModel(this))
 {
+    Q_UNUSED(ButtonKindTypeId)
     m_model->setUploadedIcon(
         QIcon(QStringLiteral(":/images/icons/check-circle-outline_green.svg")));
     m_model->setUploadingIcon(QIcon(QStringLiteral(":/images/icons/cloud-upload.svg")));
@@ -221,7 +224,8 @@ UploadWidget::UploadWidget(QWidget* parent)
     connect(m_table, &UploadTableWidget::clickOnCellButton, this, &UploadWidget::clickOnCell);
     ui->verticalLayout->addWidget(m_table);
     m_table->loadFiles();
-    reset();
+    // Files that could not be read keep their error until the user uploads or deletes them.
+    setReady();
 }
 
 UploadWidget::~UploadWidget()
@@ -244,10 +248,14 @@ void UploadWidget::setOfflineEditorFactory(const OfflineEditorFactory& factory)
 
 void UploadWidget::reset()
 {
+    m_table->uploadModel()->resetErrors();
+    setReady();
+}
+
+void UploadWidget::setReady()
+{
     m_submitting = false;
-    UploadModel* model = m_table->uploadModel();
-    model->resetErrors();
-    ui->progressBarTotal->setMaximum(model->getNumNotUploaded());
+    ui->progressBarTotal->setMaximum(m_table->uploadModel()->getNumNotUploaded());
     ui->progressBarTotal->setValue(0);
     ui->progressBarTotal->hide();
     ui->UploadButton->setEnabled(true);

@@ -130,6 +130,8 @@ private slots:
 
 private:
     void createSource();
+    // Ready for a run: progress hidden, Upload enabled.
+    void setReady();
     void requestTimedOut();
     // Ends a run that stopped on a failure; the failed row keeps its message.
     void stopRun(int row, const QString& text);
