@@ -76,5 +76,7 @@ QJsonObject BaseItem::toJson() const
 
 void BaseItem::fromJson(const QJsonObject& object)
 {
-    setValues(object.toVariantMap());
+    // The same as setValues of the object's variant map, without building the map.
+    QObjectHelper::qjson2qobject(object, this);
+    emit valuesChanged();
 }

@@ -153,16 +153,19 @@ void BaseListModel::appendItem(const QSharedPointer<BaseItem>& item)
 
 void BaseListModel::appendItems(const QVector<QSharedPointer<BaseItem>>& newItems)
 {
+    QSet<int> ids;
+    ids.reserve(items.size() + newItems.size());
+    for (const QSharedPointer<BaseItem>& item : qAsConst(items))
+        ids.insert(item->id());
     QVector<QSharedPointer<BaseItem>> added;
-    QSet<int> addedIds;
+    added.reserve(newItems.size());
     for (const QSharedPointer<BaseItem>& item : newItems) {
         if (!item)
             continue;
         const int id = item->id();
-        if (id >= 0 && (itemExists(id) || addedIds.contains(id)))
+        if (id >= 0 && ids.contains(id))
             continue;
-        if (id >= 0)
-            addedIds.insert(id);
+        ids.insert(id);
         added.append(item);
     }
     if (!added.isEmpty()) {

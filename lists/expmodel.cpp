@@ -205,6 +205,8 @@ bool ExpModel::parseList(const QJsonValue& result, JSONRequest::JSONRequestType 
         return false;
     setTotalFromReply(object.value(QLatin1String(ListKeys::KeyTotal)).toInt(), type);
     const QJsonArray list = object.value(QLatin1String(ListKeys::KeyExpList)).toArray();
+    // The page is built under the row lock and inserted after it as one block: listeners of
+    // the insertion may change rows (a download queued for a new row writes its state).
     QVector<QSharedPointer<BaseItem>> rows;
     rows.reserve(list.size());
     {
@@ -220,8 +222,7 @@ bool ExpModel::parseList(const QJsonValue& result, JSONRequest::JSONRequestType 
             rows.append(item);
         }
     }
-    for (const QSharedPointer<BaseItem>& row : qAsConst(rows))
-        appendItem(row);
+    appendItems(rows);
     return true;
 }
 

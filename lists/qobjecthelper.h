@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QStringList>
 #include <QVariantMap>
 #include <QVector>
@@ -25,6 +26,10 @@ QVariantMap qobject2qvariant(
 // to the property's type. Entries that name no writable property or do not convert are
 // skipped.
 void qvariant2qobject(const QVariantMap& values, QObject* object);
+
+// qvariant2qobject of the object's entries, each converted as QJsonObject::toVariantMap
+// converts it (numbers become reals), without building the map.
+void qjson2qobject(const QJsonObject& values, QObject* object);
 
 // The entries of other whose text form differs from base's entry of the same key (an absent
 // key reads as an empty text).

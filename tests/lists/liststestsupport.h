@@ -52,6 +52,15 @@ inline QList<QJsonObject> sent(const FakeService& service, const QString& method
     return result;
 }
 
+// The methods of every request the service received, in order.
+inline QStringList methods(const FakeService& service)
+{
+    QStringList result;
+    for (const FakeRequest& request : service.requests())
+        result << request.method;
+    return result;
+}
+
 // The record ids of the model's rows in row order.
 inline QList<int> rowIds(const BaseListModel& model)
 {

@@ -17,14 +17,6 @@ QSharedPointer<BaseItem> newCard(const QString& name)
     card->setName(name);
     return card;
 }
-
-QStringList methods(const FakeService& service)
-{
-    QStringList result;
-    for (const FakeRequest& request : service.requests())
-        result << request.method;
-    return result;
-}
 } // namespace
 
 class TestCardsJSONModel : public QObject

@@ -181,9 +181,7 @@ private slots:
         ExpListModel model;
         QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setNumLines(10);
-        model.setCardId(m_ann);
-        QVERIFY(settle(model));
+        QVERIFY(loadAnn(model));
         m_service.clearRequests();
         model.setSortColumn(order.section('|', 0, 0));
         model.setSortOrder(order.endsWith("|1") ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -206,9 +204,7 @@ private slots:
         ExpListModel model;
         QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setNumLines(10);
-        model.setCardId(m_ann);
-        QVERIFY(settle(model));
+        QVERIFY(loadAnn(model));
         QSharedPointer<BaseItem> row = model.getItem(m_full);
         row->setProperty("comments", "changed");
         model.edit(row);
@@ -243,9 +239,7 @@ private slots:
         QFETCH(bool, moved);
         ExpListModel model;
         model.setFetchmode(JSONModel::FetchMode(mode));
-        model.setNumLines(10);
-        model.setCardId(m_ann);
-        QVERIFY(settle(model));
+        QVERIFY(loadAnn(model));
         m_service.clearRequests();
         if (reply.kind == FakeReply::Result && !reply.result.isUndefined()
             && !reply.result.isNull())
@@ -346,9 +340,7 @@ private slots:
         ExpListModel model;
         QAbstractItemModelTester tester(
             &model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.setNumLines(10);
-        model.setCardId(m_ann);
-        QVERIFY(settle(model));
+        QVERIFY(loadAnn(model));
         QSignalSpy progress(&model, &ExpModel::downloading);
         QSignalSpy finished(&model, &ExpModel::downloadFinished);
         const QSharedPointer<BaseItem> row = model.getItem(m_full);
@@ -425,6 +417,14 @@ private slots:
     }
 
 private:
+    // Loads the first card's sessions, ten to a page.
+    bool loadAnn(ExpListModel& model)
+    {
+        model.setNumLines(10);
+        model.setCardId(m_ann);
+        return settle(model);
+    }
+
     FakeService m_service;
     int m_ann = 0;
     int m_bo = 0;

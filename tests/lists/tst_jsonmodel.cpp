@@ -77,10 +77,7 @@ private slots:
         QVERIFY(settle(*m_model));
 
         QCOMPARE(handledBefore, (QList<int> {0, 1, 2}));
-        QStringList methods;
-        for (const FakeRequest& request : m_service.requests())
-            methods << request.method;
-        QCOMPARE(methods, (QStringList {GetCards, "cards_getCard", "cards_deleteCard"}));
+        QCOMPARE(methods(m_service), (QStringList {GetCards, "cards_getCard", "cards_deleteCard"}));
         QCOMPARE(events,
             (QStringList {"begin 0", "status 1", "end 0 0", "begin 5", "status 3", "end 5 0",
                 "begin 4", "status 3", "end 4 1", "status 0"}));

@@ -7,6 +7,7 @@
 
 #include "testsupport.h"
 
+#include <QJsonArray>
 #include <QMetaProperty>
 #include <QSignalSpy>
 
@@ -176,6 +177,35 @@ private slots:
             QCOMPARE(value.toInt(), expected.toInt());
         else
             QCOMPARE(value, expected);
+    }
+
+    void jsonReadsAsItsVariantMap_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::newRow("row") << QJsonObject {{"id", 7}, {"exptype", 4}, {"dt", 1700000000},
+            {"comments", "a"}, {"expdata", "{}"}, {"label", 2}, {"downloading", true}};
+        QTest::newRow("numbers as texts")
+            << QJsonObject {{"id", "8"}, {"exptype", "2"}, {"dt", "1700000000"}, {"label", "x"}};
+        QTest::newRow("reals") << QJsonObject {{"dt", 2.6}, {"length", -2.5}, {"exptype", 8.0}};
+        QTest::newRow("odd types") << QJsonObject {{"comments", 5}, {"downloading", 1},
+            {"label", true}, {"dt", QJsonValue::Null}, {"length", QJsonArray {1}}};
+        QTest::newRow("person") << QJsonObject {{"name", 12}, {"sex", "1"}, {"cardid", 3.0},
+            {"birthday", "1990-05-17"}, {"fromlogin", "bo"}};
+    }
+
+    // Reading JSON writes what writing its variant map writes.
+    void jsonReadsAsItsVariantMap()
+    {
+        QFETCH(QJsonObject, json);
+        RecvExpItem fromJson;
+        fromJson.fromJson(json);
+        RecvExpItem fromMap;
+        QJsonObject rest = json;
+        QDate birthday;
+        if (CardItem::takeBirthday(rest, birthday))
+            fromMap.setBirthday(birthday);
+        fromMap.setValues(rest.toVariantMap());
+        QCOMPARE(fromJson.getValues(), fromMap.getValues());
     }
 
     void diffByText()

@@ -165,9 +165,11 @@ private slots:
         if (!firstAccepted) {
             if (goesOn)
                 QCOMPARE(progress->value(), 2);
+            const int runs = ended.count();
             button->click();
-            QTRY_COMPARE(status(panel, 0), UploadItem::UPLOADED);
-            QTRY_VERIFY(!QFile::exists(paths.at(0)));
+            QTRY_COMPARE(ended.count(), runs + 1);
+            QCOMPARE(status(panel, 0), UploadItem::UPLOADED);
+            QVERIFY(!QFile::exists(paths.at(0)));
         }
     }
 
