@@ -1,18 +1,10 @@
 #include "app/ellipse.h"
 
+#include "app/changerule.h"
+
 #include <QStringList>
-#include <QtMath>
 
 namespace {
-// Stores the value and tells whether it changed; 0 equals only 0.
-bool assignValue(double& stored, double value)
-{
-    if (qFuzzyCompare(stored, value))
-        return false;
-    stored = value;
-    return true;
-}
-
 // Scripts and queued calls pass ellipses by these type names.
 void registerEllipseTypes()
 {
@@ -29,31 +21,31 @@ Ellipse::Ellipse(QObject* parent)
 
 void Ellipse::setCx(double value)
 {
-    if (assignValue(m_cx, value))
+    if (ChangeRule::assign(m_cx, value))
         emit cxChanged();
 }
 
 void Ellipse::setCy(double value)
 {
-    if (assignValue(m_cy, value))
+    if (ChangeRule::assign(m_cy, value))
         emit cyChanged();
 }
 
 void Ellipse::setAxisA(double value)
 {
-    if (assignValue(m_axisA, value))
+    if (ChangeRule::assign(m_axisA, value))
         emit axisAChanged();
 }
 
 void Ellipse::setAxisB(double value)
 {
-    if (assignValue(m_axisB, value))
+    if (ChangeRule::assign(m_axisB, value))
         emit axisBChanged();
 }
 
 void Ellipse::setTheta(double value)
 {
-    if (assignValue(m_theta, value))
+    if (ChangeRule::assign(m_theta, value))
         emit thetaChanged();
 }
 

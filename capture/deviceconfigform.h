@@ -2,9 +2,8 @@
 
 #include <QWidget>
 
-// The device service form, opened from the login window behind the service password.
-// Until the device service form is built this is an empty window; the capture issue
-// completes it.
+// The device service form, opened from the login window behind the service password: a
+// window titled "Device configuration" that shows its title and deletes itself on close.
 class DeviceConfigForm : public QWidget
 {
     Q_OBJECT

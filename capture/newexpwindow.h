@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-// The offline capture dialog: a user measures without a connection to the service.
-// Until the capture screen is built this is an empty dialog; the capture issue completes it.
+// The offline capture dialog, opened from the login window to work without the service: a
+// fixed-minimum-size dialog that shows its title and closes with its Close button.
 class NewExperimentWindow : public QDialog
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/devicetype.h"
+#include "capture/fingermeasures.h"
 
 #include <QtGlobal>
 
@@ -71,8 +72,8 @@ struct ContourCalcParameters
     static ContourCalcParameters secondPass();
 };
 
-// One analysis sector; angles are measured from the ellipse direction.
-struct Sector
+// One analysis sector with its measures; angles are measured from the ellipse direction.
+struct Sector : SectorMeasures
 {
     static constexpr int NameSize = 100;
 
@@ -80,23 +81,6 @@ struct Sector
     double endAngle = 0;
     char name[NameSize] = {};
     char caption[NameSize] = {};
-    int area = 0;
-    int innerArea = 0;
-    int innerNoiseArea = 0;
-    double innerNoiseAreaPercent = 0;
-    int intensity = 0;
-    double midIntensity = 0;
-    double normArea = 0;
-    double coeffEntropy = 0;
-    double innerContourLength = 0;
-    double outerContourLength = 0;
-    double innerContourRadius = 0;
-    double outerContourRadius = 0;
-    int outerContourArea = 0;
-    double outerFormCoeff = 0;
-    double energy = 0;
-    double energyI = 0;
-    double energyAbs = 0;
     int startContourIndex = -1;
     int endContourIndex = -1;
 
@@ -138,34 +122,19 @@ private:
     std::vector<Sector> m_sectors;
 };
 
-// The analysis record of one frame. The operations add to its totals, so a record serves one
-// frame only.
-struct CalcParams
+// The analysis record of one frame: the finger's measures and what the steps leave for the
+// next. The operations add to its totals, so a record serves one frame only.
+struct CalcParams : FingerMeasures
 {
     // Surviving glow fragments in the order of their creation.
     std::vector<ImageFragment> fragments;
     int fragmentCount = 0;
-    double midIntensity = 0;
-    int intensity = 0;
-    double energy = 0;
-    int area = 0;
     int droppedArea = 0;
-    int innerNoiseArea = 0;
-    double innerNoiseAreaPercent = 0;
     qint64 sumX = 0;
     qint64 sumY = 0;
     int maxOuterRadius = 0;
     int contourCount = 0;
     std::vector<CountourPoint> contour = std::vector<CountourPoint>(ContourPointCount);
-    double innerContourLength = 0;
-    double outerContourLength = 0;
-    double innerContourRadius = 0;
-    double outerContourRadius = 0;
-    int outerContourArea = 0;
-    double outerFormCoeff = 0;
-    double coeffEntropy = 0;
-    double innerArea = 0;
-    double normArea = 0;
     double cx = 0;
     double cy = 0;
     double axisA = 0;

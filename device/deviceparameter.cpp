@@ -1,6 +1,6 @@
 #include "device/deviceparameter.h"
 
-#include <QtMath>
+#include "app/changerule.h"
 
 #include <algorithm>
 
@@ -103,7 +103,7 @@ bool DeviceParameter::notEqual(const QVariant& value) const
     case Integer:
         return m_value.toInt() != clamped(value).toInt();
     case Float:
-        return !qFuzzyCompare(m_value.toDouble(), clamped(value).toDouble());
+        return !ChangeRule::same(m_value.toDouble(), clamped(value).toDouble());
     default:
         return m_value != value;
     }

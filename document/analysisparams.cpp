@@ -1,7 +1,7 @@
 #include "document/analysisparams.h"
 
+#include "app/changerule.h"
 #include "app/utils.h"
-#include "document/changerule.h"
 #include "document/gmdnode.h"
 
 namespace {

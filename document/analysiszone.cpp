@@ -1,6 +1,6 @@
 #include "document/analysiszone.h"
 
-#include "document/changerule.h"
+#include "app/changerule.h"
 
 AnalysisZone::AnalysisZone(QObject* parent)
     : QObject(parent)

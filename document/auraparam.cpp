@@ -1,10 +1,10 @@
 #include "document/auraparam.h"
 
+#include "app/changerule.h"
 #include "app/colortable.h"
 #include "app/ellipse.h"
 #include "app/utilsgui.h"
 #include "document/aurasector.h"
-#include "document/changerule.h"
 #include "document/contour.h"
 #include "document/gmdnode.h"
 #include "document/listproperty.h"

@@ -1,6 +1,6 @@
 #include "document/calibrationparams.h"
 
-#include "document/changerule.h"
+#include "app/changerule.h"
 #include "document/deviceinfo.h"
 #include "document/gmdnode.h"
 

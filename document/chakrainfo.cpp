@@ -1,6 +1,6 @@
 #include "document/chakrainfo.h"
 
-#include "document/changerule.h"
+#include "app/changerule.h"
 
 ChakraInfo::ChakraInfo(QObject* parent)
     : QObject(parent)

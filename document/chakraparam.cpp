@@ -1,6 +1,6 @@
 #include "document/chakraparam.h"
 
-#include "document/changerule.h"
+#include "app/changerule.h"
 
 ChakraParam::ChakraParam(QObject* parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
 #include "document/chakraparams.h"
 
+#include "app/changerule.h"
 #include "document/chakrainformation.h"
-#include "document/changerule.h"
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
 

@@ -1,5 +1,6 @@
 #include "document/datafile.h"
 
+#include "app/changerule.h"
 #include "app/debuglogger.h"
 #include "app/utils.h"
 #include "document/analysisparams.h"
@@ -73,15 +74,6 @@ QString fileNamePart(const QString& text)
     if (part.startsWith(QLatin1Char('.')))
         part[0] = QLatin1Char('_');
     return part;
-}
-
-template<class T>
-bool assignField(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
 }
 } // namespace
 
@@ -330,86 +322,86 @@ int DataFile::age() const
 
 void DataFile::setFilesize(qlonglong filesize)
 {
-    if (assignField(m_filesize, filesize))
+    if (ChangeRule::assign(m_filesize, filesize))
         emit filesizeChanged();
 }
 
 void DataFile::setFileName(const QString& fileName)
 {
-    if (assignField(m_fileName, fileName))
+    if (ChangeRule::assign(m_fileName, fileName))
         emit fileNameChanged();
 }
 
 void DataFile::setModified(const QDateTime& modified)
 {
-    if (assignField(m_modified, modified))
+    if (ChangeRule::assign(m_modified, modified))
         emit modifiedChanged();
 }
 
 void DataFile::setCreated(const QDateTime& created)
 {
-    if (assignField(m_created, created))
+    if (ChangeRule::assign(m_created, created))
         emit createdChanged();
 }
 
 void DataFile::setUserName(const QString& userName)
 {
-    if (assignField(m_userName, userName))
+    if (ChangeRule::assign(m_userName, userName))
         emit userNameChanged();
 }
 
 void DataFile::setUserSex(int userSex)
 {
-    if (assignField(m_userSex, userSex))
+    if (ChangeRule::assign(m_userSex, userSex))
         emit userSexChanged();
 }
 
 void DataFile::setUserBirthday(const QDate& userBirthday)
 {
-    if (assignField(m_userBirthday, userBirthday))
+    if (ChangeRule::assign(m_userBirthday, userBirthday))
         emit userBirthdayChanged();
 }
 
 void DataFile::setComments(const QString& comments)
 {
-    if (assignField(m_comments, comments))
+    if (ChangeRule::assign(m_comments, comments))
         emit commentsChanged();
 }
 
 void DataFile::setChipId(const QString& chipId)
 {
-    if (assignField(m_chipId, chipId))
+    if (ChangeRule::assign(m_chipId, chipId))
         emit chipIdChanged();
 }
 
 void DataFile::setExpType(ExperimentTypes::Type expType)
 {
-    if (assignField(m_expType, expType))
+    if (ChangeRule::assign(m_expType, expType))
         emit expTypeChanged();
 }
 
 void DataFile::setExpLength(int expLength)
 {
-    if (assignField(m_expLength, expLength))
+    if (ChangeRule::assign(m_expLength, expLength))
         emit expLengthChanged();
 }
 
 void DataFile::setExpId(int expId)
 {
-    if (assignField(m_expId, expId))
+    if (ChangeRule::assign(m_expId, expId))
         emit expIdChanged();
 }
 
 void DataFile::setIsOffline(bool offline)
 {
-    if (assignField(m_offline, offline))
+    if (ChangeRule::assign(m_offline, offline))
         emit isOfflineChanged();
 }
 
 void DataFile::setOfflineDataString(const QString& text)
 {
     setIsOffline(true);
-    if (assignField(m_offlineDataString, text))
+    if (ChangeRule::assign(m_offlineDataString, text))
         emit offlineDataStringChanged();
 }
 

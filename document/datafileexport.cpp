@@ -1,5 +1,6 @@
 // The session tables and CSV exports of DataFile.
 
+#include "app/changerule.h"
 #include "app/csvfile.h"
 #include "app/stringtable.h"
 #include "app/utilsgui.h"
@@ -8,8 +9,8 @@
 #include "document/auraparams.h"
 #include "document/chakrainformation.h"
 #include "document/chakraparams.h"
-#include "document/changerule.h"
 #include "document/datafile.h"
+#include "document/fingermeasuretable.h"
 #include "document/fingerparams.h"
 #include "document/fingerpropertylist.h"
 #include "document/organsparams.h"
@@ -25,11 +26,6 @@ constexpr int Decimals = 2;
 QString analysisText(const char* text)
 {
     return QCoreApplication::translate("AnalysisParams", text);
-}
-
-QString fingerText(const char* text)
-{
-    return QCoreApplication::translate("FingerParam", text);
 }
 
 bool isZero(double value)
@@ -115,8 +111,8 @@ void DataFile::createParamsTable(const DataFileList& list, StringTable& table, b
         if (fingers->loaded() && !fingers->fingerList().isEmpty()) {
             if (!fingerCaptions) {
                 fingerCaptions = true;
-                table.set(t + 9, 0, fingerText("EC"));
-                table.set(t + 10, 0, fingerText("FC"));
+                table.set(t + 9, 0, FingerMeasureTable::caption(FingerMeasure::CoeffEntropy));
+                table.set(t + 10, 0, FingerMeasureTable::caption(FingerMeasure::OuterFormCoeff));
             }
             table.set(
                 t + 9, k, meanOf(fingers->fingerList(), &FingerParam::coeffEntropy), Decimals);

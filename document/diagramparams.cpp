@@ -1,6 +1,6 @@
 #include "document/diagramparams.h"
 
-#include "document/changerule.h"
+#include "app/changerule.h"
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
 

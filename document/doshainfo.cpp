@@ -1,6 +1,6 @@
 #include "document/doshainfo.h"
 
-#include "document/changerule.h"
+#include "app/changerule.h"
 
 DoshaInfo::DoshaInfo(QObject* parent)
     : QObject(parent)

@@ -27,12 +27,6 @@ const QString StatNode = QStringLiteral("stat");
 const QString DeviceNode = QStringLiteral("device");
 const QString StatPrefix = QStringLiteral("Stat");
 
-// Energy of a summed intensity when the document stores none.
-double energyOfIntensity(int intensity)
-{
-    return intensity * 4.0 * 1e-6;
-}
-
 void fillBlack(QVector<QRgb>& colours)
 {
     std::fill(colours.begin(), colours.end(), qRgb(0, 0, 0));
@@ -60,32 +54,17 @@ bool FingerParam::load(const GMDNode* node, const QString& name, bool useAltName
     if (!finger)
         return false;
 
-    if (const GMDNode* common = finger->child(CommonNode)) {
+    const GMDNode* common = finger->child(CommonNode);
+    const GMDNode* contour = finger->child(ContourNode);
+    if (common) {
         const int number = common->intValue(QStringLiteral("Finger"), 0);
         m_finger = FingerNumber::toFinger(number);
         m_name = FingerNumber::isFinger(number) ? FingerType::name(m_finger) : QString();
-        m_intensity = common->intValue(QStringLiteral("Intensity"), 0);
-        m_energy = common->doubleValue(QStringLiteral("Energy"), energyOfIntensity(m_intensity));
-        m_midIntensity = common->doubleValue(QStringLiteral("MidIntensity"), 0);
-        m_area = common->intValue(QStringLiteral("Area"), 0);
-        m_innerNoiseArea = common->intValue(QStringLiteral("InnerNoiseArea"), 0);
-        m_coeffEntropy = common->doubleValue(QStringLiteral("CoeffEntropy"), 0);
-        m_innerArea = common->doubleValue(QStringLiteral("InnerArea"), 0);
-        m_normArea = common->doubleValue(QStringLiteral("NormArea"), 0);
-        m_innerNoiseAreaPercent = common->doubleValue(QStringLiteral("InnerNoiseAreaPercent"), 0);
     } else {
         // The finger number stays: it is what the entry was made for.
         m_name.clear();
-        m_intensity = 0;
-        m_energy = 0;
-        m_midIntensity = 0;
-        m_area = 0;
-        m_innerNoiseArea = 0;
-        m_coeffEntropy = 0;
-        m_innerArea = 0;
-        m_normArea = 0;
-        m_innerNoiseAreaPercent = 0;
     }
+    FingerMeasureTable::load(m_measures, common, contour);
 
     const GMDNode* ellipse = finger->child(EllipseNode);
     const auto ellipseValue = [ellipse](const char* name) {
@@ -106,16 +85,6 @@ bool FingerParam::load(const GMDNode* node, const QString& name, bool useAltName
         m_spectrumFiltered->clear();
     }
 
-    const GMDNode* contour = finger->child(ContourNode);
-    const auto contourValue = [contour](const char* name) {
-        return contour ? contour->doubleValue(QLatin1String(name), 0) : 0.0;
-    };
-    m_outerFormCoeff = contourValue("OuterFormCoeff");
-    m_innerContourLength = contourValue("InnerContourLength");
-    m_outerContourLength = contourValue("OuterContourLength");
-    m_outerContourArea = contour ? contour->intValue(QStringLiteral("OuterContourArea"), 0) : 0;
-    m_innerContourRadius = contourValue("InnerContourRadius");
-    m_outerContourRadius = contourValue("OuterContourRadius");
     if (contour)
         m_contour->load(contour);
     else
@@ -165,21 +134,7 @@ void FingerParam::load(const CalcParams& params, const QImage& picture)
 {
     m_finger = FingerNumber::toFinger(params.finger);
     m_name = FingerNumber::isFinger(params.finger) ? FingerType::name(m_finger) : QString();
-    m_area = params.area;
-    m_innerArea = params.innerArea;
-    m_innerNoiseArea = params.innerNoiseArea;
-    m_innerNoiseAreaPercent = params.innerNoiseAreaPercent;
-    m_intensity = params.intensity;
-    m_midIntensity = params.midIntensity;
-    m_normArea = params.normArea;
-    m_coeffEntropy = params.coeffEntropy;
-    m_outerFormCoeff = params.outerFormCoeff;
-    m_innerContourLength = params.innerContourLength;
-    m_outerContourLength = params.outerContourLength;
-    m_outerContourArea = params.outerContourArea;
-    m_innerContourRadius = params.innerContourRadius;
-    m_outerContourRadius = params.outerContourRadius;
-    m_energy = params.energy;
+    m_measures = static_cast<const FingerMeasures&>(params);
     m_varS = params.varS;
     m_varSCal = params.varSCal;
     m_varI = params.varI;
@@ -334,94 +289,9 @@ QString FingerParam::fingerDescription() const
     return tr("Finger");
 }
 
-QString FingerParam::areaDescription() const
-{
-    return tr("Area");
-}
-
 QString FingerParam::areaCDescription() const
 {
     return tr("Area (C)");
-}
-
-QString FingerParam::innerAreaDescription() const
-{
-    return tr("Inner area");
-}
-
-QString FingerParam::innerNoiseAreaDescription() const
-{
-    return tr("Inner noise");
-}
-
-QString FingerParam::innerNoiseAreaPercentDescription() const
-{
-    return tr("Inner noise (%)");
-}
-
-QString FingerParam::intensityDescription() const
-{
-    return tr("Intensity");
-}
-
-QString FingerParam::midIntensityDescription() const
-{
-    return tr("Intensity");
-}
-
-QString FingerParam::normAreaDescription() const
-{
-    return tr("Norm area");
-}
-
-QString FingerParam::coeffEntropyDescription() const
-{
-    return tr("EC");
-}
-
-QString FingerParam::outerFormCoeffDescription() const
-{
-    return tr("FC");
-}
-
-QString FingerParam::innerContourLengthDescription() const
-{
-    return tr("Inner contour length");
-}
-
-QString FingerParam::outerContourLengthDescription() const
-{
-    return tr("Outer contour length");
-}
-
-QString FingerParam::outerContourAreaDescription() const
-{
-    return tr("Outer contour area");
-}
-
-QString FingerParam::innerContourRadiusDescription() const
-{
-    return tr("Inner contour radius");
-}
-
-QString FingerParam::outerContourRadiusDescription() const
-{
-    return tr("Outer contour radius");
-}
-
-QString FingerParam::energyDescription() const
-{
-    return tr("Energy");
-}
-
-QString FingerParam::energyIDescription() const
-{
-    return tr("Energy (C)");
-}
-
-QString FingerParam::energyAbsDescription() const
-{
-    return tr("Energy");
 }
 
 QString FingerParam::noiseLevelDescription() const

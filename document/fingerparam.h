@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/fingertype.h"
+#include "document/fingermeasuretable.h"
 #include "document/fingersector.h"
 
 #include <QImage>
@@ -23,7 +24,8 @@ struct CalcParams;
 // measures, fitted ellipse, brightness histograms, sector lists, statistics, capture settings,
 // the picture and two pseudo-colour versions of it. Most values have a caption property named
 // after them with "Description" appended. Filled from a finger node of a session document or
-// from the analysis record of a live camera frame; read-only for everyone else.
+// from the analysis record of a live camera frame; read-only for everyone else. The glow
+// measures are the set the finger sector shares (FingerMeasureTable).
 class FingerParam : public QObject
 {
     Q_OBJECT
@@ -118,44 +120,59 @@ public:
     QString nameDescription() const;
     FingerType::Type finger() const { return m_finger; }
     QString fingerDescription() const;
-    int area() const { return m_area; }
-    QString areaDescription() const;
+    int area() const { return m_measures.area; }
+    QString areaDescription() const { return caption(FingerMeasure::Area); }
     // The mean energy of the plain sectors; 0 without sectors.
     double areaC() const;
     QString areaCDescription() const;
-    double innerArea() const { return m_innerArea; }
-    QString innerAreaDescription() const;
-    int innerNoiseArea() const { return m_innerNoiseArea; }
-    QString innerNoiseAreaDescription() const;
-    double innerNoiseAreaPercent() const { return m_innerNoiseAreaPercent; }
-    QString innerNoiseAreaPercentDescription() const;
-    int intensity() const { return m_intensity; }
-    QString intensityDescription() const;
-    double midIntensity() const { return m_midIntensity; }
-    QString midIntensityDescription() const;
-    double normArea() const { return m_normArea; }
-    QString normAreaDescription() const;
-    double coeffEntropy() const { return m_coeffEntropy; }
-    QString coeffEntropyDescription() const;
-    double outerFormCoeff() const { return m_outerFormCoeff; }
-    QString outerFormCoeffDescription() const;
-    double innerContourLength() const { return m_innerContourLength; }
-    QString innerContourLengthDescription() const;
-    double outerContourLength() const { return m_outerContourLength; }
-    QString outerContourLengthDescription() const;
-    int outerContourArea() const { return m_outerContourArea; }
-    QString outerContourAreaDescription() const;
-    double innerContourRadius() const { return m_innerContourRadius; }
-    QString innerContourRadiusDescription() const;
-    double outerContourRadius() const { return m_outerContourRadius; }
-    QString outerContourRadiusDescription() const;
-    double energy() const { return m_energy; }
-    QString energyDescription() const;
+    double innerArea() const { return m_measures.innerArea; }
+    QString innerAreaDescription() const { return caption(FingerMeasure::InnerArea); }
+    int innerNoiseArea() const { return m_measures.innerNoiseArea; }
+    QString innerNoiseAreaDescription() const { return caption(FingerMeasure::InnerNoiseArea); }
+    double innerNoiseAreaPercent() const { return m_measures.innerNoiseAreaPercent; }
+    QString innerNoiseAreaPercentDescription() const
+    {
+        return caption(FingerMeasure::InnerNoiseAreaPercent);
+    }
+    int intensity() const { return m_measures.intensity; }
+    QString intensityDescription() const { return caption(FingerMeasure::Intensity); }
+    double midIntensity() const { return m_measures.midIntensity; }
+    QString midIntensityDescription() const { return caption(FingerMeasure::MidIntensity); }
+    double normArea() const { return m_measures.normArea; }
+    QString normAreaDescription() const { return caption(FingerMeasure::NormArea); }
+    double coeffEntropy() const { return m_measures.coeffEntropy; }
+    QString coeffEntropyDescription() const { return caption(FingerMeasure::CoeffEntropy); }
+    double outerFormCoeff() const { return m_measures.outerFormCoeff; }
+    QString outerFormCoeffDescription() const { return caption(FingerMeasure::OuterFormCoeff); }
+    double innerContourLength() const { return m_measures.innerContourLength; }
+    QString innerContourLengthDescription() const
+    {
+        return caption(FingerMeasure::InnerContourLength);
+    }
+    double outerContourLength() const { return m_measures.outerContourLength; }
+    QString outerContourLengthDescription() const
+    {
+        return caption(FingerMeasure::OuterContourLength);
+    }
+    int outerContourArea() const { return m_measures.outerContourArea; }
+    QString outerContourAreaDescription() const { return caption(FingerMeasure::OuterContourArea); }
+    double innerContourRadius() const { return m_measures.innerContourRadius; }
+    QString innerContourRadiusDescription() const
+    {
+        return caption(FingerMeasure::InnerContourRadius);
+    }
+    double outerContourRadius() const { return m_measures.outerContourRadius; }
+    QString outerContourRadiusDescription() const
+    {
+        return caption(FingerMeasure::OuterContourRadius);
+    }
+    double energy() const { return m_measures.energy; }
+    QString energyDescription() const { return caption(FingerMeasure::Energy); }
     // Both report the energy.
-    double energyI() const { return m_energy; }
-    QString energyIDescription() const;
-    double energyAbs() const { return m_energy; }
-    QString energyAbsDescription() const;
+    double energyI() const { return m_measures.energy; }
+    QString energyIDescription() const { return caption(FingerMeasure::EnergyI); }
+    double energyAbs() const { return m_measures.energy; }
+    QString energyAbsDescription() const { return caption(FingerMeasure::EnergyAbs); }
     Ellipse* ellipse() const { return m_ellipse; }
     Spectrum* spectrum() const { return m_spectrum; }
     Spectrum* spectrumFiltered() const { return m_spectrumFiltered; }
@@ -202,24 +219,11 @@ private:
         const GMDNode* node, bool useAltNames, const QString& prefix, QVector<FingerSector*>& list);
     // Statistics sectors are captioned "Sector" and their own name.
     void nameStatSector(FingerSector* sector) const;
+    static QString caption(FingerMeasure measure) { return FingerMeasureTable::caption(measure); }
 
     QString m_name;
     FingerType::Type m_finger = FingerType::FINGER_1R;
-    int m_area = 0;
-    double m_innerArea = 0;
-    int m_innerNoiseArea = 0;
-    double m_innerNoiseAreaPercent = 0;
-    int m_intensity = 0;
-    double m_midIntensity = 0;
-    double m_normArea = 0;
-    double m_coeffEntropy = 0;
-    double m_outerFormCoeff = 0;
-    double m_innerContourLength = 0;
-    double m_outerContourLength = 0;
-    int m_outerContourArea = 0;
-    double m_innerContourRadius = 0;
-    double m_outerContourRadius = 0;
-    double m_energy = 0;
+    FingerMeasures m_measures;
     Ellipse* m_ellipse;
     Spectrum* m_spectrum;
     Spectrum* m_spectrumFiltered;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/fingermeasuretable.h"
+
 #include <QObject>
 #include <QString>
 
@@ -7,7 +9,8 @@ class GMDNode;
 struct Sector;
 
 // The measured values of one angular sector of a finger's glow picture. Every value has a
-// caption property named after it with "Description" appended.
+// caption property named after it with "Description" appended. The glow measures are the set
+// the finger result shares (FingerMeasureTable).
 class FingerSector : public QObject
 {
     Q_OBJECT
@@ -77,43 +80,59 @@ public:
     QString startAngleDescription() const;
     double endAngle() const { return m_endAngle; }
     QString endAngleDescription() const;
-    int area() const { return m_area; }
-    QString areaDescription() const;
+    int area() const { return m_measures.area; }
+    QString areaDescription() const { return caption(FingerMeasure::Area); }
     // The sector's energy.
-    double areaC() const { return m_energy; }
+    double areaC() const { return m_measures.energy; }
     QString areaCDescription() const;
-    int innerArea() const { return m_innerArea; }
-    QString innerAreaDescription() const;
-    int innerNoiseArea() const { return m_innerNoiseArea; }
-    QString innerNoiseAreaDescription() const;
-    double innerNoiseAreaPercent() const { return m_innerNoiseAreaPercent; }
-    QString innerNoiseAreaPercentDescription() const;
-    int intensity() const { return m_intensity; }
-    QString intensityDescription() const;
-    double midIntensity() const { return m_midIntensity; }
-    QString midIntensityDescription() const;
-    double normArea() const { return m_normArea; }
-    QString normAreaDescription() const;
-    double coeffEntropy() const { return m_coeffEntropy; }
-    QString coeffEntropyDescription() const;
-    double outerFormCoeff() const { return m_outerFormCoeff; }
-    QString outerFormCoeffDescription() const;
-    double innerContourLength() const { return m_innerContourLength; }
-    QString innerContourLengthDescription() const;
-    double outerContourLength() const { return m_outerContourLength; }
-    QString outerContourLengthDescription() const;
-    int outerContourArea() const { return m_outerContourArea; }
-    QString outerContourAreaDescription() const;
-    double innerContourRadius() const { return m_innerContourRadius; }
-    QString innerContourRadiusDescription() const;
-    double outerContourRadius() const { return m_outerContourRadius; }
-    QString outerContourRadiusDescription() const;
-    double energy() const { return m_energy; }
-    QString energyDescription() const;
-    double energyI() const { return m_energyI; }
-    QString energyIDescription() const;
-    double energyAbs() const { return m_energyAbs; }
-    QString energyAbsDescription() const;
+    int innerArea() const { return m_measures.innerArea; }
+    QString innerAreaDescription() const { return caption(FingerMeasure::InnerArea); }
+    int innerNoiseArea() const { return m_measures.innerNoiseArea; }
+    QString innerNoiseAreaDescription() const { return caption(FingerMeasure::InnerNoiseArea); }
+    double innerNoiseAreaPercent() const { return m_measures.innerNoiseAreaPercent; }
+    QString innerNoiseAreaPercentDescription() const
+    {
+        return caption(FingerMeasure::InnerNoiseAreaPercent);
+    }
+    int intensity() const { return m_measures.intensity; }
+    QString intensityDescription() const { return caption(FingerMeasure::Intensity); }
+    double midIntensity() const { return m_measures.midIntensity; }
+    // A sector's mean intensity has no caption.
+    QString midIntensityDescription() const { return QString(); }
+    double normArea() const { return m_measures.normArea; }
+    QString normAreaDescription() const { return caption(FingerMeasure::NormArea); }
+    double coeffEntropy() const { return m_measures.coeffEntropy; }
+    QString coeffEntropyDescription() const { return caption(FingerMeasure::CoeffEntropy); }
+    double outerFormCoeff() const { return m_measures.outerFormCoeff; }
+    QString outerFormCoeffDescription() const { return caption(FingerMeasure::OuterFormCoeff); }
+    double innerContourLength() const { return m_measures.innerContourLength; }
+    QString innerContourLengthDescription() const
+    {
+        return caption(FingerMeasure::InnerContourLength);
+    }
+    double outerContourLength() const { return m_measures.outerContourLength; }
+    QString outerContourLengthDescription() const
+    {
+        return caption(FingerMeasure::OuterContourLength);
+    }
+    int outerContourArea() const { return m_measures.outerContourArea; }
+    QString outerContourAreaDescription() const { return caption(FingerMeasure::OuterContourArea); }
+    double innerContourRadius() const { return m_measures.innerContourRadius; }
+    QString innerContourRadiusDescription() const
+    {
+        return caption(FingerMeasure::InnerContourRadius);
+    }
+    double outerContourRadius() const { return m_measures.outerContourRadius; }
+    QString outerContourRadiusDescription() const
+    {
+        return caption(FingerMeasure::OuterContourRadius);
+    }
+    double energy() const { return m_measures.energy; }
+    QString energyDescription() const { return caption(FingerMeasure::Energy); }
+    double energyI() const { return m_measures.energyI; }
+    QString energyIDescription() const { return caption(FingerMeasure::EnergyI); }
+    double energyAbs() const { return m_measures.energyAbs; }
+    QString energyAbsDescription() const { return caption(FingerMeasure::EnergyAbs); }
     int startContourIndex() const { return m_startContourIndex; }
     QString startContourIndexDescription() const;
     int endContourIndex() const { return m_endContourIndex; }
@@ -125,27 +144,12 @@ signals:
 private:
     // Sets the name from a caption of the document or the analysis (context "Finger names").
     void setTranslatedName(const char* raw);
+    static QString caption(FingerMeasure measure) { return FingerMeasureTable::caption(measure); }
 
     QString m_name;
     double m_startAngle = 0;
     double m_endAngle = 0;
-    int m_area = 0;
-    int m_innerArea = 0;
-    int m_innerNoiseArea = 0;
-    double m_innerNoiseAreaPercent = 0;
-    int m_intensity = 0;
-    double m_midIntensity = 0;
-    double m_normArea = 0;
-    double m_coeffEntropy = 0;
-    double m_outerFormCoeff = 0;
-    double m_innerContourLength = 0;
-    double m_outerContourLength = 0;
-    int m_outerContourArea = 0;
-    double m_innerContourRadius = 0;
-    double m_outerContourRadius = 0;
-    double m_energy = 0;
-    double m_energyI = 0;
-    double m_energyAbs = 0;
+    SectorMeasures m_measures;
     int m_startContourIndex = 0;
     int m_endContourIndex = 0;
 };

@@ -1,6 +1,6 @@
 #include "document/fingersectorpair.h"
 
-#include "document/changerule.h"
+#include "app/changerule.h"
 
 FingerSectorPair::FingerSectorPair(QObject* parent)
     : QObject(parent)

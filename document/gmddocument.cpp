@@ -1,10 +1,8 @@
 #include "document/gmddocument.h"
 
 #include "app/debuglogger.h"
-#include "document/gmddoubleitem.h"
-#include "document/gmdintitem.h"
 #include "document/gmdnode.h"
-#include "document/gmdstringitem.h"
+#include "document/gmdvalueitem.h"
 #include "document/xmlstreamentityresolver.h"
 
 #include <QCoreApplication>

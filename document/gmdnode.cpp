@@ -1,8 +1,6 @@
 #include "document/gmdnode.h"
 
-#include "document/gmddoubleitem.h"
-#include "document/gmdintitem.h"
-#include "document/gmdstringitem.h"
+#include "document/gmdvalueitem.h"
 
 namespace {
 // Up to this many entries a node is searched linearly.

@@ -1,7 +1,7 @@
 #include "document/system.h"
 
+#include "app/changerule.h"
 #include "capture/mathhelpers.h"
-#include "document/changerule.h"
 #include "document/gmdnode.h"
 
 #include <QCoreApplication>

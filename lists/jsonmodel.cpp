@@ -9,8 +9,6 @@
 #include <QMutexLocker>
 
 namespace {
-int s_requestTimeout = JSONModel::RequestTimeout;
-
 JSONModel::LoadingStatus statusOf(JSONRequest::JSONRequestType type)
 {
     switch (type) {
@@ -49,16 +47,6 @@ void JSONRequest::setData(const QVariant& data)
     emit dataChanged();
 }
 
-void JSONModel::setRequestTimeout(int msecs)
-{
-    s_requestTimeout = msecs < 0 ? RequestTimeout : msecs;
-}
-
-int JSONModel::requestTimeout()
-{
-    return s_requestTimeout;
-}
-
 JSONModel::JSONModel(QObject* parent)
     : BaseListModel(parent)
     , mimeType(QLatin1String(ListKeys::MimeType))
@@ -66,18 +54,11 @@ JSONModel::JSONModel(QObject* parent)
 {
     Q_UNUSED(RequestTypeId)
     Q_UNUSED(LoadingStatusTypeId)
-    m_timeout.setSingleShot(true);
-    connect(&m_timeout, &QTimer::timeout, this, &JSONModel::requestTimedOut);
-    createContentSource();
-}
-
-JSONModel::~JSONModel() = default;
-
-void JSONModel::createContentSource()
-{
     contentSource = ContentSourceManager::instance()->createSource(this);
     connect(contentSource, &ContentSource::ready, this, &JSONModel::readResponse);
 }
+
+JSONModel::~JSONModel() = default;
 
 void JSONModel::setFetchmode(FetchMode mode)
 {
@@ -272,23 +253,11 @@ void JSONModel::makeRequest()
     QJsonObject params;
     prepareRequest(method, params, head);
     setLoadingStatus(statusOf(head->type()));
-    m_timeout.start(s_requestTimeout);
     contentSource->sendRequest(method, params);
-}
-
-void JSONModel::requestTimedOut()
-{
-    // The request is given up: a new source drops the exchange, so a late reply can never be
-    // taken for the answer to the next request.
-    delete contentSource;
-    createContentSource();
-    readResponse(QJsonRpcMessage::createRequest(QString()).createErrorResponse(
-        QJsonRpcMessage::TimeoutError, QStringLiteral("request timed out")));
 }
 
 void JSONModel::readResponse(QJsonRpcMessage response)
 {
-    m_timeout.stop();
     QSharedPointer<JSONRequest> request;
     {
         QMutexLocker lock(&m_queueLock);

@@ -7,7 +7,6 @@
 #include <QJsonValue>
 #include <QMutex>
 #include <QSharedPointer>
-#include <QTimer>
 #include <QVariant>
 #include <QVector>
 
@@ -57,7 +56,9 @@ private:
 // and go out one at a time over the model's own JSON-RPC source; a subclass turns each into a
 // method and parameters (prepareRequest) and reads the reply into rows (parseResponse). The
 // model keeps the query (page, page size, total, sort, filter, find text), reports loading as
-// signals and properties, and drags rows as lists of record ids.
+// signals and properties, and drags rows as lists of record ids. A reply that never comes is
+// given up by the source after the service calls' wait and fails like a lost connection, so
+// the queue goes on.
 class JSONModel : public BaseListModel
 {
     Q_OBJECT
@@ -84,12 +85,6 @@ public:
         ReqProcessing = 3
     };
     Q_ENUM(LoadingStatus)
-
-    // How long a request waits for its reply before it counts as a transport failure.
-    static constexpr int RequestTimeout = 60000;
-    // Tests shorten the wait; a value below 0 restores the default.
-    static void setRequestTimeout(int msecs);
-    static int requestTimeout();
 
     explicit JSONModel(QObject* parent = nullptr);
     ~JSONModel() override;
@@ -201,8 +196,6 @@ protected:
 
 private:
     void makeRequest();
-    void requestTimedOut();
-    void createContentSource();
 
     QVector<QSharedPointer<JSONRequest>> m_queue;
     mutable QMutex m_queueLock;
@@ -210,7 +203,6 @@ private:
     FetchMode m_fetchMode = FetchPaging;
     LoadingStatus m_loadingStatus = Idle;
     QString m_loadingErrorString;
-    QTimer m_timeout;
 };
 
 Q_DECLARE_METATYPE(QSharedPointer<JSONRequest>)

@@ -2,13 +2,12 @@
 
 #include "device/calibrator.h"
 #include "document/datafile.h"
-#include "lists/jsonmodel.h"
 #include "lists/uploadmodel.h"
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
 #include "server/rpcworker.h"
 #include "ui_uploadwidget.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/widgethelpers.h"
 
 #include <QApplication>
 #include <QFile>
@@ -17,6 +16,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -217,9 +217,10 @@ UploadWidget::UploadWidget(QWidget* parent)
     , ui(new Ui::UploadWidget)
 {
     ui->setupUi(this);
-    createSource();
-    m_timeout.setSingleShot(true);
-    connect(&m_timeout, &QTimer::timeout, this, &UploadWidget::requestTimedOut);
+    // A lost answer is given up by the source after the service calls' wait and fails the
+    // request like a lost connection.
+    m_source = ContentSourceManager::instance()->createSource(this);
+    connect(m_source, &ContentSource::ready, this, &UploadWidget::readResponse);
     m_table = new UploadTableWidget(this);
     connect(m_table, &UploadTableWidget::clickOnCellButton, this, &UploadWidget::clickOnCell);
     ui->verticalLayout->addWidget(m_table);
@@ -231,12 +232,6 @@ UploadWidget::UploadWidget(QWidget* parent)
 UploadWidget::~UploadWidget()
 {
     delete ui;
-}
-
-void UploadWidget::createSource()
-{
-    m_source = ContentSourceManager::instance()->createSource(this);
-    connect(m_source, &ContentSource::ready, this, &UploadWidget::readResponse);
 }
 
 void UploadWidget::setOfflineEditorFactory(const OfflineEditorFactory& factory)
@@ -313,22 +308,11 @@ void UploadWidget::startNextUpload()
     model->setRowStatus(row, UploadItem::UPLOADING, QString());
     m_submitting = true;
     ui->progressBarTotal->setValue(ui->progressBarTotal->value() + 1);
-    m_timeout.start(JSONModel::requestTimeout());
     RPCWorker::asyncUpload(m_source, session, -1);
-}
-
-void UploadWidget::requestTimedOut()
-{
-    // A new source drops the exchange, so a late answer is never taken for the next one.
-    delete m_source;
-    createSource();
-    readResponse(QJsonRpcMessage::createRequest(QString()).createErrorResponse(
-        QJsonRpcMessage::TimeoutError, QStringLiteral("request timed out")));
 }
 
 void UploadWidget::readResponse(QJsonRpcMessage response)
 {
-    m_timeout.stop();
     if (!m_submitting || !m_current)
         return;
     UploadModel* model = m_table->uploadModel();

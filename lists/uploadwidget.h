@@ -6,7 +6,6 @@
 
 #include <QIcon>
 #include <QTableView>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -129,10 +128,8 @@ private slots:
     void clickOnCell(UploadTableWidget::EditButtonKind kind, int row);
 
 private:
-    void createSource();
     // Ready for a run: progress hidden, Upload enabled.
     void setReady();
-    void requestTimedOut();
     // Ends a run that stopped on a failure; the failed row keeps its message.
     void stopRun(int row, const QString& text);
     void editRow(int row);
@@ -146,6 +143,5 @@ private:
     // The record whose request is under way (rows may be deleted meanwhile).
     QSharedPointer<UploadItem> m_current;
     bool m_submitting = false;
-    QTimer m_timeout;
     OfflineEditorFactory m_editorFactory;
 };

@@ -1,6 +1,6 @@
 #include "platform/ftd2xx.h"
 
-#include "app/debuglogger.h"
+#include "platform/platformlogging.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -68,9 +68,10 @@ QVector<Device*>& openDevices()
     return devices;
 }
 
+// The failures are handed to the caller as status codes; the log keeps their reasons.
 void log(const QString& text)
 {
-    DebugLogger::instance()->write(text);
+    qCInfo(lcFtdi).noquote() << text;
 }
 
 QString usbError(int code)

@@ -1,6 +1,6 @@
 #include "platform/qjsonrpcservicereply.h"
 
-#include "app/debuglogger.h"
+#include "platform/platformlogging.h"
 
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -62,11 +62,11 @@ void QJsonRpcServiceReply::networkFinished()
     QJsonRpcMessage answer = readAnswer(body, failed);
     if (!answer.isValid()) {
         if (failed) {
-            DebugLogger::instance()->write(
-                QStringLiteral("JSON-RPC: network error: %1").arg(errorText));
+            qCInfo(lcJsonRpc).noquote()
+                << QStringLiteral("JSON-RPC: network error: %1").arg(errorText);
             answer = m_request.createErrorResponse(QJsonRpcMessage::NetworkError, errorText);
         } else {
-            DebugLogger::instance()->write(QStringLiteral("JSON-RPC: invalid reply"));
+            qCInfo(lcJsonRpc, "JSON-RPC: invalid reply");
             answer = m_request.createErrorResponse(
                 QJsonRpcMessage::InvalidResponse, QStringLiteral("invalid response"));
         }
@@ -81,9 +81,9 @@ QJsonRpcMessage QJsonRpcServiceReply::readAnswer(const QByteArray& body, bool ne
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject())
         return QJsonRpcMessage();
-    DebugLogger::instance()->write(
-        QStringLiteral("received: %1")
-            .arg(QString::fromUtf8(document.toJson(QJsonDocument::Compact))));
+    qCInfo(lcJsonRpc).noquote() << QStringLiteral("received: %1")
+                                       .arg(QString::fromUtf8(
+                                           document.toJson(QJsonDocument::Compact)));
     const QJsonRpcMessage message = QJsonRpcMessage::fromObject(document.object());
     if (message.type() == QJsonRpcMessage::Error) {
         // A service that could not read the request answers with a null id.
@@ -92,9 +92,8 @@ QJsonRpcMessage QJsonRpcServiceReply::readAnswer(const QByteArray& body, bool ne
     } else if (message.type() == QJsonRpcMessage::Response && !networkFailed) {
         if (message.id() == m_request.id())
             return message;
-        DebugLogger::instance()->write(QStringLiteral("JSON-RPC: answer with id %1 to request %2")
-                                           .arg(message.id())
-                                           .arg(m_request.id()));
+        qCInfo(
+            lcJsonRpc, "JSON-RPC: answer with id %d to request %d", message.id(), m_request.id());
     }
     return QJsonRpcMessage();
 }

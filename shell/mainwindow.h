@@ -2,8 +2,8 @@
 
 #include <QMainWindow>
 
-// The main window shown after each login. Until the shell is built it offers only the
-// "Log out" action; the shell issue completes it.
+// The main window shown after each login: its File menu logs out (back to the login window) or
+// ends the program, and it takes the command lines that later program starts hand over.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

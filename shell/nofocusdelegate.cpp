@@ -3,7 +3,7 @@
 #include "app/thememanager.h"
 #include "lists/expitem.h"
 #include "lists/expmodel.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/badgeicons.h"
 
 #include <QPainter>
 #include <QtMath>

@@ -2,7 +2,7 @@
 
 #include "ui_datefilterpopup.h"
 #include "widgets/datecombowidget.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/widgethelpers.h"
 
 #include <QPainter>
 

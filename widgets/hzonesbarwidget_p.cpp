@@ -3,8 +3,8 @@
 #include "app/colortable.h"
 #include "app/utilsgui.h"
 
+#include <QFontMetrics>
 #include <QPainter>
-#include <QtMath>
 
 #include <cmath>
 
@@ -44,13 +44,178 @@ int xOf(const QRect& area, double pos)
     return area.left() + int(pos * area.width());
 }
 
-QPen linePen(const QColor& color, const QPainter& painter)
+// What the pieces of one layout share. Fonts are in capitals; rowHeight is set by the caller.
+struct Context
+{
+    explicit Context(const HZonesBarCanvas& canvas)
+        : area(canvas.rect)
+        , mirror(canvas.rect, canvas.rightToLeft)
+        , textColor(canvas.dark ? ProgramColors::POffWhite : ProgramColors::PDarkGray)
+        , titleFont(capitals(canvas.titleFont))
+        , scaleFont(capitals(canvas.scaleFont))
+        , titleMetrics(titleFont, canvas.device)
+        , scaleMetrics(scaleFont, canvas.device)
+    {
+    }
+
+    static QFont capitals(QFont font)
+    {
+        font.setCapitalization(QFont::AllUppercase);
+        return font;
+    }
+
+    QRect area;
+    Mirror mirror;
+    QColor textColor;
+    QFont titleFont;
+    QFont scaleFont;
+    QFontMetrics titleMetrics;
+    QFontMetrics scaleMetrics;
+    int rowHeight = 0;
+};
+
+QVector<HZonesBarText> titleTexts(
+    const Context& c, const QString& title, const std::optional<QString>& zoneName, bool centred)
+{
+    const QRect row(c.area.topLeft(), QPoint(c.area.right(), c.area.top() + c.rowHeight - 1));
+    const int align = (centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter
+        | Qt::TextIncludeTrailingSpaces;
+    if (!zoneName)
+        return {{row, align, title, c.titleFont, c.textColor}};
+
+    // The zone name fills the rest of the row right of the title (left of it in right-to-left
+    // layout, which the mirror gives).
+    const QString head = title + QStringLiteral(": ");
+    const int headFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextIncludeTrailingSpaces;
+    const QRect headBox = c.titleMetrics.boundingRect(row, headFlags | Qt::AlignAbsolute, head);
+    const QRect rest = c.mirror(QRect(QPoint(headBox.right() + 1, row.top()), row.bottomRight()));
+    QFont mixed = c.titleFont;
+    mixed.setCapitalization(QFont::MixedCase);
+    return {{row, headFlags, head, c.titleFont, c.textColor},
+        {rest, align, *zoneName, mixed, ProgramColors::PLightBlue}};
+}
+
+// One part of a value row from the zero position (the row's left edge) to its end position.
+HZonesBarPart valuePart(const Context& c, const QRect& row, double pos, const QColor& color,
+    const QString& label, bool firstOfTwo, bool selected, bool zeroLine)
+{
+    const int tw = c.titleMetrics.horizontalAdvance(label);
+    const int y1 = row.top();
+    const int bottom = row.bottom() - 2;
+    const int x1 = row.left();
+    int x2 = xOf(c.area, pos);
+    if (firstOfTwo && x2 <= x1)
+        --x2;
+
+    // Inside the bar the label contrasts with the bar, whatever the theme (the dark theme's
+    // white text would vanish on a light bar).
+    const QColor insideColor
+        = color.lightnessF() < 0.5 ? ProgramColors::POffWhite : ProgramColors::PDarkGray;
+    QRect bar;
+    QRect box;
+    QColor labelColor = c.textColor;
+    int align = Qt::AlignLeft;
+    if (x1 <= x2) {
+        bar = QRect(QPoint(x1, y1), QPoint(x2, bottom));
+        box = QRect(QPoint(x1 + 10, y1), QPoint(x2 - 10, bottom));
+        if (tw <= box.width()) {
+            align = Qt::AlignRight;
+            labelColor = insideColor;
+        } else {
+            box = QRect(QPoint(x2 + 10, y1), QPoint(c.area.right(), bottom));
+        }
+    } else {
+        bar = QRect(QPoint(x2, y1), QPoint(x1, bottom));
+        box = QRect(QPoint(bar.left() + 10, y1), QPoint(bar.right() - 10, bottom));
+        if (tw <= box.width()) {
+            labelColor = insideColor;
+        } else {
+            align = Qt::AlignRight;
+            box = QRect(QPoint(c.area.left(), y1), QPoint(bar.left() - 10, bottom));
+        }
+    }
+
+    HZonesBarPart part;
+    part.bar = c.mirror(bar);
+    part.color = color;
+    part.filled = bar.right() > bar.left();
+    if (selected)
+        part.frame
+            = c.mirror(QRect(QPoint(bar.left() + 1, y1 + 1), QPoint(bar.right() - 1, bottom - 1)));
+    part.label = {c.mirror(box), align | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+        label, c.titleFont, labelColor};
+    if (zeroLine) {
+        const int x = c.mirror(QRect(QPoint(bar.left(), y1), QPoint(bar.left(), bottom))).left();
+        part.zeroLine = HZonesBarLine {QLine(x, y1, x, bottom), ProgramColors::PDarkGray};
+    }
+    return part;
+}
+
+QVector<HZonesBarZoneBox> zoneBoxes(const Context& c, const QVector<HZonesBarZone*>& zones, int top)
+{
+    QVector<HZonesBarZoneBox> boxes;
+    const int width = c.area.width();
+    int previous = 0;
+    for (const HZonesBarZone* zone : zones) {
+        const int end = int(zone->percentMax() * width);
+        const QRect zoneRect(c.area.left() + previous, top, end - previous, c.rowHeight);
+        HZonesBarZoneBox box;
+        box.rect = c.mirror(zoneRect);
+        box.color = zone->zoneColor();
+        if (hasSubZone(zone)) {
+            const int zw = zoneRect.width();
+            box.subRect = c.mirror(QRect(zoneRect.left() + int(zw * zone->subZonePos()), top,
+                int(zw * zone->subZoneWidth()), c.rowHeight));
+            box.subColor = zone->subZoneColor();
+        }
+        box.name = {box.rect, Qt::AlignCenter, zone->name(), c.scaleFont, ProgramColors::PDarkGray};
+        boxes.append(box);
+        previous = end;
+    }
+    return boxes;
+}
+
+// Labels are centred on their marks, except the scale's very first one; the last mark of the
+// last zone is labelled right-aligned before its mark.
+QVector<HZonesBarText> markLabels(const Context& c, const QVector<HZonesBarZone*>& zones, int top)
+{
+    QVector<HZonesBarText> labels;
+    const int bottom = c.area.bottom();
+    auto add = [&](const QRect& box, int align, const QString& text) {
+        labels.append({c.mirror(box), align | Qt::AlignVCenter, text, c.scaleFont, c.textColor});
+    };
+    for (int k = 0; k < zones.size(); ++k) {
+        const QVector<ValPos>& marks = zones.at(k)->marks;
+        for (int j = 0; j + 1 < marks.size(); ++j) {
+            const QString& text = marks.at(j).text;
+            int left = xOf(c.area, marks.at(j).pos);
+            if (k > 0 || j > 0)
+                left -= c.scaleMetrics.horizontalAdvance(text) / 2;
+            add(QRect(QPoint(left, top), QPoint(xOf(c.area, marks.at(j + 1).pos), bottom)),
+                Qt::AlignLeft, text);
+        }
+        if (k == zones.size() - 1 && !marks.isEmpty()) {
+            const int n = marks.size();
+            const int left = n > 1 ? xOf(c.area, marks.at(n - 2).pos) : c.area.left();
+            add(QRect(QPoint(left, top), QPoint(xOf(c.area, marks.last().pos) - 2, bottom)),
+                Qt::AlignRight, marks.last().text);
+        }
+    }
+    return labels;
+}
+
+void drawText(QPainter& painter, const HZonesBarText& text)
+{
+    painter.setFont(text.font);
+    painter.setPen(text.color);
+    painter.drawText(text.box, text.flags, text.text);
+}
+
+void drawLine(QPainter& painter, const HZonesBarLine& line)
 {
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    QPen pen(color, 2.0 / ratio);
-    pen.setCapStyle(Qt::SquareCap);
-    pen.setJoinStyle(Qt::BevelJoin);
-    return pen;
+    painter.setPen(QPen(line.color, 2.0 / ratio, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawLine(line.line);
 }
 } // namespace
 
@@ -228,190 +393,118 @@ int HZonesBarWidgetPrivate::rowAtY(int y) const
     return -1;
 }
 
-QRect HZonesBarWidgetPrivate::paintBarValue(QPainter& painter, const QRect& row, const QRect& area,
-    double value, double pos, const QColor& color, const QString& suffix, bool firstOfTwo,
-    bool selected, const QColor& textColor)
+QString HZonesBarWidgetPrivate::valueLabel(double value, const QString& suffix) const
 {
-    const Mirror mirror(area, painter.layoutDirection() == Qt::RightToLeft);
     QString label = QString::number(absValues ? std::abs(value) : value, 'f', precission);
     if (!suffix.isEmpty())
         label += QLatin1Char(' ') + suffix;
-    const int tw = painter.fontMetrics().horizontalAdvance(label);
-
-    const int y1 = row.top();
-    const int bottom = row.bottom() - 2;
-    const int x1 = row.left();
-    int x2 = xOf(area, pos);
-    if (firstOfTwo && x2 <= x1)
-        --x2;
-
-    // Inside the bar the label contrasts with the bar, whatever the theme (the dark theme's
-    // white text would vanish on a light bar).
-    const QColor insideColor
-        = color.lightnessF() < 0.5 ? ProgramColors::POffWhite : ProgramColors::PDarkGray;
-    QRect bar;
-    QRect box;
-    QColor labelColor = textColor;
-    int align = Qt::AlignLeft;
-    if (x1 <= x2) {
-        bar = QRect(QPoint(x1, y1), QPoint(x2, bottom));
-        box = QRect(QPoint(x1 + 10, y1), QPoint(x2 - 10, bottom));
-        if (tw <= box.width()) {
-            align = Qt::AlignRight;
-            labelColor = insideColor;
-        } else {
-            box = QRect(QPoint(x2 + 10, y1), QPoint(area.right(), bottom));
-        }
-    } else {
-        bar = QRect(QPoint(x2, y1), QPoint(x1, bottom));
-        box = QRect(QPoint(bar.left() + 10, y1), QPoint(bar.right() - 10, bottom));
-        if (tw <= box.width()) {
-            labelColor = insideColor;
-        } else {
-            align = Qt::AlignRight;
-            box = QRect(QPoint(area.left(), y1), QPoint(bar.left() - 10, bottom));
-        }
-    }
-
-    const QRect drawnBar = mirror(bar);
-    if (bar.right() > bar.left())
-        painter.fillRect(drawnBar, color);
-
-    if (selected) {
-        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        QPen pen(Qt::white, 2, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(
-            mirror(QRect(QPoint(bar.left() + 1, y1 + 1), QPoint(bar.right() - 1, bottom - 1))));
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-
-    painter.setPen(labelColor);
-    painter.drawText(
-        mirror(box), align | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, label);
-
-    if (drawZeroLine && !firstOfTwo) {
-        painter.setPen(linePen(ProgramColors::PDarkGray, painter));
-        const QRect edge = mirror(QRect(QPoint(bar.left(), y1), QPoint(bar.left(), bottom)));
-        painter.drawLine(edge.left(), edge.top(), edge.left(), edge.bottom());
-    }
-    return drawnBar;
+    return label;
 }
 
-void HZonesBarWidgetPrivate::paintTo(QPainter& painter, const QRect& rect, bool dark)
+HZonesBarLayout HZonesBarWidgetPrivate::layout(const HZonesBarCanvas& canvas) const
 {
-    const QColor textColor = dark ? ProgramColors::POffWhite : ProgramColors::PDarkGray;
-    const int L = rect.left();
-    const int T = rect.top();
-    const int R = rect.right();
-    const int B = rect.bottom();
-    const Mirror mirror(rect, painter.layoutDirection() == Qt::RightToLeft);
-
-    painter.save();
-    painter.setClipRect(rect);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    QFont f10 = setupFont(painter, 10);
-    f10.setCapitalization(QFont::AllUppercase);
-    const int fh = QFontMetrics(f10, painter.device()).height();
-
+    HZonesBarLayout result;
+    result.area = canvas.rect;
+    Context c(canvas);
     const int rows = barValues.size();
-    const int h = (B - T + 1 - scaleLabelsHeight) / (rows + (drawZoneBars ? 1 : 0) + 1);
-    if (h < fh) {
-        painter.restore();
-        return;
-    }
+    c.rowHeight = (canvas.rect.height() - scaleLabelsHeight) / (rows + (drawZoneBars ? 1 : 0) + 1);
+    if (c.rowHeight < c.scaleMetrics.height())
+        return result;
+    result.visible = true;
 
-    // Title row.
-    QFont f15 = setupFont(painter, 15);
-    f15.setCapitalization(QFont::AllUppercase);
-    painter.setFont(f15);
-    painter.setPen(textColor);
-    const QRect titleRow(QPoint(L, T), QPoint(R, T + h - 1));
-    const int titleAlign = (centerTitle ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter
-        | Qt::TextIncludeTrailingSpaces;
-    if (showZoneInTitle && rows == 1) {
-        QRect drawn;
-        painter.drawText(titleRow, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextIncludeTrailingSpaces,
-            title + QStringLiteral(": "), &drawn);
-        const QRect rest
-            = mirror(QRect(QPoint(mirror(drawn).right() + 1, T), titleRow.bottomRight()));
-        QFont mixed = f15;
-        mixed.setCapitalization(QFont::MixedCase);
-        painter.setFont(mixed);
-        painter.setPen(ProgramColors::PLightBlue);
-        painter.drawText(rest, titleAlign, zoneNameOf(barValues.first().value));
-        painter.setFont(f15);
-    } else {
-        painter.drawText(titleRow, titleAlign, title);
-    }
+    const bool zoneInTitle = showZoneInTitle && rows == 1;
+    result.title = titleTexts(c, title,
+        zoneInTitle ? std::optional<QString>(zoneNameOf(barValues.first().value)) : std::nullopt,
+        centerTitle);
 
     // Value rows, from the zero position to the right end.
+    const int top = canvas.rect.top();
     for (int i = 0; i < rows; ++i) {
-        HZonesBarValue& row = barValues[i];
+        const HZonesBarValue& row = barValues.at(i);
         if (inMin(row))
             continue;
-        const QRect rowRect(
-            QPoint(xOf(rect, zeroPos), T + (i + 1) * h), QPoint(R, T + (i + 2) * h - 1));
+        const QRect rowRect(QPoint(xOf(c.area, zeroPos), top + (i + 1) * c.rowHeight),
+            QPoint(c.area.right(), top + (i + 2) * c.rowHeight - 1));
         const bool selected = i == selectedIndex;
-        row.rect = paintBarValue(painter, rowRect, rect, row.value, row.pos, row.color, row.suffix,
-            row.isDouble, selected, textColor);
+        HZonesBarPart first
+            = valuePart(c, rowRect, row.pos, row.color, valueLabel(row.value, row.suffix),
+                row.isDouble, selected, drawZeroLine && !row.isDouble);
+        first.row = i;
+        result.parts.append(first);
         if (row.isDouble) {
-            row.rect2 = paintBarValue(painter, rowRect, rect, row.value2, row.pos2, row.color2,
-                row.suffix2, false, selected, textColor);
+            HZonesBarPart second = valuePart(c, rowRect, row.pos2, row.color2,
+                valueLabel(row.value2, row.suffix2), false, selected, drawZeroLine);
+            second.row = i;
+            second.second = true;
+            result.parts.append(second);
         }
     }
 
     // Scale: the zone row (or a line) and the mark labels below it.
-    painter.setFont(f10);
-    const int scaleTop = T + (rows + 1) * h;
-    int stripTop = scaleTop;
-    if (!drawZoneBars) {
-        painter.setPen(linePen(textColor, painter));
-        painter.drawLine(L, scaleTop, R, scaleTop);
+    const int scaleTop = top + (rows + 1) * c.rowHeight;
+    if (drawZoneBars) {
+        result.zones = zoneBoxes(c, barZones, scaleTop);
+        result.marks = markLabels(c, barZones, scaleTop + c.rowHeight);
     } else {
-        const int width = rect.width();
-        int previous = 0;
-        for (const HZonesBarZone* zone : qAsConst(barZones)) {
-            const int end = int(zone->percentMax() * width);
-            const QRect zoneRect(L + previous, scaleTop, end - previous, h);
-            painter.fillRect(mirror(zoneRect), zone->zoneColor());
-            if (hasSubZone(zone)) {
-                const int zw = zoneRect.width();
-                const QRect sub(zoneRect.left() + int(zw * zone->subZonePos()), scaleTop,
-                    int(zw * zone->subZoneWidth()), h);
-                painter.fillRect(mirror(sub), zone->subZoneColor());
-            }
-            painter.setPen(ProgramColors::PDarkGray);
-            painter.drawText(mirror(zoneRect), Qt::AlignCenter, zone->name());
-            previous = end;
-        }
-        stripTop = scaleTop + h;
+        result.scaleLine
+            = HZonesBarLine {QLine(c.area.left(), scaleTop, c.area.right(), scaleTop), c.textColor};
+        result.marks = markLabels(c, barZones, scaleTop);
     }
+    return result;
+}
 
-    painter.setPen(textColor);
-    const QFontMetrics metrics = painter.fontMetrics();
-    for (int k = 0; k < barZones.size(); ++k) {
-        const QVector<ValPos>& marks = barZones.at(k)->marks;
-        for (int j = 0; j + 1 < marks.size(); ++j) {
-            const QString& text = marks.at(j).text;
-            int left = xOf(rect, marks.at(j).pos);
-            // Labels are centred on their marks, except the scale's very first one.
-            if (k > 0 || j > 0)
-                left -= metrics.horizontalAdvance(text) / 2;
-            const QRect box(QPoint(left, stripTop), QPoint(xOf(rect, marks.at(j + 1).pos), B));
-            painter.drawText(mirror(box), Qt::AlignLeft | Qt::AlignVCenter, text);
-        }
-        if (k == barZones.size() - 1 && !marks.isEmpty()) {
-            const int n = marks.size();
-            const int left = n > 1 ? xOf(rect, marks.at(n - 2).pos) : L;
-            const QRect box(QPoint(left, stripTop), QPoint(xOf(rect, marks.last().pos) - 2, B));
-            painter.drawText(mirror(box), Qt::AlignRight | Qt::AlignVCenter, marks.last().text);
-        }
-    }
-
+void HZonesBarWidgetPrivate::draw(QPainter& painter, const HZonesBarLayout& layout)
+{
+    if (!layout.visible)
+        return;
+    painter.save();
+    painter.setClipRect(layout.area);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setClipping(false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const HZonesBarText& text : layout.title)
+        drawText(painter, text);
+
+    for (const HZonesBarPart& part : layout.parts) {
+        if (part.filled)
+            painter.fillRect(part.bar, part.color);
+        if (part.frame) {
+            painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            painter.setPen(QPen(Qt::white, 2, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(*part.frame);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
+        drawText(painter, part.label);
+        if (part.zeroLine)
+            drawLine(painter, *part.zeroLine);
+    }
+
+    if (layout.scaleLine)
+        drawLine(painter, *layout.scaleLine);
+    for (const HZonesBarZoneBox& zone : layout.zones) {
+        painter.fillRect(zone.rect, zone.color);
+        if (zone.subRect)
+            painter.fillRect(*zone.subRect, zone.subColor);
+        drawText(painter, zone.name);
+    }
+    for (const HZonesBarText& mark : layout.marks)
+        drawText(painter, mark);
     painter.restore();
+}
+
+void HZonesBarWidgetPrivate::paintTo(QPainter& painter, const QRect& rect, bool dark)
+{
+    HZonesBarCanvas canvas;
+    canvas.rect = rect;
+    canvas.titleFont = setupFont(painter, 15);
+    canvas.scaleFont = setupFont(painter, 10);
+    canvas.device = painter.device();
+    canvas.dark = dark;
+    canvas.rightToLeft = painter.layoutDirection() == Qt::RightToLeft;
+    const HZonesBarLayout laidOut = layout(canvas);
+    for (const HZonesBarPart& part : laidOut.parts) {
+        HZonesBarValue& row = barValues[part.row];
+        (part.second ? row.rect2 : row.rect) = part.bar;
+    }
+    draw(painter, laidOut);
 }

@@ -3,10 +3,15 @@
 #include "widgets/hzonesbarzone.h"
 
 #include <QColor>
+#include <QFont>
+#include <QLine>
 #include <QRect>
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
+class QPaintDevice;
 class QPainter;
 
 // One row of the zone bar: a value, or two values side by side (for instance the two body
@@ -28,8 +33,77 @@ struct HZonesBarValue
     QRect rect2;
 };
 
+// What the bar is laid out on: the rectangle, the two fonts sized for the paint device (the
+// title font also serves the value labels), the device for their metrics (none: the screen's),
+// the theme and the direction.
+struct HZonesBarCanvas
+{
+    QRect rect;
+    QFont titleFont;
+    QFont scaleFont;
+    const QPaintDevice* device = nullptr;
+    bool dark = false;
+    bool rightToLeft = false;
+};
+
+// A text as it is drawn.
+struct HZonesBarText
+{
+    QRect box;
+    int flags = 0;
+    QString text;
+    QFont font;
+    QColor color;
+};
+
+// A line drawn two device pixels wide.
+struct HZonesBarLine
+{
+    QLine line;
+    QColor color;
+};
+
+// One part of a value row. The bar rectangle is also the row's rect (or rect2) for hit tests.
+struct HZonesBarPart
+{
+    int row = -1;
+    bool second = false;
+    QRect bar;
+    QColor color;
+    // A bar of no length is not filled.
+    bool filled = false;
+    // The dotted frame of the selected row.
+    std::optional<QRect> frame;
+    HZonesBarText label;
+    std::optional<HZonesBarLine> zeroLine;
+};
+
+// One zone of the zone row.
+struct HZonesBarZoneBox
+{
+    QRect rect;
+    QColor color;
+    std::optional<QRect> subRect;
+    QColor subColor;
+    HZonesBarText name;
+};
+
+// Everything the painter draws, in painter coordinates (mirrored in right-to-left layout) and
+// in drawing order; nothing is visible when a row would be lower than a line of scale text.
+struct HZonesBarLayout
+{
+    QRect area;
+    bool visible = false;
+    QVector<HZonesBarText> title;
+    QVector<HZonesBarPart> parts;
+    // Drawn instead of the zone row.
+    std::optional<HZonesBarLine> scaleLine;
+    QVector<HZonesBarZoneBox> zones;
+    QVector<HZonesBarText> marks;
+};
+
 // State, layout and painting of HZonesBarWidget; the widget, its picture export and the
-// reports paint through paintTo.
+// reports paint through paintTo, which lays the bar out and then draws the layout.
 class HZonesBarWidgetPrivate
 {
 public:
@@ -66,6 +140,9 @@ public:
     // The row whose bar spans the y coordinate, -1 when none.
     int rowAtY(int y) const;
 
+    HZonesBarLayout layout(const HZonesBarCanvas& canvas) const;
+    static void draw(QPainter& painter, const HZonesBarLayout& layout);
+    // Lays out on the painter's device and direction, records the rows' rectangles and draws.
     void paintTo(QPainter& painter, const QRect& rect, bool dark);
 
     double zeroPos = 0;
@@ -86,7 +163,5 @@ public:
 private:
     QColor findValueColor(const QColor& color, double value);
     double zonePos(const HZonesBarZone* zone, double value) const;
-    QRect paintBarValue(QPainter& painter, const QRect& row, const QRect& area, double value,
-        double pos, const QColor& color, const QString& suffix, bool firstOfTwo, bool selected,
-        const QColor& textColor);
+    QString valueLabel(double value, const QString& suffix) const;
 };

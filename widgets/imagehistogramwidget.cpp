@@ -1,8 +1,8 @@
 #include "widgets/imagehistogramwidget.h"
 
 #include "app/thememanager.h"
+#include "widgets/fontsandlabels.h"
 #include "widgets/imagehistogramwidget_p.h"
-#include "widgets/windowhelpers.h"
 
 #include <QMouseEvent>
 #include <QPainter>

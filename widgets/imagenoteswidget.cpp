@@ -1,7 +1,7 @@
 #include "widgets/imagenoteswidget.h"
 
+#include "widgets/fontsandlabels.h"
 #include "widgets/svgcache.h"
-#include "widgets/windowhelpers.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "widgets/loneplotscaledialog.h"
 
 #include "ui_loneplotscaledialog.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/windowplacement.h"
 
 #include <QDoubleSpinBox>
 

@@ -1,6 +1,6 @@
 #include "widgets/multicolumnpopup.h"
 
-#include "widgets/windowhelpers.h"
+#include "widgets/widgethelpers.h"
 
 #include <QApplication>
 #include <QMouseEvent>

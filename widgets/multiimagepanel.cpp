@@ -1,8 +1,8 @@
 #include "widgets/multiimagepanel.h"
 
 #include "app/colortable.h"
+#include "widgets/fontsandlabels.h"
 #include "widgets/lenswidget.h"
-#include "widgets/windowhelpers.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "widgets/pagednavigationwidget.h"
 
-#include "widgets/windowhelpers.h"
+#include "widgets/fontsandlabels.h"
 
 #include <QMouseEvent>
 #include <QPainter>

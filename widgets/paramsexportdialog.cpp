@@ -1,7 +1,7 @@
 #include "widgets/paramsexportdialog.h"
 
 #include "ui_paramsexportdialog.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/windowplacement.h"
 
 #include <QMessageBox>
 

@@ -1,5 +1,6 @@
 #include "widgets/plotwidget.h"
 
+#include "app/changerule.h"
 #include "app/thememanager.h"
 #include "ui_loneplotscaledialog.h"
 #include "widgets/loneplotscaledialog.h"
@@ -149,7 +150,7 @@ void QPlotWidget::mouseMoveEvent(QMouseEvent* event)
     const QPlotBase* plot = nullptr;
     m_d->getValue(position.x(), position.y(), value, plot);
     if (plot == m_lastPlot && value.rect == m_lastValue.rect
-        && qFuzzyCompare(value.value, m_lastValue.value))
+        && ChangeRule::same(value.value, m_lastValue.value))
         return;
     m_lastValue = value;
     m_lastPlot = plot;

@@ -1,7 +1,8 @@
 #include "widgets/quickinfowidget.h"
 
 #include "widgets/clickeventtextedit.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/widgethelpers.h"
+#include "widgets/windowplacement.h"
 
 #include <QPainter>
 #include <QScreen>

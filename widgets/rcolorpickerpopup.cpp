@@ -1,6 +1,6 @@
 #include "widgets/rcolorpickerpopup.h"
 
-#include "widgets/windowhelpers.h"
+#include "widgets/widgethelpers.h"
 
 #include <QColorDialog>
 #include <QMouseEvent>

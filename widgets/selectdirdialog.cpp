@@ -3,7 +3,7 @@
 #include "app/appconfig.h"
 #include "app/utils.h"
 #include "ui_selectdirdialog.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/windowplacement.h"
 
 #include <QFileSystemModel>
 #include <QInputDialog>

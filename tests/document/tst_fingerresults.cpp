@@ -6,6 +6,7 @@
 #include "document/datafile.h"
 #include "document/deviceinfo.h"
 #include "document/fingerdeviceinfo.h"
+#include "document/fingermeasuretable.h"
 #include "document/fingerparam.h"
 #include "document/fingerparams.h"
 #include "document/fingersector.h"
@@ -294,6 +295,93 @@ private slots:
         QCOMPARE(sector.area(), 40);
         QCOMPARE(sector.energyAbs(), 0.25);
         QCOMPARE(sector.startContourIndex(), 3);
+    }
+
+    // Every shared measure reaches its property from its own document value and from the
+    // analysis, and has its caption twin.
+    void measureTable_data()
+    {
+        QTest::addColumn<bool>("isSector");
+        QTest::addColumn<int>("measure");
+        for (int i = 0; i < FingerMeasureCount; ++i) {
+            const char* property = FingerMeasureTable::row(FingerMeasure(i)).property;
+            QTest::addRow("finger %s", property) << false << i;
+            QTest::addRow("sector %s", property) << true << i;
+        }
+    }
+
+    void measureTable()
+    {
+        QFETCH(bool, isSector);
+        QFETCH(int, measure);
+        const QMetaObject& meta
+            = isSector ? FingerSector::staticMetaObject : FingerParam::staticMetaObject;
+        const auto isInteger = [&meta](int i) {
+            const char* property = FingerMeasureTable::row(FingerMeasure(i)).property;
+            const int index = meta.indexOfProperty(property);
+            return index >= 0 && meta.property(index).userType() == QMetaType::Int;
+        };
+        // A value of its own per measure, so that a value read under another key shows.
+        const auto valueOf = [&isInteger](int i) { return 100 + i + (isInteger(i) ? 0 : 0.25); };
+
+        FingerNode node;
+        GMDNode* common = node.finger->appendChild(QStringLiteral("common"));
+        GMDNode* contour = node.finger->appendChild(QStringLiteral("contour"));
+        GMDNode sectorValues;
+        for (int i = 0; i < FingerMeasureCount; ++i) {
+            const FingerMeasureTable::Row& row = FingerMeasureTable::row(FingerMeasure(i));
+            GMDNode* target = &sectorValues;
+            QString key = QLatin1String(row.sectorKey) + QLatin1Char('0');
+            if (!isSector) {
+                if (!row.fingerKey)
+                    continue;
+                target
+                    = row.fingerNode == FingerMeasureTable::FingerNode::Common ? common : contour;
+                key = QLatin1String(row.fingerKey);
+            }
+            if (isInteger(i))
+                target->appendValue(key, int(valueOf(i)));
+            else
+                target->appendValue(key, valueOf(i));
+        }
+        const auto fill = [&valueOf](FingerMeasure m, auto& field) {
+            field = std::decay_t<decltype(field)>(valueOf(int(m)));
+        };
+
+        const FingerMeasureTable::Row& row = FingerMeasureTable::row(FingerMeasure(measure));
+        // A finger stores one energy, which its energy I and absolute energy report.
+        const double expected
+            = valueOf(!isSector && !row.fingerKey ? int(FingerMeasure::Energy) : measure);
+        const QString caption = isSector && FingerMeasure(measure) == FingerMeasure::MidIntensity
+            ? QString()
+            : FingerMeasureTable::caption(FingerMeasure(measure));
+        const auto check = [&](const QObject& result) {
+            QCOMPARE(result.property(row.property).toDouble(), expected);
+            const QVariant twin
+                = result.property(QByteArray(row.property).append("Description").constData());
+            QVERIFY(twin.isValid());
+            QCOMPARE(twin.toString(), caption);
+        };
+
+        if (isSector) {
+            FingerSector fromDocument;
+            fromDocument.load(&sectorValues, 0, false, QString());
+            check(fromDocument);
+            Sector analysed;
+            forEachMeasure(analysed, fill);
+            FingerSector fromAnalysis;
+            fromAnalysis.load(analysed);
+            check(fromAnalysis);
+        } else {
+            FingerParam fromDocument;
+            QVERIFY(fromDocument.load(&node.fingers, QStringLiteral("F"), false));
+            check(fromDocument);
+            CalcParams record;
+            forEachMeasure(record, fill);
+            FingerParam fromAnalysis;
+            fromAnalysis.load(record, QImage());
+            check(fromAnalysis);
+        }
     }
 
     void captureSettings_data()
@@ -661,6 +749,23 @@ private slots:
             QCOMPARE(finger->sectorList().size(), plain);
             QCOMPARE(finger->sectorList().last()->outerFormCoeff(),
                 sectors->doubleValue(QStringLiteral("OuterFormCoeff%1").arg(plain - 1)));
+            // Every measure's value is there under the name it is read by.
+            const FingerSector* last = finger->sectorList().last();
+            for (int i = 0; i < FingerMeasureCount; ++i) {
+                const FingerMeasureTable::Row& row = FingerMeasureTable::row(FingerMeasure(i));
+                const QString sectorKey = QLatin1String(row.sectorKey) + QString::number(plain - 1);
+                QVERIFY2(sectors->hasValue(sectorKey), qPrintable(sectorKey));
+                QCOMPARE(last->property(row.property).toDouble(), sectors->doubleValue(sectorKey));
+                if (!row.fingerKey)
+                    continue;
+                const GMDNode* holder
+                    = node->child(row.fingerNode == FingerMeasureTable::FingerNode::Common
+                            ? QStringLiteral("common")
+                            : QStringLiteral("contour"));
+                QVERIFY2(holder->hasValue(QLatin1String(row.fingerKey)), row.fingerKey);
+                QCOMPARE(finger->property(row.property).toDouble(),
+                    holder->doubleValue(QLatin1String(row.fingerKey)));
+            }
             QVERIFY(!finger->picture().isNull());
             QVERIFY(!finger->pictureEnergy().isNull());
             QCOMPARE(finger->spectrum()->spectrum()[0],

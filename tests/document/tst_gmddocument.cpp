@@ -1,8 +1,6 @@
 #include "document/gmddocument.h"
-#include "document/gmddoubleitem.h"
-#include "document/gmdintitem.h"
 #include "document/gmdnode.h"
-#include "document/gmdstringitem.h"
+#include "document/gmdvalueitem.h"
 #include "document/xmlstreamentityresolver.h"
 
 #include "gmdtesthelpers.h"

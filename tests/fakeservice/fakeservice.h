@@ -47,6 +47,8 @@ struct FakeRequest
 {
     QString httpMethod;
     QString path;
+    // The connection it came on, counted from 1: connections are kept alive between requests.
+    int connection = 0;
     QMap<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
     // Query items decoded as a PHP service decodes them ("+" is a blank).
@@ -67,7 +69,8 @@ struct FakeRequest
 // "/tqa/expreport.php". It answers from scripted replies (per method or per download, in the
 // order they were added), else by built-in rules: "user_getInfo" checks the accounts, the
 // list methods work on the lists in memory, the session calls succeed, downloads serve the
-// documents given. It records every request.
+// documents given. It records every request. Like a real HTTP/1.1 server it keeps a
+// connection open for further requests unless the client asks to close it.
 class FakeService : public QObject
 {
     Q_OBJECT
@@ -132,6 +135,8 @@ private:
     struct Connection
     {
         QByteArray buffer;
+        int number = 0;
+        bool closeAfterAnswer = false;
     };
 
     void onNewConnection();
@@ -152,6 +157,7 @@ private:
     quint16 m_port = 0;
     quint64 m_key;
     QHash<QTcpSocket*, Connection> m_connections;
+    int m_connectionCount = 0;
     QList<QPointer<QTcpSocket>> m_stalled;
     struct Account
     {

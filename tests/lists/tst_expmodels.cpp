@@ -60,8 +60,6 @@ private slots:
         m_service.clearRequests();
     }
 
-    void cleanup() { JSONModel::setRequestTimeout(-1); }
-
     void cleanupTestCase() { stop(); }
 
     void cardSessionsFollowTheCard()

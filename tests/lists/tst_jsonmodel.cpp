@@ -1,5 +1,6 @@
 #include "lists/cardsjsonmodel.h"
 #include "liststestsupport.h"
+#include "server/remotecontentsource.h"
 
 #include "testsupport.h"
 
@@ -43,7 +44,7 @@ private slots:
     {
         m_tester.reset();
         m_model.reset();
-        JSONModel::setRequestTimeout(-1);
+        RemoteContentSource::setBlockingTimeout(-1);
     }
 
     void cleanupTestCase() { stop(); }
@@ -157,7 +158,7 @@ private slots:
 
     void lostReplyTimesOut()
     {
-        JSONModel::setRequestTimeout(300);
+        RemoteContentSource::setBlockingTimeout(300);
         m_model->setNumLines(10);
         QVERIFY(settle(*m_model));
         m_service.addReply(GetCards, FakeReply::stall());

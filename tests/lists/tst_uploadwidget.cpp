@@ -4,6 +4,7 @@
 #include "lists/uploadwidget.h"
 #include "liststestsupport.h"
 #include "modalwatcher.h"
+#include "server/remotecontentsource.h"
 #include "uploadtestsupport.h"
 
 #include <QAbstractItemModelTester>
@@ -83,7 +84,7 @@ private slots:
         DebugLogger::instance()->clear();
     }
 
-    void cleanup() { JSONModel::setRequestTimeout(-1); }
+    void cleanup() { RemoteContentSource::setBlockingTimeout(-1); }
 
     void cleanupTestCase() { stop(); }
 
@@ -224,7 +225,7 @@ private slots:
 
     void lostAnswerStopsTheRun()
     {
-        JSONModel::setRequestTimeout(300);
+        RemoteContentSource::setBlockingTimeout(300);
         writeOffline({"fullscan"});
         m_service.addReply(Upload, FakeReply::stall());
         UploadWidget panel;

@@ -5,6 +5,7 @@
 
 #include "testsupport.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
@@ -63,10 +64,39 @@ void addZones(HZonesBarWidget& widget, double step = 1)
     forEachStressZone([&](const AnalysisZone* zone) { widget.addZone(zone, step); });
 }
 
+// -6..0 over the first 60 % of the length and 0..4 over the rest: bars run both ways from the
+// zero position.
+void addSignedZones(HZonesBarWidgetPrivate& bar, QObject* owner)
+{
+    AnalysisZone below;
+    setRange(below, -6, 0, 0, 0.6);
+    AnalysisZone above;
+    setRange(above, 0, 4, 0.6, 1);
+    bar.addZone(&below, 3, owner);
+    bar.addZone(&above, 2, owner);
+}
+
+HZonesBarCanvas canvasOf(const QRect& rect, bool dark = false, bool rightToLeft = false)
+{
+    HZonesBarCanvas canvas;
+    canvas.rect = rect;
+    canvas.titleFont.setPixelSize(15);
+    canvas.scaleFont.setPixelSize(10);
+    canvas.dark = dark;
+    canvas.rightToLeft = rightToLeft;
+    return canvas;
+}
+
+QRect mirrored(const QRect& r, const QRect& area)
+{
+    const int sum = area.left() + area.right();
+    return QRect(QPoint(sum - r.right(), r.top()), QPoint(sum - r.left(), r.bottom()));
+}
+
 // Painting must end whatever the state; the rows' rectangles are recorded.
 void paint(HZonesBarWidgetPrivate& bar)
 {
-    QPixmap pixmap(400, 200);
+    QPixmap pixmap(500, 200);
     QPainter painter(&pixmap);
     bar.paintTo(painter, pixmap.rect(), false);
 }
@@ -239,13 +269,8 @@ private slots:
     {
         QObject owner;
         HZonesBarWidgetPrivate bar;
-        AnalysisZone below;
-        setRange(below, -6, 0, 0, 0.6);
-        AnalysisZone above;
-        setRange(above, 0, 4, 0.6, 1);
         bar.absPosZoneValues = true;
-        bar.addZone(&below, 3, &owner);
-        bar.addZone(&above, 2, &owner);
+        addSignedZones(bar, &owner);
         bar.addValue(QStringLiteral("v"), -3, QString(), Qt::black);
         bar.calcAll();
         QCOMPARE(bar.zeroPos, 0.6);
@@ -333,6 +358,218 @@ private slots:
         QCOMPARE(invalid.devicePixelRatio(), 2.0);
         const QPixmap sized = widget.getAsPicture(QSize(300, 900), 1.0);
         QCOMPARE(sized.size(), QSize(300, widget.sizeHint().height()));
+    }
+
+    void valueLabels_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<QColor>("labelColor");
+        // The zero position is at x 300 of 500.
+        const QColor light = ZoneColors::ZYellow;
+        const QColor deep(20, 20, 90);
+        QTest::newRow("long bar: inside at its end")
+            << 3.5 << deep << false << true << int(Qt::AlignRight)
+            << QColor(ProgramColors::POffWhite);
+        QTest::newRow("light bar in the dark theme: a dark label")
+            << 3.5 << light << true << true << int(Qt::AlignRight)
+            << QColor(ProgramColors::PDarkGray);
+        QTest::newRow("short bar: after it in the text colour")
+            << 0.1 << light << true << false << int(Qt::AlignLeft)
+            << QColor(ProgramColors::POffWhite);
+        QTest::newRow("long bar below zero: inside at its start")
+            << -5.0 << deep << false << true << int(Qt::AlignLeft)
+            << QColor(ProgramColors::POffWhite);
+        QTest::newRow("short bar below zero: before it")
+            << -0.1 << deep << false << false << int(Qt::AlignRight)
+            << QColor(ProgramColors::PDarkGray);
+    }
+
+    void valueLabels()
+    {
+        QFETCH(double, value);
+        QFETCH(QColor, color);
+        QFETCH(bool, dark);
+        QFETCH(bool, inside);
+        QFETCH(int, align);
+        QFETCH(QColor, labelColor);
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addSignedZones(bar, &owner);
+        bar.addValue(QStringLiteral("v"), value, QString(), color);
+        bar.calcAll();
+        const HZonesBarLayout layout = bar.layout(canvasOf(QRect(0, 0, 500, 200), dark));
+        QVERIFY(layout.visible);
+        QCOMPARE(layout.parts.size(), 1);
+        const HZonesBarPart& part = layout.parts.first();
+        // Bars start at the zero position and run towards their value.
+        QCOMPARE(value > 0 ? part.bar.left() : part.bar.right(), 300);
+        QCOMPARE(part.color, color);
+        QCOMPARE(part.label.text, QString::number(value, 'f', 2));
+        QCOMPARE(part.bar.contains(part.label.box), inside);
+        QCOMPARE(part.bar.intersects(part.label.box), inside);
+        QCOMPARE(part.label.flags & (Qt::AlignLeft | Qt::AlignRight), align);
+        QCOMPARE(part.label.color, labelColor);
+    }
+
+    void rows()
+    {
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addZones(bar, &owner);
+        bar.title = QStringLiteral("Stress");
+        bar.drawZeroLine = true;
+        bar.addValue(QStringLiteral("one"), 5, QString(), QColor());
+        bar.addValue(QStringLiteral("at min"), 0, QString(), QColor());
+        bar.addDoubleValue(QStringLiteral("sides"), 1, 8, QString(), QColor(), QColor());
+        bar.setLastValueSuffix(QStringLiteral("L"), QStringLiteral("R"));
+        bar.selectedIndex = 2;
+        bar.calcAll();
+        const HZonesBarLayout layout = bar.layout(canvasOf(QRect(0, 0, 500, 200)));
+
+        // Several rows: the title alone.
+        QCOMPARE(layout.title.size(), 1);
+        QCOMPARE(layout.title.first().text, QStringLiteral("Stress"));
+        // The row at the lower end keeps its place empty; the pair shares its row.
+        QCOMPARE(layout.parts.size(), 3);
+        const HZonesBarPart& one = layout.parts.at(0);
+        const HZonesBarPart& left = layout.parts.at(1);
+        const HZonesBarPart& right = layout.parts.at(2);
+        QCOMPARE(one.row, 0);
+        QCOMPARE(left.row, 2);
+        QCOMPARE(right.row, 2);
+        QVERIFY(!left.second && right.second);
+        QCOMPARE(left.bar.top(), right.bar.top());
+        QVERIFY(left.bar.top() > one.bar.bottom() + one.bar.height());
+        QCOMPARE(left.label.text, QStringLiteral("1.00 L"));
+        QCOMPARE(right.label.text, QStringLiteral("8.00 R"));
+        // Only the selected row is framed; the pair draws one zero line, with its second part.
+        QVERIFY(!one.frame && left.frame && right.frame);
+        QVERIFY(one.zeroLine && !left.zeroLine && right.zeroLine);
+        QCOMPARE(right.zeroLine->line.x1(), right.bar.left());
+
+        // Painting records the rectangles that hover and click look up.
+        paint(bar);
+        QCOMPARE(bar.barValues.at(2).rect, left.bar);
+        QCOMPARE(bar.barValues.at(2).rect2, right.bar);
+        QVERIFY(bar.barValues.at(1).rect.isNull());
+    }
+
+    void zoneInTitle()
+    {
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addZones(bar, &owner);
+        bar.title = QStringLiteral("Stress");
+        bar.addValue(QStringLiteral("v"), 4, QString(), QColor());
+        bar.calcAll();
+        const HZonesBarCanvas canvas = canvasOf(QRect(0, 0, 500, 200));
+        const HZonesBarLayout layout = bar.layout(canvas);
+        QCOMPARE(layout.title.size(), 2);
+        QCOMPARE(layout.title.at(0).text, QStringLiteral("Stress: "));
+        QCOMPARE(layout.title.at(1).text, QStringLiteral("Mid"));
+        QCOMPARE(layout.title.at(1).color, QColor(ProgramColors::PLightBlue));
+        // The zone name follows the title in capitals without overlapping it.
+        QFont capitals = canvas.titleFont;
+        capitals.setCapitalization(QFont::AllUppercase);
+        const int head
+            = QFontMetrics(capitals, canvas.device).horizontalAdvance(QStringLiteral("Stress: "));
+        QVERIFY2(qAbs(layout.title.at(1).box.left() - head) <= 1,
+            qPrintable(QString::number(layout.title.at(1).box.left())));
+
+        bar.showZoneInTitle = false;
+        QCOMPARE(bar.layout(canvas).title.size(), 1);
+    }
+
+    void scale()
+    {
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addZones(bar, &owner, 2);
+        bar.addValue(QStringLiteral("v"), 5, QString(), QColor());
+        bar.calcAll();
+        const QRect area(0, 0, 500, 200);
+        HZonesBarLayout layout = bar.layout(canvasOf(area));
+        // (200 - 20) / 3 rows: title, value, zones.
+        const int h = 60;
+        QCOMPARE(layout.zones.size(), 3);
+        QCOMPARE(layout.zones.at(0).rect, QRect(0, 2 * h, 100, h));
+        QCOMPARE(layout.zones.at(1).rect, QRect(100, 2 * h, 250, h));
+        QCOMPARE(layout.zones.at(2).rect, QRect(350, 2 * h, 150, h));
+        QVERIFY(!layout.zones.at(0).subRect);
+        QCOMPARE(*layout.zones.at(1).subRect, QRect(162, 2 * h, 62, h));
+        QCOMPARE(layout.zones.at(1).subColor, QColor(ZoneColors::ZBlue));
+        QCOMPARE(layout.zones.at(2).name.text, QStringLiteral("High"));
+        QVERIFY(!layout.scaleLine);
+
+        // Every mark labelled once; the zones' shared marks by the later zone, the very last
+        // right-aligned before the end.
+        QStringList texts;
+        for (const HZonesBarText& mark : qAsConst(layout.marks)) {
+            texts.append(mark.text);
+            QCOMPARE(mark.box.top(), 3 * h);
+            QCOMPARE(mark.box.bottom(), area.bottom());
+        }
+        QCOMPARE(texts, (QStringList {"0", "2", "4", "6", "8", "10"}));
+        QCOMPARE(layout.marks.first().box.left(), 0);
+        QCOMPARE(layout.marks.first().flags & Qt::AlignLeft, int(Qt::AlignLeft));
+        // "4" at 0.45: centred on x 225 (the position may truncate a pixel lower).
+        const int four = QFontMetrics(layout.marks.at(2).font, static_cast<QPaintDevice*>(nullptr))
+                             .horizontalAdvance(QStringLiteral("4"));
+        QVERIFY(qAbs(layout.marks.at(2).box.left() + four / 2 - 225) <= 1);
+        QCOMPARE(layout.marks.last().box.right(), 498);
+        QCOMPARE(layout.marks.last().flags & Qt::AlignRight, int(Qt::AlignRight));
+
+        // Without the zone row a line takes its place and the labels move up a row.
+        bar.drawZoneBars = false;
+        layout = bar.layout(canvasOf(area));
+        QVERIFY(layout.zones.isEmpty());
+        QVERIFY(layout.scaleLine);
+        // (200 - 20) / 2 rows.
+        QCOMPARE(layout.scaleLine->line, QLine(0, 180, 499, 180));
+        QCOMPARE(layout.marks.first().box.top(), 180);
+    }
+
+    void rightToLeftMirrors()
+    {
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addZones(bar, &owner, 2);
+        bar.title = QStringLiteral("Balance");
+        bar.drawZeroLine = true;
+        bar.addDoubleValue(QStringLiteral("sides"), 1, 8, QString(), QColor(), QColor());
+        bar.selectedIndex = 0;
+        bar.calcAll();
+        const QRect area(10, 5, 480, 190);
+        const HZonesBarLayout ltr = bar.layout(canvasOf(area));
+        const HZonesBarLayout rtl = bar.layout(canvasOf(area, false, true));
+
+        // The painter mirrors the alignment; the layout mirrors every position.
+        QCOMPARE(rtl.title.size(), 2);
+        QCOMPARE(rtl.title.at(1).box, mirrored(ltr.title.at(1).box, area));
+        QCOMPARE(rtl.title.at(1).flags, ltr.title.at(1).flags);
+        QCOMPARE(rtl.parts.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const HZonesBarPart& l = ltr.parts.at(i);
+            const HZonesBarPart& r = rtl.parts.at(i);
+            QCOMPARE(r.bar, mirrored(l.bar, area));
+            QCOMPARE(*r.frame, mirrored(*l.frame, area));
+            QCOMPARE(r.label.box, mirrored(l.label.box, area));
+            QCOMPARE(r.label.flags, l.label.flags);
+        }
+        QCOMPARE(rtl.parts.at(1).zeroLine->line.x1(), rtl.parts.at(1).bar.right());
+        for (int i = 0; i < ltr.zones.size(); ++i) {
+            QCOMPARE(rtl.zones.at(i).rect, mirrored(ltr.zones.at(i).rect, area));
+            QCOMPARE(rtl.zones.at(i).subRect.has_value(), ltr.zones.at(i).subRect.has_value());
+            if (ltr.zones.at(i).subRect)
+                QCOMPARE(*rtl.zones.at(i).subRect, mirrored(*ltr.zones.at(i).subRect, area));
+        }
+        QCOMPARE(rtl.marks.size(), ltr.marks.size());
+        for (int i = 0; i < ltr.marks.size(); ++i)
+            QCOMPARE(rtl.marks.at(i).box, mirrored(ltr.marks.at(i).box, area));
     }
 
     void labelInsideALightBarStaysDarkInTheDarkTheme()

@@ -1,7 +1,12 @@
 #include "app/appconfig.h"
 #include "app/csvfile.h"
 #include "app/utils.h"
-#include "widgets/windowhelpers.h"
+#include "widgets/badgeicons.h"
+#include "widgets/filedialogs.h"
+#include "widgets/fontsandlabels.h"
+#include "widgets/toolbaractions.h"
+#include "widgets/widgethelpers.h"
+#include "widgets/windowplacement.h"
 
 #include "testsupport.h"
 

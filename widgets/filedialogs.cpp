@@ -1,0 +1,73 @@
+#include "widgets/filedialogs.h"
+
+#include "app/appconfig.h"
+#include "app/csvfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace {
+const char* const KeyCurrentPath = "fnamedialog/currentpath";
+}
+
+QString getSaveFileName(
+    QWidget* parent, const QString& caption, const QString& fileName, const QString& filter)
+{
+    return getFNameDialog(parent, caption, fileName, filter, true);
+}
+
+QString getOpenFileName(
+    QWidget* parent, const QString& caption, const QString& fileName, const QString& filter)
+{
+    return getFNameDialog(parent, caption, fileName, filter, false);
+}
+
+QString getFNameDialog(QWidget* parent, const QString& caption, const QString& fileName,
+    const QString& filter, bool save)
+{
+    QString folder = AppConfig::instance()->stringValue(QLatin1String(KeyCurrentPath));
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    const QString start = folder + QLatin1Char('/') + fileName;
+    const QString chosen = save ? QFileDialog::getSaveFileName(parent, caption, start, filter)
+                                : QFileDialog::getOpenFileName(parent, caption, start, filter);
+    if (!chosen.isEmpty())
+        AppConfig::instance()->setValue(
+            QLatin1String(KeyCurrentPath), QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+
+bool openCSV(CSVFile& file, QWidget* parent, const QString& fileName)
+{
+    const QString path
+        = getSaveFileName(parent, QCoreApplication::translate("QApplication", "Export to CSV"),
+            fileName, QCoreApplication::translate("QApplication", "CSV files (*.csv)"));
+    if (path.isEmpty())
+        return false;
+    return file.open(path);
+}
+
+bool saveToPDF(QWidget* parent, const QString& name, QTextDocument* document)
+{
+    QString path
+        = getSaveFileName(parent, QCoreApplication::translate("QApplication", "Save as PDF"),
+            name + QStringLiteral(".pdf"), QStringLiteral("*.pdf"));
+    if (path.isEmpty() || !document)
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const QSizeF page = printer.pageLayout().fullRect(QPageLayout::Point).size();
+    document->setPageSize(page - QSizeF(50.0, 50.0));
+    printer.setPageMargins(QMarginsF(25.0, 25.0, 25.0, 25.0), QPageLayout::Point);
+    document->print(&printer);
+    return printer.printerState() != QPrinter::Error && QFileInfo(path).size() > 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class CSVFile;
+class QTextDocument;
+class QWidget;
+
+// File dialogs that start in the folder of the last chosen file and remember the new one
+// ("fnamedialog/currentpath", the home folder at first), and the CSV and PDF exports built on
+// them. GUI thread only.
+
+// Save or open dialogs on the remembered folder with the file name; they return the chosen
+// path, or an empty text on cancel.
+QString getSaveFileName(
+    QWidget* parent, const QString& caption, const QString& fileName, const QString& filter);
+QString getOpenFileName(
+    QWidget* parent, const QString& caption, const QString& fileName, const QString& filter);
+QString getFNameDialog(QWidget* parent, const QString& caption, const QString& fileName,
+    const QString& filter, bool save);
+// Asks for a CSV file and opens the writer on it; false on cancel or when it cannot be opened.
+bool openCSV(CSVFile& file, QWidget* parent, const QString& fileName);
+// Asks for a PDF file (".pdf" added when the name has no suffix) and prints the document to
+// it on A4; false on cancel or when the file could not be written.
+bool saveToPDF(QWidget* parent, const QString& name, QTextDocument* document);

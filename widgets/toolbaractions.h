@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+// Filling and tidying tool bars, their icon sizes and checkable menu actions. GUI thread only.
+
+// Adds the action; its tool buttons get the style and, when given, the style class. Returns
+// the button made for it (none when there is none).
+QToolButton* addActionToToolBar(QToolBar* toolBar, QAction* action, const QString& className,
+    Qt::ToolButtonStyle style = Qt::ToolButtonIconOnly);
+// An empty widget before the action (appended without one): expanding for a width of 0 or
+// less, else that fixed width.
+QWidget* addSpacerToToolBar(QToolBar* toolBar, QAction* before, int width);
+// Gives the first visible tool button (with markFirst) the style class "left_border" and takes
+// it from every other one.
+void correctToolBar(QToolBar* toolBar, bool markFirst);
+// Icon size 24 x 24 (large) or 16 x 16 of every tool button, or tool bar, inside the widget.
+void changeToolButtonsIconsSize(QWidget* widget, bool large);
+void changeToolBarIconsSize(QWidget* widget, bool large);
+void restoreHiddenSeparatorsOnToolbar(QToolBar* toolBar);
+// Hides separators left without neighbours after actions were hidden (read-only modes).
+void removeEmptySeparatorsFromToolbar(QToolBar* toolBar);
+// With keep, true at once when a visible action is checked; otherwise checks and triggers the
+// first visible action. False when none is visible.
+bool activateFirstvisibleAction(const QList<QAction*>& actions, bool keep);
+// When every other action of the menu is checked and this one is not, checks only this one.
+void checkOnlyOneMenuAction(QMenu* menu, QAction* action);

@@ -1,0 +1,88 @@
+#include "widgets/widgethelpers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QSplitter>
+
+int findIndexForComboData(const QComboBox& box, const QVariant& value)
+{
+    for (int i = 0; i < box.count(); ++i) {
+        if (box.itemData(i, Qt::UserRole) == value)
+            return i;
+    }
+    return -1;
+}
+
+void clearLayout(QLayout* layout, bool deleteWidgets)
+{
+    if (!layout)
+        return;
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (deleteWidgets)
+            delete item->widget();
+        else if (QLayout* nested = item->layout())
+            clearLayout(nested, false);
+        delete item;
+    }
+    layout->invalidate();
+}
+
+void setRTL(QWidget* widget)
+{
+    const bool rtl = QCoreApplication::translate("QApplication", "QT_LAYOUT_DIRECTION")
+        == QLatin1String("RTL");
+    QApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    if (widget)
+        widget->setLayoutDirection(QApplication::layoutDirection());
+}
+
+void decorateSplitter(QSplitter* splitter)
+{
+    splitter->setOpaqueResize(true);
+    splitter->setChildrenCollapsible(false);
+    splitter->setHandleWidth(7);
+}
+
+bool askQuestion(QWidget* parent, const QString& title, const QString& text)
+{
+    return QMessageBox::question(
+               parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        == QMessageBox::Yes;
+}
+
+void drawMenuFrame(QPainter* painter, const QWidget* widget)
+{
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(widget->palette().color(QPalette::Light));
+    painter->drawRect(widget->rect().adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+void animateOneWidgetToAnother(QWidget* container, QWidget* from, QWidget* to)
+{
+    auto* snapshot = new QLabel(container);
+    snapshot->setGeometry(from->geometry());
+    snapshot->setPixmap(from->grab());
+    snapshot->setScaledContents(true);
+    snapshot->move(container->mapFromGlobal(from->mapToGlobal(QPoint(0, 0))));
+    snapshot->raise();
+    snapshot->show();
+
+    auto* animation = new QPropertyAnimation(snapshot, "geometry");
+    animation->setDuration(500);
+    animation->setStartValue(snapshot->geometry());
+    animation->setEndValue(
+        QRect(container->mapFromGlobal(to->mapToGlobal(QPoint(0, 0))), to->size()));
+    animation->setEasingCurve(QEasingCurve::OutSine);
+    QObject::connect(animation, &QPropertyAnimation::finished, snapshot, [animation, snapshot] {
+        animation->deleteLater();
+        snapshot->deleteLater();
+    });
+    animation->start();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QVariant>
+
+class QComboBox;
+class QLayout;
+class QPainter;
+class QSplitter;
+class QString;
+class QWidget;
+
+// Small helpers the windows share for their widgets: combo look-up, emptying layouts, layout
+// direction, splitter look, a yes/no question, the pop-up frame and a flying snapshot. GUI
+// thread only.
+
+// The first item whose user data equals the value; -1 when none.
+int findIndexForComboData(const QComboBox& box, const QVariant& value);
+// Takes every item out of the layout; with deleteWidgets their widgets (and nested layouts)
+// are deleted, otherwise nested layouts are emptied and widgets stay.
+void clearLayout(QLayout* layout, bool deleteWidgets);
+// Right-to-left when the current language asks for it.
+void setRTL(QWidget* widget);
+void decorateSplitter(QSplitter* splitter);
+// A Yes/No question; true on Yes.
+bool askQuestion(QWidget* parent, const QString& title, const QString& text);
+// The one-pixel frame of pop-ups in the palette's "Light" colour.
+void drawMenuFrame(QPainter* painter, const QWidget* widget);
+// Flies a snapshot of one widget onto another inside the container (500 ms).
+void animateOneWidgetToAnother(QWidget* container, QWidget* from, QWidget* to);
