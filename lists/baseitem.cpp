@@ -26,7 +26,7 @@ BaseItem::~BaseItem() = default;
 
 void BaseItem::setId(int id)
 {
-    if (changeValue(m_id, id))
+    if (ChangeRule::assign(m_id, id))
         emit idChanged();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/changerule.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QMetaType>
@@ -46,16 +48,6 @@ signals:
     void valuesChanged();
 
 protected:
-    // Stores the value and answers true when it differs from the stored one.
-    template<typename T>
-    static bool changeValue(T& member, const T& value)
-    {
-        if (member == value)
-            return false;
-        member = value;
-        return true;
-    }
-
     QVector<QByteArray> propertyNameCache;
     QStringList unsavedProperties;
 

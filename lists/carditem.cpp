@@ -14,31 +14,31 @@ CardItem::CardItem(QObject* parent)
 
 void CardItem::setName(const QString& name)
 {
-    if (changeValue(m_name, name))
+    if (ChangeRule::assign(m_name, name))
         emit nameChanged();
 }
 
 void CardItem::setSex(int sex)
 {
-    if (changeValue(m_sex, sex))
+    if (ChangeRule::assign(m_sex, sex))
         emit sexChanged();
 }
 
 void CardItem::setBirthday(const QDate& birthday)
 {
-    if (changeValue(m_birthday, birthday))
+    if (ChangeRule::assign(m_birthday, birthday))
         emit birthdayChanged();
 }
 
 void CardItem::setComments(const QString& comments)
 {
-    if (changeValue(m_comments, comments))
+    if (ChangeRule::assign(m_comments, comments))
         emit commentsChanged();
 }
 
 void CardItem::setLabel(int label)
 {
-    if (changeValue(m_label, label))
+    if (ChangeRule::assign(m_label, label))
         emit labelChanged();
 }
 

@@ -7,43 +7,43 @@ CompareItem::CompareItem(QObject* parent)
 
 void CompareItem::setSex(int sex)
 {
-    if (changeValue(m_sex, sex))
+    if (ChangeRule::assign(m_sex, sex))
         emit sexChanged();
 }
 
 void CompareItem::setDt(int dt)
 {
-    if (changeValue(m_dt, dt))
+    if (ChangeRule::assign(m_dt, dt))
         emit dtChanged();
 }
 
 void CompareItem::setLength(int length)
 {
-    if (changeValue(m_length, length))
+    if (ChangeRule::assign(m_length, length))
         emit lengthChanged();
 }
 
 void CompareItem::setType(ExperimentTypes::Type type)
 {
-    if (changeValue(m_type, type))
+    if (ChangeRule::assign(m_type, type))
         emit typeChanged();
 }
 
 void CompareItem::setComments(const QString& comments)
 {
-    if (changeValue(m_comments, comments))
+    if (ChangeRule::assign(m_comments, comments))
         emit commentsChanged();
 }
 
 void CompareItem::setBirthday(const QDate& birthday)
 {
-    if (changeValue(m_birthday, birthday))
+    if (ChangeRule::assign(m_birthday, birthday))
         emit birthdayChanged();
 }
 
 void CompareItem::setName(const QString& name)
 {
-    if (changeValue(m_name, name))
+    if (ChangeRule::assign(m_name, name))
         emit nameChanged();
 }
 

@@ -7,49 +7,49 @@ ExpItem::ExpItem(QObject* parent)
 
 void ExpItem::setExptype(ExperimentTypes::Type exptype)
 {
-    if (changeValue(m_exptype, exptype))
+    if (ChangeRule::assign(m_exptype, exptype))
         emit exptypeChanged();
 }
 
 void ExpItem::setDt(int dt)
 {
-    if (changeValue(m_dt, dt))
+    if (ChangeRule::assign(m_dt, dt))
         emit dtChanged();
 }
 
 void ExpItem::setLength(int length)
 {
-    if (changeValue(m_length, length))
+    if (ChangeRule::assign(m_length, length))
         emit lengthChanged();
 }
 
 void ExpItem::setComments(const QString& comments)
 {
-    if (changeValue(m_comments, comments))
+    if (ChangeRule::assign(m_comments, comments))
         emit commentsChanged();
 }
 
 void ExpItem::setExpdata(const QString& expdata)
 {
-    if (changeValue(m_expdata, expdata))
+    if (ChangeRule::assign(m_expdata, expdata))
         emit expdataChanged();
 }
 
 void ExpItem::setLabel(int label)
 {
-    if (changeValue(m_label, label))
+    if (ChangeRule::assign(m_label, label))
         emit labelChanged();
 }
 
 void ExpItem::setDownloading(bool downloading)
 {
-    if (changeValue(m_downloading, downloading))
+    if (ChangeRule::assign(m_downloading, downloading))
         emit downloadingChanged();
 }
 
 void ExpItem::setDownloadprogress(int downloadprogress)
 {
-    if (changeValue(m_downloadprogress, downloadprogress))
+    if (ChangeRule::assign(m_downloadprogress, downloadprogress))
         emit downloadprogressChanged();
 }
 

@@ -11,18 +11,18 @@ ExpItemType::ExpItemType(
 
 void ExpItemType::setType(ExperimentTypes::Type type)
 {
-    if (changeValue(m_type, type))
+    if (ChangeRule::assign(m_type, type))
         emit typeChanged();
 }
 
 void ExpItemType::setName(const QString& name)
 {
-    if (changeValue(m_name, name))
+    if (ChangeRule::assign(m_name, name))
         emit nameChanged();
 }
 
 void ExpItemType::setVisible(bool visible)
 {
-    if (changeValue(m_visible, visible))
+    if (ChangeRule::assign(m_visible, visible))
         emit visibleChanged();
 }

@@ -11,13 +11,13 @@ LabelItem::LabelItem(QObject* parent)
 
 void LabelItem::setName(const QString& name)
 {
-    if (changeValue(m_name, name))
+    if (ChangeRule::assign(m_name, name))
         emit nameChanged();
 }
 
 void LabelItem::setColor(const QColor& color)
 {
-    if (changeValue(m_color, color))
+    if (ChangeRule::assign(m_color, color))
         emit colorChanged();
 }
 

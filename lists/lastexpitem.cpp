@@ -7,25 +7,25 @@ LastExpItem::LastExpItem(QObject* parent)
 
 void LastExpItem::setCardid(int cardid)
 {
-    if (changeValue(m_cardid, cardid))
+    if (ChangeRule::assign(m_cardid, cardid))
         emit cardidChanged();
 }
 
 void LastExpItem::setName(const QString& name)
 {
-    if (changeValue(m_name, name))
+    if (ChangeRule::assign(m_name, name))
         emit nameChanged();
 }
 
 void LastExpItem::setSex(int sex)
 {
-    if (changeValue(m_sex, sex))
+    if (ChangeRule::assign(m_sex, sex))
         emit sexChanged();
 }
 
 void LastExpItem::setBirthday(const QDate& birthday)
 {
-    if (changeValue(m_birthday, birthday))
+    if (ChangeRule::assign(m_birthday, birthday))
         emit birthdayChanged();
 }
 
@@ -56,6 +56,6 @@ RecvExpItem::RecvExpItem(QObject* parent)
 
 void RecvExpItem::setFromlogin(const QString& fromlogin)
 {
-    if (changeValue(m_fromlogin, fromlogin))
+    if (ChangeRule::assign(m_fromlogin, fromlogin))
         emit fromloginChanged();
 }

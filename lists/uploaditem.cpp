@@ -7,42 +7,42 @@ UploadItem::UploadItem(QObject* parent)
 
 void UploadItem::setName(const QString& name)
 {
-    if (changeValue(m_name, name))
+    if (ChangeRule::assign(m_name, name))
         emit nameChanged();
 }
 
 void UploadItem::setType(ExperimentTypes::Type type)
 {
-    if (changeValue(m_type, type))
+    if (ChangeRule::assign(m_type, type))
         emit typeChanged();
 }
 
 void UploadItem::setPath(const QString& path)
 {
-    if (changeValue(m_path, path))
+    if (ChangeRule::assign(m_path, path))
         emit pathChanged();
 }
 
 void UploadItem::setStatus(Status status)
 {
-    if (changeValue(m_status, status))
+    if (ChangeRule::assign(m_status, status))
         emit statusChanged();
 }
 
 void UploadItem::setChipId(const QString& chipId)
 {
-    if (changeValue(m_chipId, chipId))
+    if (ChangeRule::assign(m_chipId, chipId))
         emit chipIdChanged();
 }
 
 void UploadItem::setErrorcode(const QString& errorcode)
 {
-    if (changeValue(m_errorcode, errorcode))
+    if (ChangeRule::assign(m_errorcode, errorcode))
         emit errorcodeChanged();
 }
 
 void UploadItem::setIsofflineedit(bool isofflineedit)
 {
-    if (changeValue(m_isofflineedit, isofflineedit))
+    if (ChangeRule::assign(m_isofflineedit, isofflineedit))
         emit isofflineeditChanged();
 }
