@@ -10,10 +10,6 @@ class Calibrator : public QObject
     Q_OBJECT
 
 public:
-    static constexpr char SettingsGroup[] = "calibration";
-    static constexpr char KeyDatePrefix[] = "date_";
-    static constexpr char KeyDateOfflinePrefix[] = "dateOffline_";
-
     // Stores both dates (seconds since the epoch; 0 for none) of the camera's chip id.
     static void setCalibrationDates(
         const QString& chipId, unsigned long long online, unsigned long long offline);

@@ -21,4 +21,10 @@ inline constexpr char Brightness[] = "processImageBrightness";
 inline constexpr char Contrast[] = "processImageContrast";
 inline constexpr char LowIntencity[] = "processImageLowIntencity";
 
+// The dates of each camera's last calibration: the group, and inside it a prefix followed by
+// the chip id for online and for offline work.
+inline constexpr char Calibration[] = "calibration";
+inline constexpr char CalibrationDatePrefix[] = "date_";
+inline constexpr char CalibrationDateOfflinePrefix[] = "dateOffline_";
+
 } // namespace DeviceKeys
