@@ -14,6 +14,7 @@ namespace Deployment {
 inline constexpr char ProductName[] = "Serantis";
 // The organisation, under which the per-user data folder lies, is the product itself.
 inline constexpr const char* OrganisationName = ProductName;
+
 inline constexpr char KeyDomain[] = "deployment/domain";
 inline constexpr char KeyServiceHost[] = "deployment/servicehost";
 inline constexpr char KeyRelayHost[] = "deployment/relayhost";
