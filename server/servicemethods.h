@@ -16,6 +16,30 @@ inline constexpr char ExpRecalcFingers[] = "exp_recalcFingers";
 inline constexpr char ExpPostNewFinger[] = "exp_postNewFinger";
 inline constexpr char ExpUploadExperiment[] = "exp_uploadExperiment";
 
+// Session lists.
+inline constexpr char ExpGetExpList[] = "exp_getExpList";
+inline constexpr char ExpGetLastExpList[] = "exp_getLastExpList";
+inline constexpr char ExpGetReceivedExpList[] = "exp_getReceivedExpList";
+inline constexpr char ExpEditExp[] = "exp_editExp";
+inline constexpr char ExpEditExpFields[] = "exp_editExpFields";
+inline constexpr char ExpMoveExp[] = "exp_moveExp";
+inline constexpr char ExpDeleteExp[] = "exp_deleteExp";
+inline constexpr char ExpSendExp[] = "exp_sendExp";
+
+// Person cards.
+inline constexpr char CardsGetCards[] = "cards_getCards";
+inline constexpr char CardsGetCard[] = "cards_getCard";
+inline constexpr char CardsAddCard[] = "cards_addCard";
+inline constexpr char CardsEditCard[] = "cards_editCard";
+inline constexpr char CardsDeleteCard[] = "cards_deleteCard";
+inline constexpr char CardsFindCard[] = "cards_findCard";
+
+// Labels of cards or sessions.
+inline constexpr char LabelsGetLabels[] = "labels_getLabels";
+inline constexpr char LabelsAddLabel[] = "labels_addLabel";
+inline constexpr char LabelsEditLabel[] = "labels_editLabel";
+inline constexpr char LabelsDeleteLabel[] = "labels_deleteLabel";
+
 // Calibration.
 inline constexpr char CalSetCalibration[] = "cal_setCalibration";
 inline constexpr char CalCalibrationParams[] = "cal_calibrationParams";
