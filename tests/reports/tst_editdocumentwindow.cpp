@@ -2,6 +2,7 @@
 #include "app/deployment.h"
 #include "document/datafile.h"
 #include "fakeservice.h"
+#include "modalwatcher.h"
 #include "reports/editdocumentwindow.h"
 #include "reports/exttextedit.h"
 #include "reports/pageelement.h"
@@ -13,6 +14,7 @@
 #include "server/networkmanager.h"
 #include "server/sharebutton.h"
 #include "testsupport.h"
+#include "widgets/widgetkeys.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -54,7 +56,7 @@ QAction* action(const EditDocumentWindow& window, const char* name)
 // File dialogs start in the folder (the one they remember may be gone).
 void startFileDialogsIn(const QString& folder)
 {
-    AppConfig::instance()->setValue(QStringLiteral("fnamedialog/currentpath"), folder);
+    AppConfig::instance()->setValue(QLatin1String(WidgetKeys::FileDialogPath), folder);
 }
 
 void closeAndWait(EditDocumentWindow* window)
@@ -132,14 +134,14 @@ private slots:
 
         QMarginsF shownMargins;
         QSizeF shownHeader;
-        ReportTest::answerModal<PageOptionsDialog>([&](PageOptionsDialog* dialog) {
+        whenModal<PageOptionsDialog>([&](PageOptionsDialog* dialog) {
             shownMargins = dialog->pageMargins();
             shownHeader = dialog->headerSizemm();
             dialog->setPageMargins(QMarginsF(15, 30, 15, 12));
             dialog->setShowPageNumbers(false);
             dialog->setPageNumbersFontSize(12);
             dialog->findChild<QPushButton*>(QStringLiteral("HeaderClearPictureButton"))->click();
-            ReportTest::answerModal<QFileDialog>(
+            whenModal<QFileDialog>(
                 [&](QFileDialog* files) { ReportTest::chooseFile(files, footerFile); });
             dialog->findChild<QPushButton*>(QStringLiteral("FooterLoadPictureButton"))->click();
             dialog->setFooterAlignment(Qt::AlignRight);
@@ -204,7 +206,7 @@ private slots:
         startFileDialogsIn(dir.path());
         EditDocumentWindow* window = reportWindow(QStringLiteral("tst_save"));
         QString proposed;
-        ReportTest::answerModal<QFileDialog>([&](QFileDialog* files) {
+        whenModal<QFileDialog>([&](QFileDialog* files) {
             proposed = files->selectedFiles().value(0);
             ReportTest::chooseFile(files, dir.filePath(answer));
         });
@@ -239,11 +241,11 @@ private slots:
         QVERIFY(QDir().mkpath(gone));
         startFileDialogsIn(gone);
         QString shown;
-        ReportTest::answerModal<QFileDialog>([&](QFileDialog* files) {
+        whenModal<QFileDialog>([&](QFileDialog* files) {
             QDir(gone).removeRecursively();
             ReportTest::chooseFile(files, gone + QStringLiteral("/report.pdf"));
         });
-        ReportTest::answerModal<QMessageBox>([&](QMessageBox* box) {
+        whenModal<QMessageBox>([&](QMessageBox* box) {
             shown = box->text();
             box->accept();
         });

@@ -1,4 +1,5 @@
 #include "app/appconfig.h"
+#include "modalwatcher.h"
 #include "reports/exttextedit.h"
 #include "reports/exttextedit_p.h"
 #include "reports/reportprinter.h"
@@ -598,7 +599,7 @@ private slots:
         QFETCH(QSize, result);
         PictureEditor fixture(shown);
         QSize seen;
-        ReportTest::answerModal<ResizeImageDialog>([&](ResizeImageDialog* dialog) {
+        whenModal<ResizeImageDialog>([&](ResizeImageDialog* dialog) {
             seen = dialog->newSize();
             dialog->findChild<QSpinBox*>(QStringLiteral("widthSpin"))
                 ->setValue(offered.width() * 8 / 5);
