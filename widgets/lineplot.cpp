@@ -528,6 +528,11 @@ void LinePlotWidget::setLegendWidget(LegendWidget* legend)
             &LinePlotWidget::currentLegendRowChanged, Qt::UniqueConnection);
 }
 
+LegendWidget* LinePlotWidget::getLegendWidget() const
+{
+    return m_legend;
+}
+
 void LinePlotWidget::prepareAll()
 {
     if (!m_legend)

@@ -109,6 +109,7 @@ public:
     double getYMax() const;
 
     void setLegendWidget(LegendWidget* legend);
+    LegendWidget* getLegendWidget() const;
     void prepareAll();
 
     void paintTo(QPainter& painter, const QRect& target, bool dark, bool printing);
