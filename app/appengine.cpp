@@ -26,13 +26,43 @@
 #include <QPixmapCache>
 #include <QStorageInfo>
 #include <QSysInfo>
+#include <QTemporaryFile>
 #include <QTranslator>
 
 namespace {
 const char* const ProductName = "Serantis";
 const char* const KeySelectedLanguage = "lang/sellang";
 const char* const LangFolder = ":/lang";
+const char* const DebugOption = "d";
+
+void setUpParser(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QLatin1String(ProductName));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QLatin1String(DebugOption),
+        QCoreApplication::translate("AppEngine", "Show debug information")));
+    parser.addPositionalArgument(QStringLiteral("document"),
+        QCoreApplication::translate("AppEngine", "Session document to open"),
+        QStringLiteral("[document]"));
+}
 } // namespace
+
+bool AppEngine::processCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    setUpParser(parser);
+    parser.process(arguments);
+    return parser.isSet(QLatin1String(DebugOption));
+}
+
+bool AppEngine::onlyPrints(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    setUpParser(parser);
+    return !parser.parse(arguments) || parser.isSet(QStringLiteral("help"))
+        || parser.isSet(QStringLiteral("help-all")) || parser.isSet(QStringLiteral("version"));
+}
 
 void AppEngine::init()
 {
@@ -59,18 +89,12 @@ AppEngine::AppEngine()
     log->write(
         QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
     log->write(QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion()));
+    m_unwritableDataFolder = unwritableDataFolder();
+    if (!m_unwritableDataFolder.isEmpty())
+        log->write(
+            QStringLiteral("The data folder %1 can't be written").arg(m_unwritableDataFolder));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QLatin1String(ProductName));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("d"), QCoreApplication::translate("AppEngine", "Show debug information")));
-    parser.addPositionalArgument(QStringLiteral("document"),
-        QCoreApplication::translate("AppEngine", "Session document to open"),
-        QStringLiteral("[document]"));
-    parser.process(QCoreApplication::arguments());
-    m_debug = parser.isSet(QStringLiteral("d"));
+    m_debug = processCommandLine(QCoreApplication::arguments());
 
     AppConfig::instance()->load(getSettingsFileName());
     // The domain is a deployment value; an installation may set its own.
@@ -101,6 +125,23 @@ AppEngine::~AppEngine()
     AnalysisZonesList::free();
     FingerPropertyList::free();
     DebugLogger::free();
+}
+
+QString AppEngine::unwritableDataFolder()
+{
+    const QString folder = getDataStorageDir();
+    makeDirectory(folder);
+    QTemporaryFile probe(folder + QStringLiteral("write-probe-XXXXXX"));
+    return probe.open() ? QString() : QDir::toNativeSeparators(folder);
+}
+
+QString AppEngine::dataFolderProblem() const
+{
+    if (m_unwritableDataFolder.isEmpty())
+        return QString();
+    return tr("The data folder %1 can't be written. Settings, the log, the caches and the "
+              "remembered login are not kept; the program goes on without them.")
+        .arg(m_unwritableDataFolder);
 }
 
 void AppEngine::measureDiskSpace()

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -126,8 +127,15 @@ void DebugLogger::writeLocked(const QString& str)
     }
 
     QFile file(m_logName);
-    if (!file.open(QIODevice::Append | QIODevice::Text))
+    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+        // A log that can't be written (no data folder) goes to the standard error output.
+        const QByteArray line = QDateTime::currentDateTime()
+                                    .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz|"))
+                                    .toUtf8()
+            + cut.toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
         return;
+    }
     if (file.size() > MaxFileSize) {
         file.close();
         QFile::remove(m_oldLogName);

@@ -60,4 +60,19 @@ QString servicePassword()
     return setting(KeyServicePassword, DefaultServicePassword);
 }
 
+QString facebookShareHost()
+{
+    return address(KeyFacebookShareHost, DefaultFacebookShareHost);
+}
+
+QString twitterShareHost()
+{
+    return address(KeyTwitterShareHost, DefaultTwitterShareHost);
+}
+
+QString telegramShareHost()
+{
+    return address(KeyTelegramShareHost, DefaultTelegramShareHost);
+}
+
 } // namespace Deployment

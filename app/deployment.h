@@ -4,10 +4,10 @@
 #include <QtGlobal>
 
 // Values that depend on where the program is deployed: the maker's domain, the service,
-// relay and account hosts, the key that scrambles the login data and the password of the
-// service entries. Each is a setting in "config.ini" (group "deployment") with a built-in
-// default, so an installation can point at its own service and the tests at a fake one.
-// The key and the password are secrets: never log them.
+// relay and account hosts, the share pages of the social networks, the key that scrambles the login
+// data and the password of the service entries. Each is a setting in "config.ini" (group
+// "deployment") with a built-in default, so an installation can point at its own service and the
+// tests at a fake one. The key and the password are secrets: never log them.
 namespace Deployment {
 
 inline constexpr char OrganisationName[] = "Serantis";
@@ -17,6 +17,9 @@ inline constexpr char KeyRelayHost[] = "deployment/relayhost";
 inline constexpr char KeyAccountsHost[] = "deployment/accountshost";
 inline constexpr char KeyServiceKey[] = "deployment/servicekey";
 inline constexpr char KeyServicePassword[] = "deployment/servicepassword";
+inline constexpr char KeyFacebookShareHost[] = "deployment/facebooksharehost";
+inline constexpr char KeyTwitterShareHost[] = "deployment/twittersharehost";
+inline constexpr char KeyTelegramShareHost[] = "deployment/telegramsharehost";
 
 inline constexpr char DefaultDomain[] = "serantis.com";
 inline constexpr char DefaultServiceHost[] = "http://service.serantis.com";
@@ -24,6 +27,9 @@ inline constexpr char DefaultRelayHost[] = "relay.serantis.com";
 inline constexpr char DefaultAccountsHost[] = "http://accounts.serantis.com";
 inline constexpr quint64 DefaultServiceKey = Q_UINT64_C(0x5e3a91c47d20b86f);
 inline constexpr char DefaultServicePassword[] = "zc4817";
+inline constexpr char DefaultFacebookShareHost[] = "https://www.facebook.com";
+inline constexpr char DefaultTwitterShareHost[] = "https://twitter.com";
+inline constexpr char DefaultTelegramShareHost[] = "https://t.me";
 
 // The organisation domain.
 QString organisationDomain();
@@ -37,5 +43,9 @@ QString accountsHost();
 quint64 serviceKey();
 // The password that guards the service entries (device service form, debug information).
 QString servicePassword();
+// The addresses of the networks' share pages, with their scheme and no trailing "/".
+QString facebookShareHost();
+QString twitterShareHost();
+QString telegramShareHost();
 
 } // namespace Deployment

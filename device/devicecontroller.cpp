@@ -4,6 +4,7 @@
 #include "app/debuglogger.h"
 #include "app/utilsgui.h"
 #include "capture/ellipsepossettings.h"
+#include "capture/framepipeline.h"
 #include "device/deviceparametersmodel.h"
 #include "device/deviceworker.h"
 #include "device/zeldevice.h"
@@ -24,9 +25,6 @@ const char* const KeyHardwareName = "device/hardwarename";
 const char* const KeyProcessImage = "processImage";
 const char* const KeyBrightness = "processImageBrightness";
 const char* const KeyContrast = "processImageContrast";
-
-// Debug pictures would slow down series faster than this.
-constexpr int DebugPictureMinInterval = 1000;
 } // namespace
 
 DeviceController* DeviceController::instance()
@@ -426,19 +424,21 @@ void DeviceController::imageReceived(
     processFrame(image, m_imageSize, dt, customEllipse, ellipse);
 }
 
-QImage DeviceController::pictureOf(const uchar* pixels, int width, int height)
+FramePipelineOptions DeviceController::pipelineOptions(bool custom, const Ellipse* ellipse) const
 {
-    QImage picture(width, height, QImage::Format_Indexed8);
-    createGrayscalePalette(picture);
-    for (int y = 0; y < height; ++y)
-        std::copy(pixels + y * width, pixels + (y + 1) * width, picture.scanLine(y));
-    return picture;
-}
-
-bool DeviceController::debugPicturesWanted() const
-{
-    return m_worker->workMode() != DeviceWorker::SERIE
-        || m_worker->seriesDelayTime() >= DebugPictureMinInterval;
+    FramePipelineOptions options;
+    options.fixedNoiseLevel = m_fixedNoiseLevel;
+    options.noiseLevel = m_noiseLevel;
+    options.autoClean = m_autoClean;
+    options.manualClean = m_manualClean;
+    options.autoEllipse = m_ellipsePosSettings->isAuto();
+    options.fixedEllipse = toFrameEllipse(*m_ellipsePosSettings->ellipse());
+    options.eraseRadius = m_ellipsePosSettings->eraseRadius();
+    if (custom)
+        options.customEllipse = toFrameEllipse(*ellipse);
+    if (m_worker->workMode() == DeviceWorker::SERIE)
+        options.seriesInterval = m_worker->seriesDelayTime();
+    return options;
 }
 
 void DeviceController::processFrame(
@@ -449,35 +449,16 @@ void DeviceController::processFrame(
         if (custom)
             ellipse->deleteLater();
     });
-    const int w = size.width();
-    const int h = size.height();
     if (m_info.open && m_info.imageSize != m_imageSize)
         setImageSize(m_info.imageSize);
-    if (w <= 0 || h <= 0 || frame.size() < qint64(w) * h) {
-        DebugLogger::instance()->write(QStringLiteral("Frame refused: %1 bytes for %2x%3 pixels")
-                                           .arg(frame.size())
-                                           .arg(w)
-                                           .arg(h));
+    FramePipelineResult result = runFramePipeline(frame, size, pipelineOptions(custom, ellipse));
+    if (!result.accepted()) {
+        DebugLogger::instance()->write(result.refusal);
         return;
     }
 
-    m_calcParams = CalcParams();
     m_imageDateTime = dt;
-    const auto* raw = reinterpret_cast<const uchar*>(frame.constData());
-    m_image = pictureOf(raw, w, h);
-    m_workBuffer.resize(w * h);
-    auto* pixels = reinterpret_cast<uchar*>(m_workBuffer.data());
-    std::copy(raw, raw + w * h, pixels);
-
-    FrameAnalysisOptions options;
-    options.threshold = m_fixedNoiseLevel ? uchar(m_noiseLevel) : 255;
-    options.minFragmentSize = 30;
-    options.autoEllipse = m_ellipsePosSettings->isAuto();
-    const Ellipse* fixed = m_ellipsePosSettings->ellipse();
-    options.fixedEllipse
-        = {fixed->cx(), fixed->cy(), fixed->axisA(), fixed->axisB(), fixed->theta()};
-    options.eraseRadius = int(m_ellipsePosSettings->eraseRadius());
-    options.clean = m_autoClean || m_manualClean;
+    m_image = result.image;
     setIsCustomEllipse(custom);
     if (custom) {
         m_customEllipse->setCx(ellipse->cx());
@@ -485,14 +466,11 @@ void DeviceController::processFrame(
         m_customEllipse->setAxisA(ellipse->axisA());
         m_customEllipse->setAxisB(ellipse->axisB());
         m_customEllipse->setTheta(ellipse->theta());
-        options.hasFrameEllipse = true;
-        options.frameEllipse
-            = {ellipse->cx(), ellipse->cy(), ellipse->axisA(), ellipse->axisB(), ellipse->theta()};
     }
-    analyzeFrame(pixels, w, h, options, m_calcParams);
-    m_imageFiltered = pictureOf(pixels, w, h);
+    m_calcParams = std::move(result.record);
+    m_imageFiltered = result.imageFiltered;
 
-    if (debugPicturesWanted()) {
+    if (result.writeDebugPictures) {
         DebugLogger::instance()->writeImage(m_image, QString());
         DebugLogger::instance()->writeImage(m_imageFiltered, QString());
     }

@@ -14,10 +14,24 @@ const char* const ServiceName = "Serantis glimora";
 // A keyring that asks the user to unlock it may take a while; beyond this the login goes on
 // without it.
 const int KeyringTimeout = 30000;
+
+// Once the keyring has shown that it is not there, it is not asked again in this process.
+bool s_unavailable = false;
+
+void markUnavailable(const QString& reason)
+{
+    if (s_unavailable)
+        return;
+    s_unavailable = true;
+    DebugLogger::instance()->write(
+        QStringLiteral("No keyring is available: the password is not remembered (%1)").arg(reason));
+}
 } // namespace
 
 bool KeychainPasswordStore::run(QKeychain::Job* job)
 {
+    if (s_unavailable)
+        return false;
     bool done = false;
     QEventLoop loop;
     QObject::connect(job, &QKeychain::Job::finished, &loop, [&done, &loop] {
@@ -31,14 +45,25 @@ bool KeychainPasswordStore::run(QKeychain::Job* job)
         loop.exec();
     }
     if (!done) {
-        DebugLogger::instance()->write(QStringLiteral("Keyring: no answer"));
+        markUnavailable(QStringLiteral("no answer"));
         return false;
     }
-    if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
+    switch (job->error()) {
+    case QKeychain::NoError:
+        return true;
+    case QKeychain::EntryNotFound:
+        return false;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+    case QKeychain::OtherError:
+        // Without a desktop keyring (no secret service, no session bus) the backend reports
+        // itself missing or fails without a cause.
+        markUnavailable(job->errorString());
+        return false;
+    default:
         DebugLogger::instance()->write(QStringLiteral("Keyring: %1").arg(job->errorString()));
         return false;
     }
-    return job->error() == QKeychain::NoError;
 }
 
 QString KeychainPasswordStore::read(const QString& login)

@@ -85,6 +85,9 @@ void LoginManager::setPassword(const QString& password)
 
 void LoginManager::doLogin(const QString& login, const QString& password, bool remember)
 {
+    if (m_busy)
+        return;
+    m_busy = true;
     emit beginlogin();
 
     UserData* user = UserData::instance();
@@ -97,7 +100,12 @@ void LoginManager::doLogin(const QString& login, const QString& password, bool r
     setPassword(password);
 
     if (!m_source->isInit()) {
-        emit endlogin(tr("Can't init data source."));
+        const QString address = m_source->serviceAddress();
+        DebugLogger::instance()->write(
+            QStringLiteral("Invalid service address in the setting %1: %2")
+                .arg(QLatin1String(Deployment::KeyServiceHost), address));
+        finish(tr("Can't init data source: the service address \"%1\" is not valid (setting %2).")
+                   .arg(address, QLatin1String(Deployment::KeyServiceHost)));
         return;
     }
     m_source->setLoginPassword(user->login(), user->password());
@@ -113,11 +121,31 @@ void LoginManager::doLogin(const QString& login, const QString& password, bool r
     m_source->sendRequest(QLatin1String(MethodGetInfo), params);
 }
 
+void LoginManager::cancelLogin()
+{
+    if (!m_busy)
+        return;
+    m_source->cancelRequests();
+    DebugLogger::instance()->write(QStringLiteral("Login cancelled"));
+    finish(tr("The login was cancelled."));
+}
+
+void LoginManager::finish(const QString& error)
+{
+    m_busy = false;
+    emit endlogin(error);
+}
+
 void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
 {
+    if (!m_busy)
+        return;
     if (message.type() != QJsonRpcMessage::Response) {
-        emit endlogin(tr("Error connect to server. Please check internet connection."));
         ContentSource::logError(message);
+        if (message.errorCode() == QJsonRpcMessage::TimeoutError)
+            finish(tr("The service did not answer in time. Please try again later."));
+        else
+            finish(tr("Error connect to server. Please check internet connection."));
         return;
     }
 
@@ -128,20 +156,20 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
     case 0:
         break;
     case 1:
-        emit endlogin(tr("Invalid login or password. Please try again."));
+        finish(tr("Invalid login or password. Please try again."));
         return;
     case 2:
-        emit endlogin(tr("Incorrect password, please try again."));
+        finish(tr("Incorrect password, please try again."));
         return;
     case 6:
-        emit endlogin(tr("You are using old version of %1 software. Please update your %1.")
-                          .arg(QLatin1String(ProductName)));
+        finish(tr("You are using old version of %1 software. Please update your %1.")
+                   .arg(QLatin1String(ProductName)));
         return;
     case -1:
-        emit endlogin(tr("Please check internet connection."));
+        finish(tr("Please check internet connection."));
         return;
     default:
-        emit endlogin(tr("The service refused the login (error %1).").arg(errorCode));
+        finish(tr("The service refused the login (error %1).").arg(errorCode));
         return;
     }
 
@@ -161,7 +189,7 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
     emit loggedIn();
 
     updateDataVersions(result);
-    emit endlogin(QString());
+    finish(QString());
 }
 
 // The keyring holds at most the password of the remembered login.
@@ -172,9 +200,8 @@ void LoginManager::rememberCredentials(const QString& accountLogin)
     config->setValue(QLatin1String(KeyRemember), m_remember);
     if (m_remember) {
         config->setValue(QLatin1String(KeyLogin), accountLogin);
-        if (!m_passwordStore->write(accountLogin, m_password.trimmed()))
-            DebugLogger::instance()->write(
-                QStringLiteral("The login is remembered without its password"));
+        // A store that can't keep the password says why itself; the login stays remembered.
+        m_passwordStore->write(accountLogin, m_password.trimmed());
         if (!previous.isEmpty() && previous != accountLogin)
             m_passwordStore->remove(previous);
     } else {

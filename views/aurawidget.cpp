@@ -1,17 +1,16 @@
 #include "views/aurawidget.h"
 
 #include "app/thememanager.h"
-#include "app/utilsgui.h"
 #include "views/auradetailswidget.h"
 #include "views/aurawidget_p.h"
+#include "views/viewlayout.h"
+#include "views/viewpictures.h"
 #include "widgets/legendwidget.h"
 #include "widgets/lenswidget.h"
-#include "widgets/widgethelpers.h"
 
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSplitter>
 #include <QStyleOption>
 #include <QVBoxLayout>
 
@@ -40,19 +39,8 @@ AuraWidget* AuraWidget::createAuraWidget(
     layout->setSpacing(4);
     auto* view = new AuraWidget();
     view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    if (withLegend) {
-        auto* splitter = new QSplitter(box);
-        splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        splitter->addWidget(view);
-        LegendWidget* legend = nullptr;
-        splitter->addWidget(LegendWidget::createLegendWidget(&legend));
+    if (LegendWidget* legend = ViewLayout::place(box, view, withLegend))
         view->setLegendWidget(legend);
-        decorateSplitter(splitter);
-        layout->addWidget(splitter);
-        splitter->setSizes({1000, 200});
-    } else {
-        layout->addWidget(view);
-    }
     AuraDetailsWidget* panel = nullptr;
     if (withDetails) {
         panel = new AuraDetailsWidget(box);
@@ -174,12 +162,9 @@ QPixmap AuraWidget::getAuraImage(int set, int projection, bool selected, bool dr
 QPixmap AuraWidget::getAsPicture(QSize size, bool labels, double scale, bool withLegend,
     bool legendComments, ImagePaletteOptions palette)
 {
-    QPixmap picture = m_d->getAsPicture(size, labels, scale, palette);
-    if (m_legendWidget && withLegend) {
-        picture = joinPixmaps({picture, m_legendWidget->getAsPicture(scale, legendComments)}, false,
-            10, Qt::white, Qt::AlignLeft | Qt::AlignTop);
-    }
-    return picture;
+    const QPixmap picture = m_d->getAsPicture(size, labels, scale, palette);
+    return withLegend ? ViewPictures::withLegendAtRight(picture, m_legendWidget, legendComments)
+                      : picture;
 }
 
 bool AuraWidget::saveAsPicture(

@@ -207,7 +207,9 @@ QStringList FakeService::decodeLoginData(const QString& loginData, quint64 key)
 void FakeService::onNewConnection()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-        m_connections.insert(socket, Connection());
+        Connection connection;
+        connection.number = ++m_connectionCount;
+        m_connections.insert(socket, connection);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_connections.remove(socket);
@@ -256,6 +258,9 @@ void FakeService::onReadyRead(QTcpSocket* socket)
             return;
         request.body = buffer.mid(headerEnd + 4, length);
         buffer.remove(0, headerEnd + 4 + length);
+        request.connection = it->number;
+        it->closeAfterAnswer = request.headers.value("connection").toLower() == "close"
+            || requestLine.value(2) == "HTTP/1.0";
         handle(socket, request);
         if (!m_connections.contains(socket))
             return;
@@ -449,14 +454,17 @@ void FakeService::send(QTcpSocket* socket, int status, const QByteArray& content
     head += "Content-Type: " + contentType + "\r\n";
     if (withLength)
         head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    head += "Connection: close\r\n\r\n";
+    // A body without a length ends where the connection does.
+    const bool close = !withLength || m_connections.value(socket).closeAfterAnswer;
+    head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     const QByteArray bytes = head + body;
     QPointer<QTcpSocket> target(socket);
-    auto write = [target, bytes] {
+    auto write = [target, bytes, close] {
         if (!target)
             return;
         target->write(bytes);
-        target->disconnectFromHost();
+        if (close)
+            target->disconnectFromHost();
     };
     if (m_answerDelay > 0)
         QTimer::singleShot(m_answerDelay, socket, write);
