@@ -328,10 +328,10 @@ int MultiPlotWidget::getNumLabelsFromSelected() const
     return chart ? chart->getNumLabelsFromSelected() : 0;
 }
 
-void MultiPlotWidget::addPointsTo(int index, bool refresh)
+void MultiPlotWidget::addPointsTo(int index, bool refresh, double value)
 {
     for (const PlotInfo& info : qAsConst(plots))
-        info.plot->addPointsTo(index, refresh);
+        info.plot->addPointsTo(index, refresh, value);
 }
 
 void MultiPlotWidget::setVisiblePlot(PlotInfo* plot, bool visible)
@@ -655,8 +655,12 @@ void MultiPlotWidget::createTable(
             QDateTime::fromSecsSinceEpoch(first.at(i).time).toString(QStringLiteral("hh:mm:ss")));
         table.set(row, c0 + 1, first.at(i).label);
         for (int k = 0; k < sets.size(); ++k) {
+            // A missing value is no value: a 0 would read as a measured one.
             const LinePlotValue& point = sets.at(k)->points.at(i);
-            table.set(row, c0 + 2 + k, point.isMissing() ? 0.0 : point.value, 2);
+            if (point.isMissing())
+                table.set(row, c0 + 2 + k, QString());
+            else
+                table.set(row, c0 + 2 + k, point.value, 2);
         }
     }
 }

@@ -93,7 +93,8 @@ public:
     void addLabelToSelected(const QString& text, int index);
     QString getLabelFromSelected(int index);
     int getNumLabelsFromSelected() const;
-    void addPointsTo(int index, bool refresh);
+    // Pads every data set up to the index (with zeros unless told).
+    void addPointsTo(int index, bool refresh, double value = 0.0);
 
     // Visibility; unless forced, the last shown chart stays shown.
     void setVisiblePlot(PlotInfo* plot, bool visible);
@@ -146,6 +147,7 @@ public:
 
     // Output.
     void exportToCSV(QWidget* parent, const QString& suggestedName) const;
+    // Missing values are empty cells.
     void createTable(StringTable& table, int setIndex, bool appendRight, bool withHeading) const;
     // The checked plots in equal bands, top to bottom.
     void paintTo(QPainter& painter, const QRect& rect, bool dark, bool printing);

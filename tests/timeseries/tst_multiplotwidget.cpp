@@ -332,7 +332,7 @@ private slots:
         widget.addLabel("go", 1);
         StringTable table;
         widget.createTable(table, 0, false, false);
-        // As many rows as the shortest series; missing values as 0.
+        // As many rows as the shortest series; missing values as empty cells.
         QCOMPARE(table.rowCount(), 3);
         QCOMPARE(table.at(0, 0), QDateTime::fromSecsSinceEpoch(3600).toString("dd.MM.yyyy"));
         QCOMPARE(table.at(0, 1), QString("Label"));
@@ -340,7 +340,8 @@ private slots:
         QCOMPARE(table.at(0, 6), QString("Entropy"));
         QCOMPARE(table.at(2, 0), QDateTime::fromSecsSinceEpoch(3601).toString("hh:mm:ss"));
         QCOMPARE(table.at(2, 1), QString("go"));
-        QCOMPARE(table.at(2, 2), QLocale().toString(0.0, 'f', 2));
+        QCOMPARE(table.at(2, 2), QString());
+        QCOMPARE(table.at(1, 2), QLocale().toString(10.0, 'f', 2));
         QCOMPARE(table.at(1, 3), QLocale().toString(1.0, 'f', 2));
 
         // Blocks side by side with their data set's name above.
