@@ -21,12 +21,6 @@
 
 namespace K = TimeSeriesKeys;
 
-namespace {
-constexpr int MaxScaleX = 20;
-constexpr int MaxScaleY = 10;
-constexpr int ScrollStep = 20;
-} // namespace
-
 MonStatwindow::MonStatwindow(QWidget* parent)
     : QDialog(parent)
     , multiPlot(new MultiPlotWidget())
@@ -43,6 +37,9 @@ MonStatwindow::MonStatwindow(QWidget* parent)
     connect(multiPlot, &MultiPlotWidget::visibleAreaChanged, this, &MonStatwindow::updateScrollBar);
     connect(multiPlot, &MultiPlotWidget::rightClicked, this, &MonStatwindow::rightClicked);
     ui->verticalLayout->addWidget(multiPlot);
+    m_navigation = PlotNavigation {multiPlot, ui->SB, ui->actionZoomIn, ui->actionZoomOut,
+        ui->actionZoomInVertical, ui->actionZoomOutVertical, ui->actionTo_begin, ui->actionTo_end,
+        ui->actionPrevious, ui->actionNext};
 
     for (QAction* action : {ui->actionNext, ui->actionPrevious, ui->actionTo_end,
              ui->actionTo_begin, ui->actionCalculate})
@@ -141,69 +138,57 @@ void MonStatwindow::on_actionEdit_labels_triggered()
 
 void MonStatwindow::on_actionZoomIn_triggered()
 {
-    multiPlot->incScaleX(MaxScaleX);
+    m_navigation.zoomInX();
 }
 
 void MonStatwindow::on_actionZoomOut_triggered()
 {
-    multiPlot->decScaleX();
+    m_navigation.zoomOutX();
 }
 
 void MonStatwindow::on_actionTo_begin_triggered()
 {
-    multiPlot->setViewPositionX(0, true);
+    m_navigation.toBeginning();
 }
 
 void MonStatwindow::on_actionTo_end_triggered()
 {
-    multiPlot->setViewPositionX(multiPlot->getTotalWidth(), true);
+    m_navigation.toEnding();
 }
 
 void MonStatwindow::on_actionPrevious_triggered()
 {
-    multiPlot->setViewPositionX(multiPlot->getViewPositionX() - ScrollStep, true);
+    m_navigation.stepBack();
 }
 
 void MonStatwindow::on_actionNext_triggered()
 {
-    multiPlot->setViewPositionX(multiPlot->getViewPositionX() + ScrollStep, true);
+    m_navigation.stepForward();
 }
 
 void MonStatwindow::on_actionZoomInVertical_triggered()
 {
-    multiPlot->incScaleY(MaxScaleY);
+    m_navigation.zoomInY();
 }
 
 void MonStatwindow::on_actionZoomOutVertical_triggered()
 {
-    multiPlot->decScaleY();
+    m_navigation.zoomOutY();
 }
 
 void MonStatwindow::on_SB_valueChanged(int value)
 {
-    multiPlot->setViewPositionX(value, true);
+    m_navigation.scrollTo(value);
 }
 
 void MonStatwindow::updateScrollBar(int positionx, int, int totalwidth, int pagewidth)
 {
-    ui->SB->setRange(0, totalwidth > pagewidth ? totalwidth - pagewidth : 0);
-    ui->SB->setSingleStep(ScrollStep);
-    ui->SB->setPageStep(pagewidth);
-    ui->SB->setValue(positionx);
-    updateNavigation();
+    m_navigation.updateScrollBar(positionx, totalwidth, pagewidth);
 }
 
 void MonStatwindow::updateNavigation()
 {
-    const int value = ui->SB->value();
-    ui->actionTo_begin->setEnabled(value > 0);
-    ui->actionPrevious->setEnabled(value > 0);
-    ui->actionTo_end->setEnabled(value < ui->SB->maximum());
-    ui->actionNext->setEnabled(value < ui->SB->maximum());
-    ui->actionZoomIn->setEnabled(multiPlot->getScaleX() < MaxScaleX);
-    ui->actionZoomOut->setEnabled(multiPlot->getScaleX() > 1);
-    ui->actionZoomInVertical->setEnabled(multiPlot->getScaleY() < MaxScaleY);
-    ui->actionZoomOutVertical->setEnabled(multiPlot->getScaleY() > 1);
+    m_navigation.updateNavigation();
 }
 
 QString MonStatwindow::plainTitle() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/stringtable.h"
+#include "timeseries/plotnavigation.h"
 
 #include <QDialog>
 
@@ -59,6 +60,7 @@ private:
 
     std::unique_ptr<Ui::MonStatwindow> ui;
     StringTable csvTable;
+    PlotNavigation m_navigation;
 
     friend class TestStatisticsWindow;
 };
