@@ -20,28 +20,7 @@ MedWindow::MedWindow(QWidget* parent, QWidget* owner)
     , ui(std::make_unique<Ui::MedWindow>())
 {
     ui->setupUi(this);
-    Form form;
-    form.toolBar = ui->mainToolBar;
-    form.scrollBar = ui->SB;
-    form.layout = ui->verticalLayout;
-    form.saveAsPicture = ui->actionSave_as_picture;
-    form.editLabels = ui->actionEdit_labels;
-    form.cut = ui->actionCut;
-    form.print = ui->actionPrint;
-    form.zoomIn = ui->actionZoomIn;
-    form.zoomOut = ui->actionZoomOut;
-    form.toBegin = ui->actionTo_begin;
-    form.toEnd = ui->actionTo_end;
-    form.previous = ui->actionPrevious;
-    form.next = ui->actionNext;
-    form.exportToCsv = ui->actionExport_to_CSV;
-    form.saveSelected = ui->actionSave_selected;
-    form.undo = ui->actionUndo;
-    form.zoomInVertical = ui->actionZoomInVertical;
-    form.zoomOutVertical = ui->actionZoomOutVertical;
-    form.printSelected = ui->actionPrintSelected;
-    form.statistics = ui->actionStatistics;
-    setupSeries(form, true, {});
+    setupSeries(formOf(ui.get()), true, {});
 
     // Always opens on the first entropy plot, whatever the settings hold.
     m_plots->loadFromConfig(K::ResultGroup);

@@ -21,29 +21,8 @@ MonWindow::MonWindow(QWidget* parent, QWidget* owner, const QVector<int>& visibl
     , ui(std::make_unique<Ui::MonWindow>())
 {
     ui->setupUi(this);
-    Form form;
-    form.toolBar = ui->mainToolBar;
-    form.scrollBar = ui->SB;
-    form.layout = ui->verticalLayout;
-    form.saveAsPicture = ui->actionSave_as_picture;
-    form.editLabels = ui->actionEdit_labels;
-    form.cut = ui->actionCut;
-    form.print = ui->actionPrint;
-    form.zoomIn = ui->actionZoomIn;
-    form.zoomOut = ui->actionZoomOut;
-    form.toBegin = ui->actionTo_begin;
-    form.toEnd = ui->actionTo_end;
-    form.previous = ui->actionPrevious;
-    form.next = ui->actionNext;
-    form.exportToCsv = ui->actionExport_to_CSV;
-    form.saveSelected = ui->actionSave_selected;
-    form.undo = ui->actionUndo;
-    form.zoomInVertical = ui->actionZoomInVertical;
-    form.zoomOutVertical = ui->actionZoomOutVertical;
-    form.printSelected = ui->actionPrintSelected;
-    form.statistics = ui->actionStatistics;
     ui->actionAnalysis->setEnabled(false);
-    setupSeries(form, false, {ui->actionAnalysis, ui->actionCloud});
+    setupSeries(formOf(ui.get()), false, {ui->actionAnalysis, ui->actionCloud});
 
     if (!visiblePlots.isEmpty()) {
         m_plots->setVisibleAll(false, true);

@@ -89,35 +89,36 @@ StatLblData intervalStatistics(const QVector<LinePlotValue>& values, int begin, 
     return data;
 }
 
+namespace {
+// The both-tails p-value of one of the library's two-sample tests; 1 when it refuses them.
+template<typename Test>
+double bothTails(Test test, const QVector<double>& a, const QVector<double>& b)
+{
+    double both = 1.0;
+    double left = 1.0;
+    double right = 1.0;
+    try {
+        test(toArray(a), a.size(), toArray(b), b.size(), both, left, right);
+    } catch (const alglib::ap_error&) {
+        return 1.0;
+    }
+    return both;
+}
+} // namespace
+
 double studentTTestP(const QVector<double>& a, const QVector<double>& b)
 {
     // Decided here: the library answers 0 for two different single values.
     if (a.size() < 2 || b.size() < 2)
         return 1.0;
-    double both = 1.0;
-    double left = 1.0;
-    double right = 1.0;
-    try {
-        alglib::studentttest2(toArray(a), a.size(), toArray(b), b.size(), both, left, right);
-    } catch (const alglib::ap_error&) {
-        return 1.0;
-    }
-    return both;
+    return bothTails([](auto&&... args) { alglib::studentttest2(args...); }, a, b);
 }
 
 double mannWhitneyP(const QVector<double>& a, const QVector<double>& b)
 {
     if (a.size() < 5 || b.size() < 5)
         return 1.0;
-    double both = 1.0;
-    double left = 1.0;
-    double right = 1.0;
-    try {
-        alglib::mannwhitneyutest(toArray(a), a.size(), toArray(b), b.size(), both, left, right);
-    } catch (const alglib::ap_error&) {
-        return 1.0;
-    }
-    return both;
+    return bothTails([](auto&&... args) { alglib::mannwhitneyutest(args...); }, a, b);
 }
 
 StatTableData tableData(const QVector<LinePlotValue>& values, int begin, int end)

@@ -72,6 +72,34 @@ protected:
         QAction* statistics = nullptr;
     };
 
+    // The parts of a window form: both forms name them alike.
+    template<typename UiForm>
+    static Form formOf(UiForm* ui)
+    {
+        Form form;
+        form.toolBar = ui->mainToolBar;
+        form.scrollBar = ui->SB;
+        form.layout = ui->verticalLayout;
+        form.saveAsPicture = ui->actionSave_as_picture;
+        form.editLabels = ui->actionEdit_labels;
+        form.cut = ui->actionCut;
+        form.print = ui->actionPrint;
+        form.zoomIn = ui->actionZoomIn;
+        form.zoomOut = ui->actionZoomOut;
+        form.toBegin = ui->actionTo_begin;
+        form.toEnd = ui->actionTo_end;
+        form.previous = ui->actionPrevious;
+        form.next = ui->actionNext;
+        form.exportToCsv = ui->actionExport_to_CSV;
+        form.saveSelected = ui->actionSave_selected;
+        form.undo = ui->actionUndo;
+        form.zoomInVertical = ui->actionZoomInVertical;
+        form.zoomOutVertical = ui->actionZoomOutVertical;
+        form.printSelected = ui->actionPrintSelected;
+        form.statistics = ui->actionStatistics;
+        return form;
+    }
+
     SeriesWindow(QWidget* parent, QWidget* owner, const QString& dataPath);
     // Construction after the form is set up: the plot widget (with the meditation plots when
     // asked), the action states, the switches and the tool bar. extraActions go after
