@@ -36,6 +36,7 @@ MonWindow::MonWindow(QWidget* parent, QWidget* owner, const QVector<int>& visibl
         m_playButton->setText(tr("Play video"));
         m_playButton->setIcon(QIcon(QStringLiteral(":/images/icons/play.svg")));
         m_playButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        m_playButton->adjustSize();
         connect(m_playButton, &QToolButton::clicked, this, &MonWindow::playVideo);
         m_playButton->hide();
         m_playButton->move(0, 0);

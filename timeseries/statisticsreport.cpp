@@ -70,6 +70,13 @@ QRect pageRect(QPagedPaintDevice* device)
     return page;
 }
 
+// The page from the row down: a grid placed there moves on to the next page rather than
+// running off the bottom.
+QRect belowOn(const QRect& page, int top)
+{
+    return QRect(QPoint(0, top), QPoint(page.right(), page.bottom()));
+}
+
 QPlotWidget* barChart(const QString& title, const QString& yCaption, const QVector<double>& values,
     const QVector<QColor>& colors)
 {
@@ -337,7 +344,7 @@ void StatisticsReport::paintOneDataset(QPagedPaintDevice* device, QPainter& pain
             painter.setFont(font12);
         }
         const int h = painter.fontMetrics().height();
-        QRect band(0, chartBand.bottom() + h / 3, page.width(), chartBand.height());
+        QRect band = belowOn(page, chartBand.bottom() + h / 3);
 
         const int column = 3 * k + 4;
         table.set(0, column, title);
@@ -360,7 +367,7 @@ void StatisticsReport::paintOneDataset(QPagedPaintDevice* device, QPainter& pain
         }
         QRect used;
         paintGrid(painter, device, band, cells, {}, Qt::black, 3, n, used);
-        band.moveTop(used.bottom() + h / 3);
+        band = belowOn(page, used.bottom() + h / 3);
 
         if (!deviation) {
             const QVector<StatTableData> tests = calcStatTableData(values);
@@ -417,7 +424,7 @@ void StatisticsReport::paintOneDataset(QPagedPaintDevice* device, QPainter& pain
     painter.restore();
     delete chart;
     const int h = painter.fontMetrics().height();
-    QRect band(0, chartBand.bottom() + h / 3, page.width(), chartBand.height());
+    QRect band = belowOn(page, chartBand.bottom() + h / 3);
     const int n = activity.size();
     QStringList cells;
     for (int i = 0; i < n; ++i)
@@ -435,7 +442,7 @@ void StatisticsReport::paintOneDataset(QPagedPaintDevice* device, QPainter& pain
     }
     QRect used;
     paintGrid(painter, device, band, cells, {}, Qt::black, 3, n, used);
-    band.moveTop(used.bottom() + h / 3);
+    band = belowOn(page, used.bottom() + h / 3);
 
     QStringList legend {tr("Type of the environment"), tr("Use"), tr("Influence on a person"),
         QStringLiteral("%1, %2").arg(title, units)};

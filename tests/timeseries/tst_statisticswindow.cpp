@@ -146,10 +146,11 @@ private slots:
         QTest::addColumn<bool>("meditation");
         QTest::addColumn<int>("sets");
         QTest::addColumn<int>("pages");
-        // Segments of 359, 360 and 500 points; the last point belongs to none.
-        QTest::newRow("environment") << false << 1 << 6;
-        QTest::newRow("meditation: no page for the mean area") << true << 1 << 7;
-        QTest::newRow("two data sets") << false << 2 << 12;
+        // Segments of 359, 360 and 500 points; the last point belongs to none. A page per plot,
+        // the activity page, and its legend on the next one: it does not fit below the grid.
+        QTest::newRow("environment") << false << 1 << 7;
+        QTest::newRow("meditation: no page for the mean area") << true << 1 << 8;
+        QTest::newRow("two data sets") << false << 2 << 14;
     }
 
     void reportPagesAndTable()
