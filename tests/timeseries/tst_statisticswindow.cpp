@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/colortable.h"
+#include "app/csvfile.h"
 #include "document/datafile.h"
 #include "reports/imagepageddevice.h"
 #include "timeseries/multiplotwidget.h"
@@ -196,6 +197,18 @@ private slots:
         QVERIFY(table.at(offset + 4, activity) != QString("-"));
         if (meditation)
             QCOMPARE(table.at(offset + 0, 3 * 6 + 4), QString()); // the mean area's columns
+
+        // The CSV holds the table, one row a line.
+        const QString path = TestSupport::homePath() + "/report.csv";
+        CSVFile csv;
+        QVERIFY(csv.open(path));
+        csv << table;
+        QVERIFY(csv.close());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(written.readAll()).split('\n');
+        QCOMPARE(lines.size(), table.rowCount());
+        QVERIFY(lines.at(offset + 2).startsWith("\"1\";\"L359/Begin\";\"359\";\"05:59\";"));
 
         // The pages are painted: the first one holds the area chart in its upper half.
         const QImage first = device.renderPages().constFirst();
