@@ -2,7 +2,7 @@
 #include "timeseries/labelsdialog.h"
 #include "timeseries/labeltext.h"
 
-#include "../widgets/modalwatcher.h"
+#include "modalwatcher.h"
 #include "testsupport.h"
 
 #include <QDialogButtonBox>

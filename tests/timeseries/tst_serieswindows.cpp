@@ -10,7 +10,7 @@
 #include "timeseries/multiplotwidget.h"
 #include "widgets/lineplot.h"
 
-#include "../widgets/modalwatcher.h"
+#include "modalwatcher.h"
 #include "testsupport.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "timeseries/statisticsreport.h"
 #include "widgets/lineplot.h"
 
-#include "../widgets/modalwatcher.h"
+#include "modalwatcher.h"
 #include "testsupport.h"
 
 #include <QAction>
