@@ -1,10 +1,14 @@
 #include "results/expwindow.h"
 
 #include "document/datafile.h"
+#include "results/resultkeys.h"
+#include "widgets/toolbaractions.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QToolBar>
+#include <QToolButton>
 
 ExpWindow::ExpWindow(QWidget* parent, QWidget* owner)
     : QWidget(parent)
@@ -38,8 +42,13 @@ QString ExpWindow::getUpdatedDataToServer() const
 void ExpWindow::initTopPanel(QLayout* layout)
 {
     QToolBar* bar = getToolbarWidget();
-    if (bar && layout)
-        layout->addWidget(bar);
+    if (!bar || !layout)
+        return;
+    bar->setIconSize(toolIconSize());
+    layout->addWidget(bar);
+    // The overflow button appears when the actions do not fit; it gets the program's arrow.
+    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setIcon(QIcon(ResultKeys::key(ResultKeys::OverflowIcon)));
 }
 
 QToolBar* ExpWindow::getToolbarWidget() const

@@ -2,6 +2,7 @@
 
 #include "app/csvfile.h"
 #include "reports/customprintpreviewdialog.h"
+#include "server/accountkeys.h"
 #include "server/userdata.h"
 #include "timeseries/labelsdialog.h"
 #include "timeseries/labeltext.h"
@@ -12,6 +13,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/lineplot.h"
 #include "widgets/menubuttonaction.h"
+#include "widgets/toolbaractions.h"
 #include "widgets/windowplacement.h"
 
 #include <QInputDialog>
@@ -53,6 +55,7 @@ MonStatwindow::MonStatwindow(QWidget* parent)
     updateNavigation();
     ui->mainToolBar->addAction(new MenuButtonAction(this, multiPlot->getSelectPlotsMenu(),
         QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")), tr("View")));
+    ui->mainToolBar->setIconSize(toolIconSize());
     multiPlot->setVisibleAll(false, true);
     multiPlot->setVisiblePlot(0, true, false);
     multiPlot->setVisiblePlot(1, true, false);
@@ -60,11 +63,6 @@ MonStatwindow::MonStatwindow(QWidget* parent)
 }
 
 MonStatwindow::~MonStatwindow() = default;
-
-void MonStatwindow::setToolBarIconSize(const QSize& size)
-{
-    ui->mainToolBar->setIconSize(size);
-}
 
 void MonStatwindow::updateCalculate()
 {
@@ -204,7 +202,9 @@ void MonStatwindow::on_actionCalculate_triggered()
     printer.setPageOrientation(QPageLayout::Landscape);
     CustomPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(plainTitle());
-    preview.setCSVExport(UserData::instance()->checkPermission(K::PermView, K::PermExportCsv));
+    preview.setCSVExport(
+        UserData::instance()->checkPermission(AccountKeys::key(AccountKeys::FunctionView),
+            AccountKeys::key(AccountKeys::OptionExportToCsv)));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, &MonStatwindow::paintRequested);
     connect(
         &preview, &CustomPrintPreviewDialog::onExportToCSV, this, &MonStatwindow::onExportToCSV);

@@ -31,7 +31,6 @@ public:
     void clearLabels();
     // Enables Calculate when the series carries at least two labels.
     void updateCalculate();
-    void setToolBarIconSize(const QSize& size);
 
     MultiPlotWidget* multiPlot;
 

@@ -2,6 +2,7 @@
 
 #include "app/utils.h"
 #include "document/datafile.h"
+#include "server/accountkeys.h"
 #include "server/userdata.h"
 #include "timeseries/monstatwindow.h"
 #include "timeseries/multiplotwidget.h"
@@ -31,7 +32,8 @@ MonWindow::MonWindow(QWidget* parent, QWidget* owner, const QVector<int>& visibl
     }
     m_plots->loadFromConfig(K::ResultGroup);
 
-    if (UserData::instance()->checkPermission(K::PermAddons, K::PermRecordVideo)) {
+    if (UserData::instance()->checkPermission(AccountKeys::key(AccountKeys::FunctionAddons),
+            AccountKeys::key(AccountKeys::OptionRecordVideo))) {
         m_playButton = new QToolButton(m_plots);
         m_playButton->setText(tr("Play video"));
         m_playButton->setIcon(QIcon(QStringLiteral(":/images/icons/play.svg")));
@@ -50,7 +52,9 @@ bool MonWindow::loadFile(DataFile* file)
     if (!SeriesWindow::loadFile(file))
         return false;
     ui->actionAnalysis->setEnabled(true);
-    if (m_playButton && UserData::instance()->checkPermission(K::PermAddons, K::PermRecordVideo)) {
+    if (m_playButton
+        && UserData::instance()->checkPermission(AccountKeys::key(AccountKeys::FunctionAddons),
+            AccountKeys::key(AccountKeys::OptionRecordVideo))) {
         const QString filter = QStringLiteral("*%1.%2")
                                    .arg(file->created().toSecsSinceEpoch())
                                    .arg(K::VideoExtension);

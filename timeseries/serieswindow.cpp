@@ -2,6 +2,8 @@
 
 #include "document/datafile.h"
 #include "reports/customprintpreviewdialog.h"
+#include "results/viewexpwidget.h"
+#include "server/accountkeys.h"
 #include "server/userdata.h"
 #include "timeseries/labelsdialog.h"
 #include "timeseries/monstatwindow.h"
@@ -32,9 +34,10 @@
 namespace K = TimeSeriesKeys;
 
 namespace {
-bool allowed(const QString& function, const QString& option)
+bool allowed(const char* function, const char* option)
 {
-    return UserData::instance()->checkPermission(function, option);
+    return UserData::instance()->checkPermission(
+        AccountKeys::key(function), AccountKeys::key(option));
 }
 
 void textBesideIcon(QToolBar* bar, QAction* action)
@@ -84,8 +87,9 @@ void SeriesWindow::setupSeries(const Form& form, bool meditation, const QList<QA
              form.statistics, form.printSelected, form.cut, form.undo, form.saveSelected,
              form.editLabels, form.saveAsPicture, form.exportToCsv})
         action->setEnabled(false);
-    form.exportToCsv->setVisible(allowed(K::PermView, K::PermExportCsv));
-    setReadOnly(!allowed(K::PermDatabase, K::PermEditEnvironment));
+    form.exportToCsv->setVisible(
+        allowed(AccountKeys::FunctionView, AccountKeys::OptionExportToCsv));
+    setReadOnly(!allowed(AccountKeys::FunctionDatabase, AccountKeys::OptionCanEditEnvironment));
     textBesideIcon(form.toolBar, form.saveAsPicture);
     form.scrollBar->setValue(0);
     form.scrollBar->setRange(0, 0);
@@ -276,7 +280,6 @@ void SeriesWindow::on_actionStatistics_triggered()
     dialog->setWindowTitle(
         QStringLiteral("%1 - %2 [*]")
             .arg(dialog->windowTitle(), getDefaultSaveFileName(QString(), QString())));
-    dialog->setToolBarIconSize(m_form.toolBar->iconSize());
     prepareStatistics(dialog.get());
     dialog->exec();
     if (dialog->isWindowModified() && dialog->multiPlot->plotCount() > 0) {
@@ -302,7 +305,9 @@ void SeriesWindow::on_actionExport_to_CSV_triggered()
 
 bool SeriesWindow::ownerSaveAs()
 {
-    return false;
+    // Only the session viewer can save the session under a new name.
+    auto* viewer = qobject_cast<ViewExpWidget*>(owner());
+    return viewer && viewer->saveAs();
 }
 
 void SeriesWindow::on_actionSave_selected_triggered()

@@ -38,12 +38,4 @@ inline const QString VideoExtension = QStringLiteral("mpg");
 // The play button's property holding the video's path.
 inline const char* const VideoFileProperty = "videofile";
 
-// Account switches read by the windows (function, option).
-inline const QString PermView = QStringLiteral("view");
-inline const QString PermExportCsv = QStringLiteral("export_to_csv");
-inline const QString PermDatabase = QStringLiteral("database");
-inline const QString PermEditEnvironment = QStringLiteral("can_edit_environment");
-inline const QString PermAddons = QStringLiteral("addons");
-inline const QString PermRecordVideo = QStringLiteral("record_video");
-
 } // namespace TimeSeriesKeys

@@ -5,6 +5,7 @@
 #include "app/utils.h"
 #include "document/datafile.h"
 #include "reports/imagepageddevice.h"
+#include "results/viewexpwidget.h"
 #include "server/userdata.h"
 #include "timeseries/monstatwindow.h"
 #include "timeseries/multiplotwidget.h"
@@ -14,7 +15,9 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -302,6 +305,37 @@ private slots:
         file->setCreated(QDateTime::fromSecsSinceEpoch(T0 + 1, Qt::UTC));
         QVERIFY(window.loadFile(file.get()));
         QVERIFY(window.playButton()->isHidden());
+    }
+
+    void saveSelectedThroughTheViewer()
+    {
+        allow(true);
+        const QString original = TestSupport::homePath() + "/environment.gmd";
+        QFile::remove(original);
+        QVERIFY(QFile::copy(TestSupport::dataPath("document/environment.gmd"), original));
+        QFile::setPermissions(original, QFile::ReadOwner | QFile::WriteOwner);
+        ViewExpWidget viewer;
+        viewer.resize(1200, 600);
+        viewer.show();
+        QVERIFY(viewer.loadFile(original, QString(), 0, QDate(), -1, QString()));
+        auto* window = qobject_cast<MonWindow*>(viewer.currentWindow());
+        QVERIFY(window);
+        selectBlock(window->plotWidget(), 1, 2);
+        const QString target = TestSupport::homePath() + "/block.gmd";
+        whenModal<QFileDialog>([target](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(target);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        action(*window, "actionSave_selected")->trigger();
+        // The session stays bound to its own file; the new one holds the block only.
+        QCOMPARE(viewer.dataFile()->fileName(), original);
+        DataFile block;
+        QVERIFY(block.load(target));
+        MultiPlotWidget plots;
+        QVERIFY(plots.load(&block, "plotdata", "b"));
+        QCOMPARE(plots.getMaxValuesCount(), 2);
+        QCOMPARE(plots.plotAt(0)->plot->getLastValuesArray()->at(0).value,
+            window->plotWidget()->plotAt(0)->plot->getLastValuesArray()->at(1).value);
     }
 
     void statisticsLabelsComeBack()
