@@ -12,6 +12,8 @@ namespace AccountKeys {
 inline constexpr char FunctionView[] = "view";
 inline constexpr char FunctionScan[] = "scan";
 inline constexpr char FunctionUrls[] = "urls";
+inline constexpr char FunctionDatabase[] = "database";
+inline constexpr char FunctionAddons[] = "addons";
 
 // "view": which results may be seen and what may be done with them.
 inline constexpr char OptionFingers[] = "fingers";
@@ -40,6 +42,12 @@ inline constexpr char OptionVertebrasName[] = "vertebras_name";
 
 // "scan": one-finger series are pictures of objects.
 inline constexpr char OptionOneFingerNotFinger[] = "one_finger_not_finger";
+
+// "database": environment and meditation series may be edited.
+inline constexpr char OptionCanEditEnvironment[] = "can_edit_environment";
+
+// "addons": the session video.
+inline constexpr char OptionRecordVideo[] = "record_video";
 
 // "urls".
 inline constexpr char OptionSite[] = "site";
