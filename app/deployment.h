@@ -11,6 +11,8 @@
 namespace Deployment {
 
 inline constexpr char OrganisationName[] = "Serantis";
+// The program's name as windows and messages show it.
+inline constexpr char ProductName[] = "Serantis";
 inline constexpr char KeyDomain[] = "deployment/domain";
 inline constexpr char KeyServiceHost[] = "deployment/servicehost";
 inline constexpr char KeyRelayHost[] = "deployment/relayhost";
