@@ -7,7 +7,7 @@
 #include "tools/jsedit.h"
 #include "tools/toolkeys.h"
 
-#include "../widgets/modalwatcher.h"
+#include "modalwatcher.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>

@@ -5,8 +5,8 @@
 #include "platform/qjsonrpchttpclient.h"
 #include "platform/qjsonrpcmessage.h"
 
-#include "../widgets/modalwatcher.h"
 #include "fakeservice.h"
+#include "modalwatcher.h"
 #include "testsupport.h"
 
 #include <QAbstractButton>
