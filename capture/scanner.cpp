@@ -75,6 +75,9 @@ Scanner::Scanner(QObject* parent)
     , m_videoEncoder(new VideoEncoder(this))
 {
     resetFingerChecks();
+    m_importStep.setSingleShot(true);
+    m_importStep.setInterval(0);
+    connect(&m_importStep, &QTimer::timeout, this, &Scanner::importImage);
     m_captureTimes->loadFromConfig(QLatin1String(CaptureKeys::CaptureTimesGroup));
 
     connect(m_controller, &DeviceController::connectedChanged, this, &Scanner::deviceConnected);
@@ -573,6 +576,7 @@ void Scanner::drainFrames()
     while (!m_frames.isEmpty()) {
         m_current = m_frames.dequeue();
         m_hasFrame = true;
+        m_importInFlight = false;
         handleFrame(m_current);
         queueImportStep();
     }
@@ -585,7 +589,8 @@ void Scanner::drainFrames()
 
 void Scanner::queueImportStep()
 {
-    QTimer::singleShot(0, this, &Scanner::importImage);
+    if (!m_importStep.isActive())
+        m_importStep.start();
 }
 
 void Scanner::handleFrame(const Frame& frame)

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 
 #include <memory>
@@ -425,6 +426,9 @@ private:
     bool m_endSeriePending = false;
     // An imported environment folder runs as a series of its own.
     bool m_importSerie = false;
+    // The import feeds one picture at a time: one step pending, one picture on its way.
+    QTimer m_importStep;
+    bool m_importInFlight = false;
     QSet<int> m_unsent;
     // The series whose journal this session writes.
     bool m_journalOpen = false;

@@ -328,7 +328,7 @@ void Scanner::importImage()
         return;
     }
     // Pictures go one at a time: the next one follows the frame of this one.
-    if (m_handlingFrames)
+    if (m_handlingFrames || m_importInFlight)
         return;
     if (!prepareToStart()) {
         // No session on the service: the import stops, the cache stays as it was.
@@ -342,6 +342,7 @@ void Scanner::importImage()
     case ExperimentTypes::ONEFINGER_SCAN: {
         const ImportImageRecord record = m_importQueue.dequeue();
         if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN && !record.image.isNull()) {
+            m_importInFlight = true;
             editFinger(FingerType::Type(record.finger), record.index, record.image, false, nullptr);
             break;
         }
@@ -354,6 +355,7 @@ void Scanner::importImage()
             queueImportStep();
             break;
         }
+        m_importInFlight = true;
         m_controller->sendImageToDevice(picture, time, false, nullptr, 0);
         break;
     }
@@ -371,6 +373,7 @@ void Scanner::importImage()
             ellipse = new Ellipse();
             ellipse->set(record.cx, record.cy, record.axisA, record.axisB, record.theta);
         }
+        m_importInFlight = true;
         editFinger(
             FingerType::Type(record.finger), record.index, picture, record.customEllipse, ellipse);
         break;
