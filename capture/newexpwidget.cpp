@@ -531,6 +531,11 @@ void NewExpWidget::waiting()
     for (QWidget* widget : {static_cast<QWidget*>(ui->EStateWaitLabel), ui->Energy_WaitPanel,
              ui->Params_WaitPanel, ui->OneFinger_WaitPanel})
         widget->setVisible(wait);
+    if (m_scanner->currentMode() != ExperimentTypes::ENVIRONMENT_SCAN)
+        return;
+    // Labels may be added from the moment the recording proper begins.
+    ui->AddLabelEStateButton->setEnabled(!wait);
+    ui->EState_OnlyGraphsButton->setEnabled(!wait);
 }
 
 QString NewExpWidget::timerText(int waitSeconds)
