@@ -688,8 +688,9 @@ void NewExpWidget::beginCalculate()
 void NewExpWidget::endCalculate(bool error)
 {
     m_preparingResultsForm->hide();
+    // Analyze again only with something to analyse: the screen serves the next session too.
     for (QWidget* widget : {ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton})
-        widget->setEnabled(true);
+        widget->setEnabled(m_scanner->canAnalyze());
     if (!error) {
         emit expEnded(true, false);
         m_oneFingerGrid->clear();

@@ -712,7 +712,7 @@ void Scanner::processReceivedFinger()
     Ellipse reply;
     int code = FingerAccepted;
     if (!m_offline) {
-        if (m_expId < 0) {
+        if (!m_expStarted || m_expId < 0) {
             // No session on the service: nothing is sent under an invalid id.
             code = -1;
         } else {
