@@ -1,50 +1,48 @@
 #pragma once
 
-// The names the measurement session shares with the settings store, the account table and the
-// data folder, spelled once.
+// The settings keys, data folders and file names of the capture subsystem, spelled as
+// "config.ini" and the data folder keep them.
 namespace CaptureKeys {
 
-// Settings.
-constexpr char RecordVideo[] = "video/record";
-constexpr char CaptureTimesGroup[] = "captimes";
-constexpr char EnvironmentPlotsGroup[] = "envplotsget";
-constexpr char NumSkipTime[] = "numSkipTime";
-constexpr char CaptureDelayTimeGM1[] = "captureDelayTimeGM1";
-constexpr char EnergyWaitTimeGM1[] = "energyWaitTimeGM1";
-constexpr char EnergyWaitTimeGM2[] = "energyWaitTimeGM2";
-constexpr char CaptureDelayTimeGM2[] = "captureDelayTimeGM2";
-constexpr char NumSkipPreviewPointsEnvironment[] = "numSkipPreviewPointsEnvironment";
-constexpr char OneFingerMinImages[] = "oneFingerMinImages";
+// The group of the finger ellipse's settings, and its keys: fitted or fixed, the fixed
+// ellipse, and the radius outside which glow is erased.
+inline constexpr char EllipseSettings[] = "ellipsesettings";
+inline constexpr char EllipseIsAuto[] = "isauto";
+inline constexpr char EllipseCx[] = "cx";
+inline constexpr char EllipseCy[] = "cy";
+inline constexpr char EllipseAxisA[] = "axisa";
+inline constexpr char EllipseAxisB[] = "axisb";
+inline constexpr char EllipseTheta[] = "theta";
+inline constexpr char EllipseEraseRadius[] = "eraseradius";
 
-// Account table: function "scan" and its options.
-constexpr char ScanFunction[] = "scan";
-constexpr char EnvironmentSkipTimeOption[] = "environment_skip_time";
-constexpr char OneFingerMinImagesOption[] = "one_finger_min_images";
-constexpr char OneFingerNotFingerOption[] = "one_finger_not_finger";
-constexpr char FullScanOption[] = "full_scan";
-constexpr char FullScanNameOption[] = "full_scan_name";
-constexpr char StressTestOption[] = "stress_test";
-constexpr char StressTestNameOption[] = "stress_test_name";
-constexpr char OneFingerOption[] = "one_finger";
-constexpr char OneFingerNameOption[] = "one_finger_name";
-constexpr char EnvironmentOption[] = "environment";
-constexpr char EnvironmentNameOption[] = "environment_name";
-constexpr char CalibrationOption[] = "calibration";
-// Function "addons".
-constexpr char AddonsFunction[] = "addons";
-constexpr char RecordVideoOption[] = "record_video";
+// Whether environment series are recorded as videos.
+inline constexpr char RecordVideo[] = "video/record";
+// The capture screen's live plots.
+inline constexpr char EnvironmentPlotsGroup[] = "envplotsget";
 
-// Data folder.
-constexpr char CacheFolder[] = "cache";
-constexpr char VideoFolder[] = "video";
-constexpr char OfflineDocumentPrefix[] = "off_";
-constexpr char OfflineDocumentExtension[] = "gmd";
-constexpr char JournalFileName[] = "tmpdata.tmp";
-// Journals kept for a later upload: "tmpdata_" number ".tmp".
-constexpr char KeptJournalPrefix[] = "tmpdata_";
-constexpr char KeptJournalExtension[] = "tmp";
+// The group of the capture timing, and its keys.
+inline constexpr char CaptureTimesGroup[] = "captimes";
+inline constexpr char NumSkipTime[] = "numSkipTime";
+inline constexpr char CaptureDelayTimeGM1[] = "captureDelayTimeGM1";
+inline constexpr char EnergyWaitTimeGM1[] = "energyWaitTimeGM1";
+inline constexpr char EnergyWaitTimeGM2[] = "energyWaitTimeGM2";
+inline constexpr char CaptureDelayTimeGM2[] = "captureDelayTimeGM2";
+inline constexpr char NumSkipPreviewPointsEnvironment[] = "numSkipPreviewPointsEnvironment";
+inline constexpr char OneFingerMinImages[] = "oneFingerMinImages";
+
+// Data folders.
+inline constexpr char CacheFolder[] = "cache";
+inline constexpr char VideoFolder[] = "video";
+// Offline session documents: "off_" number ".gmd".
+inline constexpr char OfflineDocumentPrefix[] = "off_";
+inline constexpr char OfflineDocumentExtension[] = "gmd";
+// The journal of a running environment series, and those kept for a later upload
+// ("tmpdata_" number ".tmp").
+inline constexpr char JournalFileName[] = "tmpdata.tmp";
+inline constexpr char KeptJournalPrefix[] = "tmpdata_";
+inline constexpr char KeptJournalExtension[] = "tmp";
 
 // Rows of the environment data: a data row "time;area;intensity", a label row "lbl;rows;text".
-constexpr char LabelRowPrefix[] = "lbl;";
+inline constexpr char LabelRowPrefix[] = "lbl;";
 
 } // namespace CaptureKeys

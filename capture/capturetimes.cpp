@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "capture/capturekeys.h"
+#include "server/accountkeys.h"
 #include "server/userdata.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ constexpr int DefaultOneFingerImages = 4;
 int accountOption(const char* option, int defaultValue)
 {
     return UserData::instance()->getFunctionOptionInt(
-        QLatin1String(CaptureKeys::ScanFunction), QLatin1String(option), defaultValue);
+        QLatin1String(AccountKeys::FunctionScan), QLatin1String(option), defaultValue);
 }
 
 template<typename Signal>
@@ -28,9 +29,9 @@ void store(CaptureTimes* owner, int& member, int value, Signal signal)
 
 CaptureTimes::CaptureTimes(QObject* parent)
     : QObject(parent)
-    , m_numSkipTime(accountOption(CaptureKeys::EnvironmentSkipTimeOption, DefaultSkipTime))
+    , m_numSkipTime(accountOption(AccountKeys::OptionEnvironmentSkipTime, DefaultSkipTime))
     , m_oneFingerMinImages(
-          accountOption(CaptureKeys::OneFingerMinImagesOption, DefaultOneFingerImages))
+          accountOption(AccountKeys::OptionOneFingerMinImages, DefaultOneFingerImages))
 {
     calcTimes();
 }
@@ -107,7 +108,7 @@ void CaptureTimes::loadFromConfig(const QString& section)
     AppConfig* config = AppConfig::instance();
     config->beginGroup(section);
     m_numSkipTime = readInt(QLatin1String(CaptureKeys::NumSkipTime),
-        accountOption(CaptureKeys::EnvironmentSkipTimeOption, DefaultSkipTime), 1);
+        accountOption(AccountKeys::OptionEnvironmentSkipTime, DefaultSkipTime), 1);
     m_captureDelayTimeGM1 = readInt(QLatin1String(CaptureKeys::CaptureDelayTimeGM1), 5000, 1);
     m_energyWaitTimeGM1 = readInt(QLatin1String(CaptureKeys::EnergyWaitTimeGM1), 5000, 1);
     m_energyWaitTimeGM2 = readInt(QLatin1String(CaptureKeys::EnergyWaitTimeGM2), 0, 1);
@@ -115,7 +116,7 @@ void CaptureTimes::loadFromConfig(const QString& section)
     m_numSkipPreviewPointsEnvironment
         = readInt(QLatin1String(CaptureKeys::NumSkipPreviewPointsEnvironment), 5, 1);
     m_oneFingerMinImages = readInt(QLatin1String(CaptureKeys::OneFingerMinImages),
-        accountOption(CaptureKeys::OneFingerMinImagesOption, DefaultOneFingerImages), 1);
+        accountOption(AccountKeys::OptionOneFingerMinImages, DefaultOneFingerImages), 1);
     applyDefaults(FirstGeneration);
     calcTimes();
     config->endGroup();

@@ -10,6 +10,7 @@
 #include "device/devicecontroller.h"
 #include "document/fingerparam.h"
 #include "document/spectrum.h"
+#include "server/accountkeys.h"
 #include "server/userdata.h"
 #include "views/fingerpanel.h"
 #include "views/fingersgridwidget.h"
@@ -30,13 +31,13 @@ const char* const IndexProperty = "pindex";
 QString scanOption(const char* option)
 {
     return UserData::instance()->getTranslated(
-        QLatin1String(CaptureKeys::ScanFunction), QLatin1String(option));
+        QLatin1String(AccountKeys::FunctionScan), QLatin1String(option));
 }
 
 bool itemInsteadOfFinger()
 {
-    return UserData::instance()->checkPermission(QLatin1String(CaptureKeys::ScanFunction),
-        QLatin1String(CaptureKeys::OneFingerNotFingerOption));
+    return UserData::instance()->checkPermission(QLatin1String(AccountKeys::FunctionScan),
+        QLatin1String(AccountKeys::OptionOneFingerNotFinger));
 }
 } // namespace
 
@@ -109,10 +110,10 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     ui->ParamsPageLayout->addWidget(m_stressScanGrid);
     connect(ui->ParamsImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
 
-    ui->CorvaneLabel->setText(scanOption(CaptureKeys::EnvironmentNameOption));
-    ui->EnergyLabel->setText(scanOption(CaptureKeys::FullScanNameOption));
-    ui->StressTestLabel->setText(scanOption(CaptureKeys::StressTestNameOption));
-    ui->OneFingerLabel->setText(scanOption(CaptureKeys::OneFingerNameOption));
+    ui->CorvaneLabel->setText(scanOption(AccountKeys::OptionEnvironmentName));
+    ui->EnergyLabel->setText(scanOption(AccountKeys::OptionFullScanName));
+    ui->StressTestLabel->setText(scanOption(AccountKeys::OptionStressTestName));
+    ui->OneFingerLabel->setText(scanOption(AccountKeys::OptionOneFingerName));
     ui->ParamsErrorFingersLabel->hide();
 
     m_oneFingerGrid = new FingersGridWidget();

@@ -3,6 +3,7 @@
 #include "app/utilsgui.h"
 #include "capture/capturekeys.h"
 #include "capture/newexpwidget.h"
+#include "server/accountkeys.h"
 #include "server/userdata.h"
 #include "widgets/datecombowidget.h"
 #include "widgets/widgethelpers.h"
@@ -38,18 +39,18 @@ NewExperimentWindow::NewExperimentWindow(QWidget* parent)
     addAction(ui->actionImportOldFiles);
 
     const UserData* account = UserData::instance();
-    const QString scan = QLatin1String(CaptureKeys::ScanFunction);
+    const QString scan = QLatin1String(AccountKeys::FunctionScan);
     const struct
     {
         QToolButton* button;
         const char* option;
         const char* caption;
     } buttons[] = {
-        {ui->FullScanButton, CaptureKeys::FullScanOption, CaptureKeys::FullScanNameOption},
-        {ui->QuickScanButton, CaptureKeys::StressTestOption, CaptureKeys::StressTestNameOption},
-        {ui->OneFingerScanButton, CaptureKeys::OneFingerOption, CaptureKeys::OneFingerNameOption},
-        {ui->CorvaneButton, CaptureKeys::EnvironmentOption, CaptureKeys::EnvironmentNameOption},
-        {ui->CalibrationButton, CaptureKeys::CalibrationOption, nullptr},
+        {ui->FullScanButton, AccountKeys::OptionFullScan, AccountKeys::OptionFullScanName},
+        {ui->QuickScanButton, AccountKeys::OptionStressTest, AccountKeys::OptionStressTestName},
+        {ui->OneFingerScanButton, AccountKeys::OptionOneFinger, AccountKeys::OptionOneFingerName},
+        {ui->CorvaneButton, AccountKeys::OptionEnvironment, AccountKeys::OptionEnvironmentName},
+        {ui->CalibrationButton, AccountKeys::OptionCalibration, nullptr},
     };
     for (const auto& entry : buttons) {
         const bool shown = account->checkPermission(scan, QLatin1String(entry.option));

@@ -10,7 +10,7 @@
 #include "capture/capturetimes.h"
 #include "capture/ellipsepossettings.h"
 #include "capture/videoencoder.h"
-#include "device/calibrationdates.h"
+#include "device/calibrator.h"
 #include "device/devicecontroller.h"
 #include "device/deviceparametersmodel.h"
 #include "document/datafile.h"
@@ -166,7 +166,7 @@ void Scanner::setCanScan(bool value)
 {
     assign(m_canScan, value, &Scanner::canScanChanged);
     setNeedToCalibrate(m_controller->connected() && isFingerSession(m_currentMode)
-        && CalibrationDates::needToCalibrate(m_offline, m_controller->chipId()));
+        && Calibrator::needToCalibrate(m_offline, m_controller->chipId()));
 }
 
 void Scanner::setCanStop(bool value)
