@@ -51,7 +51,7 @@ void PvFullReport::prepareReport()
         analysis && analysis->loaded() ? createEnergyText(analysis->energy(), true, true)
                                        : QString());
 
-    setBiorhythms(this, birthday());
+    setBiorhythms(this, m_biorhythmsWanted ? birthday() : QDate());
 
     // A products page without a table (an empty list) makes no products page.
     const QString table = productTable(m_products);

@@ -5,6 +5,7 @@
 #include "app/deployment.h"
 #include "app/utilsgui.h"
 #include "document/datafile.h"
+#include "results/energywindow.h"
 #include "results/expwindow.h"
 #include "results/propertiesdialog.h"
 #include "results/resultkeys.h"
@@ -183,6 +184,8 @@ ExpWindow* ViewExpWidget::getExpWindow(ExperimentTypes::Type type)
 ExpWindow* ViewExpWidget::createExpWindow(int key)
 {
     switch (key) {
+    case ExperimentTypes::FULL_SCAN:
+        return new EnergyWindow(nullptr, this);
     default:
         // Types without a window of their own, and every type without view rights.
         return new ExpWindow(nullptr, this);
