@@ -207,7 +207,7 @@ private:
 
     // Outputs.
     QString askPictureName(const QString& caption, const QString& suffix);
-    QString captionSuffix(const QString& caption) const;
+    QString captionSuffix(const QString& caption, const QString& fallback) const;
     void reportWrite(bool written, const QString& path);
     bool saveGrab(QWidget* widget, const QString& path);
     void getAuraShareContent(QString& title, QString& picture, QString& text);

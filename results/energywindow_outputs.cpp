@@ -100,9 +100,11 @@ void EnergyWindow::on_actionExportParameters_triggered()
 
 // ---- Pictures --------------------------------------------------------------------------------
 
-QString EnergyWindow::captionSuffix(const QString& caption) const
+QString EnergyWindow::captionSuffix(const QString& caption, const QString& fallback) const
 {
-    return QLatin1Char('(') + caption.toLower() + QLatin1Char(')');
+    // An account without the caption would give "()", and two pages the same file name.
+    const QString text = caption.trimmed().isEmpty() ? fallback : caption;
+    return QLatin1Char('(') + text.toLower() + QLatin1Char(')');
 }
 
 QString EnergyWindow::askPictureName(const QString& caption, const QString& suffix)
@@ -133,8 +135,8 @@ void EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_ChakraSaveAsPictureButton_clicked()
 {
-    const QString path
-        = askPictureName(tr("Save as picture"), captionSuffix(ui->actionChakras->text()));
+    const QString path = askPictureName(
+        tr("Save as picture"), captionSuffix(ui->actionChakras->text(), tr("Chakras")));
     if (path.isEmpty())
         return;
     reportWrite(m_chakraWidget->saveAsPicture(path, DefaultSize, false), path);
@@ -169,16 +171,16 @@ void EnergyWindow::on_BalanceSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_DoshasSaveAsPictureButton_clicked()
 {
-    const QString path
-        = askPictureName(tr("Save as picture"), captionSuffix(ui->actionDoshas->text()));
+    const QString path = askPictureName(
+        tr("Save as picture"), captionSuffix(ui->actionDoshas->text(), tr("Doshas")));
     if (!path.isEmpty())
         reportWrite(m_doshasWidget->saveAsPicture(path, DefaultSize, false), path);
 }
 
 void EnergyWindow::on_AnalysisSaveAsPictureButton_clicked()
 {
-    const QString path
-        = askPictureName(tr("Save as picture"), captionSuffix(ui->AnalysisHeaderLabel->text()));
+    const QString path = askPictureName(
+        tr("Save as picture"), captionSuffix(ui->AnalysisHeaderLabel->text(), tr("Analysis")));
     if (!path.isEmpty())
         reportWrite(m_analysisBars->saveAsPicture(path, DefaultSize, false), path);
 }
@@ -213,8 +215,8 @@ void EnergyWindow::on_YinYangSaveAsPictureButton_clicked()
 
 void EnergyWindow::on_VertebrasSaveAsPictureButton_clicked()
 {
-    const QString path
-        = askPictureName(tr("Save as picture"), captionSuffix(ui->actionVertebras->text()));
+    const QString path = askPictureName(
+        tr("Save as picture"), captionSuffix(ui->actionVertebras->text(), tr("Vertebras")));
     if (!path.isEmpty())
         reportWrite(saveGrab(ui->VertebrasWidget, path), path);
 }
@@ -242,7 +244,7 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
             path);
     }
     if (ui->actionAnalysis->isVisible()) {
-        const QString path = name(captionSuffix(ui->AnalysisHeaderLabel->text()));
+        const QString path = name(captionSuffix(ui->AnalysisHeaderLabel->text(), tr("Analysis")));
         save(m_analysisBars->saveAsPicture(path, DefaultSize, false), path);
     }
     if (ui->actionBiorhythms->isVisible()) {
@@ -250,7 +252,7 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
         save(m_biorhythmsForm->chart()->saveAsPicture(path, DefaultSize), path);
     }
     if (ui->actionChakras->isVisible()) {
-        const QString path = name(captionSuffix(ui->actionChakras->text()));
+        const QString path = name(captionSuffix(ui->actionChakras->text(), tr("Chakras")));
         save(m_chakraWidget->saveAsPicture(path, DefaultSize, false), path);
     }
     if (ui->actionDiagram->isVisible()) {
@@ -273,11 +275,11 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
         save(m_balanceWidget->saveAsPicture(path, true), path);
     }
     if (ui->actionVertebras->isVisible()) {
-        const QString path = name(captionSuffix(ui->actionVertebras->text()));
+        const QString path = name(captionSuffix(ui->actionVertebras->text(), tr("Vertebras")));
         save(saveGrab(ui->VertebrasWidget, path), path);
     }
     if (ui->actionDoshas->isVisible()) {
-        const QString path = name(captionSuffix(ui->actionDoshas->text()));
+        const QString path = name(captionSuffix(ui->actionDoshas->text(), tr("Doshas")));
         save(m_doshasWidget->saveAsPicture(path, DefaultSize, false), path);
     }
     if (!failed.isEmpty())
@@ -298,7 +300,8 @@ void EnergyWindow::getAuraShareContent(QString& title, QString& picture, QString
 
 void EnergyWindow::getChakraShareContent(QString& title, QString& picture, QString& text)
 {
-    title = getDefaultSaveFileName(QString(), captionSuffix(ui->actionChakras->text()));
+    title = getDefaultSaveFileName(
+        QString(), captionSuffix(ui->actionChakras->text(), tr("Chakras")));
     picture = savePixmapToString(m_chakraWidget->getAsPicture(DefaultSize, 1.0, false), "PNG");
     text.clear();
     m_chakraWidget->setFocus(Qt::OtherFocusReason);
@@ -306,7 +309,8 @@ void EnergyWindow::getChakraShareContent(QString& title, QString& picture, QStri
 
 void EnergyWindow::getAnalysisShareContent(QString& title, QString& picture, QString& text)
 {
-    title = getDefaultSaveFileName(QString(), captionSuffix(ui->AnalysisHeaderLabel->text()));
+    title = getDefaultSaveFileName(
+        QString(), captionSuffix(ui->AnalysisHeaderLabel->text(), tr("Analysis")));
     picture = savePixmapToString(m_analysisBars->getAsPicture(DefaultSize, 1.0, false), "PNG");
     text.clear();
 }

@@ -29,6 +29,14 @@ const char* const ScreenPanelName = "OSFingerPanel%1";
 const char* const YinYangPanelName = "YinYangFingerPanel%1";
 const char* const VertebrasPanelName = "VertebrasFingerPanel%1";
 
+// Adds the sector to the panel's highlighted ones; a pair without a sector (-1) adds none
+// rather than clearing the others.
+void highlight(FingerPanel* panel, int sector)
+{
+    if (sector >= 0)
+        panel->setSelectedSector(sector);
+}
+
 QString energyText(double value)
 {
     return createEnergyText(value, false, false);
@@ -193,7 +201,7 @@ void EnergyWindow::on_ScreenTreeWidget_itemSelectionChanged()
             if (FingerPanel* panel = pagePanel(panels, pair->finger(), ScreenPanelName,
                     ui->LeftScreenLayout, ui->RightScreenLayout,
                     SLOT(onOrgansAndSystemsFingerPanelClicked(FingerType::Type))))
-                panel->setSelectedSector(pair->sector());
+                highlight(panel, pair->sector());
         }
     }
     const bool leftShown = ui->LeftScreenLayout->count() > 0;
@@ -227,7 +235,7 @@ void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
             if (FingerPanel* panel
                 = pagePanel(panels, pair->finger(), YinYangPanelName, ui->LeftYinYangLayout,
                     ui->RightYinYangLayout, SLOT(onYinYangFingerPanelClicked(FingerType::Type))))
-                panel->setSelectedSector(pair->sector());
+                highlight(panel, pair->sector());
         }
     }
     const bool leftShown = ui->LeftYinYangLayout->count() > 0;
@@ -278,7 +286,7 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
                 continue;
             if (!known)
                 created.append(panel);
-            panel->setSelectedSector(pair->sector());
+            highlight(panel, pair->sector());
         }
     }
     if (created.size() > 2) {

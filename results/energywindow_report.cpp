@@ -72,7 +72,9 @@ void EnergyWindow::on_actionConclusions_triggered()
         dialog.removeCheck(QStringLiteral("DiagramCheck"));
         dialog.removeCheck(QStringLiteral("DiagramRCheck"));
     }
-    dialog.setCheckText(QStringLiteral("AnalysisCheck"), ui->actionAnalysis->text());
+    // An account without its own caption keeps the dialog's.
+    if (!ui->actionAnalysis->text().trimmed().isEmpty())
+        dialog.setCheckText(QStringLiteral("AnalysisCheck"), ui->actionAnalysis->text());
     if (!viewSwitch(AccountKeys::OptionAnalysis))
         dialog.removeCheck(QStringLiteral("AnalysisCheck"));
     if (!viewSwitch(AccountKeys::OptionOrgansBalance))
@@ -118,7 +120,9 @@ void EnergyWindow::on_actionConclusions_triggered()
 void EnergyWindow::fillReport(Report& report)
 {
     report.setReportText(ReportKeys::key(ReportKeys::ChakrasHeader), ui->actionChakras->text());
-    report.setReportText(QStringLiteral("ANALYSISHEADER"), ui->actionAnalysis->text());
+    if (!ui->actionAnalysis->text().trimmed().isEmpty())
+        report.setReportText(
+            ReportKeys::key(ReportKeys::AnalysisHeader), ui->actionAnalysis->text());
     report.addPixmap(QStringLiteral("logo.png"),
         loadPixmapFromResource(ResultKeys::key(ResultKeys::ReportLogo)));
     report.addPixmap(QStringLiteral("aura.png"),
@@ -131,7 +135,7 @@ void EnergyWindow::fillReport(Report& report)
     report.setReportValue(ReportKeys::key(ReportKeys::ParamsHeight), params.height() / 3);
     const QPixmap doshas = forReport(m_doshasWidget->getReportPixmap(ReportPictureSize));
     report.addPixmap(QStringLiteral("doshas.png"), doshas);
-    report.setReportValue(QStringLiteral("DOSHASHEIGHT"), doshas.height() / 3);
+    report.setReportValue(ReportKeys::key(ReportKeys::DoshasHeight), doshas.height() / 3);
     report.addPixmap(QStringLiteral("orgbalance.png"),
         forReport(m_balanceWidget->getAsPixmap(ReportBalanceSize, ReportScale, true, false)));
     report.addPixmap(QStringLiteral("diagram.png"),
@@ -143,7 +147,9 @@ void EnergyWindow::fillReport(Report& report)
     if (dataFile()->birthdayValid())
         report.addPixmap(QStringLiteral("biorhythms.png"),
             forReport(m_biorhythmsForm->chart()->getAsPicture(ReportPictureSize, ReportScale)));
-    report.setReportValue(QStringLiteral("BALANCELEGEND"), m_balanceWidget->getLabel()->text());
+    // The legend line is plain text.
+    report.setReportText(
+        ReportKeys::key(ReportKeys::BalanceLegend), m_balanceWidget->getLabel()->text());
 
     QString meridians;
     for (int i = 0; i < ui->YinYangListWidget->count() && i < m_meridianPictures->count(); ++i) {
@@ -156,11 +162,11 @@ void EnergyWindow::fillReport(Report& report)
         if (i % 4 == 3)
             meridians += QStringLiteral("</tr><tr>");
     }
-    report.setReportValue(QStringLiteral("MERIDIANLIST"),
+    report.setReportValue(ReportKeys::key(ReportKeys::MeridianList),
         QStringLiteral("<table width=\"540\" border=\"0\" cellspacing=\"4\"><tr>") + meridians
             + QStringLiteral("</tr></table>"));
-    report.setReportValue(QStringLiteral("ORGANSLIST"), organsTable());
-    report.setReportValue(QStringLiteral("CONCLUSIONS"), conclusions());
+    report.setReportValue(ReportKeys::key(ReportKeys::OrgansList), organsTable());
+    report.setReportValue(ReportKeys::key(ReportKeys::Conclusions), conclusions());
 }
 
 QString EnergyWindow::organsTable() const
@@ -222,10 +228,11 @@ void EnergyWindow::showErrorInReport(const QString& text)
 void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
 {
     // Whatever the page shows is saved, also a loader or an error text.
-    const QString name = getDefaultSaveFileName(QString(), tr("(products)"));
-    if (!saveToPDF(this, name, m_productsBrowser->document())
-        && !m_productsBrowser->document()->isEmpty())
-        QMessageBox::warning(this, tr("Save as PDF"), tr("The PDF file could not be written."));
+    const QString path = askPDFFileName(this, getDefaultSaveFileName(QString(), tr("(products)")));
+    if (path.isEmpty())
+        return;
+    if (!printToPDF(path, m_productsBrowser->document()))
+        QMessageBox::warning(this, tr("Save as PDF"), tr("Can't write %1.").arg(path));
 }
 
 // ---- Information -----------------------------------------------------------------------------

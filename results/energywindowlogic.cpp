@@ -7,6 +7,7 @@
 #include "document/organ.h"
 #include "document/organsparams.h"
 #include "document/system.h"
+#include "reports/reportkeys.h"
 #include "views/diagramwidget_p.h"
 
 #include <QCoreApplication>
@@ -199,24 +200,25 @@ QString withoutAddressQueries(const QString& text)
 QVector<QPair<QString, bool>> fullReportFlags(
     const std::function<bool(const QString&)>& checked, bool onlyCenters)
 {
+    using ReportKeys::key;
     const auto box = [&checked](const char* name) { return checked(QLatin1String(name)); };
     const bool descriptions = box("ChakraCheck") && box("ChakraDescrCheck");
     return {
-        {QStringLiteral("ABOUTGLIMORAEXISTS"), box("AboutCheck")},
-        {QStringLiteral("ENERGYFIELDEXISTS"), box("EnergyCheck")},
-        {QStringLiteral("DIAGRAMEXISTS"), box("DiagramCheck")},
-        {QStringLiteral("DIAGRAMREXISTS"), box("DiagramRCheck")},
-        {QStringLiteral("ANALYSISEXISTS"), box("AnalysisCheck")},
-        {QStringLiteral("BALANCEEXISTS"), box("BalanceCheck")},
-        {QStringLiteral("CHAKRASEXISTS"), box("ChakraCheck")},
-        {QStringLiteral("CHAKRADESCRIPTIONSEXISTS"), descriptions},
-        {QStringLiteral("CHAKRASCENTERS"), onlyCenters && descriptions},
-        {QStringLiteral("CHAKRASNORMAL"), !onlyCenters && descriptions},
-        {QStringLiteral("DOSHASEXISTS"), box("DoshasCheck")},
-        {QStringLiteral("YINYANGEXISTS"), box("YinYangCheck")},
-        {QStringLiteral("BIORHYTMSEXISTS"), box("BiorhytmsCheck")},
-        {QStringLiteral("PARAMSCONCLUSIONSEXISTS"), box("ConclusionsCheck")},
-        {QStringLiteral("PARAMSORGANSEXISTS"), box("OrgansCheck")},
+        {key(ReportKeys::AboutExists), box("AboutCheck")},
+        {key(ReportKeys::EnergyFieldExists), box("EnergyCheck")},
+        {key(ReportKeys::DiagramExists), box("DiagramCheck")},
+        {key(ReportKeys::DiagramRExists), box("DiagramRCheck")},
+        {key(ReportKeys::AnalysisExists), box("AnalysisCheck")},
+        {key(ReportKeys::BalanceExists), box("BalanceCheck")},
+        {key(ReportKeys::ChakrasExists), box("ChakraCheck")},
+        {key(ReportKeys::ChakraDescriptionsExists), descriptions},
+        {key(ReportKeys::ChakrasCenters), onlyCenters && descriptions},
+        {key(ReportKeys::ChakrasNormal), !onlyCenters && descriptions},
+        {key(ReportKeys::DoshasExists), box("DoshasCheck")},
+        {key(ReportKeys::YinYangExists), box("YinYangCheck")},
+        {key(ReportKeys::BiorhythmsExists), box("BiorhytmsCheck")},
+        {key(ReportKeys::ConclusionsExists), box("ConclusionsCheck")},
+        {key(ReportKeys::OrgansExists), box("OrgansCheck")},
     };
 }
 

@@ -233,7 +233,9 @@ void ViewFingerWindow::on_ShowContoursButton_toggled(bool checked)
 void ViewFingerWindow::on_ViewSectorsComboBox_currentIndexChanged(int index)
 {
     m_panel->setSelectedSector(-1);
-    m_panel->setSelectedSector(index - 1);
+    // Entry 0 is the whole picture; no entry (-1) highlights nothing either.
+    if (index > 0)
+        m_panel->setSelectedSector(index - 1);
     const QStringList values = m_valueLists.value(index);
     QLabel* const labels[] = {ui->MainAreaLabel, ui->MainEnergyLabel, ui->MainMidIntensityLabel,
         ui->InnerNoiseLabel, ui->InnerNoisePercentLabel, ui->OuterContourLengthLabel,

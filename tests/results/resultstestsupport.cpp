@@ -32,8 +32,8 @@ void useFunctions(const QJsonObject& functions)
 void tolerateWindowNoise()
 {
     TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
-    TestSupport::tolerateMessage(
-        QRegularExpression(QStringLiteral("This plugin does not support (setParent|raise)")));
+    TestSupport::tolerateMessage(QRegularExpression(
+        QStringLiteral("This plugin does not support (setParent|raise|grabbing the keyboard)")));
 }
 
 void useFullAccount()

@@ -19,15 +19,25 @@
 #include "widgets/quickinfowidget.h"
 
 #include "../document/resulttesthelpers.h"
+#include "../widgets/modalwatcher.h"
+#include "reports/fullreportoptionsdialog.h"
+#include "widgets/selectdirdialog.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include <memory>
@@ -545,6 +555,105 @@ private slots:
         for (QuickInfoWidget* info : open)
             shown += info->isVisible() ? 1 : 0;
         QCOMPARE(shown, 1);
+    }
+
+    // The report offers the sections the account shows and the session has.
+    void reportSections_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QStringList>("switchesOff");
+        QTest::addColumn<QStringList>("removed");
+        const QString full = TestSupport::dataPath(QStringLiteral("document/fullscan.gmd"));
+        QTest::newRow("everything") << full << QStringList() << QStringList();
+        QTest::newRow("organs energy off") << full << QStringList {"organs_energy"}
+                                           << QStringList {"ConclusionsCheck", "OrgansCheck"};
+        QTest::newRow("no chakra descriptions")
+            << full << QStringList {"chakras_description"} << QStringList {"ChakraDescrCheck"};
+        QTest::newRow("chakras off")
+            << full << QStringList {"chakras"} << QStringList {"ChakraCheck", "ChakraDescrCheck"};
+        QTest::newRow("diagram off")
+            << full << QStringList {"diagram"} << QStringList {"DiagramCheck", "DiagramRCheck"};
+        QTest::newRow("several off")
+            << full
+            << QStringList {"efield", "analysis", "organs_balance", "yin_yang", "biorthytms"}
+            << QStringList {"EnergyCheck", "AnalysisCheck", "BalanceCheck", "BiorhytmsCheck",
+                   "YinYangCheck"};
+        QTest::newRow("no doshas") << ResultTest::fixtureWithout(
+            QStringLiteral("fullscan"), QStringLiteral("energy/organs/doshas"))
+                                   << QStringList() << QStringList {"DoshasCheck"};
+    }
+
+    void reportSections()
+    {
+        QFETCH(QString, document);
+        QFETCH(QStringList, switchesOff);
+        QFETCH(QStringList, removed);
+        ResultsTest::useFunctions(ResultsTest::functionsWithout(switchesOff));
+        auto window = open(document);
+        QStringList offered;
+        QString analysisCaption;
+        whenModal<FullReportOptionsDialog>(
+            [&offered, &analysisCaption](FullReportOptionsDialog* dialog) {
+                for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+                    if (box->isVisible())
+                        offered << box->objectName();
+                }
+                analysisCaption
+                    = dialog->findChild<QCheckBox*>(QStringLiteral("AnalysisCheck"))->text();
+                dialog->reject();
+            });
+        window->findChild<QAction*>(QStringLiteral("actionConclusions"))->trigger();
+        const QStringList all {"AboutCheck", "EnergyCheck", "AnalysisCheck", "DiagramCheck",
+            "DiagramRCheck", "BalanceCheck", "ChakraCheck", "ChakraDescrCheck", "DoshasCheck",
+            "BiorhytmsCheck", "YinYangCheck", "OrgansCheck", "ConclusionsCheck"};
+        QStringList expected;
+        for (const QString& box : all) {
+            if (!removed.contains(box))
+                expected << box;
+        }
+        offered.sort();
+        expected.sort();
+        QCOMPARE(offered, expected);
+        // The fixture account has no caption of its own: the dialog keeps its own.
+        QCOMPARE(analysisCaption, QStringLiteral("Analysis"));
+    }
+
+    // One picture per visible page; the energy diagram goes without the overlay, which stays
+    // on the page.
+    void saveAllPictures_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("full scan") << fullScan() << 10;
+        QTest::newRow("offline") << TestSupport::dataPath(
+            QStringLiteral("document/offline_fullscan.gmd"))
+                                 << 1;
+    }
+
+    void saveAllPictures()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, pictures);
+        auto window = open(document);
+        auto* overlay = window->findChild<QToolButton*>(QStringLiteral("ShowHealthStatusButton"));
+        overlay->click();
+        QTemporaryDir folder;
+        whenModal<SelectDirDialog>([&folder](SelectDirDialog* dialog) {
+            auto* tree = dialog->findChild<QTreeView*>();
+            auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+            tree->setCurrentIndex(model->index(folder.path()));
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        });
+        window->findChild<QToolButton*>(QStringLiteral("EnergyFieldSaveAllPicturesButton"))
+            ->click();
+        const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.png")});
+        QCOMPARE(files.size(), pictures);
+        for (const QString& file : files)
+            QVERIFY(file.startsWith(m_session->defaultSaveFileName() + QStringLiteral(" (")));
+        QVERIFY(overlay->isChecked());
+        QVERIFY(window->energyDiagram()->diagramData().value(1).visible || pictures == 1);
     }
 
     void writtenInformationOpensAsSpecified()
