@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/experimenttypes.h"
+#include "app/settingskeys.h"
 #include "app/thememanager.h"
 #include "tools/styledebug.h"
 #include "widgets/iconsource.h"
@@ -11,7 +12,6 @@
 
 namespace {
 AppEngineWidgets* s_instance = nullptr;
-const char* const KeyLargeIcons = "theme/largeicons";
 } // namespace
 
 AppEngineWidgets::AppEngineWidgets()
@@ -32,13 +32,13 @@ AppEngineWidgets::AppEngineWidgets()
     if (getIsDebug())
         StyleDebug::attach(QKeySequence(QStringLiteral("F5")));
 
-    m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(KeyLargeIcons), false);
+    m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(SettingsKeys::LargeIcons), false);
     setLargeToolIcons(m_largeIcons);
 }
 
 AppEngineWidgets::~AppEngineWidgets()
 {
-    AppConfig::instance()->setValue(QLatin1String(KeyLargeIcons), m_largeIcons);
+    AppConfig::instance()->setValue(QLatin1String(SettingsKeys::LargeIcons), m_largeIcons);
     setLargeToolIcons(false);
     ThemeManager::free();
 }

@@ -95,6 +95,7 @@ FakeService::FakeService(QObject* parent)
     , m_key(Deployment::DefaultServiceKey)
 {
     qRegisterMetaType<FakeRequest>();
+    m_lists.accountExists = [this](const QString& login) { return m_accounts.contains(login); };
     connect(m_server, &QTcpServer::newConnection, this, &FakeService::onNewConnection);
 }
 
@@ -342,8 +343,11 @@ void FakeService::handleRpc(QTcpSocket* socket, FakeRequest& request)
 
 QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
 {
-    *found = true;
     const QString method = request.method;
+    const QJsonValue listAnswer = m_lists.answer(method, request.params, request.login, found);
+    if (*found)
+        return listAnswer;
+    *found = true;
     QJsonObject result;
     if (method == QLatin1String("user_getInfo")) {
         const auto account = m_accounts.constFind(request.login);
@@ -378,8 +382,7 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
     }
     static const QStringList numberResults {QStringLiteral("exp_updateExpComments"),
         QStringLiteral("exp_removeFinger"), QStringLiteral("exp_calcExp"),
-        QStringLiteral("exp_recalcFingers"), QStringLiteral("cal_setCalibration"),
-        QStringLiteral("exp_uploadExperiment")};
+        QStringLiteral("exp_recalcFingers"), QStringLiteral("cal_setCalibration")};
     if (numberResults.contains(method))
         return QJsonValue(0);
     *found = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fakelists.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -66,9 +68,9 @@ struct FakeRequest
 // at "/tqa/rpc.php", session documents at "/tqa/expget.php" and report data at
 // "/tqa/expreport.php". It answers from scripted replies (per method or per download, in the
 // order they were added), else by built-in rules: "user_getInfo" checks the accounts, the
-// session calls succeed, downloads serve the documents given. It records every request. Like a
-// real HTTP/1.1 server it keeps a connection open for further requests unless the client asks
-// to close it.
+// list methods work on the lists in memory, the session calls succeed, downloads serve the
+// documents given. It records every request. Like a real HTTP/1.1 server it keeps a
+// connection open for further requests unless the client asks to close it.
 class FakeService : public QObject
 {
     Q_OBJECT
@@ -109,6 +111,9 @@ public:
     // Downloads are checked against the accounts (an error text with HTTP 200 otherwise, as
     // the real service answers).
     void setCheckDownloadCredentials(bool check) { m_checkDownloads = check; }
+
+    // The cards, labels and sessions the list methods work on.
+    FakeLists& lists() { return m_lists; }
 
     QList<FakeRequest> requests() const { return m_requests; }
     // The JSON-RPC requests of a method, in order.
@@ -169,6 +174,7 @@ private:
     int m_answerDelay = 0;
     QList<FakeRequest> m_requests;
     int m_nextSessionId = 1000;
+    FakeLists m_lists;
 };
 
 Q_DECLARE_METATYPE(FakeRequest)

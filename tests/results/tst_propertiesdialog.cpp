@@ -1,7 +1,7 @@
 #include "results/propertiesdialog.h"
 #include "testsupport.h"
 
-#include "../widgets/modalwatcher.h"
+#include "modalwatcher.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>

@@ -6,7 +6,7 @@
 #include "testsupport.h"
 #include "widgets/toolbaractions.h"
 
-#include "../widgets/modalwatcher.h"
+#include "modalwatcher.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
