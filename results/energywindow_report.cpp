@@ -10,12 +10,12 @@
 #include "document/datafile.h"
 #include "document/doshainformation.h"
 #include "document/organsparams.h"
+#include "reports/editdocumentwindow.h"
 #include "reports/fullreportoptionsdialog.h"
 #include "reports/pvfullreport.h"
 #include "reports/pvreport.h"
 #include "reports/reportkeys.h"
 #include "results/energywindowlogic.h"
-#include "results/reporteditor.h"
 #include "results/resultkeys.h"
 #include "server/accountkeys.h"
 #include "server/contentsourcemanager.h"
@@ -113,8 +113,11 @@ void EnergyWindow::on_actionConclusions_triggered()
     if (m_productsReportShown)
         report.addImageResources(m_productsBrowser->getImageResources());
 
-    openReportEditor(this, ReportKeys::key(ReportKeys::EnergyFullReport), report.resources(),
-        report.content(), getDefaultSaveFileName(QString(), tr("(Conclusions)")));
+    // The editor keeps its own copy of the HTML and the pictures; it deletes itself when closed.
+    auto* editor = new EditDocumentWindow(ReportKeys::key(ReportKeys::EnergyFullReport), this);
+    editor->addImageResources(report.resources());
+    editor->loadHtml(report.content(), getDefaultSaveFileName(QString(), tr("(Conclusions)")));
+    editor->show();
 }
 
 void EnergyWindow::fillReport(Report& report)

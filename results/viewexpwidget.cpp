@@ -5,6 +5,7 @@
 #include "app/deployment.h"
 #include "app/utilsgui.h"
 #include "document/datafile.h"
+#include "lists/carditem.h"
 #include "results/energywindow.h"
 #include "results/expwindow.h"
 #include "results/propertiesdialog.h"
@@ -57,6 +58,14 @@ QToolButton* ViewExpWidget::fullViewButton() const
 ExpWindow* ViewExpWidget::currentWindow() const
 {
     return qobject_cast<ExpWindow*>(ui->stackedWidget->currentWidget());
+}
+
+bool ViewExpWidget::loadFile(
+    const QString& path, const QSharedPointer<CardItem>& card, int expId, const QString& comments)
+{
+    if (!card)
+        return loadFile(path, QString(), 0, QDate(), expId, comments);
+    return loadFile(path, card->name(), card->sex(), card->birthday(), expId, comments);
 }
 
 bool ViewExpWidget::loadFile(const QString& path, const QString& userName, int userSex,

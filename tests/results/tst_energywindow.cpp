@@ -19,7 +19,9 @@
 #include "widgets/quickinfowidget.h"
 
 #include "../document/resulttesthelpers.h"
-#include "../widgets/modalwatcher.h"
+#include "modalwatcher.h"
+#include "reports/editdocumentwindow.h"
+#include "reports/exttextedit.h"
 #include "reports/fullreportoptionsdialog.h"
 #include "widgets/selectdirdialog.h"
 
@@ -616,6 +618,31 @@ private slots:
         QCOMPARE(offered, expected);
         // The fixture account has no caption of its own: the dialog keeps its own.
         QCOMPARE(analysisCaption, QStringLiteral("Analysis"));
+    }
+
+    // The chosen sections reach the report, which opens in the editor.
+    void fullReport()
+    {
+        AppConfig::instance()->setValue(QStringLiteral("chakrawidget/onlyCenters"), true);
+        auto window = open(fullScan());
+        whenModal<FullReportOptionsDialog>([](FullReportOptionsDialog* dialog) {
+            dialog->findChild<QCheckBox*>(QStringLiteral("YinYangCheck"))->setChecked(false);
+            dialog->findChild<QCheckBox*>(QStringLiteral("ChakraCheck"))->setChecked(true);
+            dialog->findChild<QCheckBox*>(QStringLiteral("ChakraDescrCheck"))->setChecked(true);
+            dialog->accept();
+        });
+        window->findChild<QAction*>(QStringLiteral("actionConclusions"))->trigger();
+        auto* editor = window->findChild<EditDocumentWindow*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(),
+            m_session->defaultSaveFileName(QString(), QStringLiteral("(Conclusions)")));
+        const QString text = editor->editor()->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("Nervous centers")));
+        QVERIFY(text.contains(QStringLiteral("Centre 1")));
+        QVERIFY(!text.contains(QStringLiteral("Sahasrara")));
+        QVERIFY(!text.contains(QStringLiteral("Yin - Yang meridians")));
+        QVERIFY(text.contains(QStringLiteral("Herbal tea")));
+        delete editor;
     }
 
     // One picture per visible page; the energy diagram goes without the overlay, which stays

@@ -6,7 +6,7 @@
 #include "widgets/paramsexportdialog.h"
 
 #include "../document/resulttesthelpers.h"
-#include "../widgets/modalwatcher.h"
+#include "modalwatcher.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,5 @@
 #include "document/datafile.h"
+#include "lists/carditem.h"
 #include "results/expwindow.h"
 #include "results/propertiesdialog.h"
 #include "results/viewexpwidget.h"
@@ -203,8 +204,13 @@ private slots:
     void personComesFromTheCardOrTheDocument()
     {
         ViewExpWidget viewer;
-        QVERIFY(viewer.loadFile(fixture(QStringLiteral("minimal.gmd")), QStringLiteral("Card"), 1,
-            QDate(1980, 1, 2), -1, QString()));
+        QSharedPointer<CardItem> card(new CardItem);
+        card->setName(QStringLiteral("Card"));
+        card->setSex(1);
+        card->setBirthday(QDate(1980, 1, 2));
+        QVERIFY(viewer.loadFile(fixture(QStringLiteral("minimal.gmd")), card, 5, QString()));
+        QCOMPARE(viewer.dataFile()->expId(), 5);
+        QCOMPARE(viewer.dataFile()->userBirthday(), QDate(1980, 1, 2));
         QCOMPARE(viewer.dataFile()->userName(), QStringLiteral("Card"));
         QCOMPARE(viewer.dataFile()->userSex(), 1);
         QVERIFY(viewer.loadFile(fixture(QStringLiteral("fullscan.gmd")), QStringLiteral("Card"), 0,

@@ -13,7 +13,7 @@
 #include "widgets/plotwidget.h"
 #include "widgets/quickinfowidget.h"
 
-#include "../widgets/modalwatcher.h"
+#include "modalwatcher.h"
 
 #include <QAction>
 #include <QComboBox>
