@@ -356,6 +356,8 @@ void EnergyWindow::on_CreateMusicButton_clicked()
             self->ui->CreateMusicButton->setEnabled(true);
     };
     waitTime(500);
+    if (!self)
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (const ChakraMusicParams& record : params) {
         if (!QFile::exists(record.sampleFile)) {

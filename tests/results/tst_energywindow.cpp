@@ -15,6 +15,7 @@
 #include "views/diagramwidget_p.h"
 #include "views/fingerpanel.h"
 #include "views/fingersgridwidget.h"
+#include "widgets/custommessageform.h"
 #include "widgets/multiimagepanel.h"
 #include "widgets/quickinfowidget.h"
 
@@ -29,14 +30,19 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -643,6 +649,50 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Yin - Yang meridians")));
         QVERIFY(text.contains(QStringLiteral("Herbal tea")));
         delete editor;
+    }
+
+    // While the music is made the overlay tells what happens and the button waits; the
+    // window may go meanwhile, and the music is still written.
+    void chakraMusic()
+    {
+        AppConfig::instance()->setValue(QStringLiteral("chakrawidget/onlyCenters"), true);
+        auto owned = open(fullScan());
+        QPointer<EnergyWindow> window = owned.release();
+        const QString path = TestSupport::homePath() + QStringLiteral("/music.mp3");
+        QString proposed;
+        whenModal<QFileDialog>([path, &proposed](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            proposed = name->text();
+            name->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QString overlay;
+        QString progress;
+        bool buttonEnabled = true;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, &watch, [&] {
+            if (!window)
+                return;
+            auto* message = window->chakraMessage();
+            progress = message->findChild<QLabel*>(QStringLiteral("BottomTextLabel"))->text();
+            if (message->isHidden() || !progress.endsWith(QLatin1Char('%')))
+                return;
+            overlay = message->findChild<QLabel*>(QStringLiteral("TopTextLabel"))->text();
+            buttonEnabled
+                = window->findChild<QToolButton*>(QStringLiteral("CreateMusicButton"))->isEnabled();
+            delete window.data();
+        });
+        watch.start();
+        window->findChild<QToolButton*>(QStringLiteral("CreateMusicButton"))->click();
+        watch.stop();
+        QCOMPARE(proposed,
+            m_session->defaultSaveFileName(QStringLiteral("mp3"), QStringLiteral("(music)")));
+        QVERIFY(!window);
+        QCOMPARE(overlay, QStringLiteral("Creating music based on of this center alignment"));
+        QVERIFY(!buttonEnabled);
+        QVERIFY(progress.endsWith(QLatin1Char('%')));
+        QVERIFY(QFileInfo(path).size() > 0);
     }
 
     // One picture per visible page; the energy diagram goes without the overlay, which stays
