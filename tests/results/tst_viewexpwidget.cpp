@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -382,6 +383,24 @@ private slots:
         DataFile copy;
         QVERIFY(copy.load(target));
         QCOMPARE(copy.expType(), ExperimentTypes::CALIBRATION_SCAN);
+    }
+
+    void saveAsTellsAFailedWrite()
+    {
+        ViewExpWidget viewer;
+        QVERIFY(load(viewer, ResultsTest::sessionCopy(QStringLiteral("calibration.gmd"))));
+        const QString target = TestSupport::homePath() + QStringLiteral("/missing/folder/x.gmd");
+        whenModal<QFileDialog>([target](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QStringList messages;
+        whenModal<QMessageBox>([&messages](QMessageBox* box) {
+            messages << box->text();
+            box->accept();
+        });
+        QVERIFY(!viewer.saveAs());
+        QCOMPARE(messages, QStringList {QStringLiteral("Can't write %1.").arg(target)});
     }
 
     void windowEditsReachTheHost()
