@@ -12,6 +12,8 @@
 #include "results/resultkeys.h"
 #include "server/accountkeys.h"
 #include "server/userdata.h"
+#include "timeseries/medwindow.h"
+#include "timeseries/monwindow.h"
 #include "widgets/filedialogs.h"
 
 #include <QApplication>
@@ -193,8 +195,12 @@ ExpWindow* ViewExpWidget::getExpWindow(ExperimentTypes::Type type)
 ExpWindow* ViewExpWidget::createExpWindow(int key)
 {
     switch (key) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        return new MonWindow(nullptr, this, {0, 1});
     case ExperimentTypes::FULL_SCAN:
         return new EnergyWindow(nullptr, this);
+    case ExperimentTypes::MEDITATION_SCAN:
+        return new MedWindow(nullptr, this);
     default:
         // Types without a window of their own, and every type without view rights.
         return new ExpWindow(nullptr, this);
