@@ -1,15 +1,19 @@
-// Opening the full-scan fixture in the session viewer (the document loaded, every page of the
+// Opening a full-scan document in the session viewer (the document loaded, every page of the
 // full-scan window filled, the current page painted once) beside loading the document alone.
 // "warm" reuses the viewer and its window, as the session list does from the second session
-// on; otherwise each run builds a new viewer.
+// on; otherwise each run builds a new viewer. "doc" 0 is the small test fixture, 1 a document
+// of realistic size (1.4 MB).
 #include "app/appconfig.h"
 #include "app/utils.h"
 #include "document/datafile.h"
+#include "results/energywindow.h"
 #include "results/viewexpwidget.h"
 #include "server/userdata.h"
 
 #include "benchsupport.h"
+#include "fullscandocument.h"
 
+#include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -21,7 +25,11 @@
 
 namespace {
 
-const QString FullScan = QStringLiteral(GLIMORA_FIXTURES "/document/fullscan.gmd");
+QString document(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? QStringLiteral(GLIMORA_FIXTURES "/document/fullscan.gmd")
+                               : BenchSupport::fullScanPath();
+}
 const QSize WindowSize(1280, 800);
 
 void useFullAccount()
@@ -39,19 +47,20 @@ void useFullAccount()
 
 void BM_LoadDocument(benchmark::State& state)
 {
+    const QString path = document(state);
     DataFile session;
     for (auto _ : state) {
-        if (!session.load(FullScan))
-            state.SkipWithError("the fixture does not load");
+        if (!session.load(path))
+            state.SkipWithError("the document does not load");
     }
 }
-BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDocument)->ArgName("doc")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Argument: 1 reuses the viewer.
 void BM_OpenInViewer(benchmark::State& state)
 {
     useFullAccount();
-    const bool warm = state.range(0) != 0;
+    const QString path = document(state);
+    const bool warm = state.range(1) != 0;
     QImage page(WindowSize, QImage::Format_ARGB32_Premultiplied);
     std::unique_ptr<QSplitter> host;
     ViewExpWidget* viewer = nullptr;
@@ -64,22 +73,32 @@ void BM_OpenInViewer(benchmark::State& state)
     };
     if (warm) {
         makeViewer();
-        viewer->loadFile(FullScan, QString(), 0, QDate(), -1, QString());
+        viewer->loadFile(path, QString(), 0, QDate(), -1, QString());
     }
     for (auto _ : state) {
         if (!warm)
             makeViewer();
         // The loading page makes the same path load again.
         viewer->setLoadingProgress(QString(), QString());
-        if (!viewer->loadFile(FullScan, QString(), 0, QDate(), -1, QString()))
-            state.SkipWithError("the viewer did not load the fixture");
+        if (!viewer->loadFile(path, QString(), 0, QDate(), -1, QString()))
+            state.SkipWithError("the viewer did not load the document");
         QPainter painter(&page);
         host->render(&painter);
         painter.end();
         benchmark::DoNotOptimize(page.constBits());
     }
+    // Both documents fill every page: the figures compare the same work.
+    int pages = 0;
+    if (auto* window = qobject_cast<EnergyWindow*>(viewer->currentWindow())) {
+        for (const QAction* action : window->pageActions())
+            pages += action->isVisible() ? 1 : 0;
+    }
+    state.counters["pages"] = pages;
 }
-BENCHMARK(BM_OpenInViewer)->ArgName("warm")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInViewer)
+    ->ArgNames({"doc", "warm"})
+    ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// A full-scan document of realistic size (1.4 MB: ten fingers with their pictures, 360-beam
+// contours, spectra and sectors; the three energy-field projections; organs and systems),
+// written once per run into the temporary folder, for the benchmarks of the document and of
+// the windows that show it.
+namespace BenchSupport {
+// The path of the document, made on first use.
+const QString& fullScanPath();
+} // namespace BenchSupport
