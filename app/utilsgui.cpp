@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmapCache>
@@ -209,6 +210,16 @@ QPixmap loadPixmapFromResource(const QString& path)
     pixmap.load(resolve2xFileName(path));
     QPixmapCache::insert(path, pixmap);
     return pixmap;
+}
+
+QIcon loadIconFromResource(const QString& path)
+{
+    // Never freed: icon engines live in plugins that may be gone when statics are destroyed.
+    static auto* const icons = new QHash<QString, QIcon>;
+    auto found = icons->constFind(path);
+    if (found == icons->constEnd())
+        found = icons->insert(path, QIcon(path));
+    return *found;
 }
 
 void drawCenteredText(

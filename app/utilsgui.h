@@ -60,6 +60,8 @@ QPixmap joinPixmaps(const QVector<QPixmap>& pixmaps, bool vertical, int spacing,
     const QColor& background, int alignment);
 // The resource picture through the process-wide pixmap cache, in its high-resolution variant.
 QPixmap loadPixmapFromResource(const QString& path);
+// One shared icon per path (GUI thread): an SVG icon parses its file once, not once per widget.
+QIcon loadIconFromResource(const QString& path);
 
 // ---- Painting -------------------------------------------------------------------------------
 

@@ -29,14 +29,19 @@ void copyValues(const Ellipse* from, Ellipse* to)
         to->reset();
 }
 
-// Pictures of caches whose program no longer runs: "off_finger_" process "_" cache "_" index.
-void removeLeftovers(const QString& folder)
+// Pictures of caches whose program no longer runs ("off_finger_" process "_" cache "_" index),
+// and any left under this cache's own name by an ended program that had the same process id.
+void removeLeftovers(const QString& folder, const QString& ownPrefix)
 {
     static const QRegularExpression name(QStringLiteral("^off_finger_(\\d+)_\\d+_-?\\d+\\.png$"));
     const qint64 self = QCoreApplication::applicationPid();
     const QStringList files = QDir(folder).entryList(
         QStringList {FilePrefix + QStringLiteral("*") + FileSuffix}, QDir::Files);
     for (const QString& file : files) {
+        if (file.startsWith(ownPrefix)) {
+            QFile::remove(folder + file);
+            continue;
+        }
         const QRegularExpressionMatch match = name.match(file);
         if (!match.hasMatch())
             continue;
@@ -57,8 +62,7 @@ OfflineFingerCache::OfflineFingerCache()
     , m_prefix(FilePrefix
           + QStringLiteral("%1_%2_").arg(QCoreApplication::applicationPid()).arg(s_nextCache++))
 {
-    removeLeftovers(m_folder);
-    clear();
+    removeLeftovers(m_folder, m_prefix);
 }
 
 OfflineFingerCache::~OfflineFingerCache()
@@ -68,10 +72,15 @@ OfflineFingerCache::~OfflineFingerCache()
 
 void OfflineFingerCache::clear()
 {
-    const QStringList files = QDir(m_folder).entryList(
-        QStringList {m_prefix + QStringLiteral("*") + FileSuffix}, QDir::Files);
-    for (const QString& file : files)
-        QFile::remove(m_folder + file);
+    // The folder may hold many files (the download caches share it): it is read only when this
+    // cache has written pictures there.
+    if (m_wroteFiles) {
+        const QStringList files = QDir(m_folder).entryList(
+            QStringList {m_prefix + QStringLiteral("*") + FileSuffix}, QDir::Files);
+        for (const QString& file : files)
+            QFile::remove(m_folder + file);
+        m_wroteFiles = false;
+    }
     m_records.clear();
 }
 
@@ -89,6 +98,7 @@ bool OfflineFingerCache::addFile(int index, FingerType::Type finger, const Ellip
     record.extra = extra;
     m_records.insert(index, record);
     const QString path = getFingerFileName(index);
+    m_wroteFiles = true;
     if (picture.save(path, "PNG"))
         return true;
     LOG.noquote() << QStringLiteral("Can't save the offline finger picture %1").arg(path);
@@ -200,6 +210,7 @@ bool OfflineFingerCache::loadFromOffline(const QString& text, int firstRecord)
         record.ellipse->set(fields.at(1).toDouble(), fields.at(2).toDouble(), 0, 0, 0);
         record.extra = fields.size() >= 5 ? fields.at(4) : QString();
         m_records.insert(index, record);
+        m_wroteFiles = true;
         if (!ba2file(getFingerFileName(index), QByteArray::fromBase64(fields.at(3).toLatin1())))
             return false;
     }

@@ -35,7 +35,8 @@ public:
     // What introduces each record of an offline data string.
     static const QString RecordSeparator;
 
-    // Also deletes the pictures that caches of programs no longer running left behind.
+    // Also deletes the pictures that caches of programs no longer running left behind, and any
+    // under this cache's own name (a process id used again).
     OfflineFingerCache();
     // Deletes this cache's pictures.
     ~OfflineFingerCache();
@@ -87,4 +88,6 @@ private:
     // "off_finger_" and this cache's own part.
     QString m_prefix;
     QMap<int, FingerCacheRecord> m_records;
+    // Whether pictures of this cache may be in the folder.
+    bool m_wroteFiles = false;
 };

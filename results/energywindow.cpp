@@ -34,6 +34,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <utility>
+
 using AccountKeys::key;
 
 namespace {
@@ -64,6 +66,7 @@ EnergyWindow::EnergyWindow(QWidget* parent, QWidget* owner)
     , ui(new Ui::EnergyWindow)
 {
     ui->setupUi(this);
+    setupIcons();
     correctToolBar(ui->mainToolBar, true);
 
     const UserData* user = UserData::instance();
@@ -103,13 +106,13 @@ EnergyWindow::EnergyWindow(QWidget* parent, QWidget* owner)
     setupFingers();
     setupEnergyField();
 
-    m_balanceWidget = new BalanceWidget(this);
+    m_balanceWidget = new BalanceWidget(ui->BalanceTab);
     m_balanceWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->BalanceTabLayout->insertWidget(1, m_balanceWidget);
 
     setupAnalysis();
 
-    m_biorhythmsForm = new BiorhythmsForm(false, this);
+    m_biorhythmsForm = new BiorhythmsForm(false, ui->BiorhytmsTab);
     ui->BiorhytmsTabLayout->addWidget(m_biorhythmsForm);
 
     m_doshasWidget = DoshasWidget::createDoshasContainerWidget(ui->DoshasTab, false);
@@ -129,6 +132,45 @@ EnergyWindow::~EnergyWindow()
     delete ui;
 }
 
+void EnergyWindow::setupIcons()
+{
+    // Set here rather than in the form: the shared icons parse and draw each picture once for
+    // every window that shows it.
+    const auto icon = [](const char* file) {
+        return loadIconFromResource(ResultKeys::key(ResultKeys::IconFolder) + QLatin1String(file));
+    };
+    const std::pair<QAction*, const char*> actions[] = {{ui->actionFingers, "one_finger.svg"},
+        {ui->actionEnergy_field, "aura.svg"}, {ui->actionChakras, "chakras.svg"},
+        {ui->actionYinYang, "yin-yang.svg"}, {ui->actionDoshas, "ayurveda.svg"},
+        {ui->actionVertebras, "vertebra.svg"}, {ui->actionDiagram, "diagram.svg"},
+        {ui->actionDiagramI, "diagram.svg"}, {ui->actionBalance, "balance.svg"},
+        {ui->actionScreening, "organs_energy.svg"}, {ui->actionAnalysis, "analysis.svg"},
+        {ui->actionBiorhythms, "biorthythms.svg"}, {ui->actionProducts, "cart.svg"},
+        {ui->actionConclusions, "printer.svg"}, {ui->actionExportParameters, "file-delimited.svg"},
+        {ui->actionShowOriginalImage, "one_finger_gray.svg"},
+        {ui->actionShowOldPalette, "one_finger.svg"},
+        {ui->actionShowNewPalette, "one_finger_newp.svg"},
+        {ui->actionShowOriginalImageAura, "one_finger_gray.svg"},
+        {ui->actionShowOldPaletteAura, "one_finger.svg"},
+        {ui->actionShowNewPaletteAura, "one_finger_newp.svg"}};
+    for (const auto& action : actions)
+        action.first->setIcon(icon(action.second));
+
+    const std::pair<QToolButton*, const char*> buttons[] = {
+        {ui->EnergyFieldSaveAllPicturesButton, "image-multiple-outline.svg"},
+        {ui->CreateMusicButton, "music.svg"}, {ui->ProductsSaveAsPDFButton, "file-pdf-box.svg"}};
+    for (const auto& button : buttons)
+        button.first->setIcon(icon(button.second));
+    // Every page's "Save as picture" and information buttons.
+    const QList<QToolButton*> pageButtons = ui->stackedWidget->findChildren<QToolButton*>();
+    for (QToolButton* button : pageButtons) {
+        if (button->objectName().endsWith(QLatin1String("SaveAsPictureButton")))
+            button->setIcon(icon("image-outline.svg"));
+        else if (button->objectName().endsWith(QLatin1String("InfoButton")))
+            button->setIcon(icon("information_white.svg"));
+    }
+}
+
 void EnergyWindow::setupChakras()
 {
     const bool descriptions = viewSwitch(AccountKeys::OptionChakrasDescription);
@@ -141,25 +183,24 @@ void EnergyWindow::setupChakras()
     else
         ui->ChakraDescriptionWidget->hide();
 
-    m_chakraMessage = new CustomMessageForm(
-        CustomMessageForm::WaitMessage, QString(), QString(), m_chakraWidget);
     ui->chakrasTopButtonLayout->addWidget(
-        new ShareButton(this, [this](QString& title, QString& picture, QString& text) {
-            getChakraShareContent(title, picture, text);
-        }));
+        new ShareButton(ui->chakrasTopButtonLayout->parentWidget(),
+            [this](QString& title, QString& picture, QString& text) {
+                getChakraShareContent(title, picture, text);
+            }));
     updateChakrasView();
 }
 
 void EnergyWindow::setupYinYang()
 {
-    m_meridianPictures = new MultiImagePanel(this);
+    m_meridianPictures = new MultiImagePanel(ui->YinYangLayout->parentWidget());
     m_meridianPictures->setBgColor(Qt::transparent);
     m_meridianPictures->setCanZoom(true);
     m_meridianPictures->setTransformMode(Qt::SmoothTransformation);
     m_meridianPictures->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     for (const char* name : MeridianPictures)
-        m_meridianPictures->addPicture(loadPixmapFromResource(
-            ResultKeys::key(ResultKeys::MeridianFolder) + QLatin1String(name)));
+        m_meridianPictures->addPictureFile(
+            ResultKeys::key(ResultKeys::MeridianFolder) + QLatin1String(name));
     ui->YinYangLayout->insertWidget(0, m_meridianPictures);
     ui->YinYangLayout->setStretch(0, 30);
     ui->YinYangLayout->setStretch(1, 40);
@@ -174,12 +215,13 @@ void EnergyWindow::setupYinYang()
 
 void EnergyWindow::setupVertebras()
 {
-    m_vertebrasWidget = new VertebrasWidget(this);
+    m_vertebrasWidget = new VertebrasWidget(ui->VertebrasContainerLayout->parentWidget());
     connect(m_vertebrasWidget, &VertebrasWidget::clickedOnNote, this,
         &EnergyWindow::clickedOnVertebrasNote);
     ui->VertebrasContainerLayout->addWidget(m_vertebrasWidget);
 
-    m_vertebrasBalancePlot = new EnergyBalancePlot(nullptr);
+    m_vertebrasBalancePlot
+        = new EnergyBalancePlot(ui->VertebrasBalanceContainerLayout->parentWidget());
     m_vertebrasBalancePlot->setShowXLabels(false);
     m_vertebrasBalancePlot->showLegend(false);
     m_vertebrasBalancePlot->setXAxisTitle(QString());
@@ -196,7 +238,7 @@ void EnergyWindow::setupDiagrams()
 
 void EnergyWindow::setupFingers()
 {
-    m_fingersGrid = new FingersGridWidget(this);
+    m_fingersGrid = new FingersGridWidget(ui->FingersTab);
     m_fingersGrid->setupQuorGrid(this, SLOT(fingerPanelClicked(FingerType::Type)));
     ui->FingersTabLayout->addWidget(m_fingersGrid);
     const int palette
@@ -221,9 +263,10 @@ void EnergyWindow::setupEnergyField()
     currentAuraSelectionChanged(FingerType::FINGER_1R, -1);
 
     ui->energyFieldTopButtonsLayout->addWidget(
-        new ShareButton(this, [this](QString& title, QString& picture, QString& text) {
-            getAuraShareContent(title, picture, text);
-        }));
+        new ShareButton(ui->energyFieldTopButtonsLayout->parentWidget(),
+            [this](QString& title, QString& picture, QString& text) {
+                getAuraShareContent(title, picture, text);
+            }));
 
     const int palette
         = AppConfig::instance()->intValue(ResultKeys::key(ResultKeys::FullScanPaletteAura), 2);
@@ -239,7 +282,8 @@ void EnergyWindow::setupAnalysis()
     m_interpretButton = new QToolButton(m_analysisBars);
     m_interpretButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_interpretButton->setText(tr("How to interprete?"));
-    m_interpretButton->setIcon(QIcon(QStringLiteral(":/images/icons/web.svg")));
+    m_interpretButton->setIcon(
+        loadIconFromResource(ResultKeys::key(ResultKeys::IconFolder) + QLatin1String("web.svg")));
     connect(m_interpretButton, &QToolButton::clicked, this, [] {
         const QString address = UserData::instance()->getFunctionOptionString(
             key(AccountKeys::FunctionUrls), key(AccountKeys::OptionHelp));
@@ -250,15 +294,17 @@ void EnergyWindow::setupAnalysis()
         bars->insertWidget(qMax(0, bars->count() - 1), m_interpretButton, 0, Qt::AlignHCenter);
 
     ui->analysisTopButtonLayout->addWidget(
-        new ShareButton(this, [this](QString& title, QString& picture, QString& text) {
-            getAnalysisShareContent(title, picture, text);
-        }));
+        new ShareButton(ui->analysisTopButtonLayout->parentWidget(),
+            [this](QString& title, QString& picture, QString& text) {
+                getAnalysisShareContent(title, picture, text);
+            }));
 }
 
 void EnergyWindow::setupProducts()
 {
     m_productsReportShown = false;
-    m_productsBrowser = new ExtTextBrowser(NetworkManager::getManager(true), this);
+    m_productsBrowser
+        = new ExtTextBrowser(NetworkManager::getManager(true), ui->ProductsLayout->parentWidget());
     m_productsBrowser->addAnimation(QUrl(ResultKeys::key(ResultKeys::LoaderName)),
         ResultKeys::key(ResultKeys::LoaderAnimation));
     m_productsBrowser->setOpenLinksInBrowser(true);
@@ -284,6 +330,15 @@ QActionGroup* EnergyWindow::setupPaletteGroup(QAction* original, QAction* oldPal
     for (int i = 0; i < actions.size(); ++i)
         actions.at(i)->setChecked(i == value);
     return group;
+}
+
+CustomMessageForm* EnergyWindow::musicMessage()
+{
+    // Made when the music is first made: most sessions never show it.
+    if (!m_chakraMessage)
+        m_chakraMessage = new CustomMessageForm(
+            CustomMessageForm::WaitMessage, QString(), QString(), m_chakraWidget);
+    return m_chakraMessage;
 }
 
 QToolBar* EnergyWindow::getToolbarWidget() const

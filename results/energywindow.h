@@ -82,6 +82,7 @@ public:
     DoshasWidget* doshasWidget() const { return m_doshasWidget; }
     ExtTextBrowser* productsBrowser() const { return m_productsBrowser; }
     QToolButton* interpretButton() const { return m_interpretButton; }
+    // The progress panel of chakra music; null until music was first made.
     CustomMessageForm* chakraMessage() const { return m_chakraMessage; }
     bool productsReportShown() const { return m_productsReportShown; }
 
@@ -167,6 +168,7 @@ private slots:
 
 private:
     // Construction steps.
+    void setupIcons();
     void setupChakras();
     void setupYinYang();
     void setupVertebras();
@@ -175,6 +177,7 @@ private:
     void setupEnergyField();
     void setupAnalysis();
     void setupProducts();
+    CustomMessageForm* musicMessage();
     QActionGroup* setupPaletteGroup(QAction* original, QAction* oldPalette, QAction* newPalette,
         QToolButton* originalButton, QToolButton* oldButton, QToolButton* newButton, int value);
 

@@ -121,6 +121,13 @@ void EnergyWindow::reportWrite(bool written, const QString& path)
 
 bool EnergyWindow::saveGrab(QWidget* widget, const QString& path)
 {
+    // A page not on screen has the size it had when last shown, or none yet: its picture is
+    // taken at the size it has on screen (the grab lays it out anew).
+    QWidget* page = widget;
+    while (page && page->parentWidget() != ui->stackedWidget)
+        page = page->parentWidget();
+    if (page && page != ui->stackedWidget->currentWidget())
+        page->setGeometry(ui->stackedWidget->contentsRect());
     return widget->grab().save(path, "PNG");
 }
 
@@ -337,17 +344,18 @@ void EnergyWindow::on_CreateMusicButton_clicked()
     }
     ChakraMusicParamsList params = ChakraMusic::sessionParams(values, asymmetries);
 
-    m_chakraMessage->setTopText(m_chakraWidget->onlyCenters()
+    CustomMessageForm* panel = musicMessage();
+    panel->setTopText(m_chakraWidget->onlyCenters()
             ? tr("Creating music based on of this center alignment")
             : tr("Creating music based on of this chakra alignment"));
-    m_chakraMessage->setBottomText(QString());
-    m_chakraMessage->show();
-    m_chakraMessage->resizeToParent();
+    panel->setBottomText(QString());
+    panel->show();
+    panel->resizeToParent();
     ui->CreateMusicButton->setEnabled(false);
 
     // Events run while the music is made: the window may go meanwhile.
     const QPointer<EnergyWindow> self(this);
-    const QPointer<CustomMessageForm> message(m_chakraMessage);
+    const QPointer<CustomMessageForm> message(panel);
     const auto finish = [self, message] {
         QApplication::restoreOverrideCursor();
         if (message)

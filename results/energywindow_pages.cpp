@@ -244,7 +244,9 @@ void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
     ui->YinYangLeftNameLabel->setVisible(leftShown);
     ui->YinYangRightNameLabel->setVisible(rightShown);
     ui->YinYangRightValueLabel->setVisible(rightShown);
-    ui->YinYangFingersWidget->show();
+    // Shown already unless hidden: showing it again would style a page that is not on screen.
+    if (ui->YinYangFingersWidget->isHidden())
+        ui->YinYangFingersWidget->show();
 
     // Meridian descriptions are the program's own HTML.
     ui->YinYangDescriptionText->setHtml(

@@ -11,6 +11,7 @@
 #include "views/diagramwidget_p.h"
 
 #include <QCoreApplication>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QtMath>
 
@@ -80,10 +81,19 @@ QString itemText(const QString& name, double value, bool hasBalance, double bala
 
 QPixmap itemSquares(double value, bool hasBalance, double balance)
 {
+    const QColor first = getEnergyColor(value);
     const QColor second = hasBalance ? getBalanceColor(balance) : QColor(Qt::transparent);
-    return joinPixmaps(
-        {pixmapFromColor(getEnergyColor(value), 16, false), pixmapFromColor(second, 16, false)},
-        false, 4, Qt::transparent, Qt::AlignLeft | Qt::AlignTop);
+    // The organ lists draw a few colour pairs over and over.
+    const QString key
+        = QStringLiteral("glimora-item-squares-%1-%2").arg(first.rgba()).arg(second.rgba());
+    QPixmap squares;
+    if (!QPixmapCache::find(key, &squares)) {
+        squares
+            = joinPixmaps({pixmapFromColor(first, 16, false), pixmapFromColor(second, 16, false)},
+                false, 4, Qt::transparent, Qt::AlignLeft | Qt::AlignTop);
+        QPixmapCache::insert(key, squares);
+    }
+    return squares;
 }
 
 QString meridianDescription(const QString& description)

@@ -1,5 +1,6 @@
 #include "results/expwindow.h"
 
+#include "app/utilsgui.h"
 #include "document/datafile.h"
 #include "results/resultkeys.h"
 #include "widgets/toolbaractions.h"
@@ -48,7 +49,7 @@ void ExpWindow::initTopPanel(QLayout* layout)
     layout->addWidget(bar);
     // The overflow button appears when the actions do not fit; it gets the program's arrow.
     if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setIcon(QIcon(ResultKeys::key(ResultKeys::OverflowIcon)));
+        more->setIcon(loadIconFromResource(ResultKeys::key(ResultKeys::OverflowIcon)));
 }
 
 QToolBar* ExpWindow::getToolbarWidget() const

@@ -24,6 +24,8 @@ inline constexpr char ReportLogo[] = ":/images/logo@2x.png";
 inline constexpr char LoaderAnimation[] = ":/images/loader@2x.gif";
 // The name the products page's loader picture goes by in the page's HTML.
 inline constexpr char LoaderName[] = "gm-wait-loader.gif";
+// The tool-bar and page icons of the full-scan window.
+inline constexpr char IconFolder[] = ":/images/icons/";
 // Meridian pictures in the order of the session's meridian list.
 inline constexpr char MeridianFolder[] = ":/images/meridians/";
 

@@ -194,16 +194,18 @@ ExpWindow* ViewExpWidget::getExpWindow(ExperimentTypes::Type type)
 
 ExpWindow* ViewExpWidget::createExpWindow(int key)
 {
+    // Built inside the stack: a finished window moved into it is styled a second time.
+    QWidget* stack = ui->stackedWidget;
     switch (key) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
-        return new MonWindow(nullptr, this, {0, 1});
+        return new MonWindow(stack, this, {0, 1});
     case ExperimentTypes::FULL_SCAN:
-        return new EnergyWindow(nullptr, this);
+        return new EnergyWindow(stack, this);
     case ExperimentTypes::MEDITATION_SCAN:
-        return new MedWindow(nullptr, this);
+        return new MedWindow(stack, this);
     default:
         // Types without a window of their own, and every type without view rights.
-        return new ExpWindow(nullptr, this);
+        return new ExpWindow(stack, this);
     }
 }
 

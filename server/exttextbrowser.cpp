@@ -179,7 +179,24 @@ void ExtTextBrowser::addAnimation(const QUrl& url, const QString& fileName)
             QTextDocument::ImageResource, m_animations.value(movie), movie->currentPixmap());
         viewport()->update();
     });
-    movie->start();
+    // Frames are read only while the page is on screen (showEvent, hideEvent).
+    if (isVisible())
+        movie->start();
+}
+
+void ExtTextBrowser::showEvent(QShowEvent* event)
+{
+    QTextBrowser::showEvent(event);
+    // The first frame becomes the page picture at once.
+    for (auto it = m_animations.constBegin(); it != m_animations.constEnd(); ++it)
+        it.key()->start();
+}
+
+void ExtTextBrowser::hideEvent(QHideEvent* event)
+{
+    for (auto it = m_animations.constBegin(); it != m_animations.constEnd(); ++it)
+        it.key()->setPaused(true);
+    QTextBrowser::hideEvent(event);
 }
 
 QMap<QUrl, QVariant> ExtTextBrowser::getImageResources() const

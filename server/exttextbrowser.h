@@ -30,7 +30,8 @@ public:
     void setOpenLinksInBrowser(bool value);
     bool openLinksInBrowser() const { return m_openLinksInBrowser; }
     void setHtml(const QString& html);
-    // Shows the GIF's frames in place of the page picture of the address.
+    // Shows the GIF's frames in place of the page picture of the address while the browser is
+    // on screen.
     void addAnimation(const QUrl& url, const QString& fileName);
     // Every picture of the page with what the document holds for it; asking starts the
     // downloads of the remote ones.
@@ -47,6 +48,10 @@ public:
 signals:
     // The last running download has finished.
     void downloadsFinished();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void downloadFile(const QUrl& url);

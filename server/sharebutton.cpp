@@ -2,6 +2,7 @@
 
 #include "app/colortable.h"
 #include "app/utils.h"
+#include "app/utilsgui.h"
 #include "widgets/overlaywidget.h"
 #include "widgets/windowplacement.h"
 
@@ -18,7 +19,7 @@ ShareButton::ShareButton(QWidget* parent, ContentCallback callback)
     , m_callback(std::move(callback))
 {
     setPopupMode(QToolButton::InstantPopup);
-    setIcon(QIcon(QStringLiteral(":/images/icons/share-variant.svg")));
+    setIcon(loadIconFromResource(QStringLiteral(":/images/icons/share-variant.svg")));
     setIconSize(QSize(24, 24));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setToolTip(tr("Share picture"));
@@ -36,7 +37,8 @@ ShareButton::ShareButton(QWidget* parent, ContentCallback callback)
         {tr("E-Mail"), ":/images/icons/email.svg", ShareHelper::EMail},
     };
     for (const auto& target : targets) {
-        QAction* action = menu->addAction(QIcon(QLatin1String(target.icon)), target.text);
+        QAction* action
+            = menu->addAction(loadIconFromResource(QLatin1String(target.icon)), target.text);
         action->setData(int(target.type));
         action->setShortcut(QKeySequence());
         connect(action, &QAction::triggered, this, &ShareButton::share);
@@ -75,7 +77,8 @@ void ShareButton::shareTo(ShareHelper::ShareType type)
         overlay->setAlpha(196);
         overlay->setBgColor(ProgramColors::POffWhite);
         // A grey cloud: the layer is nearly white.
-        overlay->setIcon(QIcon(QStringLiteral(":/images/icons/cloud-upload_grey.svg")));
+        overlay->setIcon(
+            loadIconFromResource(QStringLiteral(":/images/icons/cloud-upload_grey.svg")));
         // Clicks stop here while the share runs.
         overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         overlay->show();

@@ -125,16 +125,21 @@ bool AuraImageInfo::processMouseEvent(const QPoint& point)
 
 const QPixmap& AuraImageInfo::pixmapFor(ImagePaletteOptions palette) const
 {
-    const QPixmap* chosen = palette == ImagePalette::IMAGE_ORIGINAL ? &originalPixmap
-        : palette == ImagePalette::IMAGE_NEW_PALETTE                ? &newPalettePixmap
-                                                                    : &oldPalettePixmap;
+    const std::size_t index = palette == ImagePalette::IMAGE_ORIGINAL ? 0
+        : palette == ImagePalette::IMAGE_NEW_PALETTE                  ? 2
+                                                                      : 1;
+    const QImage* sources[3] = {&originalImage, &oldPaletteImage, &newPaletteImage};
     // A result without the asked picture shows the one every result has.
-    return chosen->isNull() ? oldPalettePixmap : *chosen;
+    const std::size_t shown = sources[index]->isNull() ? 1 : index;
+    QPixmap& pixmap = glowPixmaps[shown];
+    if (pixmap.isNull())
+        pixmap = glowPixmap(*sources[shown], shown != 0);
+    return pixmap;
 }
 
 QRect AuraImageInfo::glowRect() const
 {
-    return QRect(QPoint(int(-cx), int(-cy)), oldPalettePixmap.size());
+    return QRect(QPoint(int(-cx), int(-cy)), oldPaletteImage.size());
 }
 
 QRect AuraImageInfo::silhouetteRect() const
@@ -148,7 +153,7 @@ void AuraImageInfo::paintGlow(QPainter& painter, ImagePaletteOptions palette)
     const QRect mapped = projectionTransform.mapRect(glowRect());
     const qreal ratio = devicePixelRatio(painter);
     const QSize device(qRound(mapped.width() * ratio), qRound(mapped.height() * ratio));
-    const QSize target = oldPalettePixmap.size().scaled(device, Qt::KeepAspectRatio);
+    const QSize target = oldPaletteImage.size().scaled(device, Qt::KeepAspectRatio);
     if (target.isEmpty())
         return;
     if (cachedPixmap.size() != target || cachedPalette != int(palette)) {
@@ -249,7 +254,7 @@ void AuraInfo::paintAuraContour(QPainter& painter, int projection, const QRect& 
     if (projection < 0 || projection > 2)
         return;
     AuraImageInfo& image = images[std::size_t(projection)];
-    if (image.oldPalettePixmap.width() == 0 || image.oldPalettePixmap.height() == 0)
+    if (image.oldPaletteImage.width() == 0 || image.oldPaletteImage.height() == 0)
         return;
     image.projectionTransform = AuraImageInfo::makeProjectionTransform(canvas, column);
     if (projection == currentProjection)
@@ -347,9 +352,9 @@ bool AuraWidgetPrivate::load(const DataFile* file, const QString& title, bool af
         image.symmetry = param->symmetry();
         image.silhouettePath = QString::fromLatin1(ViewKeys::SilhouettePattern)
                                    .arg(base, QLatin1String(ProjectionNames[k]));
-        image.originalPixmap = glowPixmap(param->imageOriginal(), false);
-        image.oldPalettePixmap = glowPixmap(param->image(), true);
-        image.newPalettePixmap = glowPixmap(param->imageNewPalette(), true);
+        image.originalImage = param->imageOriginal();
+        image.oldPaletteImage = param->image();
+        image.newPaletteImage = param->imageNewPalette();
     }
     auraData.append(info);
     selectedAuraData = auraData.size() - 1;

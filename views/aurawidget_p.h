@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -39,9 +40,11 @@ public:
     QPixmap silhouettePixmap;
     QSize silhouetteSize {-1, -1};
     QTransform projectionTransform;
-    QPixmap originalPixmap;
-    QPixmap oldPalettePixmap;
-    QPixmap newPalettePixmap;
+    // The glow pictures of the three palettes as the document holds them: each becomes a
+    // pixmap when first drawn (pixmapFor), as a view mostly shows one palette only.
+    QImage originalImage;
+    QImage oldPaletteImage;
+    QImage newPaletteImage;
     int cachedPalette = 1;
     QString silhouettePath;
     QVector<QPoint> contour;
@@ -85,6 +88,8 @@ public:
 
 private:
     const QPixmap& pixmapFor(ImagePaletteOptions palette) const;
+    // The pixmaps pixmapFor made, by palette.
+    mutable std::array<QPixmap, 3> glowPixmaps;
 };
 
 // One loaded data set: its three projections and legend data.

@@ -146,32 +146,23 @@ FingerPanel::FingerPanel(QWidget* parent)
     : QFrame(parent)
     , framePen(solidPen(Qt::black))
     , accentPen(solidPen(PRed))
-    , editButton(new QToolButton(this))
-    , removeButton(new QToolButton(this))
-    , uploadOverlay(new OverlayWidget(this))
     , m_ellipse(new Ellipse(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFrameShape(QFrame::NoFrame);
     setSmallFonts(false);
+}
 
-    const auto setupButton = [](QToolButton* button, const char* icon, const QString& tip) {
-        button->setProperty("class", QStringLiteral("btn-transparent"));
-        button->setFixedSize(28, 28);
-        button->setIconSize(QSize(24, 24));
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setIcon(QIcon(QString::fromLatin1(icon)));
-        button->setToolTip(tip);
-        button->hide();
-    };
-    setupButton(editButton, ViewKeys::EditIcon, tr("Edit image"));
-    setupButton(removeButton, ViewKeys::RemoveIcon, tr("Remove finger image"));
-    removeButton->move(0, 0);
-    connect(editButton, &QToolButton::clicked, this, &FingerPanel::editClicked);
-    connect(removeButton, &QToolButton::clicked, this, &FingerPanel::removeClicked);
-
-    uploadOverlay->setIcon(QIcon(QString::fromLatin1(ViewKeys::UploadIcon)));
-    uploadOverlay->hide();
+QToolButton* FingerPanel::makeCornerButton(const char* icon, const QString& tip)
+{
+    auto* button = new QToolButton(this);
+    button->setProperty("class", QStringLiteral("btn-transparent"));
+    button->setFixedSize(28, 28);
+    button->setIconSize(QSize(24, 24));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setIcon(loadIconFromResource(QString::fromLatin1(icon)));
+    button->setToolTip(tip);
+    return button;
 }
 
 FingerPanel::~FingerPanel() = default;
@@ -187,8 +178,8 @@ FingerPanel* FingerPanel::create(QWidget* parent, FingerType::Type finger, QObje
     auto* panel = new FingerPanel(parent);
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     panel->setFinger(finger);
-    panel->setWarnIcon(QIcon(QString::fromLatin1(ViewKeys::WarningIcon)));
-    panel->setOkIcon(QIcon(QString::fromLatin1(ViewKeys::OkIcon)));
+    panel->setWarnIcon(loadIconFromResource(QString::fromLatin1(ViewKeys::WarningIcon)));
+    panel->setOkIcon(loadIconFromResource(QString::fromLatin1(ViewKeys::OkIcon)));
     panel->setNoImageFile(
         QString::fromLatin1(ViewKeys::FingerPlaceholder).arg(FingerType::shortName(finger)));
     if (receiver) {
@@ -469,20 +460,37 @@ void FingerPanel::setOkIcon(const QIcon& icon)
 
 void FingerPanel::setShowEditButton(bool show)
 {
+    if (!editButton) {
+        if (!show)
+            return;
+        editButton = makeCornerButton(ViewKeys::EditIcon, tr("Edit image"));
+        connect(editButton, &QToolButton::clicked, this, &FingerPanel::editClicked);
+    }
     editButton->setVisible(show);
     correctControlsPositions();
 }
 
 void FingerPanel::setShowRemoveButton(bool show)
 {
+    if (!removeButton) {
+        if (!show)
+            return;
+        removeButton = makeCornerButton(ViewKeys::RemoveIcon, tr("Remove finger image"));
+        connect(removeButton, &QToolButton::clicked, this, &FingerPanel::removeClicked);
+    }
     removeButton->setVisible(show);
 }
 
 void FingerPanel::ShowUploadOverlay(bool show, bool download)
 {
+    if (!uploadOverlay) {
+        if (!show)
+            return;
+        uploadOverlay = new OverlayWidget(this);
+    }
     if (show) {
-        uploadOverlay->setIcon(
-            QIcon(QString::fromLatin1(download ? ViewKeys::DownloadIcon : ViewKeys::UploadIcon)));
+        uploadOverlay->setIcon(loadIconFromResource(
+            QString::fromLatin1(download ? ViewKeys::DownloadIcon : ViewKeys::UploadIcon)));
     }
     uploadOverlay->setVisible(show);
     correctControlsPositions();
@@ -490,7 +498,7 @@ void FingerPanel::ShowUploadOverlay(bool show, bool download)
 
 void FingerPanel::correctControlsPositions()
 {
-    if (!editButton->isHidden())
+    if (editButton && !editButton->isHidden())
         editButton->move(width() - editButton->width() - 1, 0);
 }
 
@@ -794,7 +802,7 @@ void FingerPanel::showEvent(QShowEvent* event)
 
 void FingerPanel::editClicked()
 {
-    if (!editButton->isHidden())
+    if (editButton && !editButton->isHidden())
         emit editButtonClicked(m_finger);
 }
 

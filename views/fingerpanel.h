@@ -220,6 +220,7 @@ private:
     void paintNoImage(QPainter& painter, const QRect& area, bool dark);
     QString bandText() const;
     static QPen solidPen(const QColor& color);
+    QToolButton* makeCornerButton(const char* icon, const QString& tip);
 
     FingerType::Type m_finger = FingerType::FINGER_1R;
     QString m_noImageText;
@@ -244,9 +245,11 @@ private:
     QVector<int> m_selectedSectors;
     QPen framePen;
     QPen accentPen;
-    QToolButton* editButton;
-    QToolButton* removeButton;
-    OverlayWidget* uploadOverlay;
+    // The corner buttons and the upload layer are made when first shown: the panels of the
+    // result windows never show them.
+    QToolButton* editButton = nullptr;
+    QToolButton* removeButton = nullptr;
+    OverlayWidget* uploadOverlay = nullptr;
     QImage m_originalImage;
     QImage m_oldPaletteImage;
     QImage m_newPaletteImage;

@@ -109,11 +109,14 @@ void CustomMessageForm::resizeToParent()
 
 void CustomMessageForm::setVisible(bool visible)
 {
+    const bool wasVisible = isVisible();
     QWidget::setVisible(visible);
     if (visible)
         adjustContents();
-    // A panel shown before a long operation on this thread is drawn at once.
-    QCoreApplication::processEvents();
+    // A panel shown or hidden before a long operation on this thread is drawn at once; one
+    // that was not on screen has nothing to draw (and a window being built is left alone).
+    if (visible || wasVisible)
+        QCoreApplication::processEvents();
 }
 
 void CustomMessageForm::mousePressEvent(QMouseEvent* event)

@@ -17,6 +17,15 @@ int yearColumns(int years)
         return 1;
     return 5;
 }
+
+// A button that is not hidden is shown (or will be, with the widget): showing it again while
+// the widget is not on screen would only style it and its popup before they are needed.
+void setButtonShown(QWidget* button, bool shown)
+{
+    if (shown != button->isHidden())
+        return;
+    button->setVisible(shown);
+}
 } // namespace
 
 DateComboWidget::DateComboWidget(unsigned firstYear, QWidget* parent)
@@ -106,9 +115,9 @@ void DateComboWidget::setWithEmpty(bool on)
 
 void DateComboWidget::setDateSelectType(int type)
 {
-    m_day->setVisible(type != MonthYear && type != MonthOnly && type != YearOnly);
-    m_month->setVisible(type != YearOnly);
-    m_year->setVisible(type != MonthOnly);
+    setButtonShown(m_day, type != MonthYear && type != MonthOnly && type != YearOnly);
+    setButtonShown(m_month, type != YearOnly);
+    setButtonShown(m_year, type != MonthOnly);
     m_selectType = type;
 }
 

@@ -17,7 +17,6 @@ MultiColumnPopup::MultiColumnPopup(QWidget* parent)
     : QWidget(parent, Qt::Popup)
 {
     setMouseTracking(true);
-    layoutItems();
 }
 
 QString MultiColumnPopup::textOf(int index) const
@@ -29,7 +28,7 @@ void MultiColumnPopup::setValues(const QStringList& values)
 {
     m_values = values;
     m_selected = values.isEmpty() ? -1 : 0;
-    layoutItems();
+    m_layoutDirty = true;
     emit selected(textOf(m_selected));
 }
 
@@ -38,18 +37,19 @@ void MultiColumnPopup::setSelectedIndex(int index)
     if (index == m_selected || index < -1 || index >= m_values.size())
         return;
     m_selected = index;
-    layoutItems();
     emit selected(textOf(index));
 }
 
 void MultiColumnPopup::setSelectedValue(const QString& value)
 {
-    for (const MultiColumnPopupItem& item : qAsConst(m_items)) {
-        if (item.text == value) {
-            setSelectedIndex(item.index);
-            return;
-        }
+    // The empty cell comes first.
+    if (m_withEmpty && value == m_emptyValueName) {
+        setSelectedIndex(-1);
+        return;
     }
+    const int index = m_values.indexOf(value);
+    if (index >= 0)
+        setSelectedIndex(index);
 }
 
 void MultiColumnPopup::setColumnCount(int count)
@@ -57,13 +57,13 @@ void MultiColumnPopup::setColumnCount(int count)
     if (count <= 0 || count == m_columns)
         return;
     m_columns = count;
-    layoutItems();
+    m_layoutDirty = true;
 }
 
 void MultiColumnPopup::setEmptyValueName(const QString& name)
 {
     m_emptyValueName = name;
-    layoutItems();
+    m_layoutDirty = true;
 }
 
 void MultiColumnPopup::setWithEmpty(bool on)
@@ -71,11 +71,27 @@ void MultiColumnPopup::setWithEmpty(bool on)
     if (on == m_withEmpty)
         return;
     m_withEmpty = on;
-    layoutItems();
+    m_layoutDirty = true;
 }
 
-void MultiColumnPopup::layoutItems()
+const QVector<MultiColumnPopupItem>& MultiColumnPopup::items()
 {
+    updateLayout();
+    return m_items;
+}
+
+void MultiColumnPopup::setVisible(bool visible)
+{
+    if (visible)
+        updateLayout();
+    QWidget::setVisible(visible);
+}
+
+void MultiColumnPopup::updateLayout()
+{
+    if (!m_layoutDirty)
+        return;
+    m_layoutDirty = false;
     m_items.clear();
     const QFontMetrics metrics = fontMetrics();
     if (m_withEmpty)
@@ -106,6 +122,7 @@ void MultiColumnPopup::layoutItems()
 
 void MultiColumnPopup::mousePressEvent(QMouseEvent* event)
 {
+    updateLayout();
     if (!rect().contains(event->pos())) {
         close();
         return;
@@ -127,6 +144,7 @@ void MultiColumnPopup::mouseMoveEvent(QMouseEvent*)
 
 void MultiColumnPopup::paintEvent(QPaintEvent*)
 {
+    updateLayout();
     QPainter painter(this);
     drawMenuFrame(&painter, this);
     const QPoint mouse = mapFromGlobal(QCursor::pos());

@@ -34,7 +34,12 @@ public:
     void setWithEmpty(bool on);
 
     QStringList values() const { return m_values; }
-    const QVector<MultiColumnPopupItem>& items() const { return m_items; }
+    // The cells, laid out.
+    const QVector<MultiColumnPopupItem>& items();
+    // Measures the cells and sizes the popup after the setters changed them: the setters only
+    // mark them, as callers set several in a row and most popups never open.
+    void updateLayout();
+    void setVisible(bool visible) override;
 
 signals:
     void selected(const QString& value);
@@ -46,7 +51,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void layoutItems();
     QString textOf(int index) const;
 
     QStringList m_values;
@@ -55,4 +59,5 @@ private:
     QString m_emptyValueName;
     bool m_withEmpty = true;
     QVector<MultiColumnPopupItem> m_items;
+    bool m_layoutDirty = true;
 };

@@ -66,6 +66,7 @@ void MultiColumnPopupButton::onPopupSelected(const QString& text)
 
 void MultiColumnPopupButton::mousePressEvent(QMouseEvent* event)
 {
+    m_popup->updateLayout();
     QPoint pos = mapToGlobal(QPoint(0, height()));
     if (const QScreen* screen = QGuiApplication::screenAt(pos)) {
         const QSize available = screen->availableSize();

@@ -1,6 +1,7 @@
 #include "widgets/multiimagepanel.h"
 
 #include "app/colortable.h"
+#include "app/utilsgui.h"
 #include "widgets/fontsandlabels.h"
 #include "widgets/lenswidget.h"
 
@@ -67,11 +68,30 @@ void MultiImagePanel::addPicture(
     const QPixmap& picture, const QString& topText, const QString& bottomText)
 {
     m_pictures.append(picture);
+    m_files.append(QString());
     m_scaled.append(QPixmap());
     m_topTexts.append(topText);
     m_bottomTexts.append(bottomText);
     m_current = m_pictures.size() - 1;
     update();
+}
+
+void MultiImagePanel::addPictureFile(
+    const QString& path, const QString& topText, const QString& bottomText)
+{
+    addPicture(QPixmap(), topText, bottomText);
+    m_files.last() = path;
+}
+
+const QPixmap& MultiImagePanel::pictureAt(int index) const
+{
+    QPixmap& picture = m_pictures[index];
+    if (picture.isNull() && !m_files.at(index).isEmpty()) {
+        picture = loadPixmapFromResource(m_files.at(index));
+        // A file that does not load is not read again.
+        m_files[index].clear();
+    }
+    return picture;
 }
 
 void MultiImagePanel::replacePicture(
@@ -82,6 +102,7 @@ void MultiImagePanel::replacePicture(
         return;
     }
     m_pictures[index] = picture;
+    m_files[index].clear();
     m_scaled[index] = QPixmap();
     m_topTexts[index] = topText;
     m_bottomTexts[index] = bottomText;
@@ -99,7 +120,7 @@ void MultiImagePanel::changeImage(int index)
 
 QPixmap MultiImagePanel::getImage(int index) const
 {
-    return validIndex(index) ? m_pictures.at(index) : QPixmap();
+    return validIndex(index) ? pictureAt(index) : QPixmap();
 }
 
 QString MultiImagePanel::getTopText(int index) const
@@ -124,6 +145,7 @@ void MultiImagePanel::reset()
 {
     m_current = -1;
     m_pictures.clear();
+    m_files.clear();
     m_scaled.clear();
     m_topTexts.clear();
     m_bottomTexts.clear();
@@ -180,7 +202,9 @@ void MultiImagePanel::paintTo(QPainter& painter, const QRect& rect) const
     }
 
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QPixmap& picture = m_pictures.at(m_current);
+    const QPixmap& picture = pictureAt(m_current);
+    if (picture.isNull())
+        return;
     const QSize box(qRound(area.width() * ratio), qRound(area.height() * ratio));
     const QSize wanted = picture.size().scaled(box, Qt::KeepAspectRatio);
     QPixmap& scaled = m_scaled[m_current];

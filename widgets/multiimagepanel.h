@@ -41,6 +41,10 @@ public:
     // Appends the picture and makes it current.
     void addPicture(const QPixmap& picture, const QString& topText = QString(),
         const QString& bottomText = QString());
+    // Appends the resource picture and makes it current; it is read when first drawn or asked
+    // for (a list of many pictures mostly shows a few).
+    void addPictureFile(const QString& path, const QString& topText = QString(),
+        const QString& bottomText = QString());
     // Replaces the picture at the index and makes it current; appends outside the list.
     void replacePicture(int index, const QPixmap& picture, const QString& topText = QString(),
         const QString& bottomText = QString());
@@ -78,12 +82,16 @@ protected:
 
 private:
     bool validIndex(int index) const { return index >= 0 && index < m_pictures.size(); }
+    // The picture at a valid index, read from its file when not read yet.
+    const QPixmap& pictureAt(int index) const;
 
     QColor m_bgColor;
     QColor m_textColor;
     Qt::TransformationMode m_transformMode = Qt::FastTransformation;
     QMargins m_margins;
-    QVector<QPixmap> m_pictures;
+    mutable QVector<QPixmap> m_pictures;
+    // The resource file of each picture; empty for a picture given as such.
+    mutable QStringList m_files;
     QStringList m_topTexts;
     QStringList m_bottomTexts;
     // One entry per picture, keyed only by size: painting at another size renders it again.

@@ -68,22 +68,30 @@ QWidget* addSpacerToToolBar(QToolBar* toolBar, QAction* before, int width)
 void correctToolBar(QToolBar* toolBar, bool markFirst)
 {
     const QList<QToolButton*> buttons = toolBar->findChildren<QToolButton*>();
+    bool restyle = false;
+    const auto setClasses = [&restyle](QToolButton* button, const QString& classes) {
+        button->setProperty(ClassProperty, classes);
+        // A button not polished yet reads its classes when it is.
+        restyle = restyle || button->testAttribute(Qt::WA_WState_Polished);
+    };
     for (QToolButton* button : buttons) {
         if (button->defaultAction() && !button->defaultAction()->isVisible())
             continue;
         QString classes = button->property(ClassProperty).toString();
         if (markFirst && button->objectName() != QLatin1String("qt_toolbar_ext_button")) {
             if (!classes.contains(LeftBorder))
-                button->setProperty(
-                    ClassProperty, (classes + QLatin1Char(' ') + LeftBorder).trimmed());
+                setClasses(button, (classes + QLatin1Char(' ') + LeftBorder).trimmed());
             markFirst = false;
         } else if (classes.contains(LeftBorder)) {
             classes.remove(LeftBorder);
-            button->setProperty(ClassProperty, classes.trimmed());
+            setClasses(button, classes.trimmed());
         }
     }
-    // Setting a style sheet makes the style sheets look at the changed classes again.
-    toolBar->setStyleSheet(QStringLiteral("/* */"));
+    // Setting a style sheet makes the style sheets look at the changed classes again. It
+    // polishes the whole tool bar anew (and again whenever the bar moves to another parent),
+    // so only when a button already styled changed.
+    if (restyle)
+        toolBar->setStyleSheet(QStringLiteral("/* */"));
 }
 
 void changeToolButtonsIconsSize(QWidget* widget, bool large)

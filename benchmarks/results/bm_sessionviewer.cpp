@@ -1,9 +1,12 @@
 // Opening a full-scan document in the session viewer (the document loaded, every page of the
 // full-scan window filled, the current page painted once) beside loading the document alone.
+// The paint is the program's own: the events the load posted run until the window has painted
+// into its back buffer, so whatever the window leaves for later is measured too.
 // "warm" reuses the viewer and its window, as the session list does from the second session
 // on; otherwise each run builds a new viewer. "doc" 0 is the small test fixture, 1 a document
-// of realistic size (1.4 MB).
+// of realistic size (1.4 MB). The light theme is applied, as the program does.
 #include "app/appconfig.h"
+#include "app/thememanager.h"
 #include "app/utils.h"
 #include "document/datafile.h"
 #include "results/energywindow.h"
@@ -14,11 +17,11 @@
 #include "fullscandocument.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
-#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPainter>
 #include <QSplitter>
 
 #include <memory>
@@ -36,6 +39,10 @@ void useFullAccount()
 {
     static const bool done = [] {
         AppConfig::instance()->load(getSettingsFileName());
+        // Windows are styled as in the program: the style sheet is much of their cost.
+        ThemeManager::instance()->init(
+            QStringLiteral(":/theme"), QStringLiteral("light"), QStringLiteral("dark"));
+        ThemeManager::instance()->setDarkTheme(false);
         QFile account(QStringLiteral(GLIMORA_FIXTURES "/server/service/account.json"));
         if (!account.open(QIODevice::ReadOnly))
             qFatal("cannot read the account fixture");
@@ -43,6 +50,32 @@ void useFullAccount()
         return true;
     }();
     Q_UNUSED(done)
+}
+
+// Notes the first paint event of the object it watches.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs the posted events until the window has painted; false when it never does.
+bool paintOnce(QWidget* window)
+{
+    PaintWatch watch;
+    window->installEventFilter(&watch);
+    for (int round = 0; round < 50 && !watch.painted; ++round)
+        QCoreApplication::processEvents();
+    window->removeEventFilter(&watch);
+    return watch.painted;
 }
 
 void BM_LoadDocument(benchmark::State& state)
@@ -61,7 +94,6 @@ void BM_OpenInViewer(benchmark::State& state)
     useFullAccount();
     const QString path = document(state);
     const bool warm = state.range(1) != 0;
-    QImage page(WindowSize, QImage::Format_ARGB32_Premultiplied);
     std::unique_ptr<QSplitter> host;
     ViewExpWidget* viewer = nullptr;
     const auto makeViewer = [&] {
@@ -76,16 +108,22 @@ void BM_OpenInViewer(benchmark::State& state)
         viewer->loadFile(path, QString(), 0, QDate(), -1, QString());
     }
     for (auto _ : state) {
-        if (!warm)
+        if (!warm) {
+            // Closing the viewer of the run before is no part of opening, nor is what its
+            // closing leaves to the event loop (deferred deletes, the settings written).
+            state.PauseTiming();
+            host.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
             makeViewer();
+        }
         // The loading page makes the same path load again.
         viewer->setLoadingProgress(QString(), QString());
         if (!viewer->loadFile(path, QString(), 0, QDate(), -1, QString()))
             state.SkipWithError("the viewer did not load the document");
-        QPainter painter(&page);
-        host->render(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(page.constBits());
+        else if (!paintOnce(viewer->currentWindow()))
+            state.SkipWithError("the window did not paint");
     }
     // Both documents fill every page: the figures compare the same work.
     int pages = 0;

@@ -72,10 +72,10 @@ std::unique_ptr<AuraWidget> makeAura(bool large)
     auto view = std::make_unique<AuraWidget>();
     view->load(&fullScan(), QStringLiteral("full scan"));
     if (large) {
-        const QPixmap field = QPixmap::fromImage(glowRing(500, 600, QImage::Format_RGB32));
+        const QImage field = glowRing(500, 600, QImage::Format_RGB32);
         for (AuraImageInfo& image : view->d()->auraData[0].images) {
-            image.oldPalettePixmap = field;
-            image.newPalettePixmap = field;
+            image.oldPaletteImage = field;
+            image.newPaletteImage = field;
             image.cx = 250;
             image.cy = 300;
             image.axisA = 160;

@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -121,6 +122,35 @@ private:
     }
 
     static void closeFingerWindows() { qDeleteAll(fingerWindows()); }
+
+    // The next folder dialog chooses the folder.
+    static void chooseFolderWhenAsked(const QString& path)
+    {
+        whenModal<SelectDirDialog>([path](SelectDirDialog* dialog) {
+            auto* tree = dialog->findChild<QTreeView*>();
+            auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+            tree->setCurrentIndex(model->index(path));
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        });
+    }
+
+    // The share of the rectangle's pixels that differ from its top-left one: a drawn picture
+    // covers some, an empty panel none.
+    static double inkIn(const QImage& image, const QRect& rect)
+    {
+        const QRect area = rect & image.rect();
+        if (area.isEmpty())
+            return 0;
+        const QRgb background = image.pixel(area.topLeft());
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                ink += image.pixel(x, y) != background ? 1 : 0;
+        }
+        return double(ink) / (area.width() * area.height());
+    }
 
 private slots:
     void initTestCase()
@@ -462,6 +492,62 @@ private slots:
         }
     }
 
+    // What the window leaves until a page is on screen is there when the page first shows after
+    // another session came, in the picture of a page never shown and in the report.
+    void pagesNeverShown()
+    {
+        auto window = open(fullScan());
+        window->resize(1200, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->findChild<QAction*>(QStringLiteral("actionEnergy_field"))->isChecked());
+        load(*window,
+            ResultsTest::sessionVariant(QStringLiteral("fullscan.gmd"),
+                {{"<Name1 value=\"Yin of Lungs\"/>", "<Name1 value=\"Yin of the Second\"/>"}}));
+        window->findChild<QAction*>(QStringLiteral("actionYinYang"))->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(window->findChild<QLabel*>(QStringLiteral("YinYangOrgNameLabel"))
+                    ->text()
+                    .startsWith(QStringLiteral("Yin of the Second")));
+        MultiImagePanel* meridian = window->meridianPictures();
+        QVERIFY(meridian->isVisible());
+        QVERIFY(inkIn(meridian->grab().toImage(), meridian->rect()) > 0.02);
+
+        // "Save all pictures" from this page: the vertebra page, never shown, is drawn as it
+        // would be on screen.
+        QTemporaryDir folder;
+        chooseFolderWhenAsked(folder.path());
+        window->findChild<QAction*>(QStringLiteral("actionEnergy_field"))->trigger();
+        window->findChild<QToolButton*>(QStringLiteral("EnergyFieldSaveAllPicturesButton"))
+            ->click();
+        QString caption = window->findChild<QAction*>(QStringLiteral("actionVertebras"))->text();
+        if (caption.trimmed().isEmpty())
+            caption = QStringLiteral("Vertebras");
+        const QImage spine(folder.filePath(m_session->defaultSaveFileName(
+            QStringLiteral("png"), QLatin1Char('(') + caption.toLower() + QLatin1Char(')'))));
+        QVERIFY(!spine.isNull());
+        auto* page = window->findChild<QWidget*>(QStringLiteral("VertebrasWidget"));
+        window->findChild<QAction*>(QStringLiteral("actionVertebras"))->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(spine.size(), page->size());
+
+        // A window never shown: the report holds every meridian picture.
+        window = open(fullScan());
+        whenModal<FullReportOptionsDialog>([](FullReportOptionsDialog* dialog) {
+            dialog->findChild<QCheckBox*>(QStringLiteral("YinYangCheck"))->setChecked(true);
+            dialog->accept();
+        });
+        window->findChild<QAction*>(QStringLiteral("actionConclusions"))->trigger();
+        auto* editor = window->findChild<EditDocumentWindow*>();
+        QVERIFY(editor);
+        for (int i = 0; i < 12; ++i) {
+            const QVariant picture = editor->editor()->document()->resource(
+                QTextDocument::ImageResource, QUrl(QStringLiteral("meridian%1.png").arg(i)));
+            QVERIFY(!picture.value<QPixmap>().isNull());
+        }
+        delete editor;
+    }
+
     // The palettes and chakra modes come from the settings and go back when the window goes.
     void viewOptionsPersist()
     {
@@ -672,9 +758,10 @@ private slots:
         QTimer watch;
         watch.setInterval(20);
         connect(&watch, &QTimer::timeout, &watch, [&] {
-            if (!window)
+            // The progress panel is made when the music starts.
+            auto* message = window ? window->chakraMessage() : nullptr;
+            if (!message)
                 return;
-            auto* message = window->chakraMessage();
             progress = message->findChild<QLabel*>(QStringLiteral("BottomTextLabel"))->text();
             if (message->isHidden() || !progress.endsWith(QLatin1Char('%')))
                 return;
@@ -715,14 +802,7 @@ private slots:
         auto* overlay = window->findChild<QToolButton*>(QStringLiteral("ShowHealthStatusButton"));
         overlay->click();
         QTemporaryDir folder;
-        whenModal<SelectDirDialog>([&folder](SelectDirDialog* dialog) {
-            auto* tree = dialog->findChild<QTreeView*>();
-            auto* model = qobject_cast<QFileSystemModel*>(tree->model());
-            tree->setCurrentIndex(model->index(folder.path()));
-            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
-                ->button(QDialogButtonBox::Ok)
-                ->click();
-        });
+        chooseFolderWhenAsked(folder.path());
         window->findChild<QToolButton*>(QStringLiteral("EnergyFieldSaveAllPicturesButton"))
             ->click();
         const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.png")});

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QPixmap>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -242,6 +243,32 @@ private slots:
         QCOMPARE(second.runningDownloads(), 0);
         QVERIFY(!second.isLoadingLabelVisible());
         QCOMPARE(m_server.count(QStringLiteral("/blue.png")), 1);
+    }
+
+    // An animation runs only while the browser is on screen: its frames become the page
+    // picture when shown and stop changing once hidden.
+    void animationOnScreenOnly()
+    {
+        const QUrl loader(QStringLiteral("loader.gif"));
+        ExtTextBrowser browser(&m_manager);
+        browser.setHtml(QStringLiteral("<img src=\"loader.gif\" width=\"24\" height=\"24\">"));
+        browser.addAnimation(loader, QStringLiteral(":/images/loader@2x.gif"));
+        const auto frame = [&browser, &loader] {
+            return browser.document()->resource(QTextDocument::ImageResource, loader);
+        };
+        QCOMPARE(frame().userType(), int(QMetaType::QImage));
+
+        browser.show();
+        QCOMPARE(frame().userType(), int(QMetaType::QPixmap));
+        QCOMPARE(frame().value<QPixmap>().size(), QSize(64, 64));
+        const qint64 first = frame().value<QPixmap>().cacheKey();
+        QVERIFY(
+            QTest::qWaitFor([&] { return frame().value<QPixmap>().cacheKey() != first; }, 3000));
+
+        browser.hide();
+        const qint64 shown = frame().value<QPixmap>().cacheKey();
+        QTest::qWait(300);
+        QCOMPARE(frame().value<QPixmap>().cacheKey(), shown);
     }
 };
 

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMap>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -352,6 +353,26 @@ private slots:
         QCOMPARE(joined.width(), 600 + 10 + legendPicture.width());
         QVERIFY(view.saveAsPicture(TestSupport::homePath() + QStringLiteral("/aura.png"), QSize(),
             true, true, view.imagePalette()));
+    }
+
+    // Each palette's glow picture is made when first drawn: switching back and forth shows
+    // each palette's own picture, the same every time.
+    void glowFollowsPalette()
+    {
+        AuraWidget view;
+        QVERIFY(view.load(&m_file, QStringLiteral("Anna")));
+        view.resize(600, 300);
+        QMap<int, QImage> shots;
+        for (int palette : {2, 0, 1, 2, 0, 1}) {
+            view.setImagePalette(ImagePaletteOptions(palette));
+            const QImage shot = view.grab().toImage();
+            if (shots.contains(palette))
+                QCOMPARE(shot, shots.value(palette));
+            shots.insert(palette, shot);
+        }
+        QVERIFY(shots.value(0) != shots.value(1));
+        QVERIFY(shots.value(1) != shots.value(2));
+        QVERIFY(shots.value(0) != shots.value(2));
     }
 
     void greyPaletteOnBlack()

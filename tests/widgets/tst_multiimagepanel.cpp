@@ -1,4 +1,5 @@
 #include "app/colortable.h"
+#include "app/utilsgui.h"
 #include "widgets/lenswidget.h"
 #include "widgets/multiimagepanel.h"
 #include "widgets/simpleimagepanel.h"
@@ -147,6 +148,32 @@ private slots:
         render(panel, QSize(80, 80));
         QVERIFY(panel.scaledPicture(0).cacheKey() != first);
         QCOMPARE(panel.scaledPicture(0).size(), QSize(80, 80));
+    }
+
+    // A picture given by its file is read when first drawn or asked for; drawing one that
+    // does not load draws the captions only.
+    void pictureFiles()
+    {
+        const QString meridian = QStringLiteral(":/images/meridians/lungs-meridian.png");
+        MultiImagePanel panel;
+        panel.addPictureFile(meridian, QStringLiteral("Lungs"));
+        panel.addPictureFile(QStringLiteral(":/images/none.png"), QStringLiteral("None"));
+        panel.addPictureFile(meridian);
+        panel.replacePicture(2, solid(QSize(4, 4), Qt::red));
+        QCOMPARE(panel.count(), 3);
+
+        panel.changeImage(0);
+        QVERIFY(panel.scaledPicture(0).isNull());
+        render(panel, QSize(100, 200));
+        QVERIFY(!panel.scaledPicture(0).isNull());
+        QCOMPARE(panel.getImage(0).size(), loadPixmapFromResource(meridian).size());
+        QCOMPARE(panel.getTopText(0), QStringLiteral("Lungs"));
+
+        panel.changeImage(1);
+        panel.setBgColor(Qt::white);
+        QVERIFY(extent(render(panel, QSize(100, 200)), Qt::white, true).height() < 40);
+        QVERIFY(panel.getImage(1).isNull());
+        QCOMPARE(panel.getImage(2).size(), QSize(4, 4));
     }
 
     void picture()

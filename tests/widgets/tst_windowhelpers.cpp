@@ -297,6 +297,14 @@ private slots:
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
         addActionToToolBar(&bar, &two, QStringLiteral("btn left_border"));
 
+        // Buttons not styled yet read their classes when they are: nothing to restyle.
+        QToolBar fresh;
+        addActionToToolBar(&fresh, &one, QStringLiteral("btn"));
+        correctToolBar(&fresh, true);
+        QCOMPARE(classesOf(&fresh), (QStringList {"btn left_border"}));
+        QVERIFY(fresh.styleSheet().isEmpty());
+
+        bar.ensurePolished();
         correctToolBar(&bar, true);
         QCOMPARE(classesOf(&bar), (QStringList {"btn", "btn left_border", "btn"}));
         QCOMPARE(bar.styleSheet(), QStringLiteral("/* */"));
