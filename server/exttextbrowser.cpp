@@ -55,19 +55,26 @@ QImage loaderImage()
 ExtTextBrowser::ExtTextBrowser(QNetworkAccessManager* manager, QWidget* parent)
     : QTextBrowser(parent)
     , m_manager(manager)
-    , m_infoLabel(new InformationLabel(this))
 {
-    m_infoLabel->setStyle(InformationLabel::Plain);
-    m_infoLabel->setWordWrap(false);
-    m_infoLabel->setAlignment(Qt::AlignCenter);
-    m_infoLabel->setMargins(10);
-    m_infoLabel->setTextColor(Qt::white);
-    m_infoLabel->setBgColors(QColor(80, 171, 194, 128), Qt::transparent);
-    m_infoLabel->setText(tr("Loading images..."));
-    m_infoLabel->adjustSize();
-    m_infoLabel->move(0, 0);
-    m_infoLabel->hide();
     connect(this, &QTextBrowser::anchorClicked, this, &ExtTextBrowser::onAnchorClicked);
+}
+
+InformationLabel* ExtTextBrowser::loadingLabel()
+{
+    // Made with the first download: most pages have no web pictures.
+    if (!m_infoLabel) {
+        m_infoLabel = new InformationLabel(this);
+        m_infoLabel->setStyle(InformationLabel::Plain);
+        m_infoLabel->setWordWrap(false);
+        m_infoLabel->setAlignment(Qt::AlignCenter);
+        m_infoLabel->setMargins(10);
+        m_infoLabel->setTextColor(Qt::white);
+        m_infoLabel->setBgColors(QColor(80, 171, 194, 128), Qt::transparent);
+        m_infoLabel->setText(tr("Loading images..."));
+        m_infoLabel->adjustSize();
+        m_infoLabel->move(0, 0);
+    }
+    return m_infoLabel;
 }
 
 void ExtTextBrowser::setOpenLinksInBrowser(bool value)
@@ -83,7 +90,7 @@ void ExtTextBrowser::setHtml(const QString& html)
 
 bool ExtTextBrowser::isLoadingLabelVisible() const
 {
-    return m_infoLabel->isVisibleTo(this);
+    return m_infoLabel && m_infoLabel->isVisibleTo(this);
 }
 
 QImage ExtTextBrowser::failureImage()
@@ -136,7 +143,7 @@ void ExtTextBrowser::downloadFile(const QUrl& url)
         return;
     DebugLogger::instance()->write(QStringLiteral("Start download image: ") + url.toString());
     if (m_downloads.isEmpty())
-        m_infoLabel->show();
+        loadingLabel()->show();
     m_downloads.insert(url);
     QNetworkRequest request(url);
     request.setAttribute(
@@ -146,7 +153,7 @@ void ExtTextBrowser::downloadFile(const QUrl& url)
     connect(reply, &QNetworkReply::finished, this, [this, reply, url] {
         m_downloads.remove(url);
         if (m_downloads.isEmpty())
-            m_infoLabel->hide();
+            loadingLabel()->hide();
         if (reply->error() != QNetworkReply::NoError) {
             DebugLogger::instance()->write(reply->errorString());
             showPicture(url, failureImage());

@@ -54,6 +54,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    InformationLabel* loadingLabel();
     void downloadFile(const QUrl& url);
     void downloadFinished();
     void onAnchorClicked(const QUrl& url);
@@ -62,6 +63,6 @@ private:
     QHash<QMovie*, QUrl> m_animations;
     QNetworkAccessManager* m_manager;
     QSet<QUrl> m_downloads;
-    InformationLabel* m_infoLabel;
+    InformationLabel* m_infoLabel = nullptr;
     bool m_openLinksInBrowser = false;
 };
