@@ -68,6 +68,15 @@ inline constexpr char ProductsExists[] = "PRODUCTSEXISTS";
 inline constexpr char Names[] = "NAMES";
 inline constexpr char AuraList[] = "AURALIST";
 inline constexpr char ChakraList[] = "CHAKRALIST";
+// The comparison report's sections.
+inline constexpr char AboutExists[] = "ABOUTGLIMORAEXISTS";
+inline constexpr char EnergyFieldExists[] = "ENERGYFIELDEXISTS";
+inline constexpr char DiagramExists[] = "DIAGRAMEXISTS";
+inline constexpr char DiagramRExists[] = "DIAGRAMREXISTS";
+inline constexpr char AnalysisExists[] = "ANALYSISEXISTS";
+inline constexpr char BalanceExists[] = "BALANCEEXISTS";
+inline constexpr char ChakrasExists[] = "CHAKRASEXISTS";
+inline constexpr char DoshasExists[] = "DOSHASEXISTS";
 
 // Account options the reports read.
 inline constexpr const char* FunctionUrls = AccountKeys::FunctionUrls;

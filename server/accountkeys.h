@@ -34,6 +34,7 @@ inline constexpr char OptionBiorhythms[] = "biorthytms";
 inline constexpr char OptionProducts[] = "products";
 inline constexpr char OptionReport[] = "report";
 inline constexpr char OptionExportToCsv[] = "export_to_csv";
+inline constexpr char OptionNeurodynamic[] = "neurodynamic";
 inline constexpr char OptionShowFingerDeviceInfo[] = "show_finger_device_info";
 // "view" captions.
 inline constexpr char OptionAnalysisName[] = "analysis_name";
@@ -42,6 +43,10 @@ inline constexpr char OptionVertebrasName[] = "vertebras_name";
 
 // "scan": one-finger series are pictures of objects.
 inline constexpr char OptionOneFingerNotFinger[] = "one_finger_not_finger";
+// "scan" captions of the session types.
+inline constexpr char OptionEnvironmentName[] = "environment_name";
+inline constexpr char OptionStressTestName[] = "stress_test_name";
+inline constexpr char OptionOneFingerName[] = "one_finger_name";
 
 // "database": environment and meditation series may be edited.
 inline constexpr char OptionCanEditEnvironment[] = "can_edit_environment";
