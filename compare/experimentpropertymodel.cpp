@@ -215,8 +215,8 @@ void ExperimentPropertyModel::saveCache() const
 
 int ExperimentPropertyModel::rowCount(const QModelIndex& parent) const
 {
-    Q_UNUSED(parent)
-    return items.size();
+    // A list: rows have no children.
+    return parent.isValid() ? 0 : items.size();
 }
 
 QVariant ExperimentPropertyModel::data(const QModelIndex& index, int role) const
@@ -474,7 +474,13 @@ void ExperimentPropertyModel::readValues(const QJsonObject& result)
         const int id = it.key().toInt();
         if (id <= 0)
             continue;
-        m_paramsCache.insert(id, it.value().toObject().toVariantMap());
+        // Numbers are kept as doubles, whole or not, as the cache has always held them.
+        const QJsonObject received = it.value().toObject();
+        QVariantMap entry;
+        for (auto value = received.constBegin(); value != received.constEnd(); ++value)
+            entry.insert(
+                value.key(), value->isDouble() ? QVariant(value->toDouble()) : value->toVariant());
+        m_paramsCache.insert(id, entry);
     }
     reload();
 }
