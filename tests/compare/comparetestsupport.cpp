@@ -26,6 +26,11 @@ void useFunctions(const QJsonObject& functions)
     ExpTypesModel::instance()->loadItems();
 }
 
+QDateTime at(int day, int hour)
+{
+    return QDateTime(QDate(2024, 3, day), QTime(hour, 0));
+}
+
 QSharedPointer<CardItem> card(const QString& name, int sex, const QDate& birthday)
 {
     QSharedPointer<CardItem> person(new CardItem());

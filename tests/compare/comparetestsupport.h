@@ -23,6 +23,8 @@ namespace CompareTest {
 void prepare();
 void useFunctions(const QJsonObject& functions);
 
+// A time in March 2024.
+QDateTime at(int day, int hour = 10);
 // A card of a person.
 QSharedPointer<CardItem> card(const QString& name, int sex = 0, const QDate& birthday = QDate());
 // A session record of a list.

@@ -22,11 +22,6 @@
 using namespace CompareTest;
 
 namespace {
-QDateTime at(int day, int hour = 10)
-{
-    return QDateTime(QDate(2024, 3, day), QTime(hour, 0));
-}
-
 QStringList shownNames(const CompareWindow& window)
 {
     QStringList names;

@@ -1,11 +1,11 @@
 #include "../results/resultstestsupport.h"
-#include "server/contentsourcemanager.h"
 #include "app/colortable.h"
 #include "compare/comparewindow.h"
 #include "comparetestsupport.h"
 #include "lists/carditem.h"
 #include "lists/expitem.h"
 #include "results/viewfingerwindow.h"
+#include "server/contentsourcemanager.h"
 #include "timeseries/monwindow.h"
 #include "timeseries/multiplotwidget.h"
 #include "views/auradetailswidget.h"
@@ -33,11 +33,6 @@
 using namespace CompareTest;
 
 namespace {
-QDateTime at(int day, int hour = 10)
-{
-    return QDateTime(QDate(2024, 3, day), QTime(hour, 0));
-}
-
 QAction* action(const CompareWindow& window, const char* name)
 {
     return child<QAction>(&window, name);
@@ -137,16 +132,16 @@ private slots:
             << QStringList {"efield", "chakras"}
             << QStringList {"actionCompare", "actionGraphs", "actionEnergy_field", "actionChakras"}
             << 4 << true;
-        QTest::newRow("no chakras") << QStringList {"chakras"} << QStringList {"actionChakras"}
-                                    << 1 << true;
-        QTest::newRow("no diagram") << QStringList {"diagram"}
-                                    << QStringList {"actionDiagram_S", "actionDiagram_J"} << 0
-                                    << true;
+        QTest::newRow("no chakras")
+            << QStringList {"chakras"} << QStringList {"actionChakras"} << 1 << true;
+        QTest::newRow("no diagram")
+            << QStringList {"diagram"} << QStringList {"actionDiagram_S", "actionDiagram_J"} << 0
+            << true;
         QTest::newRow("no CSV") << QStringList {"export_to_csv"} << QStringList() << 0 << false;
         QTest::newRow("no organs, fingers, doshas, analysis")
             << QStringList {"organs_balance", "fingers", "doshas", "analysis"}
-            << QStringList {"actionBalance", "actionFingers", "actionDoshas", "actionAnalysis"}
-            << 0 << true;
+            << QStringList {"actionBalance", "actionFingers", "actionDoshas", "actionAnalysis"} << 0
+            << true;
     }
 
     void switches()
@@ -193,17 +188,28 @@ private slots:
         QTest::addColumn<QString>("actionName");
         QTest::addColumn<QString>("page");
         QTest::addColumn<bool>("legendFocus");
-        QTest::newRow("compare") << "actionCompare" << "ComparePage" << false;
-        QTest::newRow("field") << "actionEnergy_field" << "AuraPage" << true;
-        QTest::newRow("chakras") << "actionChakras" << "ChakraPage" << true;
-        QTest::newRow("analysis") << "actionAnalysis" << "EnAnalysisPage" << true;
-        QTest::newRow("area diagram") << "actionDiagram_S" << "DiagramPage" << true;
-        QTest::newRow("energy diagram") << "actionDiagram_J" << "DiagramIPage" << true;
-        QTest::newRow("balance") << "actionBalance" << "BalancePage" << true;
-        QTest::newRow("fingers") << "actionFingers" << "FingersPage" << true;
-        QTest::newRow("graphs") << "actionGraphs" << "GraphsPage" << true;
-        QTest::newRow("neurodynamic") << "actionNeurodynamic" << "NeurodynamicPage" << false;
-        QTest::newRow("doshas") << "actionDoshas" << "DoshasPage" << true;
+        QTest::newRow("compare") << "actionCompare"
+                                 << "ComparePage" << false;
+        QTest::newRow("field") << "actionEnergy_field"
+                               << "AuraPage" << true;
+        QTest::newRow("chakras") << "actionChakras"
+                                 << "ChakraPage" << true;
+        QTest::newRow("analysis") << "actionAnalysis"
+                                  << "EnAnalysisPage" << true;
+        QTest::newRow("area diagram") << "actionDiagram_S"
+                                      << "DiagramPage" << true;
+        QTest::newRow("energy diagram") << "actionDiagram_J"
+                                        << "DiagramIPage" << true;
+        QTest::newRow("balance") << "actionBalance"
+                                 << "BalancePage" << true;
+        QTest::newRow("fingers") << "actionFingers"
+                                 << "FingersPage" << true;
+        QTest::newRow("graphs") << "actionGraphs"
+                                << "GraphsPage" << true;
+        QTest::newRow("neurodynamic") << "actionNeurodynamic"
+                                      << "NeurodynamicPage" << false;
+        QTest::newRow("doshas") << "actionDoshas"
+                                << "DoshasPage" << true;
     }
 
     void viewActionsShowTheirPages()
@@ -294,11 +300,12 @@ private slots:
             QString("ViewPage"));
 
         // Every loaded session in the legends of the whole list, by the card's name.
-        auto* fingers = child<QSplitter>(&window, "FingersPageSplitter")->findChild<LegendWidget*>();
+        auto* fingers
+            = child<QSplitter>(&window, "FingersPageSplitter")->findChild<LegendWidget*>();
         QCOMPARE(legendTitles(fingers),
             (QStringList {"2024-03-02 10_00 - Cy Moor", "2024-03-03 10_00 - Anna Berg"}));
-        QCOMPARE(fingers->item(1)->data(LegendWidget::ColorRole).value<QColor>(),
-            findSuitableColor(1));
+        QCOMPARE(
+            fingers->item(1)->data(LegendWidget::ColorRole).value<QColor>(), findSuitableColor(1));
         // The field view holds the second session only; the first one's energy bars are 0.
         auto* aura = window.findChild<AuraWidget*>();
         QCOMPARE(aura->count(), 1);
@@ -411,11 +418,13 @@ private slots:
         window.show();
         for (int i = 0; i < 2; ++i) {
             QFile::remove(ContentSourceManager::instance()->getExpFileName(141 + i));
-            window.addToCompare(card("Anna"), session(141 + i, ExperimentTypes::STRESSTEST_SCAN, at(3 + i)));
+            window.addToCompare(
+                card("Anna"), session(141 + i, ExperimentTypes::STRESSTEST_SCAN, at(3 + i)));
         }
         compare(window);
         QVERIFY(window.loadedSessions().isEmpty());
-        QCOMPARE(child<QStackedWidget>(&window, "VEexpTypesViewWidget")->currentWidget()->objectName(),
+        QCOMPARE(
+            child<QStackedWidget>(&window, "VEexpTypesViewWidget")->currentWidget()->objectName(),
             QString("AnalysisPage"));
         QVERIFY(!child<QToolButton>(&window, "SaveAsPictureButton")->isEnabled());
         QVERIFY(!action(window, "actionParametersExport_to_CSV")->isEnabled());
@@ -425,10 +434,13 @@ private slots:
     {
         CompareWindow window;
         window.show();
-        window.addToCompare(card("Anna"), cacheSession("stresstest.gmd", 151, ExperimentTypes::STRESSTEST_SCAN, at(3)));
-        window.addToCompare(card("Bo"), cacheSession("environment.gmd", 152, ExperimentTypes::STRESSTEST_SCAN, at(4)));
+        window.addToCompare(card("Anna"),
+            cacheSession("stresstest.gmd", 151, ExperimentTypes::STRESSTEST_SCAN, at(3)));
+        window.addToCompare(card("Bo"),
+            cacheSession("environment.gmd", 152, ExperimentTypes::STRESSTEST_SCAN, at(4)));
         compare(window);
-        QCOMPARE(child<QStackedWidget>(&window, "VEexpTypesViewWidget")->currentWidget()->objectName(),
+        QCOMPARE(
+            child<QStackedWidget>(&window, "VEexpTypesViewWidget")->currentWidget()->objectName(),
             QString("AnalysisPage"));
         SEBContainerWidget* stress = nullptr;
         for (SEBContainerWidget* container : window.findChildren<SEBContainerWidget*>()) {
@@ -445,16 +457,19 @@ private slots:
     {
         CompareWindow window;
         window.show();
-        window.addToCompare(card("Office"), cacheSession("environment.gmd", 161, ExperimentTypes::ENVIRONMENT_SCAN, at(3)));
+        window.addToCompare(card("Office"),
+            cacheSession("environment.gmd", 161, ExperimentTypes::ENVIRONMENT_SCAN, at(3)));
         // A series of missing values only.
         const QByteArray missing = QByteArray::fromHex(
-            "00000002c13e848000000000ffffffff00000001c13e848000000000ffffffff00000002").toBase64();
-        window.addToCompare(card("Lab"), cacheSession("environment.gmd", 162, ExperimentTypes::ENVIRONMENT_SCAN, at(4),
-            [missing](const QByteArray& text) {
-                QByteArray edited = text;
-                const int from = edited.indexOf("<plots value=\"") + 14;
-                return edited.replace(from, edited.indexOf('"', from) - from, missing);
-            }));
+            "00000002c13e848000000000ffffffff00000001c13e848000000000ffffffff00000002")
+                                       .toBase64();
+        window.addToCompare(card("Lab"),
+            cacheSession("environment.gmd", 162, ExperimentTypes::ENVIRONMENT_SCAN, at(4),
+                [missing](const QByteArray& text) {
+                    QByteArray edited = text;
+                    const int from = edited.indexOf("<plots value=\"") + 14;
+                    return edited.replace(from, edited.indexOf('"', from) - from, missing);
+                }));
         compare(window);
         QCOMPARE(window.loadedSessions().size(), 2);
         const MonCharts& area = window.environmentCharts().at(0);

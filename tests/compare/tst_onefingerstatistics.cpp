@@ -27,11 +27,6 @@ namespace {
 constexpr int AreaEntry = 0;
 constexpr int EnergyIEntry = 8;
 
-QDateTime at(int day)
-{
-    return QDateTime(QDate(2024, 3, day), QTime(10, 0));
-}
-
 // The fixture's three pictures (f10, f9, f1) with the whole-picture areas given, in that order.
 std::function<QByteArray(QByteArray)> areas(const QList<int>& values)
 {
@@ -39,7 +34,8 @@ std::function<QByteArray(QByteArray)> areas(const QList<int>& values)
         int from = 0;
         for (int value : values) {
             from = text.indexOf("<Area value=\"6000\"/>", from);
-            text.replace(from, 20, QByteArray("<Area value=\"") + QByteArray::number(value) + "\"/>");
+            text.replace(
+                from, 20, QByteArray("<Area value=\"") + QByteArray::number(value) + "\"/>");
             ++from;
         }
         return text;
@@ -91,10 +87,10 @@ private slots:
         QTest::addColumn<double>("lower");
         QTest::addColumn<double>("upper");
         QTest::addColumn<double>("deviation");
-        QTest::newRow("odd count") << QVector<double> {1, 2, 3, 4, 5} << 3.0 << 1.5 << 4.5
-                                   << std::sqrt(2.5);
-        QTest::newRow("even count") << QVector<double> {1, 2, 3, 4} << 2.5 << 1.5 << 3.5
-                                    << std::sqrt(5.0 / 3.0);
+        QTest::newRow("odd count")
+            << QVector<double> {1, 2, 3, 4, 5} << 3.0 << 1.5 << 4.5 << std::sqrt(2.5);
+        QTest::newRow("even count")
+            << QVector<double> {1, 2, 3, 4} << 2.5 << 1.5 << 3.5 << std::sqrt(5.0 / 3.0);
         QTest::newRow("unsorted") << QVector<double> {5, 1, 4, 2, 3} << 3.0 << 1.5 << 4.5
                                   << std::sqrt(2.5);
         QTest::newRow("two") << QVector<double> {4, 2} << 3.0 << 2.0 << 4.0 << std::sqrt(2.0);
@@ -128,12 +124,12 @@ private slots:
         QTest::addColumn<QStringList>("merged");
         QTest::newRow("differs at 3") << QStringList {"a", "b", "c"} << QStringList {"a", "b", "z"}
                                       << QStringList {"a", "b", "c / z"};
-        QTest::newRow("other shorter") << QStringList {"a", "b", "c"} << QStringList {"x"}
-                                       << QStringList {"a / x", "b", "c"};
-        QTest::newRow("empty other name") << QStringList {"a", "b"} << QStringList {"", "y"}
-                                          << QStringList {"a", "b / y"};
-        QTest::newRow("other longer") << QStringList {"a"} << QStringList {"a", "b"}
-                                      << QStringList {"a"};
+        QTest::newRow("other shorter")
+            << QStringList {"a", "b", "c"} << QStringList {"x"} << QStringList {"a / x", "b", "c"};
+        QTest::newRow("empty other name")
+            << QStringList {"a", "b"} << QStringList {"", "y"} << QStringList {"a", "b / y"};
+        QTest::newRow("other longer")
+            << QStringList {"a"} << QStringList {"a", "b"} << QStringList {"a"};
     }
 
     void sectorNames()
@@ -152,7 +148,9 @@ private slots:
                 areas({7000, 5000, 6500})));
         window.addToCompare(card("Eva", 1),
             cacheSession("onefinger.gmd", 202, ExperimentTypes::ONEFINGER_SCAN, at(4),
-                [](const QByteArray& text) { return onlyFirstPicture(areas({0, 0, 4000})(text)); }));
+                [](const QByteArray& text) {
+                    return onlyFirstPicture(areas({0, 0, 4000})(text));
+                }));
         window.addToCompare(card("Fay", 1),
             cacheSession("onefinger.gmd", 203, ExperimentTypes::ONEFINGER_SCAN, at(5), noPictures));
         child<QToolButton>(&window, "CompareButton")->click();
@@ -198,8 +196,8 @@ private slots:
         QCOMPARE(single.boxDown, 0.0);
         QCOMPARE(single.whiskerUp, 0.0);
         QCOMPARE(single.whiskerDown, 0.0);
-        QCOMPARE(chart.labels(),
-            (QStringList {"2024-03-03 10_00 - Dmitri", "2024-03-04 10_00 - Eva"}));
+        QCOMPARE(
+            chart.labels(), (QStringList {"2024-03-03 10_00 - Dmitri", "2024-03-04 10_00 - Eva"}));
         // From the lowest whisker (5000 less a deviation) to the highest (7000 plus one).
         const double lo = 5000 - deviation;
         const double hi = 7000 + deviation;
@@ -211,9 +209,9 @@ private slots:
     {
         CompareWindow window;
         for (int i = 0; i < 2; ++i)
-            window.addToCompare(card("Fay"), cacheSession("onefinger.gmd", 211 + i,
-                                                  ExperimentTypes::ONEFINGER_SCAN, at(3 + i),
-                                                  noPictures));
+            window.addToCompare(card("Fay"),
+                cacheSession("onefinger.gmd", 211 + i, ExperimentTypes::ONEFINGER_SCAN, at(3 + i),
+                    noPictures));
         child<QToolButton>(&window, "CompareButton")->click();
         Chart chart(window);
         QCOMPARE(chart.sectors->count(), 1);

@@ -28,6 +28,12 @@ QString dataPath(const QString& fileName = QString());
 // The temporary home of this test process.
 QString homePath();
 
+// The whole text of a file in UTF-8; a note of the failure when it cannot be read.
+QString readText(const QString& path);
+// The first line in which two texts differ, shown both ways (a comparison of two long texts
+// does not show it); empty when they are equal.
+QString firstDifference(const QString& actual, const QString& expected);
+
 } // namespace TestSupport
 
 #define GLIMORA_TEST_MAIN_IMPL(TestObject, AppClass)                                               \
