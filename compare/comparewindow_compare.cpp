@@ -314,8 +314,13 @@ void CompareWindow::compareStressTests()
     const int rows = proxyModel->rowCount();
     for (int row = 0; row < rows; ++row) {
         LoadedRow loaded;
-        if (loadRow(row, rows, true, loaded))
-            stressAnalysis->load(loaded.file, loaded.title, false);
+        if (!loadRow(row, rows, true, loaded)
+            || !stressAnalysis->load(loaded.file, loaded.title, false))
+            continue;
+        // A load shows the organ bars of sessions that have them; stress tests compare stress
+        // and energy only.
+        for (int bar = SEBContainerWidget::OrgansBalance; bar < SEBContainerWidget::BarCount; ++bar)
+            stressAnalysis->setVisibleWidget(bar, false);
     }
     stressAnalysis->prepareAll();
     if (LegendWidget* legend = stressAnalysis->getLegendWidget())

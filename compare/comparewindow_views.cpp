@@ -92,8 +92,10 @@ void CompareWindow::setupActions()
     ui->actionDoshas->setVisible(ComparePermissions::view(OptionDoshas));
     const QString analysis
         = UserData::instance()->getTranslated(key(FunctionView), key(OptionAnalysisName));
-    ui->actionAnalysis->setText(analysis);
-    ui->actionAnalysis->setToolTip(analysis);
+    // An account without its own caption keeps the form's.
+    if (!analysis.isEmpty())
+        ui->actionAnalysis->setText(analysis);
+    ui->actionAnalysis->setToolTip(ui->actionAnalysis->text());
 
     ui->SaveAsCSVButton->setDefaultAction(ui->actionParametersExport_to_CSV);
     ui->actionParametersExport_to_CSV->setVisible(ComparePermissions::view(OptionExportToCsv));

@@ -9,6 +9,7 @@
 namespace {
 constexpr int Columns = 3;
 constexpr int FrontProjection = 1;
+constexpr int CellHeight = 300;
 } // namespace
 
 CompareFieldsWidget::CompareFieldsWidget(QWidget* parent)
@@ -26,7 +27,7 @@ void CompareFieldsWidget::add(const DataFile* file, AuraWidget* aura, bool onlyC
         set, FrontProjection, true, true, false, 1.0, ImagePalette::IMAGE_NEW_PALETTE);
     auto* cell = new QLabel(this);
     cell->setAlignment(Qt::AlignCenter);
-    cell->setPixmap(picture);
+    cell->setPixmap(picture.scaledToHeight(CellHeight, Qt::SmoothTransformation));
     cell->setToolTip(file->defaultSaveFileName());
     m_grid->addWidget(cell, m_fields.size() / Columns, m_fields.size() % Columns);
     m_fields.append(picture);

@@ -449,6 +449,9 @@ private slots:
         }
         // A document without a stress-test result is left out of the bars.
         QCOMPARE(legendTitles(stress->getLegendWidget()), QStringList {"2024-03-03 10_00 - Anna"});
+        // Stress and energy only, though the session has organ values.
+        for (int bar = 0; bar < SEBContainerWidget::BarCount; ++bar)
+            QCOMPARE(stress->isVisibleWidget(bar), bar < 2);
         QVERIFY(child<QToolButton>(&window, "ReportButton")->isHidden());
         QVERIFY(child<QToolButton>(&window, "StatisticsButton")->isHidden());
     }
