@@ -5,9 +5,6 @@
 #include "device/devicecontroller.h"
 #include "modalwatcher.h"
 #include "scannertestsupport.h"
-#include "server/contentsourcemanager.h"
-#include "server/networkmanager.h"
-#include "server/remotecontentsource.h"
 #include "servertestsupport.h"
 #include "timeseries/multiplotwidget.h"
 #include "views/fingerpanel.h"
@@ -60,19 +57,11 @@ private slots:
     {
         // The headless platform's note about window size hints.
         TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
-        prepare();
-        QVERIFY(startService(m_service));
-        ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
-        RemoteContentSource::setBlockingTimeout(-1);
+        QVERIFY(startSessionService(m_service));
         QVERIFY(connectEmulator());
     }
 
-    void cleanupTestCase()
-    {
-        DeviceController::free();
-        ContentSourceManager::free();
-        NetworkManager::free();
-    }
+    void cleanupTestCase() { stopSessionServices(); }
 
     void init()
     {

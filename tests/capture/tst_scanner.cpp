@@ -8,9 +8,6 @@
 #include "document/fingerparam.h"
 #include "document/offlinefingercache.h"
 #include "scannertestsupport.h"
-#include "server/contentsourcemanager.h"
-#include "server/networkmanager.h"
-#include "server/remotecontentsource.h"
 #include "servertestsupport.h"
 
 #include "testsupport.h"
@@ -76,20 +73,12 @@ class TestScanner : public QObject
 private slots:
     void initTestCase()
     {
-        prepare();
-        QVERIFY(startService(m_service));
-        ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
-        RemoteContentSource::setBlockingTimeout(-1);
+        QVERIFY(startSessionService(m_service));
         m_controller = connectEmulator();
         QVERIFY(m_controller);
     }
 
-    void cleanupTestCase()
-    {
-        DeviceController::free();
-        ContentSourceManager::free();
-        NetworkManager::free();
-    }
+    void cleanupTestCase() { stopSessionServices(); }
 
     void init()
     {
