@@ -69,6 +69,7 @@ void ZelDevice::setProcessImage(bool on)
 
 void ZelDevice::setProcessImageBrightness(int brightness)
 {
+    brightness = std::clamp(brightness, MinBrightness, MaxBrightness);
     if (m_processImageBrightness == brightness)
         return;
     m_processImageBrightness = brightness;
@@ -108,8 +109,9 @@ void ZelDevice::loadSettings()
 {
     AppConfig* config = AppConfig::instance();
     m_processImage = config->boolValue(settingsKey(m_chipId, KeyProcessImage), m_processImage);
-    m_processImageBrightness = std::max<int>(MinBrightness,
-        config->intValue(settingsKey(m_chipId, KeyBrightness), m_processImageBrightness));
+    m_processImageBrightness = std::clamp<int>(
+        config->intValue(settingsKey(m_chipId, KeyBrightness), m_processImageBrightness),
+        MinBrightness, MaxBrightness);
     m_processImageContrast = std::clamp<int>(
         config->intValue(settingsKey(m_chipId, KeyContrast), m_processImageContrast), MinContrast,
         MaxContrast);

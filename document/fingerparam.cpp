@@ -5,6 +5,7 @@
 #include "app/utilsgui.h"
 #include "capture/statistics.h"
 #include "document/contour.h"
+#include "document/documentpicture.h"
 #include "document/fingerdeviceinfo.h"
 #include "document/fingernumber.h"
 #include "document/gmdnode.h"
@@ -106,7 +107,8 @@ bool FingerParam::load(const GMDNode* node, const QString& name, bool useAltName
     m_varR = statValue("VarR");
     m_stress = statValue("Stress");
 
-    setPicture(loadImageFromString(finger->stringValue(PictureValue)), haveSpectrum);
+    setPicture(DocumentPicture::fromBase64(finger->stringValue(PictureValue), &m_pictureError),
+        haveSpectrum);
     m_deviceInfo->load(finger, DeviceNode);
     return true;
 }
@@ -166,6 +168,7 @@ void FingerParam::load(const CalcParams& params, const QImage& picture)
         nameStatSector(sector);
         m_statSectors.append(sector);
     }
+    m_pictureError.clear();
     setPicture(picture, true);
 }
 

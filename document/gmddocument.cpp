@@ -141,6 +141,13 @@ bool GMDDocument::parse(const QByteArray& data)
                 else if (attributeName == VersionAttribute)
                     version = &attribute;
             }
+            // The top element is a node: values at the top would have no tag pair to be
+            // written back in, and the saved document would no longer load.
+            if (value && stack.size() == 1) {
+                reader.raiseError(
+                    translated("The top element %1 is a value, not a node.").arg(name));
+                break;
+            }
             if (value) {
                 top->appendValue(name, itemFromText(value->value()));
                 stack.push_back(top);
