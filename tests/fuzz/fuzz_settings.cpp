@@ -46,9 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<ZelDevice> model(DeviceWorker::createModel(QStringLiteral("emulator")));
     FUZZ_CHECK(model != nullptr);
     if (model->open(nullptr)) {
-        QByteArray frame;
-        bool compressed = false;
-        model->getImage(frame, compressed, false);
+        QByteArray frame(256, '\0');
+        for (int i = 0; i < frame.size(); ++i)
+            frame[i] = char(i);
+        model->processImage(frame);
         model->info();
     }
     // The model writes its settings back on the way out; the next input starts afresh.
