@@ -58,6 +58,8 @@ public:
     static QString escapeValue(const QString& text);
 
 private:
+    void saveObject(QTextStream& stream, const GMDNode* node, int indent, int firstValue) const;
+
     std::unique_ptr<GMDNode> m_root;
     QString m_errorText;
 };

@@ -435,6 +435,8 @@ private slots:
         QTest::newRow("names with colons and dots")
             << QByteArray("<x:g><a.b value=\"1\"/><_c-d/></x:g>");
         QTest::newRow("empty top node") << QByteArray("<g/>");
+        QTest::newRow("version texts that look like numbers") << QByteArray(
+            "<g><n version=\"3.10\"/><m version=\"7\"><x value=\"1\"/></m><k version=\"a\"/></g>");
     }
 
     void oddDocumentsSaveAndReload()
