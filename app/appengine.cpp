@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "app/deployment.h"
+#include "app/settingskeys.h"
 #include "app/utils.h"
 #include "device/devicecontroller.h"
 #include "document/analysiszoneslist.h"
@@ -26,13 +27,41 @@
 #include <QPixmapCache>
 #include <QStorageInfo>
 #include <QSysInfo>
+#include <QTemporaryFile>
 #include <QTranslator>
 
 namespace {
-const char* const ProductName = "Serantis";
-const char* const KeySelectedLanguage = "lang/sellang";
 const char* const LangFolder = ":/lang";
+const char* const DebugOption = "d";
+
+void setUpParser(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QLatin1String(Deployment::ProductName));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QLatin1String(DebugOption),
+        QCoreApplication::translate("AppEngine", "Show debug information")));
+    parser.addPositionalArgument(QStringLiteral("document"),
+        QCoreApplication::translate("AppEngine", "Session document to open"),
+        QStringLiteral("[document]"));
+}
 } // namespace
+
+bool AppEngine::processCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    setUpParser(parser);
+    parser.process(arguments);
+    return parser.isSet(QLatin1String(DebugOption));
+}
+
+bool AppEngine::onlyPrints(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    setUpParser(parser);
+    return !parser.parse(arguments) || parser.isSet(QStringLiteral("help"))
+        || parser.isSet(QStringLiteral("help-all")) || parser.isSet(QStringLiteral("version"));
+}
 
 void AppEngine::init()
 {
@@ -53,24 +82,19 @@ AppEngine::AppEngine()
     DebugLogger* log = DebugLogger::instance();
     log->setLogPath(QStringLiteral("logs"));
     log->write(QStringLiteral("-------------------------"));
-    log->write(QStringLiteral("Start %1 (%2)!")
-                   .arg(QLatin1String(ProductName), QCoreApplication::applicationVersion()));
+    log->write(
+        QStringLiteral("Start %1 (%2)!")
+            .arg(QLatin1String(Deployment::ProductName), QCoreApplication::applicationVersion()));
     log->write(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
     log->write(
         QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
     log->write(QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion()));
+    m_unwritableDataFolder = unwritableDataFolder();
+    if (!m_unwritableDataFolder.isEmpty())
+        log->write(
+            QStringLiteral("The data folder %1 can't be written").arg(m_unwritableDataFolder));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QLatin1String(ProductName));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("d"), QCoreApplication::translate("AppEngine", "Show debug information")));
-    parser.addPositionalArgument(QStringLiteral("document"),
-        QCoreApplication::translate("AppEngine", "Session document to open"),
-        QStringLiteral("[document]"));
-    parser.process(QCoreApplication::arguments());
-    m_debug = parser.isSet(QStringLiteral("d"));
+    m_debug = processCommandLine(QCoreApplication::arguments());
 
     AppConfig::instance()->load(getSettingsFileName());
     // The domain is a deployment value; an installation may set its own.
@@ -86,7 +110,8 @@ AppEngine::AppEngine()
 
 AppEngine::~AppEngine()
 {
-    DebugLogger::instance()->write(QStringLiteral("Exit from %1!").arg(QLatin1String(ProductName)));
+    DebugLogger::instance()->write(
+        QStringLiteral("Exit from %1!").arg(QLatin1String(Deployment::ProductName)));
 
     // The camera controller writes settings and everything may log: the settings store goes
     // after the controller, the log goes last.
@@ -101,6 +126,23 @@ AppEngine::~AppEngine()
     AnalysisZonesList::free();
     FingerPropertyList::free();
     DebugLogger::free();
+}
+
+QString AppEngine::unwritableDataFolder()
+{
+    const QString folder = getDataStorageDir();
+    makeDirectory(folder);
+    QTemporaryFile probe(folder + QStringLiteral("write-probe-XXXXXX"));
+    return probe.open() ? QString() : QDir::toNativeSeparators(folder);
+}
+
+QString AppEngine::dataFolderProblem() const
+{
+    if (m_unwritableDataFolder.isEmpty())
+        return QString();
+    return tr("The data folder %1 can't be written. Settings, the log, the caches and the "
+              "remembered login are not kept; the program goes on without them.")
+        .arg(m_unwritableDataFolder);
 }
 
 void AppEngine::measureDiskSpace()
@@ -131,7 +173,8 @@ void AppEngine::initTranslations(const QString& systemLocaleName)
     qDeleteAll(m_languages);
     m_languages.clear();
 
-    QString wanted = AppConfig::instance()->stringValue(QLatin1String(KeySelectedLanguage));
+    QString wanted
+        = AppConfig::instance()->stringValue(QLatin1String(SettingsKeys::SelectedLanguage));
     if (wanted.isEmpty()) {
         const QString system
             = systemLocaleName.isEmpty() ? QLocale::system().name() : systemLocaleName;
@@ -172,7 +215,7 @@ void AppEngine::setCurrentLangIndex(int value)
         QCoreApplication::installTranslator(m_translators.at(value - 1));
 
     AppConfig::instance()->setValue(
-        QLatin1String(KeySelectedLanguage), m_languages.at(value)->locale());
+        QLatin1String(SettingsKeys::SelectedLanguage), m_languages.at(value)->locale());
 
     reloadAccountCatalogues();
     AnalysisZonesList::instance()->loadItems();
@@ -219,7 +262,7 @@ bool AppEngine::getRTL() const
 
 QString AppEngine::getGmDeviceName() const
 {
-    return QLatin1String(ProductName);
+    return QLatin1String(Deployment::ProductName);
 }
 
 QString AppEngine::remoteHostUrlAccountsAjax() const

@@ -42,6 +42,13 @@ public:
 
     static bool isLowDiskSpace(qint64 freeBytes) { return freeBytes < MinFreeDiskSpace; }
 
+    // Reads the command line (the program name first). Help, version and an option it does
+    // not know print their text and end the process here. True when "-d" asks for debug mode.
+    static bool processCommandLine(const QStringList& arguments);
+    // True when the command line only asks for a text (help, version) or is not understood:
+    // such a start prints and ends, and needs no screen. Runs before the application object.
+    static bool onlyPrints(const QStringList& arguments);
+
     QVector<LanguageItem*> getLanguagesVector() const override { return m_languages; }
     QVariant getLanguages() const;
     int getCurrentLangIndex() const override { return m_currentLangIndex; }
@@ -57,6 +64,9 @@ public:
     qint64 getTotalDiskSpace() const { return m_totalDiskSpace; }
     QString getGmDeviceName() const;
     int getStartYear() const { return m_startYear; }
+    // Empty while the data folder can be written; else the text that tells the user so, with
+    // the folder's path. Without the folder nothing is kept, but the program goes on.
+    QString dataFolderProblem() const;
     QString remoteHostUrlAccountsAjax() const;
 
     Q_INVOKABLE QString capitalize(const QString& str) const;
@@ -86,6 +96,8 @@ protected:
 
 private:
     void measureDiskSpace();
+    // The data folder when nothing can be written into it (or it can't be made), else empty.
+    static QString unwritableDataFolder();
 
     QVector<QTranslator*> m_translators;
     QVector<LanguageItem*> m_languages;
@@ -95,4 +107,5 @@ private:
     qint64 m_freeDiskSpace = 0;
     qint64 m_totalDiskSpace = 0;
     int m_startYear = 0;
+    QString m_unwritableDataFolder;
 };

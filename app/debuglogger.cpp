@@ -1,5 +1,6 @@
 #include "app/debuglogger.h"
 
+#include "app/deployment.h"
 #include "app/utils.h"
 
 #include <QDateTime>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -26,8 +28,7 @@ std::atomic<bool> s_forwardMessages {false};
 
 const char* const CurrentLogFile = "debug.txt";
 const char* const OldLogFile = "debug_old.txt";
-// The external updater keeps its own log in its data folder below the maker's folder.
-const char* const MakerFolder = "Serantis";
+// The external updater keeps its own log in its data folder below the organisation's folder.
 const char* const UpdaterFolder = "Renovold";
 const char* const UpdaterLog = "app.log";
 } // namespace
@@ -126,8 +127,15 @@ void DebugLogger::writeLocked(const QString& str)
     }
 
     QFile file(m_logName);
-    if (!file.open(QIODevice::Append | QIODevice::Text))
+    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+        // A log that can't be written (no data folder) goes to the standard error output.
+        const QByteArray line = QDateTime::currentDateTime()
+                                    .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz|"))
+                                    .toUtf8()
+            + cut.toUtf8() + '\n';
+        std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
         return;
+    }
     if (file.size() > MaxFileSize) {
         file.close();
         QFile::remove(m_oldLogName);
@@ -262,7 +270,7 @@ bool DebugLogger::saveLogArchive(const QString& path)
     }
 
     const QString updaterLog = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QLatin1Char('/') + QLatin1String(MakerFolder) + QLatin1Char('/')
+        + QLatin1Char('/') + QLatin1String(Deployment::OrganisationName) + QLatin1Char('/')
         + QLatin1String(UpdaterFolder) + QLatin1Char('/') + QLatin1String(UpdaterLog);
     QFile updater(updaterLog);
     if (updater.open(QIODevice::ReadOnly)) {

@@ -23,6 +23,11 @@ QString address(const char* key, const char* defaultValue)
 
 namespace Deployment {
 
+QString productKey()
+{
+    return QString::fromLatin1(ProductName).toLower();
+}
+
 QString organisationDomain()
 {
     return setting(KeyDomain, DefaultDomain);
@@ -58,6 +63,21 @@ quint64 serviceKey()
 QString servicePassword()
 {
     return setting(KeyServicePassword, DefaultServicePassword);
+}
+
+QString facebookShareHost()
+{
+    return address(KeyFacebookShareHost, DefaultFacebookShareHost);
+}
+
+QString twitterShareHost()
+{
+    return address(KeyTwitterShareHost, DefaultTwitterShareHost);
+}
+
+QString telegramShareHost()
+{
+    return address(KeyTelegramShareHost, DefaultTelegramShareHost);
 }
 
 } // namespace Deployment

@@ -29,19 +29,20 @@ QString joinedArguments(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
-    // Help and version need no screen: let them print where no display is reachable.
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        const bool textOnly = arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version"
-            || arg == "--help-all";
-        if (textOnly && qEnvironmentVariableIsEmpty("DISPLAY")
-            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-            && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // A start that only prints needs no screen: let it print where no display is reachable.
+    if (AppEngine::onlyPrints(arguments) && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     AppEngine::init();
     QtSingleApplication app(QLatin1String(ApplicationId), argc, argv);
+    // Help, version and unknown options print in this process and end it here, before
+    // anything is handed to a running instance or written to the log.
+    AppEngine::processCommandLine(QCoreApplication::arguments());
 
     const QString message = joinedArguments(QCoreApplication::arguments());
     if (app.sendMessage(message, 5000))
@@ -51,6 +52,9 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QtSingleApplication::messageReceived, [](const QString& text) {
         DebugLogger::instance()->write(QStringLiteral("Message from a new start: %1").arg(text));
     });
+    // Told once; the program goes on without its files.
+    if (!engine->dataFolderProblem().isEmpty())
+        QMessageBox::warning(nullptr, engine->getGmDeviceName(), engine->dataFolderProblem());
     if (engine->getNoFreeDiskSpace()) {
         const QString title
             = QCoreApplication::translate("QApplication", "Not enough free disk space");

@@ -189,12 +189,24 @@ QString md5(const QString& text)
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
 }
 
+namespace {
+const char* const EmailPattern = "[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,16}";
+}
+
 bool isEmail(const QString& text)
 {
     static const QRegularExpression pattern(
-        QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,16}\\b"),
+        QStringLiteral("\\b%1\\b").arg(QLatin1String(EmailPattern)),
         QRegularExpression::CaseInsensitiveOption);
     return pattern.match(text).hasMatch();
+}
+
+bool isEmailAddress(const QString& text)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QLatin1String(EmailPattern)),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern.match(text.trimmed()).hasMatch();
 }
 
 QString htmlSpecialChars(const QString& text, bool convertSpaces)

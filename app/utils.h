@@ -61,7 +61,10 @@ bool ba2file(const QString& path, const QByteArray& bytes);
 QString getOSName();
 // Lower-case hex MD5 of the text in the local 8-bit encoding, up to its first zero byte.
 QString md5(const QString& text);
+// True when an e-mail address occurs anywhere in the text.
 bool isEmail(const QString& text);
+// True when the text, trimmed, is exactly one e-mail address.
+bool isEmailAddress(const QString& text);
 // Escapes & " ' < > for HTML; with convertSpaces also blanks, tabs and line feeds.
 QString htmlSpecialChars(const QString& text, bool convertSpaces = false);
 // "hh:mm" (hours as wide as needed), with withSeconds "hh:mm:ss".

@@ -1,6 +1,7 @@
 #include "app/utilsgui.h"
 
 #include "capture/mathhelpers.h"
+#include "capture/statistics.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -83,14 +84,10 @@ QByteArray imageToByteArray(const QImage& image)
 
 std::array<int, 256> calcImageSpectrum(const QImage& image)
 {
-    std::array<int, 256> spectrum {};
-    if (image.depth() != 8)
-        return spectrum;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar* line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            ++spectrum[line[x]];
-    }
+    TSpectrum spectrum {};
+    if (image.depth() == 8)
+        calcImageSpectrum(
+            image.constBits(), image.width(), image.height(), image.bytesPerLine(), spectrum);
     return spectrum;
 }
 
@@ -103,20 +100,6 @@ void createGrayscalePalette(QImage& image)
 }
 
 namespace {
-const int NoiseSize = 1000;
-
-// Drawn once per process; thread-safe through the static's initialisation.
-const QByteArray& noiseTable()
-{
-    static const QByteArray table = [] {
-        QByteArray bytes(NoiseSize, '\0');
-        for (int i = 0; i < NoiseSize; ++i)
-            bytes[i] = static_cast<char>(qBound(0, static_cast<int>(gaussian() * 5.0 + 10.0), 20));
-        return bytes;
-    }();
-    return table;
-}
-
 int s_noisePosition = 0;
 } // namespace
 
@@ -125,12 +108,13 @@ void fillImageWithNoise(QImage& image)
     // One byte per pixel: anything but 8 bits per pixel would be overrun or garbled.
     if (image.depth() != 8)
         return;
-    const QByteArray& table = noiseTable();
+    // Drawn once per process; thread-safe through the static's initialisation.
+    static const auto table = drawNoiseTable(NoiseClamp::Bound);
     for (int y = 0; y < image.height(); ++y) {
         uchar* line = image.scanLine(y);
         for (int x = 0; x < image.width(); ++x) {
-            line[x] = static_cast<uchar>(table.at(s_noisePosition));
-            s_noisePosition = (s_noisePosition + 1) % NoiseSize;
+            line[x] = table[std::size_t(s_noisePosition)];
+            s_noisePosition = (s_noisePosition + 1) % NoiseTableSize;
         }
     }
 }

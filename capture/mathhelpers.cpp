@@ -2,6 +2,7 @@
 
 #include "app/debuglogger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -154,6 +155,18 @@ double gaussian()
     const double f = std::sqrt(-2 * std::log(s) / s);
     kept = v * f;
     return u * f;
+}
+
+std::array<unsigned char, NoiseTableSize> drawNoiseTable(NoiseClamp clamp)
+{
+    std::array<unsigned char, NoiseTableSize> table {};
+    for (unsigned char& byte : table) {
+        const int v = int(std::trunc(gaussian() * 5.0 + 10.0));
+        byte = clamp == NoiseClamp::Bound
+            ? static_cast<unsigned char>(std::clamp(v, 0, int(NoiseMax)))
+            : std::min(static_cast<unsigned char>(v), NoiseMax);
+    }
+    return table;
 }
 
 double distancePointEllipseSpecial(double u, double v, double a, double b, double epsilon,

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 // Small numeric helpers of the image analysis, shared with the views, the placement check,
-// the statistics windows and the noise pictures. Pure functions except `gaussian`.
+// the statistics windows and the noise pictures. Pure functions except `gaussian` and
+// `drawNoiseTable`.
 
 // Arc length from a to b going with growing angles: 0 <= result <= 2π.
 double getAngularSize(double a, double b);
@@ -30,6 +33,19 @@ bool isHighPerc(double a, double b, double limit);
 // A standard normal random number (polar method over rand()). The second value of each
 // pair is kept for the next call of the same thread.
 double gaussian();
+
+// Camera-like background noise: trunc(g × 5 + 10) of standard normal deviates g, brought
+// into 0 .. NoiseMax by one of two rules.
+constexpr int NoiseTableSize = 1000;
+constexpr unsigned char NoiseMax = 20;
+enum class NoiseClamp {
+    // Below 0 gives 0, above NoiseMax gives NoiseMax.
+    Bound,
+    // Taken as an unsigned byte and capped: below 0 wraps to a large byte and gives NoiseMax.
+    ByteCap,
+};
+// NoiseTableSize draws of `gaussian`, in order.
+std::array<unsigned char, NoiseTableSize> drawNoiseTable(NoiseClamp clamp);
 
 // Distance from (u, v) to the ellipse x²/a² + y²/b² = 1 and its nearest point (x, y).
 // iterations is the number of Newton steps taken, -1 when they did not converge (the

@@ -165,26 +165,52 @@ void TCalibrationData::computeEnergyOnFinger(CalcParams& record) const
     record.energy = calcEnergy(record.intensity);
 }
 
-void calcImageSpectrum(const unsigned char* pixels, int width, int height, TSpectrum& histogram)
+namespace {
+// Four partial histograms break the store-to-load chain of runs of equal pixels.
+using PartialSpectra = std::array<std::array<int, 256>, 4>;
+
+inline void countPixels(const unsigned char* pixels, std::size_t count, PartialSpectra& partial)
 {
-    histogram.fill(0);
-    if (!isValidFrame(pixels, width, height))
-        return;
-    // Four partial histograms break the store-to-load chain of runs of equal pixels.
-    std::array<std::array<int, 256>, 4> partial {};
-    const std::size_t size = std::size_t(width) * std::size_t(height);
     std::size_t i = 0;
-    for (; i + 4 <= size; i += 4) {
+    for (; i + 4 <= count; i += 4) {
         ++partial[0][pixels[i]];
         ++partial[1][pixels[i + 1]];
         ++partial[2][pixels[i + 2]];
         ++partial[3][pixels[i + 3]];
     }
-    for (; i < size; ++i)
+    for (; i < count; ++i)
         ++partial[0][pixels[i]];
+}
+
+inline void joinSpectra(const PartialSpectra& partial, TSpectrum& histogram)
+{
     for (int v = 0; v < 256; ++v)
         histogram[std::size_t(v)] = partial[0][std::size_t(v)] + partial[1][std::size_t(v)]
             + partial[2][std::size_t(v)] + partial[3][std::size_t(v)];
+}
+} // namespace
+
+void calcImageSpectrum(const unsigned char* pixels, int width, int height, TSpectrum& histogram)
+{
+    histogram.fill(0);
+    if (!isValidFrame(pixels, width, height))
+        return;
+    PartialSpectra partial {};
+    countPixels(pixels, std::size_t(width) * std::size_t(height), partial);
+    joinSpectra(partial, histogram);
+}
+
+void calcImageSpectrum(
+    const unsigned char* pixels, int width, int height, int bytesPerLine, TSpectrum& histogram)
+{
+    histogram.fill(0);
+    if (!pixels || width <= 0 || height <= 0 || bytesPerLine < width)
+        return;
+    PartialSpectra partial {};
+    for (int y = 0; y < height; ++y)
+        countPixels(
+            pixels + std::size_t(y) * std::size_t(bytesPerLine), std::size_t(width), partial);
+    joinSpectra(partial, histogram);
 }
 
 int calcSpectrumThreshold(const TSpectrum& histogram)

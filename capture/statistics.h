@@ -168,7 +168,12 @@ struct TCalibrationData
 
 // --- Glow extraction and spectrum
 
+// The histogram of a frame; all zero without pixels or beyond the analysis's frame limits.
 void calcImageSpectrum(const unsigned char* pixels, int width, int height, TSpectrum& histogram);
+// The histogram of any 8-bit picture whose lines start bytesPerLine bytes apart; all zero when
+// a line would overlap the next.
+void calcImageSpectrum(
+    const unsigned char* pixels, int width, int height, int bytesPerLine, TSpectrum& histogram);
 // The automatic noise threshold, at most 158.
 int calcSpectrumThreshold(const TSpectrum& histogram);
 int calcSpectrumMaxIntencity(const TSpectrum& histogram);

@@ -3,7 +3,10 @@
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "app/utilsgui.h"
+#include "capture/capturekeys.h"
 #include "capture/ellipsepossettings.h"
+#include "capture/framepipeline.h"
+#include "device/devicekeys.h"
 #include "device/deviceparametersmodel.h"
 #include "device/deviceworker.h"
 #include "device/zeldevice.h"
@@ -15,18 +18,6 @@
 
 namespace {
 DeviceController* s_instance = nullptr;
-
-const char* const KeyAutoClean = "device/autoClean";
-const char* const KeyFixedNoiseLevel = "device/fixedNoiseLevel";
-const char* const KeyNoiseLevel = "device/noiseLevel";
-const char* const KeyHardware = "device/hardware";
-const char* const KeyHardwareName = "device/hardwarename";
-const char* const KeyProcessImage = "processImage";
-const char* const KeyBrightness = "processImageBrightness";
-const char* const KeyContrast = "processImageContrast";
-
-// Debug pictures would slow down series faster than this.
-constexpr int DebugPictureMinInterval = 1000;
 } // namespace
 
 DeviceController* DeviceController::instance()
@@ -50,11 +41,11 @@ DeviceController::DeviceController()
     , m_thread(new QThread())
     , m_parameters(new DeviceParametersModel(this))
 {
-    m_ellipsePosSettings->loadFromConfig(QLatin1String(EllipsePosSettings::DefaultSection));
+    m_ellipsePosSettings->loadFromConfig(QLatin1String(CaptureKeys::EllipseSettings));
     const AppConfig* config = AppConfig::instance();
-    m_autoClean = config->boolValue(QLatin1String(KeyAutoClean), true);
-    m_fixedNoiseLevel = config->boolValue(QLatin1String(KeyFixedNoiseLevel), false);
-    m_noiseLevel = config->intValue(QLatin1String(KeyNoiseLevel), 0);
+    m_autoClean = config->boolValue(QLatin1String(DeviceKeys::AutoClean), true);
+    m_fixedNoiseLevel = config->boolValue(QLatin1String(DeviceKeys::FixedNoiseLevel), false);
+    m_noiseLevel = config->intValue(QLatin1String(DeviceKeys::NoiseLevel), 0);
 
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::started, m_worker, &DeviceWorker::run);
@@ -75,8 +66,8 @@ DeviceController::DeviceController()
     connect(m_worker, &DeviceWorker::needToUnFixDriver, this, &DeviceController::needToUnFixDriver);
     connect(m_worker, &DeviceWorker::deviceInfoChanged, this, &DeviceController::deviceInfoChanged);
 
-    setPrefferedHardwareAndName(config->stringValue(QLatin1String(KeyHardware)),
-        config->stringValue(QLatin1String(KeyHardwareName)));
+    setPrefferedHardwareAndName(config->stringValue(QLatin1String(DeviceKeys::Hardware)),
+        config->stringValue(QLatin1String(DeviceKeys::HardwareName)));
 
     m_fanCountdown.setInterval(1000);
     connect(&m_fanCountdown, &QTimer::timeout, this, &DeviceController::fanTimout);
@@ -97,12 +88,12 @@ DeviceController::~DeviceController()
     }
 
     AppConfig* config = AppConfig::instance();
-    config->setValue(QLatin1String(KeyHardware), m_prefferedHardware);
-    config->setValue(QLatin1String(KeyHardwareName), m_prefferedHardwareName);
-    m_ellipsePosSettings->saveToConfig(QLatin1String(EllipsePosSettings::DefaultSection));
-    config->setValue(QLatin1String(KeyAutoClean), m_autoClean);
-    config->setValue(QLatin1String(KeyFixedNoiseLevel), m_fixedNoiseLevel);
-    config->setValue(QLatin1String(KeyNoiseLevel), m_noiseLevel);
+    config->setValue(QLatin1String(DeviceKeys::Hardware), m_prefferedHardware);
+    config->setValue(QLatin1String(DeviceKeys::HardwareName), m_prefferedHardwareName);
+    m_ellipsePosSettings->saveToConfig(QLatin1String(CaptureKeys::EllipseSettings));
+    config->setValue(QLatin1String(DeviceKeys::AutoClean), m_autoClean);
+    config->setValue(QLatin1String(DeviceKeys::FixedNoiseLevel), m_fixedNoiseLevel);
+    config->setValue(QLatin1String(DeviceKeys::NoiseLevel), m_noiseLevel);
 }
 
 QString DeviceController::deviceName() const
@@ -261,9 +252,10 @@ void DeviceController::getBrightnessAndContrast(int& brightness, int& contrast) 
     contrast = 0;
     if (!m_info.open)
         return;
-    brightness = m_info.imageProcessParameters.value(QLatin1String(KeyBrightness)).toInt();
-    contrast = std::min(m_info.imageProcessParameters.value(QLatin1String(KeyContrast)).toInt(),
-        ZelDevice::MaxContrast);
+    brightness = m_info.imageProcessParameters.value(QLatin1String(DeviceKeys::Brightness)).toInt();
+    contrast
+        = std::min(m_info.imageProcessParameters.value(QLatin1String(DeviceKeys::Contrast)).toInt(),
+            ZelDevice::MaxContrast);
 }
 
 void DeviceController::setBrightnessAndContrast(int brightness, int contrast) const
@@ -271,10 +263,10 @@ void DeviceController::setBrightnessAndContrast(int brightness, int contrast) co
     m_worker->setBrightnessAndContrast(brightness, contrast);
     // Read back at once as the model will hold them.
     if (m_info.open) {
-        m_info.imageProcessParameters.insert(QLatin1String(KeyProcessImage), true);
-        m_info.imageProcessParameters.insert(QLatin1String(KeyBrightness), brightness);
+        m_info.imageProcessParameters.insert(QLatin1String(DeviceKeys::ProcessImage), true);
+        m_info.imageProcessParameters.insert(QLatin1String(DeviceKeys::Brightness), brightness);
         m_info.imageProcessParameters.insert(
-            QLatin1String(KeyContrast), std::min(contrast, ZelDevice::MaxContrast));
+            QLatin1String(DeviceKeys::Contrast), std::min(contrast, ZelDevice::MaxContrast));
     }
 }
 
@@ -293,7 +285,7 @@ void DeviceController::setImageProcessParameters(const QVariantMap& parameters)
         if (parameters.contains(it.key()))
             *it = parameters.value(it.key());
     }
-    const QString contrast = QLatin1String(KeyContrast);
+    const QString contrast = QLatin1String(DeviceKeys::Contrast);
     m_info.imageProcessParameters.insert(contrast,
         std::min(m_info.imageProcessParameters.value(contrast).toInt(), ZelDevice::MaxContrast));
 }
@@ -426,19 +418,21 @@ void DeviceController::imageReceived(
     processFrame(image, m_imageSize, dt, customEllipse, ellipse);
 }
 
-QImage DeviceController::pictureOf(const uchar* pixels, int width, int height)
+FramePipelineOptions DeviceController::pipelineOptions(bool custom, const Ellipse* ellipse) const
 {
-    QImage picture(width, height, QImage::Format_Indexed8);
-    createGrayscalePalette(picture);
-    for (int y = 0; y < height; ++y)
-        std::copy(pixels + y * width, pixels + (y + 1) * width, picture.scanLine(y));
-    return picture;
-}
-
-bool DeviceController::debugPicturesWanted() const
-{
-    return m_worker->workMode() != DeviceWorker::SERIE
-        || m_worker->seriesDelayTime() >= DebugPictureMinInterval;
+    FramePipelineOptions options;
+    options.fixedNoiseLevel = m_fixedNoiseLevel;
+    options.noiseLevel = m_noiseLevel;
+    options.autoClean = m_autoClean;
+    options.manualClean = m_manualClean;
+    options.autoEllipse = m_ellipsePosSettings->isAuto();
+    options.fixedEllipse = toFrameEllipse(*m_ellipsePosSettings->ellipse());
+    options.eraseRadius = m_ellipsePosSettings->eraseRadius();
+    if (custom)
+        options.customEllipse = toFrameEllipse(*ellipse);
+    if (m_worker->workMode() == DeviceWorker::SERIE)
+        options.seriesInterval = m_worker->seriesDelayTime();
+    return options;
 }
 
 void DeviceController::processFrame(
@@ -449,35 +443,16 @@ void DeviceController::processFrame(
         if (custom)
             ellipse->deleteLater();
     });
-    const int w = size.width();
-    const int h = size.height();
     if (m_info.open && m_info.imageSize != m_imageSize)
         setImageSize(m_info.imageSize);
-    if (w <= 0 || h <= 0 || frame.size() < qint64(w) * h) {
-        DebugLogger::instance()->write(QStringLiteral("Frame refused: %1 bytes for %2x%3 pixels")
-                                           .arg(frame.size())
-                                           .arg(w)
-                                           .arg(h));
+    FramePipelineResult result = runFramePipeline(frame, size, pipelineOptions(custom, ellipse));
+    if (!result.accepted()) {
+        DebugLogger::instance()->write(result.refusal);
         return;
     }
 
-    m_calcParams = CalcParams();
     m_imageDateTime = dt;
-    const auto* raw = reinterpret_cast<const uchar*>(frame.constData());
-    m_image = pictureOf(raw, w, h);
-    m_workBuffer.resize(w * h);
-    auto* pixels = reinterpret_cast<uchar*>(m_workBuffer.data());
-    std::copy(raw, raw + w * h, pixels);
-
-    FrameAnalysisOptions options;
-    options.threshold = m_fixedNoiseLevel ? uchar(m_noiseLevel) : 255;
-    options.minFragmentSize = 30;
-    options.autoEllipse = m_ellipsePosSettings->isAuto();
-    const Ellipse* fixed = m_ellipsePosSettings->ellipse();
-    options.fixedEllipse
-        = {fixed->cx(), fixed->cy(), fixed->axisA(), fixed->axisB(), fixed->theta()};
-    options.eraseRadius = int(m_ellipsePosSettings->eraseRadius());
-    options.clean = m_autoClean || m_manualClean;
+    m_image = result.image;
     setIsCustomEllipse(custom);
     if (custom) {
         m_customEllipse->setCx(ellipse->cx());
@@ -485,14 +460,11 @@ void DeviceController::processFrame(
         m_customEllipse->setAxisA(ellipse->axisA());
         m_customEllipse->setAxisB(ellipse->axisB());
         m_customEllipse->setTheta(ellipse->theta());
-        options.hasFrameEllipse = true;
-        options.frameEllipse
-            = {ellipse->cx(), ellipse->cy(), ellipse->axisA(), ellipse->axisB(), ellipse->theta()};
     }
-    analyzeFrame(pixels, w, h, options, m_calcParams);
-    m_imageFiltered = pictureOf(pixels, w, h);
+    m_calcParams = std::move(result.record);
+    m_imageFiltered = result.imageFiltered;
 
-    if (debugPicturesWanted()) {
+    if (result.writeDebugPictures) {
         DebugLogger::instance()->writeImage(m_image, QString());
         DebugLogger::instance()->writeImage(m_imageFiltered, QString());
     }

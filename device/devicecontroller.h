@@ -19,12 +19,13 @@
 class DeviceParametersModel;
 class DeviceWorker;
 class EllipsePosSettings;
+struct FramePipelineOptions;
 class QThread;
 class ZelHardware;
 
 // The camera for the GUI thread: owns the device thread and its worker, mirrors the camera's
 // state into properties, turns requests into work modes, keeps the fan running while frames
-// come and runs every frame through the analysis (the frame pipeline).
+// come and hands every frame to the frame pipeline, turning its record into the finger result.
 class DeviceController : public QObject
 {
     Q_OBJECT
@@ -211,8 +212,8 @@ private:
     void setFanSupported(bool supported);
     void setFanOn(bool on);
     void setFanTimer(int seconds);
-    bool debugPicturesWanted() const;
-    static QImage pictureOf(const uchar* pixels, int width, int height);
+    // The capture settings and the worker's series as the frame pipeline takes them.
+    FramePipelineOptions pipelineOptions(bool custom, const Ellipse* ellipse) const;
     // The finger result of one analysed frame, a child of the controller.
     FingerParam* createFingerResult(const CalcParams& record, const QImage& picture);
 
@@ -249,6 +250,5 @@ private:
     // The open camera as the device thread last announced it.
     mutable DeviceConnectionInfo m_info;
     CalcParams m_calcParams;
-    QByteArray m_workBuffer;
     NoisePool m_noise;
 };

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "capture/mathhelpers.h"
+
 #include <QtGlobal>
 
 #include <array>
 #include <atomic>
 
-// A ring of 1000 noise bytes (0..20) drawn once from a normal distribution around 10 and then
-// handed out in turn: cheap noise for synthetic frames.
+// A ring of 1000 noise bytes (0..20, negative draws capped like high ones) drawn once from a
+// normal distribution around 10 and then handed out in turn: cheap noise for synthetic frames.
 class NoisePool
 {
 public:
-    static constexpr int Size = 1000;
-    static constexpr uchar MaxValue = 20;
+    static constexpr int Size = NoiseTableSize;
+    static constexpr uchar MaxValue = NoiseMax;
 
     NoisePool();
 

@@ -12,10 +12,11 @@
 
 #include <atomic>
 
+const QString OfflineFingerCache::RecordSeparator = QStringLiteral("!expdatasplitter!");
+
 namespace {
 const QString FilePrefix = QStringLiteral("off_finger_");
 const QString FileSuffix = QStringLiteral(".png");
-const QString RecordSeparator = QStringLiteral("!expdatasplitter!");
 const QString FieldSeparator = QStringLiteral("!expdatasplitter_int!");
 
 // Caches of one process are told apart by a number that is never used twice.

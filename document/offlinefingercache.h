@@ -32,6 +32,9 @@ public:
         FingerCacheRecord();
     };
 
+    // What introduces each record of an offline data string.
+    static const QString RecordSeparator;
+
     // Also deletes the pictures that caches of programs no longer running left behind.
     OfflineFingerCache();
     // Deletes this cache's pictures.

@@ -1,9 +1,27 @@
 #include "lists/qobjecthelper.h"
 
+#include <QHash>
 #include <QMetaProperty>
 #include <QObject>
 
 namespace QObjectHelper {
+
+QVector<QByteArray> propertyNames(const QObject* object, const QStringList& ignoredProperties)
+{
+    QVector<QByteArray> result;
+    if (!object)
+        return result;
+    const QMetaObject* meta = object->metaObject();
+    result.reserve(meta->propertyCount());
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isReadable()
+            || ignoredProperties.contains(QString::fromLatin1(property.name())))
+            continue;
+        result.append(QByteArray(property.name()));
+    }
+    return result;
+}
 
 QVariantMap qobject2qvariant(const QObject* object, const QStringList& ignoredProperties)
 {
@@ -17,6 +35,126 @@ QVariantMap qobject2qvariant(const QObject* object, const QStringList& ignoredPr
         if (!property.isReadable() || ignoredProperties.contains(name))
             continue;
         result.insert(name, property.read(object));
+    }
+    return result;
+}
+
+namespace {
+
+// What writing a key needs to know of its property.
+struct PropertySlot
+{
+    int index = -1; // -1: no writable property of that name
+    int type = QMetaType::UnknownType;
+    bool isEnum = false;
+    bool isVariant = false;
+};
+
+// The property a key writes. Rows of one class are written many times over, so the lookups
+// are kept per class.
+const PropertySlot& propertySlot(const QMetaObject* meta, const QString& key)
+{
+    thread_local QHash<const QMetaObject*, QHash<QString, PropertySlot>> cache;
+    QHash<QString, PropertySlot>& entries = cache[meta];
+    auto it = entries.constFind(key);
+    if (it != entries.constEnd())
+        return it.value();
+    PropertySlot entry;
+    const int index = meta->indexOfProperty(key.toLatin1().constData());
+    const QMetaProperty property = meta->property(index);
+    if (index >= 0 && property.isWritable()) {
+        entry.index = index;
+        entry.type = int(property.type());
+        if (entry.type == QVariant::UserType)
+            entry.type = property.userType();
+        entry.isEnum = property.isEnumType();
+        entry.isVariant = qstrcmp(property.typeName(), "QVariant") == 0;
+    }
+    return entries.insert(key, entry).value();
+}
+
+void writeValue(QObject* object, const QString& key, const QVariant& original)
+{
+    const QMetaObject* meta = object->metaObject();
+    const PropertySlot& entry = propertySlot(meta, key);
+    if (entry.index < 0)
+        return;
+    const QMetaProperty property = meta->property(entry.index);
+    if (original.canConvert(entry.type)) {
+        // A failed conversion leaves the type's default, which is written as well.
+        QVariant value = original;
+        value.convert(entry.type);
+        property.write(object, value);
+    } else if (original.type() == QVariant::Double && entry.isEnum) {
+        property.write(object, original.toInt());
+    } else if (entry.isVariant) {
+        property.write(object, original);
+    }
+}
+
+} // namespace
+
+void qvariant2qobject(const QVariantMap& values, QObject* object)
+{
+    if (!object)
+        return;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        writeValue(object, it.key(), it.value());
+}
+
+namespace {
+
+template<typename T>
+void writeTyped(QObject* object, int index, T value)
+{
+    int status = -1;
+    int flags = 0;
+    void* argv[] = {&value, nullptr, &status, &flags};
+    QMetaObject::metacall(object, QMetaObject::WriteProperty, index, argv);
+}
+
+// The common pairs of a JSON value and a property type, written without variants: a text into
+// a text, a boolean into a boolean, a number into an integer or an enumeration (rounded as the
+// variant conversion rounds it). False for any other pair.
+bool writeJsonDirectly(QObject* object, const PropertySlot& entry, const QJsonValue& value)
+{
+    if (value.isString() && entry.type == QMetaType::QString) {
+        writeTyped(object, entry.index, value.toString());
+        return true;
+    }
+    if (value.isBool() && entry.type == QMetaType::Bool) {
+        writeTyped(object, entry.index, value.toBool());
+        return true;
+    }
+    if (value.isDouble() && (entry.type == QMetaType::Int || entry.isEnum)) {
+        writeTyped(object, entry.index, QVariant(value.toDouble()).toInt());
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void qjson2qobject(const QJsonObject& values, QObject* object)
+{
+    if (!object)
+        return;
+    const QMetaObject* meta = object->metaObject();
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        const QString key = it.key();
+        const QJsonValue value = it.value();
+        const PropertySlot& entry = propertySlot(meta, key);
+        if (entry.index >= 0 && !writeJsonDirectly(object, entry, value))
+            writeValue(object, key, value.toVariant());
+    }
+}
+
+QVariantMap qvariantdiff(const QVariantMap& base, const QVariantMap& other)
+{
+    QVariantMap result;
+    for (auto it = other.cbegin(); it != other.cend(); ++it) {
+        if (it.value().toString() != base.value(it.key()).toString())
+            result.insert(it.key(), it.value());
     }
     return result;
 }

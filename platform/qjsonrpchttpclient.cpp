@@ -6,13 +6,60 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+
+#include <dirent.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <cstdlib>
 
 namespace {
 const char* const ContentType = "application/json";
 const char* const AcceptType = "application/json-rpc";
 const char* const HiddenValue = "********";
+
+// Qt's HTTP client writes a request's header and its body in two writes and leaves Nagle's
+// algorithm on, so on a kept-alive connection the body waits for the server's delayed
+// acknowledgement of the header: some 40 ms on every call after the first. Its sockets are out
+// of reach, so after each answer the client finds the process's TCP connections to the end
+// point's port and switches Nagle off on them; the next request on the connection leaves at
+// once. (A connection's first request is acknowledged at once anyway.)
+void sendWithoutDelayTo(int port)
+{
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir)
+        return;
+    const int own = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == own)
+            continue;
+        int type = 0;
+        socklen_t length = sizeof(type);
+        if (::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_TYPE, &type, &length) != 0
+            || type != SOCK_STREAM)
+            continue;
+        sockaddr_storage peer {};
+        length = sizeof(peer);
+        if (::getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &length) != 0)
+            continue;
+        int peerPort = -1;
+        if (peer.ss_family == AF_INET)
+            peerPort = ntohs(reinterpret_cast<const sockaddr_in*>(&peer)->sin_port);
+        else if (peer.ss_family == AF_INET6)
+            peerPort = ntohs(reinterpret_cast<const sockaddr_in6*>(&peer)->sin6_port);
+        if (peerPort != port)
+            continue;
+        const int on = 1;
+        ::setsockopt(static_cast<int>(fd), IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+    }
+    ::closedir(dir);
+}
 } // namespace
 
 QJsonRpcHttpClient::QJsonRpcHttpClient(QNetworkAccessManager* manager, QObject* parent)
@@ -74,6 +121,8 @@ QJsonRpcServiceReply* QJsonRpcHttpClient::sendMessage(const QJsonRpcMessage& mes
     request.setHeader(QNetworkRequest::ContentTypeHeader, QLatin1String(ContentType));
     request.setRawHeader("Accept", AcceptType);
     QNetworkReply* networkReply = m_manager->post(request, message.toJson());
+    const int port = m_endPoint.port(m_endPoint.scheme() == QLatin1String("https") ? 443 : 80);
+    connect(networkReply, &QNetworkReply::finished, this, [port] { sendWithoutDelayTo(port); });
     return new QJsonRpcServiceReply(message, networkReply, this);
 }
 

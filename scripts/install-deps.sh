@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need.
 # Only missing packages are installed; nothing happens when all are present.
+# Fonts: DejaVu covers the Latin, Greek, Cyrillic and Arabic languages the program offers,
+# WenQuanYi Micro Hei the Chinese, Japanese and Korean ones.
 set -eu
 
 PACKAGES="
@@ -32,7 +34,9 @@ xvfb
 xauth
 x11-apps
 imagemagick
+poppler-utils
 fonts-dejavu-core
+fonts-wqy-microhei
 "
 
 missing=""

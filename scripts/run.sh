@@ -1,7 +1,19 @@
 #!/bin/sh
-# Installs what is missing, builds and starts the application. Arguments go to the program
-# (for example -d for debug mode, or a session document to open).
+# Installs what is missing, builds and starts the application. Arguments go to the program.
 set -eu
+# Relative paths among the arguments name files of the caller's folder, not the repository's.
+caller=$(pwd)
+count=$#
+while [ "$count" -gt 0 ]; do
+    arg=$1
+    shift
+    case $arg in
+    -* | /*) ;;
+    *) arg="$caller/$arg" ;;
+    esac
+    set -- "$@" "$arg"
+    count=$((count - 1))
+done
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 GLIMORA_TARGET=glimora

@@ -18,8 +18,10 @@ public:
     explicit ContentSource(QObject* parent = nullptr);
     ~ContentSource() override;
 
-    // False when the source has no way to reach the service (no end point).
+    // False when the source has no way to reach the service (no valid end point).
     bool isInit() const { return m_initialised; }
+    // The service address the source was made with (the service host setting's value).
+    QString serviceAddress() const { return m_serviceAddress; }
 
     // The login and the password hash; rebuilds the login data.
     Q_INVOKABLE void setLoginPassword(const QString& login, const QString& password);
@@ -29,9 +31,12 @@ public:
     // The scrambled "logindata" text of a login and a password hash.
     static QString makeLoginData(const QString& login, const QString& password);
 
-    // Sends at once; the answer (a response or an error) comes with ready.
+    // Sends at once; the answer (a response or an error) comes with ready. A service that
+    // does not answer within the wait of a blocking request gives the error "request timed out".
     Q_INVOKABLE virtual void sendRequest(const QString& method, const QJsonObject& namedParameters)
         = 0;
+    // Drops the requests of sendRequest that still wait for their answer: no ready follows.
+    Q_INVOKABLE virtual void cancelRequests() = 0;
     // Sends and waits for the answer (at most 60,000 ms) in a local event loop.
     Q_INVOKABLE virtual QJsonRpcMessage sendBlockingRequest(
         const QString& method, const QJsonObject& namedParameters)
@@ -57,10 +62,12 @@ signals:
 
 protected:
     void setInit(bool initialised) { m_initialised = initialised; }
+    void setServiceAddress(const QString& address) { m_serviceAddress = address; }
 
 private:
     QString m_login;
     QString m_password;
     QString m_loginData;
+    QString m_serviceAddress;
     bool m_initialised = false;
 };

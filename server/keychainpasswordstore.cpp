@@ -1,6 +1,7 @@
 #include "server/keychainpasswordstore.h"
 
 #include "app/debuglogger.h"
+#include "app/deployment.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -10,14 +11,35 @@
 #include <memory>
 
 namespace {
-const char* const ServiceName = "Serantis glimora";
+// The keyring files the entries under the product name followed by the program name.
+const char* const ExecutableName = "glimora";
 // A keyring that asks the user to unlock it may take a while; beyond this the login goes on
 // without it.
 const int KeyringTimeout = 30000;
+
+// Once the keyring has shown that it is not there, it is not asked again in this process.
+bool s_unavailable = false;
+
+QString serviceName()
+{
+    return QLatin1String(Deployment::ProductName) + QLatin1Char(' ')
+        + QLatin1String(ExecutableName);
+}
+
+void markUnavailable(const QString& reason)
+{
+    if (s_unavailable)
+        return;
+    s_unavailable = true;
+    DebugLogger::instance()->write(
+        QStringLiteral("No keyring is available: the password is not remembered (%1)").arg(reason));
+}
 } // namespace
 
 bool KeychainPasswordStore::run(QKeychain::Job* job)
 {
+    if (s_unavailable)
+        return false;
     bool done = false;
     QEventLoop loop;
     QObject::connect(job, &QKeychain::Job::finished, &loop, [&done, &loop] {
@@ -31,14 +53,25 @@ bool KeychainPasswordStore::run(QKeychain::Job* job)
         loop.exec();
     }
     if (!done) {
-        DebugLogger::instance()->write(QStringLiteral("Keyring: no answer"));
+        markUnavailable(QStringLiteral("no answer"));
         return false;
     }
-    if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) {
+    switch (job->error()) {
+    case QKeychain::NoError:
+        return true;
+    case QKeychain::EntryNotFound:
+        return false;
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+    case QKeychain::OtherError:
+        // Without a desktop keyring (no secret service, no session bus) the backend reports
+        // itself missing or fails without a cause.
+        markUnavailable(job->errorString());
+        return false;
+    default:
         DebugLogger::instance()->write(QStringLiteral("Keyring: %1").arg(job->errorString()));
         return false;
     }
-    return job->error() == QKeychain::NoError;
 }
 
 QString KeychainPasswordStore::read(const QString& login)
@@ -46,7 +79,7 @@ QString KeychainPasswordStore::read(const QString& login)
     if (login.isEmpty())
         return QString();
     // The job is deleted later: a keyring that answers after the time-out still finds it.
-    auto* job = new QKeychain::ReadPasswordJob(QLatin1String(ServiceName));
+    auto* job = new QKeychain::ReadPasswordJob(serviceName());
     job->setKey(login);
     const bool ok = run(job);
     const QString password = ok ? job->textData() : QString();
@@ -58,7 +91,7 @@ bool KeychainPasswordStore::write(const QString& login, const QString& password)
 {
     if (login.isEmpty())
         return false;
-    auto* job = new QKeychain::WritePasswordJob(QLatin1String(ServiceName));
+    auto* job = new QKeychain::WritePasswordJob(serviceName());
     job->setKey(login);
     job->setTextData(password);
     const bool ok = run(job);
@@ -70,7 +103,7 @@ void KeychainPasswordStore::remove(const QString& login)
 {
     if (login.isEmpty())
         return;
-    auto* job = new QKeychain::DeletePasswordJob(QLatin1String(ServiceName));
+    auto* job = new QKeychain::DeletePasswordJob(serviceName());
     job->setKey(login);
     run(job);
     job->deleteLater();

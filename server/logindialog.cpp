@@ -2,6 +2,7 @@
 
 #include "app/deployment.h"
 #include "app/languagesource.h"
+#include "app/thememanager.h"
 #include "app/utilsgui.h"
 #include "capture/deviceconfigform.h"
 #include "capture/newexpwindow.h"
@@ -17,14 +18,17 @@
 #include <QEvent>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
 namespace {
-const char* const WindowTitle = "Serantis";
 const char* const LogoPicture = ":/images/logo.png";
+// The logo with light lettering, for the dark theme.
+const char* const DarkLogoPicture = ":/images/logo_dark.png";
 const char* const EyeIcon = ":/images/icons/eye.svg";
 const char* const EyeHoverIcon = ":/images/icons/eye_hover.svg";
 const char* const FlagIcon = ":/lang/images/%1.svg";
@@ -39,9 +43,10 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, Language
     , m_languages(languages)
 {
     ui->setupUi(this);
-    setWindowTitle(QLatin1String(WindowTitle));
+    setWindowTitle(QLatin1String(Deployment::ProductName));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    ui->TopLogoLabel->setPixmap(loadPixmapFromResource(QLatin1String(LogoPicture)));
+    ui->TopLogoLabel->setPixmap(loadPixmapFromResource(
+        QLatin1String(ThemeManager::instance()->dark() ? DarkLogoPicture : LogoPicture)));
 
     m_manager = new LoginManager(this, passwordStore);
     connect(m_manager, &LoginManager::beginlogin, this, &LoginDialog::beginlogin);
@@ -52,12 +57,17 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, Language
 
     ui->LoginCombo->setFocus();
     ui->LoadingIndicator->hide();
+    ui->CancelLoginButton->hide();
+    // Beside the busy indicator at the end of its line, as small as its text.
+    ui->LoadingLayout->setAlignment(ui->CancelLoginButton, Qt::AlignRight);
     ui->StatusLabel->setStyle(InformationLabel::Error);
     ui->StatusLabel->hide();
     ui->LoginButton->setEnabled(false);
 
     connect(ui->LoginCombo, &QComboBox::editTextChanged, this, &LoginDialog::loginPassTextChanged);
     connect(ui->PasswordEdit, &QLineEdit::textEdited, this, &LoginDialog::loginPassTextChanged);
+    connect(ui->ForgotPasswordLabel, &QLabel::linkActivated, this,
+        [this](const QString& link) { openPage(QUrl::fromUserInput(link)); });
 
     m_eyeAction
         = ui->PasswordEdit->addAction(QIcon(QLatin1String(EyeIcon)), QLineEdit::TrailingPosition);
@@ -128,7 +138,9 @@ void LoginDialog::onLangCurrentIndexChanged()
     retranslate();
     if (m_languages)
         m_manager->setLanguage(m_languages->getCurrentLanguageLocale());
-    centerWindowOnDesktop(this);
+    // Once shown, the window stays where it is (the user may have moved it).
+    if (!isVisible())
+        centerWindowOnDesktop(this);
 }
 
 void LoginDialog::retranslate()
@@ -162,7 +174,6 @@ void LoginDialog::loginPassTextChanged(const QString& text)
     const bool hasLogin = !ui->LoginCombo->currentText().trimmed().isEmpty();
     const bool hasPassword = !ui->PasswordEdit->text().trimmed().isEmpty();
     ui->LoginButton->setEnabled(hasLogin && hasPassword);
-    ui->WorkOfflineButton->setEnabled(hasLogin);
 }
 
 void LoginDialog::on_LoginButton_clicked()
@@ -189,12 +200,16 @@ void LoginDialog::beginlogin()
 {
     ui->LoadingIndicator->show();
     ui->StatusLabel->hide();
+    ui->CancelLoginButton->show();
     setInputsEnabled(false);
 }
 
 void LoginDialog::endlogin(const QString& error)
 {
     ui->LoadingIndicator->hide();
+    ui->CancelLoginButton->hide();
+    // Beside the busy indicator at the end of its line, as small as its text.
+    ui->LoadingLayout->setAlignment(ui->CancelLoginButton, Qt::AlignRight);
     setInputsEnabled(true);
     if (error.isEmpty()) {
         accept();
@@ -204,14 +219,44 @@ void LoginDialog::endlogin(const QString& error)
     ui->StatusLabel->show();
 }
 
+void LoginDialog::on_CancelLoginButton_clicked()
+{
+    m_manager->cancelLogin();
+}
+
+void LoginDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Escape leaves a running login, not the program.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier
+        && m_manager->busy()) {
+        m_manager->cancelLogin();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void LoginDialog::on_DeleteAccountButton_clicked()
 {
-    QDesktopServices::openUrl(
-        QUrl::fromUserInput(accountAddress() + QLatin1String(DeleteAccountPage)));
+    openPage(QUrl::fromUserInput(accountAddress() + QLatin1String(DeleteAccountPage)));
+}
+
+void LoginDialog::openPage(const QUrl& address)
+{
+    if (QDesktopServices::openUrl(address))
+        return;
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+        tr("No web browser could open the page. Please open this address yourself:"),
+        QMessageBox::Ok, this);
+    box.setInformativeText(address.toString());
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
 }
 
 void LoginDialog::on_WorkOfflineButton_clicked()
 {
+    // A login that completed behind the offline window would close this window under it.
+    m_manager->cancelLogin();
     NewExperimentWindow window(this);
     window.exec();
 }

@@ -6,6 +6,7 @@ class LanguageSource;
 class LoginManager;
 class PasswordStore;
 class QAction;
+class QUrl;
 
 namespace Ui {
 class LoginDialog;
@@ -14,7 +15,8 @@ class LoginDialog;
 // The login window shown before the main window. It only drives its LoginManager and shows
 // the progress and the result: exec() returns Accepted after a successful login and Rejected
 // when the user closes the window. Ctrl+J opens the device service form behind the service
-// password; "Work offline" opens the offline capture dialog.
+// password; "Work offline" opens the offline capture dialog. A running login can be cancelled
+// (Cancel or Escape); choosing to work offline cancels it too.
 class LoginDialog : public QDialog
 {
     Q_OBJECT
@@ -33,6 +35,9 @@ public:
 
     bool eventFilter(QObject* object, QEvent* event) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 public slots:
     void beginlogin();
     void endlogin(const QString& error);
@@ -43,10 +48,13 @@ public slots:
     void onLangCurrentIndexChanged();
     void on_DeleteAccountButton_clicked();
     void showDeviceConfig();
+    void on_CancelLoginButton_clicked();
 
 private:
     void setInputsEnabled(bool enabled);
     QString accountAddress() const;
+    // Opens the page in the web browser; where none opens it, the user is shown the address.
+    void openPage(const QUrl& address);
 
     Ui::LoginDialog* ui = nullptr;
     LoginManager* m_manager = nullptr;

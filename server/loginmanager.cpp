@@ -10,24 +10,12 @@
 #include "server/downloadsource.h"
 #include "server/networkmanager.h"
 #include "server/passwordstore.h"
+#include "server/serverkeys.h"
+#include "server/servicemethods.h"
 #include "server/userdata.h"
 
 #include <QJsonObject>
 #include <QSysInfo>
-
-namespace {
-const char* const MethodGetInfo = "user_getInfo";
-const char* const GroupLogins = "logins";
-const char* const KeyRemember = "defl/rm";
-const char* const KeyLogin = "defl/lg";
-// Where older versions kept the scrambled password; moved into the keyring.
-const char* const KeyLegacyPassword = "defl/ps";
-const char* const GroupDataVersions = "data_res_versions";
-const char* const VersionDocuments = "gmd";
-const char* const VersionReports = "pv";
-const char* const KeyErrorCode = "errorcode";
-const char* const ProductName = "Serantis";
-} // namespace
 
 LoginManager::LoginManager(QObject* parent, PasswordStore* passwordStore)
     : QObject(parent)
@@ -85,6 +73,9 @@ void LoginManager::setPassword(const QString& password)
 
 void LoginManager::doLogin(const QString& login, const QString& password, bool remember)
 {
+    if (m_busy)
+        return;
+    m_busy = true;
     emit beginlogin();
 
     UserData* user = UserData::instance();
@@ -97,7 +88,12 @@ void LoginManager::doLogin(const QString& login, const QString& password, bool r
     setPassword(password);
 
     if (!m_source->isInit()) {
-        emit endlogin(tr("Can't init data source."));
+        const QString address = m_source->serviceAddress();
+        DebugLogger::instance()->write(
+            QStringLiteral("Invalid service address in the setting %1: %2")
+                .arg(QLatin1String(Deployment::KeyServiceHost), address));
+        finish(tr("Can't init data source: the service address \"%1\" is not valid (setting %2).")
+                   .arg(address, QLatin1String(Deployment::KeyServiceHost)));
         return;
     }
     m_source->setLoginPassword(user->login(), user->password());
@@ -110,21 +106,41 @@ void LoginManager::doLogin(const QString& login, const QString& password, bool r
     params.insert(QStringLiteral("softversion"), m_softVersion);
     params.insert(QStringLiteral("lang"), m_language);
     params.insert(QStringLiteral("environment"), environment);
-    m_source->sendRequest(QLatin1String(MethodGetInfo), params);
+    m_source->sendRequest(QLatin1String(ServiceMethods::UserGetInfo), params);
+}
+
+void LoginManager::cancelLogin()
+{
+    if (!m_busy)
+        return;
+    m_source->cancelRequests();
+    DebugLogger::instance()->write(QStringLiteral("Login cancelled"));
+    finish(tr("The login was cancelled."));
+}
+
+void LoginManager::finish(const QString& error)
+{
+    m_busy = false;
+    emit endlogin(error);
 }
 
 void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
 {
+    if (!m_busy)
+        return;
     if (message.type() != QJsonRpcMessage::Response) {
-        emit endlogin(tr("Error connect to server. Please check internet connection."));
         ContentSource::logError(message);
+        if (message.errorCode() == QJsonRpcMessage::TimeoutError)
+            finish(tr("The service did not answer in time. Please try again later."));
+        else
+            finish(tr("Error connect to server. Please check internet connection."));
         return;
     }
 
     const QJsonObject result = message.result().toObject();
     // The service leaves "errorcode" out on success, and only a number is a code; a number
     // that is no integer of the int range is a refusal.
-    const QJsonValue code = result.value(QLatin1String(KeyErrorCode));
+    const QJsonValue code = result.value(QLatin1String(ServiceMethods::ErrorCode));
     const std::optional<int> read = code.isDouble() ? QJsonRpcMessage::intOf(code) : 0;
     if (!read) {
         emit endlogin(tr("The service refused the login (error %1).").arg(code.toDouble()));
@@ -135,20 +151,20 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
     case 0:
         break;
     case 1:
-        emit endlogin(tr("Invalid login or password. Please try again."));
+        finish(tr("Invalid login or password. Please try again."));
         return;
     case 2:
-        emit endlogin(tr("Incorrect password, please try again."));
+        finish(tr("Incorrect password, please try again."));
         return;
     case 6:
-        emit endlogin(tr("You are using old version of %1 software. Please update your %1.")
-                          .arg(QLatin1String(ProductName)));
+        finish(tr("You are using old version of %1 software. Please update your %1.")
+                   .arg(QLatin1String(Deployment::ProductName)));
         return;
     case -1:
-        emit endlogin(tr("Please check internet connection."));
+        finish(tr("Please check internet connection."));
         return;
     default:
-        emit endlogin(tr("The service refused the login (error %1).").arg(errorCode));
+        finish(tr("The service refused the login (error %1).").arg(errorCode));
         return;
     }
 
@@ -157,31 +173,31 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
     ContentSourceManager::instance()->setLoginPass(user->login(), user->password());
 
     AppConfig* config = AppConfig::instance();
-    config->beginGroup(QLatin1String(GroupLogins));
+    config->beginGroup(QLatin1String(ServerKeys::Logins));
     const bool known = config->childKeys().contains(user->login());
     config->endGroup();
     if (!known)
-        config->setValue(QLatin1String(GroupLogins) + QLatin1Char('/') + user->login(), true);
+        config->setValue(
+            QLatin1String(ServerKeys::Logins) + QLatin1Char('/') + user->login(), true);
 
     rememberCredentials(user->login());
 
     emit loggedIn();
 
     updateDataVersions(result);
-    emit endlogin(QString());
+    finish(QString());
 }
 
 // The keyring holds at most the password of the remembered login.
 void LoginManager::rememberCredentials(const QString& accountLogin)
 {
     AppConfig* config = AppConfig::instance();
-    const QString previous = config->stringValue(QLatin1String(KeyLogin));
-    config->setValue(QLatin1String(KeyRemember), m_remember);
+    const QString previous = config->stringValue(QLatin1String(ServerKeys::Login));
+    config->setValue(QLatin1String(ServerKeys::Remember), m_remember);
     if (m_remember) {
-        config->setValue(QLatin1String(KeyLogin), accountLogin);
-        if (!m_passwordStore->write(accountLogin, m_password.trimmed()))
-            DebugLogger::instance()->write(
-                QStringLiteral("The login is remembered without its password"));
+        config->setValue(QLatin1String(ServerKeys::Login), accountLogin);
+        // A store that can't keep the password says why itself; the login stays remembered.
+        m_passwordStore->write(accountLogin, m_password.trimmed());
         if (!previous.isEmpty() && previous != accountLogin)
             m_passwordStore->remove(previous);
     } else {
@@ -190,25 +206,25 @@ void LoginManager::rememberCredentials(const QString& accountLogin)
         if (previous != accountLogin)
             m_passwordStore->remove(accountLogin);
     }
-    config->remove(QLatin1String(KeyLegacyPassword));
+    config->remove(QLatin1String(ServerKeys::LegacyPassword));
 }
 
 void LoginManager::updateDataVersions(const QJsonObject& result)
 {
-    const QJsonValue versions = result.value(QLatin1String(GroupDataVersions));
+    const QJsonValue versions = result.value(QLatin1String(ServerKeys::DataVersions));
     if (!versions.isObject())
         return;
     AppConfig* config = AppConfig::instance();
     ContentSourceManager* sources = ContentSourceManager::instance();
     const QJsonObject table = versions.toObject();
     for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-        const QString key = QLatin1String(GroupDataVersions) + QLatin1Char('/') + it.key();
+        const QString key = QLatin1String(ServerKeys::DataVersions) + QLatin1Char('/') + it.key();
         const int value = QJsonRpcMessage::intOf(it.value()).value_or(0);
         const bool risen = config->intValue(key, 0) < value;
         DownloadSource* cache = nullptr;
-        if (risen && it.key() == QLatin1String(VersionDocuments))
+        if (risen && it.key() == QLatin1String(ServerKeys::VersionDocuments))
             cache = sources->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
-        else if (risen && it.key() == QLatin1String(VersionReports))
+        else if (risen && it.key() == QLatin1String(ServerKeys::VersionReports))
             cache = sources->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
         if (cache) {
             cache->clearCache();
@@ -221,13 +237,13 @@ void LoginManager::updateDataVersions(const QJsonObject& result)
 QString LoginManager::readLegacyPassword(bool remember, const QString& login)
 {
     AppConfig* config = AppConfig::instance();
-    if (!config->contains(QLatin1String(KeyLegacyPassword)))
+    if (!config->contains(QLatin1String(ServerKeys::LegacyPassword)))
         return QString();
     SimpleCrypt crypt(Deployment::serviceKey());
     crypt.setCompressionMode(SimpleCrypt::CompressionNever);
     const QString password
-        = crypt.decryptToString(config->stringValue(QLatin1String(KeyLegacyPassword)));
-    config->remove(QLatin1String(KeyLegacyPassword));
+        = crypt.decryptToString(config->stringValue(QLatin1String(ServerKeys::LegacyPassword)));
+    config->remove(QLatin1String(ServerKeys::LegacyPassword));
     if (!remember || login.isEmpty() || password.isEmpty())
         return QString();
     m_passwordStore->write(login, password);
@@ -237,14 +253,15 @@ QString LoginManager::readLegacyPassword(bool remember, const QString& login)
 void LoginManager::readConfig()
 {
     AppConfig* config = AppConfig::instance();
-    config->beginGroup(QLatin1String(GroupLogins));
+    config->beginGroup(QLatin1String(ServerKeys::Logins));
     const QStringList logins = config->childKeys();
     config->endGroup();
     setLogins(logins);
 
-    const bool remember = config->boolValue(QLatin1String(KeyRemember), false);
+    const bool remember = config->boolValue(QLatin1String(ServerKeys::Remember), false);
     setRemember(remember);
-    const QString login = remember ? config->stringValue(QLatin1String(KeyLogin)) : QString();
+    const QString login
+        = remember ? config->stringValue(QLatin1String(ServerKeys::Login)) : QString();
     QString password = readLegacyPassword(remember, login);
     if (remember && password.isEmpty())
         password = m_passwordStore->read(login);
@@ -256,9 +273,9 @@ void LoginManager::forgetRemembered(PasswordStore* passwordStore)
 {
     PasswordStore* store = passwordStore ? passwordStore : PasswordStore::defaultStore();
     AppConfig* config = AppConfig::instance();
-    config->setValue(QLatin1String(KeyRemember), false);
-    store->remove(config->stringValue(QLatin1String(KeyLogin)));
-    config->remove(QLatin1String(KeyLegacyPassword));
+    config->setValue(QLatin1String(ServerKeys::Remember), false);
+    store->remove(config->stringValue(QLatin1String(ServerKeys::Login)));
+    config->remove(QLatin1String(ServerKeys::LegacyPassword));
 }
 
 void LoginManager::logout()

@@ -42,6 +42,10 @@ public:
     QString cpuType() const { return m_cpuType; }
 
     Q_INVOKABLE void doLogin(const QString& login, const QString& password, bool remember);
+    // Abandons a running login: it ends with endlogin and a text that says so.
+    Q_INVOKABLE void cancelLogin();
+    // True from beginlogin until endlogin.
+    bool busy() const { return m_busy; }
     Q_INVOKABLE void readConfig();
     Q_INVOKABLE void logout();
 
@@ -71,6 +75,7 @@ private:
     void setPassword(const QString& password);
     void rememberCredentials(const QString& accountLogin);
     void updateDataVersions(const QJsonObject& result);
+    void finish(const QString& error);
     QString readLegacyPassword(bool remember, const QString& login);
 
     QStringList m_logins;
@@ -84,4 +89,5 @@ private:
     QString m_cpuType;
     ContentSource* m_source = nullptr;
     PasswordStore* m_passwordStore = nullptr;
+    bool m_busy = false;
 };

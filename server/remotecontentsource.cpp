@@ -1,10 +1,14 @@
 #include "server/remotecontentsource.h"
 
 #include "app/debuglogger.h"
+#include "app/deployment.h"
 #include "platform/qjsonrpchttpclient.h"
 #include "platform/qjsonrpcservicereply.h"
 #include "server/contentsourcemanager.h"
 #include "server/networkmanager.h"
+#include "server/servicemethods.h"
+
+#include <QTimer>
 
 namespace {
 int s_blockingTimeout = RemoteContentSource::BlockingTimeout;
@@ -14,8 +18,9 @@ RemoteContentSource::RemoteContentSource(QObject* parent)
     : ContentSource(parent)
     , m_client(new QJsonRpcHttpClient(NetworkManager::getManager(false), this))
 {
+    setServiceAddress(Deployment::serviceHost());
     m_client->setEndPoint(ContentSourceManager::remoteHostUrl());
-    m_client->setHiddenParameters(QStringList {QStringLiteral("logindata")});
+    m_client->setHiddenParameters(QStringList {QLatin1String(ServiceMethods::LoginData)});
     setInit(m_client->hasValidEndPoint());
 }
 
@@ -33,8 +38,31 @@ int RemoteContentSource::blockingTimeout()
 
 void RemoteContentSource::sendRequest(const QString& method, const QJsonObject& namedParameters)
 {
-    QJsonRpcServiceReply* reply = m_client->sendMessage(createMessage(method, namedParameters));
+    const QJsonRpcMessage message = createMessage(method, namedParameters);
+    QJsonRpcServiceReply* reply = m_client->sendMessage(message);
     connect(reply, &QJsonRpcServiceReply::finished, this, &RemoteContentSource::finished);
+    m_pending.append(reply);
+
+    // A service that takes the connection and never answers would keep the caller waiting
+    // until the peer gives up, which may take many minutes.
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [reply, id = message.id()] {
+        if (reply->isFinished())
+            return;
+        DebugLogger::instance()->write(QStringLiteral("JSON-RPC: request %1 timed out").arg(id));
+        reply->abort(QJsonRpcMessage::TimeoutError, QStringLiteral("request timed out"));
+    });
+    timer->start(s_blockingTimeout);
+}
+
+void RemoteContentSource::cancelRequests()
+{
+    const QList<QPointer<QJsonRpcServiceReply>> pending = m_pending;
+    m_pending.clear();
+    // Deleting a reply that still runs abandons its exchange.
+    for (const QPointer<QJsonRpcServiceReply>& reply : pending)
+        delete reply.data();
 }
 
 QJsonRpcMessage RemoteContentSource::sendBlockingRequest(
@@ -50,6 +78,8 @@ void RemoteContentSource::finished()
         DebugLogger::instance()->write(QStringLiteral("Invalid reply in finished."));
         return;
     }
+    m_pending.removeAll(reply);
+    m_pending.removeAll(nullptr);
     const QJsonRpcMessage response = reply->response();
     reply->deleteLater();
     emit ready(response);

@@ -2,7 +2,11 @@
 
 #include "server/contentsource.h"
 
+#include <QList>
+#include <QPointer>
+
 class QJsonRpcHttpClient;
+class QJsonRpcServiceReply;
 
 // The data source that posts its requests to the service's JSON-RPC end point over the
 // plain network access manager.
@@ -18,10 +22,12 @@ public:
     ~RemoteContentSource() override;
 
     void sendRequest(const QString& method, const QJsonObject& namedParameters) override;
+    void cancelRequests() override;
     QJsonRpcMessage sendBlockingRequest(
         const QString& method, const QJsonObject& namedParameters) override;
 
-    // The wait of blocking requests; tests shorten it. A value below 0 restores the default.
+    // The wait of every request, blocking or not; tests shorten it. A value below 0 restores
+    // the default.
     static void setBlockingTimeout(int msecs);
     static int blockingTimeout();
 
@@ -30,4 +36,5 @@ private slots:
 
 private:
     QJsonRpcHttpClient* m_client = nullptr;
+    QList<QPointer<QJsonRpcServiceReply>> m_pending;
 };

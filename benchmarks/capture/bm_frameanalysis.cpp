@@ -1,6 +1,8 @@
-// The image analysis of one camera frame: the whole of it as the frame pipeline runs it, each
-// stage alone, and one 256-bin spectrum pass over the same frame as the yardstick.
+// The image analysis of one camera frame: the frame pipeline stage (pictures included), the
+// whole analysis, each step alone, and one 256-bin spectrum pass over the same frame as the
+// yardstick.
 #include "capture/findellipse.h"
+#include "capture/framepipeline.h"
 #include "capture/statistics.h"
 
 #include "benchsupport.h"
@@ -113,6 +115,21 @@ void BM_WholeFrame(benchmark::State& state)
     setLabel(state, kind);
 }
 
+void BM_PipelineStage(benchmark::State& state)
+{
+    const int kind = int(state.range(0));
+    const SyntheticFrame& f = frame(kind);
+    const QByteArray bytes(reinterpret_cast<const char*>(f.pixels.data()), int(f.pixels.size()));
+    FramePipelineOptions options;
+    options.eraseRadius = unsigned(optionsFor(kind).eraseRadius);
+    for (auto _ : state) {
+        const FramePipelineResult result
+            = runFramePipeline(bytes, QSize(f.width, f.height), options);
+        benchmark::DoNotOptimize(result.record.energy);
+    }
+    setLabel(state, kind);
+}
+
 void BM_SpectrumPass(benchmark::State& state)
 {
     const int kind = int(state.range(0));
@@ -192,6 +209,7 @@ BENCHMARK(BM_WholeFrame)
     ->Arg(LargeFrame)
     ->Arg(SpeckledFrame)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PipelineStage)->Arg(EmulatorFrame)->Arg(LargeFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpectrumPass)->Arg(EmulatorFrame)->Arg(LargeFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyState)->Arg(EmulatorFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Filter)->Arg(EmulatorFrame)->Arg(LargeFrame)->Unit(benchmark::kMicrosecond);

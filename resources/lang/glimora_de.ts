@@ -1658,6 +1658,25 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>Report names</name>
+    <message>
+        <source>params.html</source>
+        <translation>params.html</translation>
+    </message>
+    <message>
+        <source>pv_report.html</source>
+        <translation>pv_report.html</translation>
+    </message>
+    <message>
+        <source>pv_energy_full.html</source>
+        <translation>pv_energy_full_de.html</translation>
+    </message>
+    <message>
+        <source>pv_compare.html</source>
+        <translation>pv_compare.html</translation>
+    </message>
+</context>
+<context>
     <name>SelectDirDialog</name>
     <message>
         <source>New folder</source>

@@ -1,11 +1,19 @@
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
 #include "app/debuglogger.h"
+#include "app/utils.h"
 
 #include "testsupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QRawFont>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 class TestAppEngine : public QObject
 {
@@ -20,6 +28,7 @@ private slots:
 
     void startLinesOpenTheLog()
     {
+        QVERIFY(m_engine->dataFolderProblem().isEmpty());
         QFile file(DebugLogger::instance()->getLogName());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -52,6 +61,30 @@ private slots:
         QCOMPARE(list.size(), 20);
         const QVariantMap first = list.first().toMap();
         QCOMPARE(first.keys(), (QStringList {QStringLiteral("locale"), QStringLiteral("name")}));
+    }
+
+    // Every language's name can be drawn with the installed fonts (no boxes in the list).
+    void languageNamesHaveGlyphs()
+    {
+        QList<QRawFont> fonts;
+        const QStringList families = QFontDatabase().families();
+        for (const QString& family : families)
+            fonts.append(QRawFont::fromFont(QFont(family)));
+        QStringList missing;
+        for (const LanguageItem* item : m_engine->getLanguagesVector()) {
+            const QVector<uint> characters = item->name().toUcs4();
+            for (uint character : characters) {
+                const bool drawn
+                    = std::any_of(fonts.cbegin(), fonts.cend(), [character](const QRawFont& font) {
+                          return font.supportsCharacter(character);
+                      });
+                if (!drawn) {
+                    missing.append(QStringLiteral("%1 (%2)").arg(item->name(), item->locale()));
+                    break;
+                }
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     }
 
     void systemLocaleSelectsLanguage_data()
@@ -154,6 +187,48 @@ private slots:
         QFile ini(settings);
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QVERIFY(ini.readAll().contains("largeicons=true"));
+    }
+
+    // A data folder that can't be written (or made) is named in the text for the user, and
+    // the engine goes on without it.
+    void unwritableDataFolder_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::newRow("can't be made") << "/proc/sys/glimora-home";
+        QTest::newRow("read-only") << QString();
+    }
+
+    void unwritableDataFolder()
+    {
+        QFETCH(QString, home);
+        AppEngineWidgets::free();
+        m_engine = nullptr;
+        const QByteArray ownHome = qgetenv("HOME");
+        QTemporaryDir temp;
+        if (home.isEmpty()) {
+            // A folder in which nobody can write, root included.
+            home = temp.path();
+            qputenv("HOME", home.toLocal8Bit());
+            const QString folder = getDataStorageDir();
+            QVERIFY(QDir().mkpath(QFileInfo(folder.chopped(1)).absolutePath()));
+            QVERIFY(QFile::link(QStringLiteral("/proc/sys"), folder.chopped(1)));
+        }
+        qputenv("HOME", home.toLocal8Bit());
+        const QString folder = QDir::toNativeSeparators(getDataStorageDir());
+
+        AppEngineWidgets* engine = AppEngineWidgets::instance();
+        const QString problem = engine->dataFolderProblem();
+        const int languages = engine->getLanguagesVector().size();
+        AppConfig::instance()->setValue(QStringLiteral("theme/largeicons"), true);
+        const bool kept = AppConfig::instance()->boolValue(QStringLiteral("theme/largeicons"));
+        AppEngineWidgets::free();
+        qputenv("HOME", ownHome);
+
+        QVERIFY2(
+            problem.startsWith(QStringLiteral("The data folder %1 can't be written.").arg(folder)),
+            qPrintable(problem));
+        QCOMPARE(languages, 20);
+        QVERIFY(kept);
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -49,21 +50,38 @@ private slots:
         QVERIFY(!lonely.sendMessage(QStringLiteral("x"), 1000));
     }
 
-    void versionAndHelp()
+    // Help, version and an unknown option print in the starting process and end it, alone
+    // or beside a running instance, and never write to the log.
+    void textStarts_data()
     {
-        QProcess version;
-        version.start(QStringLiteral(GLIMORA_EXECUTABLE), {QStringLiteral("--version")});
-        QVERIFY(version.waitForFinished(30000));
-        QCOMPARE(version.exitCode(), 0);
-        QVERIFY2(version.readAllStandardOutput().contains("6.0.8.28"),
-            qPrintable(version.readAllStandardError()));
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("onStandardOutput");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("version") << QStringList {"--version"} << 0 << true << "6.0.8.28";
+        QTest::newRow("help") << QStringList {"--help"} << 0 << true << "Show debug information";
+        QTest::newRow("unknown option")
+            << QStringList {"--frobnicate", "a.gmd"} << 1 << false << "Unknown option 'frobnicate'";
+    }
 
-        QProcess help;
-        help.start(QStringLiteral(GLIMORA_EXECUTABLE), {QStringLiteral("--help")});
-        QVERIFY(help.waitForFinished(30000));
-        QCOMPARE(help.exitCode(), 0);
-        const QByteArray text = help.readAllStandardOutput();
-        QVERIFY2(text.contains("-d") && text.contains("Show debug information"), text.constData());
+    void textStarts()
+    {
+        QFETCH(QStringList, arguments);
+        runTextStart(arguments);
+        QVERIFY(logName().isEmpty() || !readFile(logName()).contains("Start Serantis"));
+    }
+
+    void textStartsBesideARunningInstance_data() { textStarts_data(); }
+
+    void textStartsBesideARunningInstance()
+    {
+        QFETCH(QStringList, arguments);
+        QVERIFY(startFirst());
+        const QByteArray before = readFile(m_logName);
+        runTextStart(arguments);
+        QTest::qWait(300);
+        QCOMPARE(readFile(m_logName), before);
+        QCOMPARE(m_first.state(), QProcess::Running);
     }
 
     // A second start hands its arguments, relative paths made absolute, to the running
@@ -71,20 +89,7 @@ private slots:
     void secondStartHandsOver()
     {
         const QString work = TestSupport::homePath();
-        QProcess first;
-        first.setWorkingDirectory(work);
-        first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        first.start(QStringLiteral(GLIMORA_EXECUTABLE), QStringList());
-        QVERIFY(first.waitForStarted(10000));
-
-        const QString log = work + QStringLiteral("/.qttest/share/Serantis/glimora/logs/debug.txt");
-        const QString plainLog
-            = work + QStringLiteral("/.local/share/Serantis/glimora/logs/debug.txt");
-        QString logName;
-        QTRY_VERIFY_WITH_TIMEOUT(!(logName = existing({log, plainLog})).isEmpty()
-                && readFile(logName).contains("OS Version"),
-            20000);
-        QTest::qWait(500); // the first start is listening once its log runs
+        QVERIFY(startFirst());
 
         QProcess second;
         second.setWorkingDirectory(work);
@@ -97,16 +102,64 @@ private slots:
         const QByteArray expected = QStringLiteral("Message from a new start: %1/a.gmd##########-d")
                                         .arg(QDir(work).canonicalPath())
                                         .toUtf8();
-        QTRY_VERIFY_WITH_TIMEOUT(readFile(logName).contains(expected), 10000);
-        QCOMPARE(first.state(), QProcess::Running);
-        first.kill();
-        first.waitForFinished(5000);
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(m_logName).contains(expected), 10000);
+        QCOMPARE(m_first.state(), QProcess::Running);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_first.state() != QProcess::NotRunning) {
+            m_first.kill();
+            m_first.waitForFinished(5000);
+        }
     }
 
 private:
-    static QString existing(const QStringList& names)
+    void runTextStart(const QStringList& arguments)
     {
-        for (const QString& name : names) {
+        QFETCH(int, exitCode);
+        QFETCH(bool, onStandardOutput);
+        QFETCH(QString, text);
+        QProcess start;
+        start.setWorkingDirectory(TestSupport::homePath());
+        start.start(QStringLiteral(GLIMORA_EXECUTABLE), arguments);
+        QVERIFY(start.waitForFinished(30000));
+        QCOMPARE(start.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(start.exitCode(), exitCode);
+        const QByteArray output
+            = onStandardOutput ? start.readAllStandardOutput() : start.readAllStandardError();
+        QVERIFY2(output.contains(text.toUtf8()), output.constData());
+    }
+
+    // The first instance runs from here to the end of the test; true once it listens.
+    bool startFirst()
+    {
+        if (m_first.state() == QProcess::Running)
+            return true;
+        m_first.setWorkingDirectory(TestSupport::homePath());
+        m_first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_first.start(QStringLiteral(GLIMORA_EXECUTABLE), QStringList());
+        if (!m_first.waitForStarted(10000))
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 20000) {
+            m_logName = logName();
+            if (!m_logName.isEmpty() && readFile(m_logName).contains("OS Version")) {
+                QTest::qWait(500); // the first start is listening once its log runs
+                return true;
+            }
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    static QString logName()
+    {
+        const QString home = TestSupport::homePath();
+        for (const QString& name :
+            {home + QStringLiteral("/.qttest/share/Serantis/glimora/logs/debug.txt"),
+                home + QStringLiteral("/.local/share/Serantis/glimora/logs/debug.txt")}) {
             if (QFile::exists(name))
                 return name;
         }
@@ -118,6 +171,9 @@ private:
         QFile file(name);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    QProcess m_first;
+    QString m_logName;
 };
 
 GLIMORA_TEST_GUILESS_MAIN(TestSingleInstance)

@@ -4,6 +4,18 @@
 #include <cmath>
 #include <random>
 
+SyntheticRing centredRing(int width, int height, double radius, double thickness)
+{
+    SyntheticRing ring;
+    ring.width = width;
+    ring.height = height;
+    ring.cx = width / 2;
+    ring.cy = height / 2;
+    ring.innerA = ring.innerB = radius;
+    ring.thickness = thickness;
+    return ring;
+}
+
 SyntheticFrame makeSyntheticFrame(const SyntheticRing& ring)
 {
     SyntheticFrame frame;

@@ -41,6 +41,8 @@ struct SyntheticFrame
     unsigned char* data() { return pixels.data(); }
 };
 
+// A round ring in the middle of a frame of the given size.
+SyntheticRing centredRing(int width, int height, double radius, double thickness);
 SyntheticFrame makeSyntheticFrame(const SyntheticRing& ring);
 // Points on the ellipse with the given centre, half axes and direction, optionally moved by a
 // normal deviate of the given size.

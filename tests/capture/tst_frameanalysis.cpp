@@ -47,13 +47,7 @@ private slots:
         QFETCH(double, radius);
         QFETCH(double, thickness);
         QFETCH(int, eraseRadius);
-        SyntheticRing ring;
-        ring.width = width;
-        ring.height = height;
-        ring.cx = width / 2;
-        ring.cy = height / 2;
-        ring.innerA = ring.innerB = radius;
-        ring.thickness = thickness;
+        const SyntheticRing ring = ::centredRing(width, height, radius, thickness);
         SyntheticFrame frame = makeSyntheticFrame(ring);
         FrameAnalysisOptions options;
         options.eraseRadius = eraseRadius;

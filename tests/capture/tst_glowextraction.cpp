@@ -220,6 +220,15 @@ private slots:
         QCOMPARE(std::accumulate(h.begin(), h.end(), 0), 6);
         calcImageSpectrum(nullptr, 3, 2, h);
         QCOMPARE(std::accumulate(h.begin(), h.end(), 0), 0);
+
+        // Lines four bytes apart, as in a picture: the padding is not counted.
+        const std::vector<unsigned char> padded {0, 0, 7, 200, 255, 7, 7, 200};
+        calcImageSpectrum(padded.data(), 3, 2, 4, h);
+        QCOMPARE(h[7], 3);
+        QCOMPARE(h[200], 0);
+        QCOMPARE(std::accumulate(h.begin(), h.end(), 0), 6);
+        calcImageSpectrum(padded.data(), 3, 2, 2, h);
+        QCOMPARE(std::accumulate(h.begin(), h.end(), 0), 0);
     }
 
     void blackFrame()

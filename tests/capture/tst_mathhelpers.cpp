@@ -235,6 +235,37 @@ private slots:
         QVERIFY2(std::fabs(deviation - 1) < 0.05, qPrintable(QString::number(deviation)));
     }
 
+    void noiseTableClamps()
+    {
+        // Fresh threads start with an empty keeper: both tables get the same draws.
+        std::array<unsigned char, NoiseTableSize> bound {};
+        std::array<unsigned char, NoiseTableSize> capped {};
+        std::thread([&] {
+            std::srand(3);
+            bound = drawNoiseTable(NoiseClamp::Bound);
+        }).join();
+        std::thread([&] {
+            std::srand(3);
+            capped = drawNoiseTable(NoiseClamp::ByteCap);
+        }).join();
+        int negative = 0;
+        double sum = 0;
+        for (std::size_t i = 0; i < bound.size(); ++i) {
+            QVERIFY(bound[i] <= NoiseMax && capped[i] <= NoiseMax);
+            // The rules part only where a draw falls below 0.
+            if (bound[i] != capped[i]) {
+                QCOMPARE(int(bound[i]), 0);
+                QCOMPARE(capped[i], NoiseMax);
+                ++negative;
+            }
+            sum += bound[i];
+        }
+        // trunc(g × 5 + 10) is below 0 for about 1.4 % of the draws; its mean is about 9.5.
+        QVERIFY2(negative > 3 && negative < 40, qPrintable(QString::number(negative)));
+        QVERIFY2(sum / NoiseTableSize > 9 && sum / NoiseTableSize < 10,
+            qPrintable(QString::number(sum / NoiseTableSize)));
+    }
+
     void ellipseDistanceExamples_data()
     {
         QTest::addColumn<double>("u");

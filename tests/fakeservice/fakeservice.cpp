@@ -95,6 +95,7 @@ FakeService::FakeService(QObject* parent)
     , m_key(Deployment::DefaultServiceKey)
 {
     qRegisterMetaType<FakeRequest>();
+    m_lists.accountExists = [this](const QString& login) { return m_accounts.contains(login); };
     connect(m_server, &QTcpServer::newConnection, this, &FakeService::onNewConnection);
 }
 
@@ -207,7 +208,9 @@ QStringList FakeService::decodeLoginData(const QString& loginData, quint64 key)
 void FakeService::onNewConnection()
 {
     while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-        m_connections.insert(socket, Connection());
+        Connection connection;
+        connection.number = ++m_connectionCount;
+        m_connections.insert(socket, connection);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_connections.remove(socket);
@@ -256,6 +259,9 @@ void FakeService::onReadyRead(QTcpSocket* socket)
             return;
         request.body = buffer.mid(headerEnd + 4, length);
         buffer.remove(0, headerEnd + 4 + length);
+        request.connection = it->number;
+        it->closeAfterAnswer = request.headers.value("connection").toLower() == "close"
+            || requestLine.value(2) == "HTTP/1.0";
         handle(socket, request);
         if (!m_connections.contains(socket))
             return;
@@ -337,8 +343,11 @@ void FakeService::handleRpc(QTcpSocket* socket, FakeRequest& request)
 
 QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
 {
-    *found = true;
     const QString method = request.method;
+    const QJsonValue listAnswer = m_lists.answer(method, request.params, request.login, found);
+    if (*found)
+        return listAnswer;
+    *found = true;
     QJsonObject result;
     if (method == QLatin1String("user_getInfo")) {
         const auto account = m_accounts.constFind(request.login);
@@ -373,8 +382,7 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
     }
     static const QStringList numberResults {QStringLiteral("exp_updateExpComments"),
         QStringLiteral("exp_removeFinger"), QStringLiteral("exp_calcExp"),
-        QStringLiteral("exp_recalcFingers"), QStringLiteral("cal_setCalibration"),
-        QStringLiteral("exp_uploadExperiment")};
+        QStringLiteral("exp_recalcFingers"), QStringLiteral("cal_setCalibration")};
     if (numberResults.contains(method))
         return QJsonValue(0);
     *found = false;
@@ -449,14 +457,17 @@ void FakeService::send(QTcpSocket* socket, int status, const QByteArray& content
     head += "Content-Type: " + contentType + "\r\n";
     if (withLength)
         head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    head += "Connection: close\r\n\r\n";
+    // A body without a length ends where the connection does.
+    const bool close = !withLength || m_connections.value(socket).closeAfterAnswer;
+    head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     const QByteArray bytes = head + body;
     QPointer<QTcpSocket> target(socket);
-    auto write = [target, bytes] {
+    auto write = [target, bytes, close] {
         if (!target)
             return;
         target->write(bytes);
-        target->disconnectFromHost();
+        if (close)
+            target->disconnectFromHost();
     };
     if (m_answerDelay > 0)
         QTimer::singleShot(m_answerDelay, socket, write);

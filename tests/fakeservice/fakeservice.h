@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fakelists.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -45,6 +47,8 @@ struct FakeRequest
 {
     QString httpMethod;
     QString path;
+    // The connection it came on, counted from 1: connections are kept alive between requests.
+    int connection = 0;
     QMap<QByteArray, QByteArray> headers; // names in lower case
     QByteArray body;
     // Query items decoded as a PHP service decodes them ("+" is a blank).
@@ -64,7 +68,9 @@ struct FakeRequest
 // at "/tqa/rpc.php", session documents at "/tqa/expget.php" and report data at
 // "/tqa/expreport.php". It answers from scripted replies (per method or per download, in the
 // order they were added), else by built-in rules: "user_getInfo" checks the accounts, the
-// session calls succeed, downloads serve the documents given. It records every request.
+// list methods work on the lists in memory, the session calls succeed, downloads serve the
+// documents given. It records every request. Like a real HTTP/1.1 server it keeps a
+// connection open for further requests unless the client asks to close it.
 class FakeService : public QObject
 {
     Q_OBJECT
@@ -106,6 +112,9 @@ public:
     // the real service answers).
     void setCheckDownloadCredentials(bool check) { m_checkDownloads = check; }
 
+    // The cards, labels and sessions the list methods work on.
+    FakeLists& lists() { return m_lists; }
+
     QList<FakeRequest> requests() const { return m_requests; }
     // The JSON-RPC requests of a method, in order.
     QList<FakeRequest> calls(const QString& method) const;
@@ -126,6 +135,8 @@ private:
     struct Connection
     {
         QByteArray buffer;
+        int number = 0;
+        bool closeAfterAnswer = false;
     };
 
     void onNewConnection();
@@ -146,6 +157,7 @@ private:
     quint16 m_port = 0;
     quint64 m_key;
     QHash<QTcpSocket*, Connection> m_connections;
+    int m_connectionCount = 0;
     QList<QPointer<QTcpSocket>> m_stalled;
     struct Account
     {
@@ -162,6 +174,7 @@ private:
     int m_answerDelay = 0;
     QList<FakeRequest> m_requests;
     int m_nextSessionId = 1000;
+    FakeLists m_lists;
 };
 
 Q_DECLARE_METATYPE(FakeRequest)

@@ -1,12 +1,67 @@
 // A stand-alone fake service for trying the program by hand: it serves the fixture account
 // and documents on 127.0.0.1. Point the program's "deployment/servicehost" setting at it.
+#include "document/datafile.h"
 #include "fakeservice.h"
 
+#include <QColor>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTextStream>
+
+namespace {
+// Cards, labels and sessions made from the fixture documents, so that a user trying the
+// program sees lists; each session serves its document.
+void seedLists(FakeService& service, const QString& folder, const QString& login)
+{
+    FakeLists& lists = service.lists();
+    const int family
+        = lists.addLabel(false, QStringLiteral("Family"), qint32(QColor(214, 96, 77).rgb()));
+    lists.addLabel(false, QStringLiteral("Clients"), qint32(QColor(88, 160, 208).rgb()));
+    const int checked
+        = lists.addLabel(true, QStringLiteral("Checked"), qint32(QColor(110, 190, 110).rgb()));
+    lists.addLabel(true, QStringLiteral("Repeat"), qint32(QColor(240, 200, 80).rgb()));
+
+    const QStringList files
+        = QDir(folder).entryList(QStringList {QStringLiteral("*.gmd")}, QDir::Files, QDir::Name);
+    QByteArray firstDocument;
+    for (const QString& fileName : files) {
+        if (fileName.startsWith(QLatin1String("broken_")))
+            continue;
+        const QString path = folder + QLatin1Char('/') + fileName;
+        DataFile session;
+        QFile file(path);
+        if (!session.load(path) || !file.open(QIODevice::ReadOnly))
+            continue;
+        const QString name
+            = session.userName().isEmpty() ? QStringLiteral("Laboratory") : session.userName();
+        int cardId = -1;
+        for (const FakeLists::Card& card : lists.cards()) {
+            if (card.name == name)
+                cardId = card.id;
+        }
+        if (cardId < 0)
+            cardId = lists.addCard(name, session.userSex(), session.userBirthday(),
+                lists.cards().isEmpty() ? family : 0);
+        const int id
+            = lists.addSession(cardId, int(session.expType()), session.created().toSecsSinceEpoch(),
+                session.expLength(), session.comments(), lists.sessions().isEmpty() ? checked : 0);
+        const QByteArray bytes = file.readAll();
+        service.setDocument(id, bytes);
+        if (firstDocument.isEmpty())
+            firstDocument = bytes;
+    }
+    for (const QString& name : {QStringLiteral("Karl Weber"), QStringLiteral("Kim Lee"),
+             QStringLiteral("Olga Petrova"), QStringLiteral("Zoe Martin")})
+        lists.addCard(name);
+    const int received = lists.addReceived(login, QStringLiteral("colleague"),
+        QStringLiteral("Maria Lenz"), 2, QDateTime::currentSecsSinceEpoch() - 86400);
+    service.setDocument(received, firstDocument);
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -60,6 +115,7 @@ int main(int argc, char** argv)
     service.setDataFolder(folder);
     service.setCheckDownloadCredentials(true);
     service.setAnswerDelay(parser.value(delayOption).toInt());
+    seedLists(service, QStringLiteral(GLIMORA_FAKE_DOCUMENTS), parser.value(loginOption));
 
     if (!service.listen(static_cast<quint16>(parser.value(portOption).toUInt()))) {
         out << "Can't listen on port " << parser.value(portOption) << "\n";

@@ -113,6 +113,7 @@ public:
             emit ready(reply->response());
         });
     }
+    void cancelRequests() override { }
     QJsonRpcMessage sendBlockingRequest(
         const QString& method, const QJsonObject& namedParameters) override
     {

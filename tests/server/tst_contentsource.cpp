@@ -18,6 +18,10 @@
 
 #include <memory>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 using namespace ServerTestSupport;
 
 class TestContentSource : public QObject
@@ -217,6 +221,67 @@ private slots:
         // The abandoned exchange is dropped, and the source keeps working.
         QTRY_COMPARE(m_service.stalledCount(), 0);
         QCOMPARE(source.sendSimpleBlockingRequest(QStringLiteral("exp_calcExp"), QJsonObject()), 0);
+    }
+
+    // The wait of blocking calls holds for asynchronous requests too.
+    void asynchronousRequestTimesOut()
+    {
+        RemoteContentSource::setBlockingTimeout(200);
+        RemoteContentSource source;
+        QSignalSpy ready(&source, &ContentSource::ready);
+        m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::stall());
+        source.sendRequest(QStringLiteral("user_getInfo"), QJsonObject());
+        QVERIFY(ready.wait(5000));
+        RemoteContentSource::setBlockingTimeout(-1);
+        const auto answer = ready.first().first().value<QJsonRpcMessage>();
+        QCOMPARE(answer.type(), QJsonRpcMessage::Error);
+        QCOMPARE(answer.errorCode(), int(QJsonRpcMessage::TimeoutError));
+        QCOMPARE(answer.errorMessage(), QStringLiteral("request timed out"));
+        QTRY_COMPARE(m_service.stalledCount(), 0);
+    }
+
+    // Cancelled requests end without an answer and drop their connection.
+    void cancelledRequestsGiveNoAnswer()
+    {
+        RemoteContentSource source;
+        QSignalSpy ready(&source, &ContentSource::ready);
+        m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::stall());
+        source.sendRequest(QStringLiteral("user_getInfo"), QJsonObject());
+        QTRY_COMPARE(m_service.stalledCount(), 1);
+        source.cancelRequests();
+        QTRY_COMPARE(m_service.stalledCount(), 0);
+        QTest::qWait(50);
+        QVERIFY(ready.isEmpty());
+    }
+
+    // Sequential calls share one kept-alive connection, and the client sends on it without
+    // waiting for the server's acknowledgements (Nagle's algorithm off): a request written in
+    // two pieces would otherwise wait for the delayed acknowledgement of the first.
+    void callsShareOneConnectionWithoutDelay()
+    {
+        RemoteContentSource source;
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(
+                source.sendSimpleBlockingRequest(QStringLiteral("exp_calcExp"), QJsonObject()), 0);
+        const QList<FakeRequest> calls = m_service.calls(QStringLiteral("exp_calcExp"));
+        QCOMPARE(calls.size(), 3);
+        QCOMPARE(calls.at(1).connection, calls.at(0).connection);
+        QCOMPARE(calls.at(2).connection, calls.at(0).connection);
+
+        // The client's end of the connection lives in this process too.
+        QList<int> noDelay;
+        for (int fd = 0; fd < 1024; ++fd) {
+            sockaddr_in peer {};
+            socklen_t length = sizeof(peer);
+            if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0
+                || peer.sin_family != AF_INET || ntohs(peer.sin_port) != m_service.port())
+                continue;
+            int on = 0;
+            length = sizeof(on);
+            ::getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, &length);
+            noDelay.append(on);
+        }
+        QCOMPARE(noDelay, QList<int> {1});
     }
 
     void blockingCallsNest()

@@ -3,6 +3,7 @@
 #include "capture/newexpwindow.h"
 #include "server/logindialog.h"
 #include "server/loginmanager.h"
+#include "server/remotecontentsource.h"
 #include "server/userdata.h"
 #include "servertestsupport.h"
 
@@ -14,6 +15,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -98,12 +100,56 @@ private slots:
         const QString account = UserData::instance()->getFunctionOptionString("urls", "account");
         QCOMPARE(child<QLabel>(dialog, "ForgotPasswordLabel")->text(),
             QStringLiteral("<a href=\"%1forgotpassword.html\">Forgot password?</a>").arg(account));
-        QVERIFY(child<QLabel>(dialog, "ForgotPasswordLabel")->openExternalLinks());
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 
         m_urls.urls.clear();
         QTest::mouseClick(child<QToolButton>(dialog, "DeleteAccountButton"), Qt::LeftButton);
-        QCOMPARE(m_urls.urls, QList<QUrl> {QUrl(account + QStringLiteral("delete.html"))});
+        emit child<QLabel>(dialog, "ForgotPasswordLabel")
+            ->linkActivated(account + QStringLiteral("forgotpassword.html"));
+        QCOMPARE(m_urls.urls,
+            (QList<QUrl> {QUrl(account + QStringLiteral("delete.html")),
+                QUrl(account + QStringLiteral("forgotpassword.html"))}));
+    }
+
+    // Where no web browser opens a page, the user is told its address.
+    void pageWithoutBrowser_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("delete") << "delete.html";
+        QTest::newRow("forgot password") << "forgotpassword.html";
+    }
+
+    void pageWithoutBrowser()
+    {
+        QFETCH(QString, page);
+        const QString address
+            = UserData::instance()->getFunctionOptionString("urls", "account") + page;
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        // No browser to be found on the way the platform looks for one.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "");
+        qunsetenv("BROWSER");
+        qunsetenv("DEFAULT_BROWSER");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("openUrl|browser")));
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
+        dialog.show();
+        QString shown;
+        whenModalOpens([&shown](QWidget* window) {
+            if (auto* box = qobject_cast<QMessageBox*>(window)) {
+                shown = box->text() + QLatin1Char('|') + box->informativeText();
+                box->accept();
+            }
+        });
+        if (page == QLatin1String("delete.html"))
+            QTest::mouseClick(child<QToolButton>(dialog, "DeleteAccountButton"), Qt::LeftButton);
+        else
+            emit child<QLabel>(dialog, "ForgotPasswordLabel")->linkActivated(address);
+        qputenv("PATH", path);
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+        QCOMPARE(shown,
+            QStringLiteral("No web browser could open the page. Please open this address "
+                           "yourself:|")
+                + QUrl(address).toString());
     }
 
     void buttonsFollowTheInputs_data()
@@ -111,18 +157,16 @@ private slots:
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("canLogin");
-        QTest::addColumn<bool>("canWorkOffline");
-        // Nothing typed yet: "Work offline" starts enabled.
         QTest::newRow("empty") << ""
-                               << "" << false << true;
+                               << "" << false;
         QTest::newRow("blank login") << "   "
-                                     << "pw" << false << false;
+                                     << "pw" << false;
         QTest::newRow("no password") << "bob"
-                                     << "" << false << true;
+                                     << "" << false;
         QTest::newRow("blank password") << "bob"
-                                        << "  " << false << true;
+                                        << "  " << false;
         QTest::newRow("both") << "bob"
-                              << "pw" << true << true;
+                              << "pw" << true;
     }
 
     void buttonsFollowTheInputs()
@@ -130,12 +174,15 @@ private slots:
         QFETCH(QString, login);
         QFETCH(QString, password);
         QFETCH(bool, canLogin);
-        QFETCH(bool, canWorkOffline);
         LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
         dialog.show();
+        // Working offline needs no account: one rule before and after any typing.
+        QVERIFY(child<QToolButton>(dialog, "WorkOfflineButton")->isEnabled());
+        QTest::keyClicks(child<QComboBox>(dialog, "LoginCombo")->lineEdit(), QStringLiteral("x"));
+        QTest::keyClick(child<QComboBox>(dialog, "LoginCombo")->lineEdit(), Qt::Key_Backspace);
         type(dialog, login, password);
         QCOMPARE(child<QPushButton>(dialog, "LoginButton")->isEnabled(), canLogin);
-        QCOMPARE(child<QToolButton>(dialog, "WorkOfflineButton")->isEnabled(), canWorkOffline);
+        QVERIFY(child<QToolButton>(dialog, "WorkOfflineButton")->isEnabled());
 
         // Return only logs in while the Login button could.
         QTest::keyClick(child<QLineEdit>(dialog, "PasswordEdit"), Qt::Key_Return);
@@ -154,6 +201,7 @@ private slots:
 
         // Busy while the service does not answer.
         QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isVisible());
+        QVERIFY(child<QWidget>(dialog, "CancelLoginButton")->isVisible());
         for (const char* name : {"LoginCombo", "PasswordEdit", "RememberCheckBox", "LoginButton"})
             QVERIFY2(!child<QWidget>(dialog, name)->isEnabled(), name);
         QTRY_COMPARE(m_service.stalledCount(), 1);
@@ -164,6 +212,48 @@ private slots:
         QVERIFY(UserData::instance()->loaded());
         QCOMPARE(UserData::instance()->fname(), QStringLiteral("Bob"));
         QVERIFY(UserData::instance()->checkPermission("view"));
+    }
+
+    // A busy login offers its way back (the Cancel button or Escape) and ends by itself after
+    // the wait of the service calls; the window stays, ready for another try.
+    void busyLoginEnds_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("cancel") << "cancel"
+                                << "The login was cancelled.";
+        QTest::newRow("escape") << "escape"
+                                << "The login was cancelled.";
+        QTest::newRow("time-out") << "wait"
+                                  << "The service did not answer in time. Please try again later.";
+    }
+
+    void busyLoginEnds()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, status);
+        RemoteContentSource::setBlockingTimeout(way == QLatin1String("wait") ? 300 : -1);
+        m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::stall());
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
+        dialog.show();
+        type(dialog, QStringLiteral("bob"), QStringLiteral("pw"));
+        QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+        QTRY_COMPARE(m_service.stalledCount(), 1);
+        if (way == QLatin1String("cancel"))
+            QTest::mouseClick(child<QPushButton>(dialog, "CancelLoginButton"), Qt::LeftButton);
+        else if (way == QLatin1String("escape"))
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+
+        QLabel* label = child<QLabel>(dialog, "StatusLabel");
+        QTRY_VERIFY(label->isVisible());
+        RemoteContentSource::setBlockingTimeout(-1);
+        QCOMPARE(label->text(), status);
+        QVERIFY(child<QWidget>(dialog, "LoadingIndicator")->isHidden());
+        QVERIFY(child<QWidget>(dialog, "CancelLoginButton")->isHidden());
+        QVERIFY(child<QPushButton>(dialog, "LoginButton")->isEnabled());
+        QVERIFY(dialog.isVisible());
+        QTRY_COMPARE(m_service.stalledCount(), 0);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
     void failureIsShown()
@@ -273,6 +363,49 @@ private slots:
         QCOMPARE(parent, &dialog);
         QVERIFY(dialog.isVisible());
         QVERIFY(m_service.requests().isEmpty());
+    }
+
+    // Choosing to work offline cancels a pending login: its late answer never closes the
+    // window behind the offline window.
+    void workOfflineCancelsPendingLogin()
+    {
+        m_service.setAnswerDelay(200);
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
+        dialog.show();
+        type(dialog, QStringLiteral("bob"), QStringLiteral("pw"));
+        QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
+        QTRY_COMPARE(m_service.calls(QStringLiteral("user_getInfo")).size(), 1);
+        bool stayedOpen = false;
+        whenModalOpens([&dialog, &stayedOpen](QWidget* window) {
+            QTest::qWait(500); // the service has answered meanwhile
+            stayedOpen = dialog.isVisible();
+            if (auto* offline = qobject_cast<QDialog*>(window))
+                offline->reject();
+        });
+        QTest::mouseClick(child<QToolButton>(dialog, "WorkOfflineButton"), Qt::LeftButton);
+        m_service.setAnswerDelay(0);
+        QVERIFY(stayedOpen);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!UserData::instance()->loaded());
+        QCOMPARE(child<QLabel>(dialog, "StatusLabel")->text(),
+            QStringLiteral("The login was cancelled."));
+    }
+
+    // A language change keeps the window where it is, also where the user moved it.
+    void languageChangeKeepsThePlace()
+    {
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.move(37, 41);
+        const QPoint place = dialog.pos();
+        QComboBox* languages = child<QComboBox>(dialog, "LangBox");
+        for (const char* code : {"de", "ru", "en"}) {
+            languages->setCurrentIndex(languages->findData(QLatin1String(code)));
+            QApplication::processEvents();
+            QCOMPARE(dialog.pos(), place);
+        }
     }
 
     void deviceServiceEntry_data()

@@ -2,8 +2,10 @@
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
+#include "server/keychainpasswordstore.h"
 #include "server/loginmanager.h"
 #include "server/networkmanager.h"
+#include "server/remotecontentsource.h"
 #include "server/userdata.h"
 #include "servertestsupport.h"
 
@@ -56,6 +58,8 @@ class TestLoginManager : public QObject
 private slots:
     void initTestCase()
     {
+        // No test reaches a desktop keyring.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/glimora-test-bus");
         prepare();
         ContentSourceManager::init();
         QVERIFY(startService(m_service));
@@ -158,15 +162,76 @@ private slots:
         QVERIFY(!UserData::instance()->loaded());
     }
 
-    void noEndPoint()
+    void invalidServiceAddress_data()
     {
-        AppConfig::instance()->setValue(
-            QLatin1String(Deployment::KeyServiceHost), QStringLiteral("ftp://nowhere"));
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("not http") << "ftp://nowhere"
+                                  << "ftp://nowhere";
+        QTest::newRow("blank in the host") << "service host.example"
+                                           << "http://service host.example";
+        QTest::newRow("no host") << "http://"
+                                 << "http:";
+    }
+
+    // The message and the log name the setting and the address, and nothing is sent.
+    void invalidServiceAddress()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QString, address);
+        AppConfig::instance()->setValue(QLatin1String(Deployment::KeyServiceHost), setting);
         LoginManager manager(nullptr, &m_store);
         useService(m_service);
         QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), false),
-            QStringLiteral("Can't init data source."));
+            QStringLiteral("Can't init data source: the service address \"%1\" is not valid "
+                           "(setting deployment/servicehost).")
+                .arg(address));
+        QCOMPARE(logEntriesStartingWith(QStringLiteral("Invalid service address")),
+            QStringList {
+                QStringLiteral("Invalid service address in the setting deployment/servicehost: ")
+                + address});
         QVERIFY(m_service.requests().isEmpty());
+    }
+
+    // A service that takes the connection and never answers ends the login after the wait of
+    // the service calls, with a message of its own; the connection is dropped.
+    void silentServiceTimesOut()
+    {
+        RemoteContentSource::setBlockingTimeout(300);
+        m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::stall());
+        LoginManager manager(nullptr, &m_store);
+        const QString error = login(manager, QStringLiteral("bob"), QStringLiteral("pw"), false);
+        RemoteContentSource::setBlockingTimeout(-1);
+        QCOMPARE(
+            error, QStringLiteral("The service did not answer in time. Please try again later."));
+        QVERIFY(!manager.busy());
+        QCOMPARE(logEntriesStartingWith(QStringLiteral("Err: ")),
+            QStringList {QStringLiteral("Err: request timed out (-32100)")});
+        QTRY_COMPARE(m_service.stalledCount(), 0);
+        QVERIFY(!UserData::instance()->loaded());
+    }
+
+    // A cancelled login ends at once; its late answer changes nothing and a new login runs.
+    void cancelledLogin()
+    {
+        m_service.setAnswerDelay(200);
+        LoginManager manager(nullptr, &m_store);
+        QSignalSpy end(&manager, &LoginManager::endlogin);
+        manager.doLogin(QStringLiteral("bob"), QStringLiteral("pw"), true);
+        QVERIFY(manager.busy());
+        QTRY_COMPARE(m_service.calls(QStringLiteral("user_getInfo")).size(), 1);
+        manager.cancelLogin();
+        QCOMPARE(end.size(), 1);
+        QCOMPARE(end.first().first().toString(), QStringLiteral("The login was cancelled."));
+        QVERIFY(!manager.busy());
+        QTest::qWait(400);
+        QCOMPARE(end.size(), 1);
+        QVERIFY(!UserData::instance()->loaded());
+        QVERIFY(!AppConfig::instance()->contains(QStringLiteral("defl/rm")));
+
+        m_service.setAnswerDelay(0);
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), false), QString());
+        QVERIFY(UserData::instance()->loaded());
     }
 
     void missingErrorCodeIsSuccess_data()
@@ -253,18 +318,28 @@ private slots:
         QCOMPARE(m_store.passwords, (QHash<QString, QString> {{"bob", "pw"}}));
     }
 
+    // Without a desktop keyring (this test's session bus leads nowhere) the login alone is
+    // remembered, and the log says so once, plainly, however often the keyring is asked.
     void withoutKeyringTheLoginIsRememberedAlone()
     {
-        m_store.available = false;
-        LoginManager manager(nullptr, &m_store);
-        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), true), QString());
-        QCOMPARE(logEntriesStartingWith("The login is remembered without its password").size(), 1);
+        KeychainPasswordStore keyring;
+        for (int i = 0; i < 2; ++i) {
+            LoginManager manager(nullptr, &keyring);
+            manager.readConfig();
+            QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), true), QString());
+        }
         QVERIFY(!AppConfig::instance()->contains("defl/ps"));
-        LoginManager next(nullptr, &m_store);
+        LoginManager next(nullptr, &keyring);
         next.readConfig();
         QVERIFY(next.remember());
         QCOMPARE(next.login(), QStringLiteral("bob"));
         QCOMPARE(next.password(), QString());
+        const QStringList said = logEntriesStartingWith(QStringLiteral("No keyring"));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(
+                     QLatin1String("No keyring is available: the password is not remembered")),
+            qPrintable(said.first()));
+        QCOMPARE(logEntriesStartingWith(QStringLiteral("Keyring")), QStringList());
     }
 
     void oldStoredPasswordMovesIntoTheKeyring_data()
@@ -378,7 +453,7 @@ private:
         QSignalSpy begin(&manager, &LoginManager::beginlogin);
         QSignalSpy end(&manager, &LoginManager::endlogin);
         manager.doLogin(name, password, remember);
-        if (!end.wait(10000) && end.isEmpty())
+        if (end.isEmpty() && !end.wait(10000))
             return QStringLiteral("no end of the login");
         if (begin.size() != 1 || end.size() != 1)
             return QStringLiteral("unexpected signals");

@@ -31,10 +31,17 @@ QByteArray glowFrame(int innerValue, int ringValue)
     }
     return frame;
 }
+
+void addSquare(QByteArray& frame, int left, int top, char value)
+{
+    for (int y = top; y < top + 8; ++y)
+        frame.replace(y * W + left, 8, QByteArray(8, value));
+}
 } // namespace
 
-// The analysis of injected pictures in the GUI thread, with no camera connected.
-class TestFramePipeline : public QObject
+// Frames through the controller in the GUI thread, with no camera connected: what it hands the
+// frame pipeline and what it makes of the result.
+class TestControllerFrames : public QObject
 {
     Q_OBJECT
 
@@ -53,7 +60,10 @@ private slots:
     {
         m_controller->setFixedNoiseLevel(false);
         m_controller->setNoiseLevel(0);
+        m_controller->setAutoClean(true);
+        m_controller->setManualClean(false);
         m_controller->ellipsePosSettings()->setIsAuto(true);
+        m_controller->ellipsePosSettings()->setEraseRadius(120);
     }
 
     void fakeFrame()
@@ -84,54 +94,56 @@ private slots:
         QVERIFY(m_controller->fingerParameters());
         QCOMPARE(m_controller->fingerParameters()->area(), 0);
         QCOMPARE(m_controller->imageDateTime(), dt);
-        // No glow, no ellipse: the default one in the frame centre.
-        QCOMPARE(m_controller->calcParams().cx, double(W / 2));
     }
 
-    void fixedEllipseOnTheBorder()
+    void settingsReachThePipeline_data()
     {
-        m_controller->ellipsePosSettings()->setIsAuto(false);
-        m_controller->ellipsePosSettings()->ellipse()->set(0, 100, 50, 40, 1.0);
-        QSignalSpy ready(m_controller, &DeviceController::imageReady);
-        m_controller->sendImageToDevice(
-            glowFrame(120, 60), QSize(W, H), QDateTime::currentDateTime(), false, nullptr, 0);
-        QTRY_COMPARE(ready.count(), 1);
-        const CalcParams& record = m_controller->calcParams();
-        QCOMPARE(record.cx, double(W / 2));
-        QCOMPARE(record.cy, double(H / 2));
-        QCOMPARE(record.axisA, 0.0);
-        QCOMPARE(record.axisB, 0.0);
-        QCOMPARE(record.theta, 4.71238898038469);
-        m_controller->ellipsePosSettings()->ellipse()->set(185, 142.5, 60, 60, 4.71238898038469);
+        QTest::addColumn<bool>("autoClean");
+        QTest::addColumn<bool>("manualClean");
+        QTest::addColumn<bool>("nearSquareKept");
+        QTest::newRow("no clean") << false << false << true;
+        QTest::newRow("manual clean") << false << true << false;
+        QTest::newRow("automatic clean") << true << false << false;
     }
 
-    void noiseLevel_data()
+    void settingsReachThePipeline()
     {
-        QTest::addColumn<int>("ringValue");
-        QTest::addColumn<bool>("ringCounts");
+        QFETCH(bool, autoClean);
+        QFETCH(bool, manualClean);
+        QFETCH(bool, nearSquareKept);
+        m_controller->setAutoClean(autoClean);
+        m_controller->setManualClean(manualClean);
         // 300 is taken as an 8-bit level: 44.
-        QTest::newRow("ring above 44") << 45 << true;
-        QTest::newRow("ring at 44") << 44 << false;
-    }
-
-    void noiseLevel()
-    {
-        QFETCH(int, ringValue);
-        QFETCH(bool, ringCounts);
         m_controller->setFixedNoiseLevel(true);
         m_controller->setNoiseLevel(300);
+        EllipsePosSettings* settings = m_controller->ellipsePosSettings();
+        settings->setIsAuto(false);
+        settings->ellipse()->set(180, 140, 40, 35, 4.5);
+        settings->setEraseRadius(100);
+        // Glow apart from the finger: near the ring, and between 100 and 120 pixels away.
+        QByteArray frame = glowFrame(120, 60);
+        addSquare(frame, 240, 138, 100);
+        addSquare(frame, 70, 138, 100);
         QSignalSpy ready(m_controller, &DeviceController::imageReady);
-        m_controller->sendImageToDevice(glowFrame(120, ringValue), QSize(W, H),
-            QDateTime::currentDateTime(), false, nullptr, 0);
+        m_controller->sendImageToDevice(
+            frame, QSize(W, H), QDateTime::currentDateTime(), false, nullptr, 0);
         QTRY_COMPARE(ready.count(), 1);
-        const int area = m_controller->calcParams().area;
-        // The finger result is built from the same analysis.
-        QCOMPARE(m_controller->fingerParameters()->area(), area);
-        QCOMPARE(
-            m_controller->fingerParameters()->intensity(), m_controller->calcParams().intensity);
-        const int disc = 2821; // pixels within radius 30
-        QVERIFY2(
-            ringCounts ? area > disc * 2 : area <= disc + 10, qPrintable(QString::number(area)));
+        settings->ellipse()->set(185, 142.5, 60, 60, 4.71238898038469);
+
+        const CalcParams& record = m_controller->calcParams();
+        QCOMPARE(int(record.noiseLevel), 44);
+        QCOMPARE((QList<double> {record.cx, record.cy, record.axisA, record.axisB, record.theta}),
+            (QList<double> {180, 140, 40, 35, 4.5}));
+        const QImage filtered = m_controller->imageFiltered();
+        QCOMPARE(filtered.pixelIndex(244, 142) == 100, nearSquareKept);
+        QCOMPARE(filtered.pixelIndex(74, 142), 0);
+        QCOMPARE(m_controller->image().pixelIndex(74, 142), 100);
+        // The finger result is built from the same record and picture.
+        FingerParam* finger = m_controller->fingerParameters();
+        QCOMPARE(finger->area(), record.area);
+        QCOMPARE(finger->intensity(), record.intensity);
+        QCOMPARE(finger->noiseLevel(), record.noiseLevel);
+        QCOMPARE(finger->picture(), filtered);
     }
 
     void customEllipse()
@@ -222,5 +234,5 @@ private:
     DeviceController* m_controller = nullptr;
 };
 
-GLIMORA_TEST_MAIN(TestFramePipeline)
-#include "tst_framepipeline.moc"
+GLIMORA_TEST_MAIN(TestControllerFrames)
+#include "tst_controllerframes.moc"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The camera's calibration with the test cylinder. The dates of the last calibration of each
+// camera live in the settings group "calibration", one for online and one for offline work.
+class Calibrator : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Stores both dates (seconds since the epoch; 0 for none) of the camera's chip id.
+    static void setCalibrationDates(
+        const QString& chipId, unsigned long long online, unsigned long long offline);
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "lists/baseitem.h"
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QIcon>
+#include <QPair>
+#include <QVector>
+
+// The item model of a list of records. Every declared property of the row class is a role
+// named after the property (from firstPropertyRole on, in property order); subclasses add
+// computed roles (appendRole, answered by getCustomData) and table columns (a property or
+// computed role name with its caption), and colour or decorate cells.
+class BaseListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ getCount NOTIFY countChanged)
+
+public:
+    explicit BaseListModel(QObject* parent = nullptr);
+    ~BaseListModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(
+        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    Q_INVOKABLE virtual void clearItems();
+    // A new empty record of the row class; the base makes a plain BaseItem.
+    virtual QSharedPointer<BaseItem> createItem() const;
+    virtual QVariant getCustomData(const QSharedPointer<BaseItem>& item, int role) const;
+    // Numbers a new computed role and records its name.
+    virtual void appendRole(int& role, const QByteArray& name);
+    virtual QVariant getBgColor(int row, int column) const;
+    virtual QVariant getFgColor(int row, int column) const;
+    virtual QVariant getDecoration(int row, int column) const;
+
+    // A record whose non-negative id is already listed is not added again.
+    Q_INVOKABLE void appendItem(const QSharedPointer<BaseItem>& item);
+    Q_INVOKABLE void appendItems(const QVector<QSharedPointer<BaseItem>>& items);
+    Q_INVOKABLE void appendItem(const QVariantMap& values);
+    // Writes the map into the row whose id is the map's "id".
+    Q_INVOKABLE void editItem(const QVariantMap& values);
+    // Merges the changed fields of the record into the listed record of the same id.
+    Q_INVOKABLE void editItem(const QSharedPointer<BaseItem>& item);
+    // The first record of the id; a new unlisted record (id -1) when there is none.
+    Q_INVOKABLE QSharedPointer<BaseItem> getItem(int id) const;
+    Q_INVOKABLE QVariantList getItems() const;
+    // The record's fields plus every computed role by name.
+    Q_INVOKABLE QVariantMap get(int id) const;
+    Q_INVOKABLE void removeItem(int id);
+    Q_INVOKABLE void removeRow(int row);
+    Q_INVOKABLE bool itemExists(int id) const;
+    Q_INVOKABLE int getIdByRow(int row) const;
+    Q_INVOKABLE int getRowById(int id) const;
+    // The id (not the row) of the first record whose property equals the value; -1 for none.
+    Q_INVOKABLE int findByProperty(const char* name, const QVariant& value) const;
+    Q_INVOKABLE QSharedPointer<BaseItem> getItemByRow(int row) const;
+    Q_INVOKABLE QVariantMap getByRow(int row) const;
+
+    int getCount() const { return items.size(); }
+    QVector<QSharedPointer<BaseItem>> getAll() const { return items; }
+    QVector<QSharedPointer<BaseItem>> getItemsById(const QVector<int>& ids) const;
+    void setNoThumbIcon(const QIcon& icon) { noThumbIcon = icon; }
+
+signals:
+    void countChanged();
+    void itemRemoved(int id);
+
+protected:
+    // Announces the change of every column of the row.
+    void emitRowChanged(int row);
+
+    QVector<QSharedPointer<BaseItem>> items;
+    const int firstPropertyRole = Qt::UserRole + 1;
+    const int firstCustomRole = 0x100FF;
+    QHash<int, QByteArray> customRoles;
+    QVector<QPair<QByteArray, QString>> columns;
+    QIcon noThumbIcon;
+};

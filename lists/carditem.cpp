@@ -1,0 +1,90 @@
+#include "lists/carditem.h"
+
+namespace {
+const char* const BirthdayKey = "birthday";
+const char* const BirthdayFormat = "yyyy-MM-dd";
+const char* const NoBirthday = "0000-00-00";
+const int BirthdayLength = 10;
+} // namespace
+
+CardItem::CardItem(QObject* parent)
+    : BaseItem(parent)
+{
+}
+
+void CardItem::setName(const QString& name)
+{
+    if (ChangeRule::assign(m_name, name))
+        emit nameChanged();
+}
+
+void CardItem::setSex(int sex)
+{
+    if (ChangeRule::assign(m_sex, sex))
+        emit sexChanged();
+}
+
+void CardItem::setBirthday(const QDate& birthday)
+{
+    if (ChangeRule::assign(m_birthday, birthday))
+        emit birthdayChanged();
+}
+
+void CardItem::setComments(const QString& comments)
+{
+    if (ChangeRule::assign(m_comments, comments))
+        emit commentsChanged();
+}
+
+void CardItem::setLabel(int label)
+{
+    if (ChangeRule::assign(m_label, label))
+        emit labelChanged();
+}
+
+QString CardItem::birthdayText(const QDate& date)
+{
+    return date.isValid() ? date.toString(QLatin1String(BirthdayFormat)) : QString();
+}
+
+QDate CardItem::birthdayFromText(const QString& text)
+{
+    if (text.size() != BirthdayLength || text == QLatin1String(NoBirthday))
+        return QDate();
+    return QDate::fromString(text, QLatin1String(BirthdayFormat));
+}
+
+bool CardItem::takeBirthday(QJsonObject& object, QDate& date)
+{
+    const auto it = object.find(QLatin1String(BirthdayKey));
+    if (it == object.end())
+        return false;
+    date = birthdayFromText(it.value().toString());
+    object.erase(it);
+    return true;
+}
+
+QVariantMap CardItem::diff(const QVariantMap& other) const
+{
+    QVariantMap changes = BaseItem::diff(other);
+    const auto it = changes.find(QLatin1String(BirthdayKey));
+    if (it != changes.end())
+        it.value() = birthdayText(other.value(QLatin1String(BirthdayKey)).toDate());
+    return changes;
+}
+
+QJsonObject CardItem::toJson() const
+{
+    QJsonObject object = BaseItem::toJson();
+    object.insert(QLatin1String(BirthdayKey), birthdayText(m_birthday));
+    return object;
+}
+
+void CardItem::fromJson(const QJsonObject& object)
+{
+    QJsonObject rest = object;
+    QDate date;
+    if (takeBirthday(rest, date))
+        setBirthday(date);
+    BaseItem::fromJson(rest);
+}

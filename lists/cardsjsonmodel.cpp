@@ -1,0 +1,225 @@
+#include "lists/cardsjsonmodel.h"
+
+#include "lists/listkeys.h"
+
+#include <QJsonArray>
+
+namespace {
+const char* const MarkerStart = "###";
+const char* const MarkerEnd = "***";
+const int MarkerLength = 7;
+} // namespace
+
+CardsJSONModel::CardsJSONModel(QObject* parent)
+    : LFJSONModel(parent)
+{
+    appendRole(m_sexNameRole, "sexname");
+    appendRole(m_birthdayStringRole, "birthdaystring");
+    columns.append(qMakePair(QByteArray("id"), QStringLiteral("id")));
+    columns.append(qMakePair(QByteArray("name"), tr("Name")));
+    columns.append(qMakePair(QByteArray("sexname"), tr("Sex")));
+    columns.append(qMakePair(QByteArray("birthdaystring"), tr("Birthday")));
+    columns.append(qMakePair(QByteArray("labelname"), tr("Label")));
+}
+
+QString CardsJSONModel::letterMarker(QChar letter)
+{
+    return QLatin1String(MarkerStart) + letter + QLatin1String(MarkerEnd);
+}
+
+void CardsJSONModel::clearItems()
+{
+    LFJSONModel::clearItems();
+    if (!m_alphabet.isEmpty()) {
+        m_alphabet.clear();
+        emit alphabetChanged();
+    }
+}
+
+void CardsJSONModel::fullRefresh()
+{
+    LFJSONModel::fullRefresh();
+}
+
+QSharedPointer<BaseItem> CardsJSONModel::createItem() const
+{
+    return QSharedPointer<BaseItem>(new CardItem());
+}
+
+QVariant CardsJSONModel::getCustomData(const QSharedPointer<BaseItem>& item, int role) const
+{
+    if (role == m_sexNameRole)
+        return item->property("sex").toInt() == 0 ? tr("M") : tr("F");
+    if (role == m_birthdayStringRole) {
+        const QDate date = item->property("birthday").toDate();
+        return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+    }
+    return LFJSONModel::getCustomData(item, role);
+}
+
+QVariant CardsJSONModel::getDecoration(int row, int column) const
+{
+    Q_UNUSED(row)
+    if (column == 1)
+        return noThumbIcon;
+    return QVariant();
+}
+
+int CardsJSONModel::getIdByFindValue() const
+{
+    const QString value = findValue;
+    if (value.isEmpty())
+        return -1;
+    if (value.size() == MarkerLength && value.startsWith(QLatin1String(MarkerStart))
+        && value.endsWith(QLatin1String(MarkerEnd))) {
+        const QString letter = value.mid(3, 1).toUpper();
+        for (const QSharedPointer<BaseItem>& item : items) {
+            if (item->property("name").toString().trimmed().toUpper().startsWith(letter))
+                return item->id();
+        }
+        return -1;
+    }
+    return findByProperty("name", value);
+}
+
+void CardsJSONModel::prepareRequest(
+    QString& method, QJsonObject& params, const QSharedPointer<JSONRequest>& request) const
+{
+    switch (request->type()) {
+    case JSONRequest::List:
+    case JSONRequest::ListAppend:
+        method = QLatin1String(ServiceMethods::CardsGetCards);
+        params.insert(QLatin1String(ListKeys::KeyFromPos), fromPos());
+        params.insert(QLatin1String(ListKeys::KeyLimit), numLines);
+        params.insert(QLatin1String(ListKeys::KeyQFilter), filter);
+        params.insert(QLatin1String(ListKeys::KeyQLabelFilter), getLabelFilterString());
+        params.insert(QLatin1String(ListKeys::KeyOrderField), sortText());
+        params.insert(QLatin1String(ListKeys::KeyAddData), QString());
+        break;
+    case JSONRequest::Append:
+    case JSONRequest::Edit: {
+        method
+            = QLatin1String(request->type() == JSONRequest::Append ? ServiceMethods::CardsAddCard
+                                                                   : ServiceMethods::CardsEditCard);
+        const QSharedPointer<BaseItem> item = request->item();
+        params.insert(
+            QLatin1String(ListKeys::KeyFieldsArray), item ? item->toJson() : QJsonObject());
+        break;
+    }
+    case JSONRequest::Delete:
+    case JSONRequest::Get:
+        method
+            = QLatin1String(request->type() == JSONRequest::Delete ? ServiceMethods::CardsDeleteCard
+                                                                   : ServiceMethods::CardsGetCard);
+        params.insert(QLatin1String(ListKeys::KeyId), request->data().toInt());
+        break;
+    case JSONRequest::SetSomeFields:
+        method = QLatin1String(ServiceMethods::CardsEditCard);
+        params.insert(QLatin1String(ListKeys::KeyFieldsArray),
+            QJsonObject::fromVariantMap(request->data().toMap()));
+        break;
+    case JSONRequest::Find:
+        method = QLatin1String(ServiceMethods::CardsFindCard);
+        params.insert(QLatin1String(ListKeys::KeyFName), request->data().toString());
+        params.insert(QLatin1String(ListKeys::KeyOrderField), sortText());
+        params.insert(QLatin1String(ListKeys::KeyPageSize), numLines);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CardsJSONModel::parseResponse(const QJsonValue& result, QSharedPointer<JSONRequest>& request)
+{
+    switch (request->type()) {
+    case JSONRequest::List:
+    case JSONRequest::ListAppend:
+        return parseList(result, request->type());
+    case JSONRequest::Append:
+        if (result.toInt() != 0)
+            return false;
+        return parseAppend(request);
+    case JSONRequest::Edit:
+    case JSONRequest::SetSomeFields:
+        return parseChange(result, request);
+    case JSONRequest::Delete:
+        return parseDelete(result, request->data().toInt());
+    case JSONRequest::Get:
+        return parseGet(result);
+    case JSONRequest::Find:
+        return parseFind(result);
+    default:
+        return true;
+    }
+}
+
+bool CardsJSONModel::parseList(const QJsonValue& result, JSONRequest::JSONRequestType type)
+{
+    totalRecords = 0;
+    const QJsonObject object = result.toObject();
+    if (object.value(QLatin1String(ListKeys::KeyErrorCode)).toInt() != 0)
+        return false;
+    setTotalFromReply(object.value(QLatin1String(ListKeys::KeyTotal)).toInt(), type);
+    const QJsonArray list = object.value(QLatin1String(ListKeys::KeyCardsList)).toArray();
+    for (const QJsonValue& entry : list) {
+        QSharedPointer<BaseItem> item = createItem();
+        item->fromJson(entry.toObject());
+        appendItem(item);
+    }
+    const QString alphabet = object.value(QLatin1String(ListKeys::KeyAlphabet)).toString();
+    if (alphabet != m_alphabet) {
+        m_alphabet = alphabet;
+        emit alphabetChanged();
+    }
+    return true;
+}
+
+bool CardsJSONModel::parseAppend(const QSharedPointer<JSONRequest>& request)
+{
+    if (getFetchmode() == FetchMore) {
+        fullRefresh();
+        return true;
+    }
+    const QSharedPointer<BaseItem> item = request->item();
+    const QString name = item ? item->property("name").toString() : QString();
+    if (name.isEmpty()) {
+        // Nothing to look the card up by: reload the page instead.
+        refreshData();
+        return true;
+    }
+    m_reloadAfterFind = true;
+    if (name == findValue)
+        queueRequest(JSONRequest::Find, name);
+    else
+        setFindFieldValue(name);
+    return true;
+}
+
+bool CardsJSONModel::parseGet(const QJsonValue& result)
+{
+    const QJsonObject object = result.toObject();
+    if (object.value(QLatin1String(ListKeys::KeyErrorCode)).toInt() != 0
+        || object.value(QLatin1String(ListKeys::KeyTotal)).toInt() != 1)
+        return false;
+    QSharedPointer<BaseItem> item = createItem();
+    item->fromJson(object.value(QLatin1String(ListKeys::KeyCardsList)).toArray().at(0).toObject());
+    fetchedItem = item;
+    emit fetchedItemChanged();
+    return true;
+}
+
+bool CardsJSONModel::parseFind(const QJsonValue& result)
+{
+    const QJsonObject object = result.toObject();
+    if (object.value(QLatin1String(ListKeys::KeyErrorCode)).toInt() != 0)
+        return false;
+    const int page = object.value(QLatin1String(ListKeys::KeyPageNum)).toInt() + 1;
+    if ((page > 0 && page != pageNum) || m_reloadAfterFind) {
+        // A card that was not found leaves the page as it is (never below 1).
+        if (page > 0)
+            pageNum = page;
+        m_reloadAfterFind = false;
+        refreshData();
+    }
+    return true;
+}

@@ -1,0 +1,450 @@
+#include "lists/jsonmodel.h"
+
+#include "lists/listkeys.h"
+#include "server/contentsource.h"
+#include "server/contentsourcemanager.h"
+
+#include <QDataStream>
+#include <QMimeData>
+#include <QMutexLocker>
+
+namespace {
+JSONModel::LoadingStatus statusOf(JSONRequest::JSONRequestType type)
+{
+    switch (type) {
+    case JSONRequest::List:
+        return JSONModel::FullReloadProcessing;
+    case JSONRequest::ListAppend:
+        return JSONModel::LoadMoreProcessing;
+    default:
+        return JSONModel::ReqProcessing;
+    }
+}
+
+const int RequestTypeId = qRegisterMetaType<JSONRequest::JSONRequestType>();
+const int LoadingStatusTypeId = qRegisterMetaType<JSONModel::LoadingStatus>();
+} // namespace
+
+JSONRequest::JSONRequest(JSONRequestType type, const QVariant& data)
+    : m_type(type)
+    , m_data(data)
+{
+}
+
+void JSONRequest::setType(JSONRequestType type)
+{
+    if (m_type == type)
+        return;
+    m_type = type;
+    emit typeChanged();
+}
+
+void JSONRequest::setData(const QVariant& data)
+{
+    if (m_data == data)
+        return;
+    m_data = data;
+    emit dataChanged();
+}
+
+JSONModel::JSONModel(QObject* parent)
+    : BaseListModel(parent)
+    , mimeType(QLatin1String(ListKeys::MimeType))
+    , fetchedItem(new BaseItem())
+{
+    Q_UNUSED(RequestTypeId)
+    Q_UNUSED(LoadingStatusTypeId)
+    contentSource = ContentSourceManager::instance()->createSource(this);
+    connect(contentSource, &ContentSource::ready, this, &JSONModel::readResponse);
+}
+
+JSONModel::~JSONModel() = default;
+
+void JSONModel::setFetchmode(FetchMode mode)
+{
+    if (m_fetchMode == mode)
+        return;
+    m_fetchMode = mode;
+    emit fetchModeChanged();
+}
+
+void JSONModel::setLoadingStatus(LoadingStatus status)
+{
+    m_loadingStatus = status;
+    emit loadingStatusChanged(status);
+}
+
+void JSONModel::setLoadingErrorString(const QString& text)
+{
+    m_loadingErrorString = text;
+    emit loadingErrorStringChanged(text);
+}
+
+void JSONModel::setNumLines(int lines)
+{
+    if (numLines == lines)
+        return;
+    numLines = lines;
+    emit numLinesChanged();
+    if (pageNum > getTotalPages() && pageNum > 1)
+        --pageNum;
+    refreshData();
+}
+
+void JSONModel::setSortColumn(const QString& column)
+{
+    if (sortColumn == column)
+        return;
+    sortColumn = column;
+    emit sortColumnChanged();
+}
+
+void JSONModel::setSortOrder(Qt::SortOrder order)
+{
+    if (sortOrder == order)
+        return;
+    sortOrder = order;
+    emit sortOrderChanged();
+}
+
+void JSONModel::setFilter(const QString& flt, bool update)
+{
+    if (filter == flt)
+        return;
+    filter = flt;
+    emit filterChanged();
+    if (update)
+        refreshData();
+}
+
+void JSONModel::setFilterUpdate(const QString& flt)
+{
+    setFilter(flt, true);
+}
+
+void JSONModel::setFindFieldValue(const QString& val)
+{
+    if (findValue == val)
+        return;
+    findValue = val;
+    if (!val.isEmpty())
+        queueRequest(JSONRequest::Find, val);
+}
+
+int JSONModel::getTotalPages() const
+{
+    if (numLines > 0 && totalRecords > 0)
+        return (totalRecords - 1) / numLines + 1;
+    return 1;
+}
+
+int JSONModel::getIdByFindValue() const
+{
+    return -1;
+}
+
+void JSONModel::fetch(int id)
+{
+    queueRequest(JSONRequest::Get, id);
+}
+
+void JSONModel::remove(int id)
+{
+    queueRequest(JSONRequest::Delete, id);
+}
+
+void JSONModel::append(const QSharedPointer<BaseItem>& item)
+{
+    queueRequest(JSONRequest::Append, QVariant::fromValue(item));
+}
+
+void JSONModel::edit(const QSharedPointer<BaseItem>& item)
+{
+    queueRequest(JSONRequest::Edit, QVariant::fromValue(item));
+}
+
+void JSONModel::append(const QVariantMap& value)
+{
+    QSharedPointer<BaseItem> item = createItem();
+    item->setValues(value);
+    append(item);
+}
+
+void JSONModel::edit(const QVariantMap& value)
+{
+    QSharedPointer<BaseItem> item = createItem();
+    item->setValues(value);
+    edit(item);
+}
+
+bool JSONModel::editDiff(
+    const QSharedPointer<BaseItem>& oldItem, const QSharedPointer<BaseItem>& newItem)
+{
+    QVariantMap changes = oldItem->diff(newItem->getSavedProperties());
+    changes.insert(QLatin1String(ListKeys::KeyId), oldItem->id());
+    if (changes.size() < 2)
+        return false;
+    queueRequest(JSONRequest::SetSomeFields, changes);
+    return true;
+}
+
+bool JSONModel::editdiff(const QVariantMap& prevvalue, const QVariantMap& value)
+{
+    QSharedPointer<BaseItem> oldItem = createItem();
+    oldItem->setValues(prevvalue);
+    QSharedPointer<BaseItem> newItem = createItem();
+    newItem->setValues(value);
+    return editDiff(oldItem, newItem);
+}
+
+void JSONModel::prepareRequest(
+    QString& method, QJsonObject& params, const QSharedPointer<JSONRequest>& request) const
+{
+    Q_UNUSED(method)
+    Q_UNUSED(params)
+    Q_UNUSED(request)
+}
+
+bool JSONModel::parseResponse(const QJsonValue& result, QSharedPointer<JSONRequest>& request)
+{
+    Q_UNUSED(result)
+    Q_UNUSED(request)
+    return true;
+}
+
+void JSONModel::queueRequest(JSONRequest::JSONRequestType type, const QVariant& data)
+{
+    addRequest(QSharedPointer<JSONRequest>::create(type, data));
+}
+
+void JSONModel::addRequest(const QSharedPointer<JSONRequest>& request)
+{
+    {
+        QMutexLocker lock(&m_queueLock);
+        m_queue.append(request);
+    }
+    makeRequest();
+}
+
+bool JSONModel::isBusy() const
+{
+    QMutexLocker lock(&m_queueLock);
+    return m_busy;
+}
+
+int JSONModel::queuedRequests() const
+{
+    QMutexLocker lock(&m_queueLock);
+    return m_queue.size();
+}
+
+void JSONModel::makeRequest()
+{
+    QSharedPointer<JSONRequest> head;
+    {
+        QMutexLocker lock(&m_queueLock);
+        if (m_busy || m_queue.isEmpty())
+            return;
+        m_busy = true;
+        head = m_queue.first();
+    }
+    emit beginLoading(head->type());
+    QString method;
+    QJsonObject params;
+    prepareRequest(method, params, head);
+    setLoadingStatus(statusOf(head->type()));
+    contentSource->sendRequest(method, params);
+}
+
+void JSONModel::readResponse(QJsonRpcMessage response)
+{
+    QSharedPointer<JSONRequest> request;
+    {
+        QMutexLocker lock(&m_queueLock);
+        // Nothing asked: a stray reply is dropped.
+        if (!m_busy || m_queue.isEmpty())
+            return;
+        request = m_queue.takeFirst();
+    }
+
+    QString errorText;
+    if (response.type() == QJsonRpcMessage::Response) {
+        if (request->type() == JSONRequest::List)
+            clearItems();
+        if (!parseResponse(response.result(), request))
+            errorText = tr("Invalid return value");
+    } else {
+        errorText = tr("Error connect to server. Please check internet connection.");
+        ContentSource::logError(response);
+    }
+    const bool failed = !errorText.isEmpty();
+    emit endLoading(failed, errorText, request->type());
+
+    bool queueEmpty = false;
+    {
+        QMutexLocker lock(&m_queueLock);
+        m_busy = false;
+        queueEmpty = m_queue.isEmpty();
+    }
+    if (m_loadingErrorString != errorText)
+        setLoadingErrorString(errorText);
+    if (queueEmpty)
+        setLoadingStatus(Idle);
+    makeRequest();
+}
+
+void JSONModel::refreshData()
+{
+    if (numLines < 1) {
+        clearItems();
+        return;
+    }
+    queueRequest(JSONRequest::List);
+}
+
+void JSONModel::fullRefresh()
+{
+    pageNum = 1;
+    refreshData();
+}
+
+void JSONModel::incPage()
+{
+    setPageNum(pageNum + 1, true);
+}
+
+void JSONModel::decPage()
+{
+    setPageNum(pageNum - 1, true);
+}
+
+void JSONModel::toFirst()
+{
+    setPageNum(1, true);
+}
+
+void JSONModel::toLast()
+{
+    setPageNum(getTotalPages(), true);
+}
+
+void JSONModel::setPageNum(int num, bool update)
+{
+    if (num == pageNum || num < 1 || num > getTotalPages())
+        return;
+    pageNum = num;
+    if (update)
+        refreshData();
+}
+
+QString JSONModel::sortText() const
+{
+    if (sortColumn.isEmpty())
+        return QString();
+    return QStringLiteral("%1|%2").arg(sortColumn).arg(int(sortOrder));
+}
+
+void JSONModel::setTotalFromReply(int total, JSONRequest::JSONRequestType type)
+{
+    totalRecords = total;
+    if (pageNum <= getTotalPages())
+        return;
+    pageNum = getTotalPages();
+    // The page asked for lies past the end: show the last page rather than an empty one.
+    if (type == JSONRequest::List)
+        refreshData();
+}
+
+QStringList JSONModel::mimeTypes() const
+{
+    return QStringList {mimeType};
+}
+
+QMimeData* JSONModel::mimeData(const QModelIndexList& indexes) const
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    QVector<int> written;
+    for (const QModelIndex& index : indexes) {
+        if (!index.isValid())
+            continue;
+        const int id = getIdByRow(index.row());
+        if (written.contains(id))
+            continue;
+        written.append(id);
+        stream << qint32(id);
+    }
+    auto* data = new QMimeData();
+    data->setData(mimeType, bytes);
+    return data;
+}
+
+QVector<int> JSONModel::getIdListFromMimeData(const QMimeData* data) const
+{
+    QVector<int> ids;
+    if (!data || !data->hasFormat(mimeType))
+        return ids;
+    const QByteArray bytes = data->data(mimeType);
+    QDataStream stream(bytes);
+    while (!stream.atEnd()) {
+        qint32 id = 0;
+        stream >> id;
+        if (stream.status() != QDataStream::Ok)
+            break;
+        ids.append(id);
+    }
+    return ids;
+}
+
+bool JSONModel::dropMimeData(
+    const QMimeData* data, Qt::DropAction action, int row, int column, const QModelIndex& parent)
+{
+    Q_UNUSED(row)
+    Q_UNUSED(column)
+    if (action == Qt::IgnoreAction)
+        return true;
+    if (!data || !data->hasFormat(mimeType) || !parent.isValid())
+        return false;
+    const int target = getIdByRow(parent.row());
+    const QVector<int> ids = getIdListFromMimeData(data);
+    for (int id : ids)
+        emit dropped(id, target);
+    return true;
+}
+
+Qt::DropActions JSONModel::supportedDropActions() const
+{
+    return Qt::MoveAction;
+}
+
+void JSONModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    ++pageNum;
+    queueRequest(JSONRequest::ListAppend);
+}
+
+bool JSONModel::canFetchMore(const QModelIndex& parent) const
+{
+    // Rows have no children to fetch.
+    return !parent.isValid() && m_fetchMode == FetchMore && pageNum < getTotalPages();
+}
+
+Qt::ItemFlags JSONModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return BaseListModel::flags(index) | Qt::ItemIsDropEnabled;
+    return BaseListModel::flags(index) | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+void JSONModel::sort(int column, Qt::SortOrder order)
+{
+    if (column < 0 || column >= columns.size()) {
+        sortColumn.clear();
+        return;
+    }
+    sortColumn = QString::fromLatin1(columns.at(column).first);
+    sortOrder = order;
+    refreshData();
+}

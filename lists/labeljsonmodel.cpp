@@ -1,0 +1,123 @@
+#include "lists/labeljsonmodel.h"
+
+#include "lists/listkeys.h"
+
+#include <QJsonArray>
+
+namespace {
+// All labels fit on one page.
+const int AllLabels = 1000000;
+} // namespace
+
+LabelJSONModel::LabelJSONModel(QObject* parent)
+    : JSONModel(parent)
+{
+    numLines = AllLabels;
+    columns.append(qMakePair(QByteArray("id"), QStringLiteral("id")));
+    columns.append(qMakePair(QByteArray("color"), tr("Color")));
+    columns.append(qMakePair(QByteArray("name"), tr("Name")));
+}
+
+void LabelJSONModel::setIsExperimentLabels(bool value)
+{
+    if (m_isExperimentLabels == value)
+        return;
+    m_isExperimentLabels = value;
+    emit isExperimentLabelsChanged();
+}
+
+QVector<QSharedPointer<LabelItem>> LabelJSONModel::getAllLabels() const
+{
+    QVector<QSharedPointer<LabelItem>> labels;
+    labels.reserve(items.size());
+    for (const QSharedPointer<BaseItem>& item : items)
+        labels.append(item.objectCast<LabelItem>());
+    return labels;
+}
+
+QSharedPointer<BaseItem> LabelJSONModel::createItem() const
+{
+    return QSharedPointer<BaseItem>(new LabelItem());
+}
+
+void LabelJSONModel::prepareRequest(
+    QString& method, QJsonObject& params, const QSharedPointer<JSONRequest>& request) const
+{
+    params.insert(QLatin1String(ListKeys::KeyIsExp), m_isExperimentLabels);
+    switch (request->type()) {
+    case JSONRequest::List:
+    case JSONRequest::ListAppend:
+        method = QLatin1String(ServiceMethods::LabelsGetLabels);
+        break;
+    case JSONRequest::Append:
+    case JSONRequest::Edit: {
+        method = QLatin1String(request->type() == JSONRequest::Append
+                ? ServiceMethods::LabelsAddLabel
+                : ServiceMethods::LabelsEditLabel);
+        const QSharedPointer<BaseItem> item = request->item();
+        params.insert(
+            QLatin1String(ListKeys::KeyFieldsArray), item ? item->toJson() : QJsonObject());
+        break;
+    }
+    case JSONRequest::Delete:
+        method = QLatin1String(ServiceMethods::LabelsDeleteLabel);
+        params.insert(QLatin1String(ListKeys::KeyId), request->data().toInt());
+        break;
+    default:
+        break;
+    }
+}
+
+bool LabelJSONModel::parseResponse(const QJsonValue& result, QSharedPointer<JSONRequest>& request)
+{
+    switch (request->type()) {
+    case JSONRequest::List:
+    case JSONRequest::ListAppend: {
+        totalRecords = 0;
+        const QJsonObject object = result.toObject();
+        if (object.value(QLatin1String(ListKeys::KeyErrorCode)).toInt() != 0)
+            return false;
+        setTotalFromReply(object.value(QLatin1String(ListKeys::KeyTotal)).toInt(), request->type());
+        const QJsonArray list = object.value(QLatin1String(ListKeys::KeyLabelList)).toArray();
+        for (const QJsonValue& entry : list) {
+            QSharedPointer<BaseItem> item = createItem();
+            item->fromJson(entry.toObject());
+            appendItem(item);
+        }
+        return true;
+    }
+    case JSONRequest::Append:
+        if (result.toInt() != 0)
+            return false;
+        fullRefresh();
+        return true;
+    case JSONRequest::Edit:
+        if (result.toInt() != 0)
+            return false;
+        return applyEdit(request);
+    case JSONRequest::Delete:
+        if (result.toInt() != 0)
+            return false;
+        removeItem(request->data().toInt());
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool LabelJSONModel::applyEdit(const QSharedPointer<JSONRequest>& request)
+{
+    const QSharedPointer<BaseItem> item = request->item();
+    const QVariantMap values = item ? item->getValues() : QVariantMap();
+    const int row = getRowById(values.value(QLatin1String(ListKeys::KeyId)).toInt());
+    if (row < 0) {
+        fullRefresh();
+        return true;
+    }
+    // A new name may change the order of the list; a new colour is shown in place.
+    if (items.at(row)->diff(values).contains(QStringLiteral("name")))
+        fullRefresh();
+    else
+        editItem(values);
+    return true;
+}

@@ -1,0 +1,55 @@
+#include "reports/fullreportoptionsdialog.h"
+#include "ui_fullreportoptionsdialog.h"
+
+#include "app/appconfig.h"
+#include "widgets/windowplacement.h"
+
+#include <QCheckBox>
+
+FullReportOptionsDialog::FullReportOptionsDialog(QWidget* parent, const QString& prefix)
+    : QDialog(parent)
+    , ui(new Ui::FullReportOptionsDialog)
+    , m_prefix(prefix)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    const QList<QCheckBox*> boxes = findChildren<QCheckBox*>();
+    for (QCheckBox* box : boxes)
+        box->setChecked(AppConfig::instance()->boolValue(m_prefix + box->objectName(), true));
+    // The size follows the visible boxes; the user cannot change it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    centerWindowOnDesktop(this);
+}
+
+FullReportOptionsDialog::~FullReportOptionsDialog()
+{
+    const QList<QCheckBox*> boxes = findChildren<QCheckBox*>();
+    for (const QCheckBox* box : boxes)
+        AppConfig::instance()->setValue(m_prefix + box->objectName(), box->isChecked());
+    delete ui;
+}
+
+QCheckBox* FullReportOptionsDialog::check(const QString& name) const
+{
+    return findChild<QCheckBox*>(name);
+}
+
+void FullReportOptionsDialog::setCheckText(const QString& name, const QString& text)
+{
+    if (QCheckBox* box = check(name))
+        box->setText(text);
+}
+
+bool FullReportOptionsDialog::checked(const QString& name) const
+{
+    const QCheckBox* box = check(name);
+    return box && box->isChecked();
+}
+
+void FullReportOptionsDialog::removeCheck(const QString& name)
+{
+    if (QCheckBox* box = check(name)) {
+        box->hide();
+        box->setChecked(false);
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "reports/report.h"
+
+// The comparison report over several full-scan sessions. The calling window adds "aura<i>.png"
+// and "chakras<i>.png" for every session i (from 0), "params.png" and "biorhythms.png", and
+// sets PARAMSHEIGHT.
+class PvCompareReport : public Report
+{
+    Q_OBJECT
+
+public:
+    explicit PvCompareReport(QObject* parent = nullptr);
+
+protected:
+    void prepareReport() override;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "reports/report.h"
+
+#include <QString>
+
+// The full energy report of one full-scan session: energy field, distribution, centres,
+// biorhythms and the recommended products. The calling window adds the pictures "aura.png",
+// "params.png", "chakras.png" and "biorhythms.png" and sets PARAMSHEIGHT.
+class PvFullReport : public Report
+{
+    Q_OBJECT
+    Q_PROPERTY(QString products READ products WRITE setProducts NOTIFY productsChanged)
+
+public:
+    explicit PvFullReport(QObject* parent = nullptr);
+
+    // The HTML of the products page.
+    QString products() const { return m_products; }
+    void setProducts(const QString& products);
+
+    // The product table of a products page: from its first "<table" to its last "</table>";
+    // empty when it holds no table.
+    static QString productTable(const QString& products);
+    // Sets BRCURDATE and BIORHYTMSEXISTS for a person with that birthday.
+    static void setBiorhythms(Report* report, const QDate& birthday);
+
+signals:
+    void productsChanged();
+
+protected:
+    void prepareReport() override;
+
+private:
+    QString m_products;
+};

@@ -1,0 +1,59 @@
+#include "reports/reportdocument.h"
+
+#include "app/debuglogger.h"
+#include "app/htmlsafety.h"
+
+#include <QFile>
+#include <QImage>
+
+ReportDocument::ReportDocument(QObject* parent)
+    : QTextDocument(parent)
+{
+}
+
+void ReportDocument::addImageResources(const QMap<QUrl, QVariant>& resources)
+{
+    for (auto it = resources.constBegin(); it != resources.constEnd(); ++it)
+        addResource(QTextDocument::ImageResource, it.key(), it.value());
+}
+
+QImage ReportDocument::emptyPicture()
+{
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QVariant ReportDocument::loadRemoteResource(int type, const QUrl&)
+{
+    return type == QTextDocument::ImageResource ? QVariant(emptyPicture()) : QVariant();
+}
+
+QVariant ReportDocument::loadResource(int type, const QUrl& name)
+{
+    // A returned null would let the text engine load the name as a file by itself, so a
+    // refused picture is answered with an empty one.
+    switch (HtmlSafety::resourceKind(name)) {
+    case HtmlSafety::ResourceKind::Program: {
+        QFile file(HtmlSafety::programResourcePath(name));
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray data = file.readAll();
+            if (type != QTextDocument::ImageResource)
+                return data;
+            const QImage image = QImage::fromData(data);
+            if (!image.isNull())
+                return image;
+        }
+        DebugLogger::instance()->write(
+            QStringLiteral("Report resource not found: %1").arg(name.toString()));
+        break;
+    }
+    case HtmlSafety::ResourceKind::Remote:
+        return loadRemoteResource(type, name);
+    case HtmlSafety::ResourceKind::Refused:
+        DebugLogger::instance()->write(
+            QStringLiteral("Report resource refused: %1").arg(name.toString()));
+        break;
+    }
+    return type == QTextDocument::ImageResource ? QVariant(emptyPicture()) : QVariant();
+}

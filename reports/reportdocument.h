@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMap>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVariant>
+
+// The rich-text document of a report. Pictures come only from the pictures registered with
+// it, from the program's resources and from http(s) addresses; file addresses and relative
+// names that were not registered are refused (they show as an empty box), so a report's HTML
+// cannot pull files off the disk into a printout.
+class ReportDocument : public QTextDocument
+{
+    Q_OBJECT
+
+public:
+    explicit ReportDocument(QObject* parent = nullptr);
+
+    // Registers every picture under its address.
+    void addImageResources(const QMap<QUrl, QVariant>& resources);
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+    // A picture from the network; the document itself cannot wait for one, so it shows an
+    // empty box. An editor that downloads pictures overrides this.
+    virtual QVariant loadRemoteResource(int type, const QUrl& name);
+
+    // The stand-in of a picture that is not loaded.
+    static QImage emptyPicture();
+};

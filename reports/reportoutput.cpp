@@ -1,0 +1,92 @@
+// The output operations of Report: printing onto any paged device, PDF and page pictures.
+
+#include "reports/report.h"
+
+#include "app/deployment.h"
+#include "reports/imagepageddevice.h"
+#include "reports/reportdocument.h"
+#include "reports/reportkeys.h"
+#include "reports/reportprinter.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+bool Report::prepareAndPrintDocument(QPagedPaintDevice& device)
+{
+    ReportPrinter printer(m_settingsName, this);
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    device.setPageOrientation(QPageLayout::Portrait);
+    device.setPageSize(QPageSize(printer.getPageFormat()));
+
+    ReportDocument document;
+    document.addImageResources(m_resources);
+    document.setHtml(content());
+    printer.updateDocumentMargins(&document, printer.getPxPageSize());
+    return printer.print(&device, &document, 0, 0, QPrinter::FirstPageFirst, 1, false);
+}
+
+QString Report::pdfTitle() const
+{
+    const QString name = reportValue(ReportKeys::key(ReportKeys::Name)).toString();
+    const QString created = reportValue(ReportKeys::key(ReportKeys::Created)).toString();
+    if (name.isEmpty() || created.isEmpty())
+        return name + created;
+    return name + QLatin1String(" - ") + created;
+}
+
+QByteArray Report::saveToPDF(int resolution)
+{
+    m_errorString.clear();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)) {
+        m_errorString = tr("Can't create the PDF document.");
+        return QByteArray();
+    }
+    // The title comes from values the build sets, so the content is built first.
+    content();
+    bool printed = false;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QString::fromLatin1(Deployment::ProductName));
+        writer.setResolution(resolution);
+        writer.setTitle(pdfTitle());
+        printed = prepareAndPrintDocument(writer);
+    }
+    buffer.close();
+    if (!printed || bytes.isEmpty()) {
+        m_errorString = tr("Can't create the PDF document.");
+        return QByteArray();
+    }
+    return bytes;
+}
+
+bool Report::saveToPDF(const QString& fileName, int resolution)
+{
+    const QByteArray bytes = saveToPDF(resolution);
+    if (bytes.isEmpty())
+        return false;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        m_errorString = tr("Can't write %1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QVariantList Report::saveToImages(int resolution)
+{
+    m_errorString.clear();
+    ImagePagedDevice device;
+    device.setResolution(resolution);
+    QVariantList pictures;
+    if (!prepareAndPrintDocument(device)) {
+        m_errorString = tr("Can't create the page pictures.");
+        return pictures;
+    }
+    const QList<QImage> pages = device.renderPages();
+    for (const QImage& page : pages)
+        pictures.append(page);
+    return pictures;
+}

@@ -1,0 +1,59 @@
+#include "shell/nofocusdelegate.h"
+
+#include "app/thememanager.h"
+#include "lists/expitem.h"
+#include "lists/expmodel.h"
+#include "widgets/badgeicons.h"
+
+#include <QPainter>
+#include <QtMath>
+
+namespace {
+const int ProgressIconSize = 16;
+const int ProgressIconMargin = 2;
+} // namespace
+
+NoFocusDelegate::NoFocusDelegate(QWidget* parent, bool drawProgress)
+    : QStyledItemDelegate(parent)
+    , m_drawProgress(drawProgress)
+{
+}
+
+void NoFocusDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem copy(option);
+    defaultPaint(painter, copy, index);
+}
+
+void NoFocusDelegate::defaultPaint(
+    QPainter* painter, QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    option.state &= ~QStyle::State_HasFocus;
+    initStyleOption(&option, index);
+    QStyledItemDelegate::paint(painter, option, index);
+    if (m_drawProgress)
+        drawProgressIcon(painter, qobject_cast<QWidget*>(parent()), option, index);
+}
+
+void NoFocusDelegate::drawProgressIcon(QPainter* painter, QWidget* widget,
+    const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const auto* model = qobject_cast<const ExpModel*>(index.model());
+    if (!model)
+        return;
+    const QSharedPointer<BaseItem> row = model->getItemByRow(index.row());
+    const auto* session = qobject_cast<const ExpItem*>(row.data());
+    if (!session || !session->downloading())
+        return;
+    const bool light
+        = option.state.testFlag(QStyle::State_Selected) || ThemeManager::instance()->dark();
+    const QPixmap icon
+        = getDownloadIcon(widget, ProgressIconSize, session->downloadprogress(), light);
+    const int width = qCeil(icon.width() / icon.devicePixelRatio());
+    const QRect& rect = option.rect;
+    const int x = option.direction == Qt::RightToLeft ? rect.left() + ProgressIconMargin
+                                                      : rect.right() - width - ProgressIconMargin;
+    const int y = (rect.top() + rect.bottom()) / 2 - 7;
+    painter->drawPixmap(x, y, icon);
+}

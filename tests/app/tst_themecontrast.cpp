@@ -1,0 +1,238 @@
+#include "app/appenginewidgets.h"
+#include "app/thememanager.h"
+#include "server/logindialog.h"
+#include "shell/mainwindow.h"
+#include "widgets/informationlabel.h"
+
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace {
+
+// WCAG 2 relative luminance of an sRGB colour.
+double luminance(const QColor& colour)
+{
+    auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+        + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// A colour with transparency as it shows over the background.
+QColor over(const QColor& colour, const QColor& background)
+{
+    const double alpha = colour.alphaF();
+    return QColor::fromRgbF(colour.redF() * alpha + background.redF() * (1 - alpha),
+        colour.greenF() * alpha + background.greenF() * (1 - alpha),
+        colour.blueF() * alpha + background.blueF() * (1 - alpha));
+}
+
+// Widgets that paint their own face under their text.
+bool paintsItsBackground(const QWidget* widget)
+{
+    return widget->isWindow() || widget->autoFillBackground()
+        || qobject_cast<const QAbstractButton*>(widget) != nullptr
+        || qobject_cast<const QLineEdit*>(widget) != nullptr
+        || qobject_cast<const QComboBox*>(widget) != nullptr
+        || qobject_cast<const QMenuBar*>(widget) != nullptr;
+}
+
+// The colour behind a widget's text: its own face, or that of the nearest ancestor with one.
+QColor backgroundOf(const QWidget* widget)
+{
+    if (auto* info = qobject_cast<const InformationLabel*>(widget))
+        return info->bgColor();
+    // A check box and a radio button paint no face; their text stands on their parent.
+    const bool ownFace = paintsItsBackground(widget) && !qobject_cast<const QCheckBox*>(widget);
+    const QWidget* painter = widget;
+    if (!ownFace) {
+        painter = widget->parentWidget();
+        while (painter && !paintsItsBackground(painter))
+            painter = painter->parentWidget();
+    }
+    if (!painter)
+        painter = widget;
+    return painter->palette().color(QPalette::Active, painter->backgroundRole());
+}
+
+// WCAG AA: 4.5 for ordinary text, 3 for large text (24 px, or 18.66 px bold).
+double needed(const QWidget* widget)
+{
+    const QFontInfo info(widget->font());
+    const bool large = info.pixelSize() >= 24 || (info.bold() && info.pixelSize() >= 19);
+    return large ? 3.0 : 4.5;
+}
+
+} // namespace
+
+// Every text of the login window and the main window stands out from its background in both
+// themes by WCAG's contrast ratio: the theme's palette and style sheet as the widgets get them,
+// the colours of the logo included.
+class TestThemeContrast : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+        AppEngineWidgets::instance();
+    }
+
+    void cleanupTestCase()
+    {
+        ThemeManager::instance()->setDarkTheme(false);
+        AppEngineWidgets::free();
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void texts()
+    {
+        QFETCH(bool, dark);
+        ThemeManager::instance()->setDarkTheme(dark);
+        m_failures.clear();
+
+        LoginDialog login(nullptr, nullptr, AppEngineWidgets::instance());
+        // The error line and the way back of a busy login are part of the window too.
+        auto* status = login.findChild<InformationLabel*>(QStringLiteral("StatusLabel"));
+        status->setText(QStringLiteral("Incorrect password, please try again."));
+        status->show();
+        login.findChild<QWidget*>(QStringLiteral("CancelLoginButton"))->show();
+        login.show();
+        checkWindow(&login);
+        checkLogo(login.findChild<QLabel*>(QStringLiteral("TopLogoLabel")));
+
+        MainWindow main;
+        main.show();
+        checkWindow(&main);
+        for (QMenu* menu : main.findChildren<QMenu*>()) {
+            menu->ensurePolished();
+            check(menu, QStringLiteral("menu %1").arg(menu->title()),
+                menu->palette().color(QPalette::Active, QPalette::WindowText),
+                menu->palette().color(QPalette::Active, QPalette::Window));
+        }
+        QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
+    }
+
+private:
+    void checkWindow(QWidget* window)
+    {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+        for (QWidget* widget : widgets) {
+            if (!widget->isVisibleTo(window))
+                continue;
+            const QString name = QStringLiteral("%1 %2").arg(
+                QLatin1String(widget->metaObject()->className()), widget->objectName());
+            const QColor background = backgroundOf(widget);
+            const QPalette palette = widget->palette();
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                if (label->text().isEmpty())
+                    continue;
+                check(label, name, palette.color(QPalette::Active, label->foregroundRole()),
+                    background);
+                if (label->text().contains(QLatin1String("<a ")))
+                    check(label, name + QStringLiteral(" (link)"),
+                        palette.color(QPalette::Active, QPalette::Link), background);
+            } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                if (!button->text().isEmpty())
+                    check(button, name, palette.color(QPalette::Active, button->foregroundRole()),
+                        background);
+            } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+                check(edit, name, palette.color(QPalette::Active, QPalette::Text), background);
+                if (!edit->placeholderText().isEmpty())
+                    check(edit, name + QStringLiteral(" (placeholder)"),
+                        palette.color(QPalette::Active, QPalette::PlaceholderText), background);
+            } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+                if (!combo->isEditable())
+                    check(combo, name, palette.color(QPalette::Active, QPalette::ButtonText),
+                        background);
+                QAbstractItemView* list = combo->view();
+                list->ensurePolished();
+                check(list, name + QStringLiteral(" (list)"),
+                    list->palette().color(QPalette::Active, QPalette::Text),
+                    list->palette().color(QPalette::Active, QPalette::Base));
+            } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+                check(bar, name, palette.color(QPalette::Active, QPalette::ButtonText), background);
+            }
+        }
+    }
+
+    // The logo is lettering too: each of the colours along its outline (where it meets the
+    // window) that covers a noticeable part of it stands out from the window (3:1, as large
+    // text). Colours inside the emblem stand on the emblem, not on the window.
+    void checkLogo(const QLabel* logo)
+    {
+        const QImage image
+            = logo->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QColor background = backgroundOf(logo);
+        auto clear = [&image](int x, int y) {
+            return x < 0 || y < 0 || x >= image.width() || y >= image.height()
+                || qAlpha(image.pixel(x, y)) < 128;
+        };
+        QHash<QRgb, int> outline;
+        int total = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (qAlpha(pixel) < 200
+                    || !(clear(x - 2, y) || clear(x + 2, y) || clear(x, y - 2) || clear(x, y + 2)))
+                    continue;
+                ++total;
+                ++outline[pixel | 0xff000000u];
+            }
+        }
+        QVERIFY(total > 0);
+        for (auto it = outline.constBegin(); it != outline.constEnd(); ++it) {
+            if (it.value() * 20 < total)
+                continue;
+            const double ratio = contrast(QColor(it.key()), background);
+            if (ratio < 3.0)
+                m_failures.append(QStringLiteral("logo colour %1 on %2: %3")
+                                      .arg(QColor(it.key()).name(), background.name())
+                                      .arg(ratio, 0, 'f', 2));
+        }
+    }
+
+    void check(
+        const QWidget* widget, const QString& name, const QColor& text, const QColor& background)
+    {
+        const QColor seen = over(text, background);
+        const double ratio = contrast(seen, background);
+        if (ratio < needed(widget))
+            m_failures.append(QStringLiteral("%1: %2 on %3: %4")
+                                  .arg(name, text.name(), background.name())
+                                  .arg(ratio, 0, 'f', 2));
+    }
+
+    QStringList m_failures;
+};
+
+GLIMORA_TEST_MAIN(TestThemeContrast)
+#include "tst_themecontrast.moc"

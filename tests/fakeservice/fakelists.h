@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QDate>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The service's lists kept in memory: person cards, card and session labels, sessions and
+// the sessions received from other accounts. It answers the list methods with paging,
+// sorting and filters, finds cards, and applies edits, deletes, moves and sends. Filter texts
+// are only ever compared as data, and only columns of a fixed list can order a query.
+class FakeLists
+{
+public:
+    struct Card
+    {
+        int id = 0;
+        QString name;
+        int sex = 0;
+        QDate birthday;
+        QString comments;
+        int label = 0;
+    };
+    struct Label
+    {
+        int id = 0;
+        bool forSessions = false;
+        QString name;
+        qint32 color = 0;
+    };
+    struct Session
+    {
+        int id = 0;
+        int cardId = -1;
+        int exptype = 2;
+        qint64 dt = 0;
+        int length = 0;
+        QString comments;
+        QString expdata;
+        int label = 0;
+        // Received sessions: the account they were sent to, the sender and the person.
+        QString recipient;
+        QString fromLogin;
+        QString personName;
+        int personSex = 0;
+        QDate personBirthday;
+    };
+
+    static constexpr int FirstSessionId = 5000;
+
+    int addLabel(bool forSessions, const QString& name, qint32 color);
+    int addCard(const QString& name, int sex = 0, const QDate& birthday = QDate(), int label = 0,
+        const QString& comments = QString());
+    int addSession(int cardId, int exptype, qint64 dt, int length = 0,
+        const QString& comments = QString(), int label = 0);
+    // A session that fromLogin sent to the recipient account.
+    int addReceived(const QString& recipient, const QString& fromLogin, const QString& personName,
+        int exptype, qint64 dt);
+    // Empties the lists; ids start again from the first.
+    void clear();
+
+    const QList<Card>& cards() const { return m_cards; }
+    const QList<Session>& sessions() const { return m_sessions; }
+    const QList<Label>& labels() const { return m_labels; }
+    const Card* card(int id) const;
+    const Session* session(int id) const;
+
+    // Whether an account of that login exists (the recipients of "exp_sendExp").
+    std::function<bool(const QString& login)> accountExists;
+
+    // Answers a method of the lists for the logged-in login; found is false for any other
+    // method.
+    QJsonValue answer(
+        const QString& method, const QJsonObject& params, const QString& login, bool* found);
+
+private:
+    enum class ListKind { Cards, CardSessions, LastSessions, ReceivedSessions };
+
+    QJsonValue getLabels(const QJsonObject& params) const;
+    int addLabelFrom(const QJsonObject& params);
+    int editLabel(const QJsonObject& params);
+    int deleteLabel(const QJsonObject& params);
+    QJsonValue getCards(const QJsonObject& params) const;
+    QJsonValue getCard(const QJsonObject& params) const;
+    int addCardFrom(const QJsonObject& params);
+    int editCard(const QJsonObject& params);
+    int deleteCard(const QJsonObject& params);
+    QJsonValue findCard(const QJsonObject& params) const;
+    QJsonValue getSessions(ListKind kind, const QJsonObject& params, const QString& login) const;
+    int editSession(const QJsonObject& fields);
+    int deleteSession(const QJsonObject& params);
+    int moveSession(const QJsonObject& params);
+    int sendSession(const QJsonObject& params, const QString& login);
+    int uploadSession(const QJsonObject& params);
+
+    QJsonObject cardJson(const Card& card) const;
+    QJsonObject sessionJson(const Session& session, ListKind kind) const;
+    // Orders rows by a column of the fixed list (unknown columns keep the default order).
+    void sortRows(QList<QJsonObject>& rows, const QString& orderField, ListKind kind) const;
+    QString labelName(int id) const;
+    bool labelExists(int id, bool forSessions) const;
+    Card* findCard(int id);
+    Session* findSession(int id);
+    bool applyCardFields(Card& card, const QJsonObject& fields);
+
+    QList<Card> m_cards;
+    QList<Label> m_labels;
+    QList<Session> m_sessions;
+    QList<QPair<int, QString>> m_sent;
+    int m_nextCardId = 1;
+    int m_nextLabelId = 1;
+    int m_nextSessionId = FirstSessionId;
+};

@@ -1,0 +1,353 @@
+#include "app/appconfig.h"
+#include "document/datafile.h"
+#include "lists/uploadmodel.h"
+#include "lists/uploadwidget.h"
+#include "liststestsupport.h"
+#include "modalwatcher.h"
+#include "server/remotecontentsource.h"
+#include "uploadtestsupport.h"
+
+#include <QAbstractItemModelTester>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using namespace ListsTestSupport;
+using namespace UploadTestSupport;
+
+namespace {
+const char* const Upload = "exp_uploadExperiment";
+
+// Answers the next message boxes with their default button and keeps their texts.
+struct BoxWatch
+{
+    QStringList texts;
+    void expect(int count, QMessageBox::StandardButton answer = QMessageBox::Ok)
+    {
+        for (int n = 0; n < count; ++n) {
+            whenModal<QMessageBox>([this, answer](QMessageBox* box) {
+                texts << box->text();
+                box->button(answer)->click();
+            });
+        }
+    }
+};
+
+// An offline editor that accepts and writes a marker comment.
+class FakeEditor : public OfflineSessionEditor
+{
+public:
+    explicit FakeEditor(bool loads)
+        : m_loads(loads)
+    {
+    }
+    bool load(DataFile& session) override { return m_loads && session.isOffline(); }
+    bool exec() override { return true; }
+    void save(DataFile& session) override
+    {
+        session.setComments(QStringLiteral("edited"));
+        session.saveFile();
+    }
+
+private:
+    bool m_loads;
+};
+
+QString statusText(const UploadWidget& panel, int row)
+{
+    const UploadModel* model = panel.table()->uploadModel();
+    return model->data(model->index(row, 1)).toString();
+}
+
+UploadItem::Status status(const UploadWidget& panel, int row)
+{
+    return panel.table()->uploadModel()->uploadItem(row)->status();
+}
+} // namespace
+
+class TestUploadWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+        QVERIFY(start(m_service));
+    }
+
+    void init()
+    {
+        clearCache();
+        m_service.clearRequests();
+        DebugLogger::instance()->clear();
+    }
+
+    void cleanup() { RemoteContentSource::setBlockingTimeout(-1); }
+
+    void cleanupTestCase() { stop(); }
+
+    void nothingToSend()
+    {
+        UploadWidget panel;
+        QSignalSpy ended(&panel, &UploadWidget::endUploading);
+        auto* button = panel.findChild<QPushButton*>("UploadButton");
+        auto* progress = panel.findChild<QProgressBar*>("progressBarTotal");
+        button->click();
+        QVERIFY(!button->isEnabled());
+        QVERIFY(!progress->isHidden());
+        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(progress->isHidden());
+        QVERIFY(!button->isEnabled());
+        QVERIFY(m_service.calls(Upload).isEmpty());
+    }
+
+    void uploadRun_data()
+    {
+        QTest::addColumn<FakeReply>("first");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("accepted") << FakeReply::ofResult(0) << "" << true;
+        QTest::newRow("not calculable")
+            << FakeReply::ofResult(5) << "Experiment data was wrong and can not be calculated."
+            << true;
+        QTest::newRow("bad login")
+            << FakeReply::ofResult(1) << "Invalid login or password. Please try again." << false;
+        QTest::newRow("bad password")
+            << FakeReply::ofResult(2) << "Incorrect password, please try again." << false;
+        QTest::newRow("denied") << FakeReply::ofResult(6) << "Access denied." << false;
+        QTest::newRow("other code")
+            << FakeReply::ofResult(9) << "Please check internet connection." << false;
+        QTest::newRow("rpc error")
+            << FakeReply::ofError(-32000, "down")
+            << "Error connect to server. Please check internet connection." << false;
+        QTest::newRow("transport error")
+            << FakeReply::httpStatus(503)
+            << "Error connect to server. Please check internet connection." << false;
+    }
+
+    void uploadRun()
+    {
+        QFETCH(FakeReply, first);
+        QFETCH(QString, error);
+        QFETCH(bool, goesOn);
+        const QStringList paths = writeOffline({"fullscan", "stresstest"});
+        m_service.addReply(Upload, first);
+        UploadWidget panel;
+        QAbstractItemModelTester tester(
+            panel.table()->uploadModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy ended(&panel, &UploadWidget::endUploading);
+        auto* button = panel.findChild<QPushButton*>("UploadButton");
+        auto* progress = panel.findChild<QProgressBar*>("progressBarTotal");
+        BoxWatch boxes;
+        if (!goesOn)
+            boxes.expect(1);
+        button->click();
+        QCOMPARE(progress->maximum(), 2);
+        QVERIFY(QTest::qWaitFor([&] { return ended.count() > 0 || boxes.texts.size() > 0; }));
+        QTRY_VERIFY(!panel.isSubmitting());
+        QTest::qWait(50);
+
+        const bool firstAccepted = error.isEmpty();
+        QCOMPARE(status(panel, 0), firstAccepted ? UploadItem::UPLOADED : UploadItem::ERROR_UPLOAD);
+        QCOMPARE(statusText(panel, 0), firstAccepted ? QStringLiteral("Uploaded") : error);
+        QCOMPARE(QFile::exists(paths.at(0)), !firstAccepted);
+        QCOMPARE(status(panel, 1), goesOn ? UploadItem::UPLOADED : UploadItem::NOT_UPLOADED);
+        QCOMPARE(QFile::exists(paths.at(1)), !goesOn);
+        QCOMPARE(m_service.calls(Upload).size(), goesOn ? 2 : 1);
+        QCOMPARE(ended.count(), goesOn ? 1 : 0);
+        QCOMPARE(boxes.texts, goesOn ? QStringList() : QStringList {error});
+        QVERIFY(progress->isHidden());
+        QCOMPARE(button->isEnabled(), !firstAccepted);
+        QCOMPARE(panel.isAnyUploadsCanBe(), !firstAccepted);
+
+        // The next run sends the failed session again.
+        if (!firstAccepted) {
+            if (goesOn)
+                QCOMPARE(progress->value(), 2);
+            const int runs = ended.count();
+            button->click();
+            QTRY_COMPARE(ended.count(), runs + 1);
+            QCOMPARE(status(panel, 0), UploadItem::UPLOADED);
+            QVERIFY(!QFile::exists(paths.at(0)));
+        }
+    }
+
+    void uploadSendsTheSession()
+    {
+        writeOffline({"offline_fullscan"});
+        UploadWidget panel;
+        QSignalSpy ended(&panel, &UploadWidget::endUploading);
+        panel.findChild<QPushButton*>("UploadButton")->click();
+        QTRY_COMPARE(ended.count(), 1);
+        const QJsonObject params = m_service.calls(Upload).value(0).params;
+        QCOMPARE(params.value("cardid").toInt(), -1);
+        QCOMPARE(params.value("fieldsarray").toObject().value("name").toString(),
+            QStringLiteral("Anna Berg"));
+        QCOMPARE(m_service.calls(Upload).value(0).login, QLatin1String(Login));
+    }
+
+    void acceptedCalibrationResetsItsDates()
+    {
+        const QStringList paths = writeOffline({"calibration"});
+        DataFile session;
+        QVERIFY(session.load(paths.first()));
+        const QString chip = session.chipId();
+        QVERIFY(!chip.isEmpty());
+        AppConfig::instance()->setValue("calibration/date_" + chip, 1700000000);
+        AppConfig::instance()->setValue("calibration/dateOffline_" + chip, 1700000001);
+        UploadWidget panel;
+        QSignalSpy ended(&panel, &UploadWidget::endUploading);
+        panel.findChild<QPushButton*>("UploadButton")->click();
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(AppConfig::instance()->value("calibration/date_" + chip).toLongLong(), 0);
+        QCOMPARE(AppConfig::instance()->value("calibration/dateOffline_" + chip).toLongLong(), 0);
+        QVERIFY(!QFile::exists(paths.first()));
+    }
+
+    void unreadableFileIsSkipped()
+    {
+        const QStringList paths = writeOffline({"broken_truncated", "fullscan"});
+        UploadWidget panel;
+        QCOMPARE(status(panel, 0), UploadItem::ERROR_UPLOAD);
+        QSignalSpy ended(&panel, &UploadWidget::endUploading);
+        BoxWatch boxes;
+        boxes.expect(1);
+        panel.findChild<QPushButton*>("UploadButton")->click();
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(boxes.texts, QStringList {UploadModel::loadErrorText(paths.at(0))});
+        QCOMPARE(status(panel, 0), UploadItem::ERROR_UPLOAD);
+        QCOMPARE(status(panel, 1), UploadItem::UPLOADED);
+        QCOMPARE(m_service.calls(Upload).size(), 1);
+        QVERIFY(QFile::exists(paths.at(0)));
+    }
+
+    void lostAnswerStopsTheRun()
+    {
+        RemoteContentSource::setBlockingTimeout(300);
+        writeOffline({"fullscan"});
+        m_service.addReply(Upload, FakeReply::stall());
+        UploadWidget panel;
+        BoxWatch boxes;
+        boxes.expect(1);
+        panel.findChild<QPushButton*>("UploadButton")->click();
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.first(),
+            QStringLiteral("Error connect to server. Please check internet connection."));
+        QTRY_VERIFY(!panel.isSubmitting());
+        QCOMPARE(status(panel, 0), UploadItem::ERROR_UPLOAD);
+        QCOMPARE(ServerTestSupport::logEntriesStartingWith("Err: "),
+            QStringList {"Err: request timed out (-32100)"});
+    }
+
+    void cellButtons_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QString>("editTip");
+        QTest::newRow("full scan") << "fullscan" << true << false << "Edit";
+        QTest::newRow("no editor") << "fullscan" << false << false << "";
+        QTest::newRow("calibration") << "calibration" << true << false << "";
+        QTest::newRow("environment") << "environment" << true << false << "";
+        QTest::newRow("failed full scan") << "fullscan" << true << true << "Edit";
+    }
+
+    void cellButtons()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, editor);
+        QFETCH(bool, failed);
+        QFETCH(QString, editTip);
+        writeOffline({fixture});
+        UploadWidget panel;
+        if (editor)
+            panel.setOfflineEditorFactory([](QWidget*) {
+                return std::unique_ptr<OfflineSessionEditor>(new FakeEditor(true));
+            });
+        panel.resize(600, 300);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        UploadTableWidget* table = panel.table();
+        // Only the table's answer to the pointer is looked at here.
+        table->disconnect(&panel);
+        if (failed)
+            table->uploadModel()->setRowStatus(0, UploadItem::ERROR_UPLOAD, "Access denied.");
+        const QRect cell = table->visualRect(table->model()->index(0, 1));
+        const QPoint onDelete = UploadTableWidget::deleteArea(cell).center();
+        const QPoint onEdit = UploadTableWidget::editArea(cell).center();
+        QSignalSpy clicked(table, &UploadTableWidget::clickOnCellButton);
+
+        QTest::mouseMove(table->viewport(), onEdit);
+        QTRY_COMPARE(table->toolTip(), editTip);
+        QTest::mouseMove(table->viewport(), onDelete);
+        QTRY_COMPARE(table->toolTip(), QStringLiteral("Delete"));
+        QTest::mouseMove(table->viewport(), cell.center() - QPoint(60, 0));
+        QTRY_COMPARE(table->toolTip(), QString());
+
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, onEdit);
+        QCOMPARE(clicked.count(), editTip.isEmpty() ? 0 : 1);
+        // Uploaded rows offer nothing.
+        table->uploadModel()->setRowStatus(0, UploadItem::UPLOADED, QString());
+        clicked.clear();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, onDelete);
+        QCOMPARE(clicked.count(), 0);
+    }
+
+    void deleteRow()
+    {
+        const QStringList paths = writeOffline({"fullscan"});
+        UploadWidget panel;
+        QSignalSpy removed(&panel, &UploadWidget::uploadRemoved);
+        auto* button = panel.findChild<QPushButton*>("UploadButton");
+        BoxWatch boxes;
+        boxes.expect(1, QMessageBox::No);
+        QMetaObject::invokeMethod(&panel, "clickOnCell",
+            Q_ARG(UploadTableWidget::EditButtonKind, UploadTableWidget::DeleteButton),
+            Q_ARG(int, 0));
+        QCOMPARE(boxes.texts, QStringList {"Delete experiment?"});
+        QVERIFY(QFile::exists(paths.first()));
+        QCOMPARE(removed.count(), 0);
+
+        boxes.expect(1, QMessageBox::Yes);
+        QMetaObject::invokeMethod(&panel, "clickOnCell",
+            Q_ARG(UploadTableWidget::EditButtonKind, UploadTableWidget::DeleteButton),
+            Q_ARG(int, 0));
+        QVERIFY(!QFile::exists(paths.first()));
+        QCOMPARE(panel.table()->uploadModel()->getCount(), 0);
+        QCOMPARE(removed.count(), 1);
+        QVERIFY(!button->isEnabled());
+    }
+
+    void editRow()
+    {
+        const QStringList paths = writeOffline({"offline_fullscan", "environment"});
+        UploadWidget panel;
+        bool loads = true;
+        panel.setOfflineEditorFactory([&loads](QWidget*) {
+            return std::unique_ptr<OfflineSessionEditor>(new FakeEditor(loads));
+        });
+        UploadModel* model = panel.table()->uploadModel();
+        model->setRowStatus(0, UploadItem::ERROR_UPLOAD, "Access denied.");
+        QMetaObject::invokeMethod(&panel, "clickOnCell",
+            Q_ARG(UploadTableWidget::EditButtonKind, UploadTableWidget::EditButton), Q_ARG(int, 0));
+        QCOMPARE(status(panel, 0), UploadItem::NOT_UPLOADED);
+        DataFile saved;
+        QVERIFY(saved.load(paths.at(0)));
+        QCOMPARE(saved.comments(), QStringLiteral("edited"));
+
+        loads = false;
+        BoxWatch boxes;
+        boxes.expect(1);
+        QMetaObject::invokeMethod(&panel, "clickOnCell",
+            Q_ARG(UploadTableWidget::EditButtonKind, UploadTableWidget::EditButton), Q_ARG(int, 1));
+        QCOMPARE(boxes.texts, QStringList {UploadModel::loadErrorText(paths.at(1))});
+    }
+
+private:
+    FakeService m_service;
+};
+
+GLIMORA_TEST_MAIN(TestUploadWidget)
+#include "tst_uploadwidget.moc"

@@ -1,0 +1,167 @@
+#include "app/appconfig.h"
+#include "reports/customprintpreviewdialog.h"
+#include "reports/fullreportoptionsdialog.h"
+#include "reporttestsupport.h"
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+namespace {
+
+const QStringList Boxes = {"AboutCheck", "EnergyCheck", "AnalysisCheck", "DiagramCheck",
+    "DiagramRCheck", "BalanceCheck", "ChakraCheck", "ChakraDescrCheck", "DoshasCheck",
+    "BiorhytmsCheck", "YinYangCheck", "OrgansCheck", "ConclusionsCheck"};
+
+void paintChart(QPrinter* printer)
+{
+    QPainter painter(printer);
+    painter.drawText(QRect(0, 0, 2000, 400), QStringLiteral("Chart of the series"));
+    painter.drawRect(QRect(100, 500, 1500, 800));
+}
+
+} // namespace
+
+class TestReportDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ReportTest::prepare();
+        // The offscreen platform's note on fixed-size windows.
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+    }
+
+    void sectionChoicesAreKept()
+    {
+        {
+            FullReportOptionsDialog dialog(nullptr, QStringLiteral("fullreport/"));
+            QCOMPARE(dialog.findChildren<QCheckBox*>().size(), Boxes.size());
+            for (const QString& name : Boxes)
+                QVERIFY2(dialog.checked(name), qPrintable(name));
+            QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Report options"));
+
+            dialog.findChild<QCheckBox*>(QStringLiteral("DoshasCheck"))->setChecked(false);
+            dialog.removeCheck(QStringLiteral("OrgansCheck"));
+            dialog.removeCheck(QStringLiteral("NoSuchCheck"));
+            dialog.setCheckText(QStringLiteral("EnergyCheck"), QStringLiteral("Aura"));
+            dialog.setCheckText(QStringLiteral("NoSuchCheck"), QStringLiteral("x"));
+            QVERIFY(!dialog.checked(QStringLiteral("NoSuchCheck")));
+            QVERIFY(!dialog.checked(QStringLiteral("OrgansCheck")));
+            QVERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("OrgansCheck"))->isHidden());
+            QCOMPARE(dialog.findChild<QCheckBox*>(QStringLiteral("EnergyCheck"))->text(),
+                QStringLiteral("Aura"));
+            dialog.reject(); // Escape: the choices are kept all the same
+        }
+        FullReportOptionsDialog again(nullptr, QStringLiteral("fullreport/"));
+        QVERIFY(!again.checked(QStringLiteral("DoshasCheck")));
+        QVERIFY(!again.checked(QStringLiteral("OrgansCheck")));
+        QVERIFY(!again.findChild<QCheckBox*>(QStringLiteral("OrgansCheck"))->isHidden());
+        QCOMPARE(again.findChild<QCheckBox*>(QStringLiteral("EnergyCheck"))->text(),
+            QStringLiteral("Energy Field"));
+        QVERIFY(again.checked(QStringLiteral("AboutCheck")));
+        QVERIFY(!AppConfig::instance()->boolValue(QStringLiteral("fullreport/DoshasCheck"), true));
+
+        // Another prefix keeps its own choices.
+        FullReportOptionsDialog compare(nullptr, QStringLiteral("comparefullreport/"));
+        QVERIFY(compare.checked(QStringLiteral("DoshasCheck")));
+    }
+
+    void sizeFollowsTheBoxes()
+    {
+        FullReportOptionsDialog dialog(nullptr, QStringLiteral("sizetest/"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int height = dialog.height();
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        for (const char* name : {"DoshasCheck", "YinYangCheck", "OrgansCheck"})
+            dialog.removeCheck(QLatin1String(name));
+        QTRY_VERIFY(dialog.height() < height);
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    }
+
+    void previewToolBar()
+    {
+        QPrinter printer;
+        CustomPrintPreviewDialog dialog(&printer);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Print preview"));
+        QCOMPARE(dialog.minimumSize(), QSize(400, 300));
+        QToolBar* toolBar = dialog.findChild<QToolBar*>();
+        QVERIFY(toolBar);
+        QCOMPARE(toolBar->property("class").toString(),
+            QStringLiteral("notop_border noright_border noleft_border"));
+
+        const QList<QAction*> actions = toolBar->actions();
+        int print = -1;
+        for (int i = 0; i < actions.size(); ++i) {
+            if (actions.at(i)->text() == QLatin1String("Print"))
+                print = i;
+        }
+        QVERIFY(print >= 5);
+        const auto label = [](const QAction* action) {
+            return action->isSeparator() ? QStringLiteral("|") : action->text();
+        };
+        QStringList before;
+        for (int i = print - 5; i < print; ++i)
+            before << label(actions.at(i));
+        QCOMPARE(before, (QStringList {"|", "Save as picture", "Save as PDF", "Save as CSV", "|"}));
+        QAction* csv = actions.at(print - 2);
+        QVERIFY(!csv->isVisible());
+        dialog.setCSVExport(true);
+        QVERIFY(csv->isVisible());
+
+        QSignalSpy spy(&dialog, &CustomPrintPreviewDialog::onExportToCSV);
+        csv->trigger();
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void previewExports()
+    {
+        QTemporaryDir dir;
+        QPrinter printer;
+        printer.setPageOrientation(QPageLayout::Landscape);
+        const QPrinter::OutputFormat format = printer.outputFormat();
+        const QString fileName = printer.outputFileName();
+        CustomPrintPreviewDialog dialog(&printer);
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, &paintChart);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        const QString pdfPath = dir.filePath(QStringLiteral("chart"));
+        QVERIFY(dialog.exportToPDFFile(pdfPath));
+        QCOMPARE(printer.outputFormat(), format);
+        QCOMPARE(printer.outputFileName(), fileName);
+        QFile pdfFile(pdfPath);
+        QVERIFY(pdfFile.open(QIODevice::ReadOnly));
+        const ReportTest::PdfInfo pdf = ReportTest::readPdf(pdfFile.readAll());
+        QCOMPARE(pdf.pages, 1);
+        QVERIFY(pdf.text.contains(QStringLiteral("Chart of the series")));
+
+        const QString missing = dir.filePath(QStringLiteral("missing/chart.pdf"));
+        QVERIFY(!dialog.exportToPDFFile(missing));
+        QVERIFY(dialog.errorString().contains(missing));
+        QCOMPARE(printer.outputFileName(), fileName);
+
+        const QString pngPath = dir.filePath(QStringLiteral("chart.png"));
+        QVERIFY(dialog.exportToPictureFile(pngPath));
+        const QImage picture(pngPath);
+        const QGraphicsView* view
+            = dialog.findChild<QPrintPreviewWidget*>()->findChild<QGraphicsView*>();
+        QCOMPARE(picture.size(), view->size());
+        QVERIFY(!dialog.exportToPictureFile(dir.filePath(QStringLiteral("missing/chart.png"))));
+        QVERIFY(!dialog.errorString().isEmpty());
+    }
+};
+
+GLIMORA_TEST_MAIN(TestReportDialogs)
+#include "tst_reportdialogs.moc"

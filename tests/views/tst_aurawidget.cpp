@@ -1,0 +1,391 @@
+#include "views/aurawidget.h"
+
+#include "app/appconfig.h"
+#include "app/colortable.h"
+#include "app/utils.h"
+#include "document/datafile.h"
+#include "document/fingerparams.h"
+#include "document/fingersector.h"
+#include "views/auradetailswidget.h"
+#include "views/aurawidget_p.h"
+#include "views/fingerpanel.h"
+#include "widgets/legendwidget.h"
+
+#include "../document/resulttesthelpers.h"
+#include "../widgets/plottesthelpers.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
+
+#include <cmath>
+
+namespace {
+
+// Larger than any picture of these tests: the colour probes cover the whole picture.
+const QRect Everywhere(0, 0, 100000, 100000);
+
+void moveTo(QWidget& widget, const QPoint& position)
+{
+    QMouseEvent event(QEvent::MouseMove, position, widget.mapToGlobal(position), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+void press(QWidget& widget, Qt::MouseButton button)
+{
+    const QPoint position(5, 5);
+    QMouseEvent event(QEvent::MouseButtonPress, position, widget.mapToGlobal(position), button,
+        button, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// The device point of the ellipse point at parameter angle t of a projection.
+QPoint ellipsePoint(const AuraWidget& view, int projection, double t)
+{
+    const AuraImageInfo* image = view.imageInfo(0, projection);
+    return image->projectionTransform
+        .map(QPointF(image->axisA * std::cos(t), image->axisB * std::sin(t)))
+        .toPoint();
+}
+
+// Two sectors over the front projection: A from 5.5 through 0 to 0.5, B the rest.
+void wrapFrontSectors(AuraWidget& view)
+{
+    view.d()->auraData[0].images[1].sectors
+        = {{FingerType::FINGER_4R, 5.5, 0.5, 1, QStringLiteral("A")},
+            {FingerType::FINGER_5L, 0.5, 5.5, 0, QStringLiteral("B")}};
+}
+
+} // namespace
+
+class TestAuraWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<FingerType::Type>();
+        PlotTest::useFixedFont();
+        AppConfig::instance()->load(getSettingsFileName());
+        QVERIFY(m_file.load(ResultTest::fixture(QStringLiteral("fullscan"))));
+        QVERIFY(m_stress.load(ResultTest::fixture(QStringLiteral("stresstest"))));
+    }
+
+    void silhouetteByAgeAndSex_data()
+    {
+        QTest::addColumn<int>("age");
+        QTest::addColumn<int>("sex");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("boy of 14") << 14 << 0 << "child";
+        QTest::newRow("girl of 14") << 14 << 1 << "child";
+        QTest::newRow("man of 15") << 15 << 0 << "man";
+        QTest::newRow("woman of 15") << 15 << 1 << "woman";
+        QTest::newRow("any other sex") << 40 << 2 << "woman";
+    }
+
+    void silhouetteByAgeAndSex()
+    {
+        QFETCH(int, age);
+        QFETCH(int, sex);
+        QFETCH(QString, base);
+        QCOMPARE(AuraWidgetPrivate::silhouetteBaseName(age, sex), base);
+        for (const char* projection : {"left", "front", "right"})
+            QVERIFY(QFile::exists(QStringLiteral(":/images/%1-%2.svg").arg(base, projection)));
+    }
+
+    void loadTakesTheSessionsSilhouette()
+    {
+        AuraWidget view;
+        QVERIFY(view.load(&m_file, QStringLiteral("Anna")));
+        // A woman of 34 at the session.
+        QCOMPARE(view.imageInfo(0, 1)->silhouettePath, QStringLiteral(":/images/woman-front.svg"));
+        QCOMPARE(view.imageInfo(0, 2)->silhouettePath, QStringLiteral(":/images/woman-right.svg"));
+        QCOMPARE(view.imageInfo(0, 1)->energy, view.imageInfo(0, 1)->intencity * 4e-6);
+
+        DataFile none;
+        QVERIFY(!view.load(&none, QStringLiteral("empty")));
+        QCOMPARE(view.count(), 1);
+    }
+
+    void hitTestAcrossTheWrappingArc_data()
+    {
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<int>("sector");
+        QTest::newRow("6.0 on the ellipse") << 6.0 << 0.0 << 0;
+        QTest::newRow("0.2 on the ellipse") << 0.2 << 0.0 << 0;
+        QTest::newRow("0 inside the band") << 0.0 << 9.0 << 0;
+        QTest::newRow("0.499 ends the wrapping arc") << 0.499 << 0.0 << 0;
+        QTest::newRow("0.501 starts the next") << 0.501 << 0.0 << 1;
+        QTest::newRow("5.49 before the wrap") << 5.49 << 0.0 << 1;
+        QTest::newRow("off the band") << 0.2 << 11.0 << -1;
+    }
+
+    void hitTestAcrossTheWrappingArc()
+    {
+        QFETCH(double, angle);
+        QFETCH(double, distance);
+        QFETCH(int, sector);
+        AuraImageInfo image;
+        image.axisA = 60;
+        image.axisB = 40;
+        image.ellipseWidth = 10;
+        image.sectors = {{FingerType::FINGER_4R, 5.5, 0.5, 1, QStringLiteral("A")},
+            {FingerType::FINGER_5L, 0.5, 5.5, 0, QStringLiteral("B")}};
+        // Along the outward normal of the ellipse point.
+        const double nx = std::cos(angle) / image.axisA;
+        const double ny = std::sin(angle) / image.axisB;
+        const double norm = std::hypot(nx, ny);
+        const QPointF point(image.axisA * std::cos(angle) + distance * nx / norm,
+            image.axisB * std::sin(angle) + distance * ny / norm);
+        QCOMPARE(image.hitTest(point), sector);
+    }
+
+    void hoverFollowsTheMouse()
+    {
+        AuraWidget view;
+        QVERIFY(view.load(&m_file, QStringLiteral("Anna")));
+        wrapFrontSectors(view);
+        view.resize(900, 450);
+        view.grab();
+        QSignalSpy selection(&view, &AuraWidget::currentSelectionChanged);
+
+        moveTo(view, ellipsePoint(view, 1, 6.0));
+        QCOMPARE(selection.count(), 1);
+        QCOMPARE(selection.last().at(0).value<FingerType::Type>(), FingerType::FINGER_4R);
+        QCOMPARE(selection.last().at(1).toInt(), 1);
+        // The same sector across 0: nothing new.
+        moveTo(view, ellipsePoint(view, 1, 0.2));
+        QCOMPARE(selection.count(), 1);
+        moveTo(view, ellipsePoint(view, 1, 1.0));
+        QCOMPARE(selection.count(), 2);
+        QCOMPARE(selection.last().at(0).value<FingerType::Type>(), FingerType::FINGER_5L);
+        QCOMPARE(selection.last().at(1).toInt(), 0);
+        moveTo(view, ellipsePoint(view, 1, 6.2));
+        QCOMPARE(selection.count(), 3);
+        QCOMPARE(selection.last().at(1).toInt(), 1);
+
+        // The middle of the ellipse is off the band: the highlight stays.
+        moveTo(view, view.d()->projectionRects[1].center());
+        QCOMPARE(selection.count(), 3);
+        QCOMPARE(view.imageInfo(0, 1)->selectedSector, 0);
+
+        QSignalSpy clicked(&view, &AuraWidget::clickedOnSector);
+        press(view, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().at(0).value<FingerType::Type>(), FingerType::FINGER_4R);
+    }
+
+    void hoverAcrossProjectionsAndGaps()
+    {
+        AuraWidget view;
+        QVERIFY(view.load(&m_file, QStringLiteral("Anna")));
+        view.resize(900, 450);
+        view.grab();
+        const TAuraSector left = view.imageInfo(0, 0)->sectors.at(2);
+        view.d()->auraData[0].images[0].selectedSector = 2;
+        QSignalSpy selection(&view, &AuraWidget::currentSelectionChanged);
+
+        // Entering the left projection reports what it had hovered, before any hit test.
+        moveTo(view, view.d()->projectionRects[0].center());
+        QCOMPARE(selection.count(), 1);
+        QCOMPARE(selection.last().at(0).value<FingerType::Type>(), left.finger);
+        QCOMPARE(selection.last().at(1).toInt(), left.sector);
+
+        // Between the columns the hover is dropped without a word.
+        const QRect& front = view.d()->projectionRects[1];
+        moveTo(view, QPoint(front.left() - 4, front.center().y()));
+        QCOMPARE(selection.count(), 1);
+        QCOMPARE(view.d()->auraData[0].currentProjection, -1);
+        QCOMPARE(view.imageInfo(0, 0)->selectedSector, -1);
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&view, &leave);
+        QCOMPARE(selection.count(), 2);
+        QCOMPARE(selection.last().at(1).toInt(), -1);
+    }
+
+    void hoverUsesTheLastPaintsColumns()
+    {
+        AuraWidget view;
+        QVERIFY(view.load(&m_file, QStringLiteral("Anna")));
+        view.resize(300, 150);
+        view.grab();
+        const QRect small = view.d()->projectionRects[2];
+        view.getAsPicture(QSize(1800, 900), true, 1.0, false, false, view.imagePalette());
+        const QRect large = view.d()->projectionRects[2];
+        QVERIFY(large.left() > small.right());
+        QCOMPARE(view.d()->projectionAt(large.center()), 2);
+        QCOMPARE(view.d()->projectionAt(QPoint(large.left() - 1, large.top())), -1);
+    }
+
+    void wedgeEdgesOnTheVerticalAxis()
+    {
+        AuraImageInfo image;
+        image.axisA = 60;
+        image.axisB = 40;
+        QPoint point;
+        QPoint normal;
+        image.getEllipsePerp(M_PI / 2, 1000, point, normal);
+        QCOMPARE(point, QPoint(0, 40));
+        QCOMPARE(normal, QPoint(0, 1040));
+        image.getEllipsePerp(3 * M_PI / 2, 1000, point, normal);
+        QCOMPARE(normal, QPoint(0, -1040));
+        // On the left half the normal points left.
+        image.getEllipsePerp(M_PI, 1000, point, normal);
+        QCOMPARE(normal, QPoint(-1060, 0));
+    }
+
+    void correctionFromTheFingers()
+    {
+        AuraWidget view;
+        QVERIFY(view.load(&m_file, QStringLiteral("Anna")));
+        // A sector number outside the finger's list adds nothing and breaks nothing.
+        view.d()->auraData[0].images[0].sectors[0].sector = 99;
+        const TAuraSector kept = view.imageInfo(0, 0)->sectors.at(1);
+
+        view.correctLastAuraData(m_stress.fingerParams(false), 5.0);
+        QCOMPARE(view.imageInfo(0, 1)->energy, view.imageInfo(0, 1)->intencity * 4e-6);
+
+        view.correctLastAuraData(m_file.fingerParams(false), 5.0);
+        QCOMPARE(view.imageInfo(0, 1)->energy, 5.0);
+        QCOMPARE(view.imageInfo(0, 0)->energy, -1.0);
+        QCOMPARE(view.imageInfo(0, 2)->energy, -1.0);
+        // The left projection sums the sectors that exist.
+        int area = 0;
+        for (const TAuraSector& sector : view.imageInfo(0, 0)->sectors) {
+            const FingerParam* finger = m_file.fingerParams(false)->get(sector.finger);
+            if (sector.sector >= 0 && sector.sector < finger->sectorList().size())
+                area += finger->sectorList().at(sector.sector)->area();
+        }
+        QVERIFY(area > 0);
+        QCOMPARE(view.imageInfo(0, 0)->area, area);
+        QCOMPARE(view.imageInfo(0, 0)->sectors.at(1).sector, kept.sector);
+
+        view.correctLastAuraData(m_file.fingerParams(false), -1.0);
+        QVERIFY(view.imageInfo(0, 0)->energy >= 0);
+    }
+
+    void detailsShowTheSector()
+    {
+        const FingerParam* finger = m_file.fingerParams(false)->get(FingerType::FINGER_1R);
+        QVERIFY(finger->sectorList().size() >= 2);
+        AuraDetailsWidget details;
+        details.clearAll();
+        QVERIFY(!details.fingerPanel()->showFingerName());
+        details.showFingerSector(finger, -1);
+        QCOMPARE(details.fingerNameLabel()->text(), finger->name());
+        QVERIFY(details.areaValue()->text().isEmpty());
+        QVERIFY(!details.fingerPanel()->isEmptyImage());
+        QVERIFY(details.fingerPanel()->showFingerName());
+
+        details.showFingerSector(finger, 1);
+        const FingerSector* sector = finger->sectorList().at(1);
+        QCOMPARE(details.sectorNameLabel()->text(), sector->name());
+        QCOMPARE(details.areaValue()->text(), QString::number(sector->area()));
+        QCOMPARE(details.energyValue()->text(), QString::number(sector->energyI(), 'f', 2));
+        QCOMPARE(details.fingerPanel()->getSelectedSectors(), QVector<int>({1}));
+
+        // A sector number from a document beyond the finger's list shows no sector.
+        details.showFingerSector(finger, 99);
+        QVERIFY(details.fingerPanel()->getSelectedSectors().isEmpty());
+        QVERIFY(details.sectorNameLabel()->text().isEmpty());
+        QVERIFY(details.energyValue()->text().isEmpty());
+    }
+
+    void outlinesOnlyWhenComparing()
+    {
+        AuraWidget view;
+        QVERIFY(view.load(&m_file, QStringLiteral("first")));
+        view.setDrawAura(false);
+        const QColor first = findSuitableColor(0);
+        const QColor second = findSuitableColor(1);
+        QImage single
+            = view.getAsPicture(QSize(900, 450), false, 1.0, false, false, view.imagePalette())
+                  .toImage();
+        QCOMPARE(PlotTest::countColor(single, Everywhere, first), 0);
+
+        QVERIFY(view.load(&m_file, QStringLiteral("second")));
+        // The first session's field a little smaller, so that the current one does not hide it.
+        for (AuraImageInfo& image : view.d()->auraData[0].images) {
+            image.axisA -= 1;
+            image.axisB -= 1;
+        }
+        QImage both
+            = view.getAsPicture(QSize(900, 450), false, 1.0, false, false, view.imagePalette())
+                  .toImage();
+        QVERIFY(PlotTest::countColor(both, Everywhere, first) > 0);
+        QVERIFY(PlotTest::countColor(both, Everywhere, second) > 0);
+    }
+
+    void rightPressTogglesGlowOnlyWhenComparing()
+    {
+        AuraWidget view;
+        QVERIFY(view.load(&m_file, QStringLiteral("first")));
+        press(view, Qt::RightButton);
+        QVERIFY(view.d()->drawAura);
+        QVERIFY(view.load(&m_file, QStringLiteral("second")));
+        press(view, Qt::RightButton);
+        QVERIFY(!view.d()->drawAura);
+    }
+
+    void picturesAndLegend()
+    {
+        AuraWidget view;
+        QVERIFY(view.load(&m_file, QStringLiteral("Anna")));
+        const QPixmap plain
+            = view.getAsPicture(QSize(-1, 5), true, 2.0, true, true, view.imagePalette());
+        QCOMPARE(plain.size(), QSize(3600, 1800));
+        QCOMPARE(plain.devicePixelRatio(), 2.0);
+
+        LegendWidget legend;
+        view.setLegendWidget(&legend);
+        view.prepareAll();
+        QCOMPARE(legend.rowCount(), 1);
+        const QPixmap legendPicture = legend.getAsPicture(1.0, false);
+        const QPixmap joined
+            = view.getAsPicture(QSize(600, 300), true, 1.0, true, false, view.imagePalette());
+        QCOMPARE(joined.width(), 600 + 10 + legendPicture.width());
+        QVERIFY(view.saveAsPicture(TestSupport::homePath() + QStringLiteral("/aura.png"), QSize(),
+            true, true, view.imagePalette()));
+    }
+
+    void greyPaletteOnBlack()
+    {
+        AuraWidget view;
+        QVERIFY(view.load(&m_file, QStringLiteral("Anna")));
+        QVERIFY(view.paletteSupported());
+        view.setImagePalette(ImagePalette::IMAGE_ORIGINAL);
+        view.resize(600, 300);
+        const QImage screen = view.grab().toImage();
+        QCOMPARE(screen.pixelColor(1, 1), QColor(Qt::black));
+        const QRect& left = view.d()->projectionRects[0];
+        const QImage caption
+            = screen.copy(QRect(left.left(), left.bottom() + 1, left.width(), 299 - left.bottom()));
+        QVERIFY(PlotTest::countColor(caption, Everywhere, ProgramColors::POffWhite) > 0);
+
+        // On a white picture the captions stay dark.
+        const QImage picture
+            = view.getAsPicture(QSize(600, 300), true, 1.0, false, false, view.imagePalette())
+                  .toImage();
+        const QImage darkCaption = picture.copy(
+            QRect(left.left(), left.bottom() + 1, left.width(), 299 - left.bottom()));
+        int darkPixels = 0;
+        for (int y = 0; y < darkCaption.height(); ++y) {
+            for (int x = 0; x < darkCaption.width(); ++x)
+                darkPixels += qGray(darkCaption.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        QVERIFY(darkPixels > 0);
+    }
+
+private:
+    DataFile m_file;
+    DataFile m_stress;
+};
+
+GLIMORA_TEST_MAIN(TestAuraWidget)
+#include "tst_aurawidget.moc"

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "app/fingertype.h"
+
+#include <QPixmap>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+class DataFile;
+class Ellipse;
+class FingerPanel;
+class OfflineFingerCache;
+class QGridLayout;
+class QScrollArea;
+
+// Finger panels in a grid: the ten fingers of a full scan in two rows of five, the two ring
+// fingers of a stress scan, or the pictures of a one-finger series in a row that scrolls. Each
+// panel carries its index in the dynamic property "pindex": the key of its record in the
+// offline finger cache, given out as one more than the largest present and never renumbered.
+class FingersGridWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FingersGridWidget(QWidget* parent = nullptr);
+    ~FingersGridWidget() override;
+
+    // Slots are old-style signature texts ("1slot(FingerType::Type)"), null to skip; see
+    // FingerPanel::create.
+    void setupFingersGrid(int columns, const QVector<FingerType::Type>& fingers, QObject* receiver,
+        const char* clickedSlot, const char* editSlot, const char* removeSlot);
+    // The ten fingers in five columns: the right hand on the first row, the left on the second.
+    void setupQuorGrid(QObject* receiver, const char* clickedSlot, const char* editSlot = nullptr,
+        const char* removeSlot = nullptr);
+    // Left ring finger, then right ring finger.
+    void setupTwoFingersGrid(QObject* receiver, const char* clickedSlot,
+        const char* editSlot = nullptr, const char* removeSlot = nullptr);
+    // One panel per finger record of the session in one row, loaded; false when the session
+    // has no loaded finger record or loading fails.
+    bool setupOneFingersGrid(const DataFile* file, QObject* receiver, const char* clickedSlot,
+        const char* editSlot = nullptr, const char* removeSlot = nullptr);
+    // One panel per record of the offline text in one row; nothing for an empty text.
+    void setupOneFingersGridFromOffline(const QString& text, QObject* receiver,
+        const char* clickedSlot, const char* editSlot = nullptr, const char* removeSlot = nullptr);
+    // A new listed panel with the next index; not placed in the layout.
+    FingerPanel* addPanel(FingerType::Type finger, QObject* receiver, const char* clickedSlot,
+        const char* editSlot, const char* removeSlot);
+    // Puts the grid into a new scroll area that resizes its content; the caller places it.
+    QScrollArea* makeScrollable();
+    // A new panel at the end of the row (row given), or in a new row at the column (row -1),
+    // then scrolled into view. Without a scroll area it is listed but not placed.
+    FingerPanel* addScrollPanel(int row, int column, FingerType::Type finger, QObject* receiver,
+        const char* clickedSlot, const char* editSlot, const char* removeSlot);
+    FingerPanel* addToRow(int row, FingerType::Type finger, QObject* receiver,
+        const char* clickedSlot, const char* editSlot, const char* removeSlot);
+    // Deletes every panel, forgets the strip's panel width and clears the offline cache.
+    void clear();
+    void removePanel(FingerPanel* panel);
+    // Gives the one-finger strip's panels a size that shows four of them across.
+    void resizeOneFingers();
+
+    // Fills the panels from the session's finger results; see the class notes in the source.
+    bool load(const DataFile* file, bool after);
+    // Rebuilds the offline cache from the text and loads every panel from the record of its
+    // index; true when every panel found its record.
+    bool loadFromOfflineString(const QString& text, int firstRecord);
+    QString saveToOfflineString() const;
+    void setOffline(bool offline);
+    bool isOffline() const { return m_offline; }
+    void replaceOffline(
+        FingerPanel* panel, FingerType::Type finger, const Ellipse* ellipse, const QImage& picture);
+    OfflineFingerCache* offlineCache() const { return m_cache.get(); }
+
+    void setNoImage();
+    // Marks the panel at the list position active; positions outside the list change nothing.
+    void setCurrentFinger(int position);
+    void setCurrentFinger(FingerPanel* panel);
+    void setEditing(bool editing);
+    void setShowFingerName(bool show);
+
+    int count() const { return m_panels.size(); }
+    FingerPanel* getPanel(int position) const;
+    const QVector<FingerPanel*>& getPanels() const { return m_panels; }
+    // The panel's "pindex"; -1 for a panel without one.
+    int indexOf(const FingerPanel* panel) const;
+    // The largest "pindex"; -1 without panels.
+    int lastIndex() const;
+    FingerPanel* findPanelByIndex(int index) const;
+    QGridLayout* getLayout() const { return m_layout; }
+    QScrollArea* getScroll() const { return m_scroll; }
+
+    // The panels' pictures in rows of the layout's column count, 10 pixels apart on white.
+    // listFirstOnly puts the sector list under the first panel only (one-finger windows).
+    QPixmap renderToPixmap(bool listFirstOnly);
+    bool saveAsPicture(const QString& path, bool listFirstOnly);
+
+    // The rows of a grid export: pictures grouped by the column count (at least 1).
+    static QVector<QVector<QPixmap>> groupRows(const QVector<QPixmap>& pictures, int columns);
+
+private:
+    void animateScroll(bool vertical);
+
+    QGridLayout* m_layout;
+    QVector<FingerPanel*> m_panels;
+    QScrollArea* m_scroll = nullptr;
+    int m_minPanelWidth = -1;
+    bool m_offline = false;
+    std::unique_ptr<OfflineFingerCache> m_cache;
+};
