@@ -143,7 +143,7 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
     const QJsonValue code = result.value(QLatin1String(ServiceMethods::ErrorCode));
     const std::optional<int> read = code.isDouble() ? QJsonRpcMessage::intOf(code) : 0;
     if (!read) {
-        emit endlogin(tr("The service refused the login (error %1).").arg(code.toDouble()));
+        finish(tr("The service refused the login (error %1).").arg(code.toDouble()));
         return;
     }
     const int errorCode = *read;

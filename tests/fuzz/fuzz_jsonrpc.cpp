@@ -135,13 +135,21 @@ public:
 FakeAccess* s_access = nullptr;
 NoPasswords s_passwords;
 
+// Every answer ends the login, and the manager is ready for the next one.
 void login(LoginManager& manager)
 {
+    FUZZ_CHECK(!manager.busy());
     QEventLoop loop;
-    QObject::connect(&manager, &LoginManager::endlogin, &loop, &QEventLoop::quit);
+    bool ended = false;
+    QObject::connect(&manager, &LoginManager::endlogin, &loop, [&] {
+        ended = true;
+        loop.quit();
+    });
     QTimer::singleShot(10000, &loop, &QEventLoop::quit);
     manager.doLogin(QStringLiteral("user"), QStringLiteral("secret"), false);
-    loop.exec();
+    if (!ended)
+        loop.exec();
+    FUZZ_CHECK(ended && !manager.busy());
 }
 
 void sessionCalls()
