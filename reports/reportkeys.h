@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/accountkeys.h"
+
 #include <QString>
 
 // The names of the report subsystem in one place: the settings names under which each kind of
@@ -66,14 +68,38 @@ inline constexpr char ProductsExists[] = "PRODUCTSEXISTS";
 inline constexpr char Names[] = "NAMES";
 inline constexpr char AuraList[] = "AURALIST";
 inline constexpr char ChakraList[] = "CHAKRALIST";
+// The full report's sections (flags) and the values the full-scan window gives it.
+inline constexpr char AboutExists[] = "ABOUTGLIMORAEXISTS";
+inline constexpr char EnergyFieldExists[] = "ENERGYFIELDEXISTS";
+inline constexpr char DiagramExists[] = "DIAGRAMEXISTS";
+inline constexpr char DiagramRExists[] = "DIAGRAMREXISTS";
+inline constexpr char AnalysisExists[] = "ANALYSISEXISTS";
+inline constexpr char BalanceExists[] = "BALANCEEXISTS";
+inline constexpr char ChakrasExists[] = "CHAKRASEXISTS";
+inline constexpr char ChakraDescriptionsExists[] = "CHAKRADESCRIPTIONSEXISTS";
+inline constexpr char ChakrasCenters[] = "CHAKRASCENTERS";
+inline constexpr char ChakrasNormal[] = "CHAKRASNORMAL";
+inline constexpr char DoshasExists[] = "DOSHASEXISTS";
+inline constexpr char YinYangExists[] = "YINYANGEXISTS";
+inline constexpr char ConclusionsExists[] = "PARAMSCONCLUSIONSEXISTS";
+inline constexpr char OrgansExists[] = "PARAMSORGANSEXISTS";
+inline constexpr char AnalysisHeader[] = "ANALYSISHEADER";
+inline constexpr char DoshasHeight[] = "DOSHASHEIGHT";
+inline constexpr char BalanceLegend[] = "BALANCELEGEND";
+inline constexpr char MeridianList[] = "MERIDIANLIST";
+inline constexpr char OrgansList[] = "ORGANSLIST";
+inline constexpr char Conclusions[] = "CONCLUSIONS";
 
 // Account options the reports read.
-inline constexpr char FunctionUrls[] = "urls";
-inline constexpr char OptionSite[] = "site";
-inline constexpr char OptionSiteName[] = "site_name";
-inline constexpr char FunctionView[] = "view";
-inline constexpr char FunctionScan[] = "scan";
-inline constexpr char OptionOneFingerNotFinger[] = "one_finger_not_finger";
+inline constexpr const char* FunctionUrls = AccountKeys::FunctionUrls;
+inline constexpr const char* OptionSite = AccountKeys::OptionSite;
+inline constexpr const char* OptionSiteName = AccountKeys::OptionSiteName;
+inline constexpr const char* FunctionView = AccountKeys::FunctionView;
+inline constexpr const char* FunctionScan = AccountKeys::FunctionScan;
+inline constexpr const char* OptionOneFingerNotFinger = AccountKeys::OptionOneFingerNotFinger;
+
+// The report editor's window geometry, after the settings name.
+inline constexpr char GeometryEdit[] = "/geometry_edit";
 
 // Section choices of the full and the comparison report (settings prefixes).
 inline constexpr char FullReportSections[] = "fullreport/";
