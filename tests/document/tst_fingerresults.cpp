@@ -53,29 +53,6 @@ QImage greyPicture()
     return picture;
 }
 
-// The PNG of a small grey picture with its header changed to declare width x height: a file
-// of a few bytes that claims a picture of any size.
-QByteArray pngDeclaring(quint32 width, quint32 height)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    greyPicture().save(&buffer, "PNG");
-    // Signature (8), length (4), "IHDR" (4), width and height (4 each), five bytes, CRC.
-    QDataStream header(&png, QIODevice::ReadWrite);
-    header.device()->seek(16);
-    header << width << height;
-    quint32 crc = 0xFFFFFFFFu;
-    for (int i = 12; i < 12 + 4 + 13; ++i) {
-        crc ^= uchar(png.at(i));
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    header.device()->seek(29);
-    header << ~crc;
-    return png;
-}
-
 // A fingers node holding one finger "F" that fill completes.
 struct FingerNode
 {
@@ -590,9 +567,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("small PNG") << pngDeclaring(8, 8) << true;
-        QTest::newRow("just above the limit") << pngDeclaring(4097, 4096) << false;
-        QTest::newRow("65535 x 65535") << pngDeclaring(65535, 65535) << false;
+        QTest::newRow("small PNG") << TestSupport::pngDeclaring(8, 8) << true;
+        QTest::newRow("just above the limit") << TestSupport::pngDeclaring(4097, 4096) << false;
+        QTest::newRow("65535 x 65535") << TestSupport::pngDeclaring(65535, 65535) << false;
         QByteArray bmp;
         QBuffer buffer(&bmp);
         buffer.open(QIODevice::WriteOnly);
