@@ -455,9 +455,9 @@ void CompareWindow::viewFinger(int session, FingerType::Type finger, int sector)
     const FingerParam* param = fingers ? fingers->get(finger) : nullptr;
     if (!param)
         return;
-    const QString title = file->defaultSaveFileName(
-        QString(), QStringLiteral("(%1 ") + tr("finger") + QLatin1Char(')'));
-    ViewFingerWindow::showFingerWindow(param, sector, title, ComparePermissions::imagesNotFingers(),
+    // The window adds "(<finger> finger)" to the session's name.
+    ViewFingerWindow::showFingerWindow(param, sector,
+        file->defaultSaveFileName() + QLatin1Char(' '), ComparePermissions::imagesNotFingers(),
         ImagePalette::IMAGE_NEW_PALETTE);
 }
 

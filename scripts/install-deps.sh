@@ -12,6 +12,8 @@ g++
 pkg-config
 ccache
 clang-format
+clang-14
+libclang-rt-14-dev
 qtbase5-dev
 qtbase5-dev-tools
 qtbase5-private-dev
@@ -26,6 +28,10 @@ libmp3lame-dev
 libsoundtouch-dev
 libalglib-dev
 libftdi1-dev
+libavcodec-dev
+libavformat-dev
+libswscale-dev
+libavutil-dev
 libbenchmark-dev
 socat
 xvfb

@@ -325,7 +325,8 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&window, "clickedOnAuraSector",
             Q_ARG(FingerType::Type, FingerType::FINGER_2R), Q_ARG(int, 3)));
         QCOMPARE(fingerWindowsOpen().size(), 1);
-        QVERIFY(fingerWindowsOpen().first()->windowTitle().contains("Anna Berg"));
+        QCOMPARE(fingerWindowsOpen().first()->caption(),
+            QString("2024-03-03 10_00 - Anna Berg (Right fore finger)"));
         QVERIFY(QMetaObject::invokeMethod(&window, "clickedOnAuraSector",
             Q_ARG(FingerType::Type, FingerType::FINGER_2R), Q_ARG(int, -1)));
         QCOMPARE(fingerWindowsOpen().size(), 1);

@@ -33,6 +33,9 @@ QString readText(const QString& path);
 // The first line in which two texts differ, shown both ways (a comparison of two long texts
 // does not show it); empty when they are equal.
 QString firstDifference(const QString& actual, const QString& expected);
+// The PNG of a small grey picture whose header declares width x height: a file of a few bytes
+// that claims a picture of any size.
+QByteArray pngDeclaring(quint32 width, quint32 height);
 
 } // namespace TestSupport
 
