@@ -161,14 +161,17 @@ private:
     void reloadChakrasNames();
 
     // Comparing (comparewindow_compare.cpp).
-    // Loads row r of the shown rows; false when its document is missing or does not load.
-    bool loadRow(int row, int rows, bool counted, LoadedRow& loaded);
+    enum class RowLoad { Loaded, Skipped, WindowGone };
+    // Loads row r of the shown rows: Skipped when its document is missing or does not load;
+    // WindowGone when the window went away while events ran (nothing of it may be touched).
+    RowLoad loadRow(int row, int rows, bool counted, LoadedRow& loaded);
     // Lets pending events run; false when the window went away meanwhile.
     static bool processEvents(QWidget* self, int times);
-    void compareEnvironment();
-    void compareFullScans();
-    void compareStressTests();
-    void compareOneFinger();
+    // Each returns false when the window went away meanwhile.
+    bool compareEnvironment();
+    bool compareFullScans();
+    bool compareStressTests();
+    bool compareOneFinger();
     void calcNeurodynamic();
     void viewFinger(int session, FingerType::Type finger, int sector);
     // The session a view's data set shows; -1 when none.

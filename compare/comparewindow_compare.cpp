@@ -90,6 +90,8 @@ void CompareWindow::on_CompareButton_clicked()
     if (!processEvents(this, 1))
         return;
 
+    // The report held the previous sessions.
+    neuroReport->setDataFileList(DataFileList());
     qDeleteAll(dataFiles);
     dataFiles.clear();
     auraSessions.clear();
@@ -97,24 +99,24 @@ void CompareWindow::on_CompareButton_clicked()
     diagramJSessions.clear();
     ofReference = -1;
 
-    QPointer<CompareWindow> guard(this);
+    bool present = true;
     switch (currentCompareExpType()) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
-        compareEnvironment();
+        present = compareEnvironment();
         break;
     case ExperimentTypes::FULL_SCAN:
-        compareFullScans();
+        present = compareFullScans();
         break;
     case ExperimentTypes::STRESSTEST_SCAN:
-        compareStressTests();
+        present = compareStressTests();
         break;
     case ExperimentTypes::ONEFINGER_SCAN:
-        compareOneFinger();
+        present = compareOneFinger();
         break;
     default:
         break;
     }
-    if (!guard)
+    if (!present)
         return;
 
     m_loading = false;
@@ -137,24 +139,24 @@ void CompareWindow::setExportsEnabled()
     ui->StatisticsButton->setEnabled(any);
 }
 
-bool CompareWindow::loadRow(int row, int rows, bool counted, LoadedRow& loaded)
+CompareWindow::RowLoad CompareWindow::loadRow(int row, int rows, bool counted, LoadedRow& loaded)
 {
     if (counted) {
         ui->LoadingLabel->setText(tr("Loading... (%1/%2)").arg(row + 1).arg(rows));
         if (!processEvents(this, 3))
-            return false;
+            return RowLoad::WindowGone;
     }
     const QModelIndex source = proxyModel->mapToSource(proxyModel->index(row, 0));
     const auto item = compareModel->getItemByRow(source.row()).dynamicCast<CompareItem>();
     if (!item)
-        return false;
+        return RowLoad::Skipped;
     const QString path = ContentSourceManager::instance()->getExpFileName(item->id());
     if (path.isEmpty() || !QFile::exists(path))
-        return false;
+        return RowLoad::Skipped;
     auto* file = new DataFile(this);
     if (!file->load(path)) {
         delete file;
-        return false;
+        return RowLoad::Skipped;
     }
     // The card's person and the list's comment replace what the document holds; the load
     // reads the document's own person, so they are set after it.
@@ -168,10 +170,10 @@ bool CompareWindow::loadRow(int row, int rows, bool counted, LoadedRow& loaded)
     loaded.index = dataFiles.size() - 1;
     loaded.title = file->defaultSaveFileName();
     loaded.comment = item->comments();
-    return true;
+    return RowLoad::Loaded;
 }
 
-void CompareWindow::compareEnvironment()
+bool CompareWindow::compareEnvironment()
 {
     MultiPlotWidget* plots = monWindow->plotWidget();
     plots->reset();
@@ -184,7 +186,10 @@ void CompareWindow::compareEnvironment()
     const int rows = proxyModel->rowCount();
     for (int row = 0; row < rows; ++row) {
         LoadedRow loaded;
-        if (!loadRow(row, rows, false, loaded))
+        const RowLoad load = loadRow(row, rows, false, loaded);
+        if (load == RowLoad::WindowGone)
+            return false;
+        if (load == RowLoad::Skipped)
             continue;
         if (!plots->load(loaded.file, QLatin1String(EnvironmentNode), loaded.title))
             continue;
@@ -219,9 +224,10 @@ void CompareWindow::compareEnvironment()
     ui->StatisticsButton->show();
     ui->ReportButton->hide();
     ui->VEexpTypesViewWidget->setCurrentWidget(ui->EnvPage);
+    return true;
 }
 
-void CompareWindow::compareFullScans()
+bool CompareWindow::compareFullScans()
 {
     auraWidget->reset();
     chakraWidget->reset();
@@ -240,7 +246,10 @@ void CompareWindow::compareFullScans()
     const int rows = proxyModel->rowCount();
     for (int row = 0; row < rows; ++row) {
         LoadedRow loaded;
-        if (!loadRow(row, rows, true, loaded))
+        const RowLoad load = loadRow(row, rows, true, loaded);
+        if (load == RowLoad::WindowGone)
+            return false;
+        if (load == RowLoad::Skipped)
             continue;
         DataFile* file = loaded.file;
         const int i = loaded.index;
@@ -306,16 +315,19 @@ void CompareWindow::compareFullScans()
     ui->actionNeurodynamic->setVisible(
         ui->actionNeurodynamic->isVisible() && dataFiles.size() >= NeurodynamicSessions);
     calcNeurodynamic();
+    return true;
 }
 
-void CompareWindow::compareStressTests()
+bool CompareWindow::compareStressTests()
 {
     stressAnalysis->reset();
     const int rows = proxyModel->rowCount();
     for (int row = 0; row < rows; ++row) {
         LoadedRow loaded;
-        if (!loadRow(row, rows, true, loaded)
-            || !stressAnalysis->load(loaded.file, loaded.title, false))
+        const RowLoad load = loadRow(row, rows, true, loaded);
+        if (load == RowLoad::WindowGone)
+            return false;
+        if (load == RowLoad::Skipped || !stressAnalysis->load(loaded.file, loaded.title, false))
             continue;
         // A load shows the organ bars of sessions that have them; stress tests compare stress
         // and energy only.
@@ -328,9 +340,10 @@ void CompareWindow::compareStressTests()
     ui->ReportButton->hide();
     ui->StatisticsButton->hide();
     ui->VEexpTypesViewWidget->setCurrentWidget(ui->AnalysisPage);
+    return true;
 }
 
-void CompareWindow::compareOneFinger()
+bool CompareWindow::compareOneFinger()
 {
     ofStatLegend->clear();
     const bool statSectors = ComparePermissions::imagesNotFingers();
@@ -338,7 +351,10 @@ void CompareWindow::compareOneFinger()
     const int rows = proxyModel->rowCount();
     for (int row = 0; row < rows; ++row) {
         LoadedRow loaded;
-        if (!loadRow(row, rows, true, loaded))
+        const RowLoad load = loadRow(row, rows, true, loaded);
+        if (load == RowLoad::WindowGone)
+            return false;
+        if (load == RowLoad::Skipped)
             continue;
         ofStatLegend->addLegendItem(findSuitableColor(loaded.index), loaded.title, loaded.comment);
         const FingerParams* fingers = loaded.file->fingerParams(false);
@@ -361,6 +377,7 @@ void CompareWindow::compareOneFinger()
     ui->ReportButton->hide();
     ui->StatisticsButton->hide();
     ui->VEexpTypesViewWidget->setCurrentWidget(ui->OfPage);
+    return true;
 }
 
 void CompareWindow::calcNeurodynamic()

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTableView>
@@ -252,6 +253,24 @@ private slots:
         QVERIFY(ui->ExpTypeComboBox->isEnabled());
         QVERIFY(ui->CompareButton->isEnabled());
         QCOMPARE(ui->stackedWidget->currentWidget(), ui->SelectExperiments);
+    }
+
+    void windowGoesWhileLoading()
+    {
+        QPointer<CompareWindow> window = new CompareWindow();
+        for (int i = 0; i < 3; ++i)
+            window->addToCompare(card("Anna"),
+                cacheSession("fullscan.gmd", 51 + i, ExperimentTypes::FULL_SCAN, at(5 + i)));
+        // Between the first and the second session.
+        int turns = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] {
+            if (window && window->loadedSessions().size() == 1 && ++turns == 2)
+                delete window.data();
+        });
+        timer.start(0);
+        Page(*window).CompareButton->click();
+        QVERIFY(window.isNull());
     }
 };
 
