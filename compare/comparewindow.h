@@ -173,6 +173,8 @@ private:
     bool compareStressTests();
     bool compareOneFinger();
     void calcNeurodynamic();
+    // One of the environment pages, its legend focused and its button alone checked.
+    void showEnvironmentPage(QWidget* page, QWidget* legend);
     void viewFinger(int session, FingerType::Type finger, int sector);
     // The session a view's data set shows; -1 when none.
     static int sessionOf(const QVector<int>& map, int dataSet);

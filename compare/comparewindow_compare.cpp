@@ -387,31 +387,28 @@ void CompareWindow::calcNeurodynamic()
     ui->NeurodynamicsContent->setHtml(neuroReport->content());
 }
 
+void CompareWindow::showEnvironmentPage(QWidget* page, QWidget* legend)
+{
+    ui->EnStackedWidget->setCurrentWidget(page);
+    legend->setFocus(Qt::OtherFocusReason);
+    ui->EnPlotsButton->setChecked(page == ui->EnPlotsPage);
+    ui->EnChartsButton->setChecked(page == ui->EnChartsPage);
+    ui->EnCloudButton->setChecked(page == ui->EnCloudPage);
+}
+
 void CompareWindow::on_EnPlotsButton_clicked()
 {
-    ui->EnStackedWidget->setCurrentWidget(ui->EnPlotsPage);
-    plotsLegend->setFocus(Qt::OtherFocusReason);
-    ui->EnPlotsButton->setChecked(true);
-    ui->EnChartsButton->setChecked(false);
-    ui->EnCloudButton->setChecked(false);
+    showEnvironmentPage(ui->EnPlotsPage, plotsLegend);
 }
 
 void CompareWindow::on_EnChartsButton_clicked()
 {
-    ui->EnStackedWidget->setCurrentWidget(ui->EnChartsPage);
-    chartsLegend->setFocus(Qt::OtherFocusReason);
-    ui->EnPlotsButton->setChecked(false);
-    ui->EnChartsButton->setChecked(true);
-    ui->EnCloudButton->setChecked(false);
+    showEnvironmentPage(ui->EnChartsPage, chartsLegend);
 }
 
 void CompareWindow::on_EnCloudButton_clicked()
 {
-    ui->EnStackedWidget->setCurrentWidget(ui->EnCloudPage);
-    cloudLegend->setFocus(Qt::OtherFocusReason);
-    ui->EnPlotsButton->setChecked(false);
-    ui->EnChartsButton->setChecked(false);
-    ui->EnCloudButton->setChecked(true);
+    showEnvironmentPage(ui->EnCloudPage, cloudLegend);
 }
 
 void CompareWindow::on_StatisticsButton_clicked()
