@@ -31,10 +31,6 @@ inline constexpr char ParamsCacheFile[] = "exp_params_cache.bin";
 inline constexpr char EnergyPath[] = "//*/params/common/Energy";
 inline constexpr char StressPath[] = "//*/params/common/Stress";
 
-// Settings: the report dialog's check boxes and the editors' windows.
-inline constexpr char CompareReportEditor[] = "energycomparereport";
-inline constexpr char ParamsReportEditor[] = "paramsreport";
-
 // Pictures.
 inline constexpr char AccountIcon[] = ":/images/icons/account.svg";
 inline constexpr char DeleteIcon[] = ":/images/icons/delete.svg";

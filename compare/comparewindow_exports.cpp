@@ -2,7 +2,6 @@
 // parameters report of full scans, and the CSV table of the compared sessions.
 #include "app/csvfile.h"
 #include "app/utilsgui.h"
-#include "compare/comparekeys.h"
 #include "compare/comparepermissions.h"
 #include "compare/comparewindow.h"
 #include "document/fingerparam.h"
@@ -237,7 +236,7 @@ void CompareWindow::on_ReportButton_clicked()
         report->setReportFlag(
             ReportKeys::key(flag.first), dialog->checked(QLatin1String(flag.second)));
 
-    auto* editor = new EditDocumentWindow(CompareKeys::key(CompareKeys::CompareReportEditor), this);
+    auto* editor = new EditDocumentWindow(ReportKeys::key(ReportKeys::EnergyCompareReport), this);
     editor->addImageResources(report->resources());
     editor->loadHtml(
         report->content(), QStringLiteral("%1 %2").arg(tr("Compare parameters"), timeStamp()));
@@ -253,7 +252,7 @@ void CompareWindow::on_actionPrintParameters_triggered()
     auto* report = new ParamsReport(chakraWidget->onlyCenters(), this);
     report->setDataFileList(dataFiles);
     report->setReportValue(ReportKeys::key(ReportKeys::ChakrasHeader), ui->actionChakras->text());
-    auto* editor = new EditDocumentWindow(CompareKeys::key(CompareKeys::ParamsReportEditor), this);
+    auto* editor = new EditDocumentWindow(ReportKeys::key(ReportKeys::ParamsReport), this);
     editor->addImageResources(report->resources());
     editor->loadHtml(
         report->content(), QStringLiteral("%1 %2").arg(tr("Compare parameters"), timeStamp()));
