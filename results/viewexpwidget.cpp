@@ -5,7 +5,9 @@
 #include "app/deployment.h"
 #include "app/utilsgui.h"
 #include "document/datafile.h"
+#include "results/bawindow.h"
 #include "results/expwindow.h"
+#include "results/parameterswindow.h"
 #include "results/propertiesdialog.h"
 #include "results/resultkeys.h"
 #include "server/accountkeys.h"
@@ -189,6 +191,10 @@ ExpWindow* ViewExpWidget::createExpWindow(int key)
         return new MonWindow(nullptr, this, {0, 1});
     case ExperimentTypes::MEDITATION_SCAN:
         return new MedWindow(nullptr, this);
+    case ExperimentTypes::STRESSTEST_SCAN:
+        return new ParametersWindow(nullptr, this);
+    case ExperimentTypes::BA_SCAN:
+        return new BAWindow(nullptr, this);
     default:
         // Types without a window of their own, and every type without view rights.
         return new ExpWindow(nullptr, this);
