@@ -9,6 +9,7 @@
 #include "results/bawindow.h"
 #include "results/energywindow.h"
 #include "results/expwindow.h"
+#include "results/ofwindow.h"
 #include "results/parameterswindow.h"
 #include "results/propertiesdialog.h"
 #include "results/resultkeys.h"
@@ -207,6 +208,8 @@ ExpWindow* ViewExpWidget::createExpWindow(int key)
         return new ParametersWindow(nullptr, this);
     case ExperimentTypes::BA_SCAN:
         return new BAWindow(nullptr, this);
+    case ExperimentTypes::ONEFINGER_SCAN:
+        return new OfWindow(nullptr, this);
     default:
         // Types without a window of their own, and every type without view rights.
         return new ExpWindow(nullptr, this);
