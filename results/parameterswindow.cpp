@@ -7,6 +7,7 @@
 #include "document/fingerparams.h"
 #include "results/resultkeys.h"
 #include "results/resultwindowhelpers.h"
+#include "results/viewfingerwindow.h"
 #include "server/accountkeys.h"
 #include "views/fingerpanel.h"
 #include "views/fingersgridwidget.h"
@@ -153,10 +154,10 @@ const FingerParam* ParametersWindow::fingerResult(FingerType::Type finger) const
 
 void ParametersWindow::fingerPanelClicked(FingerType::Type finger)
 {
-    const FingerParam* param = fingerResult(finger);
-    if (!param)
-        return;
-    Q_UNUSED(param)
+    // Panels of an offline session come from its raw data: there is no result to show.
+    if (const FingerParam* param = fingerResult(finger))
+        ViewFingerWindow::showFingerWindow(
+            param, -1, getDefaultSaveFileName(QString(), QString()), false, currentPalette());
 }
 
 void ParametersWindow::on_actionExport_to_CSV_triggered()
