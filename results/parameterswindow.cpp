@@ -56,8 +56,7 @@ ParametersWindow::ParametersWindow(QWidget* parent, QWidget* owner)
     setCurrentPalette(palette);
 
     m_bars = new SEBContainerWidget(this);
-    for (int bar = SEBContainerWidget::OrgansBalance; bar < SEBContainerWidget::BarCount; ++bar)
-        m_bars->setVisibleWidget(bar, false);
+    hideOrganBars();
     ui->AnalysisTabLayout->addWidget(m_bars);
 }
 
@@ -92,6 +91,8 @@ bool ParametersWindow::loadFile(DataFile* file)
     } else {
         fingersLoaded = m_fingersGrid->load(file, false);
         parametersLoaded = m_bars->load(file, getDefaultSaveFileName(QString(), QString()), false);
+        // Loading shows the organ bars that have values; a stress test shows only two bars.
+        hideOrganBars();
         m_bars->prepareAll();
     }
 
@@ -103,6 +104,12 @@ bool ParametersWindow::loadFile(DataFile* file)
     ui->stackedWidget->setVisible(activateFirstvisibleAction(pageActions(), true));
     correctToolBar(ui->mainToolBar, true);
     return true;
+}
+
+void ParametersWindow::hideOrganBars()
+{
+    for (int bar = SEBContainerWidget::OrgansBalance; bar < SEBContainerWidget::BarCount; ++bar)
+        m_bars->setVisibleWidget(bar, false);
 }
 
 void ParametersWindow::setCurrentPalette(ImagePaletteOptions palette)

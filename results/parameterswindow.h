@@ -57,6 +57,7 @@ private:
     // from its raw data.
     const FingerParam* fingerResult(FingerType::Type finger) const;
     ImagePaletteOptions currentPalette() const;
+    void hideOrganBars();
 
     Ui::ParametersWindow* ui;
     QActionGroup* m_pageGroup;
