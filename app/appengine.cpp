@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "app/deployment.h"
+#include "app/settingskeys.h"
 #include "app/utils.h"
 #include "device/devicecontroller.h"
 #include "document/analysiszoneslist.h"
@@ -30,14 +31,12 @@
 #include <QTranslator>
 
 namespace {
-const char* const ProductName = "Serantis";
-const char* const KeySelectedLanguage = "lang/sellang";
 const char* const LangFolder = ":/lang";
 const char* const DebugOption = "d";
 
 void setUpParser(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QLatin1String(ProductName));
+    parser.setApplicationDescription(QLatin1String(Deployment::ProductName));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(QLatin1String(DebugOption),
@@ -83,8 +82,9 @@ AppEngine::AppEngine()
     DebugLogger* log = DebugLogger::instance();
     log->setLogPath(QStringLiteral("logs"));
     log->write(QStringLiteral("-------------------------"));
-    log->write(QStringLiteral("Start %1 (%2)!")
-                   .arg(QLatin1String(ProductName), QCoreApplication::applicationVersion()));
+    log->write(
+        QStringLiteral("Start %1 (%2)!")
+            .arg(QLatin1String(Deployment::ProductName), QCoreApplication::applicationVersion()));
     log->write(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
     log->write(
         QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
@@ -110,7 +110,8 @@ AppEngine::AppEngine()
 
 AppEngine::~AppEngine()
 {
-    DebugLogger::instance()->write(QStringLiteral("Exit from %1!").arg(QLatin1String(ProductName)));
+    DebugLogger::instance()->write(
+        QStringLiteral("Exit from %1!").arg(QLatin1String(Deployment::ProductName)));
 
     // The camera controller writes settings and everything may log: the settings store goes
     // after the controller, the log goes last.
@@ -172,7 +173,8 @@ void AppEngine::initTranslations(const QString& systemLocaleName)
     qDeleteAll(m_languages);
     m_languages.clear();
 
-    QString wanted = AppConfig::instance()->stringValue(QLatin1String(KeySelectedLanguage));
+    QString wanted
+        = AppConfig::instance()->stringValue(QLatin1String(SettingsKeys::SelectedLanguage));
     if (wanted.isEmpty()) {
         const QString system
             = systemLocaleName.isEmpty() ? QLocale::system().name() : systemLocaleName;
@@ -213,7 +215,7 @@ void AppEngine::setCurrentLangIndex(int value)
         QCoreApplication::installTranslator(m_translators.at(value - 1));
 
     AppConfig::instance()->setValue(
-        QLatin1String(KeySelectedLanguage), m_languages.at(value)->locale());
+        QLatin1String(SettingsKeys::SelectedLanguage), m_languages.at(value)->locale());
 
     reloadAccountCatalogues();
     AnalysisZonesList::instance()->loadItems();
@@ -260,7 +262,7 @@ bool AppEngine::getRTL() const
 
 QString AppEngine::getGmDeviceName() const
 {
-    return QLatin1String(ProductName);
+    return QLatin1String(Deployment::ProductName);
 }
 
 QString AppEngine::remoteHostUrlAccountsAjax() const

@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/experimenttypes.h"
+#include "app/settingskeys.h"
 #include "app/thememanager.h"
 #include "tools/styledebug.h"
 #include "widgets/iconsource.h"
@@ -10,7 +11,6 @@
 
 namespace {
 AppEngineWidgets* s_instance = nullptr;
-const char* const KeyLargeIcons = "theme/largeicons";
 } // namespace
 
 AppEngineWidgets::AppEngineWidgets()
@@ -31,12 +31,12 @@ AppEngineWidgets::AppEngineWidgets()
     if (getIsDebug())
         StyleDebug::attach(QKeySequence(QStringLiteral("F5")));
 
-    m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(KeyLargeIcons), false);
+    m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(SettingsKeys::LargeIcons), false);
 }
 
 AppEngineWidgets::~AppEngineWidgets()
 {
-    AppConfig::instance()->setValue(QLatin1String(KeyLargeIcons), m_largeIcons);
+    AppConfig::instance()->setValue(QLatin1String(SettingsKeys::LargeIcons), m_largeIcons);
     ThemeManager::free();
 }
 

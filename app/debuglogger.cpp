@@ -1,5 +1,6 @@
 #include "app/debuglogger.h"
 
+#include "app/deployment.h"
 #include "app/utils.h"
 
 #include <QDateTime>
@@ -27,8 +28,7 @@ std::atomic<bool> s_forwardMessages {false};
 
 const char* const CurrentLogFile = "debug.txt";
 const char* const OldLogFile = "debug_old.txt";
-// The external updater keeps its own log in its data folder below the maker's folder.
-const char* const MakerFolder = "Serantis";
+// The external updater keeps its own log in its data folder below the organisation's folder.
 const char* const UpdaterFolder = "Renovold";
 const char* const UpdaterLog = "app.log";
 } // namespace
@@ -270,7 +270,7 @@ bool DebugLogger::saveLogArchive(const QString& path)
     }
 
     const QString updaterLog = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QLatin1Char('/') + QLatin1String(MakerFolder) + QLatin1Char('/')
+        + QLatin1Char('/') + QLatin1String(Deployment::OrganisationName) + QLatin1Char('/')
         + QLatin1String(UpdaterFolder) + QLatin1Char('/') + QLatin1String(UpdaterLog);
     QFile updater(updaterLog);
     if (updater.open(QIODevice::ReadOnly)) {

@@ -23,6 +23,11 @@ QString address(const char* key, const char* defaultValue)
 
 namespace Deployment {
 
+QString productKey()
+{
+    return QString::fromLatin1(ProductName).toLower();
+}
+
 QString organisationDomain()
 {
     return setting(KeyDomain, DefaultDomain);

@@ -10,7 +10,11 @@
 // tests at a fake one. The key and the password are secrets: never log them.
 namespace Deployment {
 
-inline constexpr char OrganisationName[] = "Serantis";
+// The product's name: window titles, messages, the debug log, the creator of exported files.
+inline constexpr char ProductName[] = "Serantis";
+// The organisation, under which the per-user data folder lies, is the product itself.
+inline constexpr const char* OrganisationName = ProductName;
+
 inline constexpr char KeyDomain[] = "deployment/domain";
 inline constexpr char KeyServiceHost[] = "deployment/servicehost";
 inline constexpr char KeyRelayHost[] = "deployment/relayhost";
@@ -31,6 +35,9 @@ inline constexpr char DefaultFacebookShareHost[] = "https://www.facebook.com";
 inline constexpr char DefaultTwitterShareHost[] = "https://twitter.com";
 inline constexpr char DefaultTelegramShareHost[] = "https://t.me";
 
+// The product name in lower case: the application name that the service's login data carries
+// and the edition read from the built-in edition table.
+QString productKey();
 // The organisation domain.
 QString organisationDomain();
 // The service address with its scheme ("http" when none is given) and no trailing "/".

@@ -1,6 +1,7 @@
 #include "app/thememanager.h"
 
 #include "app/appconfig.h"
+#include "app/settingskeys.h"
 #include "app/themechangedetector.h"
 #include "app/themeproxystyle.h"
 
@@ -11,8 +12,6 @@
 
 namespace {
 ThemeManager* s_instance = nullptr;
-const char* const KeyAuto = "theme/auto";
-const char* const KeyDark = "theme/dark";
 } // namespace
 
 const QMap<QPalette::ColorRole, QString> ThemeManager::m_rolesMappings = {
@@ -46,8 +45,8 @@ ThemeManager::ThemeManager()
 
 ThemeManager::~ThemeManager()
 {
-    AppConfig::instance()->setValue(QLatin1String(KeyAuto), m_auto);
-    AppConfig::instance()->setValue(QLatin1String(KeyDark), m_dark);
+    AppConfig::instance()->setValue(QLatin1String(SettingsKeys::ThemeAuto), m_auto);
+    AppConfig::instance()->setValue(QLatin1String(SettingsKeys::ThemeDark), m_dark);
 }
 
 ThemeManager* ThemeManager::instance()
@@ -70,11 +69,11 @@ void ThemeManager::init(const QString& root, const QString& lightName, const QSt
     m_darkName = darkName;
     QApplication::setStyle(new ThemeProxyStyle());
 
-    m_auto = AppConfig::instance()->boolValue(QLatin1String(KeyAuto), true);
+    m_auto = AppConfig::instance()->boolValue(QLatin1String(SettingsKeys::ThemeAuto), true);
     if (m_auto)
         setTheme(m_detector->dark());
     else
-        setTheme(AppConfig::instance()->boolValue(QLatin1String(KeyDark), false));
+        setTheme(AppConfig::instance()->boolValue(QLatin1String(SettingsKeys::ThemeDark), false));
 }
 
 void ThemeManager::setAutoTheme(bool value)

@@ -18,8 +18,8 @@ struct WindowStatistics
 
 // The statistics of the values of `length` rows ending at row `last`.
 template<typename Value>
-WindowStatistics windowStatistics(const QVector<ResultItem>& items, int last, int length,
-    Value ResultItem::*field)
+WindowStatistics windowStatistics(
+    const QVector<ResultItem>& items, int last, int length, Value ResultItem::*field)
 {
     WindowStatistics s;
     double low = items.at(last).*field;
@@ -148,8 +148,7 @@ void CalcResultsModel::calc()
         r.stDevIntensityPercent
             = std::fabs(intensity.mean) > Tiny ? 100 * r.stDevIntensity / intensity.mean : 0;
     }
-    emit dataChanged(
-        index(0, FirstStatisticsColumn), index(items.size() - 1, headers.size() - 1));
+    emit dataChanged(index(0, FirstStatisticsColumn), index(items.size() - 1, headers.size() - 1));
 }
 
 bool CalcResultsModel::exportCSV(const QString& path) const

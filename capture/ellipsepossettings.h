@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "app/ellipse.h"
+#include "capture/capturekeys.h"
 
 // How the frame analysis obtains the finger ellipse: fitted (isAuto) or the fixed one, and the
 // radius outside which glow is erased before the contour search.
@@ -16,7 +17,6 @@ class EllipsePosSettings : public QObject
         unsigned int eraseRadius READ eraseRadius WRITE setEraseRadius NOTIFY eraseRadiusChanged)
 
 public:
-    static constexpr const char* DefaultSection = "ellipsesettings";
     static constexpr unsigned int DefaultEraseRadius = 120;
 
     explicit EllipsePosSettings(QObject* parent = nullptr);
@@ -27,8 +27,10 @@ public:
     unsigned int eraseRadius() const { return m_eraseRadius; }
     void setEraseRadius(unsigned int radius);
 
-    Q_INVOKABLE void loadFromConfig(const QString& section = QLatin1String(DefaultSection));
-    Q_INVOKABLE void saveToConfig(const QString& section = QLatin1String(DefaultSection)) const;
+    Q_INVOKABLE void loadFromConfig(
+        const QString& section = QLatin1String(CaptureKeys::EllipseSettings));
+    Q_INVOKABLE void saveToConfig(
+        const QString& section = QLatin1String(CaptureKeys::EllipseSettings)) const;
 
 signals:
     void isAutoChanged();

@@ -41,13 +41,13 @@ void log(const QString& text)
 
 QString settingsKey(const char* key)
 {
-    return QLatin1String(Calibrator::m_calibrationSection) + QLatin1Char('/') + QLatin1String(key);
+    return QLatin1String(DeviceKeys::Calibration) + QLatin1Char('/') + QLatin1String(key);
 }
 
 QString dateKey(const QString& chipId, bool offline)
 {
-    return QLatin1String(Calibrator::m_calibrationSection) + QLatin1Char('/')
-        + QLatin1String(offline ? Calibrator::KeyDateOfflinePrefix : Calibrator::KeyDatePrefix)
+    return settingsKey(offline ? DeviceKeys::CalibrationDateOfflinePrefix
+                               : DeviceKeys::CalibrationDatePrefix)
         + chipId;
 }
 } // namespace
@@ -58,7 +58,8 @@ Calibrator::Calibrator(QObject* parent)
     , m_rpc(new RPCWorker(this))
     , m_controller(DeviceController::instance())
 {
-    m_interval = AppConfig::instance()->intValue(settingsKey(KeyInterval), DefaultInterval);
+    m_interval = AppConfig::instance()->intValue(
+        settingsKey(DeviceKeys::CalibrationInterval), DefaultInterval);
     m_cameraTimer.setSingleShot(true);
     connect(&m_cameraTimer, &QTimer::timeout, this, &Calibrator::cameraTimedOut);
 }
@@ -66,7 +67,7 @@ Calibrator::Calibrator(QObject* parent)
 Calibrator::~Calibrator()
 {
     disconnectController();
-    AppConfig::instance()->setValue(settingsKey(KeyInterval), m_interval);
+    AppConfig::instance()->setValue(settingsKey(DeviceKeys::CalibrationInterval), m_interval);
     m_data->save();
     delete m_data;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/devicekeys.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -43,10 +45,7 @@ public:
     Q_ENUM(CalibrationWorkState)
 
     // The settings group of the dates and the interval, and the section of the parameter sets.
-    static constexpr char m_calibrationSection[] = "calibration";
-    static constexpr char KeyInterval[] = "interval";
-    static constexpr char KeyDatePrefix[] = "date_";
-    static constexpr char KeyDateOfflinePrefix[] = "dateOffline_";
+    static constexpr const char* m_calibrationSection = DeviceKeys::Calibration;
     static constexpr int DefaultInterval = 30;
     // How long the camera may take to acknowledge a parameter write or deliver a frame, and
     // the slack on top of a series' own length.

@@ -3,8 +3,10 @@
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "app/utilsgui.h"
+#include "capture/capturekeys.h"
 #include "capture/ellipsepossettings.h"
 #include "capture/framepipeline.h"
+#include "device/devicekeys.h"
 #include "device/deviceparametersmodel.h"
 #include "device/deviceworker.h"
 #include "device/zeldevice.h"
@@ -16,15 +18,6 @@
 
 namespace {
 DeviceController* s_instance = nullptr;
-
-const char* const KeyAutoClean = "device/autoClean";
-const char* const KeyFixedNoiseLevel = "device/fixedNoiseLevel";
-const char* const KeyNoiseLevel = "device/noiseLevel";
-const char* const KeyHardware = "device/hardware";
-const char* const KeyHardwareName = "device/hardwarename";
-const char* const KeyProcessImage = "processImage";
-const char* const KeyBrightness = "processImageBrightness";
-const char* const KeyContrast = "processImageContrast";
 } // namespace
 
 DeviceController* DeviceController::instance()
@@ -48,11 +41,11 @@ DeviceController::DeviceController()
     , m_thread(new QThread())
     , m_parameters(new DeviceParametersModel(this))
 {
-    m_ellipsePosSettings->loadFromConfig(QLatin1String(EllipsePosSettings::DefaultSection));
+    m_ellipsePosSettings->loadFromConfig(QLatin1String(CaptureKeys::EllipseSettings));
     const AppConfig* config = AppConfig::instance();
-    m_autoClean = config->boolValue(QLatin1String(KeyAutoClean), true);
-    m_fixedNoiseLevel = config->boolValue(QLatin1String(KeyFixedNoiseLevel), false);
-    m_noiseLevel = config->intValue(QLatin1String(KeyNoiseLevel), 0);
+    m_autoClean = config->boolValue(QLatin1String(DeviceKeys::AutoClean), true);
+    m_fixedNoiseLevel = config->boolValue(QLatin1String(DeviceKeys::FixedNoiseLevel), false);
+    m_noiseLevel = config->intValue(QLatin1String(DeviceKeys::NoiseLevel), 0);
 
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::started, m_worker, &DeviceWorker::run);
@@ -73,8 +66,8 @@ DeviceController::DeviceController()
     connect(m_worker, &DeviceWorker::needToUnFixDriver, this, &DeviceController::needToUnFixDriver);
     connect(m_worker, &DeviceWorker::deviceInfoChanged, this, &DeviceController::deviceInfoChanged);
 
-    setPrefferedHardwareAndName(config->stringValue(QLatin1String(KeyHardware)),
-        config->stringValue(QLatin1String(KeyHardwareName)));
+    setPrefferedHardwareAndName(config->stringValue(QLatin1String(DeviceKeys::Hardware)),
+        config->stringValue(QLatin1String(DeviceKeys::HardwareName)));
 
     m_fanCountdown.setInterval(1000);
     connect(&m_fanCountdown, &QTimer::timeout, this, &DeviceController::fanTimout);
@@ -95,12 +88,12 @@ DeviceController::~DeviceController()
     }
 
     AppConfig* config = AppConfig::instance();
-    config->setValue(QLatin1String(KeyHardware), m_prefferedHardware);
-    config->setValue(QLatin1String(KeyHardwareName), m_prefferedHardwareName);
-    m_ellipsePosSettings->saveToConfig(QLatin1String(EllipsePosSettings::DefaultSection));
-    config->setValue(QLatin1String(KeyAutoClean), m_autoClean);
-    config->setValue(QLatin1String(KeyFixedNoiseLevel), m_fixedNoiseLevel);
-    config->setValue(QLatin1String(KeyNoiseLevel), m_noiseLevel);
+    config->setValue(QLatin1String(DeviceKeys::Hardware), m_prefferedHardware);
+    config->setValue(QLatin1String(DeviceKeys::HardwareName), m_prefferedHardwareName);
+    m_ellipsePosSettings->saveToConfig(QLatin1String(CaptureKeys::EllipseSettings));
+    config->setValue(QLatin1String(DeviceKeys::AutoClean), m_autoClean);
+    config->setValue(QLatin1String(DeviceKeys::FixedNoiseLevel), m_fixedNoiseLevel);
+    config->setValue(QLatin1String(DeviceKeys::NoiseLevel), m_noiseLevel);
 }
 
 QString DeviceController::deviceName() const
@@ -259,9 +252,10 @@ void DeviceController::getBrightnessAndContrast(int& brightness, int& contrast) 
     contrast = 0;
     if (!m_info.open)
         return;
-    brightness = m_info.imageProcessParameters.value(QLatin1String(KeyBrightness)).toInt();
-    contrast = std::min(m_info.imageProcessParameters.value(QLatin1String(KeyContrast)).toInt(),
-        ZelDevice::MaxContrast);
+    brightness = m_info.imageProcessParameters.value(QLatin1String(DeviceKeys::Brightness)).toInt();
+    contrast
+        = std::min(m_info.imageProcessParameters.value(QLatin1String(DeviceKeys::Contrast)).toInt(),
+            ZelDevice::MaxContrast);
 }
 
 void DeviceController::setBrightnessAndContrast(int brightness, int contrast) const
@@ -269,10 +263,10 @@ void DeviceController::setBrightnessAndContrast(int brightness, int contrast) co
     m_worker->setBrightnessAndContrast(brightness, contrast);
     // Read back at once as the model will hold them.
     if (m_info.open) {
-        m_info.imageProcessParameters.insert(QLatin1String(KeyProcessImage), true);
-        m_info.imageProcessParameters.insert(QLatin1String(KeyBrightness), brightness);
+        m_info.imageProcessParameters.insert(QLatin1String(DeviceKeys::ProcessImage), true);
+        m_info.imageProcessParameters.insert(QLatin1String(DeviceKeys::Brightness), brightness);
         m_info.imageProcessParameters.insert(
-            QLatin1String(KeyContrast), std::min(contrast, ZelDevice::MaxContrast));
+            QLatin1String(DeviceKeys::Contrast), std::min(contrast, ZelDevice::MaxContrast));
     }
 }
 
@@ -291,7 +285,7 @@ void DeviceController::setImageProcessParameters(const QVariantMap& parameters)
         if (parameters.contains(it.key()))
             *it = parameters.value(it.key());
     }
-    const QString contrast = QLatin1String(KeyContrast);
+    const QString contrast = QLatin1String(DeviceKeys::Contrast);
     m_info.imageProcessParameters.insert(contrast,
         std::min(m_info.imageProcessParameters.value(contrast).toInt(), ZelDevice::MaxContrast));
 }

@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "device/devicecontroller.h"
+#include "device/devicekeys.h"
 #include "device/deviceparameter.h"
 #include "device/deviceparametersmodel.h"
 #include "widgets/informationlabel.h"
@@ -23,7 +24,6 @@
 #include <limits>
 
 namespace {
-const char* const PresetsKey = "Presets/presetlist";
 const char* const ParamProperty = "param";
 
 // The factory values of "Reset to defaults"; names the camera lacks are ignored by the model.
@@ -323,12 +323,12 @@ void DeviceParametersEditor::deletePreset()
 
 void DeviceParametersEditor::loadPresets()
 {
-    m_presets = AppConfig::instance()->jsonValue(QLatin1String(PresetsKey));
+    m_presets = AppConfig::instance()->jsonValue(QLatin1String(DeviceKeys::Presets));
 }
 
 void DeviceParametersEditor::savePresets() const
 {
-    AppConfig::instance()->setJson(QLatin1String(PresetsKey), m_presets);
+    AppConfig::instance()->setJson(QLatin1String(DeviceKeys::Presets), m_presets);
 }
 
 void DeviceParametersEditor::reloadPresetsCombo()

@@ -1,6 +1,7 @@
 #include "device/zeldevice.h"
 
 #include "app/appconfig.h"
+#include "device/devicekeys.h"
 #include "device/zelhardware.h"
 
 #include <algorithm>
@@ -9,10 +10,6 @@
 #include <cmath>
 
 namespace {
-const char* const KeyProcessImage = "processImage";
-const char* const KeyBrightness = "processImageBrightness";
-const char* const KeyContrast = "processImageContrast";
-const char* const KeyLowIntencity = "processImageLowIntencity";
 
 QString settingsKey(const QString& chipId, const char* key)
 {
@@ -32,7 +29,7 @@ ZelDevice::~ZelDevice()
 
 QString ZelDevice::settingsGroup(const QString& chipId)
 {
-    return QStringLiteral("device_") + chipId;
+    return QLatin1String(DeviceKeys::CameraGroupPrefix) + chipId;
 }
 
 void ZelDevice::setChipId(const QString& chipId)
@@ -107,14 +104,16 @@ bool ZelDevice::open(ZelHardware* hardware)
 void ZelDevice::loadSettings()
 {
     AppConfig* config = AppConfig::instance();
-    m_processImage = config->boolValue(settingsKey(m_chipId, KeyProcessImage), m_processImage);
+    m_processImage
+        = config->boolValue(settingsKey(m_chipId, DeviceKeys::ProcessImage), m_processImage);
     m_processImageBrightness = std::max<int>(MinBrightness,
-        config->intValue(settingsKey(m_chipId, KeyBrightness), m_processImageBrightness));
+        config->intValue(settingsKey(m_chipId, DeviceKeys::Brightness), m_processImageBrightness));
     m_processImageContrast = std::clamp<int>(
-        config->intValue(settingsKey(m_chipId, KeyContrast), m_processImageContrast), MinContrast,
-        MaxContrast);
-    m_processImageLowIntencity = std::max<int>(
-        0, config->intValue(settingsKey(m_chipId, KeyLowIntencity), m_processImageLowIntencity));
+        config->intValue(settingsKey(m_chipId, DeviceKeys::Contrast), m_processImageContrast),
+        MinContrast, MaxContrast);
+    m_processImageLowIntencity = std::max<int>(0,
+        config->intValue(
+            settingsKey(m_chipId, DeviceKeys::LowIntencity), m_processImageLowIntencity));
 }
 
 void ZelDevice::save() const
@@ -122,10 +121,10 @@ void ZelDevice::save() const
     if (m_chipId.isEmpty())
         return;
     AppConfig* config = AppConfig::instance();
-    config->setValue(settingsKey(m_chipId, KeyProcessImage), m_processImage);
-    config->setValue(settingsKey(m_chipId, KeyBrightness), m_processImageBrightness);
-    config->setValue(settingsKey(m_chipId, KeyContrast), m_processImageContrast);
-    config->setValue(settingsKey(m_chipId, KeyLowIntencity), m_processImageLowIntencity);
+    config->setValue(settingsKey(m_chipId, DeviceKeys::ProcessImage), m_processImage);
+    config->setValue(settingsKey(m_chipId, DeviceKeys::Brightness), m_processImageBrightness);
+    config->setValue(settingsKey(m_chipId, DeviceKeys::Contrast), m_processImageContrast);
+    config->setValue(settingsKey(m_chipId, DeviceKeys::LowIntencity), m_processImageLowIntencity);
 }
 
 bool ZelDevice::getImage(QByteArray& frame, bool& compressed, bool fromBuffer)
@@ -201,19 +200,19 @@ bool ZelDevice::calibrated() const
 QVariantMap ZelDevice::imageProcessParameters() const
 {
     return {
-        {QLatin1String(KeyProcessImage), m_processImage},
-        {QLatin1String(KeyBrightness), m_processImageBrightness},
-        {QLatin1String(KeyContrast), m_processImageContrast},
-        {QLatin1String(KeyLowIntencity), m_processImageLowIntencity},
+        {QLatin1String(DeviceKeys::ProcessImage), m_processImage},
+        {QLatin1String(DeviceKeys::Brightness), m_processImageBrightness},
+        {QLatin1String(DeviceKeys::Contrast), m_processImageContrast},
+        {QLatin1String(DeviceKeys::LowIntencity), m_processImageLowIntencity},
     };
 }
 
 void ZelDevice::setImageProcessParameters(const QVariantMap& parameters)
 {
-    const QString processImage = QLatin1String(KeyProcessImage);
-    const QString brightness = QLatin1String(KeyBrightness);
-    const QString contrast = QLatin1String(KeyContrast);
-    const QString lowIntencity = QLatin1String(KeyLowIntencity);
+    const QString processImage = QLatin1String(DeviceKeys::ProcessImage);
+    const QString brightness = QLatin1String(DeviceKeys::Brightness);
+    const QString contrast = QLatin1String(DeviceKeys::Contrast);
+    const QString lowIntencity = QLatin1String(DeviceKeys::LowIntencity);
     if (parameters.contains(processImage))
         setProcessImage(parameters.value(processImage).toBool());
     if (parameters.contains(brightness))

@@ -2,6 +2,7 @@
 
 #include "app/changerule.h"
 #include "app/utils.h"
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
 
 namespace {
@@ -17,7 +18,7 @@ AnalysisParams::AnalysisParams(QObject* parent)
 void AnalysisParams::load(const QString& path, ExperimentTypes::Type type)
 {
     Q_UNUSED(type)
-    const GMDNode* common = node(path + QStringLiteral("/common"));
+    const GMDNode* common = node(GmdNames::childPath(path, GmdNames::Common));
     if (!common) {
         setLoaded(false);
         return;
@@ -26,14 +27,14 @@ void AnalysisParams::load(const QString& path, ExperimentTypes::Type type)
     // A value listed with two keys K / KW: KW for a person whose sex is not 0 when present.
     const auto real = [common, alt](const char* key, double def) {
         const QString name = QLatin1String(key);
-        return common->doubleValueAlt(name, name + QLatin1Char('W'), alt, def);
+        return common->doubleValueAlt(name, GmdNames::alt(name), alt, def);
     };
     const auto integer = [common, alt](const char* key, int def) {
         const QString name = QLatin1String(key);
-        return int(common->intValueAlt(name, name + QLatin1Char('W'), alt, def));
+        return int(common->intValueAlt(name, GmdNames::alt(name), alt, def));
     };
 
-    setStress(common->doubleValue(QStringLiteral("Stress"), 0));
+    setStress(common->doubleValue(QLatin1String(GmdNames::Stress), 0));
     setEnergy(common->doubleValue(QStringLiteral("Energy"), 0));
     // Two document generations: a total disbalance, or an organ disbalance.
     if (common->hasValue(QStringLiteral("OrgansTotalDisbalanse"))) {

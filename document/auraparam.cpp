@@ -6,6 +6,7 @@
 #include "app/utilsgui.h"
 #include "document/aurasector.h"
 #include "document/contour.h"
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
 
@@ -45,7 +46,7 @@ bool AuraParam::load(const GMDNode* node)
     if (!node)
         return false;
 
-    const GMDNode* common = node->child(QStringLiteral("common"));
+    const GMDNode* common = node->child(QLatin1String(GmdNames::Common));
     if (!common)
         return false;
     ChangeRule::set(
@@ -58,7 +59,7 @@ bool AuraParam::load(const GMDNode* node)
         &AuraParam::symmetryChanged);
     ChangeRule::set(this, m_energy, m_intencity * 4.0 * 0.000001, &AuraParam::energyChanged);
 
-    const GMDNode* crop = node->child(QStringLiteral("croprect"));
+    const GMDNode* crop = node->child(QLatin1String(GmdNames::CropRect));
     if (!crop)
         return false;
     const int left = crop->intValue(QStringLiteral("left"), 0);
@@ -68,11 +69,11 @@ bool AuraParam::load(const GMDNode* node)
     if (right < left || bottom < top)
         return false;
 
-    const GMDNode* contour = node->child(QStringLiteral("contour"));
+    const GMDNode* contour = node->child(QLatin1String(GmdNames::Contour));
     if (!contour)
         return false;
     const QVector<QPoint> points
-        = contour->pointArray(QStringLiteral("contour"), std::numeric_limits<int>::max());
+        = contour->pointArray(QLatin1String(GmdNames::Contour), std::numeric_limits<int>::max());
     m_ellipse->setCx(contour->intValue(QStringLiteral("acenterx"), 0));
     m_ellipse->setCy(contour->intValue(QStringLiteral("acentery"), 0));
     m_ellipse->setAxisA(contour->intValue(QStringLiteral("axisa"), 0));
@@ -81,11 +82,11 @@ bool AuraParam::load(const GMDNode* node)
     ChangeRule::set(this, m_ellipseWidth, contour->intValue(QStringLiteral("awidth"), 0),
         &AuraParam::ellipseWidthChanged);
 
-    const GMDNode* sectors = node->child(QStringLiteral("sectors"));
+    const GMDNode* sectors = node->child(QLatin1String(GmdNames::Sectors));
     if (!sectors)
         return false;
     // "count" is only an upper bound: the sectors end where the document's values end.
-    const int count = sectors->intValue(QStringLiteral("count"), 0);
+    const int count = sectors->intValue(QLatin1String(GmdNames::Count), 0);
     for (int i = 0; i < count && AuraSector::exists(sectors, i); ++i) {
         // Made on a pool thread: no parent across threads; reparent() gives it afterwards.
         auto* sector = new AuraSector();
@@ -95,13 +96,13 @@ bool AuraParam::load(const GMDNode* node)
     }
     emit sectorsChanged();
 
-    const QImage picture = loadImageFromString(node->stringValue(QStringLiteral("picture")));
+    const QImage picture = loadImageFromString(node->stringValue(QLatin1String(GmdNames::Picture)));
     if (picture.isNull())
         return false;
     // Inclusive bounds. Only the part inside the picture is cut: a damaged rectangle must not
     // make a picture of its own size.
     const QRect cropRect(QPoint(left, top), QPoint(right, bottom));
-    const QImage grey = loadImageFromString(node->stringValue(QStringLiteral("picturebw")));
+    const QImage grey = loadImageFromString(node->stringValue(QLatin1String(GmdNames::PictureBw)));
     ChangeRule::set(this, m_imageOriginal, cut(grey, cropRect), &AuraParam::imageOriginalChanged);
     ChangeRule::set(this, m_image, cut(picture, cropRect), &AuraParam::imageChanged);
 

@@ -1,6 +1,7 @@
 #include "document/auraparams.h"
 
 #include "app/ellipse.h"
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
 #include "document/poolhandover.h"
 
@@ -56,15 +57,16 @@ void AuraParams::beginLoad(const QString& path, ExperimentTypes::Type type)
         setLoaded(false);
         return;
     }
-    const GMDNode* leftNode = field->child(QStringLiteral("efieldl"));
-    m_paletteSupported = leftNode && leftNode->hasValue(QStringLiteral("picturebw"));
+    const GMDNode* leftNode = field->child(QLatin1String(GmdNames::EFieldLeft));
+    m_paletteSupported = leftNode && leftNode->hasValue(QLatin1String(GmdNames::PictureBw));
 
     const struct
     {
         AuraParam* projection;
         const GMDNode* node;
-    } projections[] = {{m_left, leftNode}, {m_front, field->child(QStringLiteral("efieldf"))},
-        {m_right, field->child(QStringLiteral("efieldr"))}};
+    } projections[]
+        = {{m_left, leftNode}, {m_front, field->child(QLatin1String(GmdNames::EFieldFront))},
+            {m_right, field->child(QLatin1String(GmdNames::EFieldRight))}};
 
     for (const auto& entry : projections)
         entry.projection->reset();

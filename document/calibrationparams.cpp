@@ -2,6 +2,7 @@
 
 #include "app/changerule.h"
 #include "document/deviceinfo.h"
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
 
 CalibrationParams::CalibrationParams(QObject* parent)
@@ -13,7 +14,7 @@ CalibrationParams::CalibrationParams(QObject* parent)
 void CalibrationParams::load(const QString& path, ExperimentTypes::Type type)
 {
     Q_UNUSED(type)
-    const GMDNode* common = node(path + QStringLiteral("/common"));
+    const GMDNode* common = node(GmdNames::childPath(path, GmdNames::Common));
     if (!common) {
         setLoaded(false);
         return;

@@ -2,6 +2,7 @@
 
 #include "app/changerule.h"
 #include "document/chakrainformation.h"
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
 
@@ -16,7 +17,7 @@ ChakraParams::ChakraParams(QObject* parent)
 void ChakraParams::load(const QString& path, ExperimentTypes::Type type)
 {
     Q_UNUSED(type)
-    const GMDNode* common = node(path + QStringLiteral("/common"));
+    const GMDNode* common = node(GmdNames::childPath(path, GmdNames::Common));
     if (!common) {
         setLoaded(false);
         return;
@@ -26,7 +27,7 @@ void ChakraParams::load(const QString& path, ExperimentTypes::Type type)
     for (int i = 0; i < Count; ++i) {
         ChakraParam* chakra = m_chakras.at(i);
         const QString index = QString::number(i);
-        chakra->setValue(common->doubleValue(QStringLiteral("Value") + index, 0));
+        chakra->setValue(common->doubleValue(QLatin1String(GmdNames::Value) + index, 0));
         chakra->setAlign(common->doubleValue(QStringLiteral("Align") + index, 0));
         chakra->setAsymmetry(common->doubleValue(QStringLiteral("Asymmetry") + index, 0));
         alignSum += chakra->align();

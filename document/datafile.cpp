@@ -9,6 +9,7 @@
 #include "document/chakraparams.h"
 #include "document/diagramparams.h"
 #include "document/fingerparams.h"
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
 #include "document/organsparams.h"
 #include "document/scripttypes.h"
@@ -16,10 +17,7 @@
 #include <QMetaEnum>
 
 namespace {
-// Header nodes and values of session documents.
-const QString UserInfoNode = QStringLiteral("userinfo");
-const QString ExpInfoNode = QStringLiteral("expinfo");
-const QString OfflineInfoNode = QStringLiteral("offlineinfo");
+// Values of the header nodes of session documents.
 const QString VersionValue = QStringLiteral("version");
 const QString NameValue = QStringLiteral("name");
 const QString SexValue = QStringLiteral("sex");
@@ -28,19 +26,10 @@ const QString CommentsValue = QStringLiteral("comments");
 const QString CreatedValue = QStringLiteral("created");
 const QString ModifiedValue = QStringLiteral("modified");
 const QString OfflineValue = QStringLiteral("offline");
-const QString ChipIdValue = QStringLiteral("chipid");
 const QString CurrentModeValue = QStringLiteral("current_mode");
 const QString ExpLengthValue = QStringLiteral("explength");
 const QString OfflineDataValue = QStringLiteral("offline_data_string");
-// Result nodes that decide the session type.
-const QString PlotDataNode = QStringLiteral("plotdata");
-const QString EnergyNode = QStringLiteral("energy");
-const QString ParamsNode = QStringLiteral("params");
-const QString BeforeNode = QStringLiteral("before");
-const QString MedDataNode = QStringLiteral("meddata");
-const QString FingerListNode = QStringLiteral("fingerlist");
 
-const QString ChipIdMarker = QStringLiteral("%cid%");
 const QString BirthdayFormat = QStringLiteral("yyyy-MM-dd");
 
 ExperimentTypes::Type typeFromValue(int value)
@@ -77,7 +66,7 @@ QString fileNamePart(const QString& text)
 }
 } // namespace
 
-const QString DataFile::RootKey = QStringLiteral("glimora");
+const QString DataFile::RootKey = QLatin1String(GmdNames::Top);
 
 DataFile::DataFile(QObject* parent)
     : QObject(parent)
@@ -143,15 +132,15 @@ bool DataFile::load(const QString& filename)
     if (!top)
         return failLoad(
             tr("%1 is no session document: it has no \"%2\" node.").arg(filename, RootKey));
-    if (const GMDNode* user = top->child(UserInfoNode)) {
+    if (const GMDNode* user = top->child(QLatin1String(GmdNames::UserInfo))) {
         readPerson(user);
         emit ageChanged();
         emit birthdayValidChanged();
     }
-    const GMDNode* info = top->child(ExpInfoNode);
+    const GMDNode* info = top->child(QLatin1String(GmdNames::ExpInfo));
     if (!info)
-        return failLoad(
-            tr("%1 is no session document: it has no \"%2\" node.").arg(filename, ExpInfoNode));
+        return failLoad(tr("%1 is no session document: it has no \"%2\" node.")
+                            .arg(filename, QLatin1String(GmdNames::ExpInfo)));
     setComments(info->stringValue(CommentsValue));
     setCreated(info->dateTimeValue(CreatedValue, true));
     setModified(info->dateTimeValue(ModifiedValue, true));
@@ -191,50 +180,56 @@ void DataFile::readPerson(const GMDNode* user)
 void DataFile::loadResults(const GMDNode* top)
 {
     using ExperimentTypes::Type;
+    using namespace GmdNames;
     const auto loadAll
-        = [this](Type type, std::initializer_list<std::pair<ParamsBase*, const char*>> results) {
+        = [this](Type type, std::initializer_list<std::pair<ParamsBase*, QString>> results) {
               setExpType(type);
               // The results that read on the thread pool run while the others read here.
               for (const auto& result : results)
-                  result.first->beginLoad(QLatin1String(result.second), type);
+                  result.first->beginLoad(result.second, type);
               for (const auto& result : results)
                   result.first->finishLoad();
           };
 
     // The first node present decides; an offline document loads no results.
-    if (const GMDNode* offline = top->child(OfflineInfoNode)) {
+    if (const GMDNode* offline = top->child(QLatin1String(OfflineInfo))) {
         setExpType(typeFromValue(offline->intValue(CurrentModeValue, 0)));
         setIsOffline(true);
-        QString chip = offline->stringValue(ChipIdValue);
-        if (chip.startsWith(ChipIdMarker))
-            chip.remove(0, ChipIdMarker.size());
-        setChipId(chip);
+        setChipId(unmarkedChipId(offline->stringValue(QLatin1String(ChipId))));
         setExpLength(offline->intValue(ExpLengthValue, 0));
         setOfflineDataString(offline->stringValue(OfflineDataValue));
-    } else if (top->child(PlotDataNode)) {
+    } else if (top->child(QLatin1String(PlotData))) {
         setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
-    } else if (top->child(EnergyNode)) {
+    } else if (top->child(QLatin1String(Energy))) {
         loadAll(ExperimentTypes::FULL_SCAN,
-            {{m_aura[0], "energy/efield"}, {m_analysis[0], "energy/params"},
-                {m_calibration, "energy/calibration"}, {m_chakras[0], "energy/chakras"},
-                {m_diagram[0], "energy/diagram"}, {m_fingers[0], "energy/fingers"},
-                {m_organs, "energy/organs"}});
-    } else if (top->child(ParamsNode)) {
+            {{m_aura[0], nodePath({Energy, EField})}, {m_analysis[0], nodePath({Energy, Params})},
+                {m_calibration, nodePath({Energy, Calibration})},
+                {m_chakras[0], nodePath({Energy, Chakras})},
+                {m_diagram[0], nodePath({Energy, Diagram})},
+                {m_fingers[0], nodePath({Energy, Fingers})},
+                {m_organs, nodePath({Energy, Organs})}});
+    } else if (top->child(QLatin1String(Params))) {
         loadAll(ExperimentTypes::STRESSTEST_SCAN,
-            {{m_analysis[0], "params"}, {m_calibration, "params/calibration"},
-                {m_fingers[0], "params/fingers"}});
-    } else if (top->child(BeforeNode)) {
+            {{m_analysis[0], nodePath({Params})}, {m_calibration, nodePath({Params, Calibration})},
+                {m_fingers[0], nodePath({Params, Fingers})}});
+    } else if (top->child(QLatin1String(Before))) {
         loadAll(ExperimentTypes::BA_SCAN,
-            {{m_aura[0], "before/energy/efield"}, {m_aura[1], "after/energy/efield"},
-                {m_analysis[0], "before/energy/params"}, {m_analysis[1], "after/energy/params"},
-                {m_chakras[0], "before/energy/chakras"}, {m_chakras[1], "after/energy/chakras"},
-                {m_diagram[0], "before/energy/diagram"}, {m_diagram[1], "after/energy/diagram"},
-                {m_fingers[0], "before/energy/fingers"}, {m_fingers[1], "after/energy/fingers"}});
-    } else if (top->child(MedDataNode)) {
+            {{m_aura[0], nodePath({Before, Energy, EField})},
+                {m_aura[1], nodePath({After, Energy, EField})},
+                {m_analysis[0], nodePath({Before, Energy, Params})},
+                {m_analysis[1], nodePath({After, Energy, Params})},
+                {m_chakras[0], nodePath({Before, Energy, Chakras})},
+                {m_chakras[1], nodePath({After, Energy, Chakras})},
+                {m_diagram[0], nodePath({Before, Energy, Diagram})},
+                {m_diagram[1], nodePath({After, Energy, Diagram})},
+                {m_fingers[0], nodePath({Before, Energy, Fingers})},
+                {m_fingers[1], nodePath({After, Energy, Fingers})}});
+    } else if (top->child(QLatin1String(MedData))) {
         setExpType(ExperimentTypes::MEDITATION_SCAN);
-    } else if (top->child(FingerListNode)) {
+    } else if (top->child(QLatin1String(FingerList))) {
         loadAll(ExperimentTypes::ONEFINGER_SCAN,
-            {{m_calibration, "fingerlist/calibration"}, {m_fingers[0], "fingerlist/fingers"}});
+            {{m_calibration, nodePath({FingerList, Calibration})},
+                {m_fingers[0], nodePath({FingerList, Fingers})}});
     } else {
         setExpType(ExperimentTypes::UNKNOWN_SCAN);
     }
@@ -245,12 +240,12 @@ bool DataFile::saveFile()
     GMDNode* top = m_document.createNodePath(RootKey);
     top->appendValue(VersionValue, 1);
 
-    GMDNode* user = childNode(top, UserInfoNode);
+    GMDNode* user = childNode(top, QLatin1String(GmdNames::UserInfo));
     user->appendValue(NameValue, m_userName);
     user->appendValue(SexValue, m_userSex);
     user->appendValue(BirthdayValue, m_userBirthday.toString(BirthdayFormat));
 
-    GMDNode* info = childNode(top, ExpInfoNode);
+    GMDNode* info = childNode(top, QLatin1String(GmdNames::ExpInfo));
     info->appendValue(CommentsValue, m_comments);
     // Times are stored in UTC; a local time is converted, not relabelled.
     info->appendValue(CreatedValue, m_created.toUTC().toString(Qt::ISODate));
@@ -258,8 +253,9 @@ bool DataFile::saveFile()
     info->appendValue(OfflineValue, m_offline ? QStringLiteral("1") : QStringLiteral("0"));
 
     if (m_offline) {
-        GMDNode* offline = childNode(top, OfflineInfoNode);
-        offline->appendValue(ChipIdValue, ChipIdMarker + m_chipId);
+        GMDNode* offline = childNode(top, QLatin1String(GmdNames::OfflineInfo));
+        offline->appendValue(
+            QLatin1String(GmdNames::ChipId), QLatin1String(GmdNames::ChipIdMarker) + m_chipId);
         offline->appendValue(CurrentModeValue, int(m_expType));
         offline->appendValue(ExpLengthValue, m_expLength);
         offline->appendValue(OfflineDataValue, m_offlineDataString);

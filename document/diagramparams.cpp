@@ -1,6 +1,7 @@
 #include "document/diagramparams.h"
 
 #include "app/changerule.h"
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
 
@@ -31,7 +32,7 @@ void DiagramParams::load(const QString& path, ExperimentTypes::Type type)
         return;
     }
     const bool alt = useAltNames();
-    if (const GMDNode* common = diagram->child(QStringLiteral("common")))
+    if (const GMDNode* common = diagram->child(QLatin1String(GmdNames::Common)))
         ChangeRule::set(this, m_hs, common->doubleValue(QStringLiteral("hs"), -100.0),
             &DiagramParams::hsChanged);
 
@@ -39,8 +40,8 @@ void DiagramParams::load(const QString& path, ExperimentTypes::Type type)
     m_right.clear();
     qDeleteAll(m_left);
     m_left.clear();
-    loadSide(diagram->child(QStringLiteral("right")), alt, m_right);
-    loadSide(diagram->child(QStringLiteral("left")), alt, m_left);
+    loadSide(diagram->child(QLatin1String(GmdNames::Right)), alt, m_right);
+    loadSide(diagram->child(QLatin1String(GmdNames::Left)), alt, m_left);
     emit leftValuesChanged();
     emit rightValuesChanged();
 
@@ -61,7 +62,7 @@ void DiagramParams::loadSide(const GMDNode* node, bool useAltNames, QVector<Diag
         return;
     // "count" is only an upper bound: a damaged count must not drive the loop past what the
     // document holds.
-    const int count = node->intValue(QStringLiteral("count"), 0);
+    const int count = node->intValue(QLatin1String(GmdNames::Count), 0);
     for (int i = 0; i < count && DiagramParam::exists(node, i); ++i) {
         auto* entry = new DiagramParam(this);
         if (entry->load(node, i, useAltNames))

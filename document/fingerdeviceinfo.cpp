@@ -1,11 +1,8 @@
 #include "document/fingerdeviceinfo.h"
 
 #include "document/deviceinfo.h"
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
-
-namespace {
-const QString ChipIdMarker = QStringLiteral("%cid%");
-} // namespace
 
 FingerDeviceInfo::FingerDeviceInfo(QObject* parent)
     : QObject(parent)
@@ -24,9 +21,7 @@ void FingerDeviceInfo::load(const GMDNode* node, const QString& name)
         device->stringValue(QStringLiteral("type")).toLocal8Bit().constData());
     emit m_device->deviceChanged();
 
-    m_chipId = device->stringValue(QStringLiteral("chipid"));
-    if (m_chipId.startsWith(ChipIdMarker))
-        m_chipId.remove(0, ChipIdMarker.size());
+    m_chipId = GmdNames::unmarkedChipId(device->stringValue(QLatin1String(GmdNames::ChipId)));
     // The levels are bytes: higher bits of a stored number are dropped.
     m_blackLevel = uchar(device->intValue(QStringLiteral("blacklevel"), 0));
     m_gain = uchar(device->intValue(QStringLiteral("gain"), 0));

@@ -7,6 +7,7 @@
 #include "document/contour.h"
 #include "document/fingerdeviceinfo.h"
 #include "document/fingernumber.h"
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
 #include "document/spectrum.h"
@@ -16,15 +17,7 @@
 #include <algorithm>
 
 namespace {
-// Child nodes and values of a finger node.
-const QString PictureValue = QStringLiteral("picture");
-const QString CommonNode = QStringLiteral("common");
-const QString EllipseNode = QStringLiteral("ellipse");
-const QString SpectrumNode = QStringLiteral("spectrum");
-const QString ContourNode = QStringLiteral("contour");
-const QString SectorsNode = QStringLiteral("sectors");
-const QString StatNode = QStringLiteral("stat");
-const QString DeviceNode = QStringLiteral("device");
+// The prefix of the statistics sectors' values in a finger's "sectors" node.
 const QString StatPrefix = QStringLiteral("Stat");
 
 void fillBlack(QVector<QRgb>& colours)
@@ -54,10 +47,10 @@ bool FingerParam::load(const GMDNode* node, const QString& name, bool useAltName
     if (!finger)
         return false;
 
-    const GMDNode* common = finger->child(CommonNode);
-    const GMDNode* contour = finger->child(ContourNode);
+    const GMDNode* common = finger->child(QLatin1String(GmdNames::Common));
+    const GMDNode* contour = finger->child(QLatin1String(GmdNames::Contour));
     if (common) {
-        const int number = common->intValue(QStringLiteral("Finger"), 0);
+        const int number = common->intValue(QLatin1String(GmdNames::Finger), 0);
         m_finger = FingerNumber::toFinger(number);
         m_name = FingerNumber::isFinger(number) ? FingerType::name(m_finger) : QString();
     } else {
@@ -66,7 +59,7 @@ bool FingerParam::load(const GMDNode* node, const QString& name, bool useAltName
     }
     FingerMeasureTable::load(m_measures, common, contour);
 
-    const GMDNode* ellipse = finger->child(EllipseNode);
+    const GMDNode* ellipse = finger->child(QLatin1String(GmdNames::Ellipse));
     const auto ellipseValue = [ellipse](const char* name) {
         return ellipse ? ellipse->doubleValue(QLatin1String(name), 0) : 0.0;
     };
@@ -76,7 +69,7 @@ bool FingerParam::load(const GMDNode* node, const QString& name, bool useAltName
     m_ellipse->setAxisB(ellipseValue("AxisB"));
     m_ellipse->setTheta(ellipseValue("Theta"));
 
-    const bool haveSpectrum = m_spectrum->load(finger, SpectrumNode);
+    const bool haveSpectrum = m_spectrum->load(finger, QLatin1String(GmdNames::Spectrum));
     if (haveSpectrum) {
         m_spectrumFiltered->setSpectrum(m_spectrum->spectrum());
         const int lowest = calcSpectrumMinIntencity(m_spectrumFiltered->spectrum(), false);
@@ -91,12 +84,12 @@ bool FingerParam::load(const GMDNode* node, const QString& name, bool useAltName
         m_contour->reset();
 
     clearSectors();
-    if (const GMDNode* sectors = finger->child(SectorsNode)) {
+    if (const GMDNode* sectors = finger->child(QLatin1String(GmdNames::Sectors))) {
         loadSectors(sectors, useAltNames, QString(), m_sectors);
         loadSectors(sectors, useAltNames, StatPrefix, m_statSectors);
     }
 
-    const GMDNode* stat = finger->child(StatNode);
+    const GMDNode* stat = finger->child(QLatin1String(GmdNames::Stat));
     const auto statValue = [stat](const char* name) {
         return stat ? stat->doubleValue(QLatin1String(name), 0) : 0.0;
     };
@@ -104,10 +97,11 @@ bool FingerParam::load(const GMDNode* node, const QString& name, bool useAltName
     m_varSCal = statValue("VarSCal");
     m_varI = statValue("VarI");
     m_varR = statValue("VarR");
-    m_stress = statValue("Stress");
+    m_stress = statValue(GmdNames::Stress);
 
-    setPicture(loadImageFromString(finger->stringValue(PictureValue)), haveSpectrum);
-    m_deviceInfo->load(finger, DeviceNode);
+    setPicture(
+        loadImageFromString(finger->stringValue(QLatin1String(GmdNames::Picture))), haveSpectrum);
+    m_deviceInfo->load(finger, QLatin1String(GmdNames::Device));
     return true;
 }
 

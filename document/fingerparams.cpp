@@ -1,5 +1,6 @@
 #include "document/fingerparams.h"
 
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
 #include "document/poolhandover.h"
@@ -17,12 +18,13 @@ QStringList fingerNodeNames(const GMDNode* node, ExperimentTypes::Type type)
     case ExperimentTypes::FULL_SCAN:
     case ExperimentTypes::BA_SCAN:
         for (int i = 1; i <= 5; ++i) {
-            names.append(QStringLiteral("L%1").arg(i));
-            names.append(QStringLiteral("R%1").arg(i));
+            names.append(QString::fromLatin1(GmdNames::LeftFingerPattern).arg(i));
+            names.append(QString::fromLatin1(GmdNames::RightFingerPattern).arg(i));
         }
         break;
     case ExperimentTypes::STRESSTEST_SCAN:
-        names = QStringList {QStringLiteral("fingerL"), QStringLiteral("fingerR")};
+        names = QStringList {
+            QLatin1String(GmdNames::StressLeftFinger), QLatin1String(GmdNames::StressRightFinger)};
         break;
     case ExperimentTypes::ONEFINGER_SCAN:
         for (int i = 0; i < node->childCount(); ++i)

@@ -1,6 +1,7 @@
 #include "document/fingersector.h"
 
 #include "capture/statistics.h"
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,9 @@ void FingerSector::load(const GMDNode* node, int index, bool useAltNames, const 
     m_startContourIndex = node->intValue(QStringLiteral("StartContourIndex") + suffix, 0);
     m_endContourIndex = node->intValue(QStringLiteral("EndContourIndex") + suffix, 0);
 
-    const QString raw = node->stringValueAlt(QStringLiteral("Name") + suffix,
-        QStringLiteral("NameW") + suffix, useAltNames, QString::number(index + 1));
+    const QString raw = node->stringValueAlt(QLatin1String(GmdNames::Name) + suffix,
+        GmdNames::alt(QLatin1String(GmdNames::Name)) + suffix, useAltNames,
+        QString::number(index + 1));
     setTranslatedName(raw.toLocal8Bit().constData());
 }
 

@@ -1,5 +1,6 @@
 #include "document/organsparams.h"
 
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
 
@@ -121,8 +122,8 @@ void OrgansParams::load(const QString& path, ExperimentTypes::Type type)
     const GMDNode* result = node(path);
     if (!result)
         return;
-    const GMDNode* organs
-        = result->childAlt(QStringLiteral("organs"), QStringLiteral("organsW"), useAltNames());
+    const GMDNode* organs = result->childAlt(QLatin1String(GmdNames::Organs),
+        GmdNames::alt(QLatin1String(GmdNames::Organs)), useAltNames());
     if (!organs)
         return;
 
@@ -130,20 +131,20 @@ void OrgansParams::load(const QString& path, ExperimentTypes::Type type)
     loadEntries(organs, m_organs);
     emit organsChanged();
 
-    loadSystem(result, QStringLiteral("systems"), m_systems, m_midBalanceSystems);
+    loadSystem(result, QLatin1String(GmdNames::Systems), m_systems, m_midBalanceSystems);
     emit midBalanceSystemsChanged();
     emit systemsChanged();
 
-    if (loadSystem(result, QStringLiteral("meridians"), m_meridians, m_midBalanceMeridians))
+    if (loadSystem(result, QLatin1String(GmdNames::Meridians), m_meridians, m_midBalanceMeridians))
         describeAndOrderMeridians();
     emit midBalanceMeridiansChanged();
     emit meridiansChanged();
 
-    loadSystem(result, QStringLiteral("vertebras"), m_vertebras, m_midBalanceVertebras);
+    loadSystem(result, QLatin1String(GmdNames::Vertebras), m_vertebras, m_midBalanceVertebras);
     emit midBalanceVertebrasChanged();
     emit vertebrasChanged();
 
-    loadSystem(result, QStringLiteral("doshas"), m_doshas, m_midBalanceDoshas);
+    loadSystem(result, QLatin1String(GmdNames::Doshas), m_doshas, m_midBalanceDoshas);
     emit midBalanceDoshasChanged();
     emit doshasChanged();
     setLoaded(true);
@@ -153,7 +154,7 @@ template<class T>
 void OrgansParams::loadEntries(const GMDNode* group, QVector<T*>& list)
 {
     // Entries are numbered from 0; the first missing name ends a group.
-    for (int j = 0; group->hasValue(QStringLiteral("Name") + QString::number(j)); ++j) {
+    for (int j = 0; group->hasValue(QLatin1String(GmdNames::Name) + QString::number(j)); ++j) {
         auto* entry = new T(this);
         if (entry->load(group, j))
             list.append(entry);
@@ -167,7 +168,7 @@ bool OrgansParams::loadSystem(
     const GMDNode* node, const QString& name, QVector<T*>& list, double& mean)
 {
     deleteAll(list);
-    const GMDNode* group = node->childAlt(name, name + QLatin1Char('W'), useAltNames());
+    const GMDNode* group = node->childAlt(name, GmdNames::alt(name), useAltNames());
     if (!group) {
         mean = 0;
         return false;

@@ -2,6 +2,7 @@
 
 #include "app/changerule.h"
 #include "capture/mathhelpers.h"
+#include "document/gmdnames.h"
 #include "document/gmdnode.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ void System::setValue(double value)
 bool System::readSides(const GMDNode* node, int index, Sides& sides)
 {
     const QString suffix = QString::number(index);
-    const QString raw = node->stringValue(QStringLiteral("Name") + suffix);
+    const QString raw = node->stringValue(QLatin1String(GmdNames::Name) + suffix);
     if (raw.isEmpty())
         return false;
     sides.name

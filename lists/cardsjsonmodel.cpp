@@ -88,7 +88,7 @@ void CardsJSONModel::prepareRequest(
     switch (request->type()) {
     case JSONRequest::List:
     case JSONRequest::ListAppend:
-        method = QLatin1String(ListKeys::MethodGetCards);
+        method = QLatin1String(ServiceMethods::CardsGetCards);
         params.insert(QLatin1String(ListKeys::KeyFromPos), fromPos());
         params.insert(QLatin1String(ListKeys::KeyLimit), numLines);
         params.insert(QLatin1String(ListKeys::KeyQFilter), filter);
@@ -98,8 +98,9 @@ void CardsJSONModel::prepareRequest(
         break;
     case JSONRequest::Append:
     case JSONRequest::Edit: {
-        method = QLatin1String(request->type() == JSONRequest::Append ? ListKeys::MethodAddCard
-                                                                      : ListKeys::MethodEditCard);
+        method
+            = QLatin1String(request->type() == JSONRequest::Append ? ServiceMethods::CardsAddCard
+                                                                   : ServiceMethods::CardsEditCard);
         const QSharedPointer<BaseItem> item = request->item();
         params.insert(
             QLatin1String(ListKeys::KeyFieldsArray), item ? item->toJson() : QJsonObject());
@@ -107,17 +108,18 @@ void CardsJSONModel::prepareRequest(
     }
     case JSONRequest::Delete:
     case JSONRequest::Get:
-        method = QLatin1String(request->type() == JSONRequest::Delete ? ListKeys::MethodDeleteCard
-                                                                      : ListKeys::MethodGetCard);
+        method
+            = QLatin1String(request->type() == JSONRequest::Delete ? ServiceMethods::CardsDeleteCard
+                                                                   : ServiceMethods::CardsGetCard);
         params.insert(QLatin1String(ListKeys::KeyId), request->data().toInt());
         break;
     case JSONRequest::SetSomeFields:
-        method = QLatin1String(ListKeys::MethodEditCard);
+        method = QLatin1String(ServiceMethods::CardsEditCard);
         params.insert(QLatin1String(ListKeys::KeyFieldsArray),
             QJsonObject::fromVariantMap(request->data().toMap()));
         break;
     case JSONRequest::Find:
-        method = QLatin1String(ListKeys::MethodFindCard);
+        method = QLatin1String(ServiceMethods::CardsFindCard);
         params.insert(QLatin1String(ListKeys::KeyFName), request->data().toString());
         params.insert(QLatin1String(ListKeys::KeyOrderField), sortText());
         params.insert(QLatin1String(ListKeys::KeyPageSize), numLines);

@@ -26,7 +26,7 @@ QVariant ExpLastModel::getDecoration(int row, int column) const
 
 QString ExpLastModel::getListMethod() const
 {
-    return QLatin1String(ListKeys::MethodGetLastExpList);
+    return QLatin1String(ServiceMethods::ExpGetLastExpList);
 }
 
 void ExpLastModel::setAddListParams(QJsonObject& params) const

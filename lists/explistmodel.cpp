@@ -39,7 +39,7 @@ QVariant ExpListModel::getDecoration(int row, int column) const
 
 QString ExpListModel::getListMethod() const
 {
-    return QLatin1String(ListKeys::MethodGetExpList);
+    return QLatin1String(ServiceMethods::ExpGetExpList);
 }
 
 void ExpListModel::setAddListParams(QJsonObject& params) const

@@ -144,22 +144,22 @@ void ExpModel::prepareRequest(
         params.insert(QLatin1String(ListKeys::KeyLabelFilter), getLabelFilterString());
         break;
     case JSONRequest::Edit: {
-        method = QLatin1String(ListKeys::MethodEditExp);
+        method = QLatin1String(ServiceMethods::ExpEditExp);
         const QSharedPointer<BaseItem> item = request->item();
         params = item ? item->toJson() : QJsonObject();
         break;
     }
     case JSONRequest::Delete:
-        method = QLatin1String(ListKeys::MethodDeleteExp);
+        method = QLatin1String(ServiceMethods::ExpDeleteExp);
         params.insert(QLatin1String(ListKeys::KeyExpId), request->data().toInt());
         break;
     case JSONRequest::SetSomeFields:
-        method = QLatin1String(ListKeys::MethodEditExpFields);
+        method = QLatin1String(ServiceMethods::ExpEditExpFields);
         params.insert(QLatin1String(ListKeys::KeyFields),
             QJsonObject::fromVariantMap(request->data().toMap()));
         break;
     case JSONRequest::Move: {
-        method = QLatin1String(ListKeys::MethodMoveExp);
+        method = QLatin1String(ServiceMethods::ExpMoveExp);
         const ExpMoveItem move = request->data().value<ExpMoveItem>();
         params.insert(QLatin1String(ListKeys::KeyExpId), move.expId);
         params.insert(QLatin1String(ListKeys::KeyDestCardId), move.destCardId);

@@ -27,7 +27,7 @@ QVariant ExpRecvModel::getDecoration(int row, int column) const
 
 QString ExpRecvModel::getListMethod() const
 {
-    return QLatin1String(ListKeys::MethodGetReceivedExpList);
+    return QLatin1String(ServiceMethods::ExpGetReceivedExpList);
 }
 
 void ExpRecvModel::setAddListParams(QJsonObject& params) const

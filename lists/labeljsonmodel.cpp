@@ -47,19 +47,20 @@ void LabelJSONModel::prepareRequest(
     switch (request->type()) {
     case JSONRequest::List:
     case JSONRequest::ListAppend:
-        method = QLatin1String(ListKeys::MethodGetLabels);
+        method = QLatin1String(ServiceMethods::LabelsGetLabels);
         break;
     case JSONRequest::Append:
     case JSONRequest::Edit: {
-        method = QLatin1String(request->type() == JSONRequest::Append ? ListKeys::MethodAddLabel
-                                                                      : ListKeys::MethodEditLabel);
+        method = QLatin1String(request->type() == JSONRequest::Append
+                ? ServiceMethods::LabelsAddLabel
+                : ServiceMethods::LabelsEditLabel);
         const QSharedPointer<BaseItem> item = request->item();
         params.insert(
             QLatin1String(ListKeys::KeyFieldsArray), item ? item->toJson() : QJsonObject());
         break;
     }
     case JSONRequest::Delete:
-        method = QLatin1String(ListKeys::MethodDeleteLabel);
+        method = QLatin1String(ServiceMethods::LabelsDeleteLabel);
         params.insert(QLatin1String(ListKeys::KeyId), request->data().toInt());
         break;
     default:

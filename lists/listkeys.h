@@ -1,32 +1,10 @@
 #pragma once
 
-// Service methods, parameters and reply keys of the server-backed lists, spelled as the
-// service spells them.
+#include "server/servicemethods.h"
+
+// Request parameters and reply keys of the server-backed lists, spelled as the service
+// spells them; the methods are in server/servicemethods.h.
 namespace ListKeys {
-
-// Labels of cards or sessions.
-constexpr char MethodGetLabels[] = "labels_getLabels";
-constexpr char MethodAddLabel[] = "labels_addLabel";
-constexpr char MethodEditLabel[] = "labels_editLabel";
-constexpr char MethodDeleteLabel[] = "labels_deleteLabel";
-
-// Person cards.
-constexpr char MethodGetCards[] = "cards_getCards";
-constexpr char MethodGetCard[] = "cards_getCard";
-constexpr char MethodAddCard[] = "cards_addCard";
-constexpr char MethodEditCard[] = "cards_editCard";
-constexpr char MethodDeleteCard[] = "cards_deleteCard";
-constexpr char MethodFindCard[] = "cards_findCard";
-
-// Sessions.
-constexpr char MethodGetExpList[] = "exp_getExpList";
-constexpr char MethodGetLastExpList[] = "exp_getLastExpList";
-constexpr char MethodGetReceivedExpList[] = "exp_getReceivedExpList";
-constexpr char MethodEditExp[] = "exp_editExp";
-constexpr char MethodEditExpFields[] = "exp_editExpFields";
-constexpr char MethodMoveExp[] = "exp_moveExp";
-constexpr char MethodDeleteExp[] = "exp_deleteExp";
-constexpr char MethodSendExp[] = "exp_sendExp";
 
 // Request parameters.
 constexpr char KeyFromPos[] = "frompos";
@@ -50,7 +28,7 @@ constexpr char KeyPageSize[] = "pagesize";
 constexpr char KeySendLogin[] = "sendlogin";
 
 // Reply keys.
-constexpr char KeyErrorCode[] = "errorcode";
+constexpr const char* KeyErrorCode = ServiceMethods::ErrorCode;
 constexpr char KeyTotal[] = "total";
 constexpr char KeyLabelList[] = "labellist";
 constexpr char KeyCardsList[] = "cardslist";

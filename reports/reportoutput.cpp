@@ -49,7 +49,7 @@ QByteArray Report::saveToPDF(int resolution)
     bool printed = false;
     {
         QPdfWriter writer(&buffer);
-        writer.setCreator(QString::fromLatin1(Deployment::OrganisationName));
+        writer.setCreator(QString::fromLatin1(Deployment::ProductName));
         writer.setResolution(resolution);
         writer.setTitle(pdfTitle());
         printed = prepareAndPrintDocument(writer);

@@ -3,11 +3,10 @@
 #include "app/debuglogger.h"
 #include "app/deployment.h"
 #include "app/simplecrypt.h"
+#include "server/servicemethods.h"
 
 namespace {
-const char* const KeyLoginData = "logindata";
 const char* const LoginDataSeparator = "|||";
-const char* const ApplicationName = "serantis";
 } // namespace
 
 ContentSource::ContentSource(QObject* parent)
@@ -24,7 +23,7 @@ QString ContentSource::makeLoginData(const QString& login, const QString& passwo
     SimpleCrypt crypt(Deployment::serviceKey());
     crypt.setCompressionMode(SimpleCrypt::CompressionNever);
     return crypt.encryptToString(login + QLatin1String(LoginDataSeparator) + password
-        + QLatin1String(LoginDataSeparator) + QLatin1String(ApplicationName));
+        + QLatin1String(LoginDataSeparator) + Deployment::productKey());
 }
 
 void ContentSource::setLoginPassword(const QString& login, const QString& password)
@@ -38,7 +37,7 @@ QJsonRpcMessage ContentSource::createMessage(
     const QString& method, const QJsonObject& namedParameters) const
 {
     QJsonObject params = namedParameters;
-    params.insert(QLatin1String(KeyLoginData), m_loginData);
+    params.insert(QLatin1String(ServiceMethods::LoginData), m_loginData);
     return QJsonRpcMessage::createRequest(method, params);
 }
 

@@ -1,6 +1,7 @@
 #include "server/keychainpasswordstore.h"
 
 #include "app/debuglogger.h"
+#include "app/deployment.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -10,13 +11,20 @@
 #include <memory>
 
 namespace {
-const char* const ServiceName = "Serantis glimora";
+// The keyring files the entries under the product name followed by the program name.
+const char* const ExecutableName = "glimora";
 // A keyring that asks the user to unlock it may take a while; beyond this the login goes on
 // without it.
 const int KeyringTimeout = 30000;
 
 // Once the keyring has shown that it is not there, it is not asked again in this process.
 bool s_unavailable = false;
+
+QString serviceName()
+{
+    return QLatin1String(Deployment::ProductName) + QLatin1Char(' ')
+        + QLatin1String(ExecutableName);
+}
 
 void markUnavailable(const QString& reason)
 {
@@ -71,7 +79,7 @@ QString KeychainPasswordStore::read(const QString& login)
     if (login.isEmpty())
         return QString();
     // The job is deleted later: a keyring that answers after the time-out still finds it.
-    auto* job = new QKeychain::ReadPasswordJob(QLatin1String(ServiceName));
+    auto* job = new QKeychain::ReadPasswordJob(serviceName());
     job->setKey(login);
     const bool ok = run(job);
     const QString password = ok ? job->textData() : QString();
@@ -83,7 +91,7 @@ bool KeychainPasswordStore::write(const QString& login, const QString& password)
 {
     if (login.isEmpty())
         return false;
-    auto* job = new QKeychain::WritePasswordJob(QLatin1String(ServiceName));
+    auto* job = new QKeychain::WritePasswordJob(serviceName());
     job->setKey(login);
     job->setTextData(password);
     const bool ok = run(job);
@@ -95,7 +103,7 @@ void KeychainPasswordStore::remove(const QString& login)
 {
     if (login.isEmpty())
         return;
-    auto* job = new QKeychain::DeletePasswordJob(QLatin1String(ServiceName));
+    auto* job = new QKeychain::DeletePasswordJob(serviceName());
     job->setKey(login);
     run(job);
     job->deleteLater();

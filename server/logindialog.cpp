@@ -26,7 +26,6 @@
 #include <QUrl>
 
 namespace {
-const char* const WindowTitle = "Serantis";
 const char* const LogoPicture = ":/images/logo.png";
 // The logo with light lettering, for the dark theme.
 const char* const DarkLogoPicture = ":/images/logo_dark.png";
@@ -44,7 +43,7 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, Language
     , m_languages(languages)
 {
     ui->setupUi(this);
-    setWindowTitle(QLatin1String(WindowTitle));
+    setWindowTitle(QLatin1String(Deployment::ProductName));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->TopLogoLabel->setPixmap(loadPixmapFromResource(
         QLatin1String(ThemeManager::instance()->dark() ? DarkLogoPicture : LogoPicture)));

@@ -10,24 +10,12 @@
 #include "server/downloadsource.h"
 #include "server/networkmanager.h"
 #include "server/passwordstore.h"
+#include "server/serverkeys.h"
+#include "server/servicemethods.h"
 #include "server/userdata.h"
 
 #include <QJsonObject>
 #include <QSysInfo>
-
-namespace {
-const char* const MethodGetInfo = "user_getInfo";
-const char* const GroupLogins = "logins";
-const char* const KeyRemember = "defl/rm";
-const char* const KeyLogin = "defl/lg";
-// Where older versions kept the scrambled password; moved into the keyring.
-const char* const KeyLegacyPassword = "defl/ps";
-const char* const GroupDataVersions = "data_res_versions";
-const char* const VersionDocuments = "gmd";
-const char* const VersionReports = "pv";
-const char* const KeyErrorCode = "errorcode";
-const char* const ProductName = "Serantis";
-} // namespace
 
 LoginManager::LoginManager(QObject* parent, PasswordStore* passwordStore)
     : QObject(parent)
@@ -118,7 +106,7 @@ void LoginManager::doLogin(const QString& login, const QString& password, bool r
     params.insert(QStringLiteral("softversion"), m_softVersion);
     params.insert(QStringLiteral("lang"), m_language);
     params.insert(QStringLiteral("environment"), environment);
-    m_source->sendRequest(QLatin1String(MethodGetInfo), params);
+    m_source->sendRequest(QLatin1String(ServiceMethods::UserGetInfo), params);
 }
 
 void LoginManager::cancelLogin()
@@ -151,7 +139,7 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
 
     const QJsonObject result = message.result().toObject();
     // The service leaves "errorcode" out on success.
-    const int errorCode = result.value(QLatin1String(KeyErrorCode)).toInt(0);
+    const int errorCode = result.value(QLatin1String(ServiceMethods::ErrorCode)).toInt(0);
     switch (errorCode) {
     case 0:
         break;
@@ -163,7 +151,7 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
         return;
     case 6:
         finish(tr("You are using old version of %1 software. Please update your %1.")
-                   .arg(QLatin1String(ProductName)));
+                   .arg(QLatin1String(Deployment::ProductName)));
         return;
     case -1:
         finish(tr("Please check internet connection."));
@@ -178,11 +166,12 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
     ContentSourceManager::instance()->setLoginPass(user->login(), user->password());
 
     AppConfig* config = AppConfig::instance();
-    config->beginGroup(QLatin1String(GroupLogins));
+    config->beginGroup(QLatin1String(ServerKeys::Logins));
     const bool known = config->childKeys().contains(user->login());
     config->endGroup();
     if (!known)
-        config->setValue(QLatin1String(GroupLogins) + QLatin1Char('/') + user->login(), true);
+        config->setValue(
+            QLatin1String(ServerKeys::Logins) + QLatin1Char('/') + user->login(), true);
 
     rememberCredentials(user->login());
 
@@ -196,10 +185,10 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
 void LoginManager::rememberCredentials(const QString& accountLogin)
 {
     AppConfig* config = AppConfig::instance();
-    const QString previous = config->stringValue(QLatin1String(KeyLogin));
-    config->setValue(QLatin1String(KeyRemember), m_remember);
+    const QString previous = config->stringValue(QLatin1String(ServerKeys::Login));
+    config->setValue(QLatin1String(ServerKeys::Remember), m_remember);
     if (m_remember) {
-        config->setValue(QLatin1String(KeyLogin), accountLogin);
+        config->setValue(QLatin1String(ServerKeys::Login), accountLogin);
         // A store that can't keep the password says why itself; the login stays remembered.
         m_passwordStore->write(accountLogin, m_password.trimmed());
         if (!previous.isEmpty() && previous != accountLogin)
@@ -210,25 +199,25 @@ void LoginManager::rememberCredentials(const QString& accountLogin)
         if (previous != accountLogin)
             m_passwordStore->remove(accountLogin);
     }
-    config->remove(QLatin1String(KeyLegacyPassword));
+    config->remove(QLatin1String(ServerKeys::LegacyPassword));
 }
 
 void LoginManager::updateDataVersions(const QJsonObject& result)
 {
-    const QJsonValue versions = result.value(QLatin1String(GroupDataVersions));
+    const QJsonValue versions = result.value(QLatin1String(ServerKeys::DataVersions));
     if (!versions.isObject())
         return;
     AppConfig* config = AppConfig::instance();
     ContentSourceManager* sources = ContentSourceManager::instance();
     const QJsonObject table = versions.toObject();
     for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
-        const QString key = QLatin1String(GroupDataVersions) + QLatin1Char('/') + it.key();
+        const QString key = QLatin1String(ServerKeys::DataVersions) + QLatin1Char('/') + it.key();
         const int value = it.value().toVariant().toInt();
         const bool risen = config->intValue(key, 0) < value;
         DownloadSource* cache = nullptr;
-        if (risen && it.key() == QLatin1String(VersionDocuments))
+        if (risen && it.key() == QLatin1String(ServerKeys::VersionDocuments))
             cache = sources->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE);
-        else if (risen && it.key() == QLatin1String(VersionReports))
+        else if (risen && it.key() == QLatin1String(ServerKeys::VersionReports))
             cache = sources->getDownloadSource(ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
         if (cache) {
             cache->clearCache();
@@ -241,13 +230,13 @@ void LoginManager::updateDataVersions(const QJsonObject& result)
 QString LoginManager::readLegacyPassword(bool remember, const QString& login)
 {
     AppConfig* config = AppConfig::instance();
-    if (!config->contains(QLatin1String(KeyLegacyPassword)))
+    if (!config->contains(QLatin1String(ServerKeys::LegacyPassword)))
         return QString();
     SimpleCrypt crypt(Deployment::serviceKey());
     crypt.setCompressionMode(SimpleCrypt::CompressionNever);
     const QString password
-        = crypt.decryptToString(config->stringValue(QLatin1String(KeyLegacyPassword)));
-    config->remove(QLatin1String(KeyLegacyPassword));
+        = crypt.decryptToString(config->stringValue(QLatin1String(ServerKeys::LegacyPassword)));
+    config->remove(QLatin1String(ServerKeys::LegacyPassword));
     if (!remember || login.isEmpty() || password.isEmpty())
         return QString();
     m_passwordStore->write(login, password);
@@ -257,14 +246,15 @@ QString LoginManager::readLegacyPassword(bool remember, const QString& login)
 void LoginManager::readConfig()
 {
     AppConfig* config = AppConfig::instance();
-    config->beginGroup(QLatin1String(GroupLogins));
+    config->beginGroup(QLatin1String(ServerKeys::Logins));
     const QStringList logins = config->childKeys();
     config->endGroup();
     setLogins(logins);
 
-    const bool remember = config->boolValue(QLatin1String(KeyRemember), false);
+    const bool remember = config->boolValue(QLatin1String(ServerKeys::Remember), false);
     setRemember(remember);
-    const QString login = remember ? config->stringValue(QLatin1String(KeyLogin)) : QString();
+    const QString login
+        = remember ? config->stringValue(QLatin1String(ServerKeys::Login)) : QString();
     QString password = readLegacyPassword(remember, login);
     if (remember && password.isEmpty())
         password = m_passwordStore->read(login);
@@ -276,9 +266,9 @@ void LoginManager::forgetRemembered(PasswordStore* passwordStore)
 {
     PasswordStore* store = passwordStore ? passwordStore : PasswordStore::defaultStore();
     AppConfig* config = AppConfig::instance();
-    config->setValue(QLatin1String(KeyRemember), false);
-    store->remove(config->stringValue(QLatin1String(KeyLogin)));
-    config->remove(QLatin1String(KeyLegacyPassword));
+    config->setValue(QLatin1String(ServerKeys::Remember), false);
+    store->remove(config->stringValue(QLatin1String(ServerKeys::Login)));
+    config->remove(QLatin1String(ServerKeys::LegacyPassword));
 }
 
 void LoginManager::logout()

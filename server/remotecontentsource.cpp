@@ -6,6 +6,7 @@
 #include "platform/qjsonrpcservicereply.h"
 #include "server/contentsourcemanager.h"
 #include "server/networkmanager.h"
+#include "server/servicemethods.h"
 
 #include <QTimer>
 
@@ -19,7 +20,7 @@ RemoteContentSource::RemoteContentSource(QObject* parent)
 {
     setServiceAddress(Deployment::serviceHost());
     m_client->setEndPoint(ContentSourceManager::remoteHostUrl());
-    m_client->setHiddenParameters(QStringList {QStringLiteral("logindata")});
+    m_client->setHiddenParameters(QStringList {QLatin1String(ServiceMethods::LoginData)});
     setInit(m_client->hasValidEndPoint());
 }
 

@@ -5,23 +5,13 @@
 #include "document/datafile.h"
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
+#include "server/servicemethods.h"
 
 #include <QImage>
 
 #include <memory>
 
 namespace {
-const char* const MethodStart = "exp_startExperiment";
-const char* const MethodComments = "exp_updateExpComments";
-const char* const MethodRemoveFinger = "exp_removeFinger";
-const char* const MethodCalc = "exp_calcExp";
-const char* const MethodRecalc = "exp_recalcFingers";
-const char* const MethodPostFinger = "exp_postNewFinger";
-const char* const MethodSetCalibration = "cal_setCalibration";
-const char* const MethodCalibrationParams = "cal_calibrationParams";
-const char* const MethodShare = "share_put";
-const char* const MethodUpload = "exp_uploadExperiment";
-const char* const KeyErrorCode = "errorcode";
 const char* const EllipseMark = "Ellipse";
 
 // Reply values are read as integers; the service leaves "errorcode" out on success.
@@ -50,9 +40,10 @@ int RPCWorker::startExperiment(
         {QStringLiteral("exptype"), expType}, {QStringLiteral("comments"), comments},
         {QStringLiteral("chipid"), chipId}};
     QJsonObject reply;
-    if (!m_source->sendSimpleBlockingRequest(QLatin1String(MethodStart), params, reply))
+    if (!m_source->sendSimpleBlockingRequest(
+            QLatin1String(ServiceMethods::ExpStartExperiment), params, reply))
         return -1;
-    const int errorCode = readInt(reply, KeyErrorCode);
+    const int errorCode = readInt(reply, ServiceMethods::ErrorCode);
     if (errorCode == 0)
         expId = readInt(reply, "retid");
     return errorCode;
@@ -62,7 +53,9 @@ bool RPCWorker::postComments(int expId, const QString& comments)
 {
     const QJsonObject params {
         {QStringLiteral("expid"), expId}, {QStringLiteral("comments"), comments}};
-    return m_source->sendSimpleBlockingRequest(QLatin1String(MethodComments), params) == 0;
+    return m_source->sendSimpleBlockingRequest(
+               QLatin1String(ServiceMethods::ExpUpdateExpComments), params)
+        == 0;
 }
 
 bool RPCWorker::removeFinger(int expId, int finger)
@@ -70,13 +63,16 @@ bool RPCWorker::removeFinger(int expId, int finger)
     if (finger < 0)
         return false;
     const QJsonObject params {{QStringLiteral("expid"), expId}, {QStringLiteral("num"), finger}};
-    return m_source->sendSimpleBlockingRequest(QLatin1String(MethodRemoveFinger), params) == 0;
+    return m_source->sendSimpleBlockingRequest(
+               QLatin1String(ServiceMethods::ExpRemoveFinger), params)
+        == 0;
 }
 
 bool RPCWorker::calc(int expId)
 {
     const QJsonObject params {{QStringLiteral("expid"), expId}};
-    return m_source->sendSimpleBlockingRequest(QLatin1String(MethodCalc), params) == 0;
+    return m_source->sendSimpleBlockingRequest(QLatin1String(ServiceMethods::ExpCalcExp), params)
+        == 0;
 }
 
 bool RPCWorker::recalcFingers(int expId, FingerType::Type finger, const QString& ellipse)
@@ -84,7 +80,9 @@ bool RPCWorker::recalcFingers(int expId, FingerType::Type finger, const QString&
     const QJsonObject params {{QStringLiteral("expid"), expId},
         {QStringLiteral("fingernum"), static_cast<int>(finger)},
         {QStringLiteral("ellipse"), ellipse}};
-    return m_source->sendSimpleBlockingRequest(QLatin1String(MethodRecalc), params) == 0;
+    return m_source->sendSimpleBlockingRequest(
+               QLatin1String(ServiceMethods::ExpRecalcFingers), params)
+        == 0;
 }
 
 int RPCWorker::postNewFinger(int expId, int expType, const QString& chipId, FingerType::Type finger,
@@ -101,8 +99,8 @@ int RPCWorker::postNewFinger(int expId, int expType, const QString& chipId, Fing
     QJsonObject reply;
     bool answered = false;
     for (int i = 0; i < PostFingerTries && !answered; ++i)
-        answered
-            = m_source->sendSimpleBlockingRequest(QLatin1String(MethodPostFinger), params, reply);
+        answered = m_source->sendSimpleBlockingRequest(
+            QLatin1String(ServiceMethods::ExpPostNewFinger), params, reply);
     if (!answered)
         return -1;
 
@@ -117,22 +115,23 @@ int RPCWorker::postNewFinger(int expId, int expType, const QString& chipId, Fing
         ellipse.setAxisB(parts.at(4).toDouble());
         ellipse.setTheta(parts.at(5).toDouble());
     }
-    return readInt(reply, KeyErrorCode);
+    return readInt(reply, ServiceMethods::ErrorCode);
 }
 
 int RPCWorker::setCalibration(const QJsonObject& calibration)
 {
-    return m_source->sendSimpleBlockingRequest(QLatin1String(MethodSetCalibration), calibration);
+    return m_source->sendSimpleBlockingRequest(
+        QLatin1String(ServiceMethods::CalSetCalibration), calibration);
 }
 
 bool RPCWorker::getCalibrationParams(const QString& chipId, QMap<QString, QVariant>& params)
 {
     QJsonObject reply;
-    if (!m_source->sendSimpleBlockingRequest(QLatin1String(MethodCalibrationParams),
+    if (!m_source->sendSimpleBlockingRequest(QLatin1String(ServiceMethods::CalCalibrationParams),
             QJsonObject {{QStringLiteral("chipid"), chipId}}, reply)
-        || readInt(reply, KeyErrorCode) != 0)
+        || readInt(reply, ServiceMethods::ErrorCode) != 0)
         return false;
-    reply.remove(QLatin1String(KeyErrorCode));
+    reply.remove(QLatin1String(ServiceMethods::ErrorCode));
     params = reply.toVariantMap();
     return true;
 }
@@ -143,8 +142,8 @@ bool RPCWorker::share(const QString& title, const QString& image, const QString&
     const QJsonObject params {{QStringLiteral("title"), title}, {QStringLiteral("image"), image},
         {QStringLiteral("emailaddress"), emailAddress}, {QStringLiteral("type"), type}};
     QJsonObject reply;
-    if (!m_source->sendSimpleBlockingRequest(QLatin1String(MethodShare), params, reply)
-        || readInt(reply, KeyErrorCode) != 0)
+    if (!m_source->sendSimpleBlockingRequest(QLatin1String(ServiceMethods::SharePut), params, reply)
+        || readInt(reply, ServiceMethods::ErrorCode) != 0)
         return false;
     link = reply.value(QStringLiteral("url")).toString();
     return true;
@@ -172,7 +171,7 @@ void RPCWorker::asyncUpload(ContentSource* source, const DataFile& file, int car
 {
     QJsonObject request;
     prepareUploadRequest(file, cardId, request);
-    source->sendRequest(QLatin1String(MethodUpload), request);
+    source->sendRequest(QLatin1String(ServiceMethods::ExpUploadExperiment), request);
 }
 
 int RPCWorker::syncUpload(const DataFile& file, int cardId)
@@ -180,5 +179,6 @@ int RPCWorker::syncUpload(const DataFile& file, int cardId)
     QJsonObject request;
     prepareUploadRequest(file, cardId, request);
     std::unique_ptr<ContentSource> source(ContentSourceManager::instance()->createSource());
-    return source->sendSimpleBlockingRequest(QLatin1String(MethodUpload), request);
+    return source->sendSimpleBlockingRequest(
+        QLatin1String(ServiceMethods::ExpUploadExperiment), request);
 }

@@ -1,7 +1,9 @@
 #include "server/userdata.h"
 
 #include "app/appconfig.h"
+#include "app/deployment.h"
 #include "app/utils.h"
+#include "server/serverkeys.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,7 +13,6 @@ namespace {
 UserData* s_instance = nullptr;
 
 const char* const EditionTable = ":/userdata/userdata.json";
-const char* const Edition = "serantis";
 const char* const KeyFunctions = "functions";
 const char* const KeyFname = "fname";
 const char* const KeyLname = "lname";
@@ -19,7 +20,6 @@ const char* const KeySex = "sex";
 const char* const KeyBirthday = "birthday";
 const char* const KeyAccount = "account";
 const char* const KeySentCount = "sentexpcount";
-const char* const KeyReceivedCount = "main/receivedcount";
 const char* const OptionNamesContext = "User option names";
 } // namespace
 
@@ -51,7 +51,7 @@ QString UserData::passwordHash(const QString& password)
 QString UserData::receivedCountKey(const QString& login)
 {
     // Encoded: a login may hold "/" or "\", which the settings file reads as groups.
-    return QLatin1String(KeyReceivedCount) + QLatin1Char('_')
+    return QLatin1String(ServerKeys::ReceivedCount) + QLatin1Char('_')
         + QString::fromLatin1(login.trimmed().toUtf8().toPercentEncoding());
 }
 
@@ -94,8 +94,9 @@ void UserData::reset()
         bytes = file.readAll();
     if (!bytes.isEmpty()) {
         const QJsonDocument document = QJsonDocument::fromJson(bytes);
-        if (document.isObject() && document.object().contains(QLatin1String(Edition)))
-            parseFunctions(document.object().value(QLatin1String(Edition)).toObject());
+        const QString edition = Deployment::productKey();
+        if (document.isObject() && document.object().contains(edition))
+            parseFunctions(document.object().value(edition).toObject());
     }
 
     setFname(QString());

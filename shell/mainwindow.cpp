@@ -1,5 +1,7 @@
 #include "shell/mainwindow.h"
 
+#include "app/deployment.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +15,7 @@ const char* const ArgumentSeparator = "##########";
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Serantis"));
+    setWindowTitle(QLatin1String(Deployment::ProductName));
     auto* logout = new QAction(tr("Log out"), this);
     logout->setObjectName(QStringLiteral("actionLogout"));
     connect(logout, &QAction::triggered, this, [] { QApplication::exit(LogoutExitCode); });

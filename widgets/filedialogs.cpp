@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/csvfile.h"
+#include "widgets/widgetkeys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,10 +10,6 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTextDocument>
-
-namespace {
-const char* const KeyCurrentPath = "fnamedialog/currentpath";
-}
 
 QString getSaveFileName(
     QWidget* parent, const QString& caption, const QString& fileName, const QString& filter)
@@ -29,7 +26,7 @@ QString getOpenFileName(
 QString getFNameDialog(QWidget* parent, const QString& caption, const QString& fileName,
     const QString& filter, bool save)
 {
-    QString folder = AppConfig::instance()->stringValue(QLatin1String(KeyCurrentPath));
+    QString folder = AppConfig::instance()->stringValue(QLatin1String(WidgetKeys::FileDialogPath));
     if (folder.isEmpty())
         folder = QDir::homePath();
     const QString start = folder + QLatin1Char('/') + fileName;
@@ -37,7 +34,7 @@ QString getFNameDialog(QWidget* parent, const QString& caption, const QString& f
                                 : QFileDialog::getOpenFileName(parent, caption, start, filter);
     if (!chosen.isEmpty())
         AppConfig::instance()->setValue(
-            QLatin1String(KeyCurrentPath), QFileInfo(chosen).absolutePath());
+            QLatin1String(WidgetKeys::FileDialogPath), QFileInfo(chosen).absolutePath());
     return chosen;
 }
 

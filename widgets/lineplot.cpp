@@ -7,6 +7,7 @@
 #include "widgets/legendwidget.h"
 #include "widgets/lineplot_p.h"
 #include "widgets/loneplotscaledialog.h"
+#include "widgets/widgetkeys.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -17,20 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-// Keys of the display options in the settings store.
-const QString KeyLabelColor = QStringLiteral("LabelColor");
-const QString KeyBlockColor = QStringLiteral("BlockColor");
-const QString KeyAddNumbersColor = QStringLiteral("AddNumbersColor");
-const QString KeyGraduation = QStringLiteral("Graduation");
-const QString KeyPrecission = QStringLiteral("Precission");
-const QString KeyFontSize = QStringLiteral("FontSize");
-const QString KeyTitleFontSize = QStringLiteral("TitleFontSize");
-const QString KeyShowSeconds = QStringLiteral("ShowSeconds");
-const QString KeyShowPoints = QStringLiteral("ShowPoints");
-const QString KeyShowHighlightTime = QStringLiteral("ShowHighlightTime");
-} // namespace
 
 LinePlotWidget::LinePlotWidget(QWidget* parent)
     : QFrame(parent)
@@ -594,16 +581,16 @@ void LinePlotWidget::saveToConfig(const QString& group) const
 {
     AppConfig* config = AppConfig::instance();
     config->beginGroup(group);
-    config->setValue(KeyLabelColor, m_d->labelColor);
-    config->setValue(KeyBlockColor, m_d->blockColor);
-    config->setValue(KeyAddNumbersColor, m_d->addNumbersColor);
-    config->setValue(KeyGraduation, m_d->graduation);
-    config->setValue(KeyPrecission, m_d->precission);
-    config->setValue(KeyFontSize, m_d->fontSize);
-    config->setValue(KeyTitleFontSize, m_d->titleFontSize);
-    config->setValue(KeyShowSeconds, m_d->showSeconds);
-    config->setValue(KeyShowPoints, m_d->showPoints);
-    config->setValue(KeyShowHighlightTime, m_d->showHighlightTime);
+    config->setValue(QLatin1String(WidgetKeys::PlotLabelColor), m_d->labelColor);
+    config->setValue(QLatin1String(WidgetKeys::PlotBlockColor), m_d->blockColor);
+    config->setValue(QLatin1String(WidgetKeys::PlotAddNumbersColor), m_d->addNumbersColor);
+    config->setValue(QLatin1String(WidgetKeys::PlotGraduation), m_d->graduation);
+    config->setValue(QLatin1String(WidgetKeys::PlotPrecission), m_d->precission);
+    config->setValue(QLatin1String(WidgetKeys::PlotFontSize), m_d->fontSize);
+    config->setValue(QLatin1String(WidgetKeys::PlotTitleFontSize), m_d->titleFontSize);
+    config->setValue(QLatin1String(WidgetKeys::PlotShowSeconds), m_d->showSeconds);
+    config->setValue(QLatin1String(WidgetKeys::PlotShowPoints), m_d->showPoints);
+    config->setValue(QLatin1String(WidgetKeys::PlotShowHighlightTime), m_d->showHighlightTime);
     config->endGroup();
 }
 
@@ -611,16 +598,20 @@ void LinePlotWidget::loadFromConfig(const QString& group)
 {
     AppConfig* config = AppConfig::instance();
     config->beginGroup(group);
-    m_d->labelColor = config->colorValue(KeyLabelColor, ProgramColors::PRed);
-    m_d->blockColor = config->colorValue(KeyBlockColor, ProgramColors::PLightGreen);
-    m_d->addNumbersColor = config->colorValue(KeyAddNumbersColor, ProgramColors::PLightBlue);
-    m_d->graduation = config->intValue(KeyGraduation, 10);
-    m_d->precission = config->intValue(KeyPrecission, 2);
-    m_d->fontSize = config->intValue(KeyFontSize, 10);
-    m_d->titleFontSize = config->intValue(KeyTitleFontSize, 15);
-    m_d->showSeconds = config->boolValue(KeyShowSeconds, false);
-    m_d->showPoints = config->boolValue(KeyShowPoints, true);
-    m_d->showHighlightTime = config->boolValue(KeyShowHighlightTime, true);
+    m_d->labelColor
+        = config->colorValue(QLatin1String(WidgetKeys::PlotLabelColor), ProgramColors::PRed);
+    m_d->blockColor
+        = config->colorValue(QLatin1String(WidgetKeys::PlotBlockColor), ProgramColors::PLightGreen);
+    m_d->addNumbersColor = config->colorValue(
+        QLatin1String(WidgetKeys::PlotAddNumbersColor), ProgramColors::PLightBlue);
+    m_d->graduation = config->intValue(QLatin1String(WidgetKeys::PlotGraduation), 10);
+    m_d->precission = config->intValue(QLatin1String(WidgetKeys::PlotPrecission), 2);
+    m_d->fontSize = config->intValue(QLatin1String(WidgetKeys::PlotFontSize), 10);
+    m_d->titleFontSize = config->intValue(QLatin1String(WidgetKeys::PlotTitleFontSize), 15);
+    m_d->showSeconds = config->boolValue(QLatin1String(WidgetKeys::PlotShowSeconds), false);
+    m_d->showPoints = config->boolValue(QLatin1String(WidgetKeys::PlotShowPoints), true);
+    m_d->showHighlightTime
+        = config->boolValue(QLatin1String(WidgetKeys::PlotShowHighlightTime), true);
     config->endGroup();
     update();
 }

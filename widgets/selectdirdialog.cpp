@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/utils.h"
 #include "ui_selectdirdialog.h"
+#include "widgets/widgetkeys.h"
 #include "widgets/windowplacement.h"
 
 #include <QFileSystemModel>
@@ -16,7 +17,6 @@
 #include <memory>
 
 namespace {
-const QString currentPathKey = QStringLiteral("selectdirdialog/currentpath");
 const char* startupProperty = "startup";
 // How long after the current folder's siblings arrived late re-sorts still re-centre it.
 constexpr int settleMs = 500;
@@ -40,7 +40,8 @@ SelectDirDialog::SelectDirDialog(QWidget* parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    m_currentPath = AppConfig::instance()->stringValue(currentPathKey);
+    m_currentPath
+        = AppConfig::instance()->stringValue(QLatin1String(WidgetKeys::SelectDirDialogPath));
     if (m_currentPath.isEmpty())
         m_currentPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 
@@ -59,7 +60,7 @@ SelectDirDialog::SelectDirDialog(QWidget* parent)
 
 SelectDirDialog::~SelectDirDialog()
 {
-    AppConfig::instance()->setValue(currentPathKey, m_currentPath);
+    AppConfig::instance()->setValue(QLatin1String(WidgetKeys::SelectDirDialogPath), m_currentPath);
 }
 
 void SelectDirDialog::setFilter(const QString& filter)

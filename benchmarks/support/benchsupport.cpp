@@ -1,5 +1,7 @@
 #include "benchsupport.h"
 
+#include "app/deployment.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -14,7 +16,7 @@ int run(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Serantis"));
+    QCoreApplication::setOrganizationName(QLatin1String(Deployment::OrganisationName));
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

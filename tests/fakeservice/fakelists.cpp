@@ -237,45 +237,45 @@ QJsonValue FakeLists::answer(
     const QString& method, const QJsonObject& params, const QString& login, bool* found)
 {
     *found = true;
-    if (method == key(MethodGetLabels))
+    if (method == key(ServiceMethods::LabelsGetLabels))
         return getLabels(params);
-    if (method == key(MethodAddLabel))
+    if (method == key(ServiceMethods::LabelsAddLabel))
         return addLabelFrom(params);
-    if (method == key(MethodEditLabel))
+    if (method == key(ServiceMethods::LabelsEditLabel))
         return editLabel(params);
-    if (method == key(MethodDeleteLabel))
+    if (method == key(ServiceMethods::LabelsDeleteLabel))
         return deleteLabel(params);
-    if (method == key(MethodGetCards))
+    if (method == key(ServiceMethods::CardsGetCards))
         return getCards(params);
-    if (method == key(MethodGetCard))
+    if (method == key(ServiceMethods::CardsGetCard))
         return getCard(params);
-    if (method == key(MethodAddCard))
+    if (method == key(ServiceMethods::CardsAddCard))
         return addCardFrom(params);
-    if (method == key(MethodEditCard))
+    if (method == key(ServiceMethods::CardsEditCard))
         return editCard(params);
-    if (method == key(MethodDeleteCard))
+    if (method == key(ServiceMethods::CardsDeleteCard))
         return deleteCard(params);
-    if (method == key(MethodFindCard))
+    if (method == key(ServiceMethods::CardsFindCard))
         return findCard(params);
-    if (method == key(MethodGetExpList))
+    if (method == key(ServiceMethods::ExpGetExpList))
         return getSessions(ListKind::CardSessions, params, login);
-    if (method == key(MethodGetLastExpList))
+    if (method == key(ServiceMethods::ExpGetLastExpList))
         return getSessions(ListKind::LastSessions, params, login);
-    if (method == key(MethodGetReceivedExpList))
+    if (method == key(ServiceMethods::ExpGetReceivedExpList))
         return getSessions(ListKind::ReceivedSessions, params, login);
-    if (method == key(MethodEditExp)) {
+    if (method == key(ServiceMethods::ExpEditExp)) {
         QJsonObject fields = params;
         fields.insert(key(KeyId), params.value(key(KeyExpId)));
         fields.remove(key(KeyExpId));
         return editSession(fields);
     }
-    if (method == key(MethodEditExpFields))
+    if (method == key(ServiceMethods::ExpEditExpFields))
         return editSession(params.value(key(KeyFields)).toObject());
-    if (method == key(MethodDeleteExp))
+    if (method == key(ServiceMethods::ExpDeleteExp))
         return deleteSession(params);
-    if (method == key(MethodMoveExp))
+    if (method == key(ServiceMethods::ExpMoveExp))
         return moveSession(params);
-    if (method == key(MethodSendExp))
+    if (method == key(ServiceMethods::ExpSendExp))
         return sendSession(params, login);
     if (method == QLatin1String("exp_uploadExperiment"))
         return uploadSession(params);

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "app/debuglogger.h"
+#include "app/deployment.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,8 +72,8 @@ void prepareEnvironment(const char* argv0)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("Serantis"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("serantis.com"));
+    QCoreApplication::setOrganizationName(QLatin1String(Deployment::OrganisationName));
+    QCoreApplication::setOrganizationDomain(QLatin1String(Deployment::DefaultDomain));
     QCoreApplication::setApplicationVersion(QStringLiteral(GLIMORA_VERSION));
 }
 
