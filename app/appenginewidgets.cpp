@@ -6,6 +6,7 @@
 #include "app/thememanager.h"
 #include "tools/styledebug.h"
 #include "widgets/iconsource.h"
+#include "widgets/toolbaractions.h"
 
 #include <QKeySequence>
 
@@ -32,11 +33,13 @@ AppEngineWidgets::AppEngineWidgets()
         StyleDebug::attach(QKeySequence(QStringLiteral("F5")));
 
     m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(SettingsKeys::LargeIcons), false);
+    setLargeToolIcons(m_largeIcons);
 }
 
 AppEngineWidgets::~AppEngineWidgets()
 {
     AppConfig::instance()->setValue(QLatin1String(SettingsKeys::LargeIcons), m_largeIcons);
+    setLargeToolIcons(false);
     ThemeManager::free();
 }
 
@@ -60,9 +63,7 @@ bool AppEngineWidgets::exists()
 
 QSize AppEngineWidgets::iconSize()
 {
-    if (s_instance && s_instance->largeIcons())
-        return QSize(24, 24);
-    return QSize(16, 16);
+    return toolIconSize();
 }
 
 void AppEngineWidgets::setLargeIcons(bool value)
@@ -70,5 +71,6 @@ void AppEngineWidgets::setLargeIcons(bool value)
     if (m_largeIcons == value)
         return;
     m_largeIcons = value;
+    setLargeToolIcons(value);
     emit largeIconsChanged();
 }

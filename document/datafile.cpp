@@ -119,9 +119,16 @@ bool DataFile::load(const QString& filename)
 {
     reset();
     m_errorText.clear();
-    // The person comes from this document only: one without "userinfo" must neither show
-    // nor later save the previous session's person.
+    // The person comes from this document, or from the caller's fallback for this load; a
+    // document without "userinfo" must neither show nor later save the previous session's
+    // person.
     clearPerson();
+    if (m_fallbackPerson) {
+        setUserName(m_fallbackPerson->name);
+        setUserSex(m_fallbackPerson->sex);
+        setUserBirthday(m_fallbackPerson->birthday);
+        m_fallbackPerson.reset();
+    }
     setFilesize(fileSize(filename));
 
     if (!m_document.load(filename)) {
@@ -151,6 +158,11 @@ bool DataFile::load(const QString& filename)
     loadResults(top);
     setFileName(filename);
     return true;
+}
+
+void DataFile::setFallbackPerson(const QString& name, int sex, const QDate& birthday)
+{
+    m_fallbackPerson = Person {name, sex, birthday};
 }
 
 void DataFile::clearPerson()

@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <optional>
+
 class AnalysisParams;
 class AuraParams;
 class CalibrationParams;
@@ -69,6 +71,10 @@ public:
     // "expinfo". The person's name, sex and birthday are cleared first, so they come only from
     // this document.
     Q_INVOKABLE bool load(const QString& filename);
+    // The person the next load takes when its document has no "userinfo" of its own (a
+    // session from the service carries its person in the card, not in the document). Used by
+    // that one load only.
+    void setFallbackPerson(const QString& name, int sex, const QDate& birthday);
     // Why the last load failed; empty after a successful one.
     QString errorText() const { return m_errorText; }
     // Empties the header (not the person) and marks every result not loaded.
@@ -208,6 +214,13 @@ private:
     GMDDocument m_document;
     QString m_offlineDataString;
     QString m_errorText;
+    struct Person
+    {
+        QString name;
+        int sex = 0;
+        QDate birthday;
+    };
+    std::optional<Person> m_fallbackPerson;
 
     AuraParams* m_aura[2];
     AnalysisParams* m_analysis[2];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/accountkeys.h"
+
 #include <QString>
 
 // The names of the report subsystem in one place: the settings names under which each kind of
@@ -68,12 +70,12 @@ inline constexpr char AuraList[] = "AURALIST";
 inline constexpr char ChakraList[] = "CHAKRALIST";
 
 // Account options the reports read.
-inline constexpr char FunctionUrls[] = "urls";
-inline constexpr char OptionSite[] = "site";
-inline constexpr char OptionSiteName[] = "site_name";
-inline constexpr char FunctionView[] = "view";
-inline constexpr char FunctionScan[] = "scan";
-inline constexpr char OptionOneFingerNotFinger[] = "one_finger_not_finger";
+inline constexpr const char* FunctionUrls = AccountKeys::FunctionUrls;
+inline constexpr const char* OptionSite = AccountKeys::OptionSite;
+inline constexpr const char* OptionSiteName = AccountKeys::OptionSiteName;
+inline constexpr const char* FunctionView = AccountKeys::FunctionView;
+inline constexpr const char* FunctionScan = AccountKeys::FunctionScan;
+inline constexpr const char* OptionOneFingerNotFinger = AccountKeys::OptionOneFingerNotFinger;
 
 // Section choices of the full and the comparison report (settings prefixes).
 inline constexpr char FullReportSections[] = "fullreport/";

@@ -10,11 +10,28 @@ namespace {
 const char* const ClassProperty = "class";
 const QString LeftBorder = QStringLiteral("left_border");
 
+bool s_largeToolIcons = false;
+
 QSize iconSize(bool large)
 {
     return large ? QSize(24, 24) : QSize(16, 16);
 }
 } // namespace
+
+void setLargeToolIcons(bool large)
+{
+    s_largeToolIcons = large;
+}
+
+bool largeToolIcons()
+{
+    return s_largeToolIcons;
+}
+
+QSize toolIconSize()
+{
+    return iconSize(s_largeToolIcons);
+}
 
 QToolButton* addActionToToolBar(
     QToolBar* toolBar, QAction* action, const QString& className, Qt::ToolButtonStyle style)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
 class QAction;
@@ -21,6 +22,11 @@ QWidget* addSpacerToToolBar(QToolBar* toolBar, QAction* before, int width);
 // Gives the first visible tool button (with markFirst) the style class "left_border" and takes
 // it from every other one.
 void correctToolBar(QToolBar* toolBar, bool markFirst);
+// The application's tool-button icon size: 24 x 24 while large icons are on, else 16 x 16. The
+// engine keeps the flag in step with its setting; windows read it without knowing the engine.
+void setLargeToolIcons(bool large);
+bool largeToolIcons();
+QSize toolIconSize();
 // Icon size 24 x 24 (large) or 16 x 16 of every tool button, or tool bar, inside the widget.
 void changeToolButtonsIconsSize(QWidget* widget, bool large);
 void changeToolBarIconsSize(QWidget* widget, bool large);

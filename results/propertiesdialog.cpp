@@ -1,0 +1,53 @@
+#include "results/propertiesdialog.h"
+#include "ui_propertiesdialog.h"
+
+#include "widgets/windowplacement.h"
+
+#include <QMessageBox>
+
+PropertiesDialog::PropertiesDialog(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::PropertiesDialog)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    centerWindowOnDesktop(this);
+}
+
+PropertiesDialog::~PropertiesDialog()
+{
+    delete ui;
+}
+
+void PropertiesDialog::setEditable(bool editable)
+{
+    ui->EditButton->setEnabled(editable);
+}
+
+void PropertiesDialog::on_EditButton_clicked()
+{
+    ui->NameEdit->setReadOnly(false);
+    ui->BirthdayEdit->setReadOnly(false);
+    ui->CommentsEdit->setReadOnly(false);
+    ui->MaleButton->setCheckable(true);
+    ui->FemaleButton->setCheckable(true);
+    ui->buttonBox->setStandardButtons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    ui->EditButton->setEnabled(false);
+}
+
+void PropertiesDialog::on_buttonBox_clicked(QAbstractButton* button)
+{
+    const QDialogButtonBox::ButtonRole role = ui->buttonBox->buttonRole(button);
+    if (role != QDialogButtonBox::AcceptRole) {
+        // Close and Cancel reject through the box's rejected signal, once.
+        if (role != QDialogButtonBox::RejectRole)
+            reject();
+        return;
+    }
+    if (ui->NameEdit->text().trimmed().isEmpty()) {
+        QMessageBox::information(this, tr("Properties"), tr("Please enter name"), QMessageBox::Ok);
+        ui->NameEdit->setFocus();
+        return;
+    }
+    accept();
+}

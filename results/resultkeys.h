@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+
+// Names of the result windows kept in one place: the settings keys they write and the resource
+// pictures they show. The account switches they read are in server/accountkeys.h.
+namespace ResultKeys {
+
+// Settings of the full-scan window.
+inline constexpr char FullScanPalette[] = "viewFullScan/palette";
+inline constexpr char FullScanPaletteAura[] = "viewFullScan/paletteAura";
+inline constexpr char ChakraWidgetGroup[] = "chakrawidget";
+
+// The session document's extension.
+inline constexpr char DocumentExtension[] = "gmd";
+
+// Pictures of the viewer and the windows.
+inline constexpr char OverflowIcon[] = ":/images/icons/chevron-right.svg";
+inline constexpr char FullScreenIcon[] = ":/images/icons/fullscreen.svg";
+inline constexpr char FullScreenExitIcon[] = ":/images/icons/fullscreen-exit.svg";
+inline constexpr char SmallLogo[] = ":/images/logo_small.png";
+inline constexpr char ReportLogo[] = ":/images/logo@2x.png";
+inline constexpr char LoaderAnimation[] = ":/images/loader@2x.gif";
+// The name the products page's loader picture goes by in the page's HTML.
+inline constexpr char LoaderName[] = "gm-wait-loader.gif";
+// Meridian pictures in the order of the session's meridian list.
+inline constexpr char MeridianFolder[] = ":/images/meridians/";
+
+// A name above as a text.
+inline QString key(const char* name)
+{
+    return QLatin1String(name);
+}
+
+} // namespace ResultKeys

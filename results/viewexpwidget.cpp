@@ -1,0 +1,286 @@
+#include "results/viewexpwidget.h"
+#include "ui_propertiesdialog.h"
+#include "ui_viewexpwidget.h"
+
+#include "app/deployment.h"
+#include "app/utilsgui.h"
+#include "document/datafile.h"
+#include "results/expwindow.h"
+#include "results/propertiesdialog.h"
+#include "results/resultkeys.h"
+#include "server/accountkeys.h"
+#include "server/userdata.h"
+#include "widgets/filedialogs.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QShortcut>
+#include <QSplitter>
+#include <QToolBar>
+
+namespace {
+// The cache key of the one empty window shown when the account may not view results.
+constexpr int NoViewKey = -1;
+} // namespace
+
+ViewExpWidget::ViewExpWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_session(new DataFile(this))
+    , ui(new Ui::ViewExpWidget)
+{
+    ui->setupUi(this);
+    clearTopPanel();
+    ui->stackedWidget->setCurrentWidget(ui->LoadingPage);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_fullScreen)
+            on_FullViewButton_clicked();
+    });
+    addAction(ui->actionExport);
+}
+
+ViewExpWidget::~ViewExpWidget()
+{
+    delete ui;
+}
+
+QToolButton* ViewExpWidget::fullViewButton() const
+{
+    return ui->FullViewButton;
+}
+
+ExpWindow* ViewExpWidget::currentWindow() const
+{
+    return qobject_cast<ExpWindow*>(ui->stackedWidget->currentWidget());
+}
+
+bool ViewExpWidget::loadFile(const QString& path, const QString& userName, int userSex,
+    const QDate& userBirthday, int expId, const QString& comments)
+{
+    if (!m_currentPath.isEmpty() && path == m_currentPath)
+        return true;
+    m_currentPath.clear();
+
+    m_session->setFallbackPerson(userName, userSex, userBirthday);
+    if (!m_session->load(path))
+        return false;
+    m_session->setComments(comments);
+    m_session->setExpId(expId);
+
+    clearTopPanel();
+    ExpWindow* window = getExpWindow(m_session->expType());
+    if (!window || !window->loadFile(m_session))
+        return false;
+
+    ui->stackedWidget->setCurrentWidget(window);
+    ui->FullViewButton->setEnabled(true);
+    m_currentToolBar = window->getToolbarWidget();
+    if (m_currentToolBar)
+        m_currentToolBar->show();
+    if (m_fullScreen)
+        addFullScreenEntries();
+    m_currentPath = path;
+    QCoreApplication::postEvent(window, new QResizeEvent(window->size(), window->size()));
+    return true;
+}
+
+void ViewExpWidget::setLoadingProgress(const QString& progress, const QString& prefix)
+{
+    clearTopPanel();
+    ui->LoadingLabel->setText(prefix + QLatin1Char(' ') + progress);
+    ui->stackedWidget->setCurrentWidget(ui->LoadingPage);
+    m_currentPath.clear();
+}
+
+void ViewExpWidget::save() const
+{
+    if (ExpWindow* window = currentWindow())
+        window->saveFile();
+}
+
+bool ViewExpWidget::saveAs()
+{
+    ExpWindow* window = currentWindow();
+    if (!window)
+        return false;
+    const QString filter
+        = tr("%1 files (*.gmd);;All Files (*)").arg(QLatin1String(Deployment::OrganisationName));
+    const QString proposed
+        = m_session->defaultSaveFileName(ResultKeys::key(ResultKeys::DocumentExtension));
+    const QString path = getSaveFileName(this, tr("Save As"), proposed, filter);
+    if (path.isEmpty())
+        return false;
+    if (path != m_session->fileName())
+        m_session->setFileName(path);
+    if (window->saveFile())
+        return true;
+    QMessageBox::warning(this, tr("Save As"), tr("Can't write %1.").arg(path));
+    return false;
+}
+
+bool ViewExpWidget::showProperties(bool editable)
+{
+    auto* dialog = new PropertiesDialog(this);
+    Ui::PropertiesDialog* form = dialog->ui;
+    form->FilenameLabel->setText(
+        m_session->defaultSaveFileName(ResultKeys::key(ResultKeys::DocumentExtension)));
+    form->CreatedLabel->setText(m_session->created().toLocalTime().toString(Qt::TextDate));
+    form->ModifiedLabel->setText(m_session->modified().toLocalTime().toString(Qt::TextDate));
+    form->NameEdit->setText(m_session->userName());
+    if (m_session->userSex() == 0) {
+        form->MaleButton->setChecked(true);
+        form->FemaleButton->setCheckable(false);
+    } else {
+        form->FemaleButton->setChecked(true);
+        form->MaleButton->setCheckable(false);
+    }
+    form->BirthdayEdit->setDate(m_session->userBirthday());
+    form->CommentsEdit->setPlainText(m_session->comments());
+    dialog->setEditable(editable);
+
+    const bool accepted = dialog->exec() == QDialog::Accepted && editable;
+    if (accepted) {
+        m_session->setModified(QDateTime::currentDateTimeUtc());
+        m_session->setUserName(form->NameEdit->text());
+        m_session->setUserSex(form->MaleButton->isChecked() ? 0 : 1);
+        m_session->setUserBirthday(form->BirthdayEdit->date());
+        m_session->setComments(form->CommentsEdit->toPlainText());
+    }
+    delete dialog;
+    return accepted;
+}
+
+void ViewExpWidget::onexpDataChanged(ExpWindow* sender)
+{
+    emit expDataChanged(sender);
+}
+
+void ViewExpWidget::on_actionExport_triggered()
+{
+    saveAs();
+}
+
+ExpWindow* ViewExpWidget::getExpWindow(ExperimentTypes::Type type)
+{
+    const int key
+        = UserData::instance()->checkPermission(AccountKeys::key(AccountKeys::FunctionView))
+        ? int(type)
+        : NoViewKey;
+    if (ExpWindow* window = m_windows.value(key))
+        return window;
+    ExpWindow* window = createExpWindow(key);
+    connect(window, &ExpWindow::expDataChanged, this, &ViewExpWidget::onexpDataChanged);
+    ui->stackedWidget->addWidget(window);
+    window->initTopPanel(ui->ToolBarContainerLayout);
+    m_windows.insert(key, window);
+    return window;
+}
+
+ExpWindow* ViewExpWidget::createExpWindow(int key)
+{
+    switch (key) {
+    default:
+        // Types without a window of their own, and every type without view rights.
+        return new ExpWindow(nullptr, this);
+    }
+}
+
+void ViewExpWidget::clearTopPanel()
+{
+    removeFullScreenEntries();
+    for (int i = 0; i < ui->ToolBarContainerLayout->count(); ++i) {
+        if (QWidget* widget = ui->ToolBarContainerLayout->itemAt(i)->widget())
+            widget->hide();
+    }
+    m_currentToolBar = nullptr;
+    ui->FullViewButton->setEnabled(false);
+}
+
+void ViewExpWidget::addFullScreenEntries()
+{
+    if (!m_currentToolBar || m_titleAction)
+        return;
+    auto* title = new QLabel(QStringLiteral("  ") + m_session->defaultSaveFileName(), this);
+    title->setTextFormat(Qt::PlainText);
+    title->setProperty("class", QStringLiteral("headline"));
+    m_titleAction = m_currentToolBar->addWidget(title);
+    auto* spacer = new QWidget(this);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_spacerAction = m_currentToolBar->addWidget(spacer);
+    auto* logo = new QLabel(this);
+    const int height = ui->FullViewButton->height();
+    logo->setPixmap(loadPixmapFromResource(ResultKeys::key(ResultKeys::SmallLogo))
+                        .scaledToHeight(qMax(1, height - 4), Qt::SmoothTransformation));
+    logo->setMaximumHeight(height);
+    logo->setMargin(2);
+    m_logoAction = m_currentToolBar->addWidget(logo);
+}
+
+void ViewExpWidget::removeFullScreenEntries()
+{
+    // Deleting a widget action deletes the widget it carries.
+    for (QAction** entry : {&m_titleAction, &m_logoAction, &m_spacerAction}) {
+        if (*entry) {
+            if (m_currentToolBar)
+                m_currentToolBar->removeAction(*entry);
+            delete *entry;
+            *entry = nullptr;
+        }
+    }
+}
+
+void ViewExpWidget::on_FullViewButton_clicked()
+{
+    if (m_fullScreen)
+        leaveFullScreen();
+    else
+        enterFullScreen();
+}
+
+void ViewExpWidget::enterFullScreen()
+{
+    // The viewer leaves a placeholder in its splitter; a host without one keeps it in place.
+    auto* splitter = qobject_cast<QSplitter*>(parentWidget());
+    if (!splitter)
+        return;
+    ui->FullViewButton->setText(tr("Back"));
+    ui->FullViewButton->setIcon(QIcon(ResultKeys::key(ResultKeys::FullScreenExitIcon)));
+    addFullScreenEntries();
+    QCoreApplication::processEvents();
+
+    m_formerParent = splitter;
+    m_splitterIndex = splitter->indexOf(this);
+    m_placeholder = new QWidget;
+    splitter->replaceWidget(m_splitterIndex, m_placeholder);
+    setParent(nullptr);
+    showFullScreen();
+    m_fullScreen = true;
+}
+
+void ViewExpWidget::leaveFullScreen()
+{
+    showNormal();
+    if (m_formerParent) {
+        QWidget* replaced = m_formerParent->replaceWidget(m_splitterIndex, this);
+        if (replaced == m_placeholder)
+            delete replaced;
+        show();
+    }
+    ui->FullViewButton->setText(tr("Full screen"));
+    ui->FullViewButton->setIcon(QIcon(ResultKeys::key(ResultKeys::FullScreenIcon)));
+    removeFullScreenEntries();
+    m_fullScreen = false;
+}
+
+void ViewExpWidget::closeEvent(QCloseEvent* event)
+{
+    // A full-screen viewer is left with its button or Escape, never closed.
+    if (m_fullScreen)
+        event->ignore();
+    else
+        event->accept();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+
+// The functions and options of the account's configuration table that the program reads, in
+// one place: switches (UserData::checkPermission), captions (UserData::getTranslated) and
+// addresses (UserData::getFunctionOptionString).
+namespace AccountKeys {
+
+// Functions.
+inline constexpr char FunctionView[] = "view";
+inline constexpr char FunctionScan[] = "scan";
+inline constexpr char FunctionUrls[] = "urls";
+
+// "view": which results may be seen and what may be done with them.
+inline constexpr char OptionFingers[] = "fingers";
+inline constexpr char OptionEfield[] = "efield";
+inline constexpr char OptionEfieldSectors[] = "efield_sectors";
+inline constexpr char OptionChakras[] = "chakras";
+inline constexpr char OptionChakrasDescription[] = "chakras_description";
+inline constexpr char OptionYinYang[] = "yin_yang";
+inline constexpr char OptionVertebras[] = "vertebras";
+inline constexpr char OptionDoshas[] = "doshas";
+inline constexpr char OptionDiagram[] = "diagram";
+inline constexpr char OptionOrgansBalance[] = "organs_balance";
+inline constexpr char OptionOrgansEnergy[] = "organs_energy";
+inline constexpr char OptionAnalysis[] = "analysis";
+inline constexpr char OptionAnalysisBalance[] = "analysis_balance";
+// Spelled so in the account tables.
+inline constexpr char OptionBiorhythms[] = "biorthytms";
+inline constexpr char OptionProducts[] = "products";
+inline constexpr char OptionReport[] = "report";
+inline constexpr char OptionExportToCsv[] = "export_to_csv";
+inline constexpr char OptionShowFingerDeviceInfo[] = "show_finger_device_info";
+// "view" captions.
+inline constexpr char OptionAnalysisName[] = "analysis_name";
+inline constexpr char OptionAnalysisHeader[] = "analysis_header";
+inline constexpr char OptionVertebrasName[] = "vertebras_name";
+
+// "scan": one-finger series are pictures of objects.
+inline constexpr char OptionOneFingerNotFinger[] = "one_finger_not_finger";
+
+// "urls".
+inline constexpr char OptionSite[] = "site";
+inline constexpr char OptionSiteName[] = "site_name";
+inline constexpr char OptionHelp[] = "help";
+
+// A name above as a text.
+inline QString key(const char* name)
+{
+    return QLatin1String(name);
+}
+
+} // namespace AccountKeys

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+// Helpers of the result-window tests.
+namespace ResultsTest {
+
+// Tolerates the offscreen platform's noise about dialogs and full-screen windows.
+void tolerateWindowNoise();
+
+// Opens the test's settings file and gives UserData the account of the fake service's fixture
+// (tests/data/server/service/account.json): every view switch on.
+void useFullAccount();
+// The fixture account's configuration table ("functions").
+QJsonObject fullFunctions();
+// Gives UserData the table.
+void useFunctions(const QJsonObject& functions);
+// The fixture table with the "view" options of the list switched off (an empty name removes
+// the whole "view" function).
+QJsonObject functionsWithout(const QStringList& viewOptions);
+
+// A copy of a fixture document of tests/data/document in the test's home (windows may save it).
+QString sessionCopy(const QString& fixtureName);
+
+} // namespace ResultsTest
