@@ -3,7 +3,7 @@
 #include "app/ellipse.h"
 #include "capture/ellipsepositionwidget.h"
 #include "capture/ellipsepossettings.h"
-#include "capture/framereadout.h"
+#include "capture/framereadoutview.h"
 #include "device/devicecontroller.h"
 #include "device/deviceparameterseditor.h"
 #include "document/fingerparam.h"
@@ -14,7 +14,6 @@
 #include "widgets/imagehistogramwidget.h"
 #include "widgets/windowplacement.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -34,14 +33,9 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     DeviceController* controller = DeviceController::instance();
 
-    auto* palettes = new QActionGroup(this);
-    palettes->setExclusive(true);
-    for (QAction* action :
-        {m_ui->actionShowOriginalImage, m_ui->actionShowOldPalette, m_ui->actionShowNewPalette})
-        palettes->addAction(action);
-    m_ui->ShowOriginalImageButton->setDefaultAction(m_ui->actionShowOriginalImage);
-    m_ui->ShowOldPaletteButton->setDefaultAction(m_ui->actionShowOldPalette);
-    m_ui->ShowNewPaletteButton->setDefaultAction(m_ui->actionShowNewPalette);
+    FrameReadoutView::groupPalettes(this, m_ui->actionShowOriginalImage, m_ui->actionShowOldPalette,
+        m_ui->actionShowNewPalette, m_ui->ShowOriginalImageButton, m_ui->ShowOldPaletteButton,
+        m_ui->ShowNewPaletteButton);
 
     auto* editor = new DeviceParametersEditor(this);
     editor->setWindowTitle(windowTitle());
@@ -184,32 +178,14 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
     m_ellipseEditor->setSectors(m_fingerPanel->getSectorSet());
 
     const FrameReadout values = readFrame(*finger, controller->imageSize());
-    m_ui->MainImageSizeLabel->setText(values.imageSize);
-    m_ui->EllipseDimensionsLabel->setText(values.ellipseDimensions);
-    m_ui->InnerCircleRadiusLabel->setText(values.innerCircleRadius);
-    m_ui->MainAreaLabel->setText(values.area);
-    m_ui->NormAreaLabel->setText(values.normArea);
-    m_ui->MainEnergyLabel->setText(values.energy);
-    m_ui->MainMidIntensityLabel->setText(values.midIntensity);
-    m_ui->InnerNoiseLabel->setText(values.innerNoise);
-    m_ui->InnerNoisePercentLabel->setText(values.innerNoisePercent);
-    m_ui->InnerContourLengthLabel->setText(values.innerContourLength);
-    m_ui->InnerContourRadiusLabel->setText(values.innerContourRadius);
-    m_ui->OuterContourLengthLabel->setText(values.outerContourLength);
-    m_ui->OuterContourRadiusLabel->setText(values.outerContourRadius);
-    m_ui->CoeffEntropyLabel->setText(values.coeffEntropy);
-    m_ui->OuterFormCoeffLabel->setText(values.outerFormCoeff);
+    FrameReadoutView::showValues(this, values);
     m_ui->ParamsContainerWidget->setFixedWidth(m_ui->BaseParamsWidget->sizeHint().width()
         + fontMetrics().horizontalAdvance(QStringLiteral("000")));
 
     m_histogram->loadHistogram(
         m_fingerPanel->getCurrentImagePalette(), finger->spectrum()->spectrum());
     const SpectrumLevels levels = spectrumLevels(m_fingerPanel->spectrum());
-    m_ui->SpectrumMaxIntesityLabel->setText(QString::number(levels.maximum));
-    m_ui->SpectrumMinIntesityLabel->setText(QString::number(levels.minimum));
-    m_ui->SpectrumMeanIntesityLabel->setText(QString::number(levels.mean));
-    m_ui->SpectrumPeakIntesityLabel->setText(QString::number(levels.peak));
-    m_ui->SpectrumWidthLabel->setText(QString::number(levels.width));
+    FrameReadoutView::showLevels(this, levels);
     histogramSelected(-1);
     reloadHistogramColors();
     m_ellipseEditor->setImage(picture);
@@ -218,14 +194,7 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
 
 void CaptureSettingsDialog::histogramSelected(int index)
 {
-    if (index >= 0 && index <= 255) {
-        m_ui->SpectrumHistogramIntesityLabel->setText(QString::number(index));
-        m_ui->SpectrumHistogramPixelCountLabel->setText(
-            QString::number(m_histogram->spectrumValue(index)));
-    } else {
-        m_ui->SpectrumHistogramIntesityLabel->setText(tr("No"));
-        m_ui->SpectrumHistogramPixelCountLabel->setText(tr("No"));
-    }
+    FrameReadoutView::showHistogramPosition(this, m_histogram, index, tr("No"));
     m_ui->SpectrumParamsContainerWidget->setFixedWidth(
         m_ui->SpectrumParamsWidget->sizeHint().width()
         + fontMetrics().horizontalAdvance(QStringLiteral("00")));
