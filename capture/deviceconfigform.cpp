@@ -228,6 +228,7 @@ void DeviceConfigForm::isSerieChanged()
     } else {
         m_ui->SerieNumImagesLabel->hide();
         m_seriesModel.calc();
+        m_ui->SerieTable->resizeColumnsToContents();
     }
     processBusy();
 }
