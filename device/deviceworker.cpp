@@ -176,9 +176,10 @@ Result DeviceWorker::whenIdle(std::function<Result()> work, Result refused)
 
 void DeviceWorker::serveDirectRequests(bool cancel)
 {
-    if (!cancel && m_workMode != IDLE)
-        return;
     for (;;) {
+        // Asked for an operation meanwhile: the rest waits until it is over.
+        if (!cancel && m_workMode != IDLE)
+            return;
         std::shared_ptr<DirectRequest> request;
         {
             std::lock_guard<std::mutex> lock(m_directMutex);
