@@ -77,6 +77,9 @@ inline constexpr const char* FunctionView = AccountKeys::FunctionView;
 inline constexpr const char* FunctionScan = AccountKeys::FunctionScan;
 inline constexpr const char* OptionOneFingerNotFinger = AccountKeys::OptionOneFingerNotFinger;
 
+// The report editor's window geometry, after the settings name.
+inline constexpr char GeometryEdit[] = "/geometry_edit";
+
 // Section choices of the full and the comparison report (settings prefixes).
 inline constexpr char FullReportSections[] = "fullreport/";
 inline constexpr char CompareReportSections[] = "comparefullreport/";

@@ -1,11 +1,11 @@
 #include "reports/smalltexteditorwidget.h"
 
 #include "app/utilsgui.h"
+#include "reports/textformatting.h"
 #include "ui_smalltexteditorwidget.h"
 #include "widgets/toolbaractions.h"
 
 #include <QActionGroup>
-#include <QColorDialog>
 #include <QFile>
 #include <QFontDialog>
 #include <QTextCursor>
@@ -50,16 +50,6 @@ protected:
         return QString::fromUtf8(bytes);
     }
 };
-
-void setColorLine(QToolButton* button, const QColor& color)
-{
-    if (!button)
-        return;
-    if (color.isValid() && color.alpha() != 0)
-        button->setStyleSheet(QString::fromLatin1(ColorLineStyle).arg(color.name()));
-    else
-        button->setStyleSheet(QString());
-}
 
 } // namespace
 
@@ -125,32 +115,23 @@ void SmallTextEditorWidget::setPlaceholderText(const QString& text)
 
 void SmallTextEditorWidget::mergeFormatOnWordOrSelection(const QTextCharFormat& format)
 {
-    QTextCursor cursor = ui->textEdit->textCursor();
-    if (!cursor.hasSelection())
-        cursor.select(QTextCursor::WordUnderCursor);
-    cursor.mergeCharFormat(format);
-    ui->textEdit->mergeCurrentCharFormat(format);
+    TextFormatting::mergeOnWordOrSelection(ui->textEdit, format);
 }
 
 void SmallTextEditorWidget::fontColorChanged(const QColor& color)
 {
-    setColorLine(fontColorButton, color);
+    TextFormatting::setColorLine(fontColorButton, QLatin1String(ColorLineStyle), color);
 }
 
 void SmallTextEditorWidget::fontBgColorChanged(const QColor& color)
 {
-    setColorLine(backgroundButton, color);
+    TextFormatting::setColorLine(backgroundButton, QLatin1String(ColorLineStyle), color);
 }
 
 void SmallTextEditorWidget::on_textEdit_cursorPositionChanged()
 {
-    const Qt::Alignment alignment = ui->textEdit->alignment();
-    if (alignment & Qt::AlignLeft)
-        ui->actionAlign_left->setChecked(true);
-    else if (alignment & Qt::AlignHCenter)
-        ui->actionAlign_center->setChecked(true);
-    else if (alignment & Qt::AlignRight)
-        ui->actionAlign_right->setChecked(true);
+    TextFormatting::checkAlignment(ui->textEdit->alignment(), ui->actionAlign_left,
+        ui->actionAlign_center, ui->actionAlign_right);
 }
 
 void SmallTextEditorWidget::on_actionAlign_left_triggered()
@@ -170,39 +151,26 @@ void SmallTextEditorWidget::on_actionAlign_right_triggered()
 
 void SmallTextEditorWidget::on_actionFont_color_triggered()
 {
-    const QColor color = QColorDialog::getColor(ui->textEdit->textColor(), this, QString());
-    if (!color.isValid())
-        return;
-    QTextCharFormat format;
-    format.setForeground(QBrush(color));
-    mergeFormatOnWordOrSelection(format);
-    fontColorChanged(color);
+    const QColor color = TextFormatting::chooseColor(ui->textEdit, this, false);
+    if (color.isValid())
+        fontColorChanged(color);
 }
 
 void SmallTextEditorWidget::on_actionBackground_triggered()
 {
-    const QColor color
-        = QColorDialog::getColor(ui->textEdit->textBackgroundColor(), this, QString());
-    if (!color.isValid())
-        return;
-    QTextCharFormat format;
-    format.setBackground(QBrush(color));
-    mergeFormatOnWordOrSelection(format);
-    fontBgColorChanged(color);
+    const QColor color = TextFormatting::chooseColor(ui->textEdit, this, true);
+    if (color.isValid())
+        fontBgColorChanged(color);
 }
 
 void SmallTextEditorWidget::on_actionBold_triggered()
 {
-    QTextCharFormat format;
-    format.setFontWeight(ui->actionBold->isChecked() ? QFont::Bold : QFont::Normal);
-    mergeFormatOnWordOrSelection(format);
+    TextFormatting::applyBold(ui->textEdit, ui->actionBold->isChecked());
 }
 
 void SmallTextEditorWidget::on_actionItalic_triggered()
 {
-    QTextCharFormat format;
-    format.setFontItalic(ui->actionItalic->isChecked());
-    mergeFormatOnWordOrSelection(format);
+    TextFormatting::applyItalic(ui->textEdit, ui->actionItalic->isChecked());
 }
 
 void SmallTextEditorWidget::on_actionFont_triggered()
@@ -221,10 +189,6 @@ void SmallTextEditorWidget::on_textEdit_currentCharFormatChanged(const QTextChar
     const QFont font = format.font();
     ui->actionBold->setChecked(font.weight() > QFont::Medium);
     ui->actionItalic->setChecked(font.style() != QFont::StyleNormal);
-    const QBrush foreground = format.foreground();
-    fontColorChanged(
-        foreground.style() != Qt::NoBrush ? foreground.color() : QColor(Qt::transparent));
-    const QBrush background = format.background();
-    fontBgColorChanged(
-        background.style() != Qt::NoBrush ? background.color() : QColor(Qt::transparent));
+    fontColorChanged(TextFormatting::brushColor(format.foreground()));
+    fontBgColorChanged(TextFormatting::brushColor(format.background()));
 }

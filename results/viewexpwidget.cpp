@@ -10,6 +10,8 @@
 #include "results/resultkeys.h"
 #include "server/accountkeys.h"
 #include "server/userdata.h"
+#include "timeseries/medwindow.h"
+#include "timeseries/monwindow.h"
 #include "widgets/filedialogs.h"
 
 #include <QApplication>
@@ -183,6 +185,10 @@ ExpWindow* ViewExpWidget::getExpWindow(ExperimentTypes::Type type)
 ExpWindow* ViewExpWidget::createExpWindow(int key)
 {
     switch (key) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        return new MonWindow(nullptr, this, {0, 1});
+    case ExperimentTypes::MEDITATION_SCAN:
+        return new MedWindow(nullptr, this);
     default:
         // Types without a window of their own, and every type without view rights.
         return new ExpWindow(nullptr, this);

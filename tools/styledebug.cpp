@@ -1,11 +1,13 @@
 #include "tools/styledebug.h"
 
+#include "tools/editstyleform.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
-StyleDebug::StyleDebug(const QKeySequence& sequence, QObject* parent)
+StyleDebug::StyleDebug(QObject* parent, const QKeySequence& key)
     : QObject(parent)
-    , m_sequence(sequence)
+    , sequence(key)
 {
 }
 
@@ -13,13 +15,18 @@ void StyleDebug::attach(const QKeySequence& sequence)
 {
     if (!qApp)
         return;
-    qApp->installEventFilter(new StyleDebug(sequence, qApp));
+    qApp->installEventFilter(new StyleDebug(qApp, sequence));
 }
 
 bool StyleDebug::eventFilter(QObject* watched, QEvent* event)
 {
-    // The editor window itself comes with the diagnostic tools.
-    Q_UNUSED(watched)
-    Q_UNUSED(event)
-    return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (QKeySequence(key->key()) == sequence) {
+            auto* form = new EditStyleForm(nullptr);
+            form->show();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

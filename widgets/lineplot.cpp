@@ -123,12 +123,12 @@ void LinePlotWidget::addValueWithFunction(const QVector<LinePlotValue>* source,
         showEnd();
 }
 
-void LinePlotWidget::addPointsTo(int index, bool repaint)
+void LinePlotWidget::addPointsTo(int index, bool repaint, double value)
 {
     for (LineDataSet& set : m_d->dataSets) {
         while (set.points.size() < index + 1) {
             const int time = set.points.isEmpty() ? 0 : set.points.constLast().time;
-            set.addValue(0.0, time + 1);
+            set.addValue(value, time + 1);
         }
     }
     if (repaint)
@@ -513,6 +513,11 @@ void LinePlotWidget::setLegendWidget(LegendWidget* legend)
     if (legend)
         connect(legend, &LegendWidget::currentRowChanged, this,
             &LinePlotWidget::currentLegendRowChanged, Qt::UniqueConnection);
+}
+
+LegendWidget* LinePlotWidget::getLegendWidget() const
+{
+    return m_legend;
 }
 
 void LinePlotWidget::prepareAll()

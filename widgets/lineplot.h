@@ -43,7 +43,8 @@ public:
     void addValueWithFunction(const QVector<LinePlotValue>* source,
         const QVector<LinePlotValue>* source2, QVariant& state, LinePlotFunction function,
         bool scrollToEnd);
-    void addPointsTo(int index, bool repaint);
+    // Pads every data set up to the index with points of the value, one second apart.
+    void addPointsTo(int index, bool repaint, double value = 0.0);
     void addLabel(const QString& text, int index = -1, bool repaint = true);
     void addLabelToSelected(const QString& text, int index = -1, bool repaint = true);
 
@@ -109,6 +110,7 @@ public:
     double getYMax() const;
 
     void setLegendWidget(LegendWidget* legend);
+    LegendWidget* getLegendWidget() const;
     void prepareAll();
 
     void paintTo(QPainter& painter, const QRect& target, bool dark, bool printing);

@@ -177,81 +177,98 @@ LinePlotLayout LinePlotWidgetPrivate::computeLayout(
 }
 
 namespace {
-// Cuts the segment to the rectangle (Liang-Barsky); false when nothing of it lies inside.
-bool clipSegment(QPoint& from, QPoint& to, const QRect& clip, bool& endCut)
+// The rows one pixel column of a polyline covers: its lowest and highest row, and the first
+// and last row in drawing order (where the line enters and leaves the column).
+struct ColumnRows
 {
-    const double x0 = from.x();
-    const double y0 = from.y();
-    const double dx = to.x() - x0;
-    const double dy = to.y() - y0;
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - clip.left(), clip.right() - x0, y0 - clip.top(), clip.bottom() - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0)
-                return false;
+    int low = 0;
+    int high = 0;
+    int first = 0;
+    int last = 0;
+    bool used = false;
+
+    void add(int row)
+    {
+        if (!used) {
+            low = high = first = row;
+            used = true;
+        }
+        low = std::min(low, row);
+        high = std::max(high, row);
+        last = row;
+    }
+};
+} // namespace
+
+QVector<QLine> LinePlotWidgetPrivate::columnSpans(const QVector<QPoint>& points, const QRect& clip)
+{
+    QVector<QLine> spans;
+    if (points.size() < 2 || clip.isEmpty())
+        return spans;
+    // One column beyond each side of the clip, so the joins at its edges are right.
+    const int left = std::max(points.constFirst().x(), clip.left() - 1);
+    const int right = std::min(points.constLast().x(), clip.right() + 1);
+    if (left > right)
+        return spans;
+    QVector<ColumnRows> columns(right - left + 1);
+    for (int i = 1; i < points.size(); ++i) {
+        const QPoint& a = points.at(i - 1);
+        const QPoint& b = points.at(i);
+        if (b.x() < left)
+            continue;
+        if (a.x() > right)
+            break;
+        if (a.x() == b.x()) {
+            columns[a.x() - left].add(a.y());
+            columns[a.x() - left].add(b.y());
             continue;
         }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
+        const double slope = double(b.y() - a.y()) / (b.x() - a.x());
+        const int from = std::max(a.x(), left);
+        const int to = std::min(b.x(), right);
+        for (int x = from; x <= to; ++x)
+            columns[x - left].add(a.y() + qRound(slope * (x - a.x())));
     }
-    if (t0 > t1)
-        return false;
-    endCut = t1 < 1.0;
-    if (endCut)
-        to = QPoint(qRound(x0 + t1 * dx), qRound(y0 + t1 * dy));
-    if (t0 > 0.0)
-        from = QPoint(qRound(x0 + t0 * dx), qRound(y0 + t0 * dy));
-    return true;
-}
-
-void rasterise(QVector<QPoint>& pixels, QPoint from, QPoint to, bool withLast)
-{
-    int x = from.x();
-    int y = from.y();
-    const int dx = std::abs(to.x() - x);
-    const int dy = -std::abs(to.y() - y);
-    const int sx = x < to.x() ? 1 : -1;
-    const int sy = y < to.y() ? 1 : -1;
-    int error = dx + dy;
-    while (x != to.x() || y != to.y()) {
-        pixels.append(QPoint(x, y));
-        const int e2 = 2 * error;
-        if (e2 >= dy) {
-            error += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            error += dx;
-            y += sy;
+    // Neighbouring columns whose rows do not touch meet half way.
+    for (int c = 0; c + 1 < columns.size(); ++c) {
+        ColumnRows& here = columns[c];
+        ColumnRows& next = columns[c + 1];
+        if (!here.used || !next.used)
+            continue;
+        const qint64 gap = qint64(next.first) - here.last;
+        if (gap > 1 || gap < -1) {
+            const int middle = int(here.last + gap / 2);
+            const int step = gap > 0 ? 1 : -1;
+            here.low = std::min(here.low, middle);
+            here.high = std::max(here.high, middle);
+            next.low = std::min(next.low, middle + step);
+            next.high = std::max(next.high, middle + step);
         }
     }
-    if (withLast)
-        pixels.append(to);
+    spans.reserve(columns.size());
+    for (int c = 0; c < columns.size(); ++c) {
+        const int x = left + c;
+        const ColumnRows& column = columns.at(c);
+        if (!column.used || x < clip.left() || x > clip.right())
+            continue;
+        const int top = std::max(column.low, clip.top());
+        const int bottom = std::min(column.high, clip.bottom());
+        if (top <= bottom)
+            spans.append(QLine(x, top, x, bottom));
+    }
+    return spans;
 }
-} // namespace
 
 void LinePlotWidgetPrivate::drawPolyLine(
     QPainter& painter, const QVector<QPoint>& points, const QRect& clip)
 {
-    // One pixel of margin: the painter's own clip trims what rounding adds.
-    const QRect bounds = clip.adjusted(-1, -1, 1, 1);
-    QVector<QPoint> pixels;
-    pixels.reserve(points.size() * 4);
-    for (int i = 1; i < points.size(); ++i) {
-        QPoint from = points.at(i - 1);
-        QPoint to = points.at(i);
-        bool endCut = false;
-        if (clipSegment(from, to, bounds, endCut))
-            rasterise(pixels, from, to, endCut);
-    }
-    if (!pixels.isEmpty())
-        painter.drawPoints(pixels.constData(), pixels.size());
+    const QVector<QLine> spans = columnSpans(points, clip);
+    if (spans.isEmpty())
+        return;
+    // One-pixel-wide rectangles: a run of one row stays one pixel, whatever the pen.
+    const QBrush brush(painter.pen().color());
+    for (const QLine& span : spans)
+        painter.fillRect(QRect(span.p1(), span.p2()), brush);
 }
 
 void LinePlotWidgetPrivate::drawAddTextValues(

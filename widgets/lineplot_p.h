@@ -3,6 +3,7 @@
 #include "widgets/linedataset.h"
 
 #include <QColor>
+#include <QLine>
 #include <QList>
 #include <QPen>
 #include <QRect>
@@ -71,8 +72,12 @@ public:
     // Draws one row of the Min, Max and Mid block.
     void drawAddTextValues(
         QPainter& painter, QRect& rect, const QString& name, double value, const QPen& pen) const;
-    // The polyline pixel by pixel (Bresenham), each segment without its last pixel. Only the
-    // parts inside the clip rectangle are rasterised.
+    // The polyline (points left to right) as what each pixel column can show: one vertical
+    // run per column from its lowest to its highest row, stretched half way towards the
+    // neighbouring column where the two would not touch. Only the columns and rows inside the
+    // clip rectangle; nothing for fewer than two points. The cost follows the columns, not
+    // the rows a steep series crosses.
+    static QVector<QLine> columnSpans(const QVector<QPoint>& points, const QRect& clip);
     static void drawPolyLine(QPainter& painter, const QVector<QPoint>& points, const QRect& clip);
 
     QList<LineDataSet> dataSets;
@@ -114,6 +119,7 @@ private:
         QPen grid;
         QPen text;
         QPen label;
+        QColor stripe;
     };
 
     void paintLines(QPainter& painter, const QRect& target, const LinePlotLayout& layout,
@@ -124,7 +130,7 @@ private:
         const Pens& pens) const;
     void paintBlock(QPainter& painter, const QRect& target, const LinePlotLayout& layout) const;
     void paintTimeStripes(QPainter& painter, const QRect& target, const LinePlotLayout& layout,
-        int first, int last, int step) const;
+        const Pens& pens, int first, int last, int step) const;
     void paintCalcValues(QPainter& painter, const LinePlotLayout& layout, const Pens& pens,
         const LineDataSet& set) const;
     void paintAxes(QPainter& painter, const LinePlotLayout& layout, const Pens& pens) const;

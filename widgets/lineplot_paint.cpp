@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -23,6 +24,25 @@ QRect plotColumns(const QRect& draw, const QRect& target)
 int indexColumn(const LinePlotLayout& layout, int viewX, int index)
 {
     return layout.drawRect.left() - viewX + index * layout.pointStep;
+}
+
+// The time stripes' colour. Over the plot's own light background it is the blended colour
+// itself, painted opaque: blending half the plot on every paint costs more than the series.
+QColor stripeColor(bool overOwnBackground)
+{
+    QColor stripe = ProgramColors::PLightBlue;
+    stripe.setAlpha(12);
+    if (!overOwnBackground)
+        return stripe;
+    static const QColor blended = [stripe] {
+        QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+        pixel.fill(ProgramColors::POffWhite);
+        QPainter painter(&pixel);
+        painter.fillRect(pixel.rect(), stripe);
+        painter.end();
+        return pixel.pixelColor(0, 0);
+    }();
+    return blended;
 }
 } // namespace
 
@@ -87,6 +107,7 @@ void LinePlotWidgetPrivate::paintTo(
     }
     pens.text = QPen(pens.grid.color());
     pens.label = QPen(labelColor);
+    pens.stripe = stripeColor(!dark && !printing);
 
     const QRect& draw = layout.drawRect;
     drawRect = draw;
@@ -132,13 +153,12 @@ void LinePlotWidgetPrivate::paintValueGrid(
 }
 
 void LinePlotWidgetPrivate::paintTimeStripes(QPainter& painter, const QRect& target,
-    const LinePlotLayout& layout, int first, int last, int step) const
+    const LinePlotLayout& layout, const Pens& pens, int first, int last, int step) const
 {
     const QRect& draw = layout.drawRect;
     painter.save();
     painter.setClipRect(plotColumns(draw, target));
-    QColor stripe = ProgramColors::PLightBlue;
-    stripe.setAlpha(12);
+    const QColor& stripe = pens.stripe;
     const int width = step * layout.pointStep;
     for (int j = first / step; j <= last / step; ++j) {
         if (j % 2 != 0)
@@ -193,7 +213,7 @@ void LinePlotWidgetPrivate::paintLines(QPainter& painter, const QRect& target,
     const int step = timeLabelStep(painter.fontMetrics(), ps);
 
     if (showHighlightTime)
-        paintTimeStripes(painter, target, layout, first, last, step);
+        paintTimeStripes(painter, target, layout, pens, first, last, step);
     paintBlock(painter, target, layout);
     paintValueGrid(painter, target, layout, pens);
 

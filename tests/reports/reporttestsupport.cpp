@@ -7,8 +7,10 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -82,6 +84,14 @@ PdfInfo readPdf(const QByteArray& pdf)
         QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}, &ok);
     info.ok = ok;
     return info;
+}
+
+void chooseFile(QFileDialog* dialog, const QString& path)
+{
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
 }
 
 double colorShare(const QImage& image, const QColor& color, int tolerance)

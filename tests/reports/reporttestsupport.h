@@ -9,6 +9,7 @@
 #include <memory>
 
 class DataFile;
+class QFileDialog;
 
 // Helpers of the report tests.
 namespace ReportTest {
@@ -34,5 +35,9 @@ PdfInfo readPdf(const QByteArray& pdf);
 
 // The share of pixels of the picture near the colour (each channel within the tolerance).
 double colorShare(const QImage& image, const QColor& color, int tolerance = 24);
+
+// Answers a file dialog with the path, typed as a person would: choosing in its list would
+// depend on its folder having been read.
+void chooseFile(QFileDialog* dialog, const QString& path);
 
 } // namespace ReportTest

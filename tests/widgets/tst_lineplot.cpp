@@ -152,7 +152,6 @@ private slots:
         fill(plot, values);
         plot.setScaleX(1);
         QImage image = paint(plot);
-        const int ps = plot.getPointStep();
         QCOMPARE(LinePlotWidgetPrivate::timeLabelStep(plotMetrics(), 10), 12);
         const QRect draw = plot.d()->drawRect;
         const int row = draw.top() + draw.height() / 2; // value 50, pixel by pixel
@@ -160,8 +159,10 @@ private slots:
         QCOMPARE(PlotTest::pixel(image, columnOf(plot, 2) + 1, row), findSuitableColor(0));
         // A missing value pulls the line out of the plot and back.
         QVERIFY(PlotTest::pixel(image, columnOf(plot, 20), row) != findSuitableColor(0));
-        QCOMPARE(PlotTest::pixel(image, columnOf(plot, 20) - ps / 2, draw.bottom() - 2),
-            findSuitableColor(0));
+        // The steep drop is split half way between the columns of points 19 and 20.
+        const QRect drop(QPoint(columnOf(plot, 19), draw.bottom() - 2),
+            QPoint(columnOf(plot, 20), draw.bottom() - 2));
+        QVERIFY(PlotTest::countColor(image, drop, findSuitableColor(0)) > 0);
 
         // Time stripes: every other interval of one time-label step, starting with the first.
         plot.setScaleX(10);
@@ -177,6 +178,42 @@ private slots:
             const QColor colour = PlotTest::pixel(image, x, probeRow);
             QCOMPARE(colour == QColor(Qt::white), interval % 2 == 1);
         }
+    }
+
+    void columnSpans_data()
+    {
+        QTest::addColumn<QVector<QPoint>>("points");
+        QTest::addColumn<QRect>("clip");
+        QTest::addColumn<QVector<QLine>>("spans");
+        const QRect wide(-100, -100, 300, 300);
+        QTest::newRow("flat") << QVector<QPoint> {{0, 5}, {1, 5}, {2, 5}} << wide
+                              << QVector<QLine> {{0, 5, 0, 5}, {1, 5, 1, 5}, {2, 5, 2, 5}};
+        // Steep neighbours meet half way: one run per column, no gap, no overlap.
+        QTest::newRow("spike") << QVector<QPoint> {{0, 0}, {1, 10}, {2, 0}} << wide
+                               << QVector<QLine> {{0, 0, 0, 5}, {1, 5, 1, 10}, {2, 0, 2, 4}};
+        // Points sharing a column become one run from their lowest to their highest row.
+        QTest::newRow("one column") << QVector<QPoint> {{0, 0}, {0, 8}, {0, 3}, {1, 3}} << wide
+                                    << QVector<QLine> {{0, 0, 0, 8}, {1, 3, 1, 3}};
+        // A wider point step fills the columns between the points.
+        QTest::newRow("step 3") << QVector<QPoint> {{0, 0}, {3, 6}} << wide
+                                << QVector<QLine> {
+                                       {0, 0, 0, 1}, {1, 2, 1, 3}, {2, 4, 2, 5}, {3, 6, 3, 6}};
+        QTest::newRow("rows clipped") << QVector<QPoint> {{0, -10}, {1, 20}} << QRect(0, 0, 11, 11)
+                                      << QVector<QLine> {{0, 0, 0, 5}, {1, 6, 1, 10}};
+        QVector<QLine> across;
+        for (int x = 0; x <= 10; ++x)
+            across.append(QLine(x, 0, x, 0));
+        QTest::newRow("columns clipped")
+            << QVector<QPoint> {{-5, 0}, {-4, 0}, {20, 0}} << QRect(0, 0, 11, 11) << across;
+        QTest::newRow("one point") << QVector<QPoint> {{3, 3}} << wide << QVector<QLine>();
+    }
+
+    void columnSpans()
+    {
+        QFETCH(QVector<QPoint>, points);
+        QFETCH(QRect, clip);
+        QFETCH(QVector<QLine>, spans);
+        QCOMPARE(LinePlotWidgetPrivate::columnSpans(points, clip), spans);
     }
 
     void blockLabelsAndBars()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+
+class QCheckBox;
+class QSpinBox;
+
+// Asks for a picture's new size in pixels, keeping its aspect ratio while "Keep ratio" is on.
+class ResizeImageDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    ResizeImageDialog(QWidget* parent, QSize size);
+
+    // The two values after OK; an invalid size when the dialog was cancelled or closed.
+    static QSize getNewSize(QWidget* parent, QSize size);
+
+    QSize newSize() const;
+
+private slots:
+    void widthChanged(int width);
+    void heightChanged(int height);
+    void aspectChanged(bool value);
+
+private:
+    QSpinBox* widthSpin = nullptr;
+    QSpinBox* heightSpin = nullptr;
+    QCheckBox* keepRatioCheck = nullptr;
+    bool updating = false;
+    QSize originalSize = QSize(-1, -1);
+};

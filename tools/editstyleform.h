@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+namespace Ui {
+class EditStyleForm;
+}
+
+// The application's style sheet as plain text; "Apply style" puts the edited text into force
+// for the whole application at once. Nothing is saved. Deletes itself when closed.
+class EditStyleForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EditStyleForm(QWidget* parent = nullptr);
+    ~EditStyleForm() override;
+
+private slots:
+    void on_ApplyButton_clicked();
+
+private:
+    Ui::EditStyleForm* ui;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+
+class QTextDocument;
+
+// The colours of the debug log: program starts, time stamps, picture entries (links to the
+// picture), bracketed and quoted parts, collapsed service messages, device events and known
+// errors.
+class LogHighlighter : public QSyntaxHighlighter
+{
+    Q_OBJECT
+
+public:
+    explicit LogHighlighter(QTextDocument* document);
+
+    // Lighter colours for a dark background.
+    void setDarkColors(bool dark);
+
+    const QRegularExpression imagePattern;
+    const QRegularExpression quotePattern;
+
+protected:
+    void highlightBlock(const QString& text) override;
+
+private:
+    QTextCharFormat separatorFormat;
+    QTextCharFormat stampFormat;
+    QTextCharFormat imageFormat;
+    QTextCharFormat bracketFormat;
+    QTextCharFormat quoteFormat;
+    QTextCharFormat jsonLineFormat;
+    QTextCharFormat eventFormat;
+    QTextCharFormat errorFormat;
+    const QStringList eventPhrases;
+    const QStringList errorPhrases;
+    const QRegularExpression bracketPattern;
+};

@@ -1,0 +1,56 @@
+#include "tools/viewlogswindow.h"
+
+#include "ui_viewlogswindow.h"
+
+#include "app/debuglogger.h"
+#include "tools/logviewer.h"
+#include "widgets/widgethelpers.h"
+
+ViewLogsWindow::ViewLogsWindow(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::ViewLogsWindow)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    DebugLogger* log = DebugLogger::instance();
+    // A missing log simply shows nothing.
+    ui->Logs->load(log->getLogName(), log->getLogPath());
+    ui->QuickNavCombo->addItems(ui->Logs->getEvents());
+    connect(ui->QuickNavCombo, &QComboBox::currentTextChanged, ui->Logs, &LogViewer::scrollToEvent);
+}
+
+ViewLogsWindow::~ViewLogsWindow()
+{
+    delete ui;
+}
+
+LogViewer* ViewLogsWindow::viewer() const
+{
+    return ui->Logs;
+}
+
+void ViewLogsWindow::on_SearchEdit_returnPressed()
+{
+    on_SearchDownButton_clicked();
+}
+
+void ViewLogsWindow::on_SearchDownButton_clicked()
+{
+    ui->Logs->findString(ui->SearchEdit->text(), false, ui->CaseSensitiveCheck->isChecked(),
+        ui->WholeWordsCheck->isChecked());
+}
+
+void ViewLogsWindow::on_SearchUpButton_clicked()
+{
+    ui->Logs->findString(ui->SearchEdit->text(), true, ui->CaseSensitiveCheck->isChecked(),
+        ui->WholeWordsCheck->isChecked());
+}
+
+void ViewLogsWindow::on_ClearAllButton_clicked()
+{
+    if (!askQuestion(this, windowTitle(), tr("Clear all") + QLatin1Char('?')))
+        return;
+    DebugLogger::instance()->clear();
+    ui->Logs->clear();
+    ui->QuickNavCombo->clear();
+}
