@@ -22,6 +22,7 @@ class Ellipse;
 class FingerPanel;
 class FingersGridWidget;
 class GrabImagePreviewWidget;
+class MultiPlotWidget;
 class QLabel;
 class Scanner;
 
@@ -70,6 +71,7 @@ public:
     FingersGridWidget* stressScanGrid() const { return m_stressScanGrid; }
     FingersGridWidget* oneFingerGrid() const { return m_oneFingerGrid; }
     GrabImagePreviewWidget* previewWidget() const { return m_previewWidget; }
+    MultiPlotWidget* multiPlot() const { return m_multiPlot; }
 
     // Whether a point of the live plots repaints them: always from one second on; below it
     // every (500 / interval)-th point, at least every point.
@@ -167,6 +169,7 @@ private:
     std::unique_ptr<Ui::NewExpWidget> ui;
     Calibrator* m_calibrator;
     Scanner* m_scanner;
+    MultiPlotWidget* m_multiPlot;
     FingersGridWidget* m_fullScanGrid;
     FingersGridWidget* m_stressScanGrid;
     FingersGridWidget* m_oneFingerGrid;

@@ -14,6 +14,8 @@
 #include "server/remotecontentsource.h"
 #include "server/userdata.h"
 #include "servertestsupport.h"
+#include "timeseries/graphsform.h"
+#include "timeseries/multiplotwidget.h"
 #include "views/fingerpanel.h"
 #include "views/fingersgridwidget.h"
 #include "widgets/custommessageform.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -252,6 +255,26 @@ private slots:
         QCOMPARE(screen.scanner()->captureDelayTime(), screen.scanner()->fpsInterval(1));
         QVERIFY(screen.findChildren<CaptureSettingsDialog*>().isEmpty());
         QTRY_VERIFY(!DeviceController::instance()->busy());
+    }
+
+    void fullScreenGraphsFollowTheSeries()
+    {
+        NewExpWidget screen(false);
+        screen.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        QVERIFY(QMetaObject::invokeMethod(&screen, "on_EState_OnlyGraphsButton_clicked"));
+        GraphsForm* form = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* graphs = qobject_cast<GraphsForm*>(window))
+                form = graphs;
+        }
+        QVERIFY(form);
+        QVERIFY(form->isFullScreen());
+        const int before = form->plots()->getMaxValuesCount();
+        emit screen.environmentValuesReceived(12000, 90.5, 1700000000, true);
+        QCOMPARE(form->plots()->getMaxValuesCount(), before + 1);
+        QPointer<GraphsForm> closing(form);
+        form->close();
+        QTRY_VERIFY(closing.isNull());
     }
 
     void stopNeedsAYes()
