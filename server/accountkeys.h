@@ -43,7 +43,9 @@ inline constexpr char OptionVertebrasName[] = "vertebras_name";
 // "scan": one-finger series are pictures of objects.
 inline constexpr char OptionOneFingerNotFinger[] = "one_finger_not_finger";
 
-// "database": environment and meditation series may be edited.
+// "database": cards, labels and sessions may be edited; environment and meditation series may
+// be edited.
+inline constexpr char OptionCanEdit[] = "can_edit";
 inline constexpr char OptionCanEditEnvironment[] = "can_edit_environment";
 
 // "addons": the session video.
@@ -53,6 +55,8 @@ inline constexpr char OptionRecordVideo[] = "record_video";
 inline constexpr char OptionSite[] = "site";
 inline constexpr char OptionSiteName[] = "site_name";
 inline constexpr char OptionHelp[] = "help";
+// The update channel's address.
+inline constexpr char OptionUpdate[] = "update";
 
 // A name above as a text.
 inline QString key(const char* name)

@@ -44,10 +44,10 @@ public:
     }
     bool load(DataFile& session) override { return m_loads && session.isOffline(); }
     bool exec() override { return true; }
-    void save(DataFile& session) override
+    bool save(DataFile& session) override
     {
         session.setComments(QStringLiteral("edited"));
-        session.saveFile();
+        return session.saveFile();
     }
 
 private:
