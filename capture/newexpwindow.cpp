@@ -1,22 +1,152 @@
 #include "capture/newexpwindow.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "app/utilsgui.h"
+#include "capture/capturekeys.h"
+#include "capture/newexpwidget.h"
+#include "server/accountkeys.h"
+#include "server/userdata.h"
+#include "widgets/datecombowidget.h"
+#include "widgets/widgethelpers.h"
+#include "widgets/windowplacement.h"
+
+#include "ui_newexpwindow.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
 
 NewExperimentWindow::NewExperimentWindow(QWidget* parent)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::NewExperimentWindow>())
 {
-    setObjectName(QStringLiteral("NewExperimentWindow"));
-    setWindowTitle(tr("New experiment"));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(tr("New experiment"), this);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-    resize(700, 445);
-    setMinimumSize(700, 445);
+    setRTL(this);
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags((windowFlags() | Qt::Window) & ~Qt::WindowContextHelpButtonHint);
+    ui->TopLogoLabel->setPixmap(loadPixmapFromResource(QStringLiteral(":/images/logo.png")));
+    setStyleSheet(styleSheet());
+    centerWindowOnDesktop(this);
+
+    m_birthdayEdit = new DateComboWidget(0, this);
+    m_birthdayEdit->setObjectName(QStringLiteral("BirthdayEdit"));
+    ui->BirthDayControlLayout->insertWidget(0, m_birthdayEdit);
+    ui->BirthDayControlLayout->setStretch(0, 1);
+    ui->BirthDayControlLayout->setStretch(1, 1);
+
+    m_experimentWidget = new NewExpWidget(true, this);
+    connect(m_experimentWidget, &NewExpWidget::expEnded, this, &NewExperimentWindow::expEnded);
+    ui->expContainerLayout->addWidget(m_experimentWidget);
+    ui->stackedWidget->setCurrentWidget(ui->SelectModePage);
+    addAction(ui->actionImportOldFiles);
+
+    const UserData* account = UserData::instance();
+    const QString scan = QLatin1String(AccountKeys::FunctionScan);
+    const struct
+    {
+        QToolButton* button;
+        const char* option;
+        const char* caption;
+    } buttons[] = {
+        {ui->FullScanButton, AccountKeys::OptionFullScan, AccountKeys::OptionFullScanName},
+        {ui->QuickScanButton, AccountKeys::OptionStressTest, AccountKeys::OptionStressTestName},
+        {ui->OneFingerScanButton, AccountKeys::OptionOneFinger, AccountKeys::OptionOneFingerName},
+        {ui->CorvaneButton, AccountKeys::OptionEnvironment, AccountKeys::OptionEnvironmentName},
+        {ui->CalibrationButton, AccountKeys::OptionCalibration, nullptr},
+    };
+    for (const auto& entry : buttons) {
+        const bool shown = account->checkPermission(scan, QLatin1String(entry.option));
+        entry.button->setVisible(shown);
+        if (shown && entry.caption)
+            entry.button->setText(account->getTranslated(scan, QLatin1String(entry.caption)));
+    }
+}
+
+NewExperimentWindow::~NewExperimentWindow() = default;
+
+void NewExperimentWindow::on_FullScanButton_clicked()
+{
+    checkAndBegin(ExperimentTypes::FULL_SCAN);
+}
+
+void NewExperimentWindow::on_QuickScanButton_clicked()
+{
+    checkAndBegin(ExperimentTypes::STRESSTEST_SCAN);
+}
+
+void NewExperimentWindow::on_OneFingerScanButton_clicked()
+{
+    checkAndBegin(ExperimentTypes::ONEFINGER_SCAN);
+}
+
+void NewExperimentWindow::on_CorvaneButton_clicked()
+{
+    checkAndBegin(ExperimentTypes::ENVIRONMENT_SCAN);
+}
+
+void NewExperimentWindow::on_CalibrationButton_clicked()
+{
+    checkAndBegin(ExperimentTypes::CALIBRATION_SCAN);
+}
+
+void NewExperimentWindow::checkAndBegin(ExperimentTypes::Type type)
+{
+    if (type != ExperimentTypes::CALIBRATION_SCAN) {
+        const QString name = ui->InfoNameEdit->text().trimmed();
+        if (name.isEmpty()) {
+            QMessageBox::information(this, tr("Additional info"), tr("Please enter name"));
+            ui->InfoNameEdit->setFocus();
+            return;
+        }
+        m_experimentWidget->setScanNames(ui->InfoNameEdit->text());
+        m_experimentWidget->setUserName(name);
+        m_experimentWidget->setUserSex(ui->InfoMaleButton->isChecked() ? 0 : 1);
+        m_experimentWidget->setUserBirthday(m_birthdayEdit->getDate());
+    }
+    m_currentType = type;
+    m_experimentWidget->beginNewExperiment(type);
+    ui->stackedWidget->setCurrentWidget(ui->ExperimentPage);
+    // The new page's layout is worked out again.
+    resize(width() + 1, height() + 1);
+    resize(width() - 1, height() - 1);
+}
+
+void NewExperimentWindow::expEnded(bool iscalc, bool cancel)
+{
+    Q_UNUSED(cancel)
+    if (!iscalc)
+        return;
+    if (m_currentType != ExperimentTypes::CALIBRATION_SCAN) {
+        QMessageBox::information(this, windowTitle(),
+            tr("Scan has been saved. To see the results, log into the software and click "
+               "<b>Upload</b>."));
+    }
+    ui->stackedWidget->setCurrentWidget(ui->SelectModePage);
+}
+
+bool NewExperimentWindow::refuseLeaving()
+{
+    if (!m_experimentWidget->isExpStarted())
+        return false;
+    QMessageBox::information(this, windowTitle(), tr("Please stop the experiment."));
+    return true;
+}
+
+void NewExperimentWindow::closeEvent(QCloseEvent* event)
+{
+    if (refuseLeaving()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void NewExperimentWindow::reject()
+{
+    if (!refuseLeaving())
+        QDialog::reject();
+}
+
+void NewExperimentWindow::on_actionImportOldFiles_triggered()
+{
+    if (ui->stackedWidget->currentWidget() == ui->ExperimentPage)
+        m_experimentWidget->processImportEvent();
 }

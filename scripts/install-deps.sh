@@ -26,6 +26,10 @@ libmp3lame-dev
 libsoundtouch-dev
 libalglib-dev
 libftdi1-dev
+libavcodec-dev
+libavformat-dev
+libswscale-dev
+libavutil-dev
 libbenchmark-dev
 socat
 xvfb

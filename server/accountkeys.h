@@ -42,6 +42,20 @@ inline constexpr char OptionVertebrasName[] = "vertebras_name";
 
 // "scan": one-finger series are pictures of objects.
 inline constexpr char OptionOneFingerNotFinger[] = "one_finger_not_finger";
+// "scan": the session types offered, and their captions.
+inline constexpr char OptionFullScan[] = "full_scan";
+inline constexpr char OptionFullScanName[] = "full_scan_name";
+inline constexpr char OptionStressTest[] = "stress_test";
+inline constexpr char OptionStressTestName[] = "stress_test_name";
+inline constexpr char OptionOneFinger[] = "one_finger";
+inline constexpr char OptionOneFingerName[] = "one_finger_name";
+inline constexpr char OptionEnvironment[] = "environment";
+inline constexpr char OptionEnvironmentName[] = "environment_name";
+inline constexpr char OptionCalibration[] = "calibration";
+// "scan": the skip time at the start of an environment series (ms) and the pictures a
+// one-finger session needs.
+inline constexpr char OptionEnvironmentSkipTime[] = "environment_skip_time";
+inline constexpr char OptionOneFingerMinImages[] = "one_finger_min_images";
 
 // "database": cards, labels and sessions may be edited; environment and meditation series may
 // be edited.

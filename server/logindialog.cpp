@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
@@ -257,8 +258,10 @@ void LoginDialog::on_WorkOfflineButton_clicked()
 {
     // A login that completed behind the offline window would close this window under it.
     m_manager->cancelLogin();
-    NewExperimentWindow window(this);
-    window.exec();
+    // The window deletes itself when closed; after Escape it goes here.
+    QPointer<NewExperimentWindow> window = new NewExperimentWindow(this);
+    window->exec();
+    delete window;
 }
 
 void LoginDialog::showDeviceConfig()

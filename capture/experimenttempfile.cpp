@@ -1,0 +1,234 @@
+#include "capture/experimenttempfile.h"
+
+#include "app/debuglogger.h"
+#include "app/utils.h"
+#include "capture/capturekeys.h"
+#include "document/datafile.h"
+#include "document/offlinefingercache.h"
+#include "server/contentsourcemanager.h"
+#include "server/downloadsource.h"
+#include "server/rpcworker.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+const QString ExperimentTempFile::FileName = QLatin1String(CaptureKeys::JournalFileName);
+
+namespace {
+// The journal format is fixed: the Qt 5.2 stream, whatever Qt writes it.
+constexpr QDataStream::Version StreamVersion = QDataStream::Qt_5_2;
+
+QString cacheFolder()
+{
+    if (ContentSourceManager* manager = ContentSourceManager::instance()) {
+        if (const DownloadSource* source = manager->getDownloadSource())
+            return source->getCacheDir();
+    }
+    return checkLocalDirectory(QLatin1String(CaptureKeys::CacheFolder));
+}
+
+// The journal at path keeps waiting under a name of its own when it holds rows.
+void setAside(const QString& path)
+{
+    ExperimentTempFile::Contents old;
+    if (!ExperimentTempFile::read(path, old) || old.rows.isEmpty()) {
+        QFile::remove(path);
+        return;
+    }
+    const QString kept
+        = findSuitableFileName(cacheFolder(), QLatin1String(CaptureKeys::KeptJournalPrefix),
+            QLatin1String(CaptureKeys::KeptJournalExtension), false);
+    if (!QFile::rename(path, kept)) {
+        LOG.noquote() << QStringLiteral("Can't keep the series journal %1 as %2").arg(path, kept);
+        return;
+    }
+    LOG.noquote()
+        << QStringLiteral("Series journal of %1 kept as %2 for its upload").arg(old.login, kept);
+}
+
+void uploadJournal(const QString& path, const QString& login)
+{
+    ExperimentTempFile::Contents contents;
+    if (!ExperimentTempFile::read(path, contents))
+        return;
+    if (contents.rows.isEmpty()) {
+        QFile::remove(path);
+        return;
+    }
+    // A journal goes only to the account that recorded it.
+    if (login.isEmpty() || login != contents.login)
+        return;
+    DataFile document;
+    QString journalLogin;
+    int cardId = 0;
+    if (!ExperimentTempFile::getData(path, document, journalLogin, cardId))
+        return;
+    const int result = RPCWorker::syncUpload(document, cardId);
+    if (result == 0) {
+        QFile::remove(path);
+        LOG.noquote() << QStringLiteral("Series journal %1 uploaded").arg(path);
+    } else {
+        LOG.noquote()
+            << QStringLiteral("Can't upload the series journal %1: error %2").arg(path).arg(result);
+    }
+}
+} // namespace
+
+QString ExperimentTempFile::fileName()
+{
+    return cacheFolder() + FileName;
+}
+
+bool ExperimentTempFile::exists()
+{
+    return QFile::exists(fileName());
+}
+
+void ExperimentTempFile::remove()
+{
+    QFile::remove(fileName());
+}
+
+QStringList ExperimentTempFile::keptJournals()
+{
+    const QString folder = cacheFolder();
+    const QFileInfoList files = listDirectory(folder,
+        QLatin1String(CaptureKeys::KeptJournalPrefix) + QLatin1String("*.")
+            + QLatin1String(CaptureKeys::KeptJournalExtension),
+        QString(), QDir::Name);
+    QStringList paths;
+    for (const QFileInfo& file : files)
+        paths.append(file.absoluteFilePath());
+    return paths;
+}
+
+bool ExperimentTempFile::create(const QString& login, int cardId, const QString& userName,
+    int userSex, const QDate& userBirthday, const QString& chipId, const QDateTime& startTime,
+    ExperimentTypes::Type type)
+{
+    const QString path = fileName();
+    if (QFile::exists(path))
+        setAside(path);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        LOG.noquote() << QStringLiteral("Can't create the series journal %1: %2")
+                             .arg(path, file.errorString());
+        return false;
+    }
+    QDataStream out(&file);
+    out.setVersion(StreamVersion);
+    out << login << qint32(cardId) << userName << qint32(userSex) << userBirthday << chipId
+        << startTime.toUTC() << qint32(type);
+    if (out.status() != QDataStream::Ok || !file.commit()) {
+        LOG.noquote() << QStringLiteral("Can't write the series journal %1: %2")
+                             .arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ExperimentTempFile::append(const QString& row)
+{
+    QFile file(fileName());
+    if (!file.exists() || !file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    QDataStream out(&file);
+    out.setVersion(StreamVersion);
+    out << row;
+    file.close();
+    return out.status() == QDataStream::Ok && file.error() == QFileDevice::NoError;
+}
+
+bool ExperimentTempFile::read(const QString& path, Contents& contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    in.setVersion(StreamVersion);
+    in >> contents.login >> contents.cardId >> contents.userName >> contents.userSex
+        >> contents.userBirthday >> contents.chipId >> contents.startTime >> contents.type;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    contents.rows.clear();
+    while (!in.atEnd()) {
+        QString row;
+        in >> row;
+        if (in.status() != QDataStream::Ok)
+            break;
+        contents.rows.append(row);
+    }
+    return true;
+}
+
+int ExperimentTempFile::lengthOf(const QStringList& rows)
+{
+    const QString label = QLatin1String(CaptureKeys::LabelRowPrefix);
+    qint64 first = 0;
+    qint64 last = 0;
+    int dataRows = 0;
+    for (const QString& row : rows) {
+        if (row.startsWith(label))
+            continue;
+        const qint64 time = row.section(QLatin1Char(';'), 0, 0).toLongLong();
+        if (dataRows++ == 0)
+            first = time;
+        last = time;
+    }
+    return rows.size() > 1 ? int(last - first) : 0;
+}
+
+bool ExperimentTempFile::getData(
+    const QString& path, DataFile& document, QString& login, int& cardId)
+{
+    Contents contents;
+    if (!read(path, contents))
+        return false;
+    document.setFileName(path);
+    login = contents.login;
+    cardId = contents.cardId;
+    document.setUserName(contents.userName);
+    document.setUserSex(contents.userSex);
+    document.setUserBirthday(contents.userBirthday);
+    document.setChipId(contents.chipId);
+    document.setCreated(contents.startTime);
+    document.setModified(contents.startTime);
+    document.setExpType(ExperimentTypes::Type(contents.type));
+    document.setIsOffline(true);
+    document.setComments(QString());
+    QString data;
+    for (const QString& row : qAsConst(contents.rows))
+        data += OfflineFingerCache::RecordSeparator + row;
+    document.setOfflineDataString(data);
+    document.setExpLength(
+        contents.type == ExperimentTypes::ENVIRONMENT_SCAN ? lengthOf(contents.rows) : 0);
+    return true;
+}
+
+bool ExperimentTempFile::getData(DataFile& document, QString& login, int& cardId)
+{
+    return getData(fileName(), document, login, cardId);
+}
+
+void ExperimentTempFile::upload(const QString& login)
+{
+    QStringList paths;
+    if (exists())
+        paths.append(fileName());
+    paths.append(keptJournals());
+    for (const QString& path : qAsConst(paths))
+        uploadJournal(path, login);
+}
+
+bool ExperimentTempFile::removeRecorded(const QDateTime& startTime, int cardId)
+{
+    Contents contents;
+    if (!read(fileName(), contents) || contents.startTime != startTime.toUTC()
+        || contents.cardId != cardId)
+        return false;
+    remove();
+    return true;
+}

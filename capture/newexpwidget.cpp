@@ -1,0 +1,830 @@
+#include "capture/newexpwidget.h"
+
+#include "app/colortable.h"
+#include "app/deployment.h"
+#include "app/ellipse.h"
+#include "app/utils.h"
+#include "capture/capturekeys.h"
+#include "capture/grabimagepreviewwidget.h"
+#include "capture/scanner.h"
+#include "device/devicecontroller.h"
+#include "document/fingerparam.h"
+#include "document/spectrum.h"
+#include "server/accountkeys.h"
+#include "server/userdata.h"
+#include "views/fingerpanel.h"
+#include "views/fingersgridwidget.h"
+#include "widgets/custommessageform.h"
+#include "widgets/informationlabel.h"
+#include "widgets/selectdirdialog.h"
+
+#include "ui_newexpwidget.h"
+
+#include <QMessageBox>
+#include <QScrollArea>
+
+#include <cstdlib>
+
+namespace {
+const char* const IndexProperty = "pindex";
+
+QString scanOption(const char* option)
+{
+    return UserData::instance()->getTranslated(
+        QLatin1String(AccountKeys::FunctionScan), QLatin1String(option));
+}
+
+bool itemInsteadOfFinger()
+{
+    return UserData::instance()->checkPermission(QLatin1String(AccountKeys::FunctionScan),
+        QLatin1String(AccountKeys::OptionOneFingerNotFinger));
+}
+} // namespace
+
+NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::NewExpWidget>())
+    , m_offline(offline)
+{
+    ui->setupUi(this);
+
+    m_scanner = new Scanner(this);
+    m_scanner->setOffline(offline);
+
+    installEventFilter(this);
+    ui->Energy_GetDataButton->installEventFilter(this);
+    ui->Params_GetDataButton->installEventFilter(this);
+
+    const QString product = QLatin1String(Deployment::OrganisationName);
+    m_deviceMissingForm = new CustomMessageForm(CustomMessageForm::DeviceMessage,
+        tr("Unable to find your %1 device!").arg(product),
+        tr("Please connect the device to your computer now."), this);
+    m_calibrationFailedForm
+        = new CustomMessageForm(CustomMessageForm::ErrorMessage, tr("Calibration failed!"),
+            tr("Please check the position of the metal cylinder and both contact ends of the "
+               "calibration wire and try again. If this message will appear again - please contact "
+               "your dealer."),
+            this);
+    m_ventilateForm = new CustomMessageForm(CustomMessageForm::WaitMessage,
+        tr("Please take out the metal cylinder insert, ventilate the area around the glass "
+           "electrode and put the metal cylinder insert back.")
+            + QStringLiteral("\n\n") + tr("Next cycle will start in %n second(s)", nullptr, 30),
+        QString(), this);
+    m_preparingResultsForm = new CustomMessageForm(CustomMessageForm::WaitMessage,
+        tr("Preparing your results"), tr("Please be patient. This may take a few moments."), this);
+    m_recalculatingForm = new CustomMessageForm(CustomMessageForm::WaitMessage,
+        tr("Recalculating fingers"), tr("Please be patient. This may take a few moments."), this);
+
+    ui->ErrorLabel->hide();
+    ui->ErrorLabel->setStyle(InformationLabel::Error);
+    ui->ExpcommentWidget->hide();
+    ui->WarningCalibrationLabel->setStyle(InformationLabel::Warning);
+    ui->WarningCalibrationLabel->hide();
+    ui->WarningCalibrationLabel->setText(ui->WarningCalibrationLabel->text()
+        + QStringLiteral(" <a href=\"#\">") + tr("Calibrate") + QStringLiteral("</a>."));
+    connect(ui->WarningCalibrationLabel, &QLabel::linkActivated, this,
+        [this] { beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN); });
+
+    if (offline) {
+        ui->CorvaneImportButton->hide();
+        ui->DeviceInfoButton->hide();
+        ui->EState_OnlyGraphsButton->hide();
+    }
+
+    m_previewWidget = new GrabImagePreviewWidget(this);
+    connect(
+        ui->CorvaneImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
+
+    m_fullScanGrid = new FingersGridWidget();
+    m_fullScanGrid->setupQuorGrid(this, "1setCurrentFinger(FingerType::Type)",
+        "1onEditFingerClicked(FingerType::Type)", nullptr);
+    ui->EnergyPageLayout->addWidget(m_fullScanGrid);
+    connect(ui->EnergyImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
+    if (offline)
+        ui->EnergyImportButton->hide();
+    ui->EnergyErrorFingersLabel->hide();
+
+    m_stressScanGrid = new FingersGridWidget();
+    m_stressScanGrid->setupTwoFingersGrid(this, "1setCurrentFinger(FingerType::Type)",
+        "1onEditFingerClicked(FingerType::Type)", nullptr);
+    ui->ParamsPageLayout->addWidget(m_stressScanGrid);
+    connect(ui->ParamsImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
+
+    ui->CorvaneLabel->setText(scanOption(AccountKeys::OptionEnvironmentName));
+    ui->EnergyLabel->setText(scanOption(AccountKeys::OptionFullScanName));
+    ui->StressTestLabel->setText(scanOption(AccountKeys::OptionStressTestName));
+    ui->OneFingerLabel->setText(scanOption(AccountKeys::OptionOneFingerName));
+    ui->ParamsErrorFingersLabel->hide();
+
+    m_oneFingerGrid = new FingersGridWidget();
+    ui->OneFingerPageLayout->addWidget(m_oneFingerGrid->makeScrollable());
+    connect(
+        ui->OneFingerImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
+
+    for (int finger = 0; finger < FingerType::Count; ++finger)
+        ui->OneFingerSelectFingerCombo->addItem(FingerType::name(FingerType::Type(finger)), finger);
+
+    connect(ui->OneFingerSettingsButton, &QToolButton::clicked, this,
+        &NewExpWidget::on_EnergyStateSettingsButton_clicked);
+
+    if (itemInsteadOfFinger()) {
+        ui->OneFingerSelectFingerWidget->hide();
+        ui->OneFinger_InfoLabel->setText(tr("Place item on the device lens and either press the "
+                                            "spacebar or click on <b>Scan</b>."));
+    } else {
+        ui->OneFingerSettingsButton->hide();
+        ui->OneFinger_ScanSerieButton->hide();
+        ui->OneFinger_SeriePanel->hide();
+    }
+
+    m_calibrationPanel
+        = FingerPanel::create(this, FingerType::FINGER_1R, nullptr, nullptr, nullptr, nullptr);
+    m_calibrationPanel->setNoImageText(QString());
+    m_calibrationPanel->setNoImageFile(QString());
+    m_calibrationPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_calibrationPanel->setShowSectors(false);
+    m_calibrationPanel->setShowContours(false);
+    m_calibrationPanel->setShowEllipse(false);
+    m_calibrationPanel->setShowFingerName(false);
+    m_calibrationPanel->show();
+    ui->CalibrationVerticalLayout->insertWidget(3, m_calibrationPanel);
+    ui->CalibrationProgressWidget->hide();
+
+    if (offline) {
+        m_offlineNoticeLabel = new QLabel(this);
+        m_offlineNoticeLabel->setObjectName(QStringLiteral("offlineNoticeLabel"));
+        m_offlineNoticeLabel->setWordWrap(true);
+        m_offlineNoticeLabel->setText(
+            QStringLiteral("<p align=\"center\" style=\"font-size:14pt;\">%1</p>")
+                .arg(tr("Calculation and visualization not available in offline mode. Conduct "
+                        "Corvane scan offline and log into the %1 software to view results.")
+                         .arg(product)));
+        m_offlineNoticeLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        m_offlineNoticeLabel->setFrameShape(QFrame::StyledPanel);
+        m_offlineNoticeLabel->setFrameShadow(QFrame::Sunken);
+        m_offlineNoticeLabel->setContentsMargins(1, 1, 1, 1);
+        ui->PlotsLayout->addWidget(m_offlineNoticeLabel);
+        ui->EnergyImportButton->hide();
+        ui->ParamsImportButton->hide();
+        ui->OneFingerImportButton->hide();
+        ui->EState_CancelButton->hide();
+        ui->Energy_CancelButton->hide();
+        ui->Params_CancelButton->hide();
+        ui->OneFinger_CancelButton->hide();
+        ui->Calibration_CancelButton->hide();
+        const QList<FingersGridWidget*> grids = findChildren<FingersGridWidget*>();
+        for (FingersGridWidget* grid : grids)
+            grid->setOffline(true);
+        // The strip is not a child until its scroll area is placed.
+        m_oneFingerGrid->setOffline(true);
+    }
+
+    ui->stackedWidget->setCurrentWidget(ui->EnergyPage);
+    addAction(ui->actionSelectDevice);
+
+    Scanner* s = m_scanner;
+    connect(s, &Scanner::connectedChanged, this, &NewExpWidget::deviceConnected);
+    connect(s, &Scanner::isErrorChanged, this, &NewExpWidget::isError);
+    connect(s, &Scanner::isErrorFingersChanged, this, &NewExpWidget::isErrorFingers);
+    connect(s, &Scanner::canScanChanged, this, &NewExpWidget::canScan);
+    connect(s, &Scanner::canStopChanged, this, &NewExpWidget::canStop);
+    connect(s, &Scanner::canResetChanged, this, &NewExpWidget::canReset);
+    connect(s, &Scanner::needToCalibrateChanged, this, &NewExpWidget::needToCalibrate);
+    connect(s, &Scanner::prepare, this, &NewExpWidget::prepare);
+    connect(s, &Scanner::scanningChanged, this, &NewExpWidget::scanning);
+    connect(s, &Scanner::isSerieChanged, this, &NewExpWidget::serieChanged);
+    connect(s, &Scanner::serieCounterChanged, this, &NewExpWidget::serieCounterChanged);
+    connect(s, &Scanner::serieMaxCounterChanged, this, &NewExpWidget::serieCounterChanged);
+    connect(s, &Scanner::isWaitingChanged, this, &NewExpWidget::waiting);
+    connect(s, &Scanner::waitSecondsChanged, this, &NewExpWidget::waitSeconds);
+    for (QToolButton* button :
+        {ui->EnergyResetButton, ui->Params_ResetButton, ui->OneFinger_ResetButton})
+        connect(button, &QToolButton::clicked, s, &Scanner::reset);
+    for (QToolButton* button :
+        {ui->Energy_GetDataButton, ui->Params_GetDataButton, ui->OneFinger_GetDataButton})
+        connect(button, &QToolButton::clicked, s, &Scanner::scan);
+    connect(s, &Scanner::canAnalyzeChanged, this, &NewExpWidget::canAnalyze);
+    for (QToolButton* button :
+        {ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton})
+        connect(button, &QToolButton::clicked, s, &Scanner::calculate);
+    for (QToolButton* button : {ui->EState_CancelButton, ui->Energy_CancelButton,
+             ui->Params_CancelButton, ui->OneFinger_CancelButton})
+        connect(button, &QToolButton::clicked, this, &NewExpWidget::onCancelButtonClicked);
+    connect(ui->OneFinger_StopSerieButton, &QToolButton::clicked, s, &Scanner::stopSerie);
+    connect(ui->CommentsTextEdit, &QPlainTextEdit::textChanged, this,
+        [this] { m_scanner->setComments(ui->CommentsTextEdit->toPlainText().trimmed()); });
+    for (QCheckBox* box :
+        {ui->Energy_AutoCleanCheck, ui->Params_AutoCleanCheck, ui->OneFinger_AutoCleanCheck})
+        connect(box, &QCheckBox::clicked, s, &Scanner::setAutoClean);
+    for (QToolButton* button :
+        {ui->Energy_CleanButton, ui->Params_CleanButton, ui->OneFinger_CleanButton})
+        connect(button, &QToolButton::clicked, s, &Scanner::cleanImages);
+    for (QToolButton* button : {ui->Params_EllipseUpButton, ui->Energy_EllipseUpButton})
+        connect(button, &QToolButton::clicked, s, &Scanner::ellipseUp);
+    connect(s, &Scanner::beginCalculate, this, &NewExpWidget::beginCalculate);
+    connect(s, &Scanner::endCalculate, this, &NewExpWidget::endCalculate);
+    connect(s, &Scanner::imageReceived, this, &NewExpWidget::imageReceived);
+    connect(s, &Scanner::onPreviewChanged, this, &NewExpWidget::onPreview);
+    connect(s, &Scanner::currentFingerChanged, this, &NewExpWidget::currentFingerChanged);
+    connect(s, &Scanner::startUploadFinger, this, &NewExpWidget::startUploadFinger);
+    connect(s, &Scanner::endUploadFinger, this, &NewExpWidget::endUploadFinger);
+    connect(s, &Scanner::panelStateChanged, this, &NewExpWidget::panelStateChanged);
+    connect(s, &Scanner::beginRecalcFingers, this, &NewExpWidget::beginRecalcFingers);
+    connect(s, &Scanner::endRecalcFingers, this, &NewExpWidget::endRecalcFingers);
+    connect(s, &Scanner::autoCleanChanged, this, &NewExpWidget::autoCleanChanged);
+    connect(s, &Scanner::autoCleanEnabledChanged, this, &NewExpWidget::autoCleanEnabledChanged);
+    connect(s, &Scanner::cleanImagesEnabledChanged, this, &NewExpWidget::cleanImagesEnabledChanged);
+
+    deviceConnected();
+    isError();
+    isErrorFingers();
+    canScan();
+    canStop();
+    canReset();
+    canAnalyze();
+    needToCalibrate();
+    waiting();
+    onPreview();
+    canReset();
+    autoCleanChanged();
+    autoCleanEnabledChanged();
+    cleanImagesEnabledChanged();
+
+    DeviceController* controller = DeviceController::instance();
+    connect(
+        controller, &DeviceController::imageReady, this, &NewExpWidget::calibrationImageReceived);
+    connect(ui->Calibration_CancelButton, &QToolButton::clicked, this,
+        &NewExpWidget::onCancelButtonClicked);
+    ui->Calibration_WaitPanel->hide();
+    calibrationWorking();
+    waitingCalibrationChanged();
+
+    connect(
+        controller, &DeviceController::fanSupportedChanged, this, &NewExpWidget::updateFanButtons);
+    connect(controller, &DeviceController::fanOnChanged, this, &NewExpWidget::updateFanButtons);
+    connect(controller, &DeviceController::fanTimerChanged, this, &NewExpWidget::updateFanButtons);
+    updateFanButtons();
+}
+
+NewExpWidget::~NewExpWidget() = default;
+
+// ---- Host operations ---------------------------------------------------------------------
+
+void NewExpWidget::setScanNames(const QString& names)
+{
+    for (QLabel* label : {ui->FullScanUserNameLabel, ui->StressTestScanUserNameLabel,
+             ui->EnvironmentUserNameLabel, ui->OneFingerUserNameLabel})
+        label->setText(names);
+}
+
+void NewExpWidget::setCardId(int cardId)
+{
+    m_scanner->setCardId(cardId);
+}
+
+void NewExpWidget::setUserName(const QString& name)
+{
+    m_scanner->setUserName(name);
+}
+
+void NewExpWidget::setUserSex(int sex)
+{
+    m_scanner->setUserSex(sex);
+}
+
+void NewExpWidget::setUserBirthday(const QDate& birthday)
+{
+    m_scanner->setUserBirthday(birthday);
+}
+
+void NewExpWidget::setCurrentFinger(FingerType::Type finger)
+{
+    m_scanner->setCurrentFinger(finger);
+}
+
+void NewExpWidget::beginNewExperiment(ExperimentTypes::Type type)
+{
+    QWidget* page = nullptr;
+    switch (type) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        page = ui->EnergyStatePage;
+        break;
+    case ExperimentTypes::FULL_SCAN:
+        page = ui->EnergyPage;
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        page = ui->ParamsPage;
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        page = ui->OneFingerPage;
+        break;
+    case ExperimentTypes::CALIBRATION_SCAN:
+        page = ui->CalibrationPage;
+        break;
+    default:
+        return;
+    }
+    ui->CommentsTextEdit->clear();
+    m_scanner->startExperiment(type);
+    if (type == ExperimentTypes::CALIBRATION_SCAN) {
+        m_previewWidget->hide();
+        ui->ExpcommentWidget->hide();
+    } else {
+        ui->ExpcommentWidget->show();
+    }
+    ui->stackedWidget->setCurrentWidget(page);
+}
+
+bool NewExpWidget::isExpStarted() const
+{
+    return m_scanner->expStarted();
+}
+
+void NewExpWidget::addLabel(const QString& label)
+{
+    const QString text = Scanner::cleanLabel(label);
+    if (text.isEmpty())
+        return;
+    m_scanner->addLabel(text);
+}
+
+void NewExpWidget::processImportEvent()
+{
+    const QString folder = SelectDirDialog::path(
+        tr("Select directory containing finger images"), QStringLiteral("*.bmp"), this);
+    if (!folder.isEmpty())
+        m_scanner->import(folder);
+}
+
+// ---- Control rules -----------------------------------------------------------------------
+
+void NewExpWidget::deviceConnected()
+{
+    const bool connected = m_scanner->connected();
+    m_deviceMissingForm->setVisible(!connected);
+    ui->DeviceInfoButton->setEnabled(connected);
+    ui->Calibration_StartButton->setEnabled(connected);
+}
+
+void NewExpWidget::isError()
+{
+    if (m_scanner->isError()) {
+        ui->ErrorLabel->setText(m_scanner->errorString());
+        ui->ErrorLabel->show();
+    } else {
+        ui->ErrorLabel->hide();
+    }
+}
+
+void NewExpWidget::isErrorFingers()
+{
+    QLabel* label = nullptr;
+    if (m_scanner->currentMode() == ExperimentTypes::FULL_SCAN)
+        label = ui->EnergyErrorFingersLabel;
+    else if (m_scanner->currentMode() == ExperimentTypes::STRESSTEST_SCAN)
+        label = ui->ParamsErrorFingersLabel;
+    if (!label)
+        return;
+    if (m_scanner->isErrorFingers()) {
+        label->setText(m_scanner->errorFingersString());
+        label->show();
+    } else {
+        label->hide();
+    }
+}
+
+void NewExpWidget::canScan()
+{
+    const bool can = m_scanner->canScan();
+    ui->StartEStateButton->setEnabled(can);
+    const QList<QWidget*> starts {ui->EnergyStateSettingsButton, ui->Energy_GetDataButton,
+        ui->Params_GetDataButton, ui->OneFinger_GetDataButton};
+    for (QWidget* widget : starts)
+        widget->setEnabled(can);
+    if (can) {
+        QWidget* focus = nullptr;
+        switch (m_scanner->currentMode()) {
+        case ExperimentTypes::ENVIRONMENT_SCAN:
+            focus = ui->StartEStateButton;
+            break;
+        case ExperimentTypes::FULL_SCAN:
+            focus = ui->Energy_GetDataButton;
+            break;
+        case ExperimentTypes::STRESSTEST_SCAN:
+            focus = ui->Params_GetDataButton;
+            break;
+        case ExperimentTypes::ONEFINGER_SCAN:
+            focus = ui->OneFinger_GetDataButton;
+            break;
+        default:
+            break;
+        }
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+    ui->OneFinger_ScanSerieButton->setEnabled(can);
+    ui->OneFingerSettingsButton->setEnabled(can);
+}
+
+void NewExpWidget::canStop()
+{
+    const bool can = m_scanner->canStop();
+    ui->StopEStateButton->setEnabled(can);
+    ui->OneFinger_StopSerieButton->setVisible(can);
+    ui->OneFinger_ImageNumLabel->setVisible(can);
+    ui->ViewEStateTimerLabel->setVisible(can);
+}
+
+void NewExpWidget::canReset()
+{
+    const bool can = m_scanner->canReset();
+    for (QWidget* widget : {ui->EnergyResetButton, ui->Params_ResetButton,
+             ui->OneFinger_ResetButton, ui->EState_CancelButton, ui->EnergyStateSettingsButton})
+        widget->setEnabled(can);
+}
+
+void NewExpWidget::canAnalyze()
+{
+    const bool can = m_scanner->canAnalyze();
+    for (QWidget* widget : {ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton,
+             ui->Params_EllipseUpButton, ui->Energy_EllipseUpButton})
+        widget->setEnabled(can);
+    if (!can)
+        return;
+    const QString text = tr("Scan complete. Please click <b>Analyze</b> to submit.");
+    if (m_scanner->currentMode() == ExperimentTypes::FULL_SCAN)
+        ui->Energy_InfoLabel->setText(text);
+    else if (m_scanner->currentMode() == ExperimentTypes::STRESSTEST_SCAN)
+        ui->Params_InfoLabel->setText(text);
+}
+
+void NewExpWidget::needToCalibrate()
+{
+    ui->WarningCalibrationLabel->setVisible(m_scanner->needToCalibrate());
+}
+
+void NewExpWidget::prepare()
+{
+    switch (m_scanner->currentMode()) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        ui->AddLabelEStateButton->setEnabled(false);
+        ui->EState_OnlyGraphsButton->setEnabled(false);
+        break;
+    case ExperimentTypes::FULL_SCAN:
+        m_fullScanGrid->setNoImage();
+        break;
+    case ExperimentTypes::CALIBRATION_SCAN:
+        calibrationWorking();
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        m_stressScanGrid->setNoImage();
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        m_oneFingerGrid->clear();
+        break;
+    default:
+        break;
+    }
+    canScan();
+}
+
+void NewExpWidget::scanning()
+{
+    QLabel* label = nullptr;
+    QWidget* panel = nullptr;
+    switch (m_scanner->currentMode()) {
+    case ExperimentTypes::FULL_SCAN:
+        label = ui->Energy_WaitLabel;
+        panel = ui->Energy_WaitPanel;
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        label = ui->Params_WaitLabel;
+        panel = ui->Params_WaitPanel;
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        label = ui->OneFinger_WaitLabel;
+        panel = ui->OneFinger_WaitPanel;
+        break;
+    default:
+        return;
+    }
+    label->setText(tr("Please wait..."));
+    panel->setVisible(m_scanner->scanning());
+}
+
+void NewExpWidget::serieChanged()
+{
+    if (m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN)
+        ui->OneFinger_ImageNumLabel->setVisible(m_scanner->isSerie());
+}
+
+void NewExpWidget::serieCounterChanged()
+{
+    if (m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN)
+        ui->OneFinger_ImageNumLabel->setText(QStringLiteral("%1/%2")
+                                                 .arg(m_scanner->serieCounter())
+                                                 .arg(m_scanner->serieMaxCounter()));
+}
+
+void NewExpWidget::waiting()
+{
+    const bool wait = m_scanner->isWaiting();
+    for (QWidget* widget : {static_cast<QWidget*>(ui->EStateWaitLabel), ui->Energy_WaitPanel,
+             ui->Params_WaitPanel, ui->OneFinger_WaitPanel})
+        widget->setVisible(wait);
+    if (m_scanner->currentMode() != ExperimentTypes::ENVIRONMENT_SCAN)
+        return;
+    // Labels may be added from the moment the recording proper begins.
+    ui->AddLabelEStateButton->setEnabled(!wait);
+    ui->EState_OnlyGraphsButton->setEnabled(!wait);
+}
+
+QString NewExpWidget::timerText(int waitSeconds)
+{
+    const QColor colour = waitSeconds > 0 ? ProgramColors::PRed : ProgramColors::PDarkGreen;
+    return QStringLiteral("<font size=\"+3\" color=\"%1\">%2</font>")
+        .arg(colour.name(), secondsToTimeString(quint32(std::abs(waitSeconds)), true));
+}
+
+void NewExpWidget::waitSeconds()
+{
+    const int seconds = m_scanner->waitSeconds();
+    if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN) {
+        ui->ViewEStateTimerLabel->setText(timerText(seconds));
+        ui->AddLabelEStateButton->setEnabled(!m_scanner->isWaiting());
+        ui->EState_OnlyGraphsButton->setEnabled(!m_scanner->isWaiting());
+        return;
+    }
+    const QString text = tr("Please wait %1 seconds...").arg(seconds);
+    switch (m_scanner->currentMode()) {
+    case ExperimentTypes::FULL_SCAN:
+        ui->Energy_WaitLabel->setText(text);
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        ui->Params_WaitLabel->setText(text);
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        ui->OneFinger_WaitLabel->setText(text);
+        break;
+    default:
+        break;
+    }
+}
+
+void NewExpWidget::onPreview()
+{
+    m_previewWidget->setVisible(m_scanner->onPreview());
+}
+
+void NewExpWidget::autoCleanChanged()
+{
+    for (QCheckBox* box :
+        {ui->Energy_AutoCleanCheck, ui->Params_AutoCleanCheck, ui->OneFinger_AutoCleanCheck})
+        box->setChecked(m_scanner->autoClean());
+}
+
+void NewExpWidget::autoCleanEnabledChanged()
+{
+    for (QCheckBox* box :
+        {ui->Energy_AutoCleanCheck, ui->Params_AutoCleanCheck, ui->OneFinger_AutoCleanCheck})
+        box->setEnabled(m_scanner->autoCleanEnabled());
+}
+
+void NewExpWidget::cleanImagesEnabledChanged()
+{
+    for (QToolButton* button :
+        {ui->Energy_CleanButton, ui->Params_CleanButton, ui->OneFinger_CleanButton})
+        button->setEnabled(m_scanner->cleanImagesEnabled());
+}
+
+void NewExpWidget::currentFingerChanged()
+{
+    const FingerType::Type finger = m_scanner->currentFinger();
+    const QString text = tr("Place your <b>%1</b> on the device lens and either press the "
+                            "spacebar or click on <b>Scan</b>.")
+                             .arg(FingerType::longName(finger));
+    switch (m_scanner->currentMode()) {
+    case ExperimentTypes::FULL_SCAN:
+        m_fullScanGrid->setCurrentFinger(int(finger));
+        ui->Energy_InfoLabel->setText(text);
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        m_stressScanGrid->setCurrentFinger(finger == FingerType::FINGER_4L ? 0 : 1);
+        ui->Params_InfoLabel->setText(text);
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        ui->OneFingerSelectFingerCombo->setCurrentIndex(int(finger));
+        break;
+    default:
+        break;
+    }
+}
+
+FingersGridWidget* NewExpWidget::modeGrid() const
+{
+    switch (m_scanner->currentMode()) {
+    case ExperimentTypes::FULL_SCAN:
+        return m_fullScanGrid;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        return m_stressScanGrid;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        return m_oneFingerGrid;
+    default:
+        return nullptr;
+    }
+}
+
+FingerPanel* NewExpWidget::modePanel(int index) const
+{
+    FingersGridWidget* grid = modeGrid();
+    if (!grid)
+        return nullptr;
+    // The finger grids show picture index at that position; the strip finds it by its index.
+    return grid == m_oneFingerGrid ? grid->findPanelByIndex(index) : grid->getPanel(index);
+}
+
+void NewExpWidget::panelStateChanged(int index, FingerCheck::State state)
+{
+    if (FingerPanel* panel = modePanel(index))
+        panel->setPanelState(state);
+}
+
+QString NewExpWidget::oneFingerPanelName(FingerType::Type finger, int index) const
+{
+    return QStringLiteral("%1 %2").arg(
+        itemInsteadOfFinger() ? tr("Image") : FingerType::name(finger), QString::number(index + 1));
+}
+
+void NewExpWidget::startUploadFinger(int index)
+{
+    FingerPanel* panel = modePanel(index);
+    if (!panel && m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN) {
+        const FingerType::Type finger = m_scanner->currentFinger();
+        panel = m_oneFingerGrid->addToRow(0, finger, this, nullptr,
+            "1onEditFingerClicked(FingerType::Type)", "1onRemoveFingerClicked(FingerType::Type)");
+        // The panel carries the index the session stores the picture under.
+        panel->setProperty(IndexProperty, index);
+        panel->setShowRemoveButton(true);
+        panel->setOverrideFingerName(oneFingerPanelName(finger, index));
+    }
+    if (panel)
+        panel->ShowUploadOverlay(true, false);
+}
+
+void NewExpWidget::endUploadFinger(int index, bool iserror)
+{
+    Q_UNUSED(iserror)
+    // A picture that was not sent keeps its panel, marked, until it is sent again.
+    if (FingerPanel* panel = modePanel(index))
+        panel->ShowUploadOverlay(false, false);
+}
+
+void NewExpWidget::beginCalculate()
+{
+    m_preparingResultsForm->show();
+    for (QWidget* widget : {ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton})
+        widget->setEnabled(false);
+}
+
+void NewExpWidget::endCalculate(bool error)
+{
+    m_preparingResultsForm->hide();
+    // Analyze again only with something to analyse: the screen serves the next session too.
+    for (QWidget* widget : {ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton})
+        widget->setEnabled(m_scanner->canAnalyze());
+    if (!error) {
+        emit expEnded(true, false);
+        m_oneFingerGrid->clear();
+        return;
+    }
+    QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try again."));
+}
+
+void NewExpWidget::beginRecalcFingers()
+{
+    ui->OneFingerSelectFingerCombo->setEnabled(false);
+    m_recalculatingForm->show();
+}
+
+void NewExpWidget::endRecalcFingers(bool error)
+{
+    m_recalculatingForm->hide();
+    ui->OneFingerSelectFingerCombo->setEnabled(true);
+    if (error)
+        QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try again."));
+}
+
+void NewExpWidget::onCancelButtonClicked()
+{
+    m_scanner->reset();
+    emit expEnded(false, true);
+}
+
+// ---- Frames ------------------------------------------------------------------------------
+
+bool NewExpWidget::plotRefresh(int intervalMs, int pointsInPlots)
+{
+    if (intervalMs >= 1000)
+        return true;
+    const int step = intervalMs > 0 ? std::max(1, 500 / intervalMs) : 1;
+    return pointsInPlots % step == 0;
+}
+
+void NewExpWidget::setPanelImage(FingerPanel* panel, const QImage& frame, const TSpectrum& spectrum,
+    uchar noiseLevel, const Ellipse* ellipse)
+{
+    panel->setPicture(frame, spectrum, true, true);
+    panel->setNoiseLevel(noiseLevel);
+    panel->setShowEditButton(true);
+    panel->setEllipse(ellipse);
+}
+
+void NewExpWidget::imageReceived(int index)
+{
+    const FingerParam* param = m_scanner->fingerParameters();
+    if (!param)
+        return;
+    const QImage frame = m_scanner->imageFiltered();
+    const TSpectrum spectrum = param->spectrumFiltered()->spectrum();
+    if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN) {
+        if (m_scanner->onPreview())
+            m_previewWidget->setPreviewImage(frame, spectrum);
+        environmentFrame();
+        return;
+    }
+    if (FingerPanel* panel = modePanel(index))
+        setPanelImage(panel, frame, spectrum, param->noiseLevel(), param->ellipse());
+}
+
+void NewExpWidget::environmentFrame()
+{
+    const FingerParam* param = m_scanner->fingerParameters();
+    const int points = 0;
+    const bool refresh = plotRefresh(m_scanner->captureDelayTime(), points);
+    const auto time = unsigned(m_scanner->imageDateTime().toSecsSinceEpoch());
+    emit environmentValuesReceived(param->area(), param->midIntensity(), time, refresh);
+}
+
+void NewExpWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_previewWidget->resizeToParent();
+    for (CustomMessageForm* form : {m_deviceMissingForm, m_calibrationFailedForm, m_ventilateForm,
+             m_preparingResultsForm, m_recalculatingForm})
+        form->resizeToParent();
+}
+
+// ---- Hooks of the screen's actions -------------------------------------------------------
+
+bool NewExpWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    return QWidget::eventFilter(watched, event);
+}
+
+void NewExpWidget::calibrationImageReceived(int currentScanId)
+{
+    Q_UNUSED(currentScanId)
+}
+
+void NewExpWidget::on_StartEStateButton_clicked() { }
+
+void NewExpWidget::on_StopEStateButton_clicked() { }
+
+void NewExpWidget::on_AddLabelEStateButton_clicked() { }
+
+void NewExpWidget::on_EnergyStateSettingsButton_clicked() { }
+
+void NewExpWidget::on_EState_OnlyGraphsButton_clicked() { }
+
+void NewExpWidget::on_OneFinger_ScanSerieButton_clicked() { }
+
+void NewExpWidget::on_OneFingerSelectFingerCombo_currentIndexChanged(int index)
+{
+    Q_UNUSED(index)
+}
+
+void NewExpWidget::onEditFingerClicked(FingerType::Type finger)
+{
+    Q_UNUSED(finger)
+}
+
+void NewExpWidget::onRemoveFingerClicked(FingerType::Type finger)
+{
+    Q_UNUSED(finger)
+}
+
+void NewExpWidget::on_DeviceInfoButton_clicked() { }
+
+void NewExpWidget::on_actionSelectDevice_triggered() { }
+
+void NewExpWidget::on_EnergyFanButton_clicked() { }
+
+void NewExpWidget::on_OneFingerFanButton_clicked() { }
+
+void NewExpWidget::on_ParamsFanButton_clicked() { }
+
+void NewExpWidget::updateFanButtons() { }
+
+void NewExpWidget::calibrationWorking() { }
+
+void NewExpWidget::waitingCalibrationChanged() { }

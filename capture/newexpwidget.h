@@ -1,0 +1,146 @@
+#pragma once
+
+#include "app/experimenttypes.h"
+#include "app/fingercheckstate.h"
+#include "app/fingertype.h"
+#include "capture/statistics.h"
+
+#include <QDate>
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class NewExpWidget;
+}
+
+class CustomMessageForm;
+class Ellipse;
+class FingerPanel;
+class FingersGridWidget;
+class GrabImagePreviewWidget;
+class QLabel;
+class Scanner;
+
+// The capture screen of a new measurement session: one page per session type with its
+// buttons, finger panels and live plots, the message panels laid over it, and the session
+// controller behind it. It mirrors the controller's state as it changes and asks it for every
+// capture, series, import and calculation; it keeps no session state of its own.
+class NewExpWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    NewExpWidget(bool offline, QWidget* parent = nullptr);
+    ~NewExpWidget() override;
+
+    void setScanNames(const QString& names);
+    void setCardId(int cardId);
+    void setUserName(const QString& name);
+    void setUserSex(int sex);
+    void setUserBirthday(const QDate& birthday);
+    void beginNewExperiment(ExperimentTypes::Type type);
+    bool isExpStarted() const;
+    void addLabel(const QString& label);
+
+    Scanner* scanner() const { return m_scanner; }
+    FingersGridWidget* fullScanGrid() const { return m_fullScanGrid; }
+    FingersGridWidget* stressScanGrid() const { return m_stressScanGrid; }
+    FingersGridWidget* oneFingerGrid() const { return m_oneFingerGrid; }
+    GrabImagePreviewWidget* previewWidget() const { return m_previewWidget; }
+
+    // Whether a point of the live plots repaints them: always from one second on; below it
+    // every (500 / interval)-th point, at least every point.
+    static bool plotRefresh(int intervalMs, int pointsInPlots);
+    // The series timer: hours, minutes and seconds of the seconds left (red) or gone (green).
+    static QString timerText(int waitSeconds);
+
+public slots:
+    void processImportEvent();
+    void setCurrentFinger(FingerType::Type finger);
+
+signals:
+    void expEnded(bool iscalc, bool cancel);
+    void environmentValuesReceived(int area, double midIntensity, unsigned time, bool refresh);
+    void expStarted();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void imageReceived(int index);
+    void calibrationImageReceived(int currentScanId);
+    void deviceConnected();
+    void isError();
+    void isErrorFingers();
+    void canScan();
+    void canStop();
+    void canReset();
+    void canAnalyze();
+    void needToCalibrate();
+    void prepare();
+    void scanning();
+    void serieChanged();
+    void serieCounterChanged();
+    void waiting();
+    void waitSeconds();
+    void onCancelButtonClicked();
+    void onPreview();
+    void currentFingerChanged();
+    void startUploadFinger(int index);
+    void endUploadFinger(int index, bool iserror);
+    void panelStateChanged(int index, FingerCheck::State state);
+    void beginCalculate();
+    void endCalculate(bool error);
+    void beginRecalcFingers();
+    void endRecalcFingers(bool error);
+    void autoCleanChanged();
+    void autoCleanEnabledChanged();
+    void cleanImagesEnabledChanged();
+
+    // The series, device, fan, finger-edit and calibration actions of the screen: hooks, to be
+    // filled with those actions and the dialogs they open.
+    void on_StartEStateButton_clicked();
+    void on_StopEStateButton_clicked();
+    void on_AddLabelEStateButton_clicked();
+    void on_EnergyStateSettingsButton_clicked();
+    void on_EState_OnlyGraphsButton_clicked();
+    void on_OneFinger_ScanSerieButton_clicked();
+    void on_OneFingerSelectFingerCombo_currentIndexChanged(int index);
+    void onEditFingerClicked(FingerType::Type finger);
+    void onRemoveFingerClicked(FingerType::Type finger);
+    void on_DeviceInfoButton_clicked();
+    void on_actionSelectDevice_triggered();
+    void on_EnergyFanButton_clicked();
+    void on_OneFingerFanButton_clicked();
+    void on_ParamsFanButton_clicked();
+    void updateFanButtons();
+    void calibrationWorking();
+    void waitingCalibrationChanged();
+
+private:
+    // The grid of the current mode (ten, two or one finger); null for the others.
+    FingersGridWidget* modeGrid() const;
+    // The panel showing picture index in the grid of the current mode.
+    FingerPanel* modePanel(int index) const;
+    void setPanelImage(FingerPanel* panel, const QImage& frame, const TSpectrum& spectrum,
+        uchar noiseLevel, const Ellipse* ellipse);
+    QString oneFingerPanelName(FingerType::Type finger, int index) const;
+    void environmentFrame();
+
+    std::unique_ptr<Ui::NewExpWidget> ui;
+    Scanner* m_scanner;
+    FingersGridWidget* m_fullScanGrid;
+    FingersGridWidget* m_stressScanGrid;
+    FingersGridWidget* m_oneFingerGrid;
+    FingerPanel* m_calibrationPanel;
+    GrabImagePreviewWidget* m_previewWidget;
+    CustomMessageForm* m_deviceMissingForm;
+    CustomMessageForm* m_calibrationFailedForm;
+    CustomMessageForm* m_ventilateForm;
+    CustomMessageForm* m_preparingResultsForm;
+    CustomMessageForm* m_recalculatingForm;
+    QLabel* m_offlineNoticeLabel = nullptr;
+    bool m_offline;
+};

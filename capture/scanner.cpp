@@ -1,0 +1,919 @@
+#include "capture/scanner.h"
+
+#include "app/appconfig.h"
+#include "app/changerule.h"
+#include "app/debuglogger.h"
+#include "app/devicetype.h"
+#include "app/ellipse.h"
+#include "app/utils.h"
+#include "capture/capturekeys.h"
+#include "capture/capturetimes.h"
+#include "capture/ellipsepossettings.h"
+#include "capture/videoencoder.h"
+#include "device/calibrator.h"
+#include "device/devicecontroller.h"
+#include "device/deviceparametersmodel.h"
+#include "document/datafile.h"
+#include "document/fingerparam.h"
+#include "document/offlinefingercache.h"
+#include "server/rpcworker.h"
+
+#include <QFile>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+// Reply codes of "exp_postNewFinger" that still make a captured finger.
+constexpr int FingerAccepted = 0;
+constexpr int FingerFlagged = 1;
+
+// While the session waits for the service, frames are queued; they are handled once the
+// call is over.
+class ServiceCall
+{
+public:
+    ServiceCall(int& calls, QObject* owner, std::function<void()> drain)
+        : m_calls(calls)
+        , m_owner(owner)
+        , m_drain(std::move(drain))
+    {
+        ++m_calls;
+    }
+    ~ServiceCall()
+    {
+        if (--m_calls == 0)
+            QTimer::singleShot(0, m_owner, m_drain);
+    }
+    ServiceCall(const ServiceCall&) = delete;
+    ServiceCall& operator=(const ServiceCall&) = delete;
+
+private:
+    int& m_calls;
+    QObject* m_owner;
+    std::function<void()> m_drain;
+};
+
+bool isFingerSession(ExperimentTypes::Type type)
+{
+    return type == ExperimentTypes::FULL_SCAN || type == ExperimentTypes::STRESSTEST_SCAN
+        || type == ExperimentTypes::ONEFINGER_SCAN;
+}
+} // namespace
+
+const QStringList Scanner::OldFingerNames {QStringLiteral("1R"), QStringLiteral("2R"),
+    QStringLiteral("3R"), QStringLiteral("4R"), QStringLiteral("5R"), QStringLiteral("1L"),
+    QStringLiteral("2L"), QStringLiteral("3L"), QStringLiteral("4L"), QStringLiteral("5L")};
+
+Scanner::Scanner(QObject* parent)
+    : QObject(parent)
+    , m_controller(DeviceController::instance())
+    , m_rpcWorker(new RPCWorker(this))
+    , m_offlineCache(std::make_unique<OfflineFingerCache>())
+    , m_captureTimes(new CaptureTimes(this))
+    , m_startTime(QDateTime::currentDateTime())
+    , m_videoEncoder(new VideoEncoder(this))
+{
+    resetFingerChecks();
+    m_importStep.setSingleShot(true);
+    m_importStep.setInterval(0);
+    connect(&m_importStep, &QTimer::timeout, this, &Scanner::importImage);
+    m_captureTimes->loadFromConfig(QLatin1String(CaptureKeys::CaptureTimesGroup));
+
+    connect(m_controller, &DeviceController::connectedChanged, this, &Scanner::deviceConnected);
+    connect(m_controller, &DeviceController::busyChanged, this,
+        [this] { setBusy(m_controller->busy()); });
+    connect(m_controller, &DeviceController::isSerieChanged, this,
+        [this] { setIsSerie(m_controller->isSerie()); });
+    connect(m_controller, &DeviceController::serieCounterChanged, this,
+        [this] { setSerieCounter(m_controller->serieCounter()); });
+    connect(m_controller, &DeviceController::serieMaxCounterChanged, this,
+        [this] { setSerieMaxCounter(m_controller->serieMaxCounter()); });
+    connect(m_controller, &DeviceController::autoCleanChanged, this, &Scanner::autoCleanChanged);
+    connect(m_controller, &DeviceController::imageReady, this, &Scanner::imageReady);
+    connect(m_controller, &DeviceController::endSerie, this, &Scanner::endSerie);
+    connect(m_controller, &DeviceController::ticker, this, &Scanner::ticker);
+    DeviceParametersModel* parameters = m_controller->parameters();
+    connect(parameters, &QAbstractItemModel::modelReset, this, &Scanner::parametersReload);
+    connect(parameters, &QAbstractItemModel::dataChanged, this, &Scanner::parametersDataChanged);
+
+    setConnected(m_controller->connected());
+    setBusy(m_controller->busy());
+    setIsSerie(m_controller->isSerie());
+    setSerieCounter(m_controller->serieCounter());
+    setSerieMaxCounter(m_controller->serieMaxCounter());
+    parametersReload();
+
+    m_recordVideo = AppConfig::instance()->boolValue(QLatin1String(CaptureKeys::RecordVideo));
+    const int periods[] = {1, 2, 3, 4, 5, 10, 20, 30, 60};
+    for (int seconds : periods) {
+        FPSData entry;
+        entry.frameCount = 1;
+        entry.periodSeconds = seconds;
+        entry.intervalMs = seconds * 1000;
+        entry.caption = seconds == 1 ? tr("Every 1 second") : tr("Every %1 seconds").arg(seconds);
+        m_fpsAll.append(entry);
+    }
+    m_fpsOffered = m_fpsAll;
+    if (m_connected)
+        updateOfferedIntervals();
+}
+
+Scanner::~Scanner()
+{
+    if (m_isVideoRecording)
+        stopVideo(false);
+    m_captureTimes->saveToConfig(QLatin1String(CaptureKeys::CaptureTimesGroup));
+}
+
+// ---- Properties --------------------------------------------------------------------------
+
+template<typename T>
+bool Scanner::assign(T& member, const T& value, void (Scanner::*signal)())
+{
+    if (!ChangeRule::assign(member, value))
+        return false;
+    emit(this->*signal)();
+    return true;
+}
+
+void Scanner::setOffline(bool offline)
+{
+    assign(m_offline, offline, &Scanner::offlineChanged);
+}
+
+void Scanner::setCurrentMode(ExperimentTypes::Type value)
+{
+    assign(m_currentMode, value, &Scanner::currentModeChanged);
+}
+
+void Scanner::setConnected(bool value)
+{
+    assign(m_connected, value, &Scanner::connectedChanged);
+}
+
+void Scanner::setBusy(bool value)
+{
+    assign(m_busy, value, &Scanner::busyChanged);
+}
+
+void Scanner::setExpStarted(bool value)
+{
+    assign(m_expStarted, value, &Scanner::expStartedChanged);
+}
+
+void Scanner::setCanScan(bool value)
+{
+    assign(m_canScan, value, &Scanner::canScanChanged);
+    setNeedToCalibrate(m_controller->connected() && isFingerSession(m_currentMode)
+        && Calibrator::needToCalibrate(m_offline, m_controller->chipId()));
+}
+
+void Scanner::setCanStop(bool value)
+{
+    assign(m_canStop, value, &Scanner::canStopChanged);
+}
+
+void Scanner::setCanReset(bool value)
+{
+    assign(m_canReset, value, &Scanner::canResetChanged);
+}
+
+void Scanner::setCanAnalyze(bool value)
+{
+    assign(m_canAnalyze, value, &Scanner::canAnalyzeChanged);
+}
+
+void Scanner::setScanning(bool value)
+{
+    assign(m_scanning, value, &Scanner::scanningChanged);
+}
+
+void Scanner::setIsSerie(bool value)
+{
+    assign(m_isSerie, value, &Scanner::isSerieChanged);
+}
+
+void Scanner::setSerieCounter(int value)
+{
+    assign(m_serieCounter, value, &Scanner::serieCounterChanged);
+}
+
+void Scanner::setSerieMaxCounter(int value)
+{
+    assign(m_serieMaxCounter, value, &Scanner::serieMaxCounterChanged);
+}
+
+void Scanner::setIncrementFingerIndex(bool value)
+{
+    assign(m_incrementFingerIndex, value, &Scanner::incrementFingerIndexChanged);
+}
+
+void Scanner::setIsWaiting(bool value)
+{
+    assign(m_isWaiting, value, &Scanner::isWaitingChanged);
+}
+
+void Scanner::setWaitSeconds(int value)
+{
+    assign(m_waitSeconds, value, &Scanner::waitSecondsChanged);
+}
+
+void Scanner::setOnPreview(bool value)
+{
+    assign(m_onPreview, value, &Scanner::onPreviewChanged);
+}
+
+void Scanner::setIsVideoRecording(bool value)
+{
+    assign(m_isVideoRecording, value, &Scanner::isVideoRecordingChanged);
+}
+
+void Scanner::setRecordVideo(bool value)
+{
+    if (assign(m_recordVideo, value, &Scanner::recordVideoChanged))
+        AppConfig::instance()->setValue(QLatin1String(CaptureKeys::RecordVideo), value);
+}
+
+void Scanner::setNeedToCalibrate(bool value)
+{
+    assign(m_needToCalibrate, value, &Scanner::needToCalibrateChanged);
+}
+
+void Scanner::setAutoCleanEnabled(bool value)
+{
+    assign(m_autoCleanEnabled, value, &Scanner::autoCleanEnabledChanged);
+}
+
+bool Scanner::autoClean() const
+{
+    return m_controller->autoClean();
+}
+
+void Scanner::setAutoClean(bool value)
+{
+    // The controller announces the change, which this object passes on.
+    m_controller->setAutoClean(value);
+}
+
+void Scanner::setCleanImagesEnabled(bool value)
+{
+    assign(m_cleanImagesEnabled, value, &Scanner::cleanImagesEnabledChanged);
+}
+
+void Scanner::setCardId(int value)
+{
+    assign(m_cardId, value, &Scanner::cardIdChanged);
+}
+
+void Scanner::setUserName(const QString& value)
+{
+    assign(m_userName, value, &Scanner::userNameChanged);
+}
+
+void Scanner::setUserSex(int value)
+{
+    assign(m_userSex, value, &Scanner::userSexChanged);
+}
+
+void Scanner::setUserBirthday(const QDate& value)
+{
+    assign(m_userBirthday, value, &Scanner::userBirthdayChanged);
+}
+
+void Scanner::setComments(const QString& value)
+{
+    assign(m_comments, value, &Scanner::commentsChanged);
+}
+
+void Scanner::setCurrentFinger(FingerType::Type value)
+{
+    assign(m_currentFinger, value, &Scanner::currentFingerChanged);
+}
+
+void Scanner::setCurrentFingerIndex(int value)
+{
+    assign(m_currentFingerIndex, value, &Scanner::currentFingerIndexChanged);
+}
+
+void Scanner::setError(const QString& text)
+{
+    assign(m_errorString, text, &Scanner::errorStringChanged);
+    assign(m_isError, true, &Scanner::isErrorChanged);
+}
+
+void Scanner::clearError()
+{
+    assign(m_isError, false, &Scanner::isErrorChanged);
+    assign(m_errorString, QString(), &Scanner::errorStringChanged);
+}
+
+void Scanner::setErrorFingers(const QString& text)
+{
+    assign(m_errorFingersString, text, &Scanner::errorFingersStringChanged);
+    assign(m_isErrorFingers, !text.isEmpty(), &Scanner::isErrorFingersChanged);
+}
+
+void Scanner::setBattery(int value, bool present)
+{
+    assign(m_batteryPresent, present, &Scanner::batteryPresentChanged);
+    assign(m_battery, value, &Scanner::batteryChanged);
+    assign(m_lowBattery, present && value < LowBatteryLevel, &Scanner::lowBatteryChanged);
+}
+
+QImage Scanner::image() const
+{
+    return m_hasFrame ? m_current.image : m_controller->image();
+}
+
+QImage Scanner::imageFiltered() const
+{
+    return m_hasFrame ? m_current.imageFiltered : m_controller->imageFiltered();
+}
+
+QDateTime Scanner::imageDateTime() const
+{
+    return m_hasFrame ? m_current.time : m_controller->imageDateTime();
+}
+
+uint Scanner::imageDateTimeT() const
+{
+    return uint(imageDateTime().toSecsSinceEpoch());
+}
+
+FingerParam* Scanner::fingerParameters() const
+{
+    return m_hasFrame ? m_current.param.get() : m_controller->fingerParameters();
+}
+
+Scanner::FingerCheckState Scanner::fingerState(int index) const
+{
+    return index >= 0 && index < FingerType::Count ? m_fingerStates[index] : FingerCheck::NO_STATE;
+}
+
+int Scanner::deviceType() const
+{
+    return m_controller->deviceType();
+}
+
+// ---- Battery -----------------------------------------------------------------------------
+
+void Scanner::parametersReload()
+{
+    const QString name = QLatin1String(BatteryParameterName);
+    const bool present = m_controller->parameters()->parameterExists(name);
+    setBattery(present ? m_controller->parameters()->parameter(name).toInt() : 0, present);
+}
+
+void Scanner::parametersDataChanged(
+    const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles)
+{
+    if (!roles.contains(DeviceParametersModel::ValueRole))
+        return;
+    const DeviceParametersModel* model = m_controller->parameters();
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (model->data(index, DeviceParametersModel::NameRole).toString()
+            == QLatin1String(BatteryParameterName)) {
+            setBattery(model->data(index, DeviceParametersModel::ValueRole).toInt(), true);
+            return;
+        }
+    }
+}
+
+// ---- Connection and session start --------------------------------------------------------
+
+bool Scanner::scanAllowed() const
+{
+    return m_controller->connected() && !m_uploading;
+}
+
+void Scanner::deviceConnected()
+{
+    setConnected(m_controller->connected());
+    setCanScan(scanAllowed());
+    setCanReset(true);
+    setScanning(false);
+    setIsWaiting(false);
+    setWaitSeconds(0);
+    setOnPreview(false);
+    if (m_connected)
+        updateOfferedIntervals();
+}
+
+void Scanner::updateOfferedIntervals()
+{
+    const bool firstGeneration = m_controller->deviceType() == DeviceType::GLIMORA;
+    m_captureTimes->applyDefaults(firstGeneration ? CaptureTimes::FirstGeneration : 2);
+    m_fpsOffered.clear();
+    for (const FPSData& entry : qAsConst(m_fpsAll)) {
+        if (!firstGeneration || entry.intervalMs >= 5000)
+            m_fpsOffered.append(entry);
+    }
+}
+
+void Scanner::resetFingerChecks()
+{
+    for (int i = 0; i < FingerType::Count; ++i) {
+        m_fingerStates[i] = FingerCheck::NO_STATE;
+        m_checkData[i] = FingerCheckData();
+    }
+    m_unsent.clear();
+}
+
+void Scanner::startExperiment(ExperimentTypes::Type type)
+{
+    setCurrentMode(type);
+    clearError();
+    setErrorFingers(QString());
+    setExpStarted(false);
+    setCanScan(true);
+    setCanStop(false);
+    setCanReset(true);
+    setCanAnalyze(false);
+    setScanning(false);
+    setIsWaiting(false);
+    setWaitSeconds(0);
+    setAutoCleanEnabled(true);
+    setCleanImagesEnabled(false);
+    resetFingerChecks();
+    deviceConnected();
+    if (isFingerSession(type)) {
+        m_currentFinger = type == ExperimentTypes::STRESSTEST_SCAN ? FingerType::FINGER_4L
+                                                                   : FingerType::FINGER_1R;
+        emit currentFingerChanged();
+    }
+    setCurrentFingerIndex(-1);
+    emit prepare();
+}
+
+void Scanner::reset()
+{
+    startExperiment(m_currentMode);
+}
+
+QString Scanner::cacheFolder() const
+{
+    return checkLocalDirectory(QLatin1String(CaptureKeys::CacheFolder));
+}
+
+void Scanner::clearSessionData()
+{
+    m_environmentData.clear();
+    m_firstDataTime = 0;
+    m_lastDataTime = 0;
+    m_dataRowCount = 0;
+    m_offlineCache->clear();
+    resetFingerChecks();
+    m_startTime = QDateTime::currentDateTime();
+}
+
+QString Scanner::startMessage(int code, int expId) const
+{
+    switch (code) {
+    case 0:
+        return expId < 0 ? tr("Can't create experiment on server, please contact administrator.")
+                         : QString();
+    case 1:
+        return tr("Invalid login or password. Please try again.");
+    case 2:
+        return tr("Incorrect password, please try again.");
+    case 6:
+        return tr("Access denied.");
+    case -1:
+        return tr("Please check internet connection.");
+    default:
+        return tr("The server refused to create the experiment (error %1).").arg(code);
+    }
+}
+
+bool Scanner::prepareToStart()
+{
+    if (m_expStarted)
+        return true;
+    if (m_offline || m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        clearSessionData();
+        setExpStarted(true);
+        return true;
+    }
+    // The session exists on the service before anything of the previous one is dropped: a
+    // refused start leaves the cache as it was.
+    int expId = -1;
+    int code = -1;
+    {
+        const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+        code = m_rpcWorker->startExperiment(
+            m_cardId, expId, m_currentMode, QString(), m_controller->chipId());
+    }
+    m_expId = expId;
+    if (code == 0 && expId >= 0) {
+        clearSessionData();
+        setExpStarted(true);
+        emit expIdChanged();
+        return true;
+    }
+    setError(startMessage(code, expId));
+    emit expIdChanged();
+    return false;
+}
+
+// ---- One capture -------------------------------------------------------------------------
+
+void Scanner::scan()
+{
+    setCanScan(false);
+    setCanReset(false);
+    setScanning(true);
+    if (prepareToStart()) {
+        setCanAnalyze(false);
+        m_controller->getImage(0);
+        return;
+    }
+    setCanScan(true);
+    setCanReset(true);
+    setScanning(false);
+}
+
+Scanner::Frame Scanner::takeFrame() const
+{
+    Frame frame;
+    frame.image = m_controller->image();
+    frame.imageFiltered = m_controller->imageFiltered();
+    frame.time = m_controller->imageDateTime();
+    frame.inSerie = m_isSerie;
+    // The controller replaces its result with every frame, also while an upload waits: each
+    // frame keeps its own copy of the analysis (without the palette pictures).
+    frame.param = std::make_shared<FingerParam>();
+    frame.param->load(m_controller->calcParams(), QImage());
+    if (m_controller->isCustomEllipse()) {
+        frame.ellipseText = QStringLiteral("ellipse{%1}")
+                                .arg(m_controller->customEllipse()->toString(QStringLiteral("|")));
+    } else if (!m_controller->ellipsePosSettings()->isAuto()) {
+        frame.ellipseText = QStringLiteral("ellipse{%1}")
+                                .arg(m_controller->ellipsePosSettings()->ellipse()->toString(
+                                    QStringLiteral("|")));
+    }
+    frame.deviceState = m_controller->deviceStringState();
+    return frame;
+}
+
+void Scanner::imageReady(int currentScanId)
+{
+    if (currentScanId != 0)
+        return;
+    m_frames.enqueue(takeFrame());
+    // Frames that come while the session waits for the service are handled after it, in
+    // order.
+    if (m_serviceCalls == 0)
+        drainFrames();
+}
+
+void Scanner::drainFrames()
+{
+    if (m_handlingFrames || m_serviceCalls > 0)
+        return;
+    m_handlingFrames = true;
+    while (!m_frames.isEmpty()) {
+        m_current = m_frames.dequeue();
+        m_hasFrame = true;
+        m_importInFlight = false;
+        handleFrame(m_current);
+        queueImportStep();
+    }
+    m_handlingFrames = false;
+    if (m_endSeriePending) {
+        m_endSeriePending = false;
+        finishSerie();
+    }
+}
+
+void Scanner::queueImportStep()
+{
+    if (!m_importStep.isActive())
+        m_importStep.start();
+}
+
+void Scanner::handleFrame(const Frame& frame)
+{
+    if (frame.inSerie) {
+        if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN)
+            handleEnvironmentFrame(frame);
+        else if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN && frame.param->midIntensity() > 0
+            && frame.param->area() > 0)
+            processReceivedFinger();
+        return;
+    }
+    if (isFingerSession(m_currentMode))
+        handleFingerFrame(frame);
+}
+
+void Scanner::handleFingerFrame(const Frame& frame)
+{
+    setCanStop(false);
+    setCanReset(true);
+    setScanning(false);
+    setAutoCleanEnabled(false);
+    const int wait = m_captureTimes->energyWaitTime();
+    if (wait < 1) {
+        setCanScan(scanAllowed());
+    } else {
+        setIsWaiting(true);
+        setCanScan(false);
+        setWaitSeconds(wait / 1000);
+    }
+    // A frame without glow only ends the capture.
+    if (frame.param->midIntensity() <= 0 || frame.param->area() <= 0)
+        return;
+    processReceivedFinger();
+    if (!allDataGet()) {
+        setCleanImagesEnabled(false);
+        setCanAnalyze(false);
+        return;
+    }
+    setCleanImagesEnabled(m_importQueue.isEmpty() && !autoClean());
+    setCanAnalyze(true);
+    if (!m_offline
+        && (m_currentMode == ExperimentTypes::FULL_SCAN
+            || m_currentMode == ExperimentTypes::STRESSTEST_SCAN))
+        runPlacementCheck();
+}
+
+void Scanner::runPlacementCheck()
+{
+    const int count = m_currentMode == ExperimentTypes::FULL_SCAN ? FingerType::Count : 2;
+    for (int i = 0; i < count; ++i)
+        emit panelStateChanged(i, m_fingerStates[i]);
+    QVector<int> list;
+    QString text;
+    if (checkFingers(m_checkData, count, list, text)) {
+        setErrorFingers(QString());
+        return;
+    }
+    for (int index : qAsConst(list))
+        emit panelStateChanged(index, FingerCheck::IMG_WARNING);
+    setErrorFingers(text);
+}
+
+QString Scanner::refusalMessage(int code) const
+{
+    switch (code) {
+    case -1:
+        return tr("Error connect to server.\nPlease check internet connection.");
+    case 2:
+        return tr("Incorrect password, please try again.");
+    case 6:
+        return tr("Access denied.");
+    default:
+        return tr("The server did not accept the finger image (error %1). Please scan the finger "
+                  "again.")
+            .arg(code);
+    }
+}
+
+void Scanner::processReceivedFinger()
+{
+    int index = -1;
+    switch (m_currentMode) {
+    case ExperimentTypes::STRESSTEST_SCAN:
+        index = m_currentFinger == FingerType::FINGER_4L ? 0 : 1;
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        if (m_currentFingerIndex != -1) {
+            index = m_currentFingerIndex;
+            setCurrentFingerIndex(-1);
+        } else {
+            index = m_offlineCache->maxIndex() + 1;
+        }
+        break;
+    case ExperimentTypes::FULL_SCAN:
+        index = m_currentFinger;
+        if (index < 0)
+            return;
+        break;
+    default:
+        return;
+    }
+    // The frame's own analysis: it stays valid whatever comes meanwhile.
+    const Frame frame = m_current;
+    FingerParam* param = frame.param.get();
+    const FingerType::Type finger = m_currentFinger;
+
+    QString addData;
+    if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN)
+        addData = QString::number(index);
+    addData += frame.ellipseText + frame.deviceState;
+
+    emit startUploadFinger(index);
+    setCanScan(false);
+    setCanReset(false);
+    if (!m_offlineCache->addFile(index, finger, param->ellipse(), frame.imageFiltered, addData))
+        setError(tr("Can't store the finger image in the cache folder."));
+
+    Ellipse reply;
+    int code = FingerAccepted;
+    if (!m_offline) {
+        if (!m_expStarted || m_expId < 0) {
+            // No session on the service: nothing is sent under an invalid id.
+            code = -1;
+        } else {
+            m_uploading = true;
+            const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+            code = m_rpcWorker->postNewFinger(m_expId, m_currentMode, m_controller->chipId(),
+                finger, frame.imageFiltered, param->ellipse()->cx(), param->ellipse()->cy(), reply,
+                addData);
+            m_uploading = false;
+        }
+    }
+
+    if (code != FingerAccepted && code != FingerFlagged) {
+        // Not sent, or refused: the picture stays in the cache and the finger waits to be
+        // captured or sent again.
+        m_unsent.insert(index);
+        setError(refusalMessage(code));
+        if (index >= 0 && index < FingerType::Count)
+            m_fingerStates[index] = FingerCheck::IMG_WARNING;
+        emit panelStateChanged(index, FingerCheck::IMG_WARNING);
+        emit endUploadFinger(index, true);
+        emit imageReceived(index);
+    } else {
+        m_unsent.remove(index);
+        FingerCheckState state = FingerCheck::IMG_OK;
+        if (code == FingerFlagged) {
+            state = FingerCheck::IMG_WARNING;
+        } else if (!reply.isNull()) {
+            // A reply without an ellipse leaves the analysed one.
+            param->ellipse()->assign(&reply);
+        }
+        emit panelStateChanged(index, state);
+        emit endUploadFinger(index, false);
+        emit imageReceived(index);
+
+        if (m_currentMode == ExperimentTypes::FULL_SCAN
+            || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
+            m_fingerStates[index] = state;
+            FingerCheckData& check = m_checkData[index];
+            const Ellipse* ellipse = param->ellipse();
+            check.finger = finger;
+            check.cx = ellipse->cx();
+            check.cy = ellipse->cy();
+            check.axisA = ellipse->axisA();
+            check.axisB = ellipse->axisB();
+            check.theta = ellipse->theta();
+            check.innerContourLength = param->innerContourLength();
+            if (m_incrementFingerIndex) {
+                if (m_currentMode == ExperimentTypes::FULL_SCAN
+                    && m_currentFinger < FingerType::FINGER_5L) {
+                    m_currentFinger = FingerType::Type(m_currentFinger + 1);
+                    emit currentFingerChanged();
+                } else if (m_currentMode == ExperimentTypes::STRESSTEST_SCAN
+                    && m_currentFinger != FingerType::FINGER_4R) {
+                    m_currentFinger = FingerType::FINGER_4R;
+                    emit currentFingerChanged();
+                }
+            }
+        }
+    }
+    setCanScan(scanAllowed() && !m_isWaiting);
+    setCanReset(true);
+}
+
+bool Scanner::allDataGet() const
+{
+    int sent = 0;
+    const QList<int> indexes = m_offlineCache->indexes();
+    for (int index : indexes) {
+        if (!m_unsent.contains(index))
+            ++sent;
+    }
+    switch (m_currentMode) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        return !m_environmentData.isEmpty();
+    case ExperimentTypes::FULL_SCAN:
+        return sent >= FingerType::Count;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        return sent >= 2;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        return sent >= m_captureTimes->oneFingerMinImages();
+    default:
+        return true;
+    }
+}
+
+// ---- Waiting between fingers, skip time --------------------------------------------------
+
+void Scanner::ticker(int counter)
+{
+    if (!m_expStarted)
+        return;
+    if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        const int left = m_captureTimes->numSkipTime() / 1000 - counter;
+        setWaitSeconds(left);
+        setIsWaiting(left > 0);
+        return;
+    }
+    if (!isFingerSession(m_currentMode) || m_isSerie || !m_isWaiting)
+        return;
+    const int left = m_captureTimes->energyWaitTime() / 1000 - counter;
+    if (left <= 0) {
+        setIsWaiting(false);
+        setCanScan(scanAllowed());
+    } else {
+        setWaitSeconds(left);
+    }
+}
+
+// ---- Editing captured fingers ------------------------------------------------------------
+
+QImage Scanner::fingerImage(int index) const
+{
+    QImage picture;
+    if (!m_offlineCache->getFingerImage(index, picture))
+        return QImage();
+    return picture;
+}
+
+void Scanner::editFinger(
+    FingerType::Type finger, int index, const QImage& image, bool customEllipse, Ellipse* ellipse)
+{
+    if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN)
+        setCurrentFingerIndex(index);
+    else
+        setCurrentFinger(finger);
+    // An ellipse the controller won't use is not handed over.
+    if (ellipse && !customEllipse) {
+        delete ellipse;
+        ellipse = nullptr;
+    }
+    m_controller->sendImageToDevice(image, QDateTime::currentDateTime(), customEllipse, ellipse, 0);
+}
+
+bool Scanner::removeFinger(int index)
+{
+    if (m_currentMode != ExperimentTypes::ONEFINGER_SCAN)
+        return false;
+    if (!m_offline) {
+        const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+        if (!m_rpcWorker->removeFinger(m_expId, index))
+            return false;
+    }
+    m_offlineCache->removeFile(index);
+    m_unsent.remove(index);
+    setCanAnalyze(allDataGet());
+    return true;
+}
+
+void Scanner::recalcFingers()
+{
+    if (m_currentMode != ExperimentTypes::ONEFINGER_SCAN || !m_expStarted)
+        return;
+    if (m_offline) {
+        m_offlineCache->changeFingerNum(m_currentFinger);
+        return;
+    }
+    emit beginRecalcFingers();
+    const EllipsePosSettings* settings = m_controller->ellipsePosSettings();
+    const QString ellipse
+        = settings->isAuto() ? QString() : settings->ellipse()->toString(QStringLiteral("|"));
+    bool ok = false;
+    {
+        const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+        ok = m_rpcWorker->recalcFingers(m_expId, m_currentFinger, ellipse);
+    }
+    emit endRecalcFingers(!ok);
+}
+
+// ---- The end of a session ----------------------------------------------------------------
+
+void Scanner::calculate()
+{
+    emit beginCalculate();
+    setCanScan(false);
+    setCanReset(false);
+    bool ok = false;
+    QString path;
+    const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+    if (m_offline) {
+        ok = saveOfflineExperiment(path);
+    } else if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+        ok = saveOfflineExperiment(path);
+        if (ok) {
+            DataFile document;
+            const int result = document.load(path) ? RPCWorker::syncUpload(document, m_cardId) : -1;
+            // A refused upload keeps the document as an offline session for a later upload.
+            ok = result == 0;
+            if (ok)
+                QFile::remove(path);
+            else
+                LOG.noquote() << QStringLiteral("Can't upload %1: error %2").arg(path).arg(result);
+        }
+    } else {
+        ok = m_rpcWorker->calc(m_expId);
+        if (!m_comments.isEmpty())
+            ok = m_rpcWorker->postComments(m_expId, m_comments) && ok;
+    }
+    setExpStarted(false);
+    setCanScan(m_controller->connected());
+    if (!ok)
+        setCanReset(true);
+    emit endCalculate(!ok);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/appconfig.h"
+#include "capture/scanner.h"
+#include "device/devicecontroller.h"
+#include "syntheticframe.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QString>
+#include <QtTest>
+
+// What the session tests share: the emulated camera behind the device controller, and
+// captures that wait for their frame to be handled.
+namespace ScannerTestSupport {
+
+// Chooses the emulator and waits until it is connected.
+inline DeviceController* connectEmulator()
+{
+    AppConfig::instance()->setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+    DeviceController* controller = DeviceController::instance();
+    if (!QTest::qWaitFor([controller] { return controller->connected(); }, 10000))
+        return nullptr;
+    return controller;
+}
+
+// One capture through the camera; true once its finger was handled (sent, refused or stored).
+inline bool capture(Scanner& scanner)
+{
+    QSignalSpy handled(&scanner, &Scanner::endUploadFinger);
+    if (!scanner.canScan())
+        return false;
+    scanner.scan();
+    return handled.wait(10000) || handled.count() > 0;
+}
+
+// A frame of a glow ring of the given inner radius, as the camera would send it; an elongation
+// stretches it along theta.
+inline QImage glowPicture(int radius, double elongation = 1, double theta = 0)
+{
+    SyntheticRing ring = centredRing(370, 285, radius, 30);
+    ring.innerA = radius * elongation;
+    ring.theta = theta;
+    SyntheticFrame frame = makeSyntheticFrame(ring);
+    QImage picture(frame.width, frame.height, QImage::Format_Grayscale8);
+    for (int y = 0; y < frame.height; ++y)
+        std::copy(frame.data() + y * frame.width, frame.data() + (y + 1) * frame.width,
+            picture.scanLine(y));
+    return picture;
+}
+
+} // namespace ScannerTestSupport

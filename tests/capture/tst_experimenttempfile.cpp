@@ -1,0 +1,309 @@
+#include "app/utils.h"
+#include "capture/experimenttempfile.h"
+#include "capture/scanner.h"
+#include "document/datafile.h"
+#include "server/contentsourcemanager.h"
+#include "server/networkmanager.h"
+#include "server/remotecontentsource.h"
+#include "servertestsupport.h"
+
+#include "testsupport.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace ServerTestSupport;
+
+namespace {
+const char* const WriterArgument = "--journal-writer";
+const QDate Birthday(1980, 5, 4);
+
+QString row(int n)
+{
+    return Scanner::dataRow(1600000000u + quint32(n), 1000 + n, 10.5 + n);
+}
+
+bool startJournal(const QString& login, const QDateTime& start = QDateTime::currentDateTime())
+{
+    return ExperimentTempFile::create(login, 12, QStringLiteral("Ann Lee"), 1, Birthday,
+        QStringLiteral("A0F3"), start, ExperimentTypes::ENVIRONMENT_SCAN);
+}
+
+QStringList rowsOf(const QString& path)
+{
+    ExperimentTempFile::Contents contents;
+    return ExperimentTempFile::read(path, contents) ? contents.rows : QStringList();
+}
+
+// The child process: appends numbered rows to the journal for ever and reports each one
+// written on its output, until it is killed.
+int writeJournal()
+{
+    for (int n = 0;; ++n) {
+        if (!ExperimentTempFile::append(row(n)))
+            return 1;
+        QFile out;
+        out.open(stdout, QIODevice::WriteOnly);
+        out.write(QByteArray::number(n) + '\n');
+        out.flush();
+    }
+}
+} // namespace
+
+// The journal of an environment series: its format, what survives a crash, and the upload at
+// start-up with the journals it keeps.
+class TestExperimentTempFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        prepare();
+        QVERIFY(startService(m_service));
+        ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
+        RemoteContentSource::setBlockingTimeout(-1);
+    }
+
+    void cleanupTestCase()
+    {
+        ContentSourceManager::free();
+        NetworkManager::free();
+    }
+
+    void init()
+    {
+        m_service.clearRequests();
+        ExperimentTempFile::remove();
+        for (const QString& kept : ExperimentTempFile::keptJournals())
+            QFile::remove(kept);
+    }
+
+    void roundTrip()
+    {
+        const QDateTime start(QDate(2024, 3, 1), QTime(10, 20, 30, 400));
+        QVERIFY(startJournal(QStringLiteral("bob"), start));
+        QVERIFY(ExperimentTempFile::exists());
+        const QStringList rows {QStringLiteral("1700000000;5000;12.25"),
+            QStringLiteral("lbl;1;door opened"), QStringLiteral("1700000100;5100;12.5"),
+            QStringLiteral("lbl;2;closed")};
+        for (const QString& text : rows)
+            QVERIFY(ExperimentTempFile::append(text));
+
+        DataFile document;
+        QString login;
+        int cardId = 0;
+        QVERIFY(ExperimentTempFile::getData(document, login, cardId));
+        QCOMPARE(login, QStringLiteral("bob"));
+        QCOMPARE(cardId, 12);
+        QCOMPARE(document.userName(), QStringLiteral("Ann Lee"));
+        QCOMPARE(document.userSex(), 1);
+        QCOMPARE(document.userBirthday(), Birthday);
+        QCOMPARE(document.chipId(), QStringLiteral("A0F3"));
+        QCOMPARE(document.created(), start.toUTC());
+        QCOMPARE(document.created().timeSpec(), Qt::UTC);
+        QCOMPARE(document.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+        QVERIFY(document.isOffline());
+        QCOMPARE(document.offlineDataString(),
+            QStringLiteral("!expdatasplitter!") + rows.join(QStringLiteral("!expdatasplitter!")));
+        // The last data row's time minus the first one's; labels do not count.
+        QCOMPARE(document.expLength(), 100);
+
+        // The Qt 5.2 stream: a big-endian length in bytes, then UTF-16 code units.
+        QFile file(ExperimentTempFile::fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(6), QByteArray("\x00\x00\x00\x06\x00\x62", 6));
+    }
+
+    void headerOnlyEdges()
+    {
+        QVERIFY(ExperimentTempFile::create(QStringLiteral("bob"), 3, QString(), 0, QDate(),
+            QString(), QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN));
+        QVERIFY(ExperimentTempFile::append(row(0)));
+        DataFile document;
+        QString login;
+        int cardId = 0;
+        QVERIFY(ExperimentTempFile::getData(document, login, cardId));
+        QVERIFY(document.userBirthday().isNull());
+        QCOMPARE(document.expLength(), 0);
+
+        ExperimentTempFile::remove();
+        QVERIFY(!ExperimentTempFile::getData(document, login, cardId));
+        QVERIFY(!ExperimentTempFile::append(row(1)));
+        QVERIFY(!ExperimentTempFile::exists());
+    }
+
+    void rowCutShortIsLeftOut()
+    {
+        QVERIFY(startJournal(QStringLiteral("bob")));
+        for (int n = 0; n < 3; ++n)
+            QVERIFY(ExperimentTempFile::append(row(n)));
+        QFile file(ExperimentTempFile::fileName());
+        QVERIFY(file.resize(file.size() - 5));
+        QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(0), row(1)}));
+
+        // A length that promises more than the file holds.
+        QVERIFY(startJournal(QStringLiteral("bob")));
+        QVERIFY(ExperimentTempFile::append(row(0)));
+        QVERIFY(ExperimentTempFile::append(row(1)));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray("\x7f\xff\xff\xfe\x00\x31", 6));
+        file.close();
+        QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(0), row(1)}));
+    }
+
+    // A series whose program is killed while it writes keeps every row it completed.
+    void killedWriterLosesNoCompleteRow()
+    {
+        QVERIFY(startJournal(QStringLiteral("bob")));
+        QProcess writer;
+        writer.setProgram(QCoreApplication::applicationFilePath());
+        writer.setArguments({QLatin1String(WriterArgument)});
+        writer.start();
+        QVERIFY(writer.waitForStarted());
+        QByteArray output;
+        while (output.count('\n') < 300 && writer.state() == QProcess::Running) {
+            writer.waitForReadyRead(5000);
+            output += writer.readAllStandardOutput();
+        }
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        output += writer.readAllStandardOutput();
+        const QList<QByteArray> reported = output.split('\n');
+        int written = -1;
+        for (const QByteArray& line : reported) {
+            if (!line.isEmpty())
+                written = line.toInt();
+        }
+        QVERIFY2(written >= 299, output.right(200).constData());
+
+        const QStringList rows = rowsOf(ExperimentTempFile::fileName());
+        // Every reported row is there, in order; at most the one being written follows.
+        QVERIFY(rows.size() >= written + 1);
+        QVERIFY(rows.size() <= written + 2);
+        for (int n = 0; n < rows.size(); ++n)
+            QCOMPARE(rows.at(n), row(n));
+    }
+
+    void startupUpload_data()
+    {
+        QTest::addColumn<QString>("recordedBy");
+        QTest::addColumn<QString>("loggedIn");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<int>("calls");
+        QTest::addColumn<bool>("kept");
+        const FakeReply accepted = FakeReply::ofResult(0);
+        QTest::newRow("sent to its account") << "bob"
+                                             << "bob" << 3 << accepted << 1 << false;
+        QTest::newRow("refused, kept for next time")
+            << "bob"
+            << "bob" << 3 << FakeReply::ofResult(4) << 1 << true;
+        QTest::newRow("service down, kept")
+            << "bob"
+            << "bob" << 3 << FakeReply::ofError(-32000, "down") << 1 << true;
+        QTest::newRow("another account's") << "alice"
+                                           << "bob" << 3 << accepted << 0 << true;
+        QTest::newRow("no login") << "bob"
+                                  << "" << 3 << accepted << 0 << true;
+        QTest::newRow("recorded without a login") << ""
+                                                  << "" << 3 << accepted << 0 << true;
+        QTest::newRow("no rows: deleted unsent") << "alice"
+                                                 << "bob" << 0 << accepted << 0 << false;
+    }
+
+    void startupUpload()
+    {
+        QFETCH(QString, recordedBy);
+        QFETCH(QString, loggedIn);
+        QFETCH(int, rows);
+        QFETCH(FakeReply, reply);
+        QFETCH(int, calls);
+        QFETCH(bool, kept);
+        QVERIFY(startJournal(recordedBy));
+        for (int n = 0; n < rows; ++n)
+            QVERIFY(ExperimentTempFile::append(row(n * 10)));
+        m_service.addReply(QStringLiteral("exp_uploadExperiment"), reply);
+        ExperimentTempFile::upload(loggedIn);
+        const QList<FakeRequest> sent = m_service.calls(QStringLiteral("exp_uploadExperiment"));
+        QCOMPARE(sent.size(), calls);
+        QCOMPARE(ExperimentTempFile::exists(), kept);
+        if (calls > 0) {
+            const QJsonObject params = sent.first().params;
+            QCOMPARE(params.value("cardid").toInt(), 12);
+            QCOMPARE(params.value("exptype").toInt(), 1);
+            QCOMPARE(params.value("explength").toInt(), 20);
+            QCOMPARE(params.value("expdata").toString(),
+                QStringLiteral("!expdatasplitter!%1!expdatasplitter!%2!expdatasplitter!%3")
+                    .arg(row(0), row(10), row(20)));
+        }
+        m_service.clearRequests();
+    }
+
+    // A new series keeps the journal that still waits for its upload; the start-up upload
+    // sends each journal to its own account.
+    void waitingJournalIsKept()
+    {
+        QVERIFY(startJournal(QStringLiteral("alice")));
+        QVERIFY(ExperimentTempFile::append(row(0)));
+        QVERIFY(ExperimentTempFile::append(row(5)));
+        QVERIFY(startJournal(QStringLiteral("bob")));
+        QVERIFY(ExperimentTempFile::append(row(7)));
+
+        const QStringList kept = ExperimentTempFile::keptJournals();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(QFileInfo(kept.first()).fileName(), QStringLiteral("tmpdata_0.tmp"));
+        QCOMPARE(rowsOf(kept.first()), QStringList({row(0), row(5)}));
+        QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(7)}));
+
+        // A journal without rows is simply replaced.
+        QVERIFY(startJournal(QStringLiteral("carol")));
+        QVERIFY(startJournal(QStringLiteral("dave")));
+        QCOMPARE(ExperimentTempFile::keptJournals().size(), 2);
+
+        ExperimentTempFile::upload(QStringLiteral("alice"));
+        const QList<FakeRequest> sent = m_service.calls(QStringLiteral("exp_uploadExperiment"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().params.value("explength").toInt(), 5);
+        QVERIFY(!QFile::exists(kept.first()));
+        // Bob's journal waits for bob; the empty one of dave is gone.
+        QCOMPARE(ExperimentTempFile::keptJournals().size(), 1);
+        QVERIFY(!ExperimentTempFile::exists());
+    }
+
+    void onlyItsOwnSeriesRemovesTheJournal()
+    {
+        const QDateTime start = QDateTime::currentDateTime();
+        QVERIFY(startJournal(QStringLiteral("bob"), start));
+        QVERIFY(!ExperimentTempFile::removeRecorded(start.addSecs(-60), 12));
+        QVERIFY(!ExperimentTempFile::removeRecorded(start, 13));
+        QVERIFY(ExperimentTempFile::exists());
+        QVERIFY(ExperimentTempFile::removeRecorded(start, 12));
+        QVERIFY(!ExperimentTempFile::exists());
+    }
+
+private:
+    FakeService m_service;
+};
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], WriterArgument) == 0) {
+        // The parent's environment, folders and names: the same journal.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("Serantis"));
+        QCoreApplication::setOrganizationDomain(QStringLiteral("serantis.com"));
+        QCoreApplication app(argc, argv);
+        return writeJournal();
+    }
+    TestSupport::prepareEnvironment(argv[0]);
+    QCoreApplication app(argc, argv);
+    TestExperimentTempFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return TestSupport::run(&test, argc, argv);
+}
+
+#include "tst_experimenttempfile.moc"

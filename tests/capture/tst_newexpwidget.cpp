@@ -1,0 +1,380 @@
+#include "capture/capturetimes.h"
+#include "capture/grabimagepreviewwidget.h"
+#include "capture/newexpwidget.h"
+#include "capture/scanner.h"
+#include "device/devicecontroller.h"
+#include "modalwatcher.h"
+#include "scannertestsupport.h"
+#include "server/contentsourcemanager.h"
+#include "server/networkmanager.h"
+#include "server/remotecontentsource.h"
+#include "servertestsupport.h"
+#include "views/fingerpanel.h"
+#include "views/fingersgridwidget.h"
+#include "widgets/custommessageform.h"
+
+#include "testsupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolButton>
+
+using namespace ServerTestSupport;
+using namespace ScannerTestSupport;
+
+namespace {
+template<typename T>
+T* child(const QWidget& parent, const char* name)
+{
+    return parent.findChild<T*>(QLatin1String(name));
+}
+
+QWidget* widget(const QWidget& parent, const char* name)
+{
+    return child<QWidget>(parent, name);
+}
+
+bool clickToCapture(NewExpWidget& screen, const char* button)
+{
+    QSignalSpy handled(screen.scanner(), &Scanner::endUploadFinger);
+    QTest::mouseClick(child<QToolButton>(screen, button), Qt::LeftButton);
+    return handled.wait(10000) || handled.count() > 0;
+}
+} // namespace
+
+// The capture screen: its pages, its controls following the session controller, its panels
+// and its message texts, and the pure rules behind the live plots, the timer and the preview.
+class TestNewExpWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The headless platform's note about window size hints.
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+        prepare();
+        QVERIFY(startService(m_service));
+        ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
+        RemoteContentSource::setBlockingTimeout(-1);
+        QVERIFY(connectEmulator());
+    }
+
+    void cleanupTestCase()
+    {
+        DeviceController::free();
+        ContentSourceManager::free();
+        NetworkManager::free();
+    }
+
+    void init()
+    {
+        m_service.clearRequests();
+        QTRY_VERIFY(!DeviceController::instance()->busy());
+    }
+
+    void plotRefresh_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QList<int>>("refreshedPoints"); // of the points 0 .. 11
+        QTest::newRow("one second") << 1000 << QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+        QTest::newRow("700 ms: every point")
+            << 700 << QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+        QTest::newRow("100 ms: every fifth") << 100 << QList<int>({0, 5, 10});
+        QTest::newRow("200 ms: every second") << 200 << QList<int>({0, 2, 4, 6, 8, 10});
+        QTest::newRow("no interval") << 0 << QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    }
+
+    void plotRefresh()
+    {
+        QFETCH(int, interval);
+        QFETCH(QList<int>, refreshedPoints);
+        QList<int> refreshed;
+        for (int points = 0; points < 12; ++points) {
+            if (NewExpWidget::plotRefresh(interval, points))
+                refreshed.append(points);
+        }
+        QCOMPARE(refreshed, refreshedPoints);
+    }
+
+    void timerText_data()
+    {
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("waiting") << 65 << "<font size=\"+3\" color=\"#d31145\">00:01:05</font>";
+        QTest::newRow("recording")
+            << -3725 << "<font size=\"+3\" color=\"#00a14b\">01:02:05</font>";
+        QTest::newRow("at the start") << 0 << "<font size=\"+3\" color=\"#00a14b\">00:00:00</font>";
+    }
+
+    void timerText()
+    {
+        QFETCH(int, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(NewExpWidget::timerText(seconds), text);
+    }
+
+    void previewPlace_data()
+    {
+        QTest::addColumn<QSize>("parent");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("small") << QSize(400, 300) << QRect(31, 20, 337, 260);
+        QTest::newRow("capped at 500") << QSize(1600, 1000) << QRect(550, 307, 500, 385);
+        QTest::newRow("no room") << QSize(40, 300) << QRect();
+    }
+
+    void previewPlace()
+    {
+        QFETCH(QSize, parent);
+        QFETCH(QRect, placed);
+        QCOMPARE(GrabImagePreviewWidget::fitInto(QRect(QPoint(0, 0), parent)), placed);
+    }
+
+    void previewForgetsItsFrameWhenHidden()
+    {
+        QWidget parent;
+        parent.resize(400, 300);
+        GrabImagePreviewWidget preview(&parent);
+        parent.show();
+        preview.setPreviewImage(glowPicture(50), {});
+        QVERIFY(!preview.previewPanel()->isEmptyImage());
+        preview.hide();
+        preview.show();
+        QVERIFY(preview.previewPanel()->isEmptyImage());
+        QCOMPARE(preview.geometry(), QRect(31, 20, 337, 260));
+        // Too small a parent leaves the preview where it was.
+        parent.resize(30, 30);
+        preview.resizeToParent();
+        QCOMPARE(preview.geometry(), QRect(31, 20, 337, 260));
+    }
+
+    void pagesByType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("comments");
+        QTest::newRow("environment") << 1 << "EnergyStatePage" << true;
+        QTest::newRow("full scan") << 2 << "EnergyPage" << true;
+        QTest::newRow("calibration") << 3 << "CalibrationPage" << false;
+        QTest::newRow("stress scan") << 4 << "ParamsPage" << true;
+        QTest::newRow("one finger") << 8 << "OneFingerPage" << true;
+        QTest::newRow("unknown") << -1 << "OneFingerPage" << true;
+        QTest::newRow("before and after") << 5 << "OneFingerPage" << true;
+    }
+
+    void pagesByType()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, page);
+        QFETCH(bool, comments);
+        // One screen for all rows: an unknown type leaves the page of the row before.
+        static NewExpWidget* screen = nullptr;
+        if (!screen) {
+            screen = new NewExpWidget(false);
+            screen->show();
+        }
+        child<QPlainTextEdit>(*screen, "CommentsTextEdit")->setPlainText(QStringLiteral("  note "));
+        QSignalSpy prepared(screen->scanner(), &Scanner::prepare);
+        screen->beginNewExperiment(ExperimentTypes::Type(type));
+        QCOMPARE(
+            child<QStackedWidget>(*screen, "stackedWidget")->currentWidget()->objectName(), page);
+        QCOMPARE(widget(*screen, "ExpcommentWidget")->isVisible(), comments);
+        const bool known = type >= 1 && type <= 8 && type != 5;
+        QCOMPARE(prepared.count(), known ? 1 : 0);
+        QCOMPARE(screen->scanner()->comments(), known ? QString() : QStringLiteral("note"));
+        if (type == 5) {
+            delete screen;
+            screen = nullptr;
+        }
+    }
+
+    // Ten fingers through the buttons: panels, wait panel, Analyze and the instruction.
+    void fullScanFollowsTheSession()
+    {
+        NewExpWidget screen(true);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+        QVERIFY(child<QToolButton>(screen, "Energy_GetDataButton")->isEnabled());
+        QVERIFY(!child<QToolButton>(screen, "Energy_NextButton")->isEnabled());
+        QVERIFY(child<QCheckBox>(screen, "Energy_AutoCleanCheck")->isEnabled());
+        QCOMPARE(child<QLabel>(screen, "Energy_InfoLabel")->text(),
+            QStringLiteral("Place your <b>Right thumb finger</b> on the device lens and either "
+                           "press the spacebar or click on <b>Scan</b>."));
+        QVERIFY(clickToCapture(screen, "Energy_GetDataButton"));
+        QVERIFY(!screen.fullScanGrid()->getPanel(0)->isEmptyImage());
+        QVERIFY(screen.fullScanGrid()->getPanel(1)->active());
+        QVERIFY(!child<QCheckBox>(screen, "Energy_AutoCleanCheck")->isEnabled());
+        QVERIFY(child<QLabel>(screen, "Energy_InfoLabel")
+                    ->text()
+                    .contains(QStringLiteral("Right fore finger")));
+        for (int i = 1; i < 10; ++i)
+            QVERIFY(clickToCapture(screen, "Energy_GetDataButton"));
+        for (FingerPanel* panel : screen.fullScanGrid()->getPanels()) {
+            QVERIFY(!panel->isEmptyImage());
+            QCOMPARE(panel->panelState(), FingerCheck::IMG_OK);
+        }
+        QVERIFY(child<QToolButton>(screen, "Energy_NextButton")->isEnabled());
+        QVERIFY(child<QToolButton>(screen, "Energy_EllipseUpButton")->isEnabled());
+        QCOMPARE(child<QLabel>(screen, "Energy_InfoLabel")->text(),
+            QStringLiteral("Scan complete. Please click <b>Analyze</b> to submit."));
+        QVERIFY(!widget(screen, "EnergyErrorFingersLabel")->isVisible());
+
+        // Stop starts over: the panels empty again.
+        QTest::mouseClick(child<QToolButton>(screen, "EnergyResetButton"), Qt::LeftButton);
+        QVERIFY(screen.fullScanGrid()->getPanel(3)->isEmptyImage());
+        QVERIFY(!child<QToolButton>(screen, "Energy_NextButton")->isEnabled());
+    }
+
+    void placementMessageOnTheStressPage()
+    {
+        NewExpWidget screen(false);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+        QVERIFY(clickToCapture(screen, "Params_GetDataButton"));
+        QVERIFY(clickToCapture(screen, "Params_GetDataButton"));
+        QLabel* message = child<QLabel>(screen, "ParamsErrorFingersLabel");
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), screen.scanner()->errorFingersString());
+        QCOMPARE(screen.stressScanGrid()->getPanel(0)->panelState(), FingerCheck::IMG_WARNING);
+        QCOMPARE(screen.stressScanGrid()->getPanel(1)->panelState(), FingerCheck::IMG_WARNING);
+    }
+
+    void sessionErrorIsShown()
+    {
+        NewExpWidget screen(false);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+        m_service.addReply(QStringLiteral("exp_startExperiment"),
+            FakeReply::ofResult(QJsonObject {{"errorcode", 6}}));
+        QTest::mouseClick(child<QToolButton>(screen, "Energy_GetDataButton"), Qt::LeftButton);
+        QLabel* error = child<QLabel>(screen, "ErrorLabel");
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->text(), QStringLiteral("Access denied."));
+        QVERIFY(child<QToolButton>(screen, "Energy_GetDataButton")->isEnabled());
+        screen.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+        QVERIFY(!error->isVisible());
+    }
+
+    // A one-finger picture the service did not take keeps its panel, marked.
+    void oneFingerStrip()
+    {
+        NewExpWidget screen(false);
+        screen.resize(1000, 600);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::ONEFINGER_SCAN);
+        QVERIFY(clickToCapture(screen, "OneFinger_GetDataButton"));
+        m_service.addReply(QStringLiteral("exp_postNewFinger"),
+            FakeReply::ofResult(QJsonObject {{"errorcode", 3}}));
+        QVERIFY(clickToCapture(screen, "OneFinger_GetDataButton"));
+        FingersGridWidget* strip = screen.oneFingerGrid();
+        QCOMPARE(strip->count(), 2);
+        QCOMPARE(strip->indexOf(strip->getPanel(1)), 1);
+        QCOMPARE(strip->getPanel(0)->overrideFingerName(), QStringLiteral("Right thumb 1"));
+        QCOMPARE(strip->getPanel(1)->overrideFingerName(), QStringLiteral("Right thumb 2"));
+        QCOMPARE(strip->getPanel(1)->panelState(), FingerCheck::IMG_WARNING);
+        QVERIFY(!strip->getPanel(1)->isEmptyImage());
+        QVERIFY(child<QLabel>(screen, "ErrorLabel")->isVisible());
+    }
+
+    void offlineScreen()
+    {
+        NewExpWidget screen(true);
+        screen.show();
+        for (const char* name : {"EState_CancelButton", "Energy_CancelButton",
+                 "Params_CancelButton", "OneFinger_CancelButton", "Calibration_CancelButton",
+                 "EnergyImportButton", "ParamsImportButton", "OneFingerImportButton",
+                 "CorvaneImportButton", "DeviceInfoButton", "EState_OnlyGraphsButton"}) {
+            QVERIFY2(widget(screen, name)->isHidden(), name);
+        }
+        QVERIFY(!child<QToolButton>(screen, "selectGraphsBtn"));
+        QVERIFY(child<QLabel>(screen, "offlineNoticeLabel"));
+        QVERIFY(screen.fullScanGrid()->isOffline());
+        QVERIFY(screen.stressScanGrid()->isOffline());
+        QVERIFY(screen.oneFingerGrid()->isOffline());
+        QVERIFY(screen.scanner()->offline());
+        // Without the switch of items in place of fingers, the strip page has no series.
+        QVERIFY(widget(screen, "OneFinger_ScanSerieButton")->isHidden());
+        QVERIFY(!widget(screen, "OneFingerSelectFingerWidget")->isHidden());
+        QCOMPARE(child<QComboBox>(screen, "OneFingerSelectFingerCombo")->count(), 10);
+    }
+
+    void environmentPageControls()
+    {
+        NewExpWidget screen(true);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        QVERIFY(child<QToolButton>(screen, "StartEStateButton")->isEnabled());
+        QVERIFY(!child<QToolButton>(screen, "StopEStateButton")->isEnabled());
+        QVERIFY(!widget(screen, "ViewEStateTimerLabel")->isVisible());
+        QVERIFY(!widget(screen, "AddLabelEStateButton")->isEnabled());
+        Scanner* scanner = screen.scanner();
+        scanner->captureTimes()->setCaptureDelayTime(100);
+        scanner->captureTimes()->setNumSkipTime(2000);
+        QSignalSpy frames(scanner, &Scanner::imageReceived);
+        scanner->startSerie(100, 0);
+        QVERIFY(frames.wait(5000));
+        QVERIFY(child<QToolButton>(screen, "StopEStateButton")->isEnabled());
+        QVERIFY(!child<QToolButton>(screen, "StartEStateButton")->isEnabled());
+        QVERIFY(widget(screen, "ViewEStateTimerLabel")->isVisible());
+        QVERIFY(widget(screen, "EStateWaitLabel")->isVisible());
+        QVERIFY(screen.previewWidget()->isVisible());
+        QVERIFY(!screen.previewWidget()->previewPanel()->isEmptyImage());
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.previewWidget()->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!widget(screen, "EStateWaitLabel")->isVisible(), 5000);
+        QVERIFY(child<QLabel>(screen, "ViewEStateTimerLabel")
+                    ->text()
+                    .contains(QStringLiteral("#00a14b")));
+        QVERIFY(widget(screen, "AddLabelEStateButton")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(scanner->dataRowCount() > 0, 10000);
+        QSignalSpy ended(&screen, &NewExpWidget::expEnded);
+        scanner->stopSerie();
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(ended.first(), (QList<QVariant> {true, false}));
+    }
+
+    void cancelEndsTheSession()
+    {
+        NewExpWidget screen(false);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+        QSignalSpy ended(&screen, &NewExpWidget::expEnded);
+        QTest::mouseClick(child<QToolButton>(screen, "Params_CancelButton"), Qt::LeftButton);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first(), (QList<QVariant> {false, true}));
+    }
+
+    void failedAnalyzeSaysSo()
+    {
+        NewExpWidget screen(false);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+        QVERIFY(clickToCapture(screen, "Params_GetDataButton"));
+        QVERIFY(clickToCapture(screen, "Params_GetDataButton"));
+        m_service.addReply(QStringLiteral("exp_calcExp"), FakeReply::ofResult(2));
+        QString shown;
+        whenModal<QMessageBox>([&shown](QMessageBox* box) {
+            shown = box->text();
+            box->accept();
+        });
+        QSignalSpy ended(&screen, &NewExpWidget::expEnded);
+        QTest::mouseClick(child<QToolButton>(screen, "Params_NextButton"), Qt::LeftButton);
+        QCOMPARE(shown, QStringLiteral("Error calculating data. Please try again."));
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(child<QToolButton>(screen, "Params_NextButton")->isEnabled());
+        QVERIFY(child<QToolButton>(screen, "Params_ResetButton")->isEnabled());
+        QTest::mouseClick(child<QToolButton>(screen, "Params_NextButton"), Qt::LeftButton);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first(), (QList<QVariant> {true, false}));
+    }
+
+private:
+    FakeService m_service;
+};
+
+GLIMORA_TEST_MAIN(TestNewExpWidget)
+#include "tst_newexpwidget.moc"

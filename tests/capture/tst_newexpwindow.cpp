@@ -1,0 +1,205 @@
+#include "app/utils.h"
+#include "capture/newexpwidget.h"
+#include "capture/newexpwindow.h"
+#include "capture/scanner.h"
+#include "device/devicecontroller.h"
+#include "document/datafile.h"
+#include "modalwatcher.h"
+#include "scannertestsupport.h"
+#include "server/userdata.h"
+#include "widgets/selectdirdialog.h"
+
+#include "testsupport.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace ScannerTestSupport;
+
+namespace {
+template<typename T>
+T* child(const QWidget* parent, const char* name)
+{
+    return parent->findChild<T*>(QLatin1String(name));
+}
+
+QString page(const NewExperimentWindow* window)
+{
+    return child<QStackedWidget>(window, "stackedWidget")->currentWidget()->objectName();
+}
+
+// The text of the next message box, which is closed.
+std::shared_ptr<QString> watchMessage()
+{
+    auto text = std::make_shared<QString>();
+    whenModal<QMessageBox>([text](QMessageBox* box) {
+        *text = box->text();
+        box->accept();
+    });
+    return text;
+}
+} // namespace
+
+// Measuring offline from the login window: the person, the session types of the account, the
+// saved session and a window that stays while a session runs.
+class TestNewExpWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+        AppConfig::instance()->load(getSettingsFileName());
+        QVERIFY(connectEmulator());
+    }
+
+    void cleanupTestCase() { DeviceController::free(); }
+
+    void init()
+    {
+        UserData::instance()->reset();
+        QTRY_VERIFY(!DeviceController::instance()->busy());
+    }
+
+    void aNameIsNeeded_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("blank name") << "  "
+                                    << "FullScanButton"
+                                    << "Please enter name"
+                                    << "SelectModePage";
+        QTest::newRow("calibration needs none")
+            << ""
+            << "CalibrationButton" << QString() << "ExperimentPage";
+        QTest::newRow("named") << " Ann Lee "
+                               << "CorvaneButton" << QString() << "ExperimentPage";
+    }
+
+    void aNameIsNeeded()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        QFETCH(QString, message);
+        QFETCH(QString, page);
+        QPointer<NewExperimentWindow> window = new NewExperimentWindow();
+        window->show();
+        child<QLineEdit>(window, "InfoNameEdit")->setText(name);
+        // Only a box that comes is watched for: a watch left open would take the next test's.
+        const std::shared_ptr<QString> shown
+            = message.isEmpty() ? std::make_shared<QString>() : watchMessage();
+        QTest::mouseClick(
+            child<QToolButton>(window, button.toLatin1().constData()), Qt::LeftButton);
+        QCOMPARE(*shown, message);
+        QCOMPARE(::page(window), page);
+        if (!message.isEmpty())
+            QCOMPARE(window->focusWidget(), child<QLineEdit>(window, "InfoNameEdit"));
+        if (button == QLatin1String("CorvaneButton")) {
+            Scanner* scanner = window->experimentWidget()->scanner();
+            QCOMPARE(scanner->userName(), QStringLiteral("Ann Lee"));
+            QCOMPARE(scanner->userSex(), 1);
+            QCOMPARE(scanner->currentMode(), ExperimentTypes::ENVIRONMENT_SCAN);
+            QVERIFY(scanner->offline());
+        }
+        delete window;
+    }
+
+    void buttonsFollowTheAccount()
+    {
+        UserData::instance()->parseFunctions(QJsonObject {{"functions",
+            QJsonObject {{"scan",
+                QJsonObject {{"full_scan", true}, {"full_scan_name", "Quorum"},
+                    {"stress_test", true}, {"one_finger", false}, {"environment", true},
+                    {"calibration", false}}}}}});
+        NewExperimentWindow window;
+        window.show();
+        QVERIFY(child<QToolButton>(&window, "FullScanButton")->isVisible());
+        QCOMPARE(child<QToolButton>(&window, "FullScanButton")->text(), QStringLiteral("Quorum"));
+        QCOMPARE(child<QToolButton>(&window, "QuickScanButton")->text(), QString());
+        QVERIFY(!child<QToolButton>(&window, "OneFingerScanButton")->isVisible());
+        QVERIFY(!child<QToolButton>(&window, "CalibrationButton")->isVisible());
+        QVERIFY(child<QToolButton>(&window, "CorvaneButton")->isVisible());
+    }
+
+    void importAskesForAFolderOnTheCapturePage()
+    {
+        NewExperimentWindow window;
+        window.show();
+        bool asked = false;
+        whenModal<SelectDirDialog>(
+            [&asked](SelectDirDialog* dialog) {
+                asked = true;
+                dialog->reject();
+            },
+            500);
+        QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
+        QTest::qWait(600);
+        QVERIFY(!asked);
+        child<QLineEdit>(&window, "InfoNameEdit")->setText(QStringLiteral("Ann"));
+        QTest::mouseClick(child<QToolButton>(&window, "OneFingerScanButton"), Qt::LeftButton);
+        whenModal<SelectDirDialog>([&asked](SelectDirDialog* dialog) {
+            asked = true;
+            dialog->reject();
+        });
+        QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(asked);
+    }
+
+    // A session in the window: it can't be closed while it runs; once saved it is in the cache
+    // folder, the window says so and offers the types again with the person kept.
+    void savedSessionGoesBackToTheChoice()
+    {
+        QDir cache(checkLocalDirectory(QStringLiteral("cache")));
+        for (const QString& name : cache.entryList({QStringLiteral("off_*.gmd")}))
+            cache.remove(name);
+        QPointer<NewExperimentWindow> window = new NewExperimentWindow();
+        window->show();
+        child<QLineEdit>(window, "InfoNameEdit")->setText(QStringLiteral("Ann Lee"));
+        child<QRadioButton>(window, "InfoMaleButton")->setChecked(true);
+        QTest::mouseClick(child<QToolButton>(window, "FullScanButton"), Qt::LeftButton);
+        Scanner* scanner = window->experimentWidget()->scanner();
+        QVERIFY(capture(*scanner));
+
+        std::shared_ptr<QString> refused = watchMessage();
+        window->close();
+        QCOMPARE(*refused, QStringLiteral("Please stop the experiment."));
+        QVERIFY(window && window->isVisible());
+        refused = watchMessage();
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(*refused, QStringLiteral("Please stop the experiment."));
+        QVERIFY(window && window->isVisible());
+
+        for (int i = 1; i < 10; ++i)
+            QVERIFY(capture(*scanner));
+        const std::shared_ptr<QString> saved = watchMessage();
+        QTest::mouseClick(child<QToolButton>(window, "Energy_NextButton"), Qt::LeftButton);
+        QCOMPARE(*saved,
+            QStringLiteral("Scan has been saved. To see the results, log into the software and "
+                           "click <b>Upload</b>."));
+        QCOMPARE(page(window), QStringLiteral("SelectModePage"));
+        QCOMPARE(child<QLineEdit>(window, "InfoNameEdit")->text(), QStringLiteral("Ann Lee"));
+        DataFile document;
+        QVERIFY(document.load(cache.filePath(QStringLiteral("off_0.gmd"))));
+        QCOMPARE(document.userName(), QStringLiteral("Ann Lee"));
+        QCOMPARE(document.userSex(), 0);
+        QCOMPARE(document.expType(), ExperimentTypes::FULL_SCAN);
+
+        // Nothing runs now: the window closes and goes.
+        window->close();
+        QTRY_VERIFY(!window);
+    }
+};
+
+GLIMORA_TEST_MAIN(TestNewExpWindow)
+#include "tst_newexpwindow.moc"

@@ -1,0 +1,694 @@
+#include "app/ellipse.h"
+#include "app/utils.h"
+#include "capture/capturetimes.h"
+#include "capture/experimenttempfile.h"
+#include "capture/scanner.h"
+#include "device/devicecontroller.h"
+#include "document/datafile.h"
+#include "document/fingerparam.h"
+#include "document/offlinefingercache.h"
+#include "scannertestsupport.h"
+#include "server/contentsourcemanager.h"
+#include "server/networkmanager.h"
+#include "server/remotecontentsource.h"
+#include "servertestsupport.h"
+
+#include "testsupport.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace ServerTestSupport;
+using namespace ScannerTestSupport;
+
+namespace {
+const QString PostFinger = QStringLiteral("exp_postNewFinger");
+const QString StartSession = QStringLiteral("exp_startExperiment");
+const QString Upload = QStringLiteral("exp_uploadExperiment");
+
+FakeReply fingerReply(int code, const QString& output = QString())
+{
+    return FakeReply::ofResult(QJsonObject {{"errorcode", code}, {"outputstr", output}});
+}
+
+FakeReply failure()
+{
+    return FakeReply::ofError(-32000, QStringLiteral("down"));
+}
+
+// The records of an offline data text: the fields of each.
+QList<QStringList> offlineRecords(const QString& text)
+{
+    QList<QStringList> records;
+    const QStringList parts = text.split(OfflineFingerCache::RecordSeparator, Qt::SkipEmptyParts);
+    for (const QString& part : parts)
+        records.append(part.split(QStringLiteral("!expdatasplitter_int!")));
+    return records;
+}
+
+QStringList environmentRows(const QString& text)
+{
+    return text.split(OfflineFingerCache::RecordSeparator, Qt::SkipEmptyParts);
+}
+
+QString cacheFolder()
+{
+    return checkLocalDirectory(QStringLiteral("cache"));
+}
+
+void removeOfflineDocuments()
+{
+    QDir folder(cacheFolder());
+    const QStringList names = folder.entryList({QStringLiteral("off_*.gmd")}, QDir::Files);
+    for (const QString& name : names)
+        folder.remove(name);
+}
+} // namespace
+
+// The session controller against the fake service and the emulated camera: finger order,
+// uploads and their failures, the placement check, offline storage, series with their rows,
+// labels, journal and import, and frames that come while the service is slow.
+class TestScanner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        prepare();
+        QVERIFY(startService(m_service));
+        ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
+        RemoteContentSource::setBlockingTimeout(-1);
+        m_controller = connectEmulator();
+        QVERIFY(m_controller);
+    }
+
+    void cleanupTestCase()
+    {
+        DeviceController::free();
+        ContentSourceManager::free();
+        NetworkManager::free();
+    }
+
+    void init()
+    {
+        m_service.clearRequests();
+        m_service.setAnswerDelay(0);
+        removeOfflineDocuments();
+        ExperimentTempFile::remove();
+        for (const QString& kept : ExperimentTempFile::keptJournals())
+            QFile::remove(kept);
+        QTRY_VERIFY(!m_controller->busy());
+    }
+
+    void fingerOrder_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<int>("captures");
+        QTest::addColumn<QList<int>>("indexes");
+        QTest::addColumn<QList<int>>("fingers");
+        QTest::addColumn<int>("lastFinger");
+        QTest::newRow("full scan")
+            << 2 << false << 11 << QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9})
+            << QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9}) << 9;
+        QTest::newRow("stress scan")
+            << 4 << false << 3 << QList<int>({0, 1, 1}) << QList<int>({8, 3, 3}) << 3;
+        QTest::newRow("one finger")
+            << 8 << false << 4 << QList<int>({0, 1, 2, 3}) << QList<int>({6, 6, 6, 6}) << 6;
+        QTest::newRow("full scan offline")
+            << 2 << true << 10 << QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}) << QList<int>() << 9;
+    }
+
+    void fingerOrder()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, offline);
+        QFETCH(int, captures);
+        QFETCH(QList<int>, indexes);
+        QFETCH(QList<int>, fingers);
+        QFETCH(int, lastFinger);
+        Scanner scanner;
+        scanner.setOffline(offline);
+        scanner.setCardId(77);
+        scanner.startExperiment(ExperimentTypes::Type(type));
+        if (type == ExperimentTypes::ONEFINGER_SCAN)
+            scanner.setCurrentFinger(FingerType::FINGER_2L);
+        QSignalSpy uploads(&scanner, &Scanner::startUploadFinger);
+        QSignalSpy states(&scanner, &Scanner::panelStateChanged);
+        for (int i = 0; i < captures; ++i)
+            QVERIFY(capture(scanner));
+
+        QList<int> uploaded;
+        for (const QList<QVariant>& args : qAsConst(uploads))
+            uploaded.append(args.at(0).toInt());
+        QCOMPARE(uploaded, indexes);
+        QCOMPARE(int(scanner.currentFinger()), lastFinger);
+        QVERIFY(scanner.canAnalyze());
+        QVERIFY(!scanner.isError());
+        QCOMPARE(scanner.offlineCache()->count(), QSet<int>(indexes.begin(), indexes.end()).size());
+
+        const QList<FakeRequest> posted = m_service.calls(PostFinger);
+        QList<int> postedFingers;
+        for (const FakeRequest& request : posted) {
+            postedFingers.append(request.params.value("expfinger").toInt());
+            QCOMPARE(request.params.value("exptype").toInt(), type);
+            QCOMPARE(request.params.value("expid").toInt(), scanner.expId());
+        }
+        QCOMPARE(postedFingers, fingers);
+        if (offline) {
+            QVERIFY(m_service.requests().isEmpty());
+            for (const QList<QVariant>& args : qAsConst(states))
+                QCOMPARE(args.at(1).value<FingerCheck::State>(), FingerCheck::IMG_OK);
+            return;
+        }
+        const QList<FakeRequest> started = m_service.calls(StartSession);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().params.value("cardid").toInt(), 77);
+        QCOMPARE(started.first().params.value("exptype").toInt(), type);
+        if (type == ExperimentTypes::ONEFINGER_SCAN) {
+            // The picture number leads the additional data.
+            for (int i = 0; i < posted.size(); ++i)
+                QVERIFY(posted.at(i).params.value("adddata").toString().startsWith(
+                    QString::number(i) + QStringLiteral("device{type=EMULATOR")));
+        }
+    }
+
+    void sessionStartRefused_data()
+    {
+        QTest::addColumn<FakeReply>("reply");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no session id")
+            << FakeReply::ofResult(QJsonObject {{"errorcode", 0}, {"retid", -1}})
+            << "Can't create experiment on server, please contact administrator.";
+        QTest::newRow("login") << FakeReply::ofResult(QJsonObject {{"errorcode", 1}})
+                               << "Invalid login or password. Please try again.";
+        QTest::newRow("password") << FakeReply::ofResult(QJsonObject {{"errorcode", 2}})
+                                  << "Incorrect password, please try again.";
+        QTest::newRow("access") << FakeReply::ofResult(QJsonObject {{"errorcode", 6}})
+                                << "Access denied.";
+        QTest::newRow("unreachable") << failure() << "Please check internet connection.";
+    }
+
+    // A refused start captures nothing, posts nothing and keeps the fingers of before.
+    void sessionStartRefused()
+    {
+        QFETCH(FakeReply, reply);
+        QFETCH(QString, message);
+        Scanner scanner;
+        scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+        QVERIFY(capture(scanner));
+        scanner.reset();
+        m_service.clearRequests();
+        m_service.addReply(StartSession, reply);
+        m_service.addReply(StartSession, reply);
+        QSignalSpy frames(m_controller, &DeviceController::imageReady);
+        scanner.scan();
+        QCOMPARE(scanner.errorString(), message);
+        QVERIFY(scanner.isError());
+        QCOMPARE(scanner.expId(), -1);
+        QVERIFY(!scanner.expStarted());
+        QVERIFY(scanner.canScan());
+        QVERIFY(scanner.canReset());
+        QVERIFY(!scanner.scanning());
+        QCOMPARE(scanner.offlineCache()->count(), 1);
+        // No series either, and no capture was asked for.
+        scanner.startSerie(100, 3);
+        QVERIFY(!m_controller->busy());
+        QVERIFY(!scanner.canStop());
+        QTest::qWait(200);
+        QCOMPARE(frames.count(), 0);
+        QVERIFY(m_service.calls(PostFinger).isEmpty());
+    }
+
+    void uploadFailures_data()
+    {
+        QTest::addColumn<QList<FakeReply>>("replies");
+        QTest::addColumn<int>("tries");
+        QTest::addColumn<bool>("captured");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("five failed tries")
+            << QList<FakeReply>({failure(), failure(), failure(), failure(), failure()}) << 5
+            << false << int(FingerCheck::IMG_WARNING)
+            << "Error connect to server.\nPlease check internet connection.";
+        QTest::newRow("the fifth try answers")
+            << QList<FakeReply>({failure(), failure(), failure(), failure(), fingerReply(0)}) << 5
+            << true << int(FingerCheck::IMG_OK) << QString();
+        QTest::newRow("flagged") << QList<FakeReply>({fingerReply(1)}) << 1 << true
+                                 << int(FingerCheck::IMG_WARNING) << QString();
+        QTest::newRow("refused") << QList<FakeReply>({fingerReply(3)}) << 1 << false
+                                 << int(FingerCheck::IMG_WARNING)
+                                 << "The server did not accept the finger image (error 3). Please "
+                                    "scan the finger again.";
+        QTest::newRow("refused: access") << QList<FakeReply>({fingerReply(6)}) << 1 << false
+                                         << int(FingerCheck::IMG_WARNING) << "Access denied.";
+    }
+
+    // A finger the service did not take stays in the cache, marked, and does not count until
+    // it is captured again.
+    void uploadFailures()
+    {
+        QFETCH(QList<FakeReply>, replies);
+        QFETCH(int, tries);
+        QFETCH(bool, captured);
+        QFETCH(int, state);
+        QFETCH(QString, message);
+        Scanner scanner;
+        scanner.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+        for (const FakeReply& reply : replies)
+            m_service.addReply(PostFinger, reply);
+        QSignalSpy ended(&scanner, &Scanner::endUploadFinger);
+        QSignalSpy states(&scanner, &Scanner::panelStateChanged);
+        QVERIFY(capture(scanner));
+        QCOMPARE(m_service.calls(PostFinger).size(), tries);
+        QCOMPARE(ended.last().at(1).toBool(), !captured);
+        QCOMPARE(int(states.last().at(1).value<FingerCheck::State>()), state);
+        QCOMPARE(scanner.errorString(), message);
+        QCOMPARE(scanner.offlineCache()->count(), 1);
+        QCOMPARE(scanner.unsentFingers().isEmpty(), captured);
+        QCOMPARE(scanner.currentFinger(), captured ? FingerType::FINGER_4R : FingerType::FINGER_4L);
+        QVERIFY(capture(scanner));
+        if (!captured) {
+            // The second capture is the same finger again, and this time it goes.
+            QVERIFY(!scanner.canAnalyze());
+            QVERIFY(scanner.unsentFingers().isEmpty());
+            QVERIFY(capture(scanner));
+        }
+        QVERIFY(scanner.canAnalyze());
+    }
+
+    void replyEllipse_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("fromReply");
+        QTest::newRow("reply with an ellipse") << false << "Ellipse|150|140|60|70|4.5|" << true;
+        QTest::newRow("reply without one") << false << "" << false;
+        QTest::newRow("offline") << true << "" << false;
+    }
+
+    void replyEllipse()
+    {
+        QFETCH(bool, offline);
+        QFETCH(QString, output);
+        QFETCH(bool, fromReply);
+        Scanner scanner;
+        scanner.setOffline(offline);
+        scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+        if (!offline)
+            m_service.addReply(PostFinger, fingerReply(0, output));
+        QVERIFY(capture(scanner));
+        const CalcParams& analysed = m_controller->calcParams();
+        const Ellipse* ellipse = scanner.fingerParameters()->ellipse();
+        if (fromReply) {
+            QCOMPARE(ellipse->toString(),
+                QStringLiteral("150.000000|140.000000|60.000000|70.000000|4.500000"));
+        } else {
+            QVERIFY(!ellipse->isNull());
+            QCOMPARE(ellipse->cx(), analysed.cx);
+            QCOMPARE(ellipse->theta(), analysed.theta);
+        }
+        if (!offline) {
+            const QJsonObject params = m_service.calls(PostFinger).first().params;
+            QCOMPARE(params.value("expcx").toInt(), int(analysed.cx));
+            QCOMPARE(params.value("expcy").toInt(), int(analysed.cy));
+            QVERIFY(!params.value("exppic").toString().isEmpty());
+        }
+    }
+
+    // The fake service answers every finger lying on its side: all fingers are flagged.
+    void placementCheckOfACompleteScan()
+    {
+        Scanner scanner;
+        scanner.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+        QSignalSpy states(&scanner, &Scanner::panelStateChanged);
+        QVERIFY(capture(scanner));
+        QVERIFY(!scanner.isErrorFingers());
+        QVERIFY(capture(scanner));
+        QVERIFY(scanner.isErrorFingers());
+        QVERIFY(scanner.errorFingersString().startsWith(
+            QStringLiteral("Please check the vertical position of the blue line of")));
+        // The upload states again, then the fingers the check flags.
+        QList<QPair<int, int>> last;
+        for (int i = states.count() - 4; i < states.count(); ++i)
+            last.append(
+                {states.at(i).at(0).toInt(), int(states.at(i).at(1).value<FingerCheck::State>())});
+        QCOMPARE(last,
+            (QList<QPair<int, int>>({{0, FingerCheck::IMG_OK}, {1, FingerCheck::IMG_OK},
+                {0, FingerCheck::IMG_WARNING}, {1, FingerCheck::IMG_WARNING}})));
+        scanner.reset();
+        QVERIFY(!scanner.isErrorFingers());
+        QCOMPARE(scanner.fingerState(0), FingerCheck::NO_STATE);
+    }
+
+    // Offline: no call, the cache, and the next free "off_<n>.gmd" with the session in it.
+    void offlineSessionIsStored()
+    {
+        QVERIFY(ba2file(cacheFolder() + QStringLiteral("off_0.gmd"), "x"));
+        QVERIFY(ba2file(cacheFolder() + QStringLiteral("off_1.gmd"), "x"));
+        // A journal that waits for its upload stays: this is no environment series.
+        QVERIFY(ExperimentTempFile::create(QStringLiteral("bob"), 1, QString(), 0, QDate(),
+            QString(), QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN));
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.setUserName(QStringLiteral("Ann Lee"));
+        scanner.setUserSex(1);
+        scanner.setUserBirthday(QDate(1980, 5, 4));
+        scanner.setComments(QStringLiteral("morning"));
+        scanner.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+        QVERIFY(capture(scanner));
+        QVERIFY(capture(scanner));
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        scanner.calculate();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().at(0).toBool(), false);
+        QVERIFY(m_service.requests().isEmpty());
+        QVERIFY(ExperimentTempFile::exists());
+        QVERIFY(!scanner.expStarted());
+
+        DataFile document;
+        QVERIFY(document.load(cacheFolder() + QStringLiteral("off_2.gmd")));
+        QVERIFY(document.isOffline());
+        QCOMPARE(document.expType(), ExperimentTypes::STRESSTEST_SCAN);
+        QCOMPARE(document.userName(), QStringLiteral("Ann Lee"));
+        QCOMPARE(document.userBirthday(), QDate(1980, 5, 4));
+        QCOMPARE(document.comments(), QStringLiteral("morning"));
+        QCOMPARE(document.chipId(), m_controller->chipId());
+        QCOMPARE(document.created().toSecsSinceEpoch(), scanner.startTime().toSecsSinceEpoch());
+        const QList<QStringList> records = offlineRecords(document.offlineDataString());
+        QCOMPARE(records.size(), 2);
+        QCOMPARE(records.at(0).at(0), QStringLiteral("8"));
+        QCOMPARE(records.at(1).at(0), QStringLiteral("3"));
+        QVERIFY(records.at(1).at(4).startsWith(QStringLiteral("device{type=EMULATOR")));
+    }
+
+    // An online series: skip frames, preview frames, the first data row, labels and the
+    // journal; at its end the document is uploaded and nothing stays behind.
+    void environmentSeries()
+    {
+        Scanner scanner;
+        scanner.setCardId(31);
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setCaptureDelayTime(100);
+        scanner.captureTimes()->setNumSkipTime(300);
+        QCOMPARE(scanner.captureTimes()->numSkipPoints(), 3);
+        QList<bool> previews;
+        QList<int> rowsSeen;
+        QStringList journalRows;
+        connect(&scanner, &Scanner::imageReceived, this, [&](int frame) {
+            previews.append(scanner.onPreview());
+            rowsSeen.append(scanner.dataRowCount());
+            if (frame == 2)
+                scanner.addLabel(QStringLiteral("too early"));
+            if (frame == 6)
+                scanner.addLabel(QStringLiteral("door;open\nnow!expdatasplitter!"));
+            if (frame == 7) {
+                ExperimentTempFile::Contents contents;
+                ExperimentTempFile::read(ExperimentTempFile::fileName(), contents);
+                journalRows = contents.rows;
+            }
+        });
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        scanner.startSerie(100, 8);
+        QVERIFY(scanner.isWaiting());
+        QVERIFY(scanner.canStop());
+        QVERIFY(ended.wait(15000));
+        QCOMPARE(ended.first().at(0).toBool(), false);
+
+        QCOMPARE(previews, QList<bool>({true, true, true, true, true, false, false, false}));
+        QCOMPARE(rowsSeen, QList<int>({0, 0, 0, 1, 2, 3, 4, 5}));
+        const QList<FakeRequest> uploads = m_service.calls(Upload);
+        QCOMPARE(uploads.size(), 1);
+        const QJsonObject params = uploads.first().params;
+        QCOMPARE(params.value("cardid").toInt(), 31);
+        QCOMPARE(params.value("exptype").toInt(), 1);
+        const QStringList rows = environmentRows(params.value("expdata").toString());
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows.at(3), QStringLiteral("lbl;3;door,opennow"));
+        QCOMPARE(journalRows, rows.mid(0, 5));
+        const qint64 first = rows.first().section(';', 0, 0).toLongLong();
+        const qint64 last = rows.last().section(';', 0, 0).toLongLong();
+        QCOMPARE(params.value("explength").toInt(), int(last - first));
+        QVERIFY(!ExperimentTempFile::exists());
+        QVERIFY(QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")}).isEmpty());
+        QVERIFY(!scanner.expStarted());
+        QVERIFY(scanner.canScan());
+    }
+
+    void seriesWithoutRowsEndsWithoutADocument()
+    {
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setCaptureDelayTime(100);
+        scanner.captureTimes()->setNumSkipTime(1000);
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        QSignalSpy stopped(&scanner, &Scanner::canStopChanged);
+        scanner.startSerie(100, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(!scanner.canStop(), 10000);
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(!scanner.expStarted());
+        QVERIFY(QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")}).isEmpty());
+    }
+
+    // An offline series stored as a document deletes its own journal and no other.
+    void offlineSeriesKeepsAWaitingJournal()
+    {
+        QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), 4, QString(), 0, QDate(),
+            QString(), QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN));
+        QVERIFY(ExperimentTempFile::append(Scanner::dataRow(1700000000, 10, 1.5)));
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setCaptureDelayTime(100);
+        scanner.captureTimes()->setNumSkipTime(100);
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        scanner.startSerie(100, 3);
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(ended.first().at(0).toBool(), false);
+        QVERIFY(!ExperimentTempFile::exists());
+        const QStringList kept = ExperimentTempFile::keptJournals();
+        QCOMPARE(kept.size(), 1);
+        ExperimentTempFile::Contents contents;
+        QVERIFY(ExperimentTempFile::read(kept.first(), contents));
+        QCOMPARE(contents.login, QStringLiteral("alice"));
+        DataFile document;
+        QVERIFY(document.load(cacheFolder() + QStringLiteral("off_0.gmd")));
+        QCOMPARE(environmentRows(document.offlineDataString()).size(), 2);
+    }
+
+    // A folder of pictures runs as a series: the first picture fills the skipped frames and
+    // the last picture gives a row too.
+    void importedEnvironmentFolder()
+    {
+        QTemporaryDir folder;
+        const int radii[] = {40, 50, 60, 70};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(
+                glowPicture(radii[i]).save(folder.filePath(QStringLiteral("frame%1.bmp").arg(i))));
+        QVERIFY(ba2file(folder.filePath(QStringLiteral("notes.txt")), "not a picture"));
+        Scanner scanner;
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setCaptureDelayTime(1000);
+        scanner.captureTimes()->setNumSkipTime(2000);
+        QSignalSpy frames(&scanner, &Scanner::imageReceived);
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        scanner.import(folder.path());
+        QCOMPARE(scanner.importQueueSize(), 6);
+        QVERIFY(scanner.isSerie());
+        QVERIFY(ended.wait(15000));
+        QCOMPARE(frames.count(), 6);
+        const QStringList rows
+            = environmentRows(m_service.calls(Upload).value(0).params.value("expdata").toString());
+        QCOMPARE(rows.size(), 4);
+        // Bigger glows, bigger areas; frame times follow the interval from the start.
+        int area = 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringList fields = rows.at(i).split(';');
+            QVERIFY(fields.at(1).toInt() > area);
+            area = fields.at(1).toInt();
+            QCOMPARE(fields.at(0).toLongLong(),
+                scanner.startTime().addMSecs(1000 * (i + 2)).toSecsSinceEpoch());
+        }
+        QVERIFY(!scanner.isSerie());
+    }
+
+    // Frames of a fast series that come while the service is slow wait their turn: one
+    // upload at a time, in order, each with its own frame.
+    void slowServiceFastSeries()
+    {
+        Scanner scanner;
+        scanner.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+        QStringList events;
+        connect(&scanner, &Scanner::startUploadFinger, this,
+            [&](int index) { events.append(QStringLiteral("start %1").arg(index)); });
+        connect(&scanner, &Scanner::endUploadFinger, this,
+            [&](int index) { events.append(QStringLiteral("end %1").arg(index)); });
+        m_service.setAnswerDelay(250);
+        QSignalSpy serieEnded(m_controller, &DeviceController::endSerie);
+        scanner.startSerie(100, 6);
+        QVERIFY(serieEnded.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 12, 15000);
+        QStringList expected;
+        for (int i = 0; i < 6; ++i)
+            expected << QStringLiteral("start %1").arg(i) << QStringLiteral("end %1").arg(i);
+        QCOMPARE(events, expected);
+        const QList<FakeRequest> posted = m_service.calls(PostFinger);
+        QCOMPARE(posted.size(), 6);
+        for (int i = 0; i < posted.size(); ++i)
+            QVERIFY(posted.at(i).params.value("adddata").toString().startsWith(QString::number(i)));
+        QCOMPARE(scanner.offlineCache()->indexes(), QList<int>({0, 1, 2, 3, 4, 5}));
+        QTRY_VERIFY(scanner.canAnalyze());
+        QVERIFY(!scanner.canStop());
+    }
+
+    void oneFingerEdits()
+    {
+        Scanner scanner;
+        scanner.startExperiment(ExperimentTypes::ONEFINGER_SCAN);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(capture(scanner));
+        m_service.addReply(QStringLiteral("exp_removeFinger"), FakeReply::ofResult(1));
+        QVERIFY(!scanner.removeFinger(1));
+        QCOMPARE(scanner.offlineCache()->count(), 3);
+        QVERIFY(scanner.removeFinger(1));
+        QCOMPARE(scanner.offlineCache()->indexes(), QList<int>({0, 2}));
+        QCOMPARE(
+            m_service.calls(QStringLiteral("exp_removeFinger")).last().params.value("num").toInt(),
+            1);
+
+        // A replaced picture keeps its index; the next capture appends after the last.
+        QSignalSpy uploads(&scanner, &Scanner::startUploadFinger);
+        scanner.editFinger(FingerType::FINGER_1R, 0, glowPicture(55), false, nullptr);
+        QTRY_COMPARE(uploads.count(), 1);
+        QCOMPARE(uploads.first().at(0).toInt(), 0);
+        QTRY_VERIFY(scanner.canScan());
+        QVERIFY(capture(scanner));
+        QCOMPARE(uploads.last().at(0).toInt(), 3);
+
+        QSignalSpy recalc(&scanner, &Scanner::endRecalcFingers);
+        scanner.setCurrentFinger(FingerType::FINGER_3L);
+        scanner.recalcFingers();
+        QCOMPARE(recalc.count(), 1);
+        QCOMPARE(recalc.first().at(0).toBool(), false);
+        QCOMPARE(m_service.calls(QStringLiteral("exp_recalcFingers"))
+                     .first()
+                     .params.value("fingernum")
+                     .toInt(),
+            int(FingerType::FINGER_3L));
+    }
+
+    void ellipseUpFeedsTiltedFingersOnly()
+    {
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+        QVERIFY(capture(scanner));
+        // Both fingers lean.
+        QSignalSpy uploads(&scanner, &Scanner::endUploadFinger);
+        scanner.editFinger(FingerType::FINGER_4L, 0, glowPicture(40, 1.5, 0.8), false, nullptr);
+        QTRY_COMPARE(uploads.count(), 1);
+        scanner.editFinger(FingerType::FINGER_4R, 1, glowPicture(40, 1.5, 0.8), false, nullptr);
+        QTRY_COMPARE(uploads.count(), 2);
+        Ellipse tilted;
+        QVERIFY(scanner.offlineCache()->getFingerEllipse(1, &tilted));
+        QVERIFY(!qFuzzyCompare(tilted.theta(), Scanner::UprightTheta));
+        uploads.clear();
+        scanner.ellipseUp();
+        QTRY_COMPARE(uploads.count(), 2);
+        QTRY_COMPARE(scanner.importQueueSize(), 0);
+        Ellipse ellipse;
+        for (int index : {0, 1}) {
+            QVERIFY(scanner.offlineCache()->getFingerEllipse(index, &ellipse));
+            QVERIFY(qFuzzyCompare(ellipse.theta(), Scanner::UprightTheta));
+        }
+        scanner.ellipseUp();
+        QCOMPARE(scanner.importQueueSize(), 0);
+    }
+
+    void framesOfOtherScanIdsAreIgnored()
+    {
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+        QSignalSpy ready(m_controller, &DeviceController::imageReady);
+        QSignalSpy uploads(&scanner, &Scanner::startUploadFinger);
+        m_controller->sendImageToDevice(
+            glowPicture(60), QDateTime::currentDateTime(), false, nullptr, 1);
+        QVERIFY(ready.wait());
+        QCOMPARE(uploads.count(), 0);
+        QCOMPARE(scanner.offlineCache()->count(), 0);
+        QCOMPARE(scanner.currentFinger(), FingerType::FINGER_1R);
+    }
+
+    void labelsAreCleaned_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("plain") << "door opened"
+                               << "door opened";
+        QTest::newRow("field separator") << "a;b"
+                                         << "a,b";
+        QTest::newRow("line breaks") << "a\r\nb\nc"
+                                     << "abc";
+        QTest::newRow("record separator") << "x!expdatasplitter!y"
+                                          << "xy";
+        QTest::newRow("separator hidden in a separator") << "!expdata!expdatasplitter!splitter!"
+                                                         << "";
+        QTest::newRow("separator split by a line break") << "!expdata\nsplitter!z"
+                                                         << "z";
+    }
+
+    void labelsAreCleaned()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, clean);
+        QCOMPARE(Scanner::cleanLabel(label), clean);
+    }
+
+    void captureIntervals()
+    {
+        Scanner scanner;
+        // The emulator is no first-generation camera: every interval is offered.
+        QCOMPARE(scanner.fpsList().size(), 9);
+        QCOMPARE(scanner.fpsList().first(), QStringLiteral("Every 1 second"));
+        QCOMPARE(scanner.findFPSIndex(7000), 4);
+        QCOMPARE(scanner.fpsInterval(9), 1000);
+        QCOMPARE(scanner.fpsInterval(-1), 1000);
+        scanner.setCaptureDelayTime(3000);
+        QCOMPARE(scanner.captureDelayTime(), 3000);
+        QCOMPARE(scanner.captureTimes()->captureDelayTimeGM2(), 3000);
+        scanner.setCaptureDelayTime(1000);
+    }
+
+    void battery()
+    {
+        Scanner scanner;
+        QVERIFY(scanner.batteryPresent());
+        m_controller->setParameter(QStringLiteral("battery"), 29);
+        QCOMPARE(scanner.battery(), 29);
+        QVERIFY(scanner.lowBattery());
+        m_controller->setParameter(QStringLiteral("battery"), 30);
+        QVERIFY(!scanner.lowBattery());
+    }
+
+    void videoRecordingIsRemembered()
+    {
+        {
+            Scanner scanner;
+            scanner.setRecordVideo(true);
+        }
+        Scanner again;
+        QVERIFY(again.recordVideo());
+        again.setRecordVideo(false);
+    }
+
+private:
+    FakeService m_service;
+    DeviceController* m_controller = nullptr;
+};
+
+GLIMORA_TEST_MAIN(TestScanner)
+#include "tst_scanner.moc"
