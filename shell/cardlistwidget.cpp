@@ -28,20 +28,6 @@ namespace {
 const int IdColumn = 0;
 const int NameColumn = 1;
 
-bool changesLabels(JSONRequest::JSONRequestType type)
-{
-    switch (type) {
-    case JSONRequest::List:
-    case JSONRequest::ListAppend:
-    case JSONRequest::Edit:
-    case JSONRequest::Delete:
-    case JSONRequest::SetSomeFields:
-    case JSONRequest::Move:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 CardListJSONTable::CardListJSONTable(JSONModel* model, const QString& findText, QWidget* parent)
@@ -194,23 +180,12 @@ void CardListWidget::endCardLabelLoading(
     bool isError, QString errorString, JSONRequest::JSONRequestType rtype)
 {
     Q_UNUSED(errorString)
-    if (isError || !changesLabels(rtype))
+    if (isError || !LabelMenus::changesLabels(rtype))
         return;
-    const QVector<QSharedPointer<LabelItem>> labels = labelModel->getAllLabels();
-    const QList<QAction*> filters
-        = LabelMenus::fillFilterMenu(m_filterMenu, labels, tr("All"), tr("No label"));
-    for (QAction* entry : filters) {
-        connect(
-            entry, &QAction::triggered, this, &CardListWidget::actionSetCardLabelFilterTriggered);
-    }
-    const LabelMenus::LabelMenuEntries entries
-        = LabelMenus::fillLabelMenu(m_labelMenu, labels, tr("Empty label"), tr("Edit labels..."));
-    cardsModel->setLabelItems(labels);
-    for (QAction* entry : entries.labels)
-        connect(entry, &QAction::triggered, this, &CardListWidget::actionSetCardLabelTriggered);
-    connect(entries.emptyLabel, &QAction::triggered, this,
-        &CardListWidget::actionSetCardLabelTriggered);
-    connect(entries.editLabels, &QAction::triggered, this,
+    LabelMenus::rebuild(m_filterMenu, m_labelMenu, labelModel->getAllLabels(),
+        {tr("All"), tr("No label"), tr("Empty label"), tr("Edit labels...")}, cardsModel, this,
+        &CardListWidget::actionSetCardLabelFilterTriggered,
+        &CardListWidget::actionSetCardLabelTriggered,
         &CardListWidget::actionEditCardLabelsTriggered);
 }
 
@@ -226,19 +201,12 @@ void CardListWidget::actionSetCardLabelFilterTriggered()
 
 void CardListWidget::labelsMenuAboutToShow()
 {
-    QVector<int> values;
-    for (int row : cardsTable->selectedRows())
-        values.append(cardsModel->getRowLabelId(row));
-    LabelMenus::showLabelState(m_labelMenu, values);
+    LabelMenus::showSelectionState(m_labelMenu, cardsTable, cardsModel);
 }
 
 void CardListWidget::actionSetCardLabelTriggered()
 {
-    const auto* entry = qobject_cast<QAction*>(sender());
-    if (!entry)
-        return;
-    for (int id : cardsTable->selectedIds())
-        cardsModel->setLabel(id, entry->data().toInt());
+    LabelMenus::setSelectionLabel(qobject_cast<QAction*>(sender()), cardsTable, cardsModel);
 }
 
 void CardListWidget::actionEditCardLabelsTriggered()

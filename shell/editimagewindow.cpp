@@ -97,6 +97,8 @@ void EditImageWindow::setImage(const QImage& picture, const Ellipse& ellipse)
     imageArea->setImage(picture);
     updateButtons();
 
+    // The window's screen is known once the window exists; before it is shown it may not.
+    winId();
     const QSize inner = getMaxWindowInnerSize(this, ScreenMargin);
     while (imageArea->getZoom() < MaxZoom) {
         imageArea->setZoom(imageArea->getZoom() + ZoomStep);

@@ -50,20 +50,6 @@ const int SendInvalidLogin = 10;
 const int SendAlreadySent = 20;
 const int NoteMinHeight = 80;
 
-bool changesLabels(JSONRequest::JSONRequestType type)
-{
-    switch (type) {
-    case JSONRequest::List:
-    case JSONRequest::ListAppend:
-    case JSONRequest::Edit:
-    case JSONRequest::Delete:
-    case JSONRequest::SetSomeFields:
-    case JSONRequest::Move:
-        return true;
-    default:
-        return false;
-    }
-}
 } // namespace
 
 ExpListContainer::ExpListContainer(
@@ -418,24 +404,13 @@ void ExpListContainer::endExpLabelLoading(
     bool isError, QString errorString, JSONRequest::JSONRequestType rtype)
 {
     Q_UNUSED(errorString)
-    if (isError || !changesLabels(rtype))
+    if (isError || !LabelMenus::changesLabels(rtype))
         return;
-    const QVector<QSharedPointer<LabelItem>> labels = m_labelModel->getAllLabels();
-    const QList<QAction*> filters
-        = LabelMenus::fillFilterMenu(m_labelFilterMenu, labels, tr("All"), tr("No label"));
-    for (QAction* entry : filters) {
-        connect(
-            entry, &QAction::triggered, this, &ExpListContainer::actionSetExpLabelFilterTriggered);
-    }
-    const LabelMenus::LabelMenuEntries entries
-        = LabelMenus::fillLabelMenu(m_labelMenu, labels, tr("Empty label"), tr("Edit labels..."));
-    for (QAction* entry : entries.labels)
-        connect(entry, &QAction::triggered, this, &ExpListContainer::actionSetExpLabelTriggered);
-    connect(entries.emptyLabel, &QAction::triggered, this,
-        &ExpListContainer::actionSetExpLabelTriggered);
-    connect(entries.editLabels, &QAction::triggered, this,
+    LabelMenus::rebuild(m_labelFilterMenu, m_labelMenu, m_labelModel->getAllLabels(),
+        {tr("All"), tr("No label"), tr("Empty label"), tr("Edit labels...")}, m_model, this,
+        &ExpListContainer::actionSetExpLabelFilterTriggered,
+        &ExpListContainer::actionSetExpLabelTriggered,
         &ExpListContainer::actionEditExpLabelsTriggered);
-    m_model->setLabelItems(labels);
 }
 
 void ExpListContainer::labelsExpFilterMenuAboutToShow()
@@ -450,19 +425,12 @@ void ExpListContainer::actionSetExpLabelFilterTriggered()
 
 void ExpListContainer::labelsMenuAboutToShow()
 {
-    QVector<int> values;
-    for (int row : m_table->selectedRows())
-        values.append(m_model->getRowLabelId(row));
-    LabelMenus::showLabelState(m_labelMenu, values);
+    LabelMenus::showSelectionState(m_labelMenu, m_table, m_model);
 }
 
 void ExpListContainer::actionSetExpLabelTriggered()
 {
-    const auto* entry = qobject_cast<QAction*>(sender());
-    if (!entry)
-        return;
-    for (int id : m_table->selectedIds())
-        m_model->setLabel(id, entry->data().toInt());
+    LabelMenus::setSelectionLabel(qobject_cast<QAction*>(sender()), m_table, m_model);
 }
 
 void ExpListContainer::actionEditExpLabelsTriggered()

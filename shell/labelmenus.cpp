@@ -3,6 +3,7 @@
 #include "app/utilsgui.h"
 #include "lists/labelitem.h"
 #include "lists/lfjsonmodel.h"
+#include "shell/jsontablewidgets.h"
 #include "widgets/toolbaractions.h"
 
 #include <QAction>
@@ -93,6 +94,37 @@ void applyFilterClick(QMenu* menu, QAction* action, LFJSONModel* model)
             model->appendLabelFilter(entry->data().toInt(), false);
     }
     model->refreshData();
+}
+
+bool changesLabels(JSONRequest::JSONRequestType type)
+{
+    switch (type) {
+    case JSONRequest::List:
+    case JSONRequest::ListAppend:
+    case JSONRequest::Edit:
+    case JSONRequest::Delete:
+    case JSONRequest::SetSomeFields:
+    case JSONRequest::Move:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void showSelectionState(QMenu* menu, const JSONTableView* table, const LFJSONModel* model)
+{
+    QVector<int> values;
+    for (int row : table->selectedRows())
+        values.append(model->getRowLabelId(row));
+    showLabelState(menu, values);
+}
+
+void setSelectionLabel(const QAction* entry, const JSONTableView* table, LFJSONModel* model)
+{
+    if (!entry)
+        return;
+    for (int id : table->selectedIds())
+        model->setLabel(id, entry->data().toInt());
 }
 
 } // namespace LabelMenus

@@ -166,7 +166,9 @@ private slots:
         QCOMPARE(small.imageArea->getZoom(), 3.0);
 
         EditImageWindow tall;
+        tall.winId();
         const int room = getMaxWindowInnerSize(&tall, 20).height() - 45;
+        QVERIFY(room > 300);
         tall.setImage(greyPicture(20, int(room / 1.4)), Ellipse());
         QCOMPARE(tall.imageArea->getZoom(), 1.0);
     }
