@@ -12,6 +12,7 @@
 #include "document/spectrum.h"
 #include "server/accountkeys.h"
 #include "server/userdata.h"
+#include "timeseries/multiplotwidget.h"
 #include "views/fingerpanel.h"
 #include "views/fingersgridwidget.h"
 #include "widgets/custommessageform.h"
@@ -20,8 +21,10 @@
 
 #include "ui_newexpwidget.h"
 
+#include <QIcon>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QToolButton>
 
 #include <cstdlib>
 
@@ -85,10 +88,37 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     connect(ui->WarningCalibrationLabel, &QLabel::linkActivated, this,
         [this] { beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN); });
 
+    m_multiPlot = new MultiPlotWidget();
+    m_multiPlot->setVisibleAll(false, true);
+    m_multiPlot->setVisiblePlot(0, true, true);
+    m_multiPlot->setVisiblePlot(1, true, true);
+    // The stored configuration brings the plots the user chose; the live display's own
+    // options come after it, so that the chart defaults it holds do not replace them.
+    m_multiPlot->loadFromConfig(QLatin1String(CaptureKeys::EnvironmentPlotsGroup));
+    m_multiPlot->setPrecission(0);
+    m_multiPlot->setGraduation(5);
+    m_multiPlot->setShowSeconds(true);
+    m_multiPlot->addNewPlotData(tr("New"));
+    ui->PlotsLayout->addWidget(m_multiPlot);
+
     if (offline) {
         ui->CorvaneImportButton->hide();
         ui->DeviceInfoButton->hide();
         ui->EState_OnlyGraphsButton->hide();
+    } else {
+        auto* selectGraphs = new QToolButton(this);
+        selectGraphs->setObjectName(QStringLiteral("selectGraphsBtn"));
+        selectGraphs->setProperty("class", QStringLiteral("btn_big"));
+        selectGraphs->setText(tr("View"));
+        selectGraphs->setIcon(QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")));
+        selectGraphs->setIconSize(QSize(24, 24));
+        selectGraphs->setPopupMode(QToolButton::InstantPopup);
+        selectGraphs->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        // The menu's own arrow is not drawn.
+        selectGraphs->setStyleSheet(
+            QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+        selectGraphs->setMenu(m_multiPlot->getSelectPlotsMenu());
+        ui->EnergyStateHorizontalTopLayout->insertWidget(3, selectGraphs);
     }
 
     m_previewWidget = new GrabImagePreviewWidget(this);
@@ -151,6 +181,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     ui->CalibrationProgressWidget->hide();
 
     if (offline) {
+        m_multiPlot->hide();
         m_offlineNoticeLabel = new QLabel(this);
         m_offlineNoticeLabel->setObjectName(QStringLiteral("offlineNoticeLabel"));
         m_offlineNoticeLabel->setWordWrap(true);
@@ -266,7 +297,11 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     updateFanButtons();
 }
 
-NewExpWidget::~NewExpWidget() = default;
+NewExpWidget::~NewExpWidget()
+{
+    if (!m_offline)
+        m_multiPlot->saveToConfig(QLatin1String(CaptureKeys::EnvironmentPlotsGroup));
+}
 
 // ---- Host operations ---------------------------------------------------------------------
 
@@ -345,6 +380,7 @@ void NewExpWidget::addLabel(const QString& label)
     const QString text = Scanner::cleanLabel(label);
     if (text.isEmpty())
         return;
+    m_multiPlot->addLabel(text, -1);
     m_scanner->addLabel(text);
 }
 
@@ -467,6 +503,7 @@ void NewExpWidget::prepare()
 {
     switch (m_scanner->currentMode()) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
+        m_multiPlot->clearAll();
         ui->AddLabelEStateButton->setEnabled(false);
         ui->EState_OnlyGraphsButton->setEnabled(false);
         break;
@@ -537,6 +574,10 @@ void NewExpWidget::waiting()
     // Labels may be added from the moment the recording proper begins.
     ui->AddLabelEStateButton->setEnabled(!wait);
     ui->EState_OnlyGraphsButton->setEnabled(!wait);
+    if (!wait && m_scanner->waitSeconds() <= 0 && m_multiPlot->getMaxValuesCount() >= 1) {
+        m_multiPlot->addLabel(tr("Start"), -1);
+        m_multiPlot->started();
+    }
 }
 
 QString NewExpWidget::timerText(int waitSeconds)
@@ -759,10 +800,19 @@ void NewExpWidget::imageReceived(int index)
 void NewExpWidget::environmentFrame()
 {
     const FingerParam* param = m_scanner->fingerParameters();
-    const int points = 0;
-    const bool refresh = plotRefresh(m_scanner->captureDelayTime(), points);
+    const bool refresh
+        = plotRefresh(m_scanner->captureDelayTime(), m_multiPlot->getMaxValuesCount());
     const auto time = unsigned(m_scanner->imageDateTime().toSecsSinceEpoch());
+    m_multiPlot->addValues(param->area(), param->midIntensity(), int(time), refresh);
     emit environmentValuesReceived(param->area(), param->midIntensity(), time, refresh);
+    // The time axis zooms out as the recording grows.
+    const int length = m_multiPlot->getSelectedExpLength(0);
+    if (length >= 1200)
+        m_multiPlot->setScaleX(1);
+    else if (length >= 600)
+        m_multiPlot->setScaleX(2);
+    else if (length >= 240)
+        m_multiPlot->setScaleX(5);
 }
 
 void NewExpWidget::resizeEvent(QResizeEvent* event)

@@ -19,6 +19,7 @@ class Ellipse;
 class FingerPanel;
 class FingersGridWidget;
 class GrabImagePreviewWidget;
+class MultiPlotWidget;
 class QLabel;
 class Scanner;
 
@@ -48,6 +49,7 @@ public:
     FingersGridWidget* stressScanGrid() const { return m_stressScanGrid; }
     FingersGridWidget* oneFingerGrid() const { return m_oneFingerGrid; }
     GrabImagePreviewWidget* previewWidget() const { return m_previewWidget; }
+    MultiPlotWidget* multiPlot() const { return m_multiPlot; }
 
     // Whether a point of the live plots repaints them: always from one second on; below it
     // every (500 / interval)-th point, at least every point.
@@ -131,6 +133,7 @@ private:
 
     std::unique_ptr<Ui::NewExpWidget> ui;
     Scanner* m_scanner;
+    MultiPlotWidget* m_multiPlot;
     FingersGridWidget* m_fullScanGrid;
     FingersGridWidget* m_stressScanGrid;
     FingersGridWidget* m_oneFingerGrid;

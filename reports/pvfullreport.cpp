@@ -46,12 +46,38 @@ void PvFullReport::prepareReport()
 {
     Report::prepareReport();
 
+    // Sections the caller did not choose are shown, the chakra descriptions as chakras.
+    for (const char* section :
+        {ReportKeys::AboutExists, ReportKeys::EnergyFieldExists, ReportKeys::DiagramExists,
+            ReportKeys::DiagramRExists, ReportKeys::AnalysisExists, ReportKeys::BalanceExists,
+            ReportKeys::ChakrasExists, ReportKeys::ChakraDescriptionsExists,
+            ReportKeys::ChakrasNormal, ReportKeys::DoshasExists, ReportKeys::YinYangExists,
+            ReportKeys::ConclusionsExists, ReportKeys::OrgansExists}) {
+        if (!reportValue(key(section)).isValid())
+            setReportFlag(key(section), true);
+    }
+    if (!reportValue(key(ReportKeys::ChakrasCenters)).isValid())
+        setReportFlag(key(ReportKeys::ChakrasCenters), false);
+    const QPair<const char*, QString> values[] = {
+        {ReportKeys::AnalysisHeader, tr("Energy distribution")},
+        {ReportKeys::ChakrasHeader, tr("Energy centres")},
+        {ReportKeys::DoshasHeight, QStringLiteral("360")},
+        {ReportKeys::BalanceLegend, QString()},
+        {ReportKeys::MeridianList, QString()},
+        {ReportKeys::OrgansList, QString()},
+        {ReportKeys::Conclusions, QString()},
+    };
+    for (const auto& value : values) {
+        if (!reportValue(key(value.first)).isValid())
+            setReportValue(key(value.first), value.second);
+    }
+
     const AnalysisParams* analysis = dataFile()->analysisParams(false);
     setReportValue(key(ReportKeys::AuraDescr),
         analysis && analysis->loaded() ? createEnergyText(analysis->energy(), true, true)
                                        : QString());
 
-    setBiorhythms(this, birthday());
+    setBiorhythms(this, m_biorhythmsWanted ? birthday() : QDate());
 
     // A products page without a table (an empty list) makes no products page.
     const QString table = productTable(m_products);

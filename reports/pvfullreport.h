@@ -15,6 +15,10 @@ class PvFullReport : public Report
 public:
     explicit PvFullReport(QObject* parent = nullptr);
 
+    // Whether the report may show the biorhythms (the user's choice); they need a birthday
+    // as well. On at first.
+    void setBiorhythmsWanted(bool wanted) { m_biorhythmsWanted = wanted; }
+    bool biorhythmsWanted() const { return m_biorhythmsWanted; }
     // The HTML of the products page.
     QString products() const { return m_products; }
     void setProducts(const QString& products);
@@ -33,4 +37,5 @@ protected:
 
 private:
     QString m_products;
+    bool m_biorhythmsWanted = true;
 };

@@ -68,6 +68,27 @@ inline constexpr char ProductsExists[] = "PRODUCTSEXISTS";
 inline constexpr char Names[] = "NAMES";
 inline constexpr char AuraList[] = "AURALIST";
 inline constexpr char ChakraList[] = "CHAKRALIST";
+// The full report's sections (flags) and the values the full-scan window gives it.
+inline constexpr char AboutExists[] = "ABOUTGLIMORAEXISTS";
+inline constexpr char EnergyFieldExists[] = "ENERGYFIELDEXISTS";
+inline constexpr char DiagramExists[] = "DIAGRAMEXISTS";
+inline constexpr char DiagramRExists[] = "DIAGRAMREXISTS";
+inline constexpr char AnalysisExists[] = "ANALYSISEXISTS";
+inline constexpr char BalanceExists[] = "BALANCEEXISTS";
+inline constexpr char ChakrasExists[] = "CHAKRASEXISTS";
+inline constexpr char ChakraDescriptionsExists[] = "CHAKRADESCRIPTIONSEXISTS";
+inline constexpr char ChakrasCenters[] = "CHAKRASCENTERS";
+inline constexpr char ChakrasNormal[] = "CHAKRASNORMAL";
+inline constexpr char DoshasExists[] = "DOSHASEXISTS";
+inline constexpr char YinYangExists[] = "YINYANGEXISTS";
+inline constexpr char ConclusionsExists[] = "PARAMSCONCLUSIONSEXISTS";
+inline constexpr char OrgansExists[] = "PARAMSORGANSEXISTS";
+inline constexpr char AnalysisHeader[] = "ANALYSISHEADER";
+inline constexpr char DoshasHeight[] = "DOSHASHEIGHT";
+inline constexpr char BalanceLegend[] = "BALANCELEGEND";
+inline constexpr char MeridianList[] = "MERIDIANLIST";
+inline constexpr char OrgansList[] = "ORGANSLIST";
+inline constexpr char Conclusions[] = "CONCLUSIONS";
 
 // Account options the reports read.
 inline constexpr const char* FunctionUrls = AccountKeys::FunctionUrls;

@@ -5,6 +5,8 @@
 #include "app/deployment.h"
 #include "app/utilsgui.h"
 #include "document/datafile.h"
+#include "lists/carditem.h"
+#include "results/energywindow.h"
 #include "results/expwindow.h"
 #include "results/propertiesdialog.h"
 #include "results/resultkeys.h"
@@ -58,6 +60,14 @@ QToolButton* ViewExpWidget::fullViewButton() const
 ExpWindow* ViewExpWidget::currentWindow() const
 {
     return qobject_cast<ExpWindow*>(ui->stackedWidget->currentWidget());
+}
+
+bool ViewExpWidget::loadFile(
+    const QString& path, const QSharedPointer<CardItem>& card, int expId, const QString& comments)
+{
+    if (!card)
+        return loadFile(path, QString(), 0, QDate(), expId, comments);
+    return loadFile(path, card->name(), card->sex(), card->birthday(), expId, comments);
 }
 
 bool ViewExpWidget::loadFile(const QString& path, const QString& userName, int userSex,
@@ -187,6 +197,8 @@ ExpWindow* ViewExpWidget::createExpWindow(int key)
     switch (key) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
         return new MonWindow(nullptr, this, {0, 1});
+    case ExperimentTypes::FULL_SCAN:
+        return new EnergyWindow(nullptr, this);
     case ExperimentTypes::MEDITATION_SCAN:
         return new MedWindow(nullptr, this);
     default:

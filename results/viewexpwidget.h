@@ -5,9 +5,11 @@
 #include <QDate>
 #include <QMap>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QWidget>
 
+class CardItem;
 class DataFile;
 class ExpWindow;
 class QAction;
@@ -36,6 +38,9 @@ public:
     // header replaces them), the service's session id (-1 for a file from disk) and the
     // comments. The same path as the one shown returns true without loading again. False
     // without a message when the document does not load or no window can show it.
+    bool loadFile(const QString& path, const QSharedPointer<CardItem>& card, int expId,
+        const QString& comments);
+    // The same with the person's values instead of a card.
     bool loadFile(const QString& path, const QString& userName, int userSex,
         const QDate& userBirthday, int expId, const QString& comments);
     // The loading page with the prefix, a blank and the progress; the next loadFile of any path

@@ -10,9 +10,8 @@ const int MessageStart = 24;
 
 LogHighlighter::LogHighlighter(QTextDocument* document)
     : QSyntaxHighlighter(document)
-    , imagePattern(
-          QStringLiteral("Image\\: (.*\\.png)"), QRegularExpression::OptimizeOnFirstUsageOption)
-    , quotePattern(QStringLiteral("(\\\".*\\\")"), QRegularExpression::OptimizeOnFirstUsageOption)
+    , imagePattern(QStringLiteral("Image\\: (.*\\.png)"))
+    , quotePattern(QStringLiteral("(\\\".*\\\")"))
     , eventPhrases({QStringLiteral("Calibration complete"), QStringLiteral("Calibration started"),
           QStringLiteral("Calibration stopped"), QStringLiteral("Sending 0xc1"),
           QStringLiteral("Sending 0xc2"), QStringLiteral("Sending 0xce"),
@@ -31,7 +30,7 @@ LogHighlighter::LogHighlighter(QTextDocument* document)
     , errorPhrases(
           {QStringLiteral("Can't get serial number:"), QStringLiteral("Can't open Serial device:"),
               QStringLiteral("List empty"), QStringLiteral("No suitable devices found.")})
-    , bracketPattern(QStringLiteral("\\[.*\\]"), QRegularExpression::OptimizeOnFirstUsageOption)
+    , bracketPattern(QStringLiteral("\\[.*\\]"))
 {
     separatorFormat.setFontWeight(QFont::Bold);
     imageFormat.setAnchor(true);

@@ -50,14 +50,26 @@ bool openCSV(CSVFile& file, QWidget* parent, const QString& fileName)
 
 bool saveToPDF(QWidget* parent, const QString& name, QTextDocument* document)
 {
+    const QString path = askPDFFileName(parent, name);
+    if (path.isEmpty() || !document)
+        return false;
+    return printToPDF(path, document);
+}
+
+QString askPDFFileName(QWidget* parent, const QString& name)
+{
     QString path
         = getSaveFileName(parent, QCoreApplication::translate("QApplication", "Save as PDF"),
             name + QStringLiteral(".pdf"), QStringLiteral("*.pdf"));
-    if (path.isEmpty() || !document)
-        return false;
-    if (QFileInfo(path).suffix().isEmpty())
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
+    return path;
+}
 
+bool printToPDF(const QString& path, QTextDocument* document)
+{
+    if (!document)
+        return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);

@@ -23,3 +23,9 @@ bool openCSV(CSVFile& file, QWidget* parent, const QString& fileName);
 // Asks for a PDF file (".pdf" added when the name has no suffix) and prints the document to
 // it on A4; false on cancel or when the file could not be written.
 bool saveToPDF(QWidget* parent, const QString& name, QTextDocument* document);
+// The PDF file name saveToPDF asks for (with ".pdf" added when it has no suffix); empty on
+// cancel.
+QString askPDFFileName(QWidget* parent, const QString& name);
+// Prints the document to the PDF file on A4 with 25-point margins; false when the file could
+// not be written.
+bool printToPDF(const QString& path, QTextDocument* document);

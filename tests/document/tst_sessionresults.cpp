@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <limits>
 
 using ResultTest::fixture;
 using ResultTest::writeSession;
@@ -164,6 +165,35 @@ private slots:
         QVERIFY(projection.sectorList().isEmpty());
         QVERIFY(projection.contourPoints().isEmpty());
         QCOMPARE(projection.ellipse()->axisA(), 0.0);
+    }
+
+    // A finger sector number from the document is checked before it is counted from 1.
+    void sectorNumberRange_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("sector");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first") << 0 << 0 << "1";
+        QTest::newRow("last of a degree each") << 359 << 359 << "360";
+        QTest::newRow("beyond the sectors") << 360 << -1 << "0";
+        QTest::newRow("integer limit") << std::numeric_limits<int>::max() << -1 << "0";
+        QTest::newRow("negative") << -7 << -1 << "0";
+        QTest::newRow("lowest integer") << std::numeric_limits<int>::min() << -1 << "0";
+    }
+
+    void sectorNumberRange()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, sector);
+        QFETCH(QString, shown);
+        GMDNode node;
+        node.appendValue(QStringLiteral("sec0_finger"), 6);
+        node.appendValue(QStringLiteral("sec0_finger_sec"), stored);
+        AuraSector loaded;
+        loaded.load(&node, 0);
+        QCOMPARE(loaded.sector(), sector);
+        QVERIFY2(loaded.name().endsWith(QStringLiteral("(sector: %1)").arg(shown)),
+            qPrintable(loaded.name()));
     }
 
     // A projection fails at the first missing part; what earlier steps set stays.

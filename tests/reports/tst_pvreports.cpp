@@ -183,6 +183,18 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("[%")));
     }
 
+    void biorhythmsLeftOut()
+    {
+        auto session = ReportTest::fullScan(
+            QStringLiteral("Anna"), QDateTime(QDate(2024, 3, 5), QTime(13, 7)));
+        PvFullReport report;
+        report.setBiorhythmsWanted(false);
+        report.setDataFile(session.get());
+        QVERIFY(session->birthdayValid());
+        QVERIFY(!report.content().contains(QStringLiteral("biorhythms.png")));
+        QVERIFY(!report.reportFlag(QStringLiteral("BIORHYTMSEXISTS")));
+    }
+
     void compareReport()
     {
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);

@@ -221,7 +221,16 @@ private slots:
         const QStringList full = {"[%NAME%]", "[%CREATED%]", "[%AURADESCR%]", "[%PARAMSHEIGHT%]",
             "[%BRCURDATE%]", "[%PRODUCTLIST%]", "[%SITEURL%]", "[%SITEURLNAME%]",
             "<!--ifdef[%BIORHYTMSEXISTS%]-->", "<!--ifdef[%PRODUCTSEXISTS%]-->", "aura.png",
-            "params.png", "chakras.png", "biorhythms.png", ":/reports/reports/hr.png"};
+            "params.png", "chakras.png", "biorhythms.png", ":/reports/reports/hr.png",
+            "<!--ifdef[%ABOUTGLIMORAEXISTS%]-->", "<!--ifdef[%ENERGYFIELDEXISTS%]-->",
+            "<!--ifdef[%DIAGRAMEXISTS%]-->", "<!--ifdef[%DIAGRAMREXISTS%]-->",
+            "<!--ifdef[%ANALYSISEXISTS%]-->", "<!--ifdef[%BALANCEEXISTS%]-->",
+            "<!--ifdef[%CHAKRASEXISTS%]-->", "<!--ifdef[%CHAKRASNORMAL%]-->",
+            "<!--ifdef[%CHAKRASCENTERS%]-->", "<!--ifdef[%DOSHASEXISTS%]-->",
+            "<!--ifdef[%YINYANGEXISTS%]-->", "<!--ifdef[%PARAMSORGANSEXISTS%]-->",
+            "<!--ifdef[%PARAMSCONCLUSIONSEXISTS%]-->", "[%ANALYSISHEADER%]", "[%CHAKRASHEADER%]",
+            "[%DOSHASHEIGHT%]", "[%BALANCELEGEND%]", "[%MERIDIANLIST%]", "[%ORGANSLIST%]",
+            "[%CONCLUSIONS%]", "doshas.png", "orgbalance.png", "diagram.png", "diagramr.png"};
         QTest::newRow("params") << "params.html"
                                 << QStringList {"[%FULLTITLE%]", "[%PARAMSLIST%]", "[%SITEURL%]",
                                        "[%SITEURLNAME%]", ":/reports/reports/hr.png"};

@@ -32,8 +32,8 @@ void useFunctions(const QJsonObject& functions)
 void tolerateWindowNoise()
 {
     TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
-    TestSupport::tolerateMessage(
-        QRegularExpression(QStringLiteral("This plugin does not support setParent")));
+    TestSupport::tolerateMessage(QRegularExpression(
+        QStringLiteral("This plugin does not support (setParent|raise|grabbing the keyboard)")));
 }
 
 void useFullAccount()
@@ -68,6 +68,22 @@ QString sessionCopy(const QString& fixtureName)
         qFatal("Fixture %s does not copy", qPrintable(fixtureName));
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return target;
+}
+
+QString sessionVariant(const QString& fixtureName, const QMap<QString, QString>& replacements)
+{
+    const QString path = sessionCopy(fixtureName);
+    QString text = QString::fromUtf8(file2ba(path));
+    for (auto it = replacements.constBegin(); it != replacements.constEnd(); ++it) {
+        if (!text.contains(it.key()))
+            qFatal("%s does not hold %s", qPrintable(fixtureName), qPrintable(it.key()));
+        text.replace(it.key(), it.value());
+    }
+    static int counter = 0;
+    const QString variant = path + QStringLiteral(".%1.gmd").arg(++counter);
+    if (!ba2file(variant, text.toUtf8()))
+        qFatal("cannot write %s", qPrintable(variant));
+    return variant;
 }
 
 } // namespace ResultsTest

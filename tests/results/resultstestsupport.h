@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -23,5 +24,8 @@ QJsonObject functionsWithout(const QStringList& viewOptions);
 
 // A copy of a fixture document of tests/data/document in the test's home (windows may save it).
 QString sessionCopy(const QString& fixtureName);
+
+// A copy of a fixture document with each text of the map replaced by its value.
+QString sessionVariant(const QString& fixtureName, const QMap<QString, QString>& replacements);
 
 } // namespace ResultsTest

@@ -1,4 +1,5 @@
 #include "document/datafile.h"
+#include "lists/carditem.h"
 #include "results/expwindow.h"
 #include "results/propertiesdialog.h"
 #include "results/viewexpwidget.h"
@@ -14,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,10 +122,12 @@ private slots:
         QTest::addColumn<QString>("document");
         QTest::addColumn<bool>("viewRights");
         QTest::addColumn<int>("key");
-        QTest::newRow("calibration") << "calibration.gmd" << true << 3;
-        QTest::newRow("unknown type") << "minimal.gmd" << true << -1;
-        QTest::newRow("no rights") << "calibration.gmd" << false << -1;
-        QTest::newRow("no rights, full scan") << "fullscan.gmd" << false << -1;
+        QTest::addColumn<QString>("window");
+        QTest::newRow("calibration") << "calibration.gmd" << true << 3 << "ExpWindow";
+        QTest::newRow("unknown type") << "minimal.gmd" << true << -1 << "ExpWindow";
+        QTest::newRow("full scan") << "fullscan.gmd" << true << 2 << "EnergyWindow";
+        QTest::newRow("no rights") << "calibration.gmd" << false << -1 << "ExpWindow";
+        QTest::newRow("no rights, full scan") << "fullscan.gmd" << false << -1 << "ExpWindow";
     }
 
     void windowPerType()
@@ -131,19 +135,21 @@ private slots:
         QFETCH(QString, document);
         QFETCH(bool, viewRights);
         QFETCH(int, key);
+        QFETCH(QString, window);
         if (!viewRights)
             ResultsTest::useFunctions(ResultsTest::functionsWithout({QString()}));
         ViewExpWidget viewer;
         QVERIFY(!viewer.fullViewButton()->isEnabled());
         QVERIFY(load(viewer, fixture(document)));
-        ExpWindow* window = viewer.cachedWindow(key);
-        QVERIFY(window);
-        QCOMPARE(viewer.currentWindow(), window);
-        QCOMPARE(window->dataFile(), viewer.dataFile());
-        QCOMPARE(window->metaObject(), &ExpWindow::staticMetaObject);
-        QVERIFY(!viewer.currentToolBar());
+        ExpWindow* shown = viewer.cachedWindow(key);
+        QVERIFY(shown);
+        QCOMPARE(viewer.currentWindow(), shown);
+        QCOMPARE(shown->dataFile(), viewer.dataFile());
+        QCOMPARE(QString::fromLatin1(shown->metaObject()->className()), window);
+        QCOMPARE(viewer.currentToolBar(), shown->getToolbarWidget());
+        QCOMPARE(bool(viewer.currentToolBar()), window != QLatin1String("ExpWindow"));
         QVERIFY(viewer.fullViewButton()->isEnabled());
-        QCOMPARE(window->owner(), &viewer);
+        QCOMPARE(shown->owner(), &viewer);
     }
 
     void noViewRightsShareOneEmptyPage()
@@ -199,8 +205,13 @@ private slots:
     void personComesFromTheCardOrTheDocument()
     {
         ViewExpWidget viewer;
-        QVERIFY(viewer.loadFile(fixture(QStringLiteral("minimal.gmd")), QStringLiteral("Card"), 1,
-            QDate(1980, 1, 2), -1, QString()));
+        QSharedPointer<CardItem> card(new CardItem);
+        card->setName(QStringLiteral("Card"));
+        card->setSex(1);
+        card->setBirthday(QDate(1980, 1, 2));
+        QVERIFY(viewer.loadFile(fixture(QStringLiteral("minimal.gmd")), card, 5, QString()));
+        QCOMPARE(viewer.dataFile()->expId(), 5);
+        QCOMPARE(viewer.dataFile()->userBirthday(), QDate(1980, 1, 2));
         QCOMPARE(viewer.dataFile()->userName(), QStringLiteral("Card"));
         QCOMPARE(viewer.dataFile()->userSex(), 1);
         QVERIFY(viewer.loadFile(fixture(QStringLiteral("fullscan.gmd")), QStringLiteral("Card"), 0,
@@ -246,6 +257,27 @@ private slots:
         QCOMPARE(splitter.count(), 3);
         QVERIFY(!viewer->isWindow());
         QCOMPARE(viewer->fullViewButton()->text(), QStringLiteral("Full screen"));
+    }
+
+    // A window with a tool bar gets the session's title and the logo there while full screen.
+    void fullScreenTitle()
+    {
+        QSplitter splitter;
+        auto* viewer = new ViewExpWidget;
+        splitter.addWidget(viewer);
+        splitter.show();
+        QVERIFY(load(*viewer, fixture(QStringLiteral("fullscan.gmd"))));
+        QToolBar* bar = viewer->currentToolBar();
+        QVERIFY(bar);
+        const int actions = bar->actions().size();
+        viewer->fullViewButton()->click();
+        QCOMPARE(bar->actions().size(), actions + 3);
+        auto* title = qobject_cast<QLabel*>(bar->widgetForAction(bar->actions().at(actions)));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("  ") + viewer->dataFile()->defaultSaveFileName());
+        viewer->fullViewButton()->click();
+        QCOMPARE(bar->actions().size(), actions);
+        QCOMPARE(splitter.indexOf(viewer), 0);
     }
 
     void fullScreenNeedsASplitter()
@@ -351,6 +383,24 @@ private slots:
         DataFile copy;
         QVERIFY(copy.load(target));
         QCOMPARE(copy.expType(), ExperimentTypes::CALIBRATION_SCAN);
+    }
+
+    void saveAsTellsAFailedWrite()
+    {
+        ViewExpWidget viewer;
+        QVERIFY(load(viewer, ResultsTest::sessionCopy(QStringLiteral("calibration.gmd"))));
+        const QString target = TestSupport::homePath() + QStringLiteral("/missing/folder/x.gmd");
+        whenModal<QFileDialog>([target](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QStringList messages;
+        whenModal<QMessageBox>([&messages](QMessageBox* box) {
+            messages << box->text();
+            box->accept();
+        });
+        QVERIFY(!viewer.saveAs());
+        QCOMPARE(messages, QStringList {QStringLiteral("Can't write %1.").arg(target)});
     }
 
     void windowEditsReachTheHost()

@@ -3,8 +3,11 @@
 #include "app/debuglogger.h"
 #include "app/deployment.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -107,6 +110,32 @@ QString dataPath(const QString& fileName)
 QString homePath()
 {
     return s_home ? s_home->path() : QString();
+}
+
+QByteArray pngDeclaring(quint32 width, quint32 height)
+{
+    QImage picture(8, 8, QImage::Format_Grayscale8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x)
+            picture.setPixel(x, y, qRgb(10 * (x + y) + 5, 10 * (x + y) + 5, 10 * (x + y) + 5));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    // Signature (8), length (4), "IHDR" (4), width and height (4 each), five bytes, CRC.
+    QDataStream header(&png, QIODevice::ReadWrite);
+    header.device()->seek(16);
+    header << width << height;
+    quint32 crc = 0xFFFFFFFFu;
+    for (int i = 12; i < 12 + 4 + 13; ++i) {
+        crc ^= uchar(png.at(i));
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    header.device()->seek(29);
+    header << ~crc;
+    return png;
 }
 
 } // namespace TestSupport

@@ -28,6 +28,10 @@ QString dataPath(const QString& fileName = QString());
 // The temporary home of this test process.
 QString homePath();
 
+// The PNG of a small grey picture whose header declares width x height: a file of a few bytes
+// that claims a picture of any size.
+QByteArray pngDeclaring(quint32 width, quint32 height);
+
 } // namespace TestSupport
 
 #define GLIMORA_TEST_MAIN_IMPL(TestObject, AppClass)                                               \

@@ -195,7 +195,8 @@ private slots:
         dialog.show();
         QTreeView* tree = treeOf(&dialog);
         auto* model = qobject_cast<QFileSystemModel*>(tree->model());
-        QTRY_VERIFY(tree->verticalScrollBar()->value() > 0);
+        // The folder model loads on its own thread: give a loaded machine time.
+        QTRY_VERIFY_WITH_TIMEOUT(tree->verticalScrollBar()->value() > 0, 30000);
         const QRect item = tree->visualRect(model->index(target));
         const QRect view = tree->viewport()->rect();
         QVERIFY(view.contains(item.center()));

@@ -1,0 +1,383 @@
+// Outputs of the energy window: CSV export, pictures, sharing and chakra music.
+
+#include "results/energywindow.h"
+#include "ui_energywindow.h"
+
+#include "app/csvfile.h"
+#include "app/debuglogger.h"
+#include "app/utils.h"
+#include "app/utilsgui.h"
+#include "document/chakraparam.h"
+#include "document/chakraparams.h"
+#include "document/datafile.h"
+#include "document/organsparams.h"
+#include "reports/chakramusic.h"
+#include "server/accountkeys.h"
+#include "server/userdata.h"
+#include "views/aurawidget.h"
+#include "views/balancewidget.h"
+#include "views/biorhythmsform.h"
+#include "views/chakrawidget.h"
+#include "views/diagramwidget.h"
+#include "views/doshaswidget.h"
+#include "views/fingersgridwidget.h"
+#include "views/sebcontainerwidget.h"
+#include "widgets/custommessageform.h"
+#include "widgets/filedialogs.h"
+#include "widgets/paramsexportdialog.h"
+#include "widgets/plotwidget.h"
+#include "widgets/selectdirdialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+
+using AccountKeys::key;
+
+namespace {
+
+bool viewSwitch(const char* option)
+{
+    return UserData::instance()->checkPermission(key(AccountKeys::FunctionView), key(option));
+}
+
+const QSize DefaultSize(-1, -1);
+
+} // namespace
+
+// ---- CSV -------------------------------------------------------------------------------------
+
+void EnergyWindow::exportToCSV(QWidget* parent, const QString& chakraCaption, bool nervousCentres,
+    const QString& fileName, const QVector<DataFile*>& files)
+{
+    if (files.isEmpty() || !files.first())
+        return;
+    ParamsExportDialog dialog(parent);
+    const struct
+    {
+        const char* box;
+        const char* option;
+    } sections[] = {{"YinYangCheck", AccountKeys::OptionYinYang},
+        {"ParametersCheck", AccountKeys::OptionEfield},
+        {"ChakrasCheck", AccountKeys::OptionChakras}, {"DoshasCheck", AccountKeys::OptionDoshas},
+        {"OrgansAndSystemsCheck", AccountKeys::OptionOrgansEnergy},
+        {"FingersAndSectorsCheck", AccountKeys::OptionFingers}};
+    for (const auto& section : sections) {
+        bool keep = viewSwitch(section.option);
+        // One session without doshas has no dosha section; several may differ.
+        if (keep && qstrcmp(section.box, "DoshasCheck") == 0 && files.size() == 1)
+            keep = !files.first()->organsParams()->doshaList().isEmpty();
+        if (!keep)
+            dialog.removeCheck(QLatin1String(section.box));
+    }
+    dialog.setCheckText(QStringLiteral("ChakrasCheck"), chakraCaption);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    CSVFile csv;
+    if (!openCSV(csv, parent, fileName))
+        return;
+    const bool imagesNotFingers = UserData::instance()->checkPermission(
+        key(AccountKeys::FunctionScan), key(AccountKeys::OptionOneFingerNotFinger));
+    files.first()->exportFullScanToCSV(csv, files,
+        dialog.checked(QStringLiteral("ParametersCheck")),
+        dialog.checked(QStringLiteral("ChakrasCheck")), chakraCaption, nervousCentres,
+        dialog.checked(QStringLiteral("DoshasCheck")),
+        dialog.checked(QStringLiteral("OrgansAndSystemsCheck")),
+        dialog.checked(QStringLiteral("FingersAndSectorsCheck")),
+        dialog.checked(QStringLiteral("YinYangCheck")), imagesNotFingers);
+    if (!csv.close())
+        QMessageBox::warning(parent, tr("Export to CSV"), tr("The CSV file could not be written."));
+}
+
+void EnergyWindow::on_actionExportParameters_triggered()
+{
+    exportToCSV(this, ui->actionChakras->text(), m_chakraWidget->onlyCenters(),
+        getDefaultSaveFileName(QStringLiteral("csv"), tr("(parameters)")), {dataFile()});
+}
+
+// ---- Pictures --------------------------------------------------------------------------------
+
+QString EnergyWindow::captionSuffix(const QString& caption, const QString& fallback) const
+{
+    // An account without the caption would give "()", and two pages the same file name.
+    const QString text = caption.trimmed().isEmpty() ? fallback : caption;
+    return QLatin1Char('(') + text.toLower() + QLatin1Char(')');
+}
+
+QString EnergyWindow::askPictureName(const QString& caption, const QString& suffix)
+{
+    return getSaveFileName(this, caption, getDefaultSaveFileName(QStringLiteral("png"), suffix),
+        tr("PNG files (*.png)"));
+}
+
+void EnergyWindow::reportWrite(bool written, const QString& path)
+{
+    if (!written)
+        QMessageBox::warning(this, tr("Save as picture"), tr("Can't write %1.").arg(path));
+}
+
+bool EnergyWindow::saveGrab(QWidget* widget, const QString& path)
+{
+    return widget->grab().save(path, "PNG");
+}
+
+void EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked()
+{
+    const QString path = askPictureName(tr("Save energy field"), tr("(energy field)"));
+    if (!path.isEmpty())
+        reportWrite(m_auraWidget->saveAsPicture(
+                        path, DefaultSize, false, false, m_auraWidget->imagePalette()),
+            path);
+}
+
+void EnergyWindow::on_ChakraSaveAsPictureButton_clicked()
+{
+    const QString path = askPictureName(
+        tr("Save as picture"), captionSuffix(ui->actionChakras->text(), tr("Chakras")));
+    if (path.isEmpty())
+        return;
+    reportWrite(m_chakraWidget->saveAsPicture(path, DefaultSize, false), path);
+    m_chakraWidget->setFocus(Qt::OtherFocusReason);
+}
+
+void EnergyWindow::on_DiagramSaveAsPictureButton_clicked()
+{
+    const QString path = askPictureName(tr("Save as picture"), tr("(area diagram)"));
+    if (path.isEmpty())
+        return;
+    reportWrite(m_areaDiagram->saveAsPicture(path, DefaultSize, false), path);
+    m_areaDiagram->setFocus(Qt::OtherFocusReason);
+}
+
+void EnergyWindow::on_DiagramISaveAsPictureButton_clicked()
+{
+    const QString path = askPictureName(tr("Save as picture"), tr("(energy diagram)"));
+    if (path.isEmpty())
+        return;
+    reportWrite(m_energyDiagram->saveAsPicture(path, DefaultSize, false), path);
+    m_energyDiagram->setFocus(Qt::OtherFocusReason);
+}
+
+void EnergyWindow::on_BalanceSaveAsPictureButton_clicked()
+{
+    const QString path = askPictureName(tr("Save as picture"),
+        tr("(balance %1)").arg(m_balanceWidget->getCurrentSystem()).toLower());
+    if (!path.isEmpty())
+        reportWrite(m_balanceWidget->saveAsPicture(path, false), path);
+}
+
+void EnergyWindow::on_DoshasSaveAsPictureButton_clicked()
+{
+    const QString path = askPictureName(
+        tr("Save as picture"), captionSuffix(ui->actionDoshas->text(), tr("Doshas")));
+    if (!path.isEmpty())
+        reportWrite(m_doshasWidget->saveAsPicture(path, DefaultSize, false), path);
+}
+
+void EnergyWindow::on_AnalysisSaveAsPictureButton_clicked()
+{
+    const QString path = askPictureName(
+        tr("Save as picture"), captionSuffix(ui->AnalysisHeaderLabel->text(), tr("Analysis")));
+    if (!path.isEmpty())
+        reportWrite(m_analysisBars->saveAsPicture(path, DefaultSize, false), path);
+}
+
+void EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked()
+{
+    const QString path = askPictureName(tr("Save as picture"), tr("(biorhythms)"));
+    if (!path.isEmpty())
+        reportWrite(m_biorhythmsForm->chart()->saveAsPicture(path, DefaultSize), path);
+}
+
+void EnergyWindow::on_FingersSaveAsPictureButton_clicked()
+{
+    const QString path = askPictureName(tr("Save as picture"), tr("(fingers)"));
+    if (!path.isEmpty())
+        reportWrite(m_fingersGrid->saveAsPicture(path, false), path);
+}
+
+void EnergyWindow::on_ScreenSaveAsPictureButton_clicked()
+{
+    const QString path = askPictureName(tr("Save as picture"), tr("(organs energy)"));
+    if (!path.isEmpty())
+        reportWrite(saveGrab(ui->ScreenWidget, path), path);
+}
+
+void EnergyWindow::on_YinYangSaveAsPictureButton_clicked()
+{
+    const QString path = askPictureName(tr("Save as picture"), tr("(yin yang)"));
+    if (!path.isEmpty())
+        reportWrite(saveGrab(ui->YinYangWidget, path), path);
+}
+
+void EnergyWindow::on_VertebrasSaveAsPictureButton_clicked()
+{
+    const QString path = askPictureName(
+        tr("Save as picture"), captionSuffix(ui->actionVertebras->text(), tr("Vertebras")));
+    if (!path.isEmpty())
+        reportWrite(saveGrab(ui->VertebrasWidget, path), path);
+}
+
+void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
+{
+    const QString chosen
+        = SelectDirDialog::path(tr("Select a directory to save the pictures"), QString(), this);
+    if (chosen.isEmpty())
+        return;
+    const QString folder = QDir(chosen).absolutePath() + QDir::separator();
+    const auto name = [this, &folder](const QString& suffix) {
+        return folder + getDefaultSaveFileName(QStringLiteral("png"), suffix);
+    };
+    QStringList failed;
+    const auto save = [&failed](bool written, const QString& path) {
+        if (!written)
+            failed << path;
+    };
+
+    if (ui->actionEnergy_field->isVisible()) {
+        const QString path = name(tr("(energy field)"));
+        save(m_auraWidget->saveAsPicture(
+                 path, DefaultSize, true, false, m_auraWidget->imagePalette()),
+            path);
+    }
+    if (ui->actionAnalysis->isVisible()) {
+        const QString path = name(captionSuffix(ui->AnalysisHeaderLabel->text(), tr("Analysis")));
+        save(m_analysisBars->saveAsPicture(path, DefaultSize, false), path);
+    }
+    if (ui->actionBiorhythms->isVisible()) {
+        const QString path = name(tr("(biorhythms)"));
+        save(m_biorhythmsForm->chart()->saveAsPicture(path, DefaultSize), path);
+    }
+    if (ui->actionChakras->isVisible()) {
+        const QString path = name(captionSuffix(ui->actionChakras->text(), tr("Chakras")));
+        save(m_chakraWidget->saveAsPicture(path, DefaultSize, false), path);
+    }
+    if (ui->actionDiagram->isVisible()) {
+        const QString path = name(tr("(area diagram)"));
+        save(m_areaDiagram->saveAsPicture(path, DefaultSize, false), path);
+    }
+    if (ui->actionDiagramI->isVisible()) {
+        // The energy diagram goes without the area overlay; the page keeps its own state.
+        const QString path = name(tr("(energy diagram)"));
+        showAddAreaDiagram(false);
+        save(m_energyDiagram->saveAsPicture(path, DefaultSize, false), path);
+        showAddAreaDiagram(ui->ShowHealthStatusButton->isChecked());
+    }
+    if (ui->actionFingers->isVisible()) {
+        const QString path = name(tr("(fingers)"));
+        save(m_fingersGrid->saveAsPicture(path, false), path);
+    }
+    if (ui->actionBalance->isVisible()) {
+        const QString path = name(tr("(organs balance)"));
+        save(m_balanceWidget->saveAsPicture(path, true), path);
+    }
+    if (ui->actionVertebras->isVisible()) {
+        const QString path = name(captionSuffix(ui->actionVertebras->text(), tr("Vertebras")));
+        save(saveGrab(ui->VertebrasWidget, path), path);
+    }
+    if (ui->actionDoshas->isVisible()) {
+        const QString path = name(captionSuffix(ui->actionDoshas->text(), tr("Doshas")));
+        save(m_doshasWidget->saveAsPicture(path, DefaultSize, false), path);
+    }
+    if (!failed.isEmpty())
+        QMessageBox::warning(this, tr("Save all pictures"),
+            tr("These pictures could not be written:\n%1").arg(failed.join(QLatin1Char('\n'))));
+}
+
+// ---- Sharing ---------------------------------------------------------------------------------
+
+void EnergyWindow::getAuraShareContent(QString& title, QString& picture, QString& text)
+{
+    title = getDefaultSaveFileName(QString(), tr("(energy field)"));
+    picture = savePixmapToString(m_auraWidget->getAsPicture(DefaultSize, false, 1.0, false, false,
+                                     m_auraWidget->imagePalette()),
+        "PNG");
+    text.clear();
+}
+
+void EnergyWindow::getChakraShareContent(QString& title, QString& picture, QString& text)
+{
+    title = getDefaultSaveFileName(
+        QString(), captionSuffix(ui->actionChakras->text(), tr("Chakras")));
+    picture = savePixmapToString(m_chakraWidget->getAsPicture(DefaultSize, 1.0, false), "PNG");
+    text.clear();
+    m_chakraWidget->setFocus(Qt::OtherFocusReason);
+}
+
+void EnergyWindow::getAnalysisShareContent(QString& title, QString& picture, QString& text)
+{
+    title = getDefaultSaveFileName(
+        QString(), captionSuffix(ui->AnalysisHeaderLabel->text(), tr("Analysis")));
+    picture = savePixmapToString(m_analysisBars->getAsPicture(DefaultSize, 1.0, false), "PNG");
+    text.clear();
+}
+
+// ---- Chakra music ----------------------------------------------------------------------------
+
+void EnergyWindow::on_CreateMusicButton_clicked()
+{
+    const ChakraParams* chakras = dataFile() ? dataFile()->chakraParams(false) : nullptr;
+    if (!chakras || !chakras->loaded())
+        return;
+    const QString path = getSaveFileName(this, tr("Save music"),
+        getDefaultSaveFileName(QStringLiteral("mp3"), tr("(music)")), tr("MP3 files (*.mp3)"));
+    if (path.isEmpty())
+        return;
+
+    std::array<double, ChakraParams::Count> values {};
+    std::array<double, ChakraParams::Count> asymmetries {};
+    for (int i = 0; i < ChakraParams::Count; ++i) {
+        if (const ChakraParam* chakra = chakras->chakra(i)) {
+            values[size_t(i)] = chakra->value();
+            asymmetries[size_t(i)] = chakra->asymmetry();
+        }
+    }
+    ChakraMusicParamsList params = ChakraMusic::sessionParams(values, asymmetries);
+
+    m_chakraMessage->setTopText(m_chakraWidget->onlyCenters()
+            ? tr("Creating music based on of this center alignment")
+            : tr("Creating music based on of this chakra alignment"));
+    m_chakraMessage->setBottomText(QString());
+    m_chakraMessage->show();
+    m_chakraMessage->resizeToParent();
+    ui->CreateMusicButton->setEnabled(false);
+
+    // Events run while the music is made: the window may go meanwhile.
+    const QPointer<EnergyWindow> self(this);
+    const QPointer<CustomMessageForm> message(m_chakraMessage);
+    const auto finish = [self, message] {
+        QApplication::restoreOverrideCursor();
+        if (message)
+            message->hide();
+        if (self)
+            self->ui->CreateMusicButton->setEnabled(true);
+    };
+    waitTime(500);
+    if (!self)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (const ChakraMusicParams& record : params) {
+        if (!QFile::exists(record.sampleFile)) {
+            LOG << "Music file does not exist:" << record.sampleFile;
+            finish();
+            return;
+        }
+    }
+
+    // The generator lives on this stack, not under the window, for the same reason.
+    ChakraMusic music;
+    connect(&music, &ChakraMusic::progress, &music, [message](int percent) {
+        if (message)
+            message->setBottomText(QStringLiteral("%1%").arg(percent));
+        QCoreApplication::processEvents();
+    });
+    const bool written = music.generateMusic(params, ChakraMusic::PitchFactor,
+        ChakraMusic::GainFactor, ChakraMusic::ShiftedSeconds, ChakraMusic::PureSeconds, path, true);
+    finish();
+    if (!written && self)
+        QMessageBox::warning(self, tr("Save music"),
+            tr("The music could not be written: %1").arg(music.errorString()));
+}

@@ -1,0 +1,307 @@
+// Clicks and selections on the pages of the energy window: finger pictures, energy-field and
+// diagram sectors, the organs tree, the meridian list and the vertebra notes.
+
+#include "results/energywindow.h"
+#include "ui_energywindow.h"
+
+#include "app/utils.h"
+#include "document/datafile.h"
+#include "document/fingerparams.h"
+#include "document/fingersectorpair.h"
+#include "document/organ.h"
+#include "document/organsparams.h"
+#include "document/system.h"
+#include "results/energywindowlogic.h"
+#include "results/viewfingerwindow.h"
+#include "views/auradetailswidget.h"
+#include "views/energybalanceplot.h"
+#include "views/fingerpanel.h"
+#include "views/fingersgridwidget.h"
+#include "views/vertebraswidget.h"
+#include "widgets/multiimagepanel.h"
+#include "widgets/widgethelpers.h"
+
+#include <QTreeWidgetItem>
+
+namespace {
+
+const char* const ScreenPanelName = "OSFingerPanel%1";
+const char* const YinYangPanelName = "YinYangFingerPanel%1";
+const char* const VertebrasPanelName = "VertebrasFingerPanel%1";
+
+// Adds the sector to the panel's highlighted ones; a pair without a sector (-1) adds none
+// rather than clearing the others.
+void highlight(FingerPanel* panel, int sector)
+{
+    if (sector >= 0)
+        panel->setSelectedSector(sector);
+}
+
+QString energyText(double value)
+{
+    return createEnergyText(value, false, false);
+}
+
+} // namespace
+
+void EnergyWindow::viewFinger(FingerType::Type finger, const QVector<int>& sectors) const
+{
+    const FingerPanel* first = m_fingersGrid->getPanel(0);
+    const ImagePaletteOptions palette
+        = first ? first->showImagePalette() : ImagePalette::IMAGE_NEW_PALETTE;
+    // Panels of an offline session come from its offline data: there is no result to show
+    // (the record may still hold the results of an earlier session, marked not loaded).
+    const FingerParams* fingers = dataFile() ? dataFile()->fingerParams(false) : nullptr;
+    const FingerParam* param = fingers && fingers->loaded() ? fingers->get(finger) : nullptr;
+    if (!param)
+        return;
+    ViewFingerWindow::showFingerWindow(
+        param, sectors, getDefaultSaveFileName(QString(), QString()), false, palette);
+}
+
+void EnergyWindow::viewFinger(FingerType::Type finger, int sector) const
+{
+    viewFinger(finger, QVector<int> {sector});
+}
+
+void EnergyWindow::fingerPanelClicked(FingerType::Type finger)
+{
+    viewFinger(finger, -1);
+}
+
+void EnergyWindow::clickedOnAuraSector(FingerType::Type finger, int sector)
+{
+    if (sector != -1)
+        viewFinger(finger, sector);
+}
+
+void EnergyWindow::onClickOnDiagram(
+    const QString& name, double value, FingerType::Type finger, int sector)
+{
+    Q_UNUSED(name)
+    Q_UNUSED(value)
+    viewFinger(finger, sector);
+}
+
+void EnergyWindow::currentAuraSelectionChanged(FingerType::Type finger, int sector)
+{
+    if (!m_auraDetails)
+        return;
+    m_auraDetails->clearAll();
+    if (sector == -1 || !dataFile() || !dataFile()->fingerParams(false)->loaded())
+        return;
+    if (const FingerParam* param = dataFile()->fingerParams(false)->get(finger))
+        m_auraDetails->showFingerSector(param, sector);
+}
+
+void EnergyWindow::openPagePanel(
+    const char* nameTemplate, FingerType::Type finger, bool useSignalFinger)
+{
+    const auto* panel = findChild<FingerPanel*>(QString::fromLatin1(nameTemplate).arg(int(finger)));
+    if (!panel)
+        return;
+    viewFinger(useSignalFinger ? finger : panel->finger(), panel->getSelectedSectors());
+}
+
+void EnergyWindow::onOrgansAndSystemsFingerPanelClicked(FingerType::Type finger)
+{
+    openPagePanel(ScreenPanelName, finger, true);
+}
+
+void EnergyWindow::onYinYangFingerPanelClicked(FingerType::Type finger)
+{
+    openPagePanel(YinYangPanelName, finger, false);
+}
+
+void EnergyWindow::onVertebrasFingerPanelClicked(FingerType::Type finger)
+{
+    openPagePanel(VertebrasPanelName, finger, false);
+}
+
+FingerPanel* EnergyWindow::pagePanel(FingerPanel* (&panels)[FingerType::Count],
+    FingerType::Type finger, const char* nameTemplate, QLayout* left, QLayout* right,
+    const char* clickSlot)
+{
+    const int index = int(finger);
+    if (index < 0 || index >= FingerType::Count)
+        return nullptr;
+    if (panels[index])
+        return panels[index];
+    auto* panel = new FingerPanel(this);
+    panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (const FingerPanel* source = m_fingersGrid->getPanel(index))
+        panel->copyFrom(source);
+    connect(panel, SIGNAL(clicked(FingerType::Type)), this, clickSlot);
+    panel->setObjectName(QString::fromLatin1(nameTemplate).arg(int(panel->finger())));
+    (panel->finger() > FingerType::FINGER_5R ? left : right)->addWidget(panel);
+    panels[index] = panel;
+    return panel;
+}
+
+void EnergyWindow::resetScreenView()
+{
+    clearLayout(ui->LeftScreenLayout, true);
+    clearLayout(ui->RightScreenLayout, true);
+    ui->LeftScreenValueLabel->hide();
+    ui->RightScreenValueLabel->hide();
+}
+
+void EnergyWindow::resetYinYangView()
+{
+    clearLayout(ui->LeftYinYangLayout, true);
+    clearLayout(ui->RightYinYangLayout, true);
+    ui->YinYangLeftValueLabel->hide();
+    ui->YinYangRightValueLabel->hide();
+}
+
+QTreeWidgetItem* EnergyWindow::addScreenTreeItem(const QString& name, double value, int index,
+    bool hasBalance, double balance, QTreeWidgetItem* parent)
+{
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ui->ScreenTreeWidget);
+    item->setData(0, Qt::UserRole, index);
+    item->setIcon(0, QIcon(EnergyWindowLogic::itemSquares(value, hasBalance, balance)));
+    item->setText(0, EnergyWindowLogic::itemText(name, value, hasBalance, balance));
+    return item;
+}
+
+void EnergyWindow::on_ScreenTreeWidget_itemSelectionChanged()
+{
+    const QList<QTreeWidgetItem*> selected = ui->ScreenTreeWidget->selectedItems();
+    if (selected.isEmpty() || !dataFile())
+        return;
+    const QTreeWidgetItem* item = selected.first();
+    resetScreenView();
+    ui->ScreenOrgNameLabel->setText(item->text(0).toHtmlEscaped() + createEnergySuffix(true));
+
+    const OrgansParams* organs = dataFile()->organsParams();
+    const int index = item->data(0, Qt::UserRole).toInt();
+    QVector<const Organ*> members;
+    double left = 0;
+    double right = 0;
+    if (!item->parent()) {
+        members = organs->organsForSystem(index);
+        if (const System* system = organs->systemList().value(index)) {
+            left = system->leftValue();
+            right = system->rightValue();
+        }
+    } else {
+        const int system = item->parent()->data(0, Qt::UserRole).toInt();
+        if (const Organ* organ = organs->organsForSystem(system).value(index)) {
+            members = {organ};
+            left = organ->leftValue();
+            right = organ->rightValue();
+        }
+    }
+    ui->LeftScreenValueLabel->setText(energyText(left));
+    ui->RightScreenValueLabel->setText(energyText(right));
+
+    FingerPanel* panels[FingerType::Count] = {};
+    for (const Organ* organ : qAsConst(members)) {
+        for (const FingerSectorPair* pair : organ->fingersSectorList()) {
+            if (FingerPanel* panel = pagePanel(panels, pair->finger(), ScreenPanelName,
+                    ui->LeftScreenLayout, ui->RightScreenLayout,
+                    SLOT(onOrgansAndSystemsFingerPanelClicked(FingerType::Type))))
+                highlight(panel, pair->sector());
+        }
+    }
+    const bool leftShown = ui->LeftScreenLayout->count() > 0;
+    const bool rightShown = ui->RightScreenLayout->count() > 0;
+    ui->LeftScreenValueLabel->setVisible(leftShown);
+    ui->ScreenLeftNameLabel->setVisible(leftShown);
+    ui->RightScreenValueLabel->setVisible(rightShown);
+    ui->ScreenRightNameLabel->setVisible(rightShown);
+}
+
+void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
+{
+    const QList<QListWidgetItem*> selected = ui->YinYangListWidget->selectedItems();
+    if (selected.isEmpty() || !dataFile())
+        return;
+    const QListWidgetItem* item = selected.first();
+    const int row = ui->YinYangListWidget->row(item);
+    resetYinYangView();
+    m_meridianPictures->changeImage(row);
+    ui->YinYangOrgNameLabel->setText(item->text().toHtmlEscaped() + createEnergySuffix(true));
+
+    const OrgansParams* organs = dataFile()->organsParams();
+    const System* meridian = organs->meridianList().value(row);
+    ui->YinYangLeftValueLabel->setText(energyText(meridian ? meridian->leftValue() : 0));
+    ui->YinYangRightValueLabel->setText(energyText(meridian ? meridian->rightValue() : 0));
+
+    FingerPanel* panels[FingerType::Count] = {};
+    const QVector<const Organ*> members = organs->organsForMeridian(row);
+    for (const Organ* organ : members) {
+        for (const FingerSectorPair* pair : organ->fingersSectorList()) {
+            if (FingerPanel* panel
+                = pagePanel(panels, pair->finger(), YinYangPanelName, ui->LeftYinYangLayout,
+                    ui->RightYinYangLayout, SLOT(onYinYangFingerPanelClicked(FingerType::Type))))
+                highlight(panel, pair->sector());
+        }
+    }
+    const bool leftShown = ui->LeftYinYangLayout->count() > 0;
+    const bool rightShown = ui->RightYinYangLayout->count() > 0;
+    ui->YinYangLeftValueLabel->setVisible(leftShown);
+    ui->YinYangLeftNameLabel->setVisible(leftShown);
+    ui->YinYangRightNameLabel->setVisible(rightShown);
+    ui->YinYangRightValueLabel->setVisible(rightShown);
+    ui->YinYangFingersWidget->show();
+
+    // Meridian descriptions are the program's own HTML.
+    ui->YinYangDescriptionText->setHtml(
+        meridian ? EnergyWindowLogic::meridianDescription(meridian->description()) : QString());
+}
+
+void EnergyWindow::clickedOnVertebrasNote(int index)
+{
+    if (!dataFile())
+        return;
+    const OrgansParams* organs = dataFile()->organsParams();
+    const System* vertebra = organs->vertebraList().value(index);
+    if (!vertebra)
+        return;
+    m_vertebrasWidget->select(index);
+    clearLayout(ui->LeftVertebrasLayout, true);
+    clearLayout(ui->RightVertebrasLayout, true);
+    ui->LeftVertebrasGroup->hide();
+    ui->RightVertebrasGroup->hide();
+
+    ui->VertebrasOrgNameLabel->setText(
+        vertebra->name() + QLatin1Char('\n') + energyText(vertebra->value()));
+    ui->VertebrasLeftNameLabel->setText(
+        QStringLiteral("%1\n%2").arg(tr("Left side"), energyText(vertebra->leftValue())));
+    ui->VertebrasRightNameLabel->setText(
+        QStringLiteral("%1\n%2").arg(tr("Right side"), energyText(vertebra->rightValue())));
+
+    FingerPanel* panels[FingerType::Count] = {};
+    QVector<FingerPanel*> created;
+    const QVector<const Organ*> members = organs->organsForVertebras(index);
+    for (const Organ* organ : members) {
+        for (const FingerSectorPair* pair : organ->fingersSectorList()) {
+            const int slot = int(pair->finger());
+            const bool known = slot >= 0 && slot < FingerType::Count && panels[slot];
+            FingerPanel* panel = pagePanel(panels, pair->finger(), VertebrasPanelName,
+                ui->LeftVertebrasLayout, ui->RightVertebrasLayout,
+                SLOT(onVertebrasFingerPanelClicked(FingerType::Type)));
+            if (!panel)
+                continue;
+            if (!known)
+                created.append(panel);
+            highlight(panel, pair->sector());
+        }
+    }
+    if (created.size() > 2) {
+        for (FingerPanel* panel : qAsConst(created))
+            panel->setSmallFonts(true);
+    }
+    const bool leftShown = ui->LeftVertebrasLayout->count() > 0;
+    const bool rightShown = ui->RightVertebrasLayout->count() > 0;
+    ui->LeftVertebrasGroup->setVisible(leftShown);
+    ui->VertebrasLeftNameLabel->setVisible(leftShown);
+    ui->RightVertebrasGroup->setVisible(rightShown);
+    ui->VertebrasRightNameLabel->setVisible(rightShown);
+
+    const EnergyWindowLogic::VertebraBalance balance
+        = EnergyWindowLogic::vertebraBalance(organs, index);
+    ui->VertebrasLegendLabel->setText(balance.legend.join(QStringLiteral("  ")));
+    m_vertebrasBalancePlot->addLRValues(balance.plotLabels, balance.values);
+}

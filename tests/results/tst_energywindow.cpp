@@ -1,0 +1,757 @@
+#include "app/appconfig.h"
+#include "app/colortable.h"
+#include "app/utils.h"
+#include "document/datafile.h"
+#include "document/fingerparams.h"
+#include "results/energywindow.h"
+#include "results/viewfingerwindow.h"
+#include "resultstestsupport.h"
+#include "server/contentsourcemanager.h"
+#include "server/downloadsource.h"
+#include "server/exttextbrowser.h"
+#include "testsupport.h"
+#include "views/chakrawidget.h"
+#include "views/diagramwidget.h"
+#include "views/diagramwidget_p.h"
+#include "views/fingerpanel.h"
+#include "views/fingersgridwidget.h"
+#include "widgets/custommessageform.h"
+#include "widgets/multiimagepanel.h"
+#include "widgets/quickinfowidget.h"
+
+#include "../document/resulttesthelpers.h"
+#include "modalwatcher.h"
+#include "reports/editdocumentwindow.h"
+#include "reports/exttextedit.h"
+#include "reports/fullreportoptionsdialog.h"
+#include "widgets/selectdirdialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+const QStringList AllActions {"actionEnergy_field", "actionChakras", "actionYinYang",
+    "actionVertebras", "actionDoshas", "actionDiagram", "actionDiagramI", "actionBalance",
+    "actionAnalysis", "actionFingers", "actionScreening", "actionBiorhythms", "actionProducts",
+    "actionConclusions", "actionExportParameters"};
+
+QStringList without(QStringList names, const QStringList& removed)
+{
+    for (const QString& name : removed)
+        names.removeAll(name);
+    return names;
+}
+
+// The session id whose products report is in the cache.
+constexpr int CachedId = 7;
+
+} // namespace
+
+// The full-scan window: its form, which pages a load shows, the organ tree, the energy
+// diagram's overlay, finger clicks, the products page and the information texts.
+class TestEnergyWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DataFile> m_session;
+
+    QString fullScan() const
+    {
+        return TestSupport::dataPath(QStringLiteral("document/fullscan.gmd"));
+    }
+
+    // Loads the document into a new window as the session viewer would.
+    std::unique_ptr<EnergyWindow> open(const QString& path, int id = CachedId)
+    {
+        auto window = std::make_unique<EnergyWindow>(nullptr, nullptr);
+        load(*window, path, id);
+        return window;
+    }
+
+    void load(EnergyWindow& window, const QString& path, int id = CachedId)
+    {
+        if (!m_session)
+            m_session = std::make_unique<DataFile>();
+        QVERIFY(m_session->load(path));
+        m_session->setExpId(id);
+        QVERIFY(window.loadFile(m_session.get()));
+    }
+
+    static QStringList visibleActions(const EnergyWindow& window)
+    {
+        QStringList visible;
+        for (const QString& name : AllActions) {
+            if (window.findChild<QAction*>(name)->isVisible())
+                visible << name;
+        }
+        return visible;
+    }
+
+    static QList<ViewFingerWindow*> fingerWindows()
+    {
+        QList<ViewFingerWindow*> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<ViewFingerWindow*>(widget))
+                windows << window;
+        }
+        return windows;
+    }
+
+    static void closeFingerWindows() { qDeleteAll(fingerWindows()); }
+
+private slots:
+    void initTestCase()
+    {
+        ResultsTest::tolerateWindowNoise();
+        ResultsTest::useFullAccount();
+        ContentSourceManager::init();
+        // A products report of the session, with a picture of the program's own.
+        DownloadSource* reports = ContentSourceManager::instance()->getDownloadSource(
+            ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+        QVERIFY(reports);
+        QVERIFY(ba2file(reports->getTempCacheFileName(CachedId),
+            "{\"items\": [{\"title\": \"Herbal tea\", \"description\": \"<p>Warm.</p>\", "
+            "\"url\": \"https://example.org/tea\", \"image\": {\"url\": "
+            "\":/images/logo_small.png\", \"width\": 40, \"height\": 20}}]}"));
+        QVERIFY(reports->exists(CachedId));
+    }
+
+    void init() { ResultsTest::useFullAccount(); }
+    void cleanup() { closeFingerWindows(); }
+
+    // Every named object of the form is there; building the window connected every slot by
+    // name (an unmatched one would warn and fail the test).
+    void formObjects()
+    {
+        const QStringList names {"EnergyWindow", "verticalLayout", "mainToolBar", "stackedWidget",
+            "actionConclusions", "actionExportParameters", "actionShowOriginalImage",
+            "actionShowOldPalette", "actionShowNewPalette", "actionShowOriginalImageAura",
+            "actionShowOldPaletteAura", "actionShowNewPaletteAura", "FingersTab",
+            "FingersTabLayout", "FingersTopLayout", "label_4", "widget_2",
+            "ShowOriginalImageButton", "ShowOldPaletteButton", "ShowNewPaletteButton",
+            "FingersSaveAsPictureButton", "FingersInfoButton", "EnergyFieldTab",
+            "EnergyFieldLayout", "EnergyTopWidget", "EnergyTopLayout", "EnergyHeaderLabel",
+            "SelectAuraPaletteWidget", "ShowOriginalImageButtonAura", "ShowOldPaletteButtonAura",
+            "ShowNewPaletteButtonAura", "energyFieldTopButtonsLayout",
+            "EnergyFieldSaveAsPictureButton", "EnergyFieldSaveAllPicturesButton",
+            "EnergyFieldInfoButton", "ChakrasFieldTab", "ChakrasLayout", "ChakrasTopLayout",
+            "ChakrasHeaderLabel", "chakrasTopButtonLayout", "ChakraSaveAsPictureButton",
+            "ChakraInfoButton", "horizontalLayout_11", "CreateMusicButton", "BalancedChakrasButton",
+            "ChakraSimpleViewButton", "ChakraOnlyCentersButton", "ChakraContainerWidget",
+            "ChakraContainerLayout", "ChakraDescriptionWidget", "ChakraDetailsLabel",
+            "ChakraDescriptionLabel", "YinYangTab", "YinYangTopLayout", "label_15",
+            "YinYangSaveAsPictureButton", "YinYangInfoButton", "YinYangWidget", "YinYangLayout",
+            "YinYangFingersWidget", "YinYangOrgNameLabel", "YinYangLeftNameLabel",
+            "YinYangRightNameLabel", "YinYangLeftValueLabel", "YinYangRightValueLabel",
+            "LeftYinYangGroup", "LeftYinYangLayout", "RightYinYangGroup", "RightYinYangLayout",
+            "YinYangTreeContainerWidget", "YinYangTreeLabel", "YinYangListWidget",
+            "YinYangLegendLabel", "YinYangDescription", "YinYangDescrHeaderLabel",
+            "YinYangDescriptionText", "DoshasTab", "DoshasTopLayout", "DoshasHeaderLabel",
+            "DoshasSaveAsPictureButton", "DoshasInfoButton", "VertebrasTab", "VertebrasTopLayout",
+            "VertebrasHeaderLabel", "VertebrasSaveAsPictureButton", "VertebrasWidget",
+            "VertebrasLayout", "VertebrasContainerWidget", "VertebrasContainerLayout",
+            "VertebrasFingersWidget", "VertebrasFingersGridLayout", "VertebrasOrgNameLabel",
+            "VertebrasLeftNameLabel", "VertebrasRightNameLabel", "LeftVertebrasGroup",
+            "LeftVertebrasLayout", "RightVertebrasGroup", "RightVertebrasLayout", "label",
+            "VertebrasLevelsOfEnergySublabel", "VertebrasBalanceContainerWidget",
+            "VertebrasBalanceContainerLayout", "VertebrasLegendLabel", "label_3", "DiagramTab",
+            "DiagramLayout", "DiagramTopLayout", "HealthStatusTitleLabel",
+            "DiagramSaveAsPictureButton", "DiagramInfoButton", "OptimalHealthStatusButton",
+            "DiagramLegendLabel", "DiagramTabI", "DiagramILayout", "DiagramITopLayout",
+            "EnergyReserveTitleLabel", "DiagramISaveAsPictureButton", "DiagramIInfoButton",
+            "OptimalEnergyStatusButton", "ShowHealthStatusButton", "HSLabel", "DiagramILegendLabel",
+            "BalanceTab", "BalanceTabLayout", "BalanceTopLayout", "label_10",
+            "BalanceSaveAsPictureButton", "BalanceInfoButton", "BalanceLegendLabel", "ScreenTab",
+            "ScreenTabLayout", "ScreenTopLayout", "label_14", "ScreenSaveAsPictureButton",
+            "OrgansEnergyInfoButton", "ScreenWidget", "ScreenLayout", "ScreenFingersWidget",
+            "ScreenOrgNameLabel", "ScreenLeftNameLabel", "ScreenRightNameLabel",
+            "LeftScreenValueLabel", "RightScreenValueLabel", "LeftScreenWidget", "LeftScreenLayout",
+            "RightScreenWidget", "RightScreenLayout", "TreeContainerWidget", "ScreenTreeLabel",
+            "ScreenTreeWidget", "ScreenLegendLabel", "AnalysisTab", "AnalysisTabLayout",
+            "AnalysisTopLayout", "AnalysisHeaderLabel", "analysisTopButtonLayout",
+            "AnalysisSaveAsPictureButton", "AnalysisInfoButton", "BiorhytmsTab",
+            "BiorhytmsTabLayout", "BiorhytmsTopWidget", "BiorhytmsHeaderLabel",
+            "BiorhytmsSaveAsPictureButton", "BiorhytmsInfoButton", "ProductsTab", "ProductsLayout",
+            "ProductsTopWidget", "ProductsHeaderLabel", "ProductsSaveAsPDFButton"};
+        EnergyWindow window(nullptr, nullptr);
+        QStringList missing;
+        for (const QString& name : names + AllActions) {
+            if (window.objectName() != name && !window.findChild<QObject*>(name))
+                missing << name;
+        }
+        QCOMPARE(missing, QStringList());
+    }
+
+    // Each page action shows its page; the tool bar and the group keep their orders.
+    void pageActionsSwitchPages()
+    {
+        EnergyWindow window(nullptr, nullptr);
+        const QList<QPair<QString, QString>> pages {{"actionFingers", "FingersTab"},
+            {"actionEnergy_field", "EnergyFieldTab"}, {"actionChakras", "ChakrasFieldTab"},
+            {"actionYinYang", "YinYangTab"}, {"actionDoshas", "DoshasTab"},
+            {"actionVertebras", "VertebrasTab"}, {"actionDiagram", "DiagramTab"},
+            {"actionDiagramI", "DiagramTabI"}, {"actionBalance", "BalanceTab"},
+            {"actionScreening", "ScreenTab"}, {"actionAnalysis", "AnalysisTab"},
+            {"actionBiorhythms", "BiorhytmsTab"}, {"actionProducts", "ProductsTab"}};
+        auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("YinYangTab"));
+        for (const auto& page : pages) {
+            window.findChild<QAction*>(page.first)->trigger();
+            QCOMPARE(stack->currentWidget()->objectName(), page.second);
+        }
+        QStringList group;
+        for (QAction* action : window.pageActions())
+            group << action->objectName();
+        QCOMPARE(group, AllActions.mid(0, 13));
+        QStringList bar;
+        for (QAction* action : window.getToolbarWidget()->actions())
+            bar << action->objectName();
+        QCOMPARE(bar,
+            QStringList({"actionEnergy_field", "actionChakras", "actionDoshas", "actionVertebras",
+                "actionAnalysis", "actionDiagram", "actionDiagramI", "actionBalance",
+                "actionScreening", "actionYinYang", "actionBiorhythms", "actionProducts",
+                "actionFingers", "actionConclusions", "actionExportParameters"}));
+    }
+
+    // A page shows when its view loaded the session and the account may see it.
+    void pageVisibility_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QStringList>("switchesOff");
+        QTest::addColumn<QStringList>("hidden");
+        const QString full = TestSupport::dataPath(QStringLiteral("document/fullscan.gmd"));
+        const auto row = [&](const char* name, const QString& document, int id,
+                             const QStringList& off, const QStringList& hidden) {
+            QTest::newRow(name) << document << id << off << hidden;
+        };
+        row("everything", full, CachedId, {}, {});
+        row("no service id", full, -1, {}, {"actionProducts"});
+        row("products off", full, CachedId, {"products"}, {"actionProducts"});
+        row("fingers off", full, CachedId, {"fingers"},
+            {"actionFingers", "actionExportParameters"});
+        row("export off", full, CachedId, {"export_to_csv"}, {"actionExportParameters"});
+        row("report off", full, CachedId, {"report"}, {"actionConclusions"});
+        row("chakras off", full, CachedId, {"chakras"}, {"actionChakras"});
+        row("diagram off", full, CachedId, {"diagram"}, {"actionDiagram", "actionDiagramI"});
+        row("analysis off", full, CachedId, {"analysis"}, {"actionAnalysis"});
+        row("energy field off", full, CachedId, {"efield"}, {"actionEnergy_field"});
+        row("balance off", full, CachedId, {"organs_balance"},
+            {"actionBalance", "actionScreening"});
+        row("organs energy off", full, CachedId, {"organs_energy"}, {"actionScreening"});
+        row("yin yang off", full, CachedId, {"yin_yang"}, {"actionYinYang"});
+        row("vertebras off", full, CachedId, {"vertebras"}, {"actionVertebras"});
+        row("doshas off", full, CachedId, {"doshas"}, {"actionDoshas"});
+        row("biorhythms off", full, CachedId, {"biorthytms"}, {"actionBiorhythms"});
+        row("no birthday",
+            ResultsTest::sessionVariant(QStringLiteral("fullscan.gmd"),
+                {{"<birthday value=\"1990-05-17\"/>", "<birthday value=\"unknown\"/>"}}),
+            CachedId, {}, {"actionBiorhythms"});
+        row("no organs result",
+            ResultTest::fixtureWithout(QStringLiteral("fullscan"), QStringLiteral("energy/organs")),
+            CachedId, {},
+            {"actionBalance", "actionScreening", "actionYinYang", "actionVertebras",
+                "actionDoshas"});
+        row("no diagram result",
+            ResultTest::fixtureWithout(
+                QStringLiteral("fullscan"), QStringLiteral("energy/diagram")),
+            CachedId, {}, {"actionDiagram", "actionDiagramI"});
+        row("offline", TestSupport::dataPath(QStringLiteral("document/offline_fullscan.gmd")),
+            CachedId, {}, without(AllActions, {"actionFingers", "actionConclusions"}));
+        row("offline, report off",
+            TestSupport::dataPath(QStringLiteral("document/offline_fullscan.gmd")), CachedId,
+            {"report"}, without(AllActions, {"actionFingers"}));
+        row("nothing may be seen", full, CachedId,
+            {"fingers", "efield", "chakras", "yin_yang", "vertebras", "doshas", "diagram",
+                "organs_balance", "analysis", "biorthytms", "products"},
+            AllActions);
+    }
+
+    void pageVisibility()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, id);
+        QFETCH(QStringList, switchesOff);
+        QFETCH(QStringList, hidden);
+        ResultsTest::useFunctions(ResultsTest::functionsWithout(switchesOff));
+        auto window = open(document, id);
+        QStringList expected = AllActions;
+        for (const QString& name : hidden)
+            expected.removeAll(name);
+        QCOMPARE(visibleActions(*window), expected);
+        auto* stack = window->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        QCOMPARE(stack->isVisibleTo(window.get()), hidden != AllActions);
+        // The shown page is the first visible one in the group's order.
+        for (QAction* action : window->pageActions()) {
+            if (action->isVisible()) {
+                QVERIFY(action->isChecked());
+                break;
+            }
+        }
+    }
+
+    void offlineSessionShowsItsFingers()
+    {
+        auto window = open(TestSupport::dataPath(QStringLiteral("document/offline_fullscan.gmd")));
+        QVERIFY(window->findChild<QAction*>(QStringLiteral("actionFingers"))->isChecked());
+        QVERIFY(!window->fingersGrid()->getPanel(0)->isEmptyImage());
+        // The panels come from the offline data; there is no finger result to open.
+        window->fingersGrid()->getPanel(0)->clicked(FingerType::FINGER_1R);
+        QVERIFY(fingerWindows().isEmpty());
+    }
+
+    void fingerClicksOpenTheDetailWindow()
+    {
+        auto window = open(fullScan());
+        emit window->fingersGrid()->getPanel(3)->clicked(FingerType::FINGER_4R);
+        QCOMPARE(fingerWindows().size(), 1);
+        ViewFingerWindow* detail = fingerWindows().first();
+        QCOMPARE(detail->fingerPanel()->finger(), FingerType::FINGER_4R);
+        QVERIFY(detail->fingerPanel()->getSelectedSectors().isEmpty());
+        QCOMPARE(detail->caption(),
+            m_session->defaultSaveFileName() + QStringLiteral("(Right ring finger)"));
+
+        // A diagram sector opens its finger with the sector chosen.
+        emit window->areaDiagram()->clickOnDiagram(QString(), 0, FingerType::FINGER_2L, 1);
+        QCOMPARE(fingerWindows().size(), 2);
+        const auto latest = fingerWindows();
+        const bool found = std::any_of(latest.begin(), latest.end(), [](ViewFingerWindow* w) {
+            return w->fingerPanel()->finger() == FingerType::FINGER_2L
+                && w->fingerPanel()->getSelectedSectors() == QVector<int> {1};
+        });
+        QVERIFY(found);
+    }
+
+    // Reloading keeps the page and the expanded organ groups and selects the first group.
+    void reloadKeepsPageAndExpandedGroups()
+    {
+        auto window = open(fullScan());
+        auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("ScreenTreeWidget"));
+        QVERIFY(tree->topLevelItemCount() >= 2);
+        QVERIFY(tree->topLevelItem(0)->isSelected());
+        window->findChild<QAction*>(QStringLiteral("actionScreening"))->trigger();
+        tree->topLevelItem(1)->setExpanded(true);
+        tree->topLevelItem(1)->setSelected(true);
+        tree->topLevelItem(0)->setSelected(false);
+
+        load(*window, fullScan());
+        QVERIFY(window->findChild<QAction*>(QStringLiteral("actionScreening"))->isChecked());
+        QVERIFY(!tree->topLevelItem(0)->isExpanded());
+        QVERIFY(tree->topLevelItem(1)->isExpanded());
+        QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem*> {tree->topLevelItem(0)});
+    }
+
+    // A system shows the panels of all its organs, one per finger, and the side values.
+    void organSelectionShowsItsFingers()
+    {
+        auto window = open(fullScan());
+        auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("ScreenTreeWidget"));
+        auto* left = window->findChild<QWidget*>(QStringLiteral("LeftScreenWidget"));
+        auto* right = window->findChild<QWidget*>(QStringLiteral("RightScreenWidget"));
+        const QStringList panels = [&] {
+            QStringList names;
+            for (auto* holder : {left, right}) {
+                for (FingerPanel* panel : holder->findChildren<FingerPanel*>())
+                    names << panel->objectName();
+            }
+            return names;
+        }();
+        QVERIFY(!panels.isEmpty());
+        QCOMPARE(QSet<QString>(panels.begin(), panels.end()).size(), panels.size());
+        for (const QString& name : panels)
+            QVERIFY(name.startsWith(QStringLiteral("OSFingerPanel")));
+        QVERIFY(tree->topLevelItem(0)->text(0).contains(QLatin1Char('%')));
+        QCOMPARE(window->findChild<QLabel*>(QStringLiteral("LeftScreenValueLabel"))->isHidden(),
+            left->findChildren<FingerPanel*>().isEmpty());
+    }
+
+    void energyReserve_data()
+    {
+        QTest::addColumn<QString>("hs");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("85") << "85.0000000000"
+                            << "Energy reserve* 85%";
+        QTest::newRow("half up") << "12.5000000000"
+                                 << "Energy reserve* 13%";
+        QTest::newRow("-0.4 shows 0") << "-0.4000000000"
+                                      << "Energy reserve* 0%";
+        QTest::newRow("-0.6 hides") << "-0.6000000000" << QString();
+    }
+
+    void energyReserve()
+    {
+        QFETCH(QString, hs);
+        QFETCH(QString, text);
+        auto window = open(ResultsTest::sessionVariant(QStringLiteral("fullscan.gmd"),
+            {{"<hs value=\"12.5000000000\"/>", QStringLiteral("<hs value=\"%1\"/>").arg(hs)}}));
+        auto* label = window->findChild<QLabel*>(QStringLiteral("HSLabel"));
+        QCOMPARE(label->isHidden(), text.isEmpty());
+        if (!text.isEmpty())
+            QCOMPARE(label->text(), text);
+    }
+
+    // The area values lie over the energy diagram only while "Show area diagram" is on, and
+    // then with the highlighted sectors instead of the zones and numbers.
+    void areaOverlay()
+    {
+        auto window = open(fullScan());
+        DiagramWidget* diagram = window->energyDiagram();
+        auto* button = window->findChild<QToolButton*>(QStringLiteral("ShowHealthStatusButton"));
+        QCOMPARE(diagram->diagramData().size(), 2);
+        QCOMPARE(diagram->getSelectedDiagram(), 0);
+        QCOMPARE(diagram->diagramData().at(0).color, QColor(ProgramColors::PRed));
+        QCOMPARE(diagram->diagramData().at(1).penWidth, 3);
+        // The overlay is the area diagram scaled onto the energy scale.
+        const double area = window->areaDiagram()->diagramData().at(0).leftValues.at(0).value;
+        QCOMPARE(diagram->diagramData().at(1).leftValues.at(0).value, 5.0 / 3.0 * area + 4.0);
+        QVERIFY(!diagram->d()->leftSelectedSectors.isEmpty());
+
+        const auto state = [diagram] {
+            return QVector<bool> {diagram->diagramData().at(1).visible, diagram->d()->showZones,
+                diagram->d()->showValues, diagram->d()->showSelectedSectors};
+        };
+        QCOMPARE(state(), (QVector<bool> {false, true, true, false}));
+        button->click();
+        QCOMPARE(state(), (QVector<bool> {true, false, false, true}));
+        // A reload switches the overlay off again.
+        load(*window, fullScan());
+        QVERIFY(!button->isChecked());
+        QCOMPARE(state(), (QVector<bool> {false, true, true, false}));
+    }
+
+    void meridianSelection()
+    {
+        auto window = open(fullScan());
+        auto* list = window->findChild<QListWidget*>(QStringLiteral("YinYangListWidget"));
+        QCOMPARE(list->count(), 12);
+        QCOMPARE(list->currentRow(), 0);
+        list->setCurrentRow(5);
+        QCOMPARE(window->meridianPictures()->currentIndex(), 5);
+        QVERIFY(!window->findChild<QTextEdit*>(QStringLiteral("YinYangDescriptionText"))
+                     ->toPlainText()
+                     .isEmpty());
+        for (FingerPanel* panel : window->findChildren<FingerPanel*>()) {
+            if (panel->objectName().startsWith(QStringLiteral("YinYangFingerPanel"))) {
+                QCOMPARE(panel->objectName(),
+                    QStringLiteral("YinYangFingerPanel%1").arg(int(panel->finger())));
+                QVERIFY(!panel->getSelectedSectors().isEmpty());
+            }
+        }
+    }
+
+    // The palettes and chakra modes come from the settings and go back when the window goes.
+    void viewOptionsPersist()
+    {
+        AppConfig::instance()->setValue(QStringLiteral("viewFullScan/palette"), 1);
+        AppConfig::instance()->setValue(QStringLiteral("viewFullScan/paletteAura"), 7);
+        AppConfig::instance()->setValue(QStringLiteral("chakrawidget/onlyCenters"), false);
+        {
+            auto window = open(fullScan());
+            QVERIFY(
+                window->findChild<QAction*>(QStringLiteral("actionShowOldPalette"))->isChecked());
+            for (const char* name : {"actionShowOriginalImageAura", "actionShowOldPaletteAura",
+                     "actionShowNewPaletteAura"})
+                QVERIFY(!window->findChild<QAction*>(QLatin1String(name))->isChecked());
+            QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionChakras"))->text(),
+                QStringLiteral("Chakras"));
+            window->findChild<QToolButton*>(QStringLiteral("ChakraOnlyCentersButton"))->click();
+            QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionChakras"))->text(),
+                QStringLiteral("Nervous centers"));
+            QVERIFY(window->findChild<QLabel*>(QStringLiteral("ChakrasHeaderLabel"))
+                        ->text()
+                        .startsWith(QStringLiteral("Nervous centers Alignment")));
+            window->findChild<QAction*>(QStringLiteral("actionShowNewPalette"))->trigger();
+            window->findChild<QAction*>(QStringLiteral("actionShowOriginalImageAura"))->trigger();
+            // The aura palette leaves the finger pictures alone.
+            QCOMPARE(window->fingersGrid()->getPanel(0)->showImagePalette(),
+                ImagePalette::IMAGE_NEW_PALETTE);
+        }
+        QCOMPARE(AppConfig::instance()->intValue(QStringLiteral("viewFullScan/palette"), -1), 2);
+        QCOMPARE(
+            AppConfig::instance()->intValue(QStringLiteral("viewFullScan/paletteAura"), -1), 0);
+        QVERIFY(
+            AppConfig::instance()->boolValue(QStringLiteral("chakrawidget/onlyCenters"), false));
+    }
+
+    void accountCaptions()
+    {
+        QJsonObject functions = ResultsTest::fullFunctions();
+        QJsonObject view = functions.value(QStringLiteral("view")).toObject();
+        view.insert(QStringLiteral("analysis_name"), QStringLiteral(" Summary "));
+        view.insert(QStringLiteral("vertebras_name"), QStringLiteral("Spine <b>"));
+        functions.insert(QStringLiteral("view"), view);
+        ResultsTest::useFunctions(functions);
+        EnergyWindow window(nullptr, nullptr);
+        QCOMPARE(window.findChild<QAction*>(QStringLiteral("actionAnalysis"))->text(),
+            QStringLiteral("Summary"));
+        auto* header = window.findChild<QLabel*>(QStringLiteral("VertebrasHeaderLabel"));
+        QCOMPARE(header->text(), QStringLiteral("Spine <b>"));
+        QCOMPARE(header->textFormat(), Qt::PlainText);
+        // Missing captions stay empty.
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("AnalysisHeaderLabel"))->text().isEmpty());
+    }
+
+    // A failed download shows its error without the address's query (login and password
+    // hash), only for the shown session.
+    void productsError()
+    {
+        auto window = open(fullScan());
+        QVERIFY(window->productsReportShown());
+        QVERIFY(window->productsBrowser()->toPlainText().contains(QStringLiteral("Herbal tea")));
+        DownloadSource* reports = ContentSourceManager::instance()->getDownloadSource(
+            ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+        const QString error = QStringLiteral(
+            "Error transferring http://service.example/tqa/expreport.php?login=anna&pass="
+            "0123456789abcdef0123456789abcdef&expid=7&type=pv - server replied: Not Found");
+        emit reports->finished(CachedId + 1, true, error);
+        QVERIFY(window->productsBrowser()->toPlainText().contains(QStringLiteral("Herbal tea")));
+
+        emit reports->finished(CachedId, true, error);
+        const QString shown = window->productsBrowser()->toPlainText();
+        QVERIFY(shown.startsWith(QStringLiteral("Download failed: Error transferring "
+                                                "http://service.example/tqa/expreport.php")));
+        QVERIFY(shown.contains(QStringLiteral("server replied: Not Found")));
+        QVERIFY(!shown.contains(QStringLiteral("anna")));
+        QVERIFY(!shown.contains(QStringLiteral("0123456789abcdef")));
+        QVERIFY(!window->productsBrowser()->toHtml().contains(QStringLiteral("pass=")));
+    }
+
+    // Every information button has its text; one pop-up at a time.
+    void informationTexts_data()
+    {
+        QTest::addColumn<QString>("button");
+        for (const char* name :
+            {"FingersInfoButton", "EnergyFieldInfoButton", "ChakraInfoButton", "YinYangInfoButton",
+                "DoshasInfoButton", "AnalysisInfoButton", "DiagramInfoButton", "DiagramIInfoButton",
+                "BalanceInfoButton", "OrgansEnergyInfoButton", "BiorhytmsInfoButton"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void informationTexts()
+    {
+        QFETCH(QString, button);
+        EnergyWindow window(nullptr, nullptr);
+        QVERIFY(window.informationText(button).size() > 100);
+        window.findChild<QToolButton*>(QStringLiteral("FingersInfoButton"))->click();
+        window.findChild<QToolButton*>(button)->click();
+        QCoreApplication::processEvents();
+        const QList<QuickInfoWidget*> open = window.findChildren<QuickInfoWidget*>();
+        int shown = 0;
+        for (QuickInfoWidget* info : open)
+            shown += info->isVisible() ? 1 : 0;
+        QCOMPARE(shown, 1);
+    }
+
+    // The report offers the sections the account shows and the session has.
+    void reportSections_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QStringList>("switchesOff");
+        QTest::addColumn<QStringList>("removed");
+        const QString full = TestSupport::dataPath(QStringLiteral("document/fullscan.gmd"));
+        QTest::newRow("everything") << full << QStringList() << QStringList();
+        QTest::newRow("organs energy off") << full << QStringList {"organs_energy"}
+                                           << QStringList {"ConclusionsCheck", "OrgansCheck"};
+        QTest::newRow("no chakra descriptions")
+            << full << QStringList {"chakras_description"} << QStringList {"ChakraDescrCheck"};
+        QTest::newRow("chakras off")
+            << full << QStringList {"chakras"} << QStringList {"ChakraCheck", "ChakraDescrCheck"};
+        QTest::newRow("diagram off")
+            << full << QStringList {"diagram"} << QStringList {"DiagramCheck", "DiagramRCheck"};
+        QTest::newRow("several off")
+            << full
+            << QStringList {"efield", "analysis", "organs_balance", "yin_yang", "biorthytms"}
+            << QStringList {"EnergyCheck", "AnalysisCheck", "BalanceCheck", "BiorhytmsCheck",
+                   "YinYangCheck"};
+        QTest::newRow("no doshas") << ResultTest::fixtureWithout(
+            QStringLiteral("fullscan"), QStringLiteral("energy/organs/doshas"))
+                                   << QStringList() << QStringList {"DoshasCheck"};
+    }
+
+    void reportSections()
+    {
+        QFETCH(QString, document);
+        QFETCH(QStringList, switchesOff);
+        QFETCH(QStringList, removed);
+        ResultsTest::useFunctions(ResultsTest::functionsWithout(switchesOff));
+        auto window = open(document);
+        QStringList offered;
+        QString analysisCaption;
+        whenModal<FullReportOptionsDialog>(
+            [&offered, &analysisCaption](FullReportOptionsDialog* dialog) {
+                for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+                    if (box->isVisible())
+                        offered << box->objectName();
+                }
+                analysisCaption
+                    = dialog->findChild<QCheckBox*>(QStringLiteral("AnalysisCheck"))->text();
+                dialog->reject();
+            });
+        window->findChild<QAction*>(QStringLiteral("actionConclusions"))->trigger();
+        const QStringList all {"AboutCheck", "EnergyCheck", "AnalysisCheck", "DiagramCheck",
+            "DiagramRCheck", "BalanceCheck", "ChakraCheck", "ChakraDescrCheck", "DoshasCheck",
+            "BiorhytmsCheck", "YinYangCheck", "OrgansCheck", "ConclusionsCheck"};
+        QStringList expected;
+        for (const QString& box : all) {
+            if (!removed.contains(box))
+                expected << box;
+        }
+        offered.sort();
+        expected.sort();
+        QCOMPARE(offered, expected);
+        // The fixture account has no caption of its own: the dialog keeps its own.
+        QCOMPARE(analysisCaption, QStringLiteral("Analysis"));
+    }
+
+    // The chosen sections reach the report, which opens in the editor.
+    void fullReport()
+    {
+        AppConfig::instance()->setValue(QStringLiteral("chakrawidget/onlyCenters"), true);
+        auto window = open(fullScan());
+        whenModal<FullReportOptionsDialog>([](FullReportOptionsDialog* dialog) {
+            dialog->findChild<QCheckBox*>(QStringLiteral("YinYangCheck"))->setChecked(false);
+            dialog->findChild<QCheckBox*>(QStringLiteral("ChakraCheck"))->setChecked(true);
+            dialog->findChild<QCheckBox*>(QStringLiteral("ChakraDescrCheck"))->setChecked(true);
+            dialog->accept();
+        });
+        window->findChild<QAction*>(QStringLiteral("actionConclusions"))->trigger();
+        auto* editor = window->findChild<EditDocumentWindow*>();
+        QVERIFY(editor);
+        QCOMPARE(editor->windowTitle(),
+            m_session->defaultSaveFileName(QString(), QStringLiteral("(Conclusions)")));
+        const QString text = editor->editor()->toPlainText();
+        QVERIFY(text.contains(QStringLiteral("Nervous centers")));
+        QVERIFY(text.contains(QStringLiteral("Centre 1")));
+        QVERIFY(!text.contains(QStringLiteral("Sahasrara")));
+        QVERIFY(!text.contains(QStringLiteral("Yin - Yang meridians")));
+        QVERIFY(text.contains(QStringLiteral("Herbal tea")));
+        delete editor;
+    }
+
+    // While the music is made the overlay tells what happens and the button waits; the
+    // window may go meanwhile, and the music is still written.
+    void chakraMusic()
+    {
+        AppConfig::instance()->setValue(QStringLiteral("chakrawidget/onlyCenters"), true);
+        auto owned = open(fullScan());
+        QPointer<EnergyWindow> window = owned.release();
+        const QString path = TestSupport::homePath() + QStringLiteral("/music.mp3");
+        QString proposed;
+        whenModal<QFileDialog>([path, &proposed](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            proposed = name->text();
+            name->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QString overlay;
+        QString progress;
+        bool buttonEnabled = true;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, &watch, [&] {
+            if (!window)
+                return;
+            auto* message = window->chakraMessage();
+            progress = message->findChild<QLabel*>(QStringLiteral("BottomTextLabel"))->text();
+            if (message->isHidden() || !progress.endsWith(QLatin1Char('%')))
+                return;
+            overlay = message->findChild<QLabel*>(QStringLiteral("TopTextLabel"))->text();
+            buttonEnabled
+                = window->findChild<QToolButton*>(QStringLiteral("CreateMusicButton"))->isEnabled();
+            delete window.data();
+        });
+        watch.start();
+        window->findChild<QToolButton*>(QStringLiteral("CreateMusicButton"))->click();
+        watch.stop();
+        QCOMPARE(proposed,
+            m_session->defaultSaveFileName(QStringLiteral("mp3"), QStringLiteral("(music)")));
+        QVERIFY(!window);
+        QCOMPARE(overlay, QStringLiteral("Creating music based on of this center alignment"));
+        QVERIFY(!buttonEnabled);
+        QVERIFY(progress.endsWith(QLatin1Char('%')));
+        QVERIFY(QFileInfo(path).size() > 0);
+    }
+
+    // One picture per visible page; the energy diagram goes without the overlay, which stays
+    // on the page.
+    void saveAllPictures_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("full scan") << fullScan() << 10;
+        QTest::newRow("offline") << TestSupport::dataPath(
+            QStringLiteral("document/offline_fullscan.gmd"))
+                                 << 1;
+    }
+
+    void saveAllPictures()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, pictures);
+        auto window = open(document);
+        auto* overlay = window->findChild<QToolButton*>(QStringLiteral("ShowHealthStatusButton"));
+        overlay->click();
+        QTemporaryDir folder;
+        whenModal<SelectDirDialog>([&folder](SelectDirDialog* dialog) {
+            auto* tree = dialog->findChild<QTreeView*>();
+            auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+            tree->setCurrentIndex(model->index(folder.path()));
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+                ->button(QDialogButtonBox::Ok)
+                ->click();
+        });
+        window->findChild<QToolButton*>(QStringLiteral("EnergyFieldSaveAllPicturesButton"))
+            ->click();
+        const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.png")});
+        QCOMPARE(files.size(), pictures);
+        for (const QString& file : files)
+            QVERIFY(file.startsWith(m_session->defaultSaveFileName() + QStringLiteral(" (")));
+        QVERIFY(overlay->isChecked());
+        QVERIFY(window->energyDiagram()->diagramData().value(1).visible || pictures == 1);
+    }
+
+    void writtenInformationOpensAsSpecified()
+    {
+        QVERIFY(EnergyWindow::pageInformation(QStringLiteral("EnergyFieldInfoButton"))
+                    .startsWith(QStringLiteral("This tab should be used for visual assessment of "
+                                               "the glow in order to find abnormal emissions.")));
+        QVERIFY(EnergyWindow::pageInformation(QStringLiteral("YinYangInfoButton"))
+                    .contains(QStringLiteral("program is about 12 energy meridians based on the "
+                                             "Traditional Chinese Medicine (TCM).")));
+        QVERIFY(EnergyWindow::pageInformation(QStringLiteral("AnalysisInfoButton"))
+                    .startsWith(QStringLiteral("In this tab you see integral parameters")));
+        QVERIFY(
+            EnergyWindow::pageInformation(QStringLiteral("DiagramInfoButton"))
+                .startsWith(QStringLiteral("Value for each organ and system is based on Area")));
+        QVERIFY(
+            EnergyWindow::pageInformation(QStringLiteral("DiagramIInfoButton"))
+                .startsWith(QStringLiteral("Value for each organ and system is based on Energy")));
+        QVERIFY(EnergyWindow::pageInformation(QStringLiteral("Nothing")).isEmpty());
+    }
+};
+
+GLIMORA_TEST_MAIN(TestEnergyWindow)
+#include "tst_energywindow.moc"
