@@ -386,7 +386,8 @@ void ExpListContainer::on_actionPaste_triggered()
     QClipboard* clipboard = QApplication::clipboard();
     const QMimeData* data = clipboard->mimeData();
     auto* perCard = qobject_cast<ExpListModel*>(m_model);
-    if (!data || !perCard)
+    // Without a card shown there is nowhere to move the sessions to.
+    if (!data || !perCard || perCard->cardId() <= 0)
         return;
     const QVector<int> ids = m_model->getIdListFromMimeData(data);
     if (ids.isEmpty())
