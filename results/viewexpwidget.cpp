@@ -6,8 +6,11 @@
 #include "app/utilsgui.h"
 #include "document/datafile.h"
 #include "lists/carditem.h"
+#include "results/bawindow.h"
 #include "results/energywindow.h"
 #include "results/expwindow.h"
+#include "results/ofwindow.h"
+#include "results/parameterswindow.h"
 #include "results/propertiesdialog.h"
 #include "results/resultkeys.h"
 #include "server/accountkeys.h"
@@ -201,6 +204,12 @@ ExpWindow* ViewExpWidget::createExpWindow(int key)
         return new EnergyWindow(nullptr, this);
     case ExperimentTypes::MEDITATION_SCAN:
         return new MedWindow(nullptr, this);
+    case ExperimentTypes::STRESSTEST_SCAN:
+        return new ParametersWindow(nullptr, this);
+    case ExperimentTypes::BA_SCAN:
+        return new BAWindow(nullptr, this);
+    case ExperimentTypes::ONEFINGER_SCAN:
+        return new OfWindow(nullptr, this);
     default:
         // Types without a window of their own, and every type without view rights.
         return new ExpWindow(nullptr, this);

@@ -47,6 +47,9 @@ inline constexpr char LabelsDeleteLabel[] = "labels_deleteLabel";
 inline constexpr char CalSetCalibration[] = "cal_setCalibration";
 inline constexpr char CalCalibrationParams[] = "cal_calibrationParams";
 
+// Devices.
+inline constexpr char DevGetDeviceInfo[] = "dev_getDeviceInfo";
+
 // Sharing.
 inline constexpr char SharePut[] = "share_put";
 
