@@ -19,6 +19,7 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <functional>
 #include <limits>
@@ -105,6 +106,23 @@ QStringList organNames(const QVector<const Organ*>& list)
         result.append(organ->name());
     return result;
 }
+
+// A language that knows one meridian name, in the context of the documents' names.
+class HeartInGerman : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(
+        const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        if (qstrcmp(context, "Organs and systems names") == 0
+            && qstrcmp(source, "Yin of Heart") == 0)
+            return QStringLiteral("Herz-Yin");
+        return QString();
+    }
+};
 
 QStringList loadedResults(const DataFile& file)
 {
@@ -443,6 +461,29 @@ private slots:
         organs.load(QStringLiteral("organs/organs"), ExperimentTypes::FULL_SCAN);
         QVERIFY(!organs.loaded());
         QCOMPARE(organs.organList().size(), 5);
+    }
+
+    // In another language the document's meridian name and the description table's key are
+    // one translation, so the description is still found.
+    void meridianDescriptionTranslated()
+    {
+        HeartInGerman language;
+        QCoreApplication::installTranslator(&language);
+        const QString path = writeSession(QStringLiteral("meridian"), 0, [](GMDNode* top) {
+            GMDNode* result = top->appendChild(QStringLiteral("organs"));
+            addEntry(
+                result->appendChild(QStringLiteral("organs")), 0, QStringLiteral("Heart"), 1, 1);
+            addEntry(result->appendChild(QStringLiteral("meridians")), 0,
+                QStringLiteral("Yin of Heart"), 1, 1);
+        });
+        DataFile file;
+        QVERIFY(file.load(path));
+        OrgansParams organs(&file);
+        organs.load(QStringLiteral("organs"), ExperimentTypes::FULL_SCAN);
+        QCoreApplication::removeTranslator(&language);
+        QCOMPARE(names(organs.meridianList()), QStringList {QStringLiteral("Herz-Yin")});
+        QVERIFY(organs.meridianList().first()->description().startsWith(
+            QStringLiteral("Element: Fire<br />")));
     }
 
     void diagram_data()
