@@ -546,6 +546,30 @@ Do you want to save your changes?</source>
         <source>Save script</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script stopped: it ran longer than %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncaught exception at line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Calibrator</name>
@@ -2171,6 +2195,33 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kidney</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kidney (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liver (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <source>Show labels</source>
@@ -2193,6 +2244,25 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>HS = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocumentPicture</name>
+    <message>
+        <source>The picture is no PNG picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture declares a size of %1 x %2 pixels, more than a camera picture can have.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is damaged: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3223,6 +3293,134 @@ PNG (*.png)</source>
         <source>Whole image</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bladder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bladder (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cervical spine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cervical spine (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coccyx</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coccyx (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colon (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hormonal system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hormonal system (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Immune system (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jaw (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kidney</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kidney (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liver (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumbar spine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumbar spine (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lungs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lungs (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nervous system (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sacrum (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stomach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stomach (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thoracic spine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thoracic spine (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FingerPanel</name>
@@ -3491,6 +3689,25 @@ PNG (*.png)</source>
     </message>
     <message>
         <source>Conclusions and Recommendations</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GMDDocument</name>
+    <message>
+        <source>Can&apos;t open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nesting deeper than %1 levels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The top element %1 is a value, not a node.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5067,13 +5284,9 @@ PNG (*.png)</source>
     </message>
 </context>
 <context>
-    <name>OrgansParams</name>
+    <name>Organs and systems names</name>
     <message>
         <source>Yin of Heart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Cardiovascular system&lt;br /&gt;- Cerebral cortex&lt;br /&gt;- Hypothalamus and hypophysis&lt;br /&gt;- Vegetative organs&lt;br /&gt;- Perspiration, smell perception&lt;br /&gt;- Max – 11-13 h; min – 23-1 h&lt;!-- sep --&gt;It rules: blood circulation, the vessels and the mind. Imbalances show as palpitations, restless sleep, anxiety and excitability. Balanced, it gives joy, clear thinking and calm.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5081,15 +5294,7 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Element: Metal&lt;br /&gt;Control:&lt;br /&gt;- Respiratory system&lt;br /&gt;- Skin and body hair&lt;br /&gt;- Nose and throat&lt;br /&gt;- Max – 3-5 h; min – 15-17 h&lt;!-- sep --&gt;Physical Imbalances: cough, shortness of breath, frequent colds, dry skin. Emotional Imbalances: sadness, grief, withdrawal. Balanced: deep breathing, openness and the ability to let go.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Yin of Liver</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Wood&lt;br /&gt;Control:&lt;br /&gt;- Liver and bile production&lt;br /&gt;- Muscles and tendons&lt;br /&gt;- Eyes and vision&lt;br /&gt;- Max – 1-3 h; min – 13-15 h&lt;!-- sep --&gt;Physical Imbalances: tension of muscles, headaches, problems of digestion and vision. Emotional Imbalances: anger, irritability, frustration. Balanced: flexibility, planning and decisiveness.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5097,15 +5302,7 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Element: Earth&lt;br /&gt;Control:&lt;br /&gt;- Spleen and pancreas&lt;br /&gt;- Digestion and assimilation&lt;br /&gt;- Connective tissue&lt;br /&gt;- Max – 9-11 h; min – 21-23 h&lt;!-- sep --&gt;Physical Imbalances: weak digestion, fatigue, heaviness, swelling. Emotional Imbalances: worry, overthinking. Balanced: stability, concentration and care.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Yin of Kidneys</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Water&lt;br /&gt;Control:&lt;br /&gt;- Kidneys and urinary system&lt;br /&gt;- Bones, teeth and hearing&lt;br /&gt;- Reproductive system&lt;br /&gt;- Max – 17-19 h; min – 5-7 h&lt;!-- sep --&gt;Physical Imbalances: lower back pain, cold limbs, tiredness, problems of hearing. Emotional Imbalances: fear, insecurity. Balanced: endurance, will and vitality.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5113,15 +5310,7 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Protection of the heart&lt;br /&gt;- Circulation and sexual function&lt;br /&gt;- Emotional relations&lt;br /&gt;- Max – 19-21 h; min – 7-9 h&lt;!-- sep --&gt;Physical Imbalances: chest tightness, disturbed circulation. Emotional Imbalances: vulnerability, difficulty in relations. Balanced: warmth, openness and trust.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Yang of Small intestine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Small intestine&lt;br /&gt;- Separation of the pure from the impure&lt;br /&gt;- Shoulders and neck&lt;br /&gt;- Max – 13-15 h; min – 1-3 h&lt;!-- sep --&gt;Physical Imbalances: bloating, poor absorption, pain of shoulders and neck. Emotional Imbalances: confusion, indecision. Balanced: clear judgement and discernment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5129,15 +5318,7 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Element: Metal&lt;br /&gt;Control:&lt;br /&gt;- Large intestine&lt;br /&gt;- Elimination&lt;br /&gt;- Skin, nose and teeth&lt;br /&gt;- Max – 5-7 h; min – 17-19 h&lt;!-- sep --&gt;Physical Imbalances: constipation or diarrhoea, skin problems, sinus trouble. Emotional Imbalances: holding on, stubbornness. Balanced: release and renewal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Yang of Gallbladder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Element: Wood&lt;br /&gt;Control:&lt;br /&gt;- Gallbladder and bile&lt;br /&gt;- Sides of the body and joints&lt;br /&gt;- Sleep&lt;br /&gt;- Max – 23-1 h; min – 11-13 h&lt;!-- sep --&gt;Physical Imbalances: digestion of fats, headaches at the temples, stiff joints. Emotional Imbalances: indecision, resentment. Balanced: courage and good judgement.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5145,19 +5326,122 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Element: Earth&lt;br /&gt;Control:&lt;br /&gt;- Stomach&lt;br /&gt;- Appetite and digestion&lt;br /&gt;- Front of the body&lt;br /&gt;- Max – 7-9 h; min – 19-21 h&lt;!-- sep --&gt;Physical Imbalances: heartburn, nausea, disturbed appetite. Emotional Imbalances: anxiety, dissatisfaction. Balanced: groundedness and contentment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Yang of Triple warmer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Body temperature&lt;br /&gt;- Water metabolism&lt;br /&gt;- Endocrine balance&lt;br /&gt;- Max – 21-23 h; min – 9-11 h&lt;!-- sep --&gt;Physical Imbalances: chills or heat, swelling, hormonal disturbances. Emotional Imbalances: overwhelm, lack of harmony. Balanced: adaptability and inner harmony.</source>
+        <source>Yang of Bladder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yang of Bladder</source>
+        <source>C1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heart (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kapha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kidney</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kidney (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Liver (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lungs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lungs (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Th5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Urinary system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vata</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrgansParams</name>
+    <message>
+        <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Cardiovascular system&lt;br /&gt;- Cerebral cortex&lt;br /&gt;- Hypothalamus and hypophysis&lt;br /&gt;- Vegetative organs&lt;br /&gt;- Perspiration, smell perception&lt;br /&gt;- Max – 11-13 h; min – 23-1 h&lt;!-- sep --&gt;It rules: blood circulation, the vessels and the mind. Imbalances show as palpitations, restless sleep, anxiety and excitability. Balanced, it gives joy, clear thinking and calm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element: Metal&lt;br /&gt;Control:&lt;br /&gt;- Respiratory system&lt;br /&gt;- Skin and body hair&lt;br /&gt;- Nose and throat&lt;br /&gt;- Max – 3-5 h; min – 15-17 h&lt;!-- sep --&gt;Physical Imbalances: cough, shortness of breath, frequent colds, dry skin. Emotional Imbalances: sadness, grief, withdrawal. Balanced: deep breathing, openness and the ability to let go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element: Wood&lt;br /&gt;Control:&lt;br /&gt;- Liver and bile production&lt;br /&gt;- Muscles and tendons&lt;br /&gt;- Eyes and vision&lt;br /&gt;- Max – 1-3 h; min – 13-15 h&lt;!-- sep --&gt;Physical Imbalances: tension of muscles, headaches, problems of digestion and vision. Emotional Imbalances: anger, irritability, frustration. Balanced: flexibility, planning and decisiveness.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element: Earth&lt;br /&gt;Control:&lt;br /&gt;- Spleen and pancreas&lt;br /&gt;- Digestion and assimilation&lt;br /&gt;- Connective tissue&lt;br /&gt;- Max – 9-11 h; min – 21-23 h&lt;!-- sep --&gt;Physical Imbalances: weak digestion, fatigue, heaviness, swelling. Emotional Imbalances: worry, overthinking. Balanced: stability, concentration and care.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element: Water&lt;br /&gt;Control:&lt;br /&gt;- Kidneys and urinary system&lt;br /&gt;- Bones, teeth and hearing&lt;br /&gt;- Reproductive system&lt;br /&gt;- Max – 17-19 h; min – 5-7 h&lt;!-- sep --&gt;Physical Imbalances: lower back pain, cold limbs, tiredness, problems of hearing. Emotional Imbalances: fear, insecurity. Balanced: endurance, will and vitality.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Protection of the heart&lt;br /&gt;- Circulation and sexual function&lt;br /&gt;- Emotional relations&lt;br /&gt;- Max – 19-21 h; min – 7-9 h&lt;!-- sep --&gt;Physical Imbalances: chest tightness, disturbed circulation. Emotional Imbalances: vulnerability, difficulty in relations. Balanced: warmth, openness and trust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Small intestine&lt;br /&gt;- Separation of the pure from the impure&lt;br /&gt;- Shoulders and neck&lt;br /&gt;- Max – 13-15 h; min – 1-3 h&lt;!-- sep --&gt;Physical Imbalances: bloating, poor absorption, pain of shoulders and neck. Emotional Imbalances: confusion, indecision. Balanced: clear judgement and discernment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element: Metal&lt;br /&gt;Control:&lt;br /&gt;- Large intestine&lt;br /&gt;- Elimination&lt;br /&gt;- Skin, nose and teeth&lt;br /&gt;- Max – 5-7 h; min – 17-19 h&lt;!-- sep --&gt;Physical Imbalances: constipation or diarrhoea, skin problems, sinus trouble. Emotional Imbalances: holding on, stubbornness. Balanced: release and renewal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element: Wood&lt;br /&gt;Control:&lt;br /&gt;- Gallbladder and bile&lt;br /&gt;- Sides of the body and joints&lt;br /&gt;- Sleep&lt;br /&gt;- Max – 23-1 h; min – 11-13 h&lt;!-- sep --&gt;Physical Imbalances: digestion of fats, headaches at the temples, stiff joints. Emotional Imbalances: indecision, resentment. Balanced: courage and good judgement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element: Earth&lt;br /&gt;Control:&lt;br /&gt;- Stomach&lt;br /&gt;- Appetite and digestion&lt;br /&gt;- Front of the body&lt;br /&gt;- Max – 7-9 h; min – 19-21 h&lt;!-- sep --&gt;Physical Imbalances: heartburn, nausea, disturbed appetite. Emotional Imbalances: anxiety, dissatisfaction. Balanced: groundedness and contentment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Body temperature&lt;br /&gt;- Water metabolism&lt;br /&gt;- Endocrine balance&lt;br /&gt;- Max – 21-23 h; min – 9-11 h&lt;!-- sep --&gt;Physical Imbalances: chills or heat, swelling, hormonal disturbances. Emotional Imbalances: overwhelm, lack of harmony. Balanced: adaptability and inner harmony.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5536,14 +5820,6 @@ Free space %2 (%3)</source>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not open &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Could not write to file &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6099,6 +6375,37 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Error saving file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>User option names</name>
+    <message>
+        <source>Dynamic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tension mode</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
