@@ -19,7 +19,6 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QTranslator>
 
 #include <functional>
 #include <limits>
@@ -106,23 +105,6 @@ QStringList organNames(const QVector<const Organ*>& list)
         result.append(organ->name());
     return result;
 }
-
-// A language that knows one meridian name, in the context of the documents' names.
-class HeartInGerman : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(
-        const char* context, const char* source, const char* disambiguation, int n) const override
-    {
-        Q_UNUSED(disambiguation)
-        Q_UNUSED(n)
-        if (qstrcmp(context, "Organs and systems names") == 0
-            && qstrcmp(source, "Yin of Heart") == 0)
-            return QStringLiteral("Herz-Yin");
-        return QString();
-    }
-};
 
 QStringList loadedResults(const DataFile& file)
 {
@@ -467,7 +449,9 @@ private slots:
     // one translation, so the description is still found.
     void meridianDescriptionTranslated()
     {
-        HeartInGerman language;
+        TestSupport::TestLanguage language(
+            {{QStringLiteral("Organs and systems names/Yin of Heart"),
+                QStringLiteral("Herz-Yin")}});
         QCoreApplication::installTranslator(&language);
         const QString path = writeSession(QStringLiteral("meridian"), 0, [](GMDNode* top) {
             GMDNode* result = top->appendChild(QStringLiteral("organs"));
