@@ -4045,15 +4045,7 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4065,10 +4057,6 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zoom out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4077,15 +4065,7 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4093,23 +4073,11 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4176,10 +4144,6 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zoom out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4188,15 +4152,7 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4212,15 +4168,7 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4387,15 +4335,7 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Print all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+P</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4407,10 +4347,6 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl++</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zoom out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4419,15 +4355,7 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>To begin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4435,23 +4363,11 @@ PNG (*.png)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>End</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Previous</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6151,6 +6067,97 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>PNG files (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large toolbar icons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chakras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nervous centers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colored view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graduation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Labels color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected color</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
