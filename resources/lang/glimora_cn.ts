@@ -557,19 +557,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Script stopped: it ran longer than %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本已停止：运行时间超过 %1 秒。</translation>
     </message>
     <message>
         <source>Script stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>脚本已停止。</translation>
     </message>
     <message>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行出现未捕获的异常：%2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 的结果&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -2179,27 +2179,27 @@ Do you want to save your changes?</source>
     <name>Diagram names</name>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>心脏</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>心脏 (W)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>肾脏</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>肾脏 (W)</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>肝脏</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>肝脏 (W)</translation>
     </message>
 </context>
 <context>
@@ -2232,15 +2232,15 @@ Do you want to save your changes?</source>
     <name>DocumentPicture</name>
     <message>
         <source>The picture is no PNG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>该图片不是 PNG 图片。</translation>
     </message>
     <message>
         <source>The picture declares a size of %1 x %2 pixels, more than a camera picture can have.</source>
-        <translation type="unfinished"></translation>
+        <translation>图片声明的尺寸为 %1 x %2 像素，超出了相机图片可能的尺寸。</translation>
     </message>
     <message>
         <source>The picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图片已损坏：%1</translation>
     </message>
     <message>
         <source>Can&apos;t open %1: %2</source>
@@ -3270,131 +3270,131 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>膀胱</translation>
     </message>
     <message>
         <source>Bladder (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>膀胱 (W)</translation>
     </message>
     <message>
         <source>Cervical spine</source>
-        <translation type="unfinished"></translation>
+        <translation>颈椎</translation>
     </message>
     <message>
         <source>Cervical spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>颈椎 (W)</translation>
     </message>
     <message>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>尾骨</translation>
     </message>
     <message>
         <source>Coccyx (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>尾骨 (W)</translation>
     </message>
     <message>
         <source>Colon</source>
-        <translation type="unfinished"></translation>
+        <translation>结肠</translation>
     </message>
     <message>
         <source>Colon (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>结肠 (W)</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>心脏</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>心脏 (W)</translation>
     </message>
     <message>
         <source>Hormonal system</source>
-        <translation type="unfinished"></translation>
+        <translation>内分泌系统</translation>
     </message>
     <message>
         <source>Hormonal system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>内分泌系统 (W)</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>免疫系统</translation>
     </message>
     <message>
         <source>Immune system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>免疫系统 (W)</translation>
     </message>
     <message>
         <source>Jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>颌部</translation>
     </message>
     <message>
         <source>Jaw (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>颌部 (W)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>肾脏</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>肾脏 (W)</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>肝脏</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>肝脏 (W)</translation>
     </message>
     <message>
         <source>Lumbar spine</source>
-        <translation type="unfinished"></translation>
+        <translation>腰椎</translation>
     </message>
     <message>
         <source>Lumbar spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>腰椎 (W)</translation>
     </message>
     <message>
         <source>Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>肺</translation>
     </message>
     <message>
         <source>Lungs (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>肺 (W)</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>神经系统</translation>
     </message>
     <message>
         <source>Nervous system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>神经系统 (W)</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>骶骨</translation>
     </message>
     <message>
         <source>Sacrum (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>骶骨 (W)</translation>
     </message>
     <message>
         <source>Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>胃</translation>
     </message>
     <message>
         <source>Stomach (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>胃 (W)</translation>
     </message>
     <message>
         <source>Thoracic spine</source>
-        <translation type="unfinished"></translation>
+        <translation>胸椎</translation>
     </message>
     <message>
         <source>Thoracic spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>胸椎 (W)</translation>
     </message>
 </context>
 <context>
@@ -3675,15 +3675,15 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>Nesting deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>嵌套深度超过 %1 层。</translation>
     </message>
     <message>
         <source>The top element %1 is a value, not a node.</source>
-        <translation type="unfinished"></translation>
+        <translation>顶层元素 %1 是一个值，而不是节点。</translation>
     </message>
 </context>
 <context>
@@ -5221,19 +5221,19 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>C1</source>
-        <translation type="unfinished"></translation>
+        <translation>C1</translation>
     </message>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>心血管系统</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>心脏</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>心脏 (W)</translation>
     </message>
     <message>
         <source>Kapha</source>
@@ -5241,31 +5241,31 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>肾脏</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>肾脏 (W)</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished"></translation>
+        <translation>L3</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>肝脏</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>肝脏 (W)</translation>
     </message>
     <message>
         <source>Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>肺</translation>
     </message>
     <message>
         <source>Lungs (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>肺 (W)</translation>
     </message>
     <message>
         <source>Pitta</source>
@@ -5273,11 +5273,11 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Th5</source>
-        <translation type="unfinished"></translation>
+        <translation>Th5</translation>
     </message>
     <message>
         <source>Urinary system</source>
-        <translation type="unfinished"></translation>
+        <translation>泌尿系统</translation>
     </message>
     <message>
         <source>Vata</source>
@@ -6051,11 +6051,11 @@ Do you want to save your changes?</source>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>主题</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -6071,11 +6071,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>深色</translation>
     </message>
     <message>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>大工具栏图标</translation>
     </message>
     <message>
         <source>Chakras</source>
@@ -6091,7 +6091,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>简洁视图</translation>
     </message>
     <message>
         <source>Plots</source>
@@ -6099,11 +6099,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线图参数</translation>
     </message>
     <message>
         <source>Font size</source>
@@ -6115,27 +6115,27 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>刻度</translation>
     </message>
     <message>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>精度</translation>
     </message>
     <message>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>显示秒</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>显示数据点</translation>
     </message>
     <message>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>标签颜色</translation>
     </message>
     <message>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>选中项颜色</translation>
     </message>
 </context>
 <context>
@@ -6382,7 +6382,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>单指</translation>
     </message>
     <message>
         <source>Stress Scan</source>
@@ -6390,7 +6390,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Tension mode</source>
-        <translation type="unfinished"></translation>
+        <translation>紧张模式</translation>
     </message>
 </context>
 <context>

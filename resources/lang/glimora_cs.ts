@@ -557,19 +557,19 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Script stopped: it ran longer than %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript zastaven: běžel déle než %1 s.</translation>
     </message>
     <message>
         <source>Script stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript zastaven.</translation>
     </message>
     <message>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezachycená výjimka na řádku %1: %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Výsledky pro %1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -2179,27 +2179,27 @@ Chcete uložit změny?</translation>
     <name>Diagram names</name>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdce</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdce (W)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledvina</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledvina (W)</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Játra</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Játra (W)</translation>
     </message>
 </context>
 <context>
@@ -2232,15 +2232,15 @@ Chcete uložit změny?</translation>
     <name>DocumentPicture</name>
     <message>
         <source>The picture is no PNG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek není ve formátu PNG.</translation>
     </message>
     <message>
         <source>The picture declares a size of %1 x %2 pixels, more than a camera picture can have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek udává velikost %1 x %2 pixelů, více, než může mít snímek z kamery.</translation>
     </message>
     <message>
         <source>The picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázek je poškozený: %1</translation>
     </message>
     <message>
         <source>Can&apos;t open %1: %2</source>
@@ -3270,131 +3270,131 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Močový měchýř</translation>
     </message>
     <message>
         <source>Bladder (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Močový měchýř (W)</translation>
     </message>
     <message>
         <source>Cervical spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Krční páteř</translation>
     </message>
     <message>
         <source>Cervical spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Krční páteř (W)</translation>
     </message>
     <message>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostrč</translation>
     </message>
     <message>
         <source>Coccyx (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostrč (W)</translation>
     </message>
     <message>
         <source>Colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlusté střevo</translation>
     </message>
     <message>
         <source>Colon (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlusté střevo (W)</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdce</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdce (W)</translation>
     </message>
     <message>
         <source>Hormonal system</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormonální systém</translation>
     </message>
     <message>
         <source>Hormonal system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormonální systém (W)</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Imunitní systém</translation>
     </message>
     <message>
         <source>Immune system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imunitní systém (W)</translation>
     </message>
     <message>
         <source>Jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Čelist</translation>
     </message>
     <message>
         <source>Jaw (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Čelist (W)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledvina</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledvina (W)</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Játra</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Játra (W)</translation>
     </message>
     <message>
         <source>Lumbar spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Bederní páteř</translation>
     </message>
     <message>
         <source>Lumbar spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bederní páteř (W)</translation>
     </message>
     <message>
         <source>Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Plíce</translation>
     </message>
     <message>
         <source>Lungs (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plíce (W)</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervový systém</translation>
     </message>
     <message>
         <source>Nervous system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervový systém (W)</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová kost</translation>
     </message>
     <message>
         <source>Sacrum (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Křížová kost (W)</translation>
     </message>
     <message>
         <source>Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaludek</translation>
     </message>
     <message>
         <source>Stomach (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaludek (W)</translation>
     </message>
     <message>
         <source>Thoracic spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrudní páteř</translation>
     </message>
     <message>
         <source>Thoracic spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrudní páteř (W)</translation>
     </message>
 </context>
 <context>
@@ -3675,15 +3675,15 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze přečíst %1: %2</translation>
     </message>
     <message>
         <source>Nesting deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnoření hlubší než %1 úrovní.</translation>
     </message>
     <message>
         <source>The top element %1 is a value, not a node.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prvek nejvyšší úrovně %1 je hodnota, nikoli uzel.</translation>
     </message>
 </context>
 <context>
@@ -5223,19 +5223,19 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>C1</source>
-        <translation type="unfinished"></translation>
+        <translation>C1</translation>
     </message>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Kardiovaskulární systém</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdce</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Srdce (W)</translation>
     </message>
     <message>
         <source>Kapha</source>
@@ -5243,31 +5243,31 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledvina</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ledvina (W)</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished"></translation>
+        <translation>L3</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Játra</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Játra (W)</translation>
     </message>
     <message>
         <source>Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Plíce</translation>
     </message>
     <message>
         <source>Lungs (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plíce (W)</translation>
     </message>
     <message>
         <source>Pitta</source>
@@ -5275,11 +5275,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Th5</source>
-        <translation type="unfinished"></translation>
+        <translation>Th5</translation>
     </message>
     <message>
         <source>Urinary system</source>
-        <translation type="unfinished"></translation>
+        <translation>Močový systém</translation>
     </message>
     <message>
         <source>Vata</source>
@@ -6053,11 +6053,11 @@ Chcete uložit změny?</translation>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -6073,11 +6073,11 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmavý</translation>
     </message>
     <message>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Velké ikony panelu nástrojů</translation>
     </message>
     <message>
         <source>Chakras</source>
@@ -6093,7 +6093,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednoduché zobrazení</translation>
     </message>
     <message>
         <source>Plots</source>
@@ -6101,11 +6101,11 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Barvy</translation>
     </message>
     <message>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry grafů</translation>
     </message>
     <message>
         <source>Font size</source>
@@ -6117,27 +6117,27 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dělení stupnice</translation>
     </message>
     <message>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesnost</translation>
     </message>
     <message>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit sekundy</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit body</translation>
     </message>
     <message>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva popisků</translation>
     </message>
     <message>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva výběru</translation>
     </message>
 </context>
 <context>
@@ -6384,7 +6384,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden prst</translation>
     </message>
     <message>
         <source>Stress Scan</source>
@@ -6392,7 +6392,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Tension mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim napětí</translation>
     </message>
 </context>
 <context>

@@ -557,19 +557,19 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Script stopped: it ran longer than %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript angehalten: Es lief länger als %1 s.</translation>
     </message>
     <message>
         <source>Script stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript angehalten.</translation>
     </message>
     <message>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht abgefangene Ausnahme in Zeile %1: %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ergebnisse für %1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -2179,27 +2179,27 @@ Möchten Sie die Änderungen speichern?</translation>
     <name>Diagram names</name>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz (W)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Niere</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niere (W)</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Leber</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leber (W)</translation>
     </message>
 </context>
 <context>
@@ -2232,15 +2232,15 @@ Möchten Sie die Änderungen speichern?</translation>
     <name>DocumentPicture</name>
     <message>
         <source>The picture is no PNG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist kein PNG-Bild.</translation>
     </message>
     <message>
         <source>The picture declares a size of %1 x %2 pixels, more than a camera picture can have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild gibt eine Größe von %1 x %2 Pixeln an, mehr als ein Kamerabild haben kann.</translation>
     </message>
     <message>
         <source>The picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist beschädigt: %1</translation>
     </message>
     <message>
         <source>Can&apos;t open %1: %2</source>
@@ -3270,131 +3270,131 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Blase</translation>
     </message>
     <message>
         <source>Bladder (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blase (W)</translation>
     </message>
     <message>
         <source>Cervical spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Halswirbelsäule</translation>
     </message>
     <message>
         <source>Cervical spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Halswirbelsäule (W)</translation>
     </message>
     <message>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>Steißbein</translation>
     </message>
     <message>
         <source>Coccyx (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Steißbein (W)</translation>
     </message>
     <message>
         <source>Colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Dickdarm</translation>
     </message>
     <message>
         <source>Colon (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dickdarm (W)</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz (W)</translation>
     </message>
     <message>
         <source>Hormonal system</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormonsystem</translation>
     </message>
     <message>
         <source>Hormonal system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hormonsystem (W)</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Immunsystem</translation>
     </message>
     <message>
         <source>Immune system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immunsystem (W)</translation>
     </message>
     <message>
         <source>Jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiefer</translation>
     </message>
     <message>
         <source>Jaw (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiefer (W)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Niere</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niere (W)</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Leber</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leber (W)</translation>
     </message>
     <message>
         <source>Lumbar spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendenwirbelsäule</translation>
     </message>
     <message>
         <source>Lumbar spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendenwirbelsäule (W)</translation>
     </message>
     <message>
         <source>Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunge</translation>
     </message>
     <message>
         <source>Lungs (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunge (W)</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervensystem</translation>
     </message>
     <message>
         <source>Nervous system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nervensystem (W)</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzbein</translation>
     </message>
     <message>
         <source>Sacrum (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzbein (W)</translation>
     </message>
     <message>
         <source>Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Magen</translation>
     </message>
     <message>
         <source>Stomach (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Magen (W)</translation>
     </message>
     <message>
         <source>Thoracic spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Brustwirbelsäule</translation>
     </message>
     <message>
         <source>Thoracic spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brustwirbelsäule (W)</translation>
     </message>
 </context>
 <context>
@@ -3675,15 +3675,15 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Nesting deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschachtelung tiefer als %1 Ebenen.</translation>
     </message>
     <message>
         <source>The top element %1 is a value, not a node.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das oberste Element %1 ist ein Wert, kein Knoten.</translation>
     </message>
 </context>
 <context>
@@ -5222,19 +5222,19 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>C1</source>
-        <translation type="unfinished"></translation>
+        <translation>C1</translation>
     </message>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz-Kreislauf-System</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz (W)</translation>
     </message>
     <message>
         <source>Kapha</source>
@@ -5242,31 +5242,31 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Niere</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niere (W)</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished"></translation>
+        <translation>L3</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Leber</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leber (W)</translation>
     </message>
     <message>
         <source>Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunge</translation>
     </message>
     <message>
         <source>Lungs (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunge (W)</translation>
     </message>
     <message>
         <source>Pitta</source>
@@ -5274,11 +5274,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Th5</source>
-        <translation type="unfinished"></translation>
+        <translation>Th5</translation>
     </message>
     <message>
         <source>Urinary system</source>
-        <translation type="unfinished"></translation>
+        <translation>Harnsystem</translation>
     </message>
     <message>
         <source>Vata</source>
@@ -6052,11 +6052,11 @@ Möchten Sie die Änderungen speichern?</translation>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -6072,11 +6072,11 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Symbole in der Symbolleiste</translation>
     </message>
     <message>
         <source>Chakras</source>
@@ -6092,7 +6092,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Ansicht</translation>
     </message>
     <message>
         <source>Plots</source>
@@ -6100,11 +6100,11 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagrammparameter</translation>
     </message>
     <message>
         <source>Font size</source>
@@ -6116,27 +6116,27 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalenteilung</translation>
     </message>
     <message>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachkommastellen</translation>
     </message>
     <message>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden anzeigen</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte anzeigen</translation>
     </message>
     <message>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungsfarbe</translation>
     </message>
     <message>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlfarbe</translation>
     </message>
 </context>
 <context>
@@ -6383,7 +6383,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Finger</translation>
     </message>
     <message>
         <source>Stress Scan</source>
@@ -6391,7 +6391,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Tension mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungsmodus</translation>
     </message>
 </context>
 <context>

@@ -557,19 +557,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Script stopped: it ran longer than %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το σενάριο διακόπηκε: εκτελούνταν για περισσότερο από %1 s.</translation>
     </message>
     <message>
         <source>Script stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το σενάριο διακόπηκε.</translation>
     </message>
     <message>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Μη χειριζόμενη εξαίρεση στη γραμμή %1: %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Αποτελέσματα για %1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -2179,27 +2179,27 @@ Do you want to save your changes?</source>
     <name>Diagram names</name>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρδιά</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρδιά (W)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Νεφρός</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Νεφρός (W)</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήπαρ</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήπαρ (W)</translation>
     </message>
 </context>
 <context>
@@ -2232,15 +2232,15 @@ Do you want to save your changes?</source>
     <name>DocumentPicture</name>
     <message>
         <source>The picture is no PNG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εικόνα δεν είναι εικόνα PNG.</translation>
     </message>
     <message>
         <source>The picture declares a size of %1 x %2 pixels, more than a camera picture can have.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εικόνα δηλώνει μέγεθος %1 x %2 εικονοστοιχείων, μεγαλύτερο από όσο μπορεί να έχει μια εικόνα κάμερας.</translation>
     </message>
     <message>
         <source>The picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Η εικόνα είναι κατεστραμμένη: %1</translation>
     </message>
     <message>
         <source>Can&apos;t open %1: %2</source>
@@ -3270,131 +3270,131 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ουροδόχος κύστη</translation>
     </message>
     <message>
         <source>Bladder (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ουροδόχος κύστη (W)</translation>
     </message>
     <message>
         <source>Cervical spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυχενική μοίρα σπονδυλικής στήλης</translation>
     </message>
     <message>
         <source>Cervical spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυχενική μοίρα σπονδυλικής στήλης (W)</translation>
     </message>
     <message>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>Κόκκυγας</translation>
     </message>
     <message>
         <source>Coccyx (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Κόκκυγας (W)</translation>
     </message>
     <message>
         <source>Colon</source>
-        <translation type="unfinished"></translation>
+        <translation>Παχύ έντερο</translation>
     </message>
     <message>
         <source>Colon (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Παχύ έντερο (W)</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρδιά</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρδιά (W)</translation>
     </message>
     <message>
         <source>Hormonal system</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορμονικό σύστημα</translation>
     </message>
     <message>
         <source>Hormonal system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορμονικό σύστημα (W)</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοσοποιητικό σύστημα</translation>
     </message>
     <message>
         <source>Immune system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ανοσοποιητικό σύστημα (W)</translation>
     </message>
     <message>
         <source>Jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Γνάθος</translation>
     </message>
     <message>
         <source>Jaw (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Γνάθος (W)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Νεφρός</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Νεφρός (W)</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήπαρ</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήπαρ (W)</translation>
     </message>
     <message>
         <source>Lumbar spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Οσφυϊκή μοίρα σπονδυλικής στήλης</translation>
     </message>
     <message>
         <source>Lumbar spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Οσφυϊκή μοίρα σπονδυλικής στήλης (W)</translation>
     </message>
     <message>
         <source>Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Πνεύμονες</translation>
     </message>
     <message>
         <source>Lungs (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Πνεύμονες (W)</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>Νευρικό σύστημα</translation>
     </message>
     <message>
         <source>Nervous system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Νευρικό σύστημα (W)</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιερό οστό</translation>
     </message>
     <message>
         <source>Sacrum (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ιερό οστό (W)</translation>
     </message>
     <message>
         <source>Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>Στομάχι</translation>
     </message>
     <message>
         <source>Stomach (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Στομάχι (W)</translation>
     </message>
     <message>
         <source>Thoracic spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Θωρακική μοίρα σπονδυλικής στήλης</translation>
     </message>
     <message>
         <source>Thoracic spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Θωρακική μοίρα σπονδυλικής στήλης (W)</translation>
     </message>
 </context>
 <context>
@@ -3675,15 +3675,15 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η ανάγνωση του %1: %2</translation>
     </message>
     <message>
         <source>Nesting deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένθεση βαθύτερη από %1 επίπεδα.</translation>
     </message>
     <message>
         <source>The top element %1 is a value, not a node.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το στοιχείο ανώτατου επιπέδου %1 είναι τιμή, όχι κόμβος.</translation>
     </message>
 </context>
 <context>
@@ -5222,19 +5222,19 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>C1</source>
-        <translation type="unfinished"></translation>
+        <translation>C1</translation>
     </message>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρδιαγγειακό σύστημα</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρδιά</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Καρδιά (W)</translation>
     </message>
     <message>
         <source>Kapha</source>
@@ -5242,31 +5242,31 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>Νεφρός</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Νεφρός (W)</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished"></translation>
+        <translation>L3</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήπαρ</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ήπαρ (W)</translation>
     </message>
     <message>
         <source>Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>Πνεύμονες</translation>
     </message>
     <message>
         <source>Lungs (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Πνεύμονες (W)</translation>
     </message>
     <message>
         <source>Pitta</source>
@@ -5274,11 +5274,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Th5</source>
-        <translation type="unfinished"></translation>
+        <translation>Th5</translation>
     </message>
     <message>
         <source>Urinary system</source>
-        <translation type="unfinished"></translation>
+        <translation>Ουροποιητικό σύστημα</translation>
     </message>
     <message>
         <source>Vata</source>
@@ -6052,11 +6052,11 @@ Do you want to save your changes?</source>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέμα</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -6072,11 +6072,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Σκούρο</translation>
     </message>
     <message>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεγάλα εικονίδια γραμμής εργαλείων</translation>
     </message>
     <message>
         <source>Chakras</source>
@@ -6092,7 +6092,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>Απλή προβολή</translation>
     </message>
     <message>
         <source>Plots</source>
@@ -6100,11 +6100,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώματα</translation>
     </message>
     <message>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράμετροι γραφημάτων</translation>
     </message>
     <message>
         <source>Font size</source>
@@ -6116,27 +6116,27 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαβάθμιση</translation>
     </message>
     <message>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακρίβεια</translation>
     </message>
     <message>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση δευτερολέπτων</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση σημείων</translation>
     </message>
     <message>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα ετικετών</translation>
     </message>
     <message>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα επιλογής</translation>
     </message>
 </context>
 <context>
@@ -6383,7 +6383,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένα δάκτυλο</translation>
     </message>
     <message>
         <source>Stress Scan</source>
@@ -6391,7 +6391,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Tension mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργία τάσης</translation>
     </message>
 </context>
 <context>

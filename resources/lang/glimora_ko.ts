@@ -557,19 +557,19 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Script stopped: it ran longer than %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>스크립트가 중지되었습니다: 실행 시간이 %1초를 초과했습니다.</translation>
     </message>
     <message>
         <source>Script stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>스크립트가 중지되었습니다.</translation>
     </message>
     <message>
         <source>Uncaught exception at line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1행에서 처리되지 않은 예외: %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1 결과&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -2179,27 +2179,27 @@ Do you want to save your changes?</source>
     <name>Diagram names</name>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>심장</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>심장 (W)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>신장</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>신장 (W)</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>간</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>간 (W)</translation>
     </message>
 </context>
 <context>
@@ -2232,15 +2232,15 @@ Do you want to save your changes?</source>
     <name>DocumentPicture</name>
     <message>
         <source>The picture is no PNG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지가 PNG 형식이 아닙니다.</translation>
     </message>
     <message>
         <source>The picture declares a size of %1 x %2 pixels, more than a camera picture can have.</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지에 선언된 크기가 %1 x %2 픽셀로, 카메라 이미지가 가질 수 있는 크기를 초과합니다.</translation>
     </message>
     <message>
         <source>The picture is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이미지가 손상되었습니다: %1</translation>
     </message>
     <message>
         <source>Can&apos;t open %1: %2</source>
@@ -3270,131 +3270,131 @@ PNG 이미지 (*.png)</translation>
     </message>
     <message>
         <source>Bladder</source>
-        <translation type="unfinished"></translation>
+        <translation>방광</translation>
     </message>
     <message>
         <source>Bladder (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>방광 (W)</translation>
     </message>
     <message>
         <source>Cervical spine</source>
-        <translation type="unfinished"></translation>
+        <translation>경추</translation>
     </message>
     <message>
         <source>Cervical spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>경추 (W)</translation>
     </message>
     <message>
         <source>Coccyx</source>
-        <translation type="unfinished"></translation>
+        <translation>미골</translation>
     </message>
     <message>
         <source>Coccyx (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>미골 (W)</translation>
     </message>
     <message>
         <source>Colon</source>
-        <translation type="unfinished"></translation>
+        <translation>대장</translation>
     </message>
     <message>
         <source>Colon (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>대장 (W)</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>심장</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>심장 (W)</translation>
     </message>
     <message>
         <source>Hormonal system</source>
-        <translation type="unfinished"></translation>
+        <translation>내분비계</translation>
     </message>
     <message>
         <source>Hormonal system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>내분비계 (W)</translation>
     </message>
     <message>
         <source>Immune system</source>
-        <translation type="unfinished"></translation>
+        <translation>면역계</translation>
     </message>
     <message>
         <source>Immune system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>면역계 (W)</translation>
     </message>
     <message>
         <source>Jaw</source>
-        <translation type="unfinished"></translation>
+        <translation>턱</translation>
     </message>
     <message>
         <source>Jaw (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>턱 (W)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>신장</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>신장 (W)</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>간</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>간 (W)</translation>
     </message>
     <message>
         <source>Lumbar spine</source>
-        <translation type="unfinished"></translation>
+        <translation>요추</translation>
     </message>
     <message>
         <source>Lumbar spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>요추 (W)</translation>
     </message>
     <message>
         <source>Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>폐</translation>
     </message>
     <message>
         <source>Lungs (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>폐 (W)</translation>
     </message>
     <message>
         <source>Nervous system</source>
-        <translation type="unfinished"></translation>
+        <translation>신경계</translation>
     </message>
     <message>
         <source>Nervous system (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>신경계 (W)</translation>
     </message>
     <message>
         <source>Sacrum</source>
-        <translation type="unfinished"></translation>
+        <translation>천골</translation>
     </message>
     <message>
         <source>Sacrum (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>천골 (W)</translation>
     </message>
     <message>
         <source>Stomach</source>
-        <translation type="unfinished"></translation>
+        <translation>위</translation>
     </message>
     <message>
         <source>Stomach (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>위 (W)</translation>
     </message>
     <message>
         <source>Thoracic spine</source>
-        <translation type="unfinished"></translation>
+        <translation>흉추</translation>
     </message>
     <message>
         <source>Thoracic spine (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>흉추 (W)</translation>
     </message>
 </context>
 <context>
@@ -3675,15 +3675,15 @@ PNG 이미지 (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Nesting deeper than %1 levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>중첩 수준이 %1단계를 초과합니다.</translation>
     </message>
     <message>
         <source>The top element %1 is a value, not a node.</source>
-        <translation type="unfinished"></translation>
+        <translation>최상위 요소 %1은(는) 노드가 아니라 값입니다.</translation>
     </message>
 </context>
 <context>
@@ -5221,19 +5221,19 @@ PNG 이미지 (*.png)</translation>
     </message>
     <message>
         <source>C1</source>
-        <translation type="unfinished"></translation>
+        <translation>C1</translation>
     </message>
     <message>
         <source>Cardiovascular system</source>
-        <translation type="unfinished"></translation>
+        <translation>심혈관계</translation>
     </message>
     <message>
         <source>Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>심장</translation>
     </message>
     <message>
         <source>Heart (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>심장 (W)</translation>
     </message>
     <message>
         <source>Kapha</source>
@@ -5241,31 +5241,31 @@ PNG 이미지 (*.png)</translation>
     </message>
     <message>
         <source>Kidney</source>
-        <translation type="unfinished"></translation>
+        <translation>신장</translation>
     </message>
     <message>
         <source>Kidney (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>신장 (W)</translation>
     </message>
     <message>
         <source>L3</source>
-        <translation type="unfinished"></translation>
+        <translation>L3</translation>
     </message>
     <message>
         <source>Liver</source>
-        <translation type="unfinished"></translation>
+        <translation>간</translation>
     </message>
     <message>
         <source>Liver (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>간 (W)</translation>
     </message>
     <message>
         <source>Lungs</source>
-        <translation type="unfinished"></translation>
+        <translation>폐</translation>
     </message>
     <message>
         <source>Lungs (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>폐 (W)</translation>
     </message>
     <message>
         <source>Pitta</source>
@@ -5273,11 +5273,11 @@ PNG 이미지 (*.png)</translation>
     </message>
     <message>
         <source>Th5</source>
-        <translation type="unfinished"></translation>
+        <translation>Th5</translation>
     </message>
     <message>
         <source>Urinary system</source>
-        <translation type="unfinished"></translation>
+        <translation>비뇨기계</translation>
     </message>
     <message>
         <source>Vata</source>
@@ -6051,11 +6051,11 @@ Do you want to save your changes?</source>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>테마</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -6071,11 +6071,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>어둡게</translation>
     </message>
     <message>
         <source>Large toolbar icons</source>
-        <translation type="unfinished"></translation>
+        <translation>큰 도구 모음 아이콘</translation>
     </message>
     <message>
         <source>Chakras</source>
@@ -6091,7 +6091,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Simple view</source>
-        <translation type="unfinished"></translation>
+        <translation>간단히 보기</translation>
     </message>
     <message>
         <source>Plots</source>
@@ -6099,11 +6099,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>색상</translation>
     </message>
     <message>
         <source>Plot parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>플롯 매개변수</translation>
     </message>
     <message>
         <source>Font size</source>
@@ -6115,27 +6115,27 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Graduation</source>
-        <translation type="unfinished"></translation>
+        <translation>눈금</translation>
     </message>
     <message>
         <source>Precission</source>
-        <translation type="unfinished"></translation>
+        <translation>정밀도</translation>
     </message>
     <message>
         <source>Show seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>초 표시</translation>
     </message>
     <message>
         <source>Show points</source>
-        <translation type="unfinished"></translation>
+        <translation>포인트 표시</translation>
     </message>
     <message>
         <source>Labels color</source>
-        <translation type="unfinished"></translation>
+        <translation>라벨 색상</translation>
     </message>
     <message>
         <source>Selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>선택 색상</translation>
     </message>
 </context>
 <context>
@@ -6382,7 +6382,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>One Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>한 손가락</translation>
     </message>
     <message>
         <source>Stress Scan</source>
@@ -6390,7 +6390,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Tension mode</source>
-        <translation type="unfinished"></translation>
+        <translation>긴장 모드</translation>
     </message>
 </context>
 <context>

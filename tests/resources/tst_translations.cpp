@@ -257,7 +257,6 @@ private slots:
             << fixture("none.ts")
             << QStringList {QStringLiteral("unreadable: none.ts: No such file or directory")};
 
-#ifdef GLIMORA_CATALOGUE_TEST
         const QFileInfoList shipped = QDir(QStringLiteral(GLIMORA_LANG_DIR))
                                           .entryInfoList({QStringLiteral("glimora_*.ts")});
         // No catalogue found is a failure, not an empty pass.
@@ -266,7 +265,6 @@ private slots:
                 << QStringLiteral(GLIMORA_LANG_DIR "/glimora_*.ts") << QStringList();
         for (const QFileInfo& file : shipped)
             QTest::newRow(qPrintable(file.fileName())) << file.filePath() << QStringList();
-#endif
     }
 
     void faults()
