@@ -29,7 +29,7 @@ std::atomic<bool> s_forwardMessages {false};
 const char* const CurrentLogFile = "debug.txt";
 const char* const OldLogFile = "debug_old.txt";
 // The external updater keeps its own log in its data folder below the organisation's folder.
-const char* const UpdaterFolder = "Renovold";
+const char* const UpdaterFolder = Deployment::UpdaterName;
 const char* const UpdaterLog = "app.log";
 } // namespace
 

@@ -14,6 +14,10 @@ namespace Deployment {
 inline constexpr char ProductName[] = "Serantis";
 // The organisation, under which the per-user data folder lies, is the product itself.
 inline constexpr const char* OrganisationName = ProductName;
+// The external updater program beside the executable; also the name of its data folder.
+inline constexpr char UpdaterName[] = "Renovold";
+// The id under which one program per user runs; later starts hand their command line to it.
+inline constexpr char ApplicationId[] = "Glimora";
 
 inline constexpr char KeyDomain[] = "deployment/domain";
 inline constexpr char KeyServiceHost[] = "deployment/servicehost";

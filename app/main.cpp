@@ -1,5 +1,6 @@
 #include "app/appenginewidgets.h"
 #include "app/debuglogger.h"
+#include "app/deployment.h"
 #include "app/loginloop.h"
 #include "app/utils.h"
 #include "platform/qtsingleapplication.h"
@@ -9,7 +10,6 @@
 #include <QMessageBox>
 
 namespace {
-const char* const ApplicationId = "Glimora";
 const char* const ArgumentSeparator = "##########";
 
 // The arguments after the program name, joined for the running instance. Relative document
@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     AppEngine::init();
-    QtSingleApplication app(QLatin1String(ApplicationId), argc, argv);
+    QtSingleApplication app(QLatin1String(Deployment::ApplicationId), argc, argv);
     // Help, version and unknown options print in this process and end it here, before
     // anything is handed to a running instance or written to the log.
     AppEngine::processCommandLine(QCoreApplication::arguments());

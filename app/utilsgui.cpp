@@ -1,5 +1,7 @@
 #include "app/utilsgui.h"
 
+#include "app/picturelimit.h"
+
 #include "capture/mathhelpers.h"
 #include "capture/statistics.h"
 
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmapCache>
@@ -129,7 +132,18 @@ QImage loadImageFromString(const QString& base64)
 {
     if (base64.isEmpty())
         return QImage();
-    return QImage::fromData(QByteArray::fromBase64(base64.toLocal8Bit()));
+    QByteArray bytes = QByteArray::fromBase64(base64.toLocal8Bit());
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    // A picture from the settings file declares its size first: nothing larger than a camera
+    // picture is decoded (a small file could otherwise ask for gigabytes).
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
+        return QImage();
+    QImage picture;
+    if (!reader.read(&picture))
+        return QImage();
+    return picture;
 }
 
 QString savePixmapToString(const QPixmap& pixmap, const char* format, int quality)

@@ -51,27 +51,44 @@ bool checkPairs(const FingerCheckData* records, QVector<int>& list, QString& tex
     return false;
 }
 
-bool checkThumbs(const FingerCheckData* records, QVector<int>& list, QString& text)
+// Flags the fingers from .. to of the right hand, each followed by the same finger of the left
+// hand, for which flagged(index) holds, and marks the sides; true when none was flagged.
+template<typename Flag>
+bool passesOnBothHands(int from, int to, Flag flagged, QVector<int>& list, bool& left, bool& right)
 {
-    bool left = false;
-    bool right = false;
-    for (int i = 1; i < 5; ++i) {
-        if (sizeOf(records, i) > SizeMargin * sizeOf(records, 0)) {
+    for (int i = from; i <= to; ++i) {
+        if (flagged(i)) {
             list << i;
             right = true;
         }
-        if (sizeOf(records, i + 5) > SizeMargin * sizeOf(records, 5)) {
+        if (flagged(i + 5)) {
             list << i + 5;
             left = true;
         }
     }
-    if (list.isEmpty())
+    return list.isEmpty();
+}
+
+// The first finger of the index's hand: 0 for the right hand, 5 for the left.
+int handOf(int index)
+{
+    return index < 5 ? 0 : 5;
+}
+
+bool checkThumbs(const FingerCheckData* records, QVector<int>& list, QString& text)
+{
+    bool left = false;
+    bool right = false;
+    const auto biggerThanThumb
+        = [records](int i) { return sizeOf(records, i) > SizeMargin * sizeOf(records, handOf(i)); };
+    if (passesOnBothHands(1, 4, biggerThanThumb, list, left, right))
         return true;
     text = QCoreApplication::translate("fingercheck",
         "Please check the pressure and correct positioning of the %1 fingers on the "
         "electrode. Inscribed ellipse size of the thumb should not be smaller than of the "
         "other fingers.")
                .arg(getLRText(left, right));
+    // The thumbs last.
     if (left)
         list << 5;
     if (right)
@@ -81,32 +98,24 @@ bool checkThumbs(const FingerCheckData* records, QVector<int>& list, QString& te
 
 bool checkMiddleFingers(const FingerCheckData* records, QVector<int>& list, QString& text)
 {
-    double right[3];
-    double left[3];
-    for (int i = 0; i < 3; ++i) {
-        right[i] = sizeOf(records, i + 1);
-        left[i] = sizeOf(records, i + 6);
+    double means[2];
+    for (int hand : {0, 1}) {
+        double sizes[3];
+        for (int i = 0; i < 3; ++i)
+            sizes[i] = sizeOf(records, hand * 5 + i + 1);
+        means[hand] = calcMidD(sizes, 3);
     }
-    const double meanRight = calcMidD(right, 3);
-    const double meanLeft = calcMidD(left, 3);
-    bool leftMarked = false;
-    bool rightMarked = false;
-    for (int i = 1; i < 4; ++i) {
-        if (getPercentDiff(sizeOf(records, i), meanRight, true) > SizeTolerance) {
-            list << i;
-            rightMarked = true;
-        }
-        if (getPercentDiff(sizeOf(records, i + 5), meanLeft, true) > SizeTolerance) {
-            list << i + 5;
-            leftMarked = true;
-        }
-    }
-    if (list.isEmpty())
+    bool left = false;
+    bool right = false;
+    const auto offTheMean = [records, &means](int i) {
+        return getPercentDiff(sizeOf(records, i), means[handOf(i) / 5], true) > SizeTolerance;
+    };
+    if (passesOnBothHands(1, 3, offTheMean, list, left, right))
         return true;
     text = QCoreApplication::translate("fingercheck",
         "Please check the pressure and correct positioning of the %1 fore, middle and ring "
         "fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.")
-               .arg(getLRText(leftMarked, rightMarked));
+               .arg(getLRText(left, right));
     return false;
 }
 
@@ -114,23 +123,17 @@ bool checkLittleFingers(const FingerCheckData* records, QVector<int>& list, QStr
 {
     bool left = false;
     bool right = false;
-    for (int i = 0; i < 4; ++i) {
-        if (sizeOf(records, 4) > SizeMargin * sizeOf(records, i)) {
-            list << i;
-            right = true;
-        }
-        if (sizeOf(records, 9) > SizeMargin * sizeOf(records, i + 5)) {
-            list << i + 5;
-            left = true;
-        }
-    }
-    if (list.isEmpty())
+    const auto smallerThanLittle = [records](int i) {
+        return sizeOf(records, handOf(i) + 4) > SizeMargin * sizeOf(records, i);
+    };
+    if (passesOnBothHands(0, 3, smallerThanLittle, list, left, right))
         return true;
     text = QCoreApplication::translate("fingercheck",
         "Please check the pressure and correct positioning of the %1 fingers on the "
         "electrode. Inscribed ellipse size of the little finger should not be bigger than "
         "of the other fingers.")
                .arg(getLRText(left, right));
+    // The little fingers last.
     if (left)
         list << 9;
     if (right)

@@ -5,28 +5,41 @@
 #include "app/ellipse.h"
 #include "app/utils.h"
 #include "capture/capturekeys.h"
+#include "capture/capturesettingsdialog.h"
+#include "capture/deviceinfodialog.h"
 #include "capture/grabimagepreviewwidget.h"
 #include "capture/scanner.h"
+#include "capture/selectdevicedialog.h"
+#include "device/calibrator.h"
 #include "device/devicecontroller.h"
 #include "document/fingerparam.h"
 #include "document/spectrum.h"
 #include "server/accountkeys.h"
 #include "server/userdata.h"
+#include "timeseries/graphsform.h"
+#include "timeseries/multiplotwidget.h"
 #include "views/fingerpanel.h"
 #include "views/fingersgridwidget.h"
 #include "widgets/custommessageform.h"
 #include "widgets/informationlabel.h"
 #include "widgets/selectdirdialog.h"
+#include "widgets/widgethelpers.h"
 
 #include "ui_newexpwidget.h"
 
+#include <QIcon>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QToolButton>
 
 #include <cstdlib>
 
 namespace {
 const char* const IndexProperty = "pindex";
+// Failed reads a series of the screen tolerates.
+constexpr int SerieBadImages = 5;
 
 QString scanOption(const char* option)
 {
@@ -50,6 +63,8 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
 
     m_scanner = new Scanner(this);
     m_scanner->setOffline(offline);
+    m_calibrator = new Calibrator(this);
+    m_calibrator->setOffline(offline);
 
     installEventFilter(this);
     ui->Energy_GetDataButton->installEventFilter(this);
@@ -68,7 +83,9 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     m_ventilateForm = new CustomMessageForm(CustomMessageForm::WaitMessage,
         tr("Please take out the metal cylinder insert, ventilate the area around the glass "
            "electrode and put the metal cylinder insert back.")
-            + QStringLiteral("\n\n") + tr("Next cycle will start in %n second(s)", nullptr, 30),
+            + QStringLiteral("\n\n")
+            + tr("Next cycle will start in %n second(s)", nullptr,
+                m_calibrator->calibrationInterval()),
         QString(), this);
     m_preparingResultsForm = new CustomMessageForm(CustomMessageForm::WaitMessage,
         tr("Preparing your results"), tr("Please be patient. This may take a few moments."), this);
@@ -85,10 +102,37 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     connect(ui->WarningCalibrationLabel, &QLabel::linkActivated, this,
         [this] { beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN); });
 
+    m_multiPlot = new MultiPlotWidget();
+    m_multiPlot->setVisibleAll(false, true);
+    m_multiPlot->setVisiblePlot(0, true, true);
+    m_multiPlot->setVisiblePlot(1, true, true);
+    // The stored configuration brings the plots the user chose; the live display's own
+    // options come after it, so that the chart defaults it holds do not replace them.
+    m_multiPlot->loadFromConfig(QLatin1String(CaptureKeys::EnvironmentPlotsGroup));
+    m_multiPlot->setPrecission(0);
+    m_multiPlot->setGraduation(5);
+    m_multiPlot->setShowSeconds(true);
+    m_multiPlot->addNewPlotData(tr("New"));
+    ui->PlotsLayout->addWidget(m_multiPlot);
+
     if (offline) {
         ui->CorvaneImportButton->hide();
         ui->DeviceInfoButton->hide();
         ui->EState_OnlyGraphsButton->hide();
+    } else {
+        auto* selectGraphs = new QToolButton(this);
+        selectGraphs->setObjectName(QStringLiteral("selectGraphsBtn"));
+        selectGraphs->setProperty("class", QStringLiteral("btn_big"));
+        selectGraphs->setText(tr("View"));
+        selectGraphs->setIcon(QIcon(QStringLiteral(":/images/icons/chart-multiple.svg")));
+        selectGraphs->setIconSize(QSize(24, 24));
+        selectGraphs->setPopupMode(QToolButton::InstantPopup);
+        selectGraphs->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        // The menu's own arrow is not drawn.
+        selectGraphs->setStyleSheet(
+            QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+        selectGraphs->setMenu(m_multiPlot->getSelectPlotsMenu());
+        ui->EnergyStateHorizontalTopLayout->insertWidget(3, selectGraphs);
     }
 
     m_previewWidget = new GrabImagePreviewWidget(this);
@@ -151,6 +195,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     ui->CalibrationProgressWidget->hide();
 
     if (offline) {
+        m_multiPlot->hide();
         m_offlineNoticeLabel = new QLabel(this);
         m_offlineNoticeLabel->setObjectName(QStringLiteral("offlineNoticeLabel"));
         m_offlineNoticeLabel->setWordWrap(true);
@@ -253,6 +298,19 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     DeviceController* controller = DeviceController::instance();
     connect(
         controller, &DeviceController::imageReady, this, &NewExpWidget::calibrationImageReceived);
+    Calibrator* c = m_calibrator;
+    connect(c, &Calibrator::workingChanged, this, &NewExpWidget::calibrationWorking);
+    connect(c, &Calibrator::wait, this, &NewExpWidget::waitCalibration);
+    connect(c, &Calibrator::waitingChanged, this, &NewExpWidget::waitingCalibrationChanged);
+    connect(c, &Calibrator::progressChanged, this, &NewExpWidget::calibrationProgressChanged);
+    connect(c, &Calibrator::uploadCalibration, this, &NewExpWidget::uploadCalibration);
+    connect(c, &Calibrator::endUploadCalibration, this, &NewExpWidget::endUploadCalibration);
+    connect(c, &Calibrator::downloadParams, this, &NewExpWidget::downloadParams);
+    connect(c, &Calibrator::endDownloadParams, this, &NewExpWidget::endDownloadParams);
+    connect(c, &Calibrator::complete, this, &NewExpWidget::completeCalibration);
+    connect(c, &Calibrator::error, this, &NewExpWidget::errorCalibration);
+    connect(ui->Calibration_StartButton, &QToolButton::clicked, c, &Calibrator::start);
+    connect(ui->Calibration_StopButton, &QToolButton::clicked, c, &Calibrator::stop);
     connect(ui->Calibration_CancelButton, &QToolButton::clicked, this,
         &NewExpWidget::onCancelButtonClicked);
     ui->Calibration_WaitPanel->hide();
@@ -266,7 +324,11 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     updateFanButtons();
 }
 
-NewExpWidget::~NewExpWidget() = default;
+NewExpWidget::~NewExpWidget()
+{
+    if (!m_offline)
+        m_multiPlot->saveToConfig(QLatin1String(CaptureKeys::EnvironmentPlotsGroup));
+}
 
 // ---- Host operations ---------------------------------------------------------------------
 
@@ -337,7 +399,7 @@ void NewExpWidget::beginNewExperiment(ExperimentTypes::Type type)
 
 bool NewExpWidget::isExpStarted() const
 {
-    return m_scanner->expStarted();
+    return m_scanner->expStarted() || m_calibrator->working();
 }
 
 void NewExpWidget::addLabel(const QString& label)
@@ -345,6 +407,7 @@ void NewExpWidget::addLabel(const QString& label)
     const QString text = Scanner::cleanLabel(label);
     if (text.isEmpty())
         return;
+    m_multiPlot->addLabel(text, -1);
     m_scanner->addLabel(text);
 }
 
@@ -361,9 +424,10 @@ void NewExpWidget::processImportEvent()
 void NewExpWidget::deviceConnected()
 {
     const bool connected = m_scanner->connected();
-    m_deviceMissingForm->setVisible(!connected);
     ui->DeviceInfoButton->setEnabled(connected);
-    ui->Calibration_StartButton->setEnabled(connected);
+    ui->Calibration_StartButton->setEnabled(connected && !m_calibrator->working());
+    // Last: showing the panel processes events, and a newer connection state may come in.
+    m_deviceMissingForm->setVisible(!connected);
 }
 
 void NewExpWidget::isError()
@@ -467,6 +531,7 @@ void NewExpWidget::prepare()
 {
     switch (m_scanner->currentMode()) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
+        m_multiPlot->clearAll();
         ui->AddLabelEStateButton->setEnabled(false);
         ui->EState_OnlyGraphsButton->setEnabled(false);
         break;
@@ -537,6 +602,10 @@ void NewExpWidget::waiting()
     // Labels may be added from the moment the recording proper begins.
     ui->AddLabelEStateButton->setEnabled(!wait);
     ui->EState_OnlyGraphsButton->setEnabled(!wait);
+    if (!wait && m_scanner->waitSeconds() <= 0 && m_multiPlot->getMaxValuesCount() >= 1) {
+        m_multiPlot->addLabel(tr("Start"), -1);
+        m_multiPlot->started();
+    }
 }
 
 QString NewExpWidget::timerText(int waitSeconds)
@@ -759,10 +828,19 @@ void NewExpWidget::imageReceived(int index)
 void NewExpWidget::environmentFrame()
 {
     const FingerParam* param = m_scanner->fingerParameters();
-    const int points = 0;
-    const bool refresh = plotRefresh(m_scanner->captureDelayTime(), points);
+    const bool refresh
+        = plotRefresh(m_scanner->captureDelayTime(), m_multiPlot->getMaxValuesCount());
     const auto time = unsigned(m_scanner->imageDateTime().toSecsSinceEpoch());
+    m_multiPlot->addValues(param->area(), param->midIntensity(), int(time), refresh);
     emit environmentValuesReceived(param->area(), param->midIntensity(), time, refresh);
+    // The time axis zooms out as the recording grows.
+    const int length = m_multiPlot->getSelectedExpLength(0);
+    if (length >= 1200)
+        m_multiPlot->setScaleX(1);
+    else if (length >= 600)
+        m_multiPlot->setScaleX(2);
+    else if (length >= 240)
+        m_multiPlot->setScaleX(5);
 }
 
 void NewExpWidget::resizeEvent(QResizeEvent* event)
@@ -774,57 +852,384 @@ void NewExpWidget::resizeEvent(QResizeEvent* event)
         form->resizeToParent();
 }
 
-// ---- Hooks of the screen's actions -------------------------------------------------------
+// ---- Keyboard ------------------------------------------------------------------------------
 
 bool NewExpWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const ExperimentTypes::Type mode = m_scanner->currentMode();
+        if ((mode == ExperimentTypes::FULL_SCAN || mode == ExperimentTypes::STRESSTEST_SCAN)
+            && fingerKey(static_cast<QKeyEvent*>(event)->key()))
+            return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
-void NewExpWidget::calibrationImageReceived(int currentScanId)
+bool NewExpWidget::fingerKey(int key)
 {
-    Q_UNUSED(currentScanId)
+    if (key == Qt::Key_Space) {
+        // Taken either way: a focused Scan button must not also click.
+        if (m_scanner->canScan())
+            m_scanner->scan();
+        return true;
+    }
+    const int f = int(m_scanner->currentFinger());
+    int next = f;
+    if (m_scanner->currentMode() == ExperimentTypes::FULL_SCAN) {
+        // Right hand 0..4 on the first row, left hand 5..9 on the second.
+        switch (key) {
+        case Qt::Key_Home:
+            next = 0;
+            break;
+        case Qt::Key_End:
+            next = 9;
+            break;
+        case Qt::Key_Left:
+            next = f > 0 ? f - 1 : f;
+            break;
+        case Qt::Key_Right:
+            next = f < 9 ? f + 1 : f;
+            break;
+        case Qt::Key_Up:
+            next = f > 4 ? f - 5 : f;
+            break;
+        case Qt::Key_Down:
+            next = f < 5 ? f + 5 : f;
+            break;
+        default:
+            return false;
+        }
+    } else {
+        switch (key) {
+        case Qt::Key_Left:
+            next = f == FingerType::FINGER_4R ? FingerType::FINGER_4L : f;
+            break;
+        case Qt::Key_Right:
+            next = f == FingerType::FINGER_4L ? FingerType::FINGER_4R : f;
+            break;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            break;
+        default:
+            return false;
+        }
+    }
+    if (next != f)
+        m_scanner->setCurrentFinger(FingerType::Type(next));
+    return true;
 }
 
-void NewExpWidget::on_StartEStateButton_clicked() { }
+// ---- Series --------------------------------------------------------------------------------
 
-void NewExpWidget::on_StopEStateButton_clicked() { }
+void NewExpWidget::on_StartEStateButton_clicked()
+{
+    m_scanner->reset();
+    m_scanner->startSerie(m_scanner->captureDelayTime(), 0, SerieBadImages);
+}
 
-void NewExpWidget::on_AddLabelEStateButton_clicked() { }
+void NewExpWidget::on_StopEStateButton_clicked()
+{
+    if (askQuestion(this, windowTitle(), tr("Stop experiment ?")))
+        m_scanner->stopSerie();
+}
 
-void NewExpWidget::on_EnergyStateSettingsButton_clicked() { }
+void NewExpWidget::on_AddLabelEStateButton_clicked()
+{
+    bool ok = false;
+    const QString label = QInputDialog::getText(
+        this, tr("Label"), tr("Please enter label"), QLineEdit::Normal, QString(), &ok);
+    if (ok && !label.isEmpty())
+        addLabel(label);
+}
 
-void NewExpWidget::on_EState_OnlyGraphsButton_clicked() { }
+void NewExpWidget::on_EState_OnlyGraphsButton_clicked()
+{
+    auto* form = new GraphsForm(m_multiPlot, nullptr);
+    connect(this, &NewExpWidget::environmentValuesReceived, form,
+        &GraphsForm::environmentValuesReceived);
+    form->showFullScreen();
+}
 
-void NewExpWidget::on_OneFinger_ScanSerieButton_clicked() { }
+void NewExpWidget::on_EnergyStateSettingsButton_clicked()
+{
+    const bool video = UserData::instance()->checkPermission(
+        QLatin1String(AccountKeys::FunctionAddons), QLatin1String(AccountKeys::OptionRecordVideo));
+    if (video) {
+        auto* dialog = new CaptureSettingsDialog(this);
+        dialog->setRecordVideo(m_scanner->recordVideo());
+        dialog->addFPSStrings(m_scanner->fpsList());
+        dialog->setFPSIndex(m_scanner->findFPSIndex(m_scanner->captureDelayTime()));
+        dialog->exec();
+        // The dialog has no OK: its choices count however it was closed.
+        m_scanner->setRecordVideo(dialog->recordVideo());
+        m_scanner->setCaptureDelayTime(m_scanner->fpsInterval(std::max(0, dialog->FPSIndex())));
+        delete dialog;
+        return;
+    }
+    const QStringList intervals = m_scanner->fpsList();
+    bool ok = false;
+    const QString choice = QInputDialog::getItem(this, windowTitle(), tr("Interval"), intervals,
+        std::max(0, m_scanner->findFPSIndex(m_scanner->captureDelayTime())), false, &ok);
+    if (!ok || choice.isEmpty())
+        return;
+    const int index = intervals.indexOf(choice);
+    if (index >= 0)
+        m_scanner->setCaptureDelayTime(m_scanner->fpsInterval(index));
+}
+
+void NewExpWidget::on_OneFinger_ScanSerieButton_clicked()
+{
+    m_scanner->startSerie(int(ui->OneFinger_IntervalEdit->value() * 1000),
+        ui->OneFinger_NumImagesEdit->value(), SerieBadImages);
+}
 
 void NewExpWidget::on_OneFingerSelectFingerCombo_currentIndexChanged(int index)
 {
-    Q_UNUSED(index)
+    if (m_scanner->currentMode() != ExperimentTypes::ONEFINGER_SCAN)
+        return;
+    bool converts = false;
+    int value = ui->OneFingerSelectFingerCombo->itemData(index).toInt(&converts);
+    const auto finger = FingerType::Type(converts ? value : 0);
+    QVector<FingerPanel*> others;
+    if (m_scanner->expStarted()) {
+        for (FingerPanel* panel : m_oneFingerGrid->getPanels()) {
+            if (panel->finger() != finger)
+                others.append(panel);
+        }
+    }
+    if (others.isEmpty()) {
+        m_scanner->setCurrentFinger(finger);
+        return;
+    }
+    if (!askQuestion(this, tr("Question"), tr("Change current finger and recalculate?"))) {
+        const QSignalBlocker quiet(ui->OneFingerSelectFingerCombo);
+        ui->OneFingerSelectFingerCombo->setCurrentIndex(findIndexForComboData(
+            *ui->OneFingerSelectFingerCombo, int(m_scanner->currentFinger())));
+        return;
+    }
+    for (FingerPanel* panel : qAsConst(others)) {
+        panel->setFinger(finger);
+        panel->setOverrideFingerName(
+            oneFingerPanelName(finger, panel->property(IndexProperty).toInt()));
+    }
+    m_scanner->setCurrentFinger(finger);
+    m_scanner->recalcFingers();
+}
+
+// ---- Finger pictures -----------------------------------------------------------------------
+
+namespace {
+NewExpWidget::FingerImageEditor& fingerImageEditor()
+{
+    static NewExpWidget::FingerImageEditor editor;
+    return editor;
+}
+} // namespace
+
+void NewExpWidget::setFingerImageEditor(FingerImageEditor editor)
+{
+    fingerImageEditor() = std::move(editor);
 }
 
 void NewExpWidget::onEditFingerClicked(FingerType::Type finger)
 {
-    Q_UNUSED(finger)
+    auto* panel = qobject_cast<FingerPanel*>(sender());
+    if (!panel || !fingerImageEditor())
+        return;
+    FingersGridWidget* grid = nullptr;
+    for (FingersGridWidget* candidate : {m_fullScanGrid, m_stressScanGrid, m_oneFingerGrid}) {
+        if (candidate->getPanels().contains(panel))
+            grid = candidate;
+    }
+    if (!grid)
+        return;
+    const int index = grid->indexOf(panel);
+    FingerEdit edit;
+    if (!fingerImageEditor()(this, m_scanner->fingerImage(index), *panel->ellipse(), edit))
+        return;
+    // The session controller takes the ellipse.
+    auto* ellipse = new Ellipse();
+    ellipse->setCx(edit.cx);
+    ellipse->setCy(edit.cy);
+    ellipse->setAxisA(edit.axisA);
+    ellipse->setAxisB(edit.axisB);
+    ellipse->setTheta(edit.theta);
+    m_scanner->editFinger(finger, index, edit.picture, edit.ellipseChanged, ellipse);
 }
 
 void NewExpWidget::onRemoveFingerClicked(FingerType::Type finger)
 {
     Q_UNUSED(finger)
+    auto* panel = qobject_cast<FingerPanel*>(sender());
+    if (!panel || !askQuestion(this, tr("Question"), tr("Remove finger image?")))
+        return;
+    if (m_scanner->removeFinger(m_oneFingerGrid->indexOf(panel)))
+        m_oneFingerGrid->removePanel(panel);
 }
 
-void NewExpWidget::on_DeviceInfoButton_clicked() { }
+// ---- Fan and device ------------------------------------------------------------------------
 
-void NewExpWidget::on_actionSelectDevice_triggered() { }
+void NewExpWidget::updateFanButtons()
+{
+    const DeviceController* controller = DeviceController::instance();
+    QToolButton* const buttons[]
+        = {ui->EnergyFanButton, ui->ParamsFanButton, ui->OneFingerFanButton};
+    if (!controller->fanSupported()) {
+        for (QToolButton* button : buttons)
+            button->hide();
+        return;
+    }
+    const bool on = controller->fanOn();
+    const QString text = on ? tr("Fan (%1)").arg(controller->fanTimer()) : tr("Fan");
+    for (QToolButton* button : buttons) {
+        button->show();
+        button->setChecked(on);
+        button->setEnabled(!on);
+        button->setText(text);
+    }
+}
 
-void NewExpWidget::on_EnergyFanButton_clicked() { }
+void NewExpWidget::on_EnergyFanButton_clicked()
+{
+    DeviceController::instance()->turnFan(true);
+    // A click toggles the button; the controller's state decides what it shows.
+    updateFanButtons();
+}
 
-void NewExpWidget::on_OneFingerFanButton_clicked() { }
+void NewExpWidget::on_OneFingerFanButton_clicked()
+{
+    on_EnergyFanButton_clicked();
+}
 
-void NewExpWidget::on_ParamsFanButton_clicked() { }
+void NewExpWidget::on_ParamsFanButton_clicked()
+{
+    on_EnergyFanButton_clicked();
+}
 
-void NewExpWidget::updateFanButtons() { }
+void NewExpWidget::on_actionSelectDevice_triggered()
+{
+    DeviceController* controller = DeviceController::instance();
+    auto* dialog = new SelectDeviceDialog(this);
+    dialog->setPrefferedHardware(
+        controller->prefferedHardware(), controller->prefferedHardwareName());
+    if (dialog->exec() == QDialog::Accepted) {
+        QString hardware;
+        QString name;
+        dialog->prefferedHardware(hardware, name);
+        controller->setPrefferedHardwareAndName(hardware, name);
+    }
+    delete dialog;
+}
 
-void NewExpWidget::calibrationWorking() { }
+void NewExpWidget::on_DeviceInfoButton_clicked()
+{
+    const DeviceController* controller = DeviceController::instance();
+    auto* dialog = new DeviceInfoDialog(controller->chipId(), controller->serialNumber(), this);
+    dialog->exec();
+    delete dialog;
+}
 
-void NewExpWidget::waitingCalibrationChanged() { }
+// ---- Calibration page ----------------------------------------------------------------------
+
+void NewExpWidget::calibrationWorking()
+{
+    const bool working = m_calibrator->working();
+    // Without a camera there is nothing to calibrate.
+    ui->Calibration_StartButton->setEnabled(!working && m_scanner->connected());
+    ui->Calibration_StopButton->setEnabled(working);
+    ui->Calibration_CancelButton->setEnabled(!working);
+    if (working) {
+        m_calibrationFailedForm->hide();
+        m_ventilateForm->hide();
+        ui->CalibrationProgressBar->setValue(0);
+        ui->CalibrationProgressWidget->show();
+        m_calibrationPanel->setText(tr("No image"));
+        m_calibrationPanel->setPanelState(FingerCheck::NO_STATE);
+    } else if (m_scanner->currentMode() == ExperimentTypes::CALIBRATION_SCAN) {
+        ui->Calibration_StartButton->setFocus();
+    }
+}
+
+void NewExpWidget::calibrationImageReceived(int currentScanId)
+{
+    if (currentScanId != 0 || !m_calibrator->working())
+        return;
+    const DeviceController* controller = DeviceController::instance();
+    m_calibrationPanel->setPicture(controller->imageFiltered(),
+        controller->fingerParameters()->spectrumFiltered()->spectrum(), true, true);
+}
+
+void NewExpWidget::calibrationProgressChanged()
+{
+    ui->CalibrationProgressBar->setValue(int(m_calibrator->progress()));
+}
+
+void NewExpWidget::waitingCalibrationChanged()
+{
+    m_ventilateForm->setVisible(m_calibrator->waiting());
+}
+
+QString NewExpWidget::ventilateText(int seconds) const
+{
+    return tr("Please take out the metal cylinder insert, ventilate the area around the glass "
+              "electrode and put the metal cylinder insert back.")
+        + QStringLiteral("\n\n") + tr("Next cycle will start in %n second(s)", nullptr, seconds);
+}
+
+void NewExpWidget::waitCalibration(int seconds)
+{
+    m_ventilateForm->setTopText(ventilateText(seconds));
+}
+
+void NewExpWidget::blockForService(bool download)
+{
+    setEnabled(false);
+    ui->Calibration_WaitPanel->show();
+    m_calibrationPanel->ShowUploadOverlay(true, download);
+    // Painted before the blocking call begins.
+    QCoreApplication::processEvents();
+}
+
+void NewExpWidget::unblockAfterService()
+{
+    ui->Calibration_WaitPanel->hide();
+    m_calibrationPanel->ShowUploadOverlay(false, false);
+    setEnabled(true);
+}
+
+void NewExpWidget::uploadCalibration()
+{
+    blockForService(false);
+}
+
+void NewExpWidget::endUploadCalibration()
+{
+    unblockAfterService();
+}
+
+void NewExpWidget::downloadParams()
+{
+    blockForService(true);
+}
+
+void NewExpWidget::endDownloadParams()
+{
+    unblockAfterService();
+}
+
+void NewExpWidget::completeCalibration(bool ok)
+{
+    ui->CalibrationProgressWidget->hide();
+    m_ventilateForm->hide();
+    if (ok)
+        QMessageBox::information(this, windowTitle(), tr("Calibration complete."));
+    emit expEnded(ok, false);
+}
+
+void NewExpWidget::errorCalibration(const QString& error)
+{
+    m_calibrationFailedForm->setBottomText(error);
+    m_calibrationFailedForm->show();
+}

@@ -6,19 +6,23 @@
 #include "capture/statistics.h"
 
 #include <QDate>
+#include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace Ui {
 class NewExpWidget;
 }
 
+class Calibrator;
 class CustomMessageForm;
 class Ellipse;
 class FingerPanel;
 class FingersGridWidget;
 class GrabImagePreviewWidget;
+class MultiPlotWidget;
 class QLabel;
 class Scanner;
 
@@ -31,6 +35,23 @@ class NewExpWidget : public QWidget
     Q_OBJECT
 
 public:
+    // The finger-picture editor the screen opens on a captured picture: it edits the picture
+    // and its ellipse modally and returns false when cancelled. The application provides it
+    // (the editor lives above the capture screens); without one, editing does nothing.
+    struct FingerEdit
+    {
+        QImage picture; // 8-bit indexed
+        double cx = 0;
+        double cy = 0;
+        double axisA = 0;
+        double axisB = 0;
+        double theta = 0;
+        bool ellipseChanged = false;
+    };
+    using FingerImageEditor = std::function<bool(
+        QWidget* parent, const QImage& picture, const Ellipse& ellipse, FingerEdit& edit)>;
+    static void setFingerImageEditor(FingerImageEditor editor);
+
     NewExpWidget(bool offline, QWidget* parent = nullptr);
     ~NewExpWidget() override;
 
@@ -44,10 +65,13 @@ public:
     void addLabel(const QString& label);
 
     Scanner* scanner() const { return m_scanner; }
+    Calibrator* calibrator() const { return m_calibrator; }
+    FingerPanel* calibrationPanel() const { return m_calibrationPanel; }
     FingersGridWidget* fullScanGrid() const { return m_fullScanGrid; }
     FingersGridWidget* stressScanGrid() const { return m_stressScanGrid; }
     FingersGridWidget* oneFingerGrid() const { return m_oneFingerGrid; }
     GrabImagePreviewWidget* previewWidget() const { return m_previewWidget; }
+    MultiPlotWidget* multiPlot() const { return m_multiPlot; }
 
     // Whether a point of the live plots repaints them: always from one second on; below it
     // every (500 / interval)-th point, at least every point.
@@ -99,8 +123,7 @@ private slots:
     void autoCleanEnabledChanged();
     void cleanImagesEnabledChanged();
 
-    // The series, device, fan, finger-edit and calibration actions of the screen: hooks, to be
-    // filled with those actions and the dialogs they open.
+    // The series, device, fan, finger-edit and calibration actions of the screen.
     void on_StartEStateButton_clicked();
     void on_StopEStateButton_clicked();
     void on_AddLabelEStateButton_clicked();
@@ -118,6 +141,14 @@ private slots:
     void updateFanButtons();
     void calibrationWorking();
     void waitingCalibrationChanged();
+    void waitCalibration(int seconds);
+    void calibrationProgressChanged();
+    void completeCalibration(bool ok);
+    void errorCalibration(const QString& error);
+    void uploadCalibration();
+    void endUploadCalibration();
+    void downloadParams();
+    void endDownloadParams();
 
 private:
     // The grid of the current mode (ten, two or one finger); null for the others.
@@ -128,9 +159,17 @@ private:
         uchar noiseLevel, const Ellipse* ellipse);
     QString oneFingerPanelName(FingerType::Type finger, int index) const;
     void environmentFrame();
+    // The keyboard of the ten- and two-finger pages; true when the key was taken.
+    bool fingerKey(int key);
+    // The screen waits for the service: disabled, with the wait panel and the panel's overlay.
+    void blockForService(bool download);
+    void unblockAfterService();
+    QString ventilateText(int seconds) const;
 
     std::unique_ptr<Ui::NewExpWidget> ui;
+    Calibrator* m_calibrator;
     Scanner* m_scanner;
+    MultiPlotWidget* m_multiPlot;
     FingersGridWidget* m_fullScanGrid;
     FingersGridWidget* m_stressScanGrid;
     FingersGridWidget* m_oneFingerGrid;

@@ -124,6 +124,18 @@ function(glimora_generate_qrc OUTPUT PREFIX BASE_DIR)
     endif()
 endfunction()
 
+# Fuzzing (GLIMORA_FUZZ, clang only): every file is built with the coverage hooks of
+# libFuzzer; the harnesses link the engine itself (glimora_add_fuzzer).
+function(glimora_setup_fuzzing)
+    if(NOT GLIMORA_FUZZ)
+        return()
+    endif()
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        message(FATAL_ERROR "GLIMORA_FUZZ needs clang (scripts/fuzz.sh configures it)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endfunction()
+
 function(glimora_setup_sanitizer)
     if(GLIMORA_SANITIZE STREQUAL "address")
         add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -178,4 +190,28 @@ function(glimora_add_benchmark name)
     target_link_libraries(${name} PRIVATE glimorabenchsupport glimora${layer} glimoraresources
         benchmark::benchmark)
     add_dependencies(benchmarks ${name})
+endfunction()
+
+# One line per fuzz harness: glimora_add_fuzzer(fuzz_name [LAYER floor] [SOURCES extra.cpp ...])
+# The harness is fuzz_name.cpp of the calling folder, a LLVMFuzzerTestOneInput. With
+# GLIMORA_FUZZ it links libFuzzer and joins the target "fuzzers"; otherwise it is a replay
+# program, registered as a test that runs every input of its corpus (corpus/fuzz_name).
+function(glimora_add_fuzzer name)
+    cmake_parse_arguments(ARG "" "LAYER" "SOURCES" ${ARGN})
+    glimora_test_layer(layer LAYER "${ARG_LAYER}")
+    add_executable(${name} "${CMAKE_CURRENT_SOURCE_DIR}/${name}.cpp" ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -Wall -Wextra)
+    target_link_libraries(${name} PRIVATE glimorafuzzsupport glimora${layer} glimoraresources)
+    set(corpus "${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name}")
+    if(GLIMORA_FUZZ)
+        target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+        add_dependencies(fuzzers ${name})
+    else()
+        target_link_libraries(${name} PRIVATE glimorafuzzreplay)
+        add_test(NAME ${name} COMMAND ${name} "${corpus}")
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+            TIMEOUT 300
+            LABELS fuzz)
+    endif()
 endfunction()

@@ -16,6 +16,8 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <functional>
+
 namespace {
 DeviceController* s_instance = nullptr;
 } // namespace
@@ -328,27 +330,29 @@ void DeviceController::fanTimout()
 
 void DeviceController::connectionChanged(const DeviceConnectionInfo& info)
 {
+    // A handler of these signals may process events and with them a newer announcement; once
+    // that has run, the rest of this one would undo it.
+    const quint64 generation = ++m_connectionGeneration;
+    const auto apply = [this, generation](std::initializer_list<std::function<void()>> steps) {
+        for (const auto& step : steps) {
+            if (generation != m_connectionGeneration)
+                return;
+            step();
+        }
+    };
     m_info = info;
     setBusy(false);
     if (info.open) {
-        setDeviceType(info.type);
-        setChipId(info.chipId);
-        setSerialNumber(info.serialNumber);
-        setImageSize(info.imageSize);
-        setFanSupported(info.haveFan);
-        setFanOn(false);
-        setFanTimer(info.fanTimeout);
-        setConnected(true);
+        apply({[&] { setDeviceType(info.type); }, [&] { setChipId(info.chipId); },
+            [&] { setSerialNumber(info.serialNumber); }, [&] { setImageSize(info.imageSize); },
+            [&] { setFanSupported(info.haveFan); }, [&] { setFanOn(false); },
+            [&] { setFanTimer(info.fanTimeout); }, [&] { setConnected(true); }});
         return;
     }
-    setConnected(false);
-    setDeviceType(DeviceType::UNKNOWN);
-    setChipId(QString());
-    setSerialNumber(QString());
-    setImageSize(QSize(-1, -1));
-    setFanSupported(false);
-    setFanOn(false);
-    setFanTimer(0);
+    apply({[&] { setConnected(false); }, [&] { setDeviceType(DeviceType::UNKNOWN); },
+        [&] { setChipId(QString()); }, [&] { setSerialNumber(QString()); },
+        [&] { setImageSize(QSize(-1, -1)); }, [&] { setFanSupported(false); },
+        [&] { setFanOn(false); }, [&] { setFanTimer(0); }});
 }
 
 void DeviceController::deviceInfoChanged(const DeviceConnectionInfo& info)

@@ -21,10 +21,15 @@ inline constexpr char Brightness[] = "processImageBrightness";
 inline constexpr char Contrast[] = "processImageContrast";
 inline constexpr char LowIntencity[] = "processImageLowIntencity";
 
-// The dates of each camera's last calibration: the group, and inside it a prefix followed by
-// the chip id for online and for offline work.
+// The calibration's group: the dates of each camera's last calibration (a prefix followed by
+// the chip id, for online and for offline work) and the warm-up pause in seconds. The same
+// name, "_", the model and "_" the chip id name each camera's group of calibration values.
 inline constexpr char Calibration[] = "calibration";
 inline constexpr char CalibrationDatePrefix[] = "date_";
 inline constexpr char CalibrationDateOfflinePrefix[] = "dateOffline_";
+inline constexpr char CalibrationInterval[] = "interval";
+
+// The named sets of camera parameters of the parameter editor (Base64 of a JSON object).
+inline constexpr char Presets[] = "Presets/presetlist";
 
 } // namespace DeviceKeys

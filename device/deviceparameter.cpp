@@ -13,6 +13,7 @@ DeviceParameter::DeviceParameter(Type type, const QString& name, const QString& 
     const QVariant& value, const QVariant& min, const QVariant& max, bool readOnly, QObject* parent)
     : QObject(parent)
     , m_type(type)
+    , m_typeCode(type)
     , m_name(name)
     , m_description(description)
     , m_value(value)
@@ -24,10 +25,29 @@ DeviceParameter::DeviceParameter(Type type, const QString& name, const QString& 
 
 void DeviceParameter::setType(Type type)
 {
+    m_typeCode = type;
     if (m_type == type)
         return;
     m_type = type;
     emit typeChanged();
+}
+
+void DeviceParameter::setTypeCode(int code)
+{
+    setType(typeFromCode(code));
+    m_typeCode = code;
+}
+
+DeviceParameter::Type DeviceParameter::typeFromCode(int code)
+{
+    switch (code) {
+    case Integer:
+        return Integer;
+    case Float:
+        return Float;
+    default:
+        return String;
+    }
 }
 
 void DeviceParameter::setName(const QString& name)
@@ -130,12 +150,16 @@ QString DeviceParameter::toString() const
 
 DeviceParameterData DeviceParameter::data() const
 {
-    return {m_type, m_name, m_description, m_value, m_min, m_max, m_readOnly};
+    return {m_type, m_name, m_description, m_value, m_min, m_max, m_readOnly,
+        m_typeCode == m_type ? -1 : m_typeCode};
 }
 
 void DeviceParameter::assign(const DeviceParameterData& data)
 {
-    setType(data.type);
+    if (data.typeCode >= 0 && typeFromCode(data.typeCode) == data.type)
+        setTypeCode(data.typeCode);
+    else
+        setType(data.type);
     setName(data.name);
     setDescription(data.description);
     setValue(data.value);

@@ -30,6 +30,9 @@ public:
         QObject* parent = nullptr);
 
     Type type() const { return m_type; }
+    // The camera's own type code: a code the program does not know is kept for writing the
+    // parameter back, while type() treats it as a text.
+    int typeCode() const { return m_typeCode; }
     QString name() const { return m_name; }
     QString description() const { return m_description; }
     QVariant value() const { return m_value; }
@@ -38,6 +41,9 @@ public:
     bool readOnly() const { return m_readOnly; }
 
     void setType(Type type);
+    void setTypeCode(int code);
+    // The type a camera's code stands for: an unknown code is a text.
+    static Type typeFromCode(int code);
     void setName(const QString& name);
     void setDescription(const QString& description);
     void setValue(const QVariant& value);
@@ -71,6 +77,7 @@ signals:
 
 private:
     Type m_type = Integer;
+    int m_typeCode = Integer;
     QString m_name;
     QString m_description;
     QVariant m_value;
@@ -89,6 +96,8 @@ struct DeviceParameterData
     QVariant min;
     QVariant max;
     bool readOnly = false;
+    // The camera's code when it differs from type's; -1 for type's own.
+    int typeCode = -1;
 };
 
 using DeviceParameterList = QVector<DeviceParameterData>;

@@ -20,6 +20,9 @@
 #include <QScopeGuard>
 #include <QThread>
 
+#include <algorithm>
+#include <chrono>
+
 namespace {
 constexpr int ProbeReplySize = 12;
 const char* const FtdiName = ZelHardwareFTDI::Name;
@@ -147,18 +150,52 @@ void DeviceWorker::setPrefferedHardware(const QString& hardware, const QString& 
     m_hardwareChanged = true;
 }
 
-template<typename Result, typename Function>
-Result DeviceWorker::inDeviceThread(Function function)
+template<typename Result>
+Result DeviceWorker::whenIdle(std::function<Result()> work, Result refused)
 {
     if (QThread::currentThread() == thread())
-        return function();
-    Result result {};
-    // A finished thread serves no more calls: waiting for it would never end.
-    if (!thread()->isRunning())
-        return result;
-    QMetaObject::invokeMethod(
-        this, [&result, &function] { result = function(); }, Qt::BlockingQueuedConnection);
-    return result;
+        return work();
+    // A finished thread serves nothing; a series holds the camera for long.
+    if (!thread()->isRunning() || m_workMode == SERIE)
+        return refused;
+    auto result = std::make_shared<Result>(refused);
+    auto request = std::make_shared<DirectRequest>();
+    request->work = [result, work] { *result = work(); };
+    std::unique_lock<std::mutex> lock(m_directMutex);
+    m_directRequests.push_back(request);
+    const bool served = m_directServed.wait_for(
+        lock, std::chrono::milliseconds(DirectTimeoutMs), [&request] { return request->done; });
+    if (!served) {
+        m_directRequests.erase(
+            std::remove(m_directRequests.begin(), m_directRequests.end(), request),
+            m_directRequests.end());
+        return refused;
+    }
+    return *result;
+}
+
+void DeviceWorker::serveDirectRequests(bool cancel)
+{
+    for (;;) {
+        // Asked for an operation meanwhile: the rest waits until it is over.
+        if (!cancel && m_workMode != IDLE)
+            return;
+        std::shared_ptr<DirectRequest> request;
+        {
+            std::lock_guard<std::mutex> lock(m_directMutex);
+            if (m_directRequests.empty())
+                return;
+            request = m_directRequests.front();
+            m_directRequests.pop_front();
+        }
+        if (!cancel)
+            request->work();
+        {
+            std::lock_guard<std::mutex> lock(m_directMutex);
+            request->done = true;
+        }
+        m_directServed.notify_all();
+    }
 }
 
 void DeviceWorker::setBrightnessAndContrast(int brightness, int contrast)
@@ -202,33 +239,39 @@ void DeviceWorker::setFan(bool on)
 
 qint64 DeviceWorker::writeDirect(const QByteArray& data)
 {
-    return inDeviceThread<qint64>([this, data]() -> qint64 {
-        ZelHardware* hardware = m_hardware;
-        if (!hardware)
-            return 0;
-        LOG << "Write bytes directly" << data;
-        return hardware->write(data);
-    });
+    return whenIdle<qint64>(
+        [this, data]() -> qint64 {
+            ZelHardware* hardware = m_hardware;
+            if (!hardware)
+                return 0;
+            LOG << "Write bytes directly" << data;
+            return hardware->write(data);
+        },
+        0);
 }
 
 QByteArray DeviceWorker::readDirect(int count)
 {
-    return inDeviceThread<QByteArray>([this, count]() -> QByteArray {
-        ZelHardware* hardware = m_hardware;
-        if (!hardware)
-            return QByteArray();
-        const QByteArray data = hardware->read(count);
-        LOG << "Read bytes directly" << data;
-        return data;
-    });
+    return whenIdle<QByteArray>(
+        [this, count]() -> QByteArray {
+            ZelHardware* hardware = m_hardware;
+            if (!hardware)
+                return QByteArray();
+            const QByteArray data = hardware->read(count);
+            LOG << "Read bytes directly" << data;
+            return data;
+        },
+        QByteArray());
 }
 
 qint64 DeviceWorker::bytesAvailable()
 {
-    return inDeviceThread<qint64>([this]() -> qint64 {
-        ZelHardware* hardware = m_hardware;
-        return hardware ? hardware->bytesAvailable() : 0;
-    });
+    return whenIdle<qint64>(
+        [this]() -> qint64 {
+            ZelHardware* hardware = m_hardware;
+            return hardware ? hardware->bytesAvailable() : 0;
+        },
+        0);
 }
 
 void DeviceWorker::startRemoteScan()
@@ -289,6 +332,7 @@ void DeviceWorker::run()
 
     while (!m_stop) {
         processEventsAndSleep();
+        serveDirectRequests();
         if (!openDevice()) {
             QThread::msleep(SearchPause);
             continue;
@@ -303,6 +347,7 @@ void DeviceWorker::run()
     }
 
     m_stop = false;
+    serveDirectRequests(true);
     closeDevice();
     QVector<ZelHardware*> transports;
     {

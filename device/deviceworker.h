@@ -13,7 +13,10 @@
 #include <mutex>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
+#include <memory>
 
 class ZelDevice;
 class ZelHardware;
@@ -46,6 +49,8 @@ public:
     using ModelFactory = std::function<ZelDevice*(const QString& modelId)>;
 
     static constexpr qint64 TickLength = 40;
+    // How long a direct read or write waits for the camera to become idle.
+    static constexpr int DirectTimeoutMs = 5000;
     static constexpr unsigned long SearchPause = 1000;
     static const QByteArray Probe;
 
@@ -76,7 +81,9 @@ public:
     void setBrightnessAndContrast(int brightness, int contrast);
     void setImageProcessParameters(const QVariantMap& parameters);
     void setFan(bool on);
-    // Direct access for remote tuning, only while idle; run in the device thread and waited for.
+    // Direct access for remote tuning, run in the device thread between its operations and
+    // only while idle: a request during a capture or a parameter transfer waits for its end
+    // (at most DirectTimeoutMs), one during a series is refused (nothing read, 0 written).
     qint64 writeDirect(const QByteArray& data);
     QByteArray readDirect(int count);
     qint64 bytesAvailable();
@@ -124,8 +131,15 @@ private:
     void announceInfo();
     void announceParameters();
     qint64 elapsed() const;
-    template<typename Result, typename Function>
-    Result inDeviceThread(Function function);
+    struct DirectRequest
+    {
+        std::function<void()> work;
+        bool done = false;
+    };
+    template<typename Result>
+    Result whenIdle(std::function<Result()> work, Result refused);
+    // Runs the queued direct requests while idle; with cancel answers them all as refused.
+    void serveDirectRequests(bool cancel = false);
 
     TransportFactory m_transportFactory;
     ModelFactory m_modelFactory;
@@ -158,6 +172,10 @@ private:
 
     std::mutex m_valuesMutex;
     QVariantMap m_valuesToWrite;
+
+    std::mutex m_directMutex;
+    std::condition_variable m_directServed;
+    std::deque<std::shared_ptr<DirectRequest>> m_directRequests;
 };
 
 Q_DECLARE_METATYPE(DeviceWorker::WorkMode)

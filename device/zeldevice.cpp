@@ -66,6 +66,7 @@ void ZelDevice::setProcessImage(bool on)
 
 void ZelDevice::setProcessImageBrightness(int brightness)
 {
+    brightness = std::clamp(brightness, MinBrightness, MaxBrightness);
     if (m_processImageBrightness == brightness)
         return;
     m_processImageBrightness = brightness;
@@ -106,8 +107,9 @@ void ZelDevice::loadSettings()
     AppConfig* config = AppConfig::instance();
     m_processImage
         = config->boolValue(settingsKey(m_chipId, DeviceKeys::ProcessImage), m_processImage);
-    m_processImageBrightness = std::max<int>(MinBrightness,
-        config->intValue(settingsKey(m_chipId, DeviceKeys::Brightness), m_processImageBrightness));
+    m_processImageBrightness = std::clamp<int>(
+        config->intValue(settingsKey(m_chipId, DeviceKeys::Brightness), m_processImageBrightness),
+        MinBrightness, MaxBrightness);
     m_processImageContrast = std::clamp<int>(
         config->intValue(settingsKey(m_chipId, DeviceKeys::Contrast), m_processImageContrast),
         MinContrast, MaxContrast);

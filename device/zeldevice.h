@@ -34,7 +34,10 @@ public:
     // The contrast formula divides by 259 - contrast.
     static constexpr int MaxContrast = 258;
     static constexpr int MinContrast = -255;
+    // Brightness is an offset in grey levels: beyond a full grey range it changes nothing,
+    // and values from the settings or the relay never reach the pixel sums unbounded.
     static constexpr int MinBrightness = -100;
+    static constexpr int MaxBrightness = 255;
     // The line speed of every camera generation.
     static constexpr qint64 CameraBaudRate = 921600;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/picturelimit.h"
 #include "device/getimagesizecommand.h"
 #include "device/zeldevice.h"
 
@@ -19,7 +20,7 @@ public:
     // What is read and dropped after a missing notification.
     static constexpr qint64 DrainSize = 1024;
     // The largest frame a camera's size report may announce (input or output).
-    static constexpr qint64 MaxFrameBytes = 16 * 1024 * 1024;
+    static constexpr qint64 MaxFrameBytes = MaxPicturePixels;
     static constexpr uchar Marker = 0x45;
     static constexpr int NotificationSize = 3;
 

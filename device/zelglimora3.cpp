@@ -153,7 +153,7 @@ bool ZelGlimora3::readOneParam(DeviceParameter*& out, QIODevice* device)
     parameter->setName(
         QString::fromLatin1(name.constData(), int(qstrnlen(name.constData(), nameLength))));
     // Text records keep the camera's own type code, so a write sends it back unchanged.
-    parameter->setType(DeviceParameter::Type(type));
+    parameter->setTypeCode(type);
     parameter->setReadOnly(true);
     QVariant value;
     if (type == TypeInteger) {
@@ -326,7 +326,7 @@ bool ZelGlimora3::internalWriteParams(const QStringList& names)
             log(parameter->toString());
             stream << quint8(latin.size());
             stream.writeRawData(latin.constData(), latin.size());
-            const quint8 type = quint8(parameter->type());
+            const quint8 type = quint8(parameter->typeCode());
             stream << type;
             if (type == TypeInteger) {
                 stream << qint32(parameter->value().toInt());

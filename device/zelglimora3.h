@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/picturelimit.h"
 #include "device/zeldevice.h"
 
 #include <QElapsedTimer>
@@ -27,7 +28,7 @@ public:
     // Texts of the parameter list are shorter than this.
     static constexpr int MaxTextLength = 10000;
     // The largest image a camera may announce, and the largest scan of several images.
-    static constexpr qint64 MaxImageBytes = 16 * 1024 * 1024;
+    static constexpr qint64 MaxImageBytes = MaxPicturePixels;
     static constexpr qint64 MaxScanBytes = 64 * 1024 * 1024;
 
     explicit ZelGlimora3(QObject* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "app/debuglogger.h"
 #include "app/deployment.h"
 #include "app/utils.h"
+#include "device/relayprotocol.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -12,26 +13,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-const char* const KeyCommand = "command";
-const char* const KeyDevice = "device";
-const char* const KeyAction = "action";
-const char* const KeyValue = "value";
-const char* const KeyBytes = "bytes";
-const char* const KeyParams = "params";
-const char* const CommandList = "list";
-const char* const CommandSend = "send";
-const char* const CommandAnswer = "answer";
-const char* const CommandGetParams = "getparams";
-const char* const CommandSetParams = "setparams";
-const char* const ActionRead = "r";
-const char* const ActionWrite = "w";
-
-QString key(const char* name)
-{
-    return QLatin1String(name);
-}
-} // namespace
+using namespace RelayProtocol;
 
 QUrl ZelHardwareWeb::relayUrl()
 {
@@ -133,9 +115,9 @@ void ZelHardwareWeb::connectError(QAbstractSocket::SocketError error)
 
 void ZelHardwareWeb::sendMessage(const QJsonObject& message)
 {
-    const QByteArray text = QJsonDocument(message).toJson(QJsonDocument::Compact);
-    LOG.noquote() << "sending:" << QString::fromUtf8(text);
-    m_socket->sendTextMessage(QString::fromLatin1(text));
+    const QString text = encode(message);
+    LOG.noquote() << "sending:" << QString::fromUtf8(text.toLatin1());
+    m_socket->sendTextMessage(text);
 }
 
 void ZelHardwareWeb::sendListCommand()

@@ -6,6 +6,7 @@
 #include "app/utilsgui.h"
 #include "document/aurasector.h"
 #include "document/contour.h"
+#include "document/documentpicture.h"
 #include "document/gmdnames.h"
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
@@ -96,13 +97,15 @@ bool AuraParam::load(const GMDNode* node)
     }
     emit sectorsChanged();
 
-    const QImage picture = loadImageFromString(node->stringValue(QLatin1String(GmdNames::Picture)));
+    const QImage picture = DocumentPicture::fromBase64(
+        node->stringValue(QLatin1String(GmdNames::Picture)), &m_pictureError);
     if (picture.isNull())
         return false;
     // Inclusive bounds. Only the part inside the picture is cut: a damaged rectangle must not
     // make a picture of its own size.
     const QRect cropRect(QPoint(left, top), QPoint(right, bottom));
-    const QImage grey = loadImageFromString(node->stringValue(QLatin1String(GmdNames::PictureBw)));
+    const QImage grey = DocumentPicture::fromBase64(
+        node->stringValue(QLatin1String(GmdNames::PictureBw)), &m_pictureError);
     ChangeRule::set(this, m_imageOriginal, cut(grey, cropRect), &AuraParam::imageOriginalChanged);
     ChangeRule::set(this, m_image, cut(picture, cropRect), &AuraParam::imageChanged);
 
@@ -144,6 +147,7 @@ void AuraParam::reset()
     ChangeRule::set(this, m_imageOriginal, QImage(), &AuraParam::imageOriginalChanged);
     ChangeRule::set(this, m_image, QImage(), &AuraParam::imageChanged);
     ChangeRule::set(this, m_imageNewPalette, QImage(), &AuraParam::imageNewPaletteChanged);
+    m_pictureError.clear();
 }
 
 void AuraParam::reparent()

@@ -31,6 +31,7 @@ class AuraParam : public QObject
     Q_PROPERTY(QImage imageOriginal READ imageOriginal NOTIFY imageOriginalChanged)
     Q_PROPERTY(QImage image READ image NOTIFY imageChanged)
     Q_PROPERTY(QImage imageNewPalette READ imageNewPalette NOTIFY imageNewPaletteChanged)
+    Q_PROPERTY(QString pictureError READ pictureError NOTIFY imageChanged)
 
 public:
     explicit AuraParam(QObject* parent = nullptr);
@@ -66,6 +67,8 @@ public:
     QImage image() const { return m_image; }
     // The grey picture coloured with the energy palette, else the colour picture.
     QImage imageNewPalette() const { return m_imageNewPalette; }
+    // Why a picture of the document was not taken; empty when both were (or were absent).
+    QString pictureError() const { return m_pictureError; }
 
     QQmlListProperty<AuraSector> sectors();
     static int sectorCount(QQmlListProperty<AuraSector>* list);
@@ -100,4 +103,5 @@ private:
     QImage m_imageOriginal;
     QImage m_image;
     QImage m_imageNewPalette;
+    QString m_pictureError;
 };

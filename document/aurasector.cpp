@@ -5,6 +5,8 @@
 
 namespace {
 const char* const SectorValues[] = {"_angle1", "_angle2", "_finger", "_finger_sec"};
+// A finger has at most one sector per degree.
+constexpr int FingerSectorLimit = 360;
 
 QString valueName(int index, const char* field)
 {
@@ -32,7 +34,9 @@ void AuraSector::load(const GMDNode* node, int index)
     m_endAngle = node->doubleValue(valueName(index, "_angle2"), 0);
     const int finger = node->intValue(valueName(index, "_finger"), 0);
     m_finger = FingerNumber::toFinger(finger);
-    m_sector = node->intValue(valueName(index, "_finger_sec"), 0);
+    // A number that is no finger sector leaves the sector unknown.
+    const int sector = node->intValue(valueName(index, "_finger_sec"), 0);
+    m_sector = sector >= 0 && sector < FingerSectorLimit ? sector : -1;
     m_name = QStringLiteral("%1 (sector: %2)")
                  .arg(FingerNumber::isFinger(finger) ? FingerType::name(m_finger) : QString())
                  .arg(m_sector + 1);

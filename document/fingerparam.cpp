@@ -5,6 +5,7 @@
 #include "app/utilsgui.h"
 #include "capture/statistics.h"
 #include "document/contour.h"
+#include "document/documentpicture.h"
 #include "document/fingerdeviceinfo.h"
 #include "document/fingernumber.h"
 #include "document/gmdnames.h"
@@ -99,8 +100,9 @@ bool FingerParam::load(const GMDNode* node, const QString& name, bool useAltName
     m_varR = statValue("VarR");
     m_stress = statValue(GmdNames::Stress);
 
-    setPicture(
-        loadImageFromString(finger->stringValue(QLatin1String(GmdNames::Picture))), haveSpectrum);
+    setPicture(DocumentPicture::fromBase64(
+                   finger->stringValue(QLatin1String(GmdNames::Picture)), &m_pictureError),
+        haveSpectrum);
     m_deviceInfo->load(finger, QLatin1String(GmdNames::Device));
     return true;
 }
@@ -160,6 +162,7 @@ void FingerParam::load(const CalcParams& params, const QImage& picture)
         nameStatSector(sector);
         m_statSectors.append(sector);
     }
+    m_pictureError.clear();
     setPicture(picture, true);
 }
 

@@ -79,6 +79,7 @@ class FingerParam : public QObject
     Q_PROPERTY(QImage picture READ picture CONSTANT)
     Q_PROPERTY(QImage pictureEnergy READ pictureEnergy CONSTANT)
     Q_PROPERTY(QImage pictureNewEnergy READ pictureNewEnergy CONSTANT)
+    Q_PROPERTY(QString pictureError READ pictureError CONSTANT)
     Q_PROPERTY(QVector<QRgb> palette READ palette CONSTANT)
     Q_PROPERTY(QVector<QRgb> paletteEnergy READ paletteEnergy CONSTANT)
     Q_PROPERTY(QVector<QRgb> paletteNewEnergy READ paletteNewEnergy CONSTANT)
@@ -182,6 +183,8 @@ public:
     QImage picture() const { return m_picture; }
     QImage pictureEnergy() const { return m_pictureEnergy; }
     QImage pictureNewEnergy() const { return m_pictureNewEnergy; }
+    // Why the document's picture was not taken; empty when it was, or when there was none.
+    QString pictureError() const { return m_pictureError; }
     QVector<QRgb> palette() const { return m_palette; }
     QVector<QRgb> paletteEnergy() const { return m_paletteEnergy; }
     QVector<QRgb> paletteNewEnergy() const { return m_paletteNewEnergy; }
@@ -232,6 +235,7 @@ private:
     QImage m_picture;
     QImage m_pictureEnergy;
     QImage m_pictureNewEnergy;
+    QString m_pictureError;
     QVector<QRgb> m_palette;
     QVector<QRgb> m_paletteEnergy;
     QVector<QRgb> m_paletteNewEnergy;

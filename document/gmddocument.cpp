@@ -46,6 +46,22 @@ GMDItem* itemFromText(const QStringRef& text)
     return new GMDStringItem(text.toString());
 }
 
+// A node's "version" attribute is read as a text whatever it holds. Written back as a value
+// tag, a text that reads as a number would come back as one (3.1 as 3.1000000000); it goes
+// back into the node's start tag instead. Only the attribute makes such a text, and it is
+// always the node's first value.
+bool versionBelongsInTag(const GMDNode* node)
+{
+    if (node->valueCount() == 0 || node->valueName(0) != QLatin1String("version"))
+        return false;
+    const GMDItem* item = node->valueAt(0);
+    if (!dynamic_cast<const GMDStringItem*>(item))
+        return false;
+    const QString text = item->toString();
+    const std::unique_ptr<GMDItem> reread(itemFromText(QStringRef(&text)));
+    return !dynamic_cast<const GMDStringItem*>(reread.get());
+}
+
 bool isXmlChar(const QString& text, int i)
 {
     const ushort u = text.at(i).unicode();
@@ -75,11 +91,6 @@ bool needsEscape(const QString& text, int i)
     }
 }
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("GMDDocument", text);
-}
-
 const QString ValueAttribute = QStringLiteral("value");
 const QString VersionAttribute = QStringLiteral("version");
 } // namespace
@@ -96,13 +107,15 @@ bool GMDDocument::load(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         m_root = std::make_unique<GMDNode>();
-        m_errorText = translated("Can't open %1: %2").arg(fileName, file.errorString());
+        m_errorText = QCoreApplication::translate("GMDDocument", "Can't open %1: %2")
+                          .arg(fileName, file.errorString());
         return false;
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         m_root = std::make_unique<GMDNode>();
-        m_errorText = translated("Can't read %1: %2").arg(fileName, file.errorString());
+        m_errorText = QCoreApplication::translate("GMDDocument", "Can't read %1: %2")
+                          .arg(fileName, file.errorString());
         return false;
     }
     return parse(data);
@@ -126,7 +139,9 @@ bool GMDDocument::parse(const QByteArray& data)
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (int(stack.size()) > MaxDepth) {
-                reader.raiseError(translated("Nesting deeper than %1 levels.").arg(MaxDepth));
+                reader.raiseError(
+                    QCoreApplication::translate("GMDDocument", "Nesting deeper than %1 levels.")
+                        .arg(MaxDepth));
                 break;
             }
             GMDNode* top = stack.back();
@@ -140,6 +155,14 @@ bool GMDDocument::parse(const QByteArray& data)
                     value = &attribute;
                 else if (attributeName == VersionAttribute)
                     version = &attribute;
+            }
+            // The top element is a node: values at the top would have no tag pair to be
+            // written back in, and the saved document would no longer load.
+            if (value && stack.size() == 1) {
+                reader.raiseError(QCoreApplication::translate(
+                    "GMDDocument", "The top element %1 is a value, not a node.")
+                                      .arg(name));
+                break;
             }
             if (value) {
                 top->appendValue(name, itemFromText(value->value()));
@@ -196,15 +219,26 @@ bool GMDDocument::save(const QString& fileName) const
 
 void GMDDocument::saveObject(QTextStream& stream, const GMDNode* node, int indent) const
 {
+    saveObject(stream, node, indent, 0);
+}
+
+void GMDDocument::saveObject(
+    QTextStream& stream, const GMDNode* node, int indent, int firstValue) const
+{
     const QString pad(indent, QLatin1Char(' '));
-    for (int i = 0; i < node->valueCount(); ++i) {
+    for (int i = firstValue; i < node->valueCount(); ++i) {
         stream << pad << '<' << node->valueName(i) << " value=\""
                << escapeValue(node->valueAt(i)->toString()) << "\"/>\n";
     }
     for (int i = 0; i < node->childCount(); ++i) {
         const QString name = node->childName(i);
-        stream << pad << '<' << name << ">\n";
-        saveObject(stream, node->childAt(i), indent + 4);
+        const GMDNode* child = node->childAt(i);
+        const bool versionInTag = versionBelongsInTag(child);
+        stream << pad << '<' << name;
+        if (versionInTag)
+            stream << " version=\"" << escapeValue(child->valueAt(0)->toString()) << '"';
+        stream << ">\n";
+        saveObject(stream, child, indent + 4, versionInTag ? 1 : 0);
         stream << pad << "</" << name << ">\n";
     }
 }

@@ -32,6 +32,8 @@ public:
     // Replaces the tree by the file's content. On failure the tree is left empty and
     // errorText() says why; a document cut off before its top element closes fails too.
     bool load(const QString& fileName);
+    // The same from the document's text in memory.
+    bool parse(const QByteArray& data);
     // The text of the last failed load, empty after a successful one.
     QString errorText() const { return m_errorText; }
 
@@ -56,7 +58,7 @@ public:
     static QString escapeValue(const QString& text);
 
 private:
-    bool parse(const QByteArray& data);
+    void saveObject(QTextStream& stream, const GMDNode* node, int indent, int firstValue) const;
 
     std::unique_ptr<GMDNode> m_root;
     QString m_errorText;

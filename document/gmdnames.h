@@ -73,6 +73,8 @@ inline constexpr char Name[] = "Name";
 inline constexpr char Value[] = "Value";
 inline constexpr char Finger[] = "Finger";
 inline constexpr char Stress[] = "Stress";
+// When a session, or the first scan of a before/after session, was made.
+inline constexpr char Created[] = "created";
 inline constexpr char ChipId[] = "chipid";
 // Stored chip ids may start with this marker, which is not part of the id.
 inline constexpr char ChipIdMarker[] = "%cid%";

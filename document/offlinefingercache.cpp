@@ -3,6 +3,7 @@
 #include "app/debuglogger.h"
 #include "app/ellipse.h"
 #include "app/utils.h"
+#include "document/documentpicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,7 +131,8 @@ bool OfflineFingerCache::getFingerImage(int index, QImage& picture) const
 {
     if (!m_records.contains(index))
         return false;
-    return picture.load(getFingerFileName(index));
+    picture = DocumentPicture::load(getFingerFileName(index));
+    return !picture.isNull();
 }
 
 bool OfflineFingerCache::getFingerType(int index, FingerType::Type& finger) const
@@ -161,7 +163,8 @@ bool OfflineFingerCache::getFile(
     if (ellipse)
         copyValues(it->ellipse.data(), ellipse);
     extra = it->extra;
-    return picture.load(getFingerFileName(index));
+    picture = DocumentPicture::load(getFingerFileName(index));
+    return !picture.isNull();
 }
 
 QString OfflineFingerCache::getOfflineString(QString* error) const

@@ -10,6 +10,7 @@
 #include "widgets/widgethelpers.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -401,7 +402,10 @@ void UploadWidget::editRow(int row)
     if (!editor->exec())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    editor->save(session);
-    model->setRowStatus(row, UploadItem::NOT_UPLOADED, QString());
+    const bool saved = editor->save(session);
+    if (saved)
+        model->setRowStatus(row, UploadItem::NOT_UPLOADED, QString());
     QApplication::restoreOverrideCursor();
+    if (!saved)
+        warn(tr("Error saving file %1").arg(QDir::toNativeSeparators(path)));
 }

@@ -29,8 +29,9 @@ public:
     virtual bool load(DataFile& session) = 0;
     // True when the user saved changes.
     virtual bool exec() = 0;
-    // Writes the edited pictures into the session and its file.
-    virtual void save(DataFile& session) = 0;
+    // Writes the edited pictures into the session and its file; false when the file could not
+    // be written.
+    virtual bool save(DataFile& session) = 0;
 };
 using OfflineEditorFactory = std::function<std::unique_ptr<OfflineSessionEditor>(QWidget* parent)>;
 

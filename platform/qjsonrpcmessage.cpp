@@ -3,6 +3,8 @@
 #include <QJsonDocument>
 
 #include <atomic>
+#include <climits>
+#include <cmath>
 
 namespace {
 const char* const KeyVersion = "jsonrpc";
@@ -108,17 +110,30 @@ QJsonRpcMessage QJsonRpcMessage::fromJson(const QByteArray& json)
     return fromObject(document.object());
 }
 
+std::optional<int> QJsonRpcMessage::intOf(const QJsonValue& value)
+{
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (number >= double(INT_MIN) && number <= double(INT_MAX) && std::trunc(number) == number)
+            return int(number);
+        return std::nullopt;
+    }
+    if (value.isString()) {
+        bool ok = false;
+        const int number = value.toString().trimmed().toInt(&ok);
+        return ok ? std::optional<int>(number) : std::nullopt;
+    }
+    if (value.isBool())
+        return value.toBool() ? 1 : 0;
+    return std::nullopt;
+}
+
 int QJsonRpcMessage::id() const
 {
     const QJsonValue id = m_object.value(QLatin1String(KeyId));
-    if (id.isDouble())
-        return id.toInt(-1);
-    if (id.isString()) {
-        bool ok = false;
-        const int value = id.toString().toInt(&ok);
-        return ok ? value : -1;
-    }
-    return -1;
+    if (!id.isDouble() && !id.isString())
+        return -1;
+    return intOf(id).value_or(-1);
 }
 
 QString QJsonRpcMessage::method() const
@@ -138,7 +153,8 @@ QJsonValue QJsonRpcMessage::result() const
 
 int QJsonRpcMessage::errorCode() const
 {
-    return m_object.value(QLatin1String(KeyError)).toObject().value(QLatin1String(KeyCode)).toInt();
+    return intOf(m_object.value(QLatin1String(KeyError)).toObject().value(QLatin1String(KeyCode)))
+        .value_or(0);
 }
 
 QString QJsonRpcMessage::errorMessage() const

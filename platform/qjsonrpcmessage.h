@@ -6,6 +6,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include <optional>
+
 // One JSON-RPC 2.0 message: a request, a notification, a response or an error. Transport
 // failures of the client come back as error messages too, with the codes below, so a caller
 // only ever tells a response (type() == Response) from everything else.
@@ -42,6 +44,11 @@ public:
     // Reads a message object; anything that is no JSON-RPC 2.0 message gives type Invalid.
     static QJsonRpcMessage fromObject(const QJsonObject& object);
     static QJsonRpcMessage fromJson(const QByteArray& json);
+
+    // A whole number in the int range from a JSON number, a decimal text or a boolean;
+    // nothing for anything else (a fraction, a number beyond the range, an object). Numbers
+    // in replies come from outside and must not reach a conversion that overflows.
+    static std::optional<int> intOf(const QJsonValue& value);
 
     Type type() const { return m_type; }
     bool isValid() const { return m_type != Invalid; }

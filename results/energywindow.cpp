@@ -6,6 +6,7 @@
 #include "document/chakraparams.h"
 #include "document/datafile.h"
 #include "results/resultkeys.h"
+#include "results/resultwindowhelpers.h"
 #include "server/accountkeys.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
@@ -38,12 +39,9 @@
 
 using AccountKeys::key;
 
-namespace {
+using ResultWindows::viewSwitch;
 
-bool viewSwitch(const char* option)
-{
-    return UserData::instance()->checkPermission(key(AccountKeys::FunctionView), key(option));
-}
+namespace {
 
 // The hint the chakra description panel shows while no chakra is hovered.
 QString hoverHint()
@@ -519,14 +517,7 @@ void EnergyWindow::showChakraDescription(ChakraWidget* view, int index)
 void EnergyWindow::showViewInformation(
     const QString& title, const QString& text, const QPixmap& icon)
 {
-    QMessageBox box(this);
-    box.setWindowTitle(title);
-    box.setTextFormat(Qt::RichText);
-    box.setText(text);
-    if (!icon.isNull())
-        box.setIconPixmap(icon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    ResultWindows::showViewInformation(this, title, text, icon);
 }
 
 void EnergyWindow::on_OptimalHealthStatusButton_clicked()

@@ -15,6 +15,7 @@
 #include "document/system.h"
 #include "results/energywindowlogic.h"
 #include "results/resultkeys.h"
+#include "results/resultwindowhelpers.h"
 #include "server/accountkeys.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
@@ -38,12 +39,9 @@
 
 using AccountKeys::key;
 
-namespace {
+using ResultWindows::viewSwitch;
 
-bool viewSwitch(const char* option)
-{
-    return UserData::instance()->checkPermission(key(AccountKeys::FunctionView), key(option));
-}
+namespace {
 
 // The area values shown over the energy diagram are scaled onto the energy scale.
 constexpr double OverlayOffset = 4.0;

@@ -1,6 +1,7 @@
 // Outputs of the energy window: CSV export, pictures, sharing and chakra music.
 
 #include "results/energywindow.h"
+#include "results/resultwindowhelpers.h"
 #include "ui_energywindow.h"
 
 #include "app/csvfile.h"
@@ -36,12 +37,9 @@
 
 using AccountKeys::key;
 
-namespace {
+using ResultWindows::viewSwitch;
 
-bool viewSwitch(const char* option)
-{
-    return UserData::instance()->checkPermission(key(AccountKeys::FunctionView), key(option));
-}
+namespace {
 
 const QSize DefaultSize(-1, -1);
 
@@ -79,8 +77,7 @@ void EnergyWindow::exportToCSV(QWidget* parent, const QString& chakraCaption, bo
     CSVFile csv;
     if (!openCSV(csv, parent, fileName))
         return;
-    const bool imagesNotFingers = UserData::instance()->checkPermission(
-        key(AccountKeys::FunctionScan), key(AccountKeys::OptionOneFingerNotFinger));
+    const bool imagesNotFingers = ResultWindows::objectsMode();
     files.first()->exportFullScanToCSV(csv, files,
         dialog.checked(QStringLiteral("ParametersCheck")),
         dialog.checked(QStringLiteral("ChakrasCheck")), chakraCaption, nervousCentres,
@@ -89,7 +86,7 @@ void EnergyWindow::exportToCSV(QWidget* parent, const QString& chakraCaption, bo
         dialog.checked(QStringLiteral("FingersAndSectorsCheck")),
         dialog.checked(QStringLiteral("YinYangCheck")), imagesNotFingers);
     if (!csv.close())
-        QMessageBox::warning(parent, tr("Export to CSV"), tr("The CSV file could not be written."));
+        ResultWindows::reportCSVUnwritten(parent);
 }
 
 void EnergyWindow::on_actionExportParameters_triggered()

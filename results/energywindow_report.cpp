@@ -17,6 +17,7 @@
 #include "reports/reportkeys.h"
 #include "results/energywindowlogic.h"
 #include "results/resultkeys.h"
+#include "results/resultwindowhelpers.h"
 #include "server/accountkeys.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
@@ -40,12 +41,9 @@
 
 using AccountKeys::key;
 
-namespace {
+using ResultWindows::viewSwitch;
 
-bool viewSwitch(const char* option)
-{
-    return UserData::instance()->checkPermission(key(AccountKeys::FunctionView), key(option));
-}
+namespace {
 
 // Report pictures are drawn at this logical size and scale, then printed at the template's
 // image size.

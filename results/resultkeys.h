@@ -12,6 +12,13 @@ inline constexpr char FullScanPalette[] = "viewFullScan/palette";
 inline constexpr char FullScanPaletteAura[] = "viewFullScan/paletteAura";
 inline constexpr char ChakraWidgetGroup[] = "chakrawidget";
 
+// The finger palette of the stress-test window.
+inline constexpr char StressTestPalette[] = "viewParams/palette";
+// The finger display options of the one-finger window (a group of the finger panel's keys).
+inline constexpr char OneFingerGroup[] = "ofwindowfinger";
+// The geometry of the stand-alone session window.
+inline constexpr char StandaloneGeometry[] = "sewin/geometry_se";
+
 // The session document's extension.
 inline constexpr char DocumentExtension[] = "gmd";
 

@@ -6,8 +6,11 @@
 #include "app/utilsgui.h"
 #include "document/datafile.h"
 #include "lists/carditem.h"
+#include "results/bawindow.h"
 #include "results/energywindow.h"
 #include "results/expwindow.h"
+#include "results/ofwindow.h"
+#include "results/parameterswindow.h"
 #include "results/propertiesdialog.h"
 #include "results/resultkeys.h"
 #include "server/accountkeys.h"
@@ -203,6 +206,12 @@ ExpWindow* ViewExpWidget::createExpWindow(int key)
         return new EnergyWindow(stack, this);
     case ExperimentTypes::MEDITATION_SCAN:
         return new MedWindow(stack, this);
+    case ExperimentTypes::STRESSTEST_SCAN:
+        return new ParametersWindow(stack, this);
+    case ExperimentTypes::BA_SCAN:
+        return new BAWindow(stack, this);
+    case ExperimentTypes::ONEFINGER_SCAN:
+        return new OfWindow(stack, this);
     default:
         // Types without a window of their own, and every type without view rights.
         return new ExpWindow(stack, this);

@@ -12,6 +12,7 @@
 #include "document/fingerpropertylist.h"
 #include "document/fingersector.h"
 #include "document/spectrum.h"
+#include "results/resultwindowhelpers.h"
 #include "server/accountkeys.h"
 #include "server/userdata.h"
 #include "views/fingerpanel.h"
@@ -28,13 +29,9 @@
 
 #include <algorithm>
 
-namespace {
+using ResultWindows::viewSwitch;
 
-bool viewSwitch(const char* option)
-{
-    return UserData::instance()->checkPermission(
-        AccountKeys::key(AccountKeys::FunctionView), AccountKeys::key(option));
-}
+namespace {
 
 QString fixed(double value)
 {

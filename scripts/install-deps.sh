@@ -12,6 +12,8 @@ g++
 pkg-config
 ccache
 clang-format
+clang-14
+libclang-rt-14-dev
 qtbase5-dev
 qtbase5-dev-tools
 qtbase5-private-dev

@@ -34,6 +34,7 @@ inline constexpr char OptionBiorhythms[] = "biorthytms";
 inline constexpr char OptionProducts[] = "products";
 inline constexpr char OptionReport[] = "report";
 inline constexpr char OptionExportToCsv[] = "export_to_csv";
+inline constexpr char OptionNeurodynamic[] = "neurodynamic";
 inline constexpr char OptionShowFingerDeviceInfo[] = "show_finger_device_info";
 // "view" captions.
 inline constexpr char OptionAnalysisName[] = "analysis_name";
@@ -57,7 +58,9 @@ inline constexpr char OptionCalibration[] = "calibration";
 inline constexpr char OptionEnvironmentSkipTime[] = "environment_skip_time";
 inline constexpr char OptionOneFingerMinImages[] = "one_finger_min_images";
 
-// "database": environment and meditation series may be edited.
+// "database": cards, labels and sessions may be edited; environment and meditation series may
+// be edited.
+inline constexpr char OptionCanEdit[] = "can_edit";
 inline constexpr char OptionCanEditEnvironment[] = "can_edit_environment";
 
 // "addons": the session video.
@@ -67,6 +70,8 @@ inline constexpr char OptionRecordVideo[] = "record_video";
 inline constexpr char OptionSite[] = "site";
 inline constexpr char OptionSiteName[] = "site_name";
 inline constexpr char OptionHelp[] = "help";
+// The update channel's address.
+inline constexpr char OptionUpdate[] = "update";
 
 // A name above as a text.
 inline QString key(const char* name)

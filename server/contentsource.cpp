@@ -5,6 +5,8 @@
 #include "app/simplecrypt.h"
 #include "server/servicemethods.h"
 
+#include <climits>
+
 namespace {
 const char* const LoginDataSeparator = "|||";
 } // namespace
@@ -74,6 +76,12 @@ int ContentSource::sendSimpleBlockingRequest(
     QJsonValue value;
     if (!sendSimpleBlockingRequest(method, namedParameters, value))
         return -1;
-    // The service answers change requests with a bare number; anything else reads as 0.
-    return value.isDouble() ? static_cast<int>(value.toDouble()) : 0;
+    // The service answers change requests with a bare number; anything else reads as 0. A
+    // number beyond the int range is no answer of the service: the call failed.
+    if (!value.isDouble())
+        return 0;
+    const double number = value.toDouble();
+    if (!(number > double(INT_MIN) - 1.0 && number < double(INT_MAX) + 1.0))
+        return -1;
+    return static_cast<int>(number);
 }

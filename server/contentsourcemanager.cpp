@@ -48,7 +48,8 @@ void ContentSourceManager::init()
 
 ContentSource* ContentSourceManager::createSource(QObject* parent) const
 {
-    auto* source = new RemoteContentSource(parent);
+    ContentSource* source
+        = m_sourceFactory ? m_sourceFactory(parent) : new RemoteContentSource(parent);
     source->setLoginPassword(m_login, m_password);
     return source;
 }

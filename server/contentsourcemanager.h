@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class ContentSource;
 class DownloadSource;
 
@@ -37,6 +39,10 @@ public:
 
     // A new data source with the current credentials, owned by the caller (or the parent).
     Q_INVOKABLE ContentSource* createSource(QObject* parent = nullptr) const;
+    // Makes the sources that createSource hands out (a test's own answers); an empty
+    // function restores the service's sources.
+    using SourceFactory = std::function<ContentSource*(QObject* parent)>;
+    void setSourceFactory(SourceFactory factory) { m_sourceFactory = std::move(factory); }
     // The download source of the type, made on the first call; it gets the current
     // credentials. Null for an unknown type.
     Q_INVOKABLE DownloadSource* createDownloadSource(const QString& cdir,
@@ -63,4 +69,5 @@ private:
     QHash<DownloadSourceType, QPointer<DownloadSource>> m_downloadSources;
     QString m_login;
     QString m_password;
+    SourceFactory m_sourceFactory;
 };

@@ -138,8 +138,15 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
     }
 
     const QJsonObject result = message.result().toObject();
-    // The service leaves "errorcode" out on success.
-    const int errorCode = result.value(QLatin1String(ServiceMethods::ErrorCode)).toInt(0);
+    // The service leaves "errorcode" out on success, and only a number is a code; a number
+    // that is no integer of the int range is a refusal.
+    const QJsonValue code = result.value(QLatin1String(ServiceMethods::ErrorCode));
+    const std::optional<int> read = code.isDouble() ? QJsonRpcMessage::intOf(code) : 0;
+    if (!read) {
+        finish(tr("The service refused the login (error %1).").arg(code.toDouble()));
+        return;
+    }
+    const int errorCode = *read;
     switch (errorCode) {
     case 0:
         break;
@@ -212,7 +219,7 @@ void LoginManager::updateDataVersions(const QJsonObject& result)
     const QJsonObject table = versions.toObject();
     for (auto it = table.constBegin(); it != table.constEnd(); ++it) {
         const QString key = QLatin1String(ServerKeys::DataVersions) + QLatin1Char('/') + it.key();
-        const int value = it.value().toVariant().toInt();
+        const int value = QJsonRpcMessage::intOf(it.value()).value_or(0);
         const bool risen = config->intValue(key, 0) < value;
         DownloadSource* cache = nullptr;
         if (risen && it.key() == QLatin1String(ServerKeys::VersionDocuments))

@@ -14,10 +14,14 @@
 namespace {
 const char* const EllipseMark = "Ellipse";
 
-// Reply values are read as integers; the service leaves "errorcode" out on success.
+// Reply values are read as integers; the service leaves "errorcode" out on success. A number
+// beyond the int range (or with a fraction) counts as a failure (-1), never as a success.
 int readInt(const QJsonObject& reply, const char* key)
 {
-    return reply.value(QLatin1String(key)).toVariant().toInt();
+    const QJsonValue value = reply.value(QLatin1String(key));
+    if (value.isDouble())
+        return QJsonRpcMessage::intOf(value).value_or(-1);
+    return value.toVariant().toInt();
 }
 } // namespace
 

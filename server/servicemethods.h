@@ -26,6 +26,9 @@ inline constexpr char ExpMoveExp[] = "exp_moveExp";
 inline constexpr char ExpDeleteExp[] = "exp_deleteExp";
 inline constexpr char ExpSendExp[] = "exp_sendExp";
 
+// Parameter values of sessions (the tracker).
+inline constexpr char ExpGetParams[] = "exp_getParams";
+
 // Person cards.
 inline constexpr char CardsGetCards[] = "cards_getCards";
 inline constexpr char CardsGetCard[] = "cards_getCard";
@@ -43,6 +46,9 @@ inline constexpr char LabelsDeleteLabel[] = "labels_deleteLabel";
 // Calibration.
 inline constexpr char CalSetCalibration[] = "cal_setCalibration";
 inline constexpr char CalCalibrationParams[] = "cal_calibrationParams";
+
+// Devices.
+inline constexpr char DevGetDeviceInfo[] = "dev_getDeviceInfo";
 
 // Sharing.
 inline constexpr char SharePut[] = "share_put";

@@ -3,11 +3,14 @@
 #include "app/appconfig.h"
 #include "app/deployment.h"
 #include "app/utils.h"
+#include "platform/qjsonrpcmessage.h"
 #include "server/serverkeys.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace {
 UserData* s_instance = nullptr;
@@ -115,12 +118,16 @@ void UserData::load(const QJsonObject& result)
     parseFunctions(result);
     setFname(result.value(QLatin1String(KeyFname)).toString());
     setLname(result.value(QLatin1String(KeyLname)).toString());
-    setSex(result.value(QLatin1String(KeySex)).toVariant().toInt());
+    setSex(QJsonRpcMessage::intOf(result.value(QLatin1String(KeySex))).value_or(0));
     setBirthday(result.value(QLatin1String(KeyBirthday)).toVariant().toDate());
     m_accountName = result.value(QLatin1String(KeyAccount)).toString();
-    setSentExperimentCount(result.value(QLatin1String(KeySentCount)).toVariant().toInt());
-    setReceivedExperimentsCount(
-        m_sentExperimentCount - AppConfig::instance()->intValue(receivedCountKey(m_login), 0));
+    // Counts of sessions are never negative; the difference is taken in 64 bits, as both
+    // numbers come from outside (the service and the settings file).
+    setSentExperimentCount(
+        std::max(0, QJsonRpcMessage::intOf(result.value(QLatin1String(KeySentCount))).value_or(0)));
+    const qint64 viewed = AppConfig::instance()->intValue(receivedCountKey(m_login), 0);
+    setReceivedExperimentsCount(int(std::clamp<qint64>(
+        qint64(m_sentExperimentCount) - std::max<qint64>(viewed, 0), 0, m_sentExperimentCount)));
     emit accountNameChanged(m_accountName);
 }
 
@@ -144,7 +151,9 @@ QVariant UserData::getFunctionOption(
 int UserData::getFunctionOptionInt(
     const QString& function, const QString& option, int defaultValue) const
 {
-    return getFunctionOption(function, option, defaultValue).toInt();
+    return QJsonRpcMessage::intOf(
+        QJsonValue::fromVariant(getFunctionOption(function, option, defaultValue)))
+        .value_or(defaultValue);
 }
 
 bool UserData::checkPermission(const QString& function, const QString& option) const

@@ -1,11 +1,14 @@
 #include "shell/mainwindow.h"
 
 #include "app/deployment.h"
+#include "results/singleexperimentwindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QToolBar>
 
 namespace {
@@ -30,6 +33,20 @@ MainWindow::MainWindow(QWidget* parent)
     label->setAlignment(Qt::AlignCenter);
     setCentralWidget(label);
     resize(1024, 700);
+
+    connect(this, &MainWindow::documentRequested, this, &MainWindow::openDocument);
+}
+
+void MainWindow::openDocument(const QString& path)
+{
+    QString error;
+    if (SingleExperimentWindow::open(path, &error))
+        return;
+    // Not waited for: a start that names a document must not stop before its main window.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Open"),
+        tr("Can't open %1: %2").arg(QDir::toNativeSeparators(path), error), QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void MainWindow::handleMessage(const QString& message)

@@ -17,6 +17,9 @@ public:
 public slots:
     // Takes the text forwarded by a later program start ("##########" between arguments).
     void handleMessage(const QString& message);
+    // Shows a session document from disk in a window of its own; tells the user when it does
+    // not open.
+    void openDocument(const QString& path);
 
 signals:
     void needToShow();

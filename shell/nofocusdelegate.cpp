@@ -11,6 +11,7 @@
 namespace {
 const int ProgressIconSize = 16;
 const int ProgressIconMargin = 2;
+const int LabelStripWidth = 2;
 } // namespace
 
 NoFocusDelegate::NoFocusDelegate(QWidget* parent, bool drawProgress)
@@ -56,4 +57,40 @@ void NoFocusDelegate::drawProgressIcon(QPainter* painter, QWidget* widget,
                                                       : rect.right() - width - ProgressIconMargin;
     const int y = (rect.top() + rect.bottom()) / 2 - 7;
     painter->drawPixmap(x, y, icon);
+}
+
+LabeledCellDelegate::LabeledCellDelegate(QWidget* parent, bool drawProgress)
+    : NoFocusDelegate(parent, drawProgress)
+{
+}
+
+void LabeledCellDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem copy(option);
+    defaultPaint(painter, copy, index);
+    drawLabelStrip(painter, copy, copy.rect);
+}
+
+void LabeledCellDelegate::drawLabelStrip(
+    QPainter* painter, const QStyleOptionViewItem& option, const QRect& cell)
+{
+    if (!option.state.testFlag(QStyle::State_Selected)
+        || option.backgroundBrush.style() == Qt::NoBrush)
+        return;
+    const int x
+        = option.direction == Qt::RightToLeft ? cell.right() - LabelStripWidth + 1 : cell.left();
+    painter->fillRect(QRect(x, cell.top(), LabelStripWidth, cell.height()), option.backgroundBrush);
+}
+
+ColorCellDelegate::ColorCellDelegate(QWidget* parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+void ColorCellDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // Data that is no colour gives an invalid one; the cell is filled all the same.
+    painter->fillRect(option.rect, index.data(Qt::DisplayRole).value<QColor>());
 }

@@ -27,3 +27,34 @@ protected:
 private:
     bool m_drawProgress;
 };
+
+// A NoFocusDelegate that keeps a 2-pixel strip of the row's label colour (its background) at
+// the leading edge of a selected cell, where the selection highlight would hide the label.
+class LabeledCellDelegate : public NoFocusDelegate
+{
+    Q_OBJECT
+
+public:
+    LabeledCellDelegate(QWidget* parent, bool drawProgress);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+        const QModelIndex& index) const override;
+
+    // The strip of a selected row over the cell at its leading edge, when the row has a label
+    // colour.
+    static void drawLabelStrip(
+        QPainter* painter, const QStyleOptionViewItem& option, const QRect& cell);
+};
+
+// Fills the whole cell with the colour its display data holds: a plain swatch without text,
+// focus frame or selection.
+class ColorCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit ColorCellDelegate(QWidget* parent);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+        const QModelIndex& index) const override;
+};

@@ -5,6 +5,7 @@
 #include <QDataStream>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 // The smallest stored point record: value, label length of a null label, time.
@@ -109,9 +110,11 @@ void LineDataSet::addValue(double value, int time)
 
 void LineDataSet::addValues(double value, int count)
 {
-    const int start = points.isEmpty() ? 0 : points.constLast().time;
-    for (int i = 1; i <= count; ++i)
-        addValue(value, start + i);
+    // Times are seconds of the clock in 32 bits: the series ends at the last one.
+    const qint64 start = points.isEmpty() ? 0 : points.constLast().time;
+    const qint64 end = std::min<qint64>(start + count, std::numeric_limits<int>::max());
+    for (qint64 time = start + 1; time <= end; ++time)
+        addValue(value, int(time));
 }
 
 void LineDataSet::addLabel(const QString& text, int index)
@@ -276,7 +279,8 @@ void LineDataSet::loadFromStream(QDataStream& stream)
     for (quint32 i = 0; i < count; ++i) {
         LinePlotValue point;
         stream >> point;
-        if (stream.status() != QDataStream::Ok) {
+        // A time before the clock's start is no time the program stores.
+        if (stream.status() != QDataStream::Ok || point.time < 0) {
             points.clear();
             points.squeeze();
             break;

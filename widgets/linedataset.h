@@ -35,7 +35,8 @@ public:
 
     void addPoint(const LinePlotValue& point);
     void addValue(double value, int time);
-    // Appends count points of the value, one second apart after the last point.
+    // Appends count points of the value, one second apart after the last point; none past
+    // the largest time.
     void addValues(double value, int count);
     // Labels the point; index -1 labels the last one.
     void addLabel(const QString& text, int index);
@@ -57,7 +58,7 @@ public:
     QString toString() const;
     // The points between the two indexes (either order), limited to this series.
     void saveSelectedToStream(QDataStream& stream, int a, int b) const;
-    // A damaged or short stream leaves the series empty.
+    // A damaged or short stream, or a point with a negative time, leaves the series empty.
     void loadFromStream(QDataStream& stream);
     // An empty text changes nothing.
     void loadFromString(const QString& text);

@@ -1,7 +1,9 @@
 // The measurement session's own costs, on the GUI thread, with the emulated camera and the
 // in-process fake service answering at once:
-// - one frame of an environment series: the frame analysis of an emulator frame, the data row,
-//   the journal append, the live plot point and the screen's update;
+// - one frame of an environment series at 0.1 s (the fastest) and at 1 s: the frame analysis
+//   of an emulator frame, the data row, the journal append, the live plot point and the repaint
+//   that follows (every fifth point at 0.1 s, every point from 1 s on, when the camera stack
+//   also keeps the frame's pictures in its debug log);
 // - one append to the series journal;
 // - a one-finger strip of 1,000 pictures: the resident memory it adds, per picture.
 #include "app/appconfig.h"
@@ -93,15 +95,22 @@ void deliver(Environment& env, int n)
 void BM_EnvironmentSeriesFrame(benchmark::State& state)
 {
     Environment& env = environment();
+    const int interval = int(state.range(0));
     NewExpWidget screen(false);
     screen.resize(1100, 700);
     screen.show();
     screen.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
     Scanner* scanner = screen.scanner();
+    scanner->captureTimes()->setCaptureDelayTime(interval);
     // Every frame gives a row: no skip time.
     scanner->captureTimes()->setNumSkipTime(0);
-    // The series runs, its next capture far away: the frames below are the series' frames.
-    scanner->startSerie(1000000, 0);
+    // The series runs at the interval, its first capture far away: the frames delivered
+    // below are the series' frames.
+    if (!scanner->prepareToStartSerie()) {
+        state.SkipWithError("the series does not start");
+        return;
+    }
+    env.controller->startSerie(interval, 0, 0, 100000000, 5);
     if (!QTest::qWaitFor([scanner] { return scanner->isSerie(); }, 5000)) {
         state.SkipWithError("the series does not start");
         return;
@@ -110,7 +119,7 @@ void BM_EnvironmentSeriesFrame(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         deliver(env, n++);
-        // The plots repaint as the live screen would.
+        // The screen repaints what the frame changed, as the live screen would.
         QApplication::processEvents();
     }
     state.counters["rows"] = scanner->dataRowCount();
@@ -118,7 +127,12 @@ void BM_EnvironmentSeriesFrame(benchmark::State& state)
     QSignalSpy ended(scanner, &Scanner::endCalculate);
     ended.wait(30000);
 }
-BENCHMARK(BM_EnvironmentSeriesFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_EnvironmentSeriesFrame)
+    ->ArgName("interval_ms")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 void BM_JournalAppend(benchmark::State& state)
 {

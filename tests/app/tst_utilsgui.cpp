@@ -107,6 +107,12 @@ private slots:
         QVERIFY(loadImageFromString(QString()).isNull());
         QVERIFY(loadImageFromString(QStringLiteral("bm90IGEgcGljdHVyZQ==")).isNull());
         QVERIFY(loadPixmapFromString(QStringLiteral("!!")).isNull());
+        // A settings picture declaring more than a camera picture is not decoded.
+        const QString small = QString::fromLatin1(TestSupport::pngDeclaring(8, 8).toBase64());
+        QCOMPARE(loadImageFromString(small).size(), QSize(8, 8));
+        const QString huge
+            = QString::fromLatin1(TestSupport::pngDeclaring(65535, 65535).toBase64());
+        QVERIFY(loadImageFromString(huge).isNull());
     }
 
     void colourPixmaps()

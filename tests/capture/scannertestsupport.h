@@ -3,6 +3,10 @@
 #include "app/appconfig.h"
 #include "capture/scanner.h"
 #include "device/devicecontroller.h"
+#include "server/contentsourcemanager.h"
+#include "server/networkmanager.h"
+#include "server/remotecontentsource.h"
+#include "servertestsupport.h"
 #include "syntheticframe.h"
 
 #include <QImage>
@@ -10,9 +14,28 @@
 #include <QString>
 #include <QtTest>
 
-// What the session tests share: the emulated camera behind the device controller, and
-// captures that wait for their frame to be handled.
+// What the session tests share: the fake service logged in, the emulated camera behind the
+// device controller, and captures that wait for their frame to be handled.
 namespace ScannerTestSupport {
+
+// The test's settings and log, and the fake service answering the session's calls for "bob".
+inline bool startSessionService(FakeService& service)
+{
+    ServerTestSupport::prepare();
+    if (!ServerTestSupport::startService(service))
+        return false;
+    ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
+    RemoteContentSource::setBlockingTimeout(-1);
+    return true;
+}
+
+// Stops the camera thread and drops the connections.
+inline void stopSessionServices()
+{
+    DeviceController::free();
+    ContentSourceManager::free();
+    NetworkManager::free();
+}
 
 // Chooses the emulator and waits until it is connected.
 inline DeviceController* connectEmulator()

@@ -2,9 +2,7 @@
 #include "capture/experimenttempfile.h"
 #include "capture/scanner.h"
 #include "document/datafile.h"
-#include "server/contentsourcemanager.h"
-#include "server/networkmanager.h"
-#include "server/remotecontentsource.h"
+#include "scannertestsupport.h"
 #include "servertestsupport.h"
 
 #include "testsupport.h"
@@ -16,6 +14,7 @@
 #include <QStandardPaths>
 
 using namespace ServerTestSupport;
+using namespace ScannerTestSupport;
 
 namespace {
 const char* const WriterArgument = "--journal-writer";
@@ -60,19 +59,9 @@ class TestExperimentTempFile : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        prepare();
-        QVERIFY(startService(m_service));
-        ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
-        RemoteContentSource::setBlockingTimeout(-1);
-    }
+    void initTestCase() { QVERIFY(startSessionService(m_service)); }
 
-    void cleanupTestCase()
-    {
-        ContentSourceManager::free();
-        NetworkManager::free();
-    }
+    void cleanupTestCase() { stopSessionServices(); }
 
     void init()
     {

@@ -5,10 +5,8 @@
 #include "device/devicecontroller.h"
 #include "modalwatcher.h"
 #include "scannertestsupport.h"
-#include "server/contentsourcemanager.h"
-#include "server/networkmanager.h"
-#include "server/remotecontentsource.h"
 #include "servertestsupport.h"
+#include "timeseries/multiplotwidget.h"
 #include "views/fingerpanel.h"
 #include "views/fingersgridwidget.h"
 #include "widgets/custommessageform.h"
@@ -17,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -58,19 +57,11 @@ private slots:
     {
         // The headless platform's note about window size hints.
         TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
-        prepare();
-        QVERIFY(startService(m_service));
-        ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
-        RemoteContentSource::setBlockingTimeout(-1);
+        QVERIFY(startSessionService(m_service));
         QVERIFY(connectEmulator());
     }
 
-    void cleanupTestCase()
-    {
-        DeviceController::free();
-        ContentSourceManager::free();
-        NetworkManager::free();
-    }
+    void cleanupTestCase() { stopSessionServices(); }
 
     void init()
     {
@@ -292,7 +283,8 @@ private slots:
             QVERIFY2(widget(screen, name)->isHidden(), name);
         }
         QVERIFY(!child<QToolButton>(screen, "selectGraphsBtn"));
-        QVERIFY(child<QLabel>(screen, "offlineNoticeLabel"));
+        QVERIFY(!child<QLabel>(screen, "offlineNoticeLabel")->isHidden());
+        QVERIFY(screen.multiPlot()->isHidden());
         QVERIFY(screen.fullScanGrid()->isOffline());
         QVERIFY(screen.stressScanGrid()->isOffline());
         QVERIFY(screen.oneFingerGrid()->isOffline());
@@ -303,10 +295,16 @@ private slots:
         QCOMPARE(child<QComboBox>(screen, "OneFingerSelectFingerCombo")->count(), 10);
     }
 
-    void environmentPageControls()
+    // The environment page through a series: buttons, timer, preview, the live plots with
+    // the start of the recording and a label.
+    void environmentSeries()
     {
-        NewExpWidget screen(true);
+        NewExpWidget screen(false);
         screen.show();
+        QToolButton* view = child<QToolButton>(screen, "selectGraphsBtn");
+        QVERIFY(view);
+        QCOMPARE(view->menu(), screen.multiPlot()->getSelectPlotsMenu());
+        QCOMPARE(child<QHBoxLayout>(screen, "EnergyStateHorizontalTopLayout")->indexOf(view), 3);
         screen.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
         QVERIFY(child<QToolButton>(screen, "StartEStateButton")->isEnabled());
         QVERIFY(!child<QToolButton>(screen, "StopEStateButton")->isEnabled());
@@ -331,10 +329,27 @@ private slots:
                     .contains(QStringLiteral("#00a14b")));
         QVERIFY(widget(screen, "AddLabelEStateButton")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(scanner->dataRowCount() > 0, 10000);
+
+        // Every frame is a point; the recording proper starts where the waiting ended.
+        MultiPlotWidget* plots = screen.multiPlot();
+        QCOMPARE(plots->getMaxValuesCount(), frames.count());
+        QStringList labels;
+        for (int i = 0; i < plots->getMaxValuesCount(); ++i)
+            labels.append(plots->getLabelFromSelected(i));
+        QCOMPARE(labels.count(QStringLiteral("Start")), 1);
+        screen.addLabel(QStringLiteral("door;open"));
+        QCOMPARE(plots->getLabelFromSelected(plots->getMaxValuesCount() - 1),
+            QStringLiteral("door,open"));
+
         QSignalSpy ended(&screen, &NewExpWidget::expEnded);
         scanner->stopSerie();
         QVERIFY(ended.wait(10000));
         QCOMPARE(ended.first(), (QList<QVariant> {true, false}));
+        const QString data = m_service.calls(QStringLiteral("exp_uploadExperiment"))
+                                 .value(0)
+                                 .params.value("expdata")
+                                 .toString();
+        QVERIFY(data.contains(QStringLiteral(";door,open")));
     }
 
     void cancelEndsTheSession()

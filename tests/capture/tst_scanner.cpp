@@ -1,16 +1,15 @@
+#include "app/debuglogger.h"
 #include "app/ellipse.h"
 #include "app/utils.h"
 #include "capture/capturetimes.h"
 #include "capture/experimenttempfile.h"
 #include "capture/scanner.h"
+#include "capture/videodecoder.h"
 #include "device/devicecontroller.h"
 #include "document/datafile.h"
 #include "document/fingerparam.h"
 #include "document/offlinefingercache.h"
 #include "scannertestsupport.h"
-#include "server/contentsourcemanager.h"
-#include "server/networkmanager.h"
-#include "server/remotecontentsource.h"
 #include "servertestsupport.h"
 
 #include "testsupport.h"
@@ -76,20 +75,12 @@ class TestScanner : public QObject
 private slots:
     void initTestCase()
     {
-        prepare();
-        QVERIFY(startService(m_service));
-        ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
-        RemoteContentSource::setBlockingTimeout(-1);
+        QVERIFY(startSessionService(m_service));
         m_controller = connectEmulator();
         QVERIFY(m_controller);
     }
 
-    void cleanupTestCase()
-    {
-        DeviceController::free();
-        ContentSourceManager::free();
-        NetworkManager::free();
-    }
+    void cleanupTestCase() { stopSessionServices(); }
 
     void init()
     {
@@ -672,6 +663,74 @@ private slots:
         QVERIFY(scanner.lowBattery());
         m_controller->setParameter(QStringLiteral("battery"), 30);
         QVERIFY(!scanner.lowBattery());
+    }
+
+    // A recorded series: one video frame per captured frame, read back frame by frame.
+    void seriesIsRecorded()
+    {
+        QDir(checkLocalDirectory(QStringLiteral("video"))).removeRecursively();
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.setRecordVideo(true);
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setCaptureDelayTime(100);
+        scanner.captureTimes()->setNumSkipTime(100);
+        QList<QImage> frames;
+        connect(
+            &scanner, &Scanner::imageReceived, this, [&](int) { frames.append(scanner.image()); });
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        scanner.startSerie(100, 5);
+        QVERIFY(scanner.isVideoRecording());
+        QVERIFY(ended.wait(10000));
+        QVERIFY(!scanner.isVideoRecording());
+        QCOMPARE(frames.size(), 5);
+
+        const QFileInfo video(scanner.videoFileName());
+        QCOMPARE(
+            video.absolutePath() + QLatin1Char('/'), checkLocalDirectory(QStringLiteral("video")));
+        QCOMPARE(video.fileName(),
+            QStringLiteral("Dynamic_%1_%2.mpg")
+                .arg(scanner.startTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm")))
+                .arg(scanner.startTime().toSecsSinceEpoch()));
+        VideoDecoder decoder;
+        QVERIFY2(decoder.open(video.absoluteFilePath()), qPrintable(decoder.errorString()));
+        for (const QImage& frame : qAsConst(frames)) {
+            const QImage read = decoder.readFrame();
+            QCOMPARE(read.size(), frame.size());
+            long long difference = 0;
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x)
+                    difference += std::abs(frame.constScanLine(y)[x] - read.constScanLine(y)[x]);
+            }
+            QVERIFY(difference < 3LL * frame.width() * frame.height());
+        }
+        QVERIFY(decoder.readFrame().isNull());
+        scanner.setRecordVideo(false);
+    }
+
+    // A video that can't be written is said, and the series goes on without it.
+    void videoThatCannotStart()
+    {
+        QDir data(getDataStorageDir());
+        QDir(data.filePath(QStringLiteral("video"))).removeRecursively();
+        QVERIFY(ba2file(data.filePath(QStringLiteral("video")), "a file in the folder's place"));
+        DebugLogger::instance()->clear();
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.setRecordVideo(true);
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setCaptureDelayTime(100);
+        scanner.captureTimes()->setNumSkipTime(100);
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        scanner.startSerie(100, 3);
+        QVERIFY(!scanner.isVideoRecording());
+        QVERIFY(scanner.isError());
+        QVERIFY(scanner.errorString().startsWith(QStringLiteral("Can't start video recording: ")));
+        QVERIFY(logEntries().contains(QStringLiteral("Can't start video recording.")));
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(ended.first().at(0).toBool(), false);
+        QFile::remove(data.filePath(QStringLiteral("video")));
+        scanner.setRecordVideo(false);
     }
 
     void videoRecordingIsRemembered()

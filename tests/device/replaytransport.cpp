@@ -3,6 +3,9 @@
 #include <QFile>
 
 namespace {
+// No camera sends more at once than a scan of several large images.
+constexpr qint64 MaxScriptBytes = 64 * 1024 * 1024;
+
 // Tokens: two hex digits, a repeated byte "XX*N", or "quoted Latin-1 text".
 bool parseBytes(const QByteArray& text, QByteArray& out)
 {
@@ -28,7 +31,7 @@ bool parseBytes(const QByteArray& text, QByteArray& out)
             int count = 1;
             if (ok && parts.size() == 2)
                 count = parts.at(1).toInt(&ok);
-            if (!ok || count < 0)
+            if (!ok || count < 0 || out.size() + qint64(count) > MaxScriptBytes)
                 return false;
             out += QByteArray(count, char(value));
             i = end;
@@ -56,6 +59,7 @@ bool ReplayScript::parse(const QByteArray& text, QString* error)
     m_devices.clear();
     m_chipId.clear();
     const QList<QByteArray> lines = text.split('\n');
+    qint64 total = 0;
     for (int n = 0; n < lines.size(); ++n) {
         const QByteArray line = lines.at(n).trimmed();
         if (line.isEmpty() || line.startsWith('#'))
@@ -73,6 +77,8 @@ bool ReplayScript::parse(const QByteArray& text, QString* error)
         } else if (line.startsWith('>') || line.startsWith('<')) {
             Step step {line.startsWith('>') ? Step::Write : Step::Read, QByteArray(), n + 1};
             ok = parseBytes(line.mid(1), step.bytes);
+            total += step.bytes.size();
+            ok = ok && total <= MaxScriptBytes;
             m_steps.append(step);
         } else if (line == "! lost") {
             m_steps.append({Step::Lost, QByteArray(), n + 1});

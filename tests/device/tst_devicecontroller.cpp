@@ -198,6 +198,26 @@ private slots:
         QTRY_COMPARE(ready.count(), 1);
     }
 
+    void reconnectionInsideAHandler()
+    {
+        // A handler that processes events while the camera is announced gone lets the new
+        // opening in; the announcement of the closing must not undo it afterwards.
+        bool waited = false;
+        connect(m_controller, &DeviceController::connectedChanged, this, [this, &waited] {
+            if (!m_controller->connected() && !waited) {
+                waited = true;
+                QTest::qWait(1500);
+            }
+        });
+        m_controller->setPrefferedHardwareName(QLatin1String(ZelHardwareEmulator::Name));
+        QTRY_VERIFY(waited);
+        QTRY_VERIFY(m_controller->connected());
+        QCOMPARE(m_controller->chipId(), EmulatorChip);
+        QCOMPARE(m_controller->deviceType(), DeviceType::EMULATOR);
+        QCOMPARE(m_controller->imageSize(), QSize(370, 285));
+        m_controller->setPrefferedHardwareName(QString());
+    }
+
     void preferredHardware()
     {
         QSignalSpy hardware(m_controller, &DeviceController::prefferedHardwareChanged);

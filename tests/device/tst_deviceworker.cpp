@@ -110,6 +110,34 @@ private slots:
             QStringLiteral("Device EMULATOR opened. ChipID: 490048000351373135383134 Serial: ")));
     }
 
+    void directAccessBetweenOperations()
+    {
+        const QByteArray answer("\x45\x00\x45"
+                                "emulator\x19",
+            12);
+        WorkerHarness harness {QLatin1String(ZelHardwareEmulator::Name)};
+        QTRY_VERIFY(harness.isConnected());
+        DeviceWorker* worker = harness.worker();
+        QCOMPARE(worker->writeDirect(ProbeBytes), qint64(4));
+        QCOMPARE(worker->readDirect(12), answer);
+
+        // A capture asked for: the read is served before or after it, not refused.
+        worker->setWorkMode(DeviceWorker::GET_IMAGE);
+        QCOMPARE(worker->readDirect(12), answer);
+        QTRY_COMPARE(harness.frames.size(), 1);
+
+        // A series holds the camera: refused at once.
+        worker->setSeriesDelayTime(50);
+        worker->setSeriesMaxCaptures(0);
+        worker->setWorkMode(DeviceWorker::SERIE);
+        QCOMPARE(worker->readDirect(12), QByteArray());
+        QCOMPARE(worker->writeDirect(ProbeBytes), qint64(0));
+        worker->setWorkMode(DeviceWorker::END_SERIE);
+        QTRY_COMPARE(worker->workMode(), DeviceWorker::IDLE);
+        QCOMPARE(worker->readDirect(12), answer);
+        QVERIFY(harness.stop());
+    }
+
     void seriesCountsAndSpacesItsCaptures()
     {
         WorkerHarness harness {QLatin1String(ZelHardwareEmulator::Name)};

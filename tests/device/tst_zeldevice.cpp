@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <limits>
+
 namespace {
 // A model that opens with a chip id and records its writes.
 class FakeDevice : public ZelDevice
@@ -103,6 +105,51 @@ private slots:
         QByteArray untouched = QByteArray::fromHex("00090a80c8ff");
         device.processImage(untouched);
         QCOMPARE(untouched, QByteArray::fromHex("00090a80c8ff"));
+    }
+
+    // A brightness from the relay or the settings file is bounded where it enters, so the
+    // pixel formula never leaves the integers.
+    void brightnessRange_data()
+    {
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("kept");
+        const int top = std::numeric_limits<int>::max();
+        const int bottom = std::numeric_limits<int>::min();
+        QTest::newRow("within") << 12 << 12;
+        QTest::newRow("a full grey range") << 255 << ZelDevice::MaxBrightness;
+        QTest::newRow("above") << 300 << ZelDevice::MaxBrightness;
+        QTest::newRow("near the integer limit") << top - 100 << ZelDevice::MaxBrightness;
+        QTest::newRow("integer limit") << top << ZelDevice::MaxBrightness;
+        QTest::newRow("below") << -150 << ZelDevice::MinBrightness;
+        QTest::newRow("lowest integer") << bottom << ZelDevice::MinBrightness;
+    }
+
+    void brightnessRange()
+    {
+        QFETCH(int, given);
+        QFETCH(int, kept);
+        const QByteArray input = QByteArray::fromHex("00090a80c8ff");
+        // From the relay: the remote side's post-processing.
+        FakeDevice remote;
+        remote.setImageProcessParameters({{QStringLiteral("processImage"), true},
+            {QStringLiteral("processImageBrightness"), given},
+            {QStringLiteral("processImageContrast"), ZelDevice::MaxContrast}});
+        QCOMPARE(remote.processImageBrightness(), kept);
+        QByteArray frame = input;
+        remote.processImage(frame);
+        QByteArray expected = input;
+        FakeDevice bounded;
+        bounded.setProcessImageContrast(ZelDevice::MaxContrast);
+        bounded.setProcessImageBrightness(kept);
+        bounded.processImage(expected);
+        QCOMPARE(frame.toHex(), expected.toHex());
+
+        // From the settings file, when the camera opens.
+        AppConfig::instance()->setValue(key("processImageBrightness"), given);
+        FakeDevice device;
+        QVERIFY(device.open(nullptr));
+        QCOMPARE(device.processImageBrightness(), kept);
+        AppConfig::instance()->remove(QStringLiteral("device_C0FFEE"));
     }
 
     void perCameraSettings()

@@ -82,7 +82,8 @@ private slots:
         const DeviceParameter* chip = rig.model.findParam(QStringLiteral("chip_id"));
         QCOMPARE(chip->description(), QStringLiteral("Chip ID"));
         QVERIFY(chip->readOnly());
-        QCOMPARE(int(chip->type()), 3);
+        QCOMPARE(chip->type(), DeviceParameter::String);
+        QCOMPARE(chip->typeCode(), 3);
         const DeviceParameter* gain = rig.model.findParam(QStringLiteral("gain"));
         QCOMPARE(gain->description(), QStringLiteral("Black level"));
         QCOMPARE(gain->value(), QVariant(16));
@@ -264,6 +265,37 @@ private slots:
         QVERIFY2(rig.mismatches().isEmpty(), qPrintable(rig.mismatches().join('\n')));
         QVERIFY(rig.script->finished());
         QVERIFY(logText().contains(QStringLiteral("Start writing parameters...")));
+    }
+
+    // A type byte the model does not know reads as a text and goes back with its own code.
+    void unknownTypeCodes_data()
+    {
+        QTest::addColumn<int>("code");
+        for (const int code : {0, 3, 4, 200, 255})
+            QTest::newRow(qPrintable(QString::number(code))) << code;
+    }
+
+    void unknownTypeCodes()
+    {
+        QFETCH(int, code);
+        const QByteArray block = frame("04") + "mode" + byte(quint8(code)) + "on" + frame("00");
+        Rig rig(openWith(records() + textRecord("mode", "off", quint8(code)))
+            + hostSends(byte(0xCE)) + hostSends(withXor(block + byte(0))));
+        QVERIFY(rig.open());
+        DeviceParameter* mode = rig.model.findParam(QStringLiteral("mode"));
+        QVERIFY(mode);
+        QCOMPARE(mode->type(), DeviceParameter::String);
+        QCOMPARE(mode->typeCode(), code);
+        QCOMPARE(mode->value(), QVariant(QStringLiteral("off")));
+        // The copy handed to the GUI thread keeps the code too.
+        DeviceParameter copy;
+        copy.assign(mode->data());
+        QCOMPARE(copy.typeCode(), code);
+        QCOMPARE(copy.type(), DeviceParameter::String);
+
+        QVERIFY(rig.model.writeParams({{QStringLiteral("mode"), QStringLiteral("on")}}));
+        QVERIFY2(rig.mismatches().isEmpty(), qPrintable(rig.mismatches().join('\n')));
+        QVERIFY(rig.script->finished());
     }
 
     void fanWithoutFanParameter()

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QVector>
 
 namespace ResultTest {
 
@@ -33,15 +34,26 @@ QString writeSession(const QString& name, int sex, const std::function<void(GMDN
 
 QString fixtureWithout(const QString& name, const QString& nodePath)
 {
-    QFile source(fixture(name));
+    return documentWithout(fixture(name),
+        TestSupport::homePath()
+            + QStringLiteral("/%1-without-%2.gmd").arg(name, QString(nodePath).replace('/', '-')),
+        nodePath);
+}
+
+QString documentWithout(
+    const QString& sourcePath, const QString& targetPath, const QString& nodePath)
+{
+    QFile source(sourcePath);
     if (!source.open(QIODevice::ReadOnly))
-        qFatal("cannot read fixture %s", qPrintable(name));
+        qFatal("cannot read %s", qPrintable(sourcePath));
     const QStringList lines = QString::fromUtf8(source.readAll()).split(QLatin1Char('\n'));
-    // Walks the tags down the path; each level is indented four more spaces.
+    // Walks the tags down the path inside each matched parent; each level is indented four
+    // more spaces. Only the first node at the path goes.
     const QStringList parts = nodePath.split(QLatin1Char('/'));
     QStringList kept;
-    int depth = 0;
+    QVector<int> parentEnds;
     int skipUntil = -1;
+    bool removed = false;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         if (skipUntil >= 0) {
@@ -49,26 +61,32 @@ QString fixtureWithout(const QString& name, const QString& nodePath)
                 skipUntil = -1;
             continue;
         }
+        while (!parentEnds.isEmpty() && i > parentEnds.last())
+            parentEnds.removeLast();
+        const int depth = parentEnds.size();
         const QString indent(4 * (depth + 1), QLatin1Char(' '));
-        if (depth < parts.size() && line == indent + QStringLiteral("<%1>").arg(parts.at(depth))) {
+        if (!removed && depth < parts.size()
+            && line == indent + QStringLiteral("<%1>").arg(parts.at(depth))) {
+            const int end
+                = int(lines.indexOf(indent + QStringLiteral("</%1>").arg(parts.at(depth)), i));
+            if (end < 0)
+                qFatal("no end tag of %s", qPrintable(nodePath));
             if (depth + 1 == parts.size()) {
-                const QString end = indent + QStringLiteral("</%1>").arg(parts.at(depth));
-                skipUntil = int(lines.indexOf(end, i));
-                if (skipUntil < 0)
-                    qFatal("no end tag of %s", qPrintable(nodePath));
+                skipUntil = end;
+                removed = true;
                 continue;
             }
-            ++depth;
+            parentEnds.append(end);
         }
         kept.append(line);
     }
-    const QString path = TestSupport::homePath()
-        + QStringLiteral("/%1-without-%2.gmd").arg(name, QString(nodePath).replace('/', '-'));
-    QFile target(path);
+    if (!removed)
+        qFatal("%s holds no %s", qPrintable(sourcePath), qPrintable(nodePath));
+    QFile target(targetPath);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        qFatal("cannot write %s", qPrintable(path));
+        qFatal("cannot write %s", qPrintable(targetPath));
     target.write(kept.join(QLatin1Char('\n')).toUtf8());
-    return path;
+    return targetPath;
 }
 
 } // namespace ResultTest

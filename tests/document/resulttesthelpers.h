@@ -19,5 +19,9 @@ QString writeSession(const QString& name, int sex, const std::function<void(GMDN
 // Saves a copy of a fixture without the node at the "/"-separated path below the top node
 // (its lines from the start tag to the end tag). Returns the copy's path.
 QString fixtureWithout(const QString& name, const QString& nodePath);
+// The same for any document: a copy of the one at sourcePath, written to targetPath (which may
+// be the source).
+QString documentWithout(
+    const QString& sourcePath, const QString& targetPath, const QString& nodePath);
 
 } // namespace ResultTest

@@ -1,10 +1,12 @@
 #include "app/colortable.h"
 #include "app/ellipse.h"
+#include "app/picturelimit.h"
 #include "app/utilsgui.h"
 #include "capture/statistics.h"
 #include "document/contour.h"
 #include "document/datafile.h"
 #include "document/deviceinfo.h"
+#include "document/documentpicture.h"
 #include "document/fingerdeviceinfo.h"
 #include "document/fingermeasuretable.h"
 #include "document/fingerparam.h"
@@ -16,6 +18,8 @@
 #include "resulttesthelpers.h"
 #include "testsupport.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QSignalSpy>
 
 using ResultTest::writeSession;
@@ -555,6 +559,44 @@ private slots:
         finger.setPicture(colour, false);
         QCOMPARE(finger.picture().format(), QImage::Format_Indexed8);
         QCOMPARE(finger.paletteNewEnergy().size(), 256);
+    }
+
+    // Pictures are PNG and no larger than a camera picture; the size is checked before
+    // decoding, and the finger says why it has no picture.
+    void pictureBound_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("small PNG") << TestSupport::pngDeclaring(8, 8) << true;
+        QTest::newRow("just above the limit") << TestSupport::pngDeclaring(4097, 4096) << false;
+        QTest::newRow("65535 x 65535") << TestSupport::pngDeclaring(65535, 65535) << false;
+        QByteArray bmp;
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        greyPicture().save(&buffer, "BMP");
+        QTest::newRow("BMP") << bmp << false;
+        QTest::newRow("no picture") << QByteArray("GIF89a") << false;
+    }
+
+    void pictureBound()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, taken);
+        QVERIFY(4097LL * 4096 > MaxPicturePixels && 8LL * 8 <= MaxPicturePixels);
+        QString why;
+        const QImage picture
+            = DocumentPicture::fromBase64(QString::fromLatin1(bytes.toBase64()), &why);
+        QCOMPARE(!picture.isNull(), taken);
+        QCOMPARE(why.isEmpty(), taken);
+
+        FingerNode node;
+        node.finger->appendValue(QStringLiteral("picture"), QString::fromLatin1(bytes.toBase64()));
+        FingerParam finger;
+        QVERIFY(finger.load(&node.fingers, QStringLiteral("F"), false));
+        QCOMPARE(!finger.picture().isNull(), taken);
+        QCOMPARE(finger.pictureError(), why);
+        if (taken)
+            QCOMPARE(finger.picture().pixelIndex(3, 4), 75);
     }
 
     void fingerFromAnalysis()

@@ -320,6 +320,12 @@ private slots:
             << QByteArray("<glimora>\n<a>\n</b>\n</glimora>\n") << "XML ERROR: 3: ";
         QTest::newRow("two top elements")
             << QByteArray("<glimora/>\n<glimora/>\n") << "XML ERROR: 2: ";
+        // Values at the top have no node to be saved in: the saved file would not load.
+        QTest::newRow("value at the top")
+            << QByteArray("<a value=\"1\"/>\n") << "XML ERROR: 1: The top element a is a value";
+        QTest::newRow("nodes inside a value at the top")
+            << QByteArray("<a value=\"1\"><b/><c value=\"2\"/></a>\n")
+            << "XML ERROR: 1: The top element a is a value";
         QByteArray deep;
         for (int i = 0; i < 300; ++i)
             deep += "<n>";
@@ -409,6 +415,42 @@ private slots:
         QCOMPARE(top->child(QStringLiteral("c"))->intValue(QStringLiteral("d")), 3);
         QCOMPARE(top->intValue(QStringLiteral("e")), 5);
         QCOMPARE(document->root()->childCount(), 1);
+    }
+
+    // Whatever loads saves into a file that loads back to the same tree.
+    void oddDocumentsSaveAndReload_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("nodes inside a value")
+            << QByteArray("<g><a value=\"1\"><b/><c><d value=\"3\"/></c></a></g>");
+        QTest::newRow("node and value of one name")
+            << QByteArray("<g><a><x value=\"1\"/></a><a value=\"2\"/><a/></g>");
+        QTest::newRow("version attribute and value")
+            << QByteArray("<g version=\"1\"><version value=\"2\"/><version/></g>");
+        QTest::newRow("texts needing escapes")
+            << QByteArray("<g><a value=\"&lt;&amp;&quot;&#9;&#10;&#13;&copy;&nope;\"/></g>");
+        QTest::newRow("numbers at the edges") << QByteArray(
+            "<g><a value=\" 2147483647\"/><b value=\"2147483648\"/><c value=\"-1e400\"/>"
+            "<d value=\"1e-400\"/><e value=\"+.5\"/></g>");
+        QTest::newRow("names with colons and dots")
+            << QByteArray("<x:g><a.b value=\"1\"/><_c-d/></x:g>");
+        QTest::newRow("empty top node") << QByteArray("<g/>");
+        QTest::newRow("version texts that look like numbers") << QByteArray(
+            "<g><n version=\"3.10\"/><m version=\"7\"><x value=\"1\"/></m><k version=\"a\"/></g>");
+    }
+
+    void oddDocumentsSaveAndReload()
+    {
+        QFETCH(QByteArray, bytes);
+        GMDDocument first;
+        QVERIFY2(first.parse(bytes), qPrintable(first.errorText()));
+        const QString copy = TestSupport::homePath() + QStringLiteral("/odd.gmd");
+        QVERIFY(first.save(copy));
+        GMDDocument second;
+        QVERIFY2(
+            second.load(copy), qPrintable(second.errorText() + QString::fromUtf8(readFile(copy))));
+        const QString difference = GMDTest::treeDifference(first.root(), second.root());
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
     void paths()

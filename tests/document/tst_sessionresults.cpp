@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <limits>
 
 using ResultTest::fixture;
 using ResultTest::writeSession;
@@ -164,6 +165,35 @@ private slots:
         QVERIFY(projection.sectorList().isEmpty());
         QVERIFY(projection.contourPoints().isEmpty());
         QCOMPARE(projection.ellipse()->axisA(), 0.0);
+    }
+
+    // A finger sector number from the document is checked before it is counted from 1.
+    void sectorNumberRange_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("sector");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first") << 0 << 0 << "1";
+        QTest::newRow("last of a degree each") << 359 << 359 << "360";
+        QTest::newRow("beyond the sectors") << 360 << -1 << "0";
+        QTest::newRow("integer limit") << std::numeric_limits<int>::max() << -1 << "0";
+        QTest::newRow("negative") << -7 << -1 << "0";
+        QTest::newRow("lowest integer") << std::numeric_limits<int>::min() << -1 << "0";
+    }
+
+    void sectorNumberRange()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, sector);
+        QFETCH(QString, shown);
+        GMDNode node;
+        node.appendValue(QStringLiteral("sec0_finger"), 6);
+        node.appendValue(QStringLiteral("sec0_finger_sec"), stored);
+        AuraSector loaded;
+        loaded.load(&node, 0);
+        QCOMPARE(loaded.sector(), sector);
+        QVERIFY2(loaded.name().endsWith(QStringLiteral("(sector: %1)").arg(shown)),
+            qPrintable(loaded.name()));
     }
 
     // A projection fails at the first missing part; what earlier steps set stays.
@@ -413,6 +443,31 @@ private slots:
         organs.load(QStringLiteral("organs/organs"), ExperimentTypes::FULL_SCAN);
         QVERIFY(!organs.loaded());
         QCOMPARE(organs.organList().size(), 5);
+    }
+
+    // In another language the document's meridian name and the description table's key are
+    // one translation, so the description is still found.
+    void meridianDescriptionTranslated()
+    {
+        TestSupport::TestLanguage language(
+            {{QStringLiteral("Organs and systems names/Yin of Heart"),
+                QStringLiteral("Herz-Yin")}});
+        QCoreApplication::installTranslator(&language);
+        const QString path = writeSession(QStringLiteral("meridian"), 0, [](GMDNode* top) {
+            GMDNode* result = top->appendChild(QStringLiteral("organs"));
+            addEntry(
+                result->appendChild(QStringLiteral("organs")), 0, QStringLiteral("Heart"), 1, 1);
+            addEntry(result->appendChild(QStringLiteral("meridians")), 0,
+                QStringLiteral("Yin of Heart"), 1, 1);
+        });
+        DataFile file;
+        QVERIFY(file.load(path));
+        OrgansParams organs(&file);
+        organs.load(QStringLiteral("organs"), ExperimentTypes::FULL_SCAN);
+        QCoreApplication::removeTranslator(&language);
+        QCOMPARE(names(organs.meridianList()), QStringList {QStringLiteral("Herz-Yin")});
+        QVERIFY(organs.meridianList().first()->description().startsWith(
+            QStringLiteral("Element: Fire<br />")));
     }
 
     void diagram_data()

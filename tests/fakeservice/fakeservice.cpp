@@ -282,7 +282,10 @@ void FakeService::handle(QTcpSocket* socket, FakeRequest request)
     else {
         m_requests.append(request);
         emit requestReceived(request);
-        send(socket, 404, "text/plain", "Not Found");
+        if (request.httpMethod == QLatin1String("GET") && m_files.contains(request.path))
+            send(socket, 200, "text/plain", m_files.value(request.path));
+        else
+            send(socket, 404, "text/plain", "Not Found");
     }
 }
 

@@ -104,6 +104,8 @@ public:
     // A session document or report body served for the id.
     void setDocument(int id, const QByteArray& body);
     void setReport(int id, const QByteArray& body);
+    // A plain file served at the path (GET), like the update channel's file.
+    void setFile(const QString& path, const QByteArray& body) { m_files.insert(path, body); }
     // Documents "<id>.gmd" and reports "<id>.json" served from a folder.
     void setDataFolder(const QString& folder) { m_dataFolder = folder; }
     // Scripted answers of the downloads ("expget", "expreport"), as addReply.
@@ -169,6 +171,7 @@ private:
     QHash<QString, QList<FakeReply>> m_downloadReplies;
     QHash<int, QByteArray> m_documents;
     QHash<int, QByteArray> m_reports;
+    QHash<QString, QByteArray> m_files;
     QString m_dataFolder;
     bool m_checkDownloads = false;
     int m_answerDelay = 0;

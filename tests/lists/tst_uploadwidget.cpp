@@ -34,24 +34,26 @@ struct BoxWatch
     }
 };
 
-// An offline editor that accepts and writes a marker comment.
+// An offline editor that accepts and writes a marker comment (or fails to write).
 class FakeEditor : public OfflineSessionEditor
 {
 public:
-    explicit FakeEditor(bool loads)
+    explicit FakeEditor(bool loads, bool saves = true)
         : m_loads(loads)
+        , m_saves(saves)
     {
     }
     bool load(DataFile& session) override { return m_loads && session.isOffline(); }
     bool exec() override { return true; }
-    void save(DataFile& session) override
+    bool save(DataFile& session) override
     {
         session.setComments(QStringLiteral("edited"));
-        session.saveFile();
+        return m_saves && session.saveFile();
     }
 
 private:
     bool m_loads;
+    bool m_saves;
 };
 
 QString statusText(const UploadWidget& panel, int row)
@@ -325,8 +327,9 @@ private slots:
         const QStringList paths = writeOffline({"offline_fullscan", "environment"});
         UploadWidget panel;
         bool loads = true;
-        panel.setOfflineEditorFactory([&loads](QWidget*) {
-            return std::unique_ptr<OfflineSessionEditor>(new FakeEditor(loads));
+        bool saves = true;
+        panel.setOfflineEditorFactory([&loads, &saves](QWidget*) {
+            return std::unique_ptr<OfflineSessionEditor>(new FakeEditor(loads, saves));
         });
         UploadModel* model = panel.table()->uploadModel();
         model->setRowStatus(0, UploadItem::ERROR_UPLOAD, "Access denied.");
@@ -343,6 +346,17 @@ private slots:
         QMetaObject::invokeMethod(&panel, "clickOnCell",
             Q_ARG(UploadTableWidget::EditButtonKind, UploadTableWidget::EditButton), Q_ARG(int, 1));
         QCOMPARE(boxes.texts, QStringList {UploadModel::loadErrorText(paths.at(1))});
+
+        // A file that could not be written keeps its failed status and says so.
+        loads = true;
+        saves = false;
+        model->setRowStatus(0, UploadItem::ERROR_UPLOAD, "Access denied.");
+        boxes.expect(1);
+        QMetaObject::invokeMethod(&panel, "clickOnCell",
+            Q_ARG(UploadTableWidget::EditButtonKind, UploadTableWidget::EditButton), Q_ARG(int, 0));
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY(boxes.texts.last().startsWith(QStringLiteral("Error saving file")));
+        QCOMPARE(status(panel, 0), UploadItem::ERROR_UPLOAD);
     }
 
 private:

@@ -5,6 +5,11 @@
 #include "server/userdata.h"
 #include "testsupport.h"
 
+#include "modalwatcher.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -84,6 +89,42 @@ QString sessionVariant(const QString& fixtureName, const QMap<QString, QString>&
     if (!ba2file(variant, text.toUtf8()))
         qFatal("cannot write %s", qPrintable(variant));
     return variant;
+}
+
+QString offlineVariant(const QString& fixtureName)
+{
+    const QString offline = QString::fromUtf8(
+        file2ba(TestSupport::dataPath(QStringLiteral("document/offline_fullscan.gmd"))));
+    const int start = offline.indexOf(QStringLiteral("<offlineinfo>"));
+    const QString end = QStringLiteral("</offlineinfo>");
+    const int stop = offline.indexOf(end);
+    if (start < 0 || stop < start)
+        qFatal("offline_fullscan.gmd holds no offline data");
+    const QString block = offline.mid(start, stop + end.size() - start);
+    return sessionVariant(fixtureName,
+        {{QStringLiteral("<offline value=\"0\"/>"), QStringLiteral("<offline value=\"1\"/>")},
+            {QStringLiteral("</expinfo>"), QStringLiteral("</expinfo>\n    ") + block}});
+}
+
+QJsonObject functionsWithObjectsMode(bool on)
+{
+    QJsonObject functions = fullFunctions();
+    QJsonObject scan = functions.value(QStringLiteral("scan")).toObject();
+    scan.insert(QStringLiteral("one_finger_not_finger"), on);
+    functions.insert(QStringLiteral("scan"), scan);
+    return functions;
+}
+
+void answerFileDialog(const QString& path)
+{
+    whenModal<QFileDialog>([path](QFileDialog* dialog) {
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
 }
 
 } // namespace ResultsTest

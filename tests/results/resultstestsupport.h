@@ -27,5 +27,14 @@ QString sessionCopy(const QString& fixtureName);
 
 // A copy of a fixture document with each text of the map replaced by its value.
 QString sessionVariant(const QString& fixtureName, const QMap<QString, QString>& replacements);
+// A copy of a fixture document marked as measured offline, with the raw finger data of
+// offline_fullscan.gmd (ten pictures, records 0 to 9).
+QString offlineVariant(const QString& fixtureName);
+
+// The fixture table with objects mode ("scan", "one_finger_not_finger") on or off.
+QJsonObject functionsWithObjectsMode(bool on);
+
+// Answers the next file dialog with the path, or cancels it for an empty path.
+void answerFileDialog(const QString& path);
 
 } // namespace ResultsTest

@@ -18,22 +18,7 @@
 #include <memory>
 #include <time.h>
 
-namespace {
-
-// Answers the next file dialog with the path (cancels it for an empty one).
-void answerFileDialog(const QString& path)
-{
-    whenModal<QFileDialog>([path](QFileDialog* dialog) {
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-        static_cast<QDialog*>(dialog)->accept();
-    });
-}
-
-} // namespace
+using ResultsTest::answerFileDialog;
 
 // The full-scan CSV export: which sections the account and the sessions offer, and that the
 // chosen ones (and only they) reach the file.

@@ -126,6 +126,9 @@ private slots:
         QTest::newRow("calibration") << "calibration.gmd" << true << 3 << "ExpWindow";
         QTest::newRow("unknown type") << "minimal.gmd" << true << -1 << "ExpWindow";
         QTest::newRow("full scan") << "fullscan.gmd" << true << 2 << "EnergyWindow";
+        QTest::newRow("stress test") << "stresstest.gmd" << true << 4 << "ParametersWindow";
+        QTest::newRow("before/after") << "beforeafter.gmd" << true << 5 << "BAWindow";
+        QTest::newRow("one finger") << "onefinger.gmd" << true << 8 << "OfWindow";
         QTest::newRow("no rights") << "calibration.gmd" << false << -1 << "ExpWindow";
         QTest::newRow("no rights, full scan") << "fullscan.gmd" << false << -1 << "ExpWindow";
     }

@@ -131,6 +131,14 @@ private slots:
             << FakeReply::ofResult(-1) << true << QJsonObject() << -1 << QString();
         QTest::newRow("number") << FakeReply::ofResult(7) << true << QJsonObject() << 7
                                 << QString();
+        QTest::newRow("real is cut to its whole part")
+            << FakeReply::ofResult(7.9) << true << QJsonObject() << 7 << QString();
+        QTest::newRow("integer limit") << FakeReply::ofResult(2147483647.0) << true << QJsonObject()
+                                       << 2147483647 << QString();
+        QTest::newRow("large real is no code")
+            << FakeReply::ofResult(1e300) << true << QJsonObject() << -1 << QString();
+        QTest::newRow("large negative real is no code")
+            << FakeReply::ofResult(-2147483649.0) << true << QJsonObject() << -1 << QString();
         QTest::newRow("text reads as 0")
             << FakeReply::ofResult(QStringLiteral("7")) << true << QJsonObject() << 0 << QString();
         QTest::newRow("object") << FakeReply::ofResult(answer) << true << answer << 0 << QString();

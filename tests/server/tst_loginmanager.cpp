@@ -123,6 +123,11 @@ private slots:
                             << "Please check internet connection.";
         QTest::newRow("other") << QJsonObject {{"errorcode", 9}}
                                << "The service refused the login (error 9).";
+        // A code beyond the integers is no success, and no overflow.
+        QTest::newRow("large real") << QJsonObject {{"errorcode", 1e300}}
+                                    << "The service refused the login (error 1e+300).";
+        QTest::newRow("fraction") << QJsonObject {{"errorcode", 0.5}}
+                                  << "The service refused the login (error 0.5).";
     }
 
     void serviceRefusals()
@@ -136,6 +141,7 @@ private slots:
         QVERIFY(!AppConfig::instance()->contains(QStringLiteral("defl/rm")));
         QVERIFY(!AppConfig::instance()->contains(QStringLiteral("logins/bob")));
         QVERIFY(m_store.passwords.isEmpty());
+        QVERIFY(!manager.busy());
     }
 
     void connectionFailures_data()

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 
+#include <limits>
+
 using namespace ServerTestSupport;
 
 class TestUserData : public QObject
@@ -187,6 +189,40 @@ private slots:
         user->viewReceived();
         QCOMPARE(AppConfig::instance()->intValue(UserData::receivedCountKey("ben/x")), 12);
         QCOMPARE(AppConfig::instance()->intValue(UserData::receivedCountKey("anna")), 12);
+    }
+
+    // Both counts come from outside (the service, the settings file): neither is negative,
+    // and their difference never overflows.
+    void receivedCountAtTheLimits_data()
+    {
+        QTest::addColumn<QJsonValue>("sent");
+        QTest::addColumn<int>("viewed");
+        QTest::addColumn<int>("sentCount");
+        QTest::addColumn<int>("received");
+        const int top = std::numeric_limits<int>::max();
+        const int bottom = std::numeric_limits<int>::min();
+        QTest::newRow("plain") << QJsonValue(12) << 10 << 12 << 2;
+        QTest::newRow("more viewed than sent") << QJsonValue(3) << 10 << 3 << 0;
+        QTest::newRow("sent at the limit, viewed negative") << QJsonValue(top) << -2 << top << top;
+        QTest::newRow("viewed at the lowest") << QJsonValue(5) << bottom << 5 << 5;
+        QTest::newRow("sent at the lowest") << QJsonValue(bottom) << 1 << 0 << 0;
+        QTest::newRow("sent beyond the range") << QJsonValue(2147483648.0) << 0 << 0 << 0;
+        QTest::newRow("sent a large real") << QJsonValue(1e300) << 0 << 0 << 0;
+        QTest::newRow("sent as text") << QJsonValue(QStringLiteral("7")) << 2 << 7 << 5;
+    }
+
+    void receivedCountAtTheLimits()
+    {
+        QFETCH(QJsonValue, sent);
+        QFETCH(int, viewed);
+        QFETCH(int, sentCount);
+        QFETCH(int, received);
+        UserData* user = UserData::instance();
+        AppConfig::instance()->setValue(UserData::receivedCountKey("limits"), viewed);
+        user->setLogin("limits");
+        user->load(QJsonObject {{"sentexpcount", sent}});
+        QCOMPARE(user->sentExperimentCount(), sentCount);
+        QCOMPARE(user->receivedExperimentsCount(), received);
     }
 
     void credentials()

@@ -3,14 +3,18 @@
 #include "app/debuglogger.h"
 #include "app/deployment.h"
 
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <QtTest/private/qtestlog_p.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -96,6 +100,14 @@ void tolerateMessage(const QRegularExpression& pattern)
     s_tolerated.append(pattern);
 }
 
+QString TestLanguage::translate(
+    const char* context, const char* source, const char* disambiguation, int n) const
+{
+    Q_UNUSED(disambiguation)
+    Q_UNUSED(n)
+    return m_texts.value(QLatin1String(context) + QLatin1Char('/') + QString::fromUtf8(source));
+}
+
 QString dataPath(const QString& fileName)
 {
     QString base = qEnvironmentVariable("GLIMORA_TEST_DATA");
@@ -107,6 +119,53 @@ QString dataPath(const QString& fileName)
 QString homePath()
 {
     return s_home ? s_home->path() : QString();
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<cannot read %1>").arg(path);
+    return QString::fromUtf8(file.readAll());
+}
+
+QString firstDifference(const QString& actual, const QString& expected)
+{
+    const QStringList a = actual.split(QLatin1Char('\n'));
+    const QStringList e = expected.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::max(a.size(), e.size()); ++i) {
+        if (a.value(i) != e.value(i))
+            return QStringLiteral("line %1:\n  actual   %2\n  expected %3")
+                .arg(i + 1)
+                .arg(a.value(i), e.value(i));
+    }
+    return QString();
+}
+
+QByteArray pngDeclaring(quint32 width, quint32 height)
+{
+    QImage picture(8, 8, QImage::Format_Grayscale8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x)
+            picture.setPixel(x, y, qRgb(10 * (x + y) + 5, 10 * (x + y) + 5, 10 * (x + y) + 5));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    // Signature (8), length (4), "IHDR" (4), width and height (4 each), five bytes, CRC.
+    QDataStream header(&png, QIODevice::ReadWrite);
+    header.device()->seek(16);
+    header << width << height;
+    quint32 crc = 0xFFFFFFFFu;
+    for (int i = 12; i < 12 + 4 + 13; ++i) {
+        crc ^= uchar(png.at(i));
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    header.device()->seek(29);
+    header << ~crc;
+    return png;
 }
 
 } // namespace TestSupport

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
+#include <QTranslator>
 #include <QtTest>
 
 // Support for the tests: every test process runs with QStandardPaths' test mode and its own
@@ -27,6 +29,31 @@ QString dataPath(const QString& fileName = QString());
 
 // The temporary home of this test process.
 QString homePath();
+
+// The whole text of a file in UTF-8; a note of the failure when it cannot be read.
+QString readText(const QString& path);
+// The first line in which two texts differ, shown both ways (a comparison of two long texts
+// does not show it); empty when they are equal.
+QString firstDifference(const QString& actual, const QString& expected);
+// The PNG of a small grey picture whose header declares width x height: a file of a few bytes
+// that claims a picture of any size.
+QByteArray pngDeclaring(quint32 width, quint32 height);
+
+// A language of a few texts, keyed "context/source"; other texts stay untranslated.
+class TestLanguage : public QTranslator
+{
+public:
+    explicit TestLanguage(const QHash<QString, QString>& texts)
+        : m_texts(texts)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(
+        const char* context, const char* source, const char* disambiguation, int n) const override;
+
+private:
+    QHash<QString, QString> m_texts;
+};
 
 } // namespace TestSupport
 

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QDataStream>
 
+#include <limits>
+
 using LabelMap = QMap<int, QString>;
 
 namespace {
@@ -252,6 +254,8 @@ private slots:
         QTest::newRow("label longer than the text")
             << QByteArray::fromHex("00000001") + good.mid(4, 8) + QByteArray::fromHex("7ffffffe");
         QTest::newRow("too short for a count") << QByteArray::fromHex("0000");
+        QTest::newRow("negative time")
+            << QByteArray::fromHex("00000001") + good.mid(4, 12) + QByteArray::fromHex("80000000");
     }
 
     void damagedTextsGiveAnEmptySeries()
@@ -263,6 +267,32 @@ private slots:
         QCOMPARE(set.bars.size(), 0);
         QCOMPARE(set.low, LineDataSet::NoLow);
         QCOMPARE(set.high, LineDataSet::NoHigh);
+    }
+
+    // Appended seconds end at the largest time instead of wrapping round.
+    void appendedTimesEndAtTheLimit_data()
+    {
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("added");
+        const int top = std::numeric_limits<int>::max();
+        QTest::newRow("far from the limit") << 100 << 3 << 3;
+        QTest::newRow("two below the limit") << top - 2 << 5 << 2;
+        QTest::newRow("at the limit") << top << 5 << 0;
+        QTest::newRow("none asked") << top - 2 << 0 << 0;
+    }
+
+    void appendedTimesEndAtTheLimit()
+    {
+        QFETCH(int, last);
+        QFETCH(int, count);
+        QFETCH(int, added);
+        LineDataSet set;
+        set.addValue(1.0, last);
+        set.addValues(2.0, count);
+        QCOMPARE(set.points.size(), 1 + added);
+        for (int i = 1; i < set.points.size(); ++i)
+            QCOMPARE(set.points.at(i).time, last + i);
     }
 
     void textsOutsideTheAlphabetAndEmptyTexts()

@@ -195,12 +195,15 @@ private slots:
         dialog.show();
         QTreeView* tree = treeOf(&dialog);
         auto* model = qobject_cast<QFileSystemModel*>(tree->model());
-        // The folder model loads on its own thread: give a loaded machine time.
-        QTRY_VERIFY_WITH_TIMEOUT(tree->verticalScrollBar()->value() > 0, 30000);
-        const QRect item = tree->visualRect(model->index(target));
-        const QRect view = tree->viewport()->rect();
-        QVERIFY(view.contains(item.center()));
-        QVERIFY(qAbs(item.center().y() - view.center().y()) <= item.height());
+        // The folder model loads on its own thread and the view scrolls once the folder is
+        // there: give a loaded machine time for both.
+        const auto centred = [&] {
+            const QRect item = tree->visualRect(model->index(target));
+            const QRect view = tree->viewport()->rect();
+            return tree->verticalScrollBar()->value() > 0 && view.contains(item.center())
+                && qAbs(item.center().y() - view.center().y()) <= item.height();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(centred(), 30000);
         dialog.close();
     }
 

@@ -1,0 +1,147 @@
+#include "device/remotedevicetuner.h"
+
+#include "app/debuglogger.h"
+#include "device/devicecontroller.h"
+#include "device/relayprotocol.h"
+#include "device/zelhardwareweb.h"
+#include "server/userdata.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QUrlQuery>
+
+#include <algorithm>
+
+using namespace RelayProtocol;
+
+namespace {
+QString queryValue(const QVariant& value)
+{
+    if (value.type() == QVariant::Bool)
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return value.toString();
+}
+} // namespace
+
+RemoteDeviceTuner::RemoteDeviceTuner(QObject* parent)
+    : RemoteDeviceTuner(ZelHardwareWeb::relayUrl(), parent)
+{
+}
+
+RemoteDeviceTuner::RemoteDeviceTuner(const QUrl& relay, QObject* parent)
+    : QObject(parent)
+    , m_retryTimer(new QTimer(this))
+    , m_socket(QString(), QWebSocketProtocol::Version13)
+    , m_relay(relay)
+    , m_controller(DeviceController::instance())
+{
+    connect(m_controller, &DeviceController::connectedChanged, this,
+        &RemoteDeviceTuner::processConnection);
+    m_retryTimer->setInterval(RetryInterval);
+    connect(m_retryTimer, &QTimer::timeout, this, &RemoteDeviceTuner::connectToHost);
+    connect(&m_socket, &QWebSocket::connected, this, &RemoteDeviceTuner::onConnected);
+    connect(&m_socket, &QWebSocket::textMessageReceived, this,
+        &RemoteDeviceTuner::onTextMessageReceived);
+    connect(&m_socket, &QWebSocket::disconnected, this, &RemoteDeviceTuner::closed);
+    connect(&m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+        &RemoteDeviceTuner::connectError);
+    QTimer::singleShot(10, this, &RemoteDeviceTuner::processConnection);
+}
+
+RemoteDeviceTuner::~RemoteDeviceTuner()
+{
+    // No events and no new attempts from a tuner that is going away.
+    m_socket.disconnect(this);
+    m_socket.close();
+}
+
+void RemoteDeviceTuner::processConnection()
+{
+    if (m_controller->connected()) {
+        addEvent(tr("Device connected"));
+        m_retryTimer->start();
+        return;
+    }
+    addEvent(tr("Device disconnected"));
+    m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
+    m_retryTimer->stop();
+}
+
+void RemoteDeviceTuner::connectToHost()
+{
+    m_retryTimer->stop();
+    QUrl url = m_relay;
+    QUrlQuery query;
+    query.addQueryItem(key(KeyDevice), m_controller->chipId());
+    query.addQueryItem(key(KeyLogin), UserData::instance()->login());
+    const QVariantMap parameters = m_controller->imageProcessParameters();
+    for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)
+        query.addQueryItem(it.key(), queryValue(it.value()));
+    url.setQuery(query);
+    addEvent(tr("Connecting to host"));
+    m_socket.open(url);
+}
+
+void RemoteDeviceTuner::onConnected()
+{
+    addEvent(tr("Remote connection established"));
+}
+
+void RemoteDeviceTuner::closed()
+{
+    addEvent(tr("Remote connection closed"));
+    if (m_controller->connected())
+        m_retryTimer->start();
+    else
+        m_retryTimer->stop();
+}
+
+void RemoteDeviceTuner::connectError(QAbstractSocket::SocketError error)
+{
+    Q_UNUSED(error)
+    addEvent(tr("Connection error: %1").arg(m_socket.errorString()));
+}
+
+void RemoteDeviceTuner::onTextMessageReceived(const QString& message)
+{
+    DebugLogger::Helper().stream().noquote() << "received:" << message;
+    const QJsonObject object = decode(message);
+    const QString command = object.value(key(KeyCommand)).toString();
+    if (command == QLatin1String(CommandSetParams)) {
+        m_controller->setImageProcessParameters(
+            object.value(key(KeyParams)).toObject().toVariantMap());
+        addEvent(tr("Set image process parameters..."));
+        return;
+    }
+    if (command != QLatin1String(CommandSend))
+        return;
+    const QString action = object.value(key(KeyAction)).toString();
+    const int resourceId = object.value(key(KeyResource)).toInt();
+    if (action == QLatin1String(ActionRead)) {
+        // The peer is not trusted with the size of a buffer.
+        const int count = std::clamp(object.value(key(KeyValue)).toInt(), 0, MaxReadSize);
+        addEvent(tr("Read bytes... %1").arg(count));
+        const QByteArray bytes = m_controller->readDirect(count);
+        sendAnswer(resourceId, QString::fromLatin1(bytes.toBase64()));
+    } else if (action == QLatin1String(ActionWrite)) {
+        const QByteArray bytes
+            = QByteArray::fromBase64(object.value(key(KeyValue)).toString().toLatin1());
+        const qint64 written = m_controller->writeDirect(bytes);
+        sendAnswer(resourceId, double(written));
+        addEvent(tr("Write bytes... %1").arg(written));
+    }
+}
+
+void RemoteDeviceTuner::sendAnswer(int resourceId, const QJsonValue& value)
+{
+    const QJsonObject answer {{key(KeyCommand), key(CommandAnswer)}, {key(KeyResource), resourceId},
+        {key(KeyValue), value}, {key(KeyBytes), double(m_controller->bytesAvailable())}};
+    const QString text = encode(answer);
+    DebugLogger::Helper().stream().noquote() << "sending:" << text.left(LogLength);
+    m_socket.sendTextMessage(text);
+}
+
+void RemoteDeviceTuner::addEvent(const QString& text)
+{
+    emit textEvent(QDateTime::currentDateTime().toString(Qt::TextDate) + QLatin1Char(' ') + text);
+}

@@ -1,0 +1,143 @@
+#include "shell/editofflineexpdialog.h"
+
+#include "app/ellipse.h"
+#include "app/utilsgui.h"
+#include "capture/ellipsepossettings.h"
+#include "capture/statistics.h"
+#include "document/datafile.h"
+#include "shell/editimagewindow.h"
+#include "shell/imageareawidget.h"
+#include "ui_editofflineexpdialog.h"
+#include "views/fingerpanel.h"
+#include "views/fingersgridwidget.h"
+#include "widgets/widgethelpers.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+// Glow fragments smaller than this are noise.
+const int MinFragmentSize = 30;
+// Let the analysis choose the threshold from the picture's spectrum.
+const unsigned char AutoThreshold = 255;
+
+// The dialog behind the upload panel's editor interface.
+class OfflineExpEditor : public OfflineSessionEditor
+{
+public:
+    explicit OfflineExpEditor(QWidget* parent)
+        : m_dialog(new EditOfflineExpDialog(parent))
+    {
+    }
+    ~OfflineExpEditor() override { delete m_dialog.data(); }
+
+    bool load(DataFile& session) override { return m_dialog && m_dialog->load(session); }
+    bool exec() override { return m_dialog && m_dialog->exec() == QDialog::Accepted; }
+    bool save(DataFile& session) override { return m_dialog && m_dialog->save(session); }
+
+private:
+    QPointer<EditOfflineExpDialog> m_dialog;
+};
+} // namespace
+
+EditOfflineExpDialog::EditOfflineExpDialog(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::EditOfflineExpDialog)
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui->SaveButton->setEnabled(false);
+}
+
+EditOfflineExpDialog::~EditOfflineExpDialog()
+{
+    delete ui;
+}
+
+OfflineEditorFactory EditOfflineExpDialog::editorFactory()
+{
+    return [](QWidget* parent) -> std::unique_ptr<OfflineSessionEditor> {
+        return std::make_unique<OfflineExpEditor>(parent);
+    };
+}
+
+bool EditOfflineExpDialog::load(const DataFile& file)
+{
+    clearLayout(ui->ContainerLayout, true);
+    grid = nullptr;
+    const char* clicked = SLOT(onEditFingerClicked(FingerType::Type));
+    auto* fingers = new FingersGridWidget(this);
+    fingers->setObjectName(QStringLiteral("FingersGrid"));
+    switch (file.expType()) {
+    case ExperimentTypes::STRESSTEST_SCAN:
+        fingers->setupTwoFingersGrid(this, clicked, clicked);
+        ui->ContainerLayout->addWidget(fingers);
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        fingers->setupOneFingersGridFromOffline(file.offlineDataString(), this, clicked, clicked);
+        ui->ContainerLayout->addWidget(fingers->makeScrollable());
+        break;
+    case ExperimentTypes::FULL_SCAN:
+        fingers->setupQuorGrid(this, clicked, clicked);
+        ui->ContainerLayout->addWidget(fingers);
+        break;
+    default:
+        delete fingers;
+        return false;
+    }
+    grid = fingers;
+    grid->setEditing(true);
+    const bool loaded = grid->loadFromOfflineString(file.offlineDataString(), 0);
+    if (file.expType() == ExperimentTypes::ONEFINGER_SCAN)
+        grid->resizeOneFingers();
+    return loaded;
+}
+
+bool EditOfflineExpDialog::save(DataFile& file)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    file.setOfflineDataString(grid ? grid->saveToOfflineString() : QString());
+    const bool saved = file.saveFile();
+    QApplication::restoreOverrideCursor();
+    return saved;
+}
+
+void EditOfflineExpDialog::onEditFingerClicked(FingerType::Type finger)
+{
+    auto* panel = qobject_cast<FingerPanel*>(sender());
+    if (!panel)
+        return;
+    auto editor = std::make_unique<EditImageWindow>(this);
+    const Ellipse none;
+    editor->setImage(panel->getOriginalImage(), none);
+    if (editor->exec() != QDialog::Accepted)
+        return;
+
+    const QImage picture = editor->imageArea->getIndexedImage();
+    panel->setPicture(picture, calcImageSpectrum(picture), false, true);
+
+    if (auto* fingers = qobject_cast<FingersGridWidget*>(panel->parentWidget())) {
+        QByteArray bytes = imageToByteArray(picture);
+        CalcParams result;
+        filterImageAndCalcParams(reinterpret_cast<unsigned char*>(bytes.data()), picture.width(),
+            picture.height(), MinFragmentSize, result, AutoThreshold);
+        Ellipse centre;
+        centre.set(result.cx, result.cy, 0, 0, 0);
+        fingers->replaceOffline(panel, finger, &centre, picture);
+    }
+    ui->SaveButton->setEnabled(true);
+}
+
+void EditOfflineExpDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    QPointer<FingersGridWidget> fingers(grid);
+    QTimer::singleShot(0, this, [fingers] {
+        if (fingers)
+            fingers->resizeOneFingers();
+    });
+}

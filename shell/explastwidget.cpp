@@ -1,0 +1,87 @@
+#include "shell/explastwidget.h"
+
+#include "lists/explastmodel.h"
+#include "shell/explistcontainer.h"
+#include "shell/nofocusdelegate.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QPainter>
+
+namespace {
+const int NameColumn = 1;
+const int TimeColumn = 2;
+} // namespace
+
+namespace SessionRowPainter {
+
+void paintPart(const QStyledItemDelegate& delegate, QPainter* painter,
+    const QStyleOptionViewItem& option, const QRect& part, const QModelIndex& index, int column)
+{
+    QStyleOptionViewItem partOption(option);
+    partOption.rect = part;
+    delegate.QStyledItemDelegate::paint(
+        painter, partOption, index.model()->index(index.row(), column));
+}
+
+void finish(QPainter* painter, QObject* delegateParent, bool drawDownloadState,
+    const QStyleOptionViewItem& option, const QRect& lastPart, const QRect& cell,
+    const QModelIndex& index)
+{
+    if (drawDownloadState) {
+        QStyleOptionViewItem iconOption(option);
+        iconOption.rect = lastPart;
+        NoFocusDelegate::drawProgressIcon(
+            painter, qobject_cast<QWidget*>(delegateParent), iconOption, index);
+    }
+    LabeledCellDelegate::drawLabelStrip(painter, option, cell);
+}
+
+} // namespace SessionRowPainter
+
+ExpLastDelegate::ExpLastDelegate(QWidget* parent, bool drawDownloadState)
+    : QStyledItemDelegate(parent)
+    , drawDownloadState(drawDownloadState)
+{
+}
+
+void ExpLastDelegate::paint(
+    QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem copy(option);
+    copy.state &= ~QStyle::State_HasFocus;
+    initStyleOption(&copy, index);
+    const QRect cell = copy.rect;
+    const SessionRowParts parts = splitSessionRow(
+        cell.left(), cell.right(), cell.top(), cell.bottom(), painter->layoutDirection());
+    SessionRowPainter::paintPart(*this, painter, copy, parts.leading, index, NameColumn);
+    SessionRowPainter::paintPart(*this, painter, copy, parts.trailing, index, TimeColumn);
+    SessionRowPainter::finish(
+        painter, parent(), drawDownloadState, copy, parts.trailing, cell, index);
+}
+
+ExpLastJSONTable::ExpLastJSONTable(JSONModel* model, QWidget* parent)
+    : JSONTableView(model, parent)
+{
+    horizontalHeader()->hide();
+    for (int column = 0; column < model->columnCount(); ++column)
+        setColumnHidden(column, column != NameColumn);
+    setItemDelegateForColumn(NameColumn, new ExpLastDelegate(this, true));
+}
+
+ExpLastWidget::ExpLastWidget(QWidget* parent)
+    : ExpListWidgetBase(parent)
+{
+    setWindowTitle(tr("Last scans"));
+    auto* sessions = new ExpLastModel(this);
+    setupList(
+        sessions, [this, sessions] { return new ExpLastJSONTable(sessions, this); }, 0);
+    connect(
+        container->compareAction(), &QAction::triggered, this, &ExpLastWidget::onCompareClicked);
+}
+
+void ExpLastWidget::onCompareClicked()
+{
+    // Each recent row carries its own person.
+    emitCompare(QSharedPointer<CardItem>(new CardItem()));
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "lists/expitem.h"
+#include "lists/jsonmodel.h"
+
+#include <QModelIndex>
+#include <QSharedPointer>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+
+class DatefilterPopup;
+class ExpModel;
+class JSONTableView;
+class JSONTableWidget;
+class LabelJSONModel;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class SmallTextEditorWidget;
+
+namespace Ui {
+class ExpListContainer;
+}
+
+// The working area of a session list around its paged table: tool bar (Compare, Send, Delete,
+// Label; date and type filters), search box, context menu (Compare, Send, Cut, Paste, Delete)
+// and the note panel of the current session. It deletes, moves (cut and paste), labels,
+// filters, annotates and sends sessions through the list's model, and opens the label editor
+// and the calculation-script window over the selected sessions.
+class ExpListContainer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ExpListContainer(
+        ExpModel* model, JSONTableView* table, JSONTableWidget* tableWidget, QWidget* parent);
+    ~ExpListContainer() override;
+
+    QVector<QSharedPointer<ExpItem>> getSelectedExpList() const;
+    bool isEmpty() const;
+    void showFilter(bool show);
+    // Stores new session data of the current row on the service.
+    void updateExpData(const QString& data);
+    // The service's result code (0 sent, 10 invalid login, 20 already sent); -1 when the call
+    // failed or its answer was no result code.
+    int sendExperiment(int expid, const QString& login);
+    void addFilterTypeMenuItem(
+        QMenu* menu, QActionGroup* group, const QString& name, int type, const QIcon& icon);
+
+    // Whether a session id is listed in one of the loaded session lists: a paste moves only
+    // those. Without a lookup only this list's own rows count.
+    void setSessionLookup(const std::function<bool(int id)>& lookup);
+    // Enables the context menu's entries for the clipboard and the current row.
+    void prepareContextMenu();
+
+    LabelJSONModel* labelModel() const { return m_labelModel; }
+    QToolButton* compareButton() const { return m_compareButton; }
+    QAction* compareAction() const;
+    QAction* action(const char* objectName) const;
+    QToolBar* toolBar() const { return m_toolBar; }
+    QToolButton* saveNoteButton() const { return m_saveNoteButton; }
+    SmallTextEditorWidget* noteEditor() const { return m_noteEditor; }
+    QWidget* searchPanel() const { return m_searchPanel; }
+    QMenu* contextMenu() const { return m_contextMenu; }
+    QMenu* typeFilterMenu() const { return m_typeFilterMenu; }
+    QMenu* labelFilterMenu() const { return m_labelFilterMenu; }
+    QMenu* labelMenu() const { return m_labelMenu; }
+    DatefilterPopup* dateFilterPopup() const { return m_dateFilterPopup; }
+    QString lastSendLogin() const { return m_lastSendLogin; }
+
+signals:
+    // The user closed the label editor: the other lists reload their labels.
+    void labelListChanged();
+
+public slots:
+    void on_actionSend_triggered();
+    void on_actionDelete_triggered();
+
+private slots:
+    void currentExpRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void updateList();
+    void onactionSetExpFilterTriggered();
+    void onexpSaveChangesButtonClicked();
+    void on_actionFilterByDate_triggered();
+    void applyDateFilter(int Y, int M, int D);
+    void onHideDateFilter();
+    void showContextMenu(const QPoint& pos);
+    void on_actionCut_triggered();
+    void on_actionPaste_triggered();
+    void endExpLabelLoading(bool isError, QString errorString, JSONRequest::JSONRequestType rtype);
+    void labelsExpFilterMenuAboutToShow();
+    void labelsMenuAboutToShow();
+    void actionSetExpLabelFilterTriggered();
+    void actionSetExpLabelTriggered();
+    void actionEditExpLabelsTriggered();
+    void actionCalcScript_triggered();
+
+private:
+    QSharedPointer<ExpItem> currentItem() const;
+    void buildTypeFilterMenu();
+
+    ExpModel* m_model;
+    JSONTableView* m_table;
+    JSONTableWidget* m_tableWidget;
+    LabelJSONModel* m_labelModel;
+    DatefilterPopup* m_dateFilterPopup;
+    QToolButton* m_saveNoteButton = nullptr;
+    SmallTextEditorWidget* m_noteEditor = nullptr;
+    Ui::ExpListContainer* ui;
+    QToolButton* m_compareButton = nullptr;
+    QLabel* m_noteLabel = nullptr;
+    QString m_lastSendLogin;
+    QWidget* m_searchPanel = nullptr;
+    QWidget* m_notePanel = nullptr;
+    QToolButton* m_dateFilterButton = nullptr;
+    QMenu* m_contextMenu;
+    QMenu* m_labelFilterMenu;
+    QMenu* m_labelMenu;
+    QMenu* m_typeFilterMenu;
+    QToolBar* m_toolBar = nullptr;
+    std::function<bool(int id)> m_sessionLookup;
+};

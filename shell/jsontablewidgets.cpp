@@ -1,0 +1,324 @@
+#include "shell/jsontablewidgets.h"
+
+#include "app/thememanager.h"
+#include "widgets/informationlabel.h"
+#include "widgets/pagednavigationwidget.h"
+#include "widgets/toolbaractions.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QPointer>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace {
+const QColor WaitColor(80, 171, 194, 128);
+const QColor ErrorColor(214, 92, 79, 128);
+const int ResizeDelayMs = 50;
+const int MinRowHeight = 22;
+
+bool isListRequest(JSONRequest::JSONRequestType type)
+{
+    return type == JSONRequest::List || type == JSONRequest::ListAppend;
+}
+} // namespace
+
+JSONTableView::JSONTableView(JSONModel* model, QWidget* parent)
+    : QTableView(parent)
+    , m_model(model)
+{
+    updateIcon();
+    connect(ThemeManager::instance(), &ThemeManager::changed, this, &JSONTableView::updateIcon);
+
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSortingEnabled(true);
+    setAlternatingRowColors(true);
+    setIconSize(QSize(16, 16));
+
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setProperty("showSortIndicator", true);
+    horizontalHeader()->setStretchLastSection(true);
+    verticalHeader()->hide();
+    setVerticalSize(qMax(MinRowHeight, fontMetrics().height() + 6));
+
+    m_banner = new InformationLabel(this);
+    m_banner->setObjectName(QStringLiteral("LoadingBanner"));
+    m_banner->setStyle(InformationLabel::Plain);
+    m_banner->setMargins(10);
+    m_banner->setTextColor(Qt::white);
+    m_banner->setAlignment(Qt::AlignCenter);
+    // Service texts are shown as they are, never as markup.
+    m_banner->setTextFormat(Qt::PlainText);
+    m_banner->hide();
+
+    connect(m_model, &JSONModel::beginLoading, this, &JSONTableView::on_beginLoading);
+    connect(m_model, &JSONModel::endLoading, this, &JSONTableView::on_endLoading);
+    setModel(m_model);
+}
+
+void JSONTableView::setVerticalSize(int size)
+{
+    verticalHeader()->setDefaultSectionSize(size);
+}
+
+int JSONTableView::verticalSize() const
+{
+    return verticalHeader()->defaultSectionSize();
+}
+
+void JSONTableView::setMultiSelect(bool multi)
+{
+    setSelectionMode(
+        multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void JSONTableView::enableDragAndDrop(bool enable, QAbstractItemView::DragDropMode mode)
+{
+    setDragEnabled(enable);
+    setDragDropMode(mode);
+}
+
+int JSONTableView::currentRow() const
+{
+    const QModelIndex index = selectionModel() ? selectionModel()->currentIndex() : QModelIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+int JSONTableView::currentId() const
+{
+    const int row = currentRow();
+    return row < 0 ? -1 : m_model->getIdByRow(row);
+}
+
+QVector<int> JSONTableView::selectedRows() const
+{
+    QVector<int> rows;
+    if (!selectionModel())
+        return rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows(0))
+        rows.append(index.row());
+    return rows;
+}
+
+QVector<int> JSONTableView::selectedIds() const
+{
+    QVector<int> ids;
+    for (int row : selectedRows())
+        ids.append(m_model->getIdByRow(row));
+    return ids;
+}
+
+void JSONTableView::refreshToFirstRow()
+{
+    m_toFirstRow = true;
+    m_model->setPageNum(1, false);
+    m_model->refreshData();
+}
+
+void JSONTableView::afterResize() { }
+
+void JSONTableView::updateIcon()
+{
+    m_model->setNoThumbIcon(QIcon(QStringLiteral(":/images/icons/account.svg")));
+    viewport()->update();
+}
+
+void JSONTableView::setBanner(const QColor& background, const QString& text)
+{
+    m_banner->setBgColors(background, Qt::transparent);
+    m_banner->setText(text);
+    centerBanner();
+}
+
+void JSONTableView::centerBanner()
+{
+    m_banner->resize(m_banner->sizeHint());
+    m_banner->move((width() - m_banner->width()) / 2, (height() - m_banner->height()) / 2);
+}
+
+void JSONTableView::on_beginLoading()
+{
+    m_inEmptyReload = m_emptyReloadAsked;
+    m_emptyReloadAsked = false;
+
+    setBanner(WaitColor, tr("Please wait..."));
+    m_banner->show();
+
+    m_rememberedRow = currentRow();
+    if (m_rememberedRow == -1 || m_toFirstRow) {
+        m_rememberedId = -1;
+        m_rememberedRow = -1;
+        m_toFirstRow = false;
+    } else {
+        m_rememberedId = m_model->getIdByRow(m_rememberedRow);
+    }
+}
+
+void JSONTableView::on_endLoading(
+    bool isError, QString errorString, JSONRequest::JSONRequestType rtype)
+{
+    const bool wasEmptyReload = m_inEmptyReload;
+    m_inEmptyReload = false;
+    if (isError) {
+        setBanner(ErrorColor, errorString);
+        m_banner->show();
+        return;
+    }
+
+    if (m_model->rowCount() < 1) {
+        m_rememberedId = -1;
+        m_rememberedRow = -1;
+        // Another queued request will end here too; an empty page is reloaded only once.
+        if (!wasEmptyReload && m_model->queuedRequests() == 0) {
+            if (m_model->getPageNum() > m_model->getTotalPages())
+                m_model->decPage();
+            else if (m_model->getTotalRecords() > 0)
+                m_model->refreshData();
+            m_emptyReloadAsked = m_model->queuedRequests() > 0;
+        }
+        m_banner->hide();
+        return;
+    }
+
+    if (!m_model->getFindFieldValue().isEmpty() && isListRequest(rtype)) {
+        const int found = m_model->getIdByFindValue();
+        if (found != -1) {
+            m_rememberedId = found;
+            m_model->setFindFieldValue(QString());
+        }
+    }
+
+    int row = m_rememberedRow;
+    const int rememberedIdRow = m_rememberedId >= 0 ? m_model->getRowById(m_rememberedId) : -1;
+    if (rememberedIdRow >= 0) {
+        row = rememberedIdRow;
+        m_rememberedRow = row;
+    } else if (m_rememberedRow < 0) {
+        m_rememberedRow = 0;
+        selectRow(0);
+        m_banner->hide();
+        return;
+    }
+    if (row >= m_model->rowCount()) {
+        row = m_model->rowCount() - 1;
+        m_rememberedRow = row;
+    }
+    selectRow(row);
+    m_banner->hide();
+}
+
+void JSONTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (!isEnabled())
+        return;
+    centerBanner();
+    if (m_resizePending)
+        return;
+    m_resizePending = true;
+    QPointer<JSONTableView> self(this);
+    QTimer::singleShot(ResizeDelayMs, m_model, [self] {
+        if (self)
+            self->adjustPageSize();
+    });
+}
+
+void JSONTableView::adjustPageSize()
+{
+    m_resizePending = false;
+    const int rowHeight = verticalSize();
+    const int rows = rowHeight > 0 ? viewport()->height() / rowHeight : 0;
+    if (rows < 1 || viewport()->width() <= 0)
+        return;
+    m_model->setNumLines(rows);
+    afterResize();
+}
+
+bool JSONTableView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    // Names and service texts are shown as plain text even when they look like markup.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal),
+        viewport(), visualRect(index));
+    return true;
+}
+
+JSONTableWidget::JSONTableWidget(JSONModel* model, JSONTableView* view, QWidget* parent)
+    : QWidget(parent)
+    , m_layout(new QVBoxLayout(this))
+    , m_view(view)
+    , m_model(model)
+{
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(m_view);
+
+    connect(m_model, &JSONModel::endLoading, this,
+        [this](bool, const QString&, JSONRequest::JSONRequestType type) {
+            if (isListRequest(type))
+                updateNav();
+        });
+
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setAutoFillBackground(false);
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(toolIconSize());
+    m_toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolBar->setProperty("class", QStringLiteral("notop_border"));
+
+    m_previous
+        = new QAction(QIcon(QStringLiteral(":/images/icons/skip-previous.svg")), QString(), this);
+    m_previous->setToolTip(tr("Previous"));
+    connect(m_previous, &QAction::triggered, m_model, &JSONModel::decPage);
+    addActionToToolBar(m_toolBar, m_previous, QStringLiteral("right_border"));
+
+    m_pages = new PagedNavigationWidget(m_toolBar);
+    m_pages->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    connect(m_pages, &PagedNavigationWidget::pageSelected, m_model,
+        [this](int page) { m_model->setPageNum(page, true); });
+    m_toolBar->addWidget(m_pages);
+
+    m_next = new QAction(QIcon(QStringLiteral(":/images/icons/skip-next.svg")), QString(), this);
+    m_next->setToolTip(tr("Next"));
+    connect(m_next, &QAction::triggered, m_model, &JSONModel::incPage);
+    addActionToToolBar(m_toolBar, m_next, QStringLiteral("left_border"));
+
+    m_refresh = new QAction(QIcon(QStringLiteral(":/images/icons/refresh.svg")), QString(), this);
+    m_refresh->setToolTip(tr("Refresh"));
+    connect(m_refresh, &QAction::triggered, m_model, &JSONModel::refreshData);
+    addActionToToolBar(m_toolBar, m_refresh, QStringLiteral("left_border"));
+
+    m_layout->addWidget(m_toolBar);
+    updateNav();
+}
+
+void JSONTableWidget::updateNav()
+{
+    m_previous->setEnabled(m_model->getPageNum() > 1);
+    m_next->setEnabled(m_model->getPageNum() < m_model->getTotalPages());
+    m_refresh->setEnabled(true);
+    m_pages->setNavigation(m_model->getTotalPages(), m_model->getPageNum());
+    emit onUpdateList();
+}
+
+void JSONTableWidget::showRefresh(bool show)
+{
+    m_refresh->setVisible(show);
+}

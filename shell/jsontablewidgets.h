@@ -1,0 +1,104 @@
+#pragma once
+
+#include "lists/jsonmodel.h"
+
+#include <QTableView>
+#include <QVector>
+#include <QWidget>
+
+class InformationLabel;
+class PagedNavigationWidget;
+class QAction;
+class QToolBar;
+class QVBoxLayout;
+
+// The table of a server-backed list: a banner over the rows while the service is asked
+// ("Please wait...") or after it failed (its error text), the selected record kept selected
+// across reloads, and the model's page size taken from the rows that fit the view's height.
+class JSONTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    JSONTableView(JSONModel* model, QWidget* parent = nullptr);
+
+    void setVerticalSize(int size);
+    int verticalSize() const;
+    // Extended (Ctrl/Shift) selection, or a single row.
+    void setMultiSelect(bool multi);
+    void enableDragAndDrop(bool enable, QAbstractItemView::DragDropMode mode);
+
+    // -1 without a current row.
+    int currentRow() const;
+    int currentId() const;
+    QVector<int> selectedRows() const;
+    QVector<int> selectedIds() const;
+    // Reloads page 1 and selects its first row.
+    void refreshToFirstRow();
+
+    // Called after each page-size adjustment.
+    virtual void afterResize();
+
+    InformationLabel* banner() const { return m_banner; }
+    JSONModel* jsonModel() const { return m_model; }
+
+public slots:
+    void on_beginLoading();
+    void on_endLoading(bool isError, QString errorString, JSONRequest::JSONRequestType rtype);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+private slots:
+    void updateIcon();
+
+private:
+    void setBanner(const QColor& background, const QString& text);
+    void centerBanner();
+    void adjustPageSize();
+
+    InformationLabel* m_banner = nullptr;
+    int m_rememberedId = -1;
+    int m_rememberedRow = -1;
+    bool m_toFirstRow = false;
+    bool m_resizePending = false;
+    JSONModel* m_model;
+    // The empty-page reload: asked for, and the request that carries it running. A service
+    // whose total does not match its pages gets one such reload per request, never a loop.
+    bool m_emptyReloadAsked = false;
+    bool m_inEmptyReload = false;
+};
+
+// A list table above its navigation bar: previous page, page numbers, next page, refresh.
+class JSONTableWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    JSONTableWidget(JSONModel* model, JSONTableView* view, QWidget* parent = nullptr);
+
+    void updateNav();
+    void showRefresh(bool show);
+
+    QVBoxLayout* boxLayout() const { return m_layout; }
+    JSONTableView* view() const { return m_view; }
+    QToolBar* toolBar() const { return m_toolBar; }
+    QAction* previousAction() const { return m_previous; }
+    QAction* nextAction() const { return m_next; }
+    QAction* refreshAction() const { return m_refresh; }
+    PagedNavigationWidget* pageStrip() const { return m_pages; }
+
+signals:
+    void onUpdateList();
+
+private:
+    QVBoxLayout* m_layout;
+    JSONTableView* m_view;
+    JSONModel* m_model;
+    QToolBar* m_toolBar;
+    QAction* m_previous;
+    QAction* m_next;
+    QAction* m_refresh;
+    PagedNavigationWidget* m_pages;
+};

@@ -1,0 +1,202 @@
+#include "shell/videolistwindow.h"
+
+#include "app/utils.h"
+#include "capture/videodecoder.h"
+#include "capture/videoencoder.h"
+#include "shell/shellkeys.h"
+#include "ui_videolistwindow.h"
+#include "widgets/custommessageform.h"
+#include "widgets/selectdirdialog.h"
+#include "widgets/widgethelpers.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QStorageInfo>
+#include <QUrl>
+
+namespace {
+const int SizeColumn = 1;
+const int TypeColumn = 2;
+const int DateColumn = 3;
+// Long enough for the wait panel to be painted before the export blocks the window.
+const int PaintWaitMs = 500;
+} // namespace
+
+VideoListWindow::VideoListWindow(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::VideoListWindow)
+    , videoPath(checkLocalDirectory(QLatin1String(ShellKeys::VideoFolder)))
+    , model(new QFileSystemModel(this))
+{
+    ui->setupUi(this);
+    model->setFilter(QDir::Files);
+    model->sort(DateColumn, Qt::DescendingOrder);
+    model->setRootPath(videoPath);
+    ui->FileListTableView->setModel(model);
+    ui->FileListTableView->setRootIndex(model->index(videoPath));
+    ui->FileListTableView->sortByColumn(DateColumn, Qt::DescendingOrder);
+
+    QHeaderView* header = ui->FileListTableView->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->FileListTableView->setColumnHidden(TypeColumn, true);
+    Q_UNUSED(SizeColumn)
+
+    QPalette palette = ui->FileListTableView->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+        palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+        palette.color(QPalette::Active, QPalette::HighlightedText));
+    ui->FileListTableView->setPalette(palette);
+
+    connect(model, &QAbstractItemModel::rowsInserted, this, &VideoListWindow::updateInfo);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &VideoListWindow::updateInfo);
+    connect(ui->FileListTableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &VideoListWindow::selectionChanged);
+
+    waitMessage = new CustomMessageForm(CustomMessageForm::WaitMessage,
+        tr("Please wait while exporting frames"), QString(), ui->FileListTableView);
+    waitMessage->setObjectName(QStringLiteral("ExportWaitMessage"));
+    waitMessage->hide();
+
+    updateInfo();
+}
+
+VideoListWindow::~VideoListWindow()
+{
+    delete ui;
+}
+
+void VideoListWindow::refresh()
+{
+    model->setRootPath(QString());
+    model->setRootPath(videoPath);
+    ui->FileListTableView->setRootIndex(model->index(videoPath));
+    updateInfo();
+}
+
+bool VideoListWindow::isPlayable(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(VideoEncoder::extension(), Qt::CaseInsensitive) == 0;
+}
+
+void VideoListWindow::updateInfo()
+{
+    const QFileInfoList files = listDirectory(videoPath, QStringLiteral("*.*"));
+    if (files.isEmpty()) {
+        ui->InfoLabel->clear();
+    } else {
+        qint64 total = 0;
+        for (const QFileInfo& file : files)
+            total += file.size();
+        const QStorageInfo storage(videoPath);
+        const qint64 free = storage.isValid() && storage.isReady() ? storage.bytesAvailable() : 0;
+        ui->InfoLabel->setText(tr("Total number of files: <b>%1</b> (<b>%2</b>)")
+                                   .arg(files.size())
+                                   .arg(getFileSizeString(total))
+            + QStringLiteral(" / ") + tr("Free space: <b>%1</b>").arg(getFileSizeString(free)));
+    }
+    selectionChanged(QItemSelection(), QItemSelection());
+}
+
+void VideoListWindow::selectionChanged(
+    const QItemSelection& selected, const QItemSelection& deselected)
+{
+    Q_UNUSED(selected)
+    Q_UNUSED(deselected)
+    const bool any = !m_exporting && ui->FileListTableView->selectionModel()->hasSelection();
+    ui->ExportButton->setEnabled(any);
+    ui->ExportFramesButton->setEnabled(any);
+    ui->DeleteButton->setEnabled(any);
+}
+
+QStringList VideoListWindow::selectedFiles() const
+{
+    QStringList files;
+    for (const QModelIndex& index : ui->FileListTableView->selectionModel()->selectedRows())
+        files.append(model->filePath(index));
+    return files;
+}
+
+void VideoListWindow::on_FileListTableView_doubleClicked(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    const QString path = model->filePath(index);
+    // Only the recorder's videos go to the player, never another file dropped in the folder.
+    if (isPlayable(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void VideoListWindow::on_ExportButton_clicked()
+{
+    const QString folder
+        = SelectDirDialog::path(tr("Select a directory to save the video"), QString(), this);
+    if (folder.isEmpty())
+        return;
+    const QString prefix = QDir(folder).absolutePath() + QDir::separator();
+    for (const QString& file : selectedFiles()) {
+        // A file of that name already there stays as it is.
+        QFile::copy(file, prefix + QFileInfo(file).fileName());
+    }
+}
+
+void VideoListWindow::on_ExportFramesButton_clicked()
+{
+    if (m_exporting)
+        return;
+    const QString folder
+        = SelectDirDialog::path(tr("Select a directory to save the video"), QString(), this);
+    if (folder.isEmpty())
+        return;
+    QString target = QDir::toNativeSeparators(QDir(folder).absolutePath());
+    if (!target.endsWith(QDir::separator()))
+        target += QDir::separator();
+
+    const QStringList files = selectedFiles();
+    m_exporting = true;
+    selectionChanged(QItemSelection(), QItemSelection());
+    waitMessage->show();
+    waitMessage->resizeToParent();
+    waitTime(PaintWaitMs);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    VideoDecoder decoder;
+    for (const QString& file : files) {
+        const QString path = QFileInfo(file).absoluteFilePath();
+        if (!decoder.decode(path, target)) {
+            QApplication::restoreOverrideCursor();
+            QMessageBox box(QMessageBox::Critical, tr("Error"),
+                tr("Error exporting frames for file \"%1\"").arg(path), QMessageBox::Ok, this);
+            // A file name is shown as it is, never as markup.
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    }
+    waitMessage->hide();
+    QApplication::restoreOverrideCursor();
+    m_exporting = false;
+    selectionChanged(QItemSelection(), QItemSelection());
+}
+
+void VideoListWindow::on_DeleteButton_clicked()
+{
+    const QStringList files = selectedFiles();
+    if (files.isEmpty() || !askQuestion(this, tr("Question"), tr("Delete file?")))
+        return;
+    for (const QString& file : files)
+        model->remove(model->index(file));
+    updateInfo();
+    emit videoRemoved();
+}
+
+void VideoListWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    waitMessage->resizeToParent();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QItemSelection>
+#include <QModelIndex>
+#include <QString>
+#include <QWidget>
+
+class CustomMessageForm;
+class QFileSystemModel;
+
+namespace Ui {
+class VideoListWindow;
+}
+
+// The page of recorded series videos: every file of the local video folder with its size and
+// date, their count, total size and the free disk space; selected videos are saved to another
+// folder, exported frame by frame, deleted, or opened in the desktop's player.
+class VideoListWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit VideoListWindow(QWidget* parent = nullptr);
+    ~VideoListWindow() override;
+
+    // Reads the folder again.
+    void refresh();
+
+    QString videoFolder() const { return videoPath; }
+    QFileSystemModel* fileModel() const { return model; }
+    CustomMessageForm* waitPanel() const { return waitMessage; }
+    // Whether the player may open the file: only videos the recorder writes.
+    static bool isPlayable(const QString& path);
+
+signals:
+    void videoRemoved();
+
+private slots:
+    void on_FileListTableView_doubleClicked(const QModelIndex& index);
+    void on_ExportButton_clicked();
+    void on_DeleteButton_clicked();
+    void on_ExportFramesButton_clicked();
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void updateInfo();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QStringList selectedFiles() const;
+
+    Ui::VideoListWindow* ui;
+    QString videoPath;
+    QFileSystemModel* model;
+    CustomMessageForm* waitMessage;
+    // Frames are being exported; the buttons stay off until the export ends.
+    bool m_exporting = false;
+};

@@ -1,0 +1,172 @@
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "app/utils.h"
+#include "capture/selectdevicedialog.h"
+#include "device/devicecontroller.h"
+
+#include "modalwatcher.h"
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+template<typename T>
+T* child(const QWidget& dialog, const char* name)
+{
+    return dialog.findChild<T*>(QLatin1String(name));
+}
+
+QString choice(const SelectDeviceDialog& dialog)
+{
+    QString hardware;
+    QString name;
+    dialog.prefferedHardware(hardware, name);
+    return hardware + QLatin1Char('|') + name;
+}
+
+void clickOk(SelectDeviceDialog& dialog)
+{
+    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+}
+} // namespace
+
+// The choice of transport and device, over the controller's transports with the emulator
+// listed.
+class TestSelectDeviceDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+        AppConfig::instance()->load(getSettingsFileName());
+        DebugLogger::instance()->setLogPath(QStringLiteral("logs"));
+        AppConfig::instance()->setValue(
+            QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+        QTRY_VERIFY_WITH_TIMEOUT(DeviceController::instance()->connected(), 10000);
+    }
+
+    void cleanupTestCase() { DeviceController::free(); }
+
+    void presets_data()
+    {
+        QTest::addColumn<QString>("hardware");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("fromList");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("accepted");
+        QTest::newRow("automatic") << ""
+                                   << "" << false << "FTDI" << QStringList() << ""
+                                   << ""
+                                   << "|";
+        QTest::newRow("listed device")
+            << "Emulator"
+            << "Emulator" << true << "Emulator" << QStringList {"Emulator"} << "Zel device emulator"
+            << "Selected device:\nEmulator (Emulator)"
+            << "Emulator|Emulator";
+        // A camera unplugged for now stays the choice rather than giving way to another.
+        QTest::newRow("vanished device")
+            << "Emulator"
+            << "CAM-7" << true << "Emulator" << QStringList {"Emulator", "CAM-7"}
+            << "The device is not connected at the moment."
+            << "Selected device:\nEmulator (CAM-7)"
+            << "Emulator|CAM-7";
+        QTest::newRow("transport not offered") << "Bluetooth"
+                                               << "B1" << true << "FTDI" << QStringList() << ""
+                                               << "Selected device:\nBluetooth (B1)"
+                                               << "FTDI|";
+    }
+
+    void presets()
+    {
+        QFETCH(QString, hardware);
+        QFETCH(QString, device);
+        QFETCH(bool, fromList);
+        QFETCH(QString, type);
+        QFETCH(QStringList, names);
+        QFETCH(QString, description);
+        QFETCH(QString, label);
+        QFETCH(QString, accepted);
+        SelectDeviceDialog dialog;
+        dialog.setPrefferedHardware(hardware, device);
+        auto* types = child<QComboBox>(dialog, "TypeCombo");
+        QCOMPARE(types->count(), 4);
+        QCOMPARE(types->itemText(3), QStringLiteral("Web"));
+        QCOMPARE(types->currentText(), type);
+        QCOMPARE(child<QRadioButton>(dialog, "FromListButton")->isChecked(), fromList);
+        QCOMPARE(child<QRadioButton>(dialog, "AutoButton")->isChecked(), !fromList);
+        auto* name = child<QComboBox>(dialog, "NameCombo");
+        QStringList listed;
+        for (int i = 0; i < name->count(); ++i)
+            listed.append(name->itemText(i));
+        QCOMPARE(listed, names);
+        QCOMPARE(child<QPlainTextEdit>(dialog, "DescriptionText")->toPlainText(), description);
+        QLabel* selected = child<QLabel>(dialog, "SelectedDeviceLabel");
+        QCOMPARE(selected->isVisibleTo(&dialog), !label.isEmpty());
+        if (!label.isEmpty())
+            QCOMPARE(selected->text(), label);
+        QVERIFY(child<QFrame>(dialog, "DeviceList")->isEnabled());
+        QCOMPARE(choice(dialog), accepted);
+    }
+
+    void transportChange()
+    {
+        SelectDeviceDialog dialog;
+        dialog.setPrefferedHardware("Emulator", "Emulator");
+        auto* type = child<QComboBox>(dialog, "TypeCombo");
+        auto* name = child<QComboBox>(dialog, "NameCombo");
+        type->setCurrentIndex(type->findText("Web"));
+        QCOMPARE(name->count(), 0);
+        QVERIFY(child<QPlainTextEdit>(dialog, "DescriptionText")->toPlainText().isEmpty());
+        QVERIFY(!child<QLabel>(dialog, "SelectedDeviceLabel")->isVisibleTo(&dialog));
+
+        // Nothing to choose: OK warns and the dialog stays.
+        dialog.show();
+        whenModal<QMessageBox>([](QMessageBox* box) {
+            QCOMPARE(box->text(), QStringLiteral("Please select suitable device"));
+            box->accept();
+        });
+        clickOk(dialog);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+
+        type->setCurrentIndex(type->findText("Emulator"));
+        QCOMPARE(name->currentText(), QStringLiteral("Emulator"));
+        QCOMPARE(child<QPlainTextEdit>(dialog, "DescriptionText")->toPlainText(),
+            QStringLiteral("Zel device emulator"));
+
+        // "Auto" disables the list; OK then accepts the automatic choice.
+        child<QRadioButton>(dialog, "AutoButton")->click();
+        QVERIFY(!child<QFrame>(dialog, "DeviceList")->isEnabled());
+        QVERIFY(!child<QLabel>(dialog, "SelectedDeviceLabel")->isVisibleTo(&dialog));
+        clickOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(choice(dialog), QStringLiteral("|"));
+    }
+
+    void cancelKeepsThePreference()
+    {
+        DeviceController* controller = DeviceController::instance();
+        SelectDeviceDialog dialog;
+        dialog.setPrefferedHardware(controller->prefferedHardware(), "");
+        child<QRadioButton>(dialog, "FromListButton")->click();
+        dialog.show();
+        child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(controller->prefferedHardware(), QStringLiteral("Emulator"));
+    }
+};
+
+GLIMORA_TEST_MAIN(TestSelectDeviceDialog)
+#include "tst_selectdevicedialog.moc"

@@ -1,0 +1,141 @@
+#include "app/appconfig.h"
+#include "app/utils.h"
+#include "document/datafile.h"
+#include "modalwatcher.h"
+#include "shell/editimagewindow.h"
+#include "shell/editofflineexpdialog.h"
+#include "shell/imageareawidget.h"
+#include "views/fingerpanel.h"
+#include "views/fingersgridwidget.h"
+
+#include "testsupport.h"
+
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+const char* const Splitter = "!expdatasplitter!";
+
+QToolButton* saveButton(QWidget* dialog)
+{
+    return dialog->findChild<QToolButton*>(QStringLiteral("SaveButton"));
+}
+
+// Paints a dot in the middle of the editor's picture and saves.
+void paintAndSave(EditImageWindow* editor)
+{
+    ImageAreaWidget* area = editor->imageArea;
+    const QPoint middle(area->width() / 2, area->height() / 2);
+    QTest::mousePress(area, Qt::LeftButton, {}, middle);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, middle);
+    editor->findChild<QToolButton*>(QStringLiteral("SaveAndCloseButton"))->click();
+}
+} // namespace
+
+class TestEditOfflineExpDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        AppConfig::instance()->load(getSettingsFileName());
+        AppConfig::instance()->setValue(QStringLiteral("editimage/brushsize"), 3);
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+        QVERIFY(m_folder.isValid());
+    }
+
+    void init()
+    {
+        m_path = m_folder.filePath(QStringLiteral("offline.gmd"));
+        QFile::remove(m_path);
+        QVERIFY(QFile::copy(
+            TestSupport::dataPath(QStringLiteral("document/offline_fullscan.gmd")), m_path));
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void gridFollowsTheSessionType()
+    {
+        DataFile environment;
+        QVERIFY(
+            environment.load(TestSupport::dataPath(QStringLiteral("document/environment.gmd"))));
+        EditOfflineExpDialog refused;
+        QVERIFY(!refused.load(environment));
+
+        DataFile full;
+        QVERIFY(full.load(m_path));
+        EditOfflineExpDialog fullScan;
+        QVERIFY(fullScan.load(full));
+        QCOMPARE(fullScan.fingersGrid()->count(), 10);
+        QVERIFY(!saveButton(&fullScan)->isEnabled());
+
+        // A one-finger series of five pictures: five panels in one scrolling row.
+        QStringList records = full.offlineDataString().split(QLatin1String(Splitter));
+        records = records.mid(0, 6);
+        DataFile oneFinger;
+        QVERIFY(oneFinger.load(m_path));
+        oneFinger.setExpType(ExperimentTypes::ONEFINGER_SCAN);
+        oneFinger.setOfflineDataString(records.join(QLatin1String(Splitter)));
+        EditOfflineExpDialog series;
+        QVERIFY(series.load(oneFinger));
+        QCOMPARE(series.fingersGrid()->count(), 5);
+        QVERIFY(series.fingersGrid()->getScroll());
+    }
+
+    void editedPictureIsSaved()
+    {
+        DataFile file;
+        QVERIFY(file.load(m_path));
+        const QString original = file.offlineDataString();
+        EditOfflineExpDialog dialog;
+        QVERIFY(dialog.load(file));
+        FingerPanel* panel = dialog.fingersGrid()->getPanel(0);
+        const QImage before = panel->getOriginalImage();
+
+        // Cancelled: nothing changes.
+        whenModal<EditImageWindow>([](EditImageWindow* editor) { editor->reject(); });
+        emit panel->clicked(panel->finger());
+        QVERIFY(!saveButton(&dialog)->isEnabled());
+        QCOMPARE(dialog.fingersGrid()->saveToOfflineString(), original);
+
+        whenModal<EditImageWindow>(paintAndSave);
+        emit panel->clicked(panel->finger());
+        QVERIFY(saveButton(&dialog)->isEnabled());
+        const QImage after = panel->getOriginalImage();
+        QVERIFY(after != before);
+        QVERIFY(dialog.save(file));
+
+        DataFile reread;
+        QVERIFY(reread.load(m_path));
+        QVERIFY(reread.isOffline());
+        QVERIFY(reread.offlineDataString() != original);
+        EditOfflineExpDialog again;
+        QVERIFY(again.load(reread));
+        QCOMPARE(again.fingersGrid()->getPanel(0)->getOriginalImage(), after);
+        QCOMPARE(again.fingersGrid()->getPanel(1)->getOriginalImage(),
+            dialog.fingersGrid()->getPanel(1)->getOriginalImage());
+    }
+
+    void uploadPanelEditorRefusesOtherTypes()
+    {
+        const OfflineEditorFactory factory = EditOfflineExpDialog::editorFactory();
+        std::unique_ptr<OfflineSessionEditor> editor = factory(nullptr);
+        DataFile environment;
+        QVERIFY(
+            environment.load(TestSupport::dataPath(QStringLiteral("document/environment.gmd"))));
+        QVERIFY(!editor->load(environment));
+        DataFile full;
+        QVERIFY(full.load(m_path));
+        QVERIFY(editor->load(full));
+        whenModal<EditOfflineExpDialog>([](EditOfflineExpDialog* dialog) { dialog->reject(); });
+        QVERIFY(!editor->exec());
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+};
+
+GLIMORA_TEST_MAIN(TestEditOfflineExpDialog)
+#include "tst_editofflineexpdialog.moc"

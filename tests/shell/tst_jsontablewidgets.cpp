@@ -1,0 +1,200 @@
+#include "lists/cardsjsonmodel.h"
+#include "shell/jsontablewidgets.h"
+#include "shelltestsupport.h"
+#include "widgets/informationlabel.h"
+
+#include <QAction>
+#include <QHelpEvent>
+#include <QToolTip>
+
+using namespace ListsTestSupport;
+using namespace ShellTestSupport;
+
+namespace {
+const char* const GetCards = "cards_getCards";
+
+QJsonObject emptyPage(int total)
+{
+    return QJsonObject {{QStringLiteral("cardslist"), QJsonArray()},
+        {QStringLiteral("total"), total}, {QStringLiteral("alphabet"), QString()}};
+}
+
+// A table over the card model, shown so that its page holds every card.
+struct Table
+{
+    CardsJSONModel model;
+    JSONTableView view {&model};
+
+    bool show(QSize size = QSize(300, 400)) { return showLoaded(view, model, size); }
+};
+} // namespace
+
+class TestJsonTableWidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        tolerateWindowNoise();
+        QVERIFY(start(m_service));
+    }
+
+    void init()
+    {
+        m_service.lists().clear();
+        for (const char* name : {"Adams", "Baker", "Clark", "Dunn", "Evans"})
+            m_service.lists().addCard(QLatin1String(name));
+        m_service.clearRequests();
+    }
+
+    void cleanupTestCase() { stop(); }
+
+    void pageSizeFollowsTheHeight()
+    {
+        Table table;
+        QVERIFY(table.show(QSize(300, 200)));
+        const int rowHeight = table.view.verticalSize();
+        QVERIFY(rowHeight >= 22);
+        QCOMPARE(table.model.getNumLines(), table.view.viewport()->height() / rowHeight);
+
+        // Shorter than one row: the page size stays.
+        const int before = table.model.getNumLines();
+        table.view.resize(300, rowHeight / 2);
+        QTest::qWait(150);
+        QCOMPARE(table.model.getNumLines(), before);
+
+        table.view.resize(300, 600);
+        QTRY_COMPARE(table.model.getNumLines(), table.view.viewport()->height() / rowHeight);
+    }
+
+    void bannerShowsWaitingAndErrors()
+    {
+        Table table;
+        QVERIFY(table.show());
+        InformationLabel* banner = table.view.banner();
+        QVERIFY(banner->isHidden());
+
+        m_service.addReply(GetCards, FakeReply::ofError(-32000, QStringLiteral("down")));
+        table.model.refreshData();
+        QVERIFY(banner->isVisible());
+        QCOMPARE(banner->text(), QStringLiteral("Please wait..."));
+        QVERIFY(settle(table.model));
+        // The error stays over the old rows.
+        QVERIFY(banner->isVisible());
+        QCOMPARE(banner->text(), table.model.loadingErrorString());
+        QVERIFY(!banner->text().isEmpty());
+        QCOMPARE(table.model.rowCount(), 5);
+
+        table.model.refreshData();
+        QCOMPARE(banner->text(), QStringLiteral("Please wait..."));
+        QVERIFY(settle(table.model));
+        QVERIFY(banner->isHidden());
+    }
+
+    void keepsTheSelection_data()
+    {
+        QTest::addColumn<int>("selectRow");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("expectedRow");
+        QTest::addColumn<QString>("expectedName");
+        QTest::newRow("same record after a reload") << 2 << "reload" << 2 << "Clark";
+        QTest::newRow("record moved by a new one") << 2 << "add before" << 3 << "Clark";
+        QTest::newRow("gone record keeps the row") << 2 << "delete" << 2 << "Dunn";
+        QTest::newRow("gone last record gives the new last row") << 4 << "delete" << 3 << "Dunn";
+        QTest::newRow("first row after refreshToFirstRow") << 3 << "to first" << 0 << "Adams";
+    }
+
+    void keepsTheSelection()
+    {
+        QFETCH(int, selectRow);
+        QFETCH(QString, action);
+        QFETCH(int, expectedRow);
+        QFETCH(QString, expectedName);
+        Table table;
+        table.model.setSortColumn(QStringLiteral("name"));
+        QVERIFY(table.show());
+        table.view.selectRow(selectRow);
+        const int id = table.view.currentId();
+        if (action == QLatin1String("reload")) {
+            table.model.refreshData();
+        } else if (action == QLatin1String("add before")) {
+            m_service.lists().addCard(QStringLiteral("Abbot"));
+            table.model.refreshData();
+        } else if (action == QLatin1String("delete")) {
+            table.model.remove(id);
+        } else {
+            table.view.refreshToFirstRow();
+        }
+        QVERIFY(settle(table.model));
+        QCOMPARE(table.view.currentRow(), expectedRow);
+        QCOMPARE(table.model.getItemByRow(expectedRow)->property("name").toString(), expectedName);
+        QCOMPARE(table.view.selectedRows(), QVector<int> {expectedRow});
+    }
+
+    void emptyPageIsReloadedOncePerRequest()
+    {
+        Table table;
+        QVERIFY(table.show());
+        m_service.clearRequests();
+        // The service keeps counting cards its pages no longer hold.
+        for (int i = 0; i < 3; ++i)
+            m_service.addReply(GetCards, FakeReply::ofResult(emptyPage(5)));
+        table.model.refreshData();
+        QVERIFY(settle(table.model));
+        QTest::qWait(100);
+        QCOMPARE(m_service.calls(GetCards).size(), 2);
+        QCOMPARE(table.model.rowCount(), 0);
+
+        // A new request may reload once more, and then gets the real page.
+        table.model.refreshData();
+        QVERIFY(settle(table.model));
+        QTRY_COMPARE(table.model.rowCount(), 5);
+        QCOMPARE(m_service.calls(GetCards).size(), 4);
+    }
+
+    void navigationFollowsThePages()
+    {
+        CardsJSONModel model;
+        auto* view = new JSONTableView(&model);
+        JSONTableWidget widget(&model, view);
+        QVERIFY(showLoaded(widget, model, QSize(300, 400)));
+        QVERIFY(!widget.previousAction()->isEnabled());
+        QVERIFY(!widget.nextAction()->isEnabled());
+        QVERIFY(widget.refreshAction()->isEnabled());
+
+        model.setNumLines(2);
+        QVERIFY(settle(model));
+        QCOMPARE(model.getTotalPages(), 3);
+        QVERIFY(!widget.previousAction()->isEnabled());
+        QVERIFY(widget.nextAction()->isEnabled());
+        widget.nextAction()->trigger();
+        QVERIFY(settle(model));
+        QCOMPARE(model.getPageNum(), 2);
+        QVERIFY(widget.previousAction()->isEnabled());
+        QVERIFY(widget.nextAction()->isEnabled());
+        QVERIFY(widget.refreshAction()->isEnabled());
+    }
+
+    void toolTipsShowNamesAsText()
+    {
+        const int id = m_service.lists().addCard(QStringLiteral("<b>Zed</b>"));
+        Table table;
+        QVERIFY(table.show());
+        const int row = table.model.getRowById(id);
+        QVERIFY(row >= 0);
+        const QRect cell = table.view.visualRect(table.model.index(row, 1));
+        const QPoint pos = cell.center();
+        QHelpEvent event(QEvent::ToolTip, pos, table.view.viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(table.view.viewport(), &event);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().contains(QStringLiteral("&lt;b&gt;Zed&lt;/b&gt;")));
+        QToolTip::hideText();
+    }
+
+private:
+    FakeService m_service;
+};
+
+GLIMORA_TEST_MAIN(TestJsonTableWidgets)
+#include "tst_jsontablewidgets.moc"

@@ -1,0 +1,533 @@
+#include "app/appconfig.h"
+#include "app/utilsgui.h"
+#include "lists/cardsjsonmodel.h"
+#include "lists/explistmodel.h"
+#include "lists/labeljsonmodel.h"
+#include "modalwatcher.h"
+#include "reports/smalltexteditorwidget.h"
+#include "shell/cardlabelsdialog.h"
+#include "shell/cardlistwidget.h"
+#include "shell/explastwidget.h"
+#include "shell/explistcontainer.h"
+#include "shell/exprecvwidget.h"
+#include "shelltestsupport.h"
+#include "tools/calcscriptwindow.h"
+#include "widgets/datefilterpopup.h"
+
+#include <QClipboard>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace ListsTestSupport;
+using namespace ShellTestSupport;
+
+namespace {
+const char* const SendExp = "exp_sendExp";
+const char* const MoveExp = "exp_moveExp";
+const qint64 March = 1710244800; // 2024-03-12 12:00 UTC
+
+// The per-card list of a card, beside its card list.
+struct CardPage
+{
+    CardListWidget cards {true};
+    ExpListWidget sessions {&cards};
+
+    bool show(int cardId)
+    {
+        qobject_cast<ExpListModel*>(sessions.model)->setCardId(cardId);
+        return showLoaded(sessions, *sessions.model);
+    }
+    ExpListContainer* container() const { return sessions.container; }
+};
+
+QAction* typeEntry(QMenu* menu, int type)
+{
+    for (QAction* action : menu->actions()) {
+        if (!action->menu() && action->data().toInt() == type)
+            return action;
+    }
+    return nullptr;
+}
+
+QMimeData* idsData(const QVector<qint32>& ids)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (qint32 id : ids)
+        stream << id;
+    auto* data = new QMimeData();
+    data->setData(QStringLiteral("application/jsondata.list"), bytes);
+    return data;
+}
+
+// Answers the send dialog with the login (and keeps its preselected text), then the result box.
+void answerSend(const QString& login, QString* preselected, QStringList* boxes)
+{
+    whenModal<QInputDialog>([login, preselected](QInputDialog* dialog) {
+        *preselected = dialog->textValue();
+        dialog->setTextValue(login);
+        dialog->accept();
+    });
+    whenModal<QMessageBox>([boxes](QMessageBox* box) {
+        *boxes << box->text();
+        box->accept();
+    });
+}
+
+void selectRows(JSONTableView* table, const QVector<int>& rows)
+{
+    table->clearSelection();
+    for (int row : rows) {
+        table->selectionModel()->setCurrentIndex(
+            table->model()->index(row, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+} // namespace
+
+class TestSessionLists : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        tolerateWindowNoise();
+        QVERIFY(start(m_service));
+        qRegisterMetaType<QAction*>();
+        m_service.addAccount(QStringLiteral("olga"), QStringLiteral("pw"), QJsonObject());
+        m_service.lists().accountExists
+            = [](const QString& login) { return login == QLatin1String("olga"); };
+    }
+
+    void init()
+    {
+        useAccount(true);
+        QApplication::clipboard()->clear();
+        AppConfig::instance()->remove(QStringLiteral("sendlogins"));
+        FakeLists& lists = m_service.lists();
+        lists.clear();
+        m_anna = lists.addCard(QStringLiteral("Anna"));
+        m_boris = lists.addCard(QStringLiteral("Boris"));
+        m_sessions.clear();
+        for (int i = 0; i < 3; ++i) {
+            m_sessions << lists.addSession(
+                m_anna, i == 1 ? 1 : 2, March + i * 86400, 600, QStringLiteral("note %1").arg(i));
+        }
+        m_borisSession = lists.addSession(m_boris, 2, March - 86400);
+        lists.addReceived(
+            QStringLiteral("demo"), QStringLiteral("olga"), QStringLiteral("Petra"), 2, March);
+        m_service.clearRequests();
+    }
+
+    void cleanupTestCase() { stop(); }
+
+    void rowSplit_data()
+    {
+        QTest::addColumn<int>("x2");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QRect>("leading");
+        QTest::addColumn<QRect>("trailing");
+        QTest::newRow("narrow: the middle")
+            << 99 << int(Qt::LeftToRight) << QRect(QPoint(0, 0), QPoint(49, 9))
+            << QRect(QPoint(49, 0), QPoint(99, 9));
+        QTest::newRow("wide: 170 for the time")
+            << 499 << int(Qt::LeftToRight) << QRect(QPoint(0, 0), QPoint(330, 9))
+            << QRect(QPoint(330, 0), QPoint(499, 9));
+        QTest::newRow("right to left")
+            << 499 << int(Qt::RightToLeft) << QRect(QPoint(169, 0), QPoint(499, 9))
+            << QRect(QPoint(0, 0), QPoint(169, 9));
+    }
+
+    void rowSplit()
+    {
+        QFETCH(int, x2);
+        QFETCH(int, direction);
+        QFETCH(QRect, leading);
+        QFETCH(QRect, trailing);
+        const SessionRowParts parts = splitSessionRow(0, x2, 0, 9, Qt::LayoutDirection(direction));
+        QCOMPARE(parts.leading, leading);
+        QCOMPARE(parts.trailing, trailing);
+    }
+
+    void perCardTableShowsNewestFirst()
+    {
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        JSONTableView* table = page.sessions.table;
+        QCOMPARE(page.sessions.model->getIdByRow(0), m_sessions.last());
+        QVERIFY(table->isColumnHidden(0));
+        QVERIFY(!table->isColumnHidden(1));
+        QVERIFY(table->isColumnHidden(2));
+        QVERIFY(page.container()->searchPanel()->isHidden());
+    }
+
+    void filtersTravelWithTheListRequest()
+    {
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        ExpListContainer* container = page.container();
+        QAction* byType = container->action("actionFilterByType");
+        QAction* byDate = container->action("actionFilterByDate");
+
+        QVERIFY(typeEntry(container->typeFilterMenu(), 2));
+        typeEntry(container->typeFilterMenu(), 2)->trigger();
+        QVERIFY(settle(*page.sessions.model));
+        QVERIFY(byType->isChecked());
+        QCOMPARE(sent(m_service, "exp_getExpList").last().value("typefilter").toInt(), 2);
+        QCOMPARE(page.sessions.model->rowCount(), 2);
+        typeEntry(container->typeFilterMenu(), -1)->trigger();
+        QVERIFY(settle(*page.sessions.model));
+        QVERIFY(!byType->isChecked());
+        QCOMPARE(page.sessions.model->rowCount(), 3);
+
+        emit container->dateFilterPopup()->applyFilter(2024, 3, 13);
+        QVERIFY(settle(*page.sessions.model));
+        QVERIFY(byDate->isChecked());
+        QVERIFY(sent(m_service, "exp_getExpList")
+                    .last()
+                    .value("ymdfilter")
+                    .toString()
+                    .startsWith(QStringLiteral("2024|03|13|")));
+        QCOMPARE(page.sessions.model->rowCount(), 1);
+        emit container->dateFilterPopup()->applyFilter(0, 0, 0);
+        QVERIFY(settle(*page.sessions.model));
+        QVERIFY(!byDate->isChecked());
+        QCOMPARE(sent(m_service, "exp_getExpList").last().value("ymdfilter").toString(), QString());
+
+        // A label filter never checks the type button.
+        const int red = m_service.lists().addLabel(true, QStringLiteral("Red"), 0xff0000);
+        container->labelModel()->refreshData();
+        QVERIFY(settle(*container->labelModel()));
+        emit container->labelFilterMenu()->aboutToShow();
+        QVERIFY(typeEntry(container->labelFilterMenu(), red));
+        typeEntry(container->labelFilterMenu(), red)->trigger();
+        QVERIFY(settle(*page.sessions.model));
+        QCOMPARE(sent(m_service, "exp_getExpList").last().value("labelfilter").toString(),
+            QString::number(red));
+        QVERIFY(!byType->isChecked());
+    }
+
+    void notesAreSavedEvenUnchanged()
+    {
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        ExpListContainer* container = page.container();
+        page.sessions.table->selectRow(2);
+        QCOMPARE(toPlainText(container->noteEditor()->text()), QStringLiteral("note 0"));
+        QVERIFY(container->saveNoteButton()->isEnabled());
+        container->saveNoteButton()->click();
+        container->noteEditor()->setText(QStringLiteral("<b>better</b> note"));
+        container->saveNoteButton()->click();
+        QVERIFY(settle(*page.sessions.model));
+        const QList<QJsonObject> edits = sent(m_service, "exp_editExp");
+        QCOMPARE(edits.size(), 2);
+        QCOMPARE(edits.at(0).value("expid").toInt(), m_sessions.first());
+        QCOMPARE(toPlainText(edits.at(0).value("comments").toString()), QStringLiteral("note 0"));
+        QVERIFY(edits.at(1).value("comments").toString().contains(QStringLiteral("better")));
+    }
+
+    void withoutRightsEverythingIsReadOnly()
+    {
+        useAccount(false);
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        ExpListContainer* container = page.container();
+        page.sessions.table->selectRow(0);
+        for (const char* name : {"actionSend", "actionDelete", "actionCut", "actionExpLabel"})
+            QVERIFY2(!container->action(name)->isEnabled(), name);
+        QVERIFY(!container->noteEditor()->isEnabled());
+        QVERIFY(!container->saveNoteButton()->isEnabled());
+    }
+
+    void cutAndPasteMoveOnlyListedSessions()
+    {
+        CardPage annas;
+        QVERIFY(annas.show(m_anna));
+        selectRows(annas.sessions.table, {0, 1});
+        annas.container()->action("actionCut")->trigger();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QCOMPARE(annas.sessions.model->getIdListFromMimeData(data),
+            (QVector<int> {m_sessions.at(2), m_sessions.at(1)}));
+
+        // Boris's list pastes; a stale id on the clipboard is not sent.
+        CardPage boris;
+        QVERIFY(boris.show(m_boris));
+        QApplication::clipboard()->setMimeData(idsData({qint32(m_sessions.at(2)), 9999}));
+        const QVector<ExpModel*> loaded {annas.sessions.expModel(), boris.sessions.expModel()};
+        boris.container()->setSessionLookup([loaded](int id) {
+            for (const ExpModel* model : loaded) {
+                if (model->itemExists(id))
+                    return true;
+            }
+            return false;
+        });
+        boris.container()->prepareContextMenu();
+        QVERIFY(boris.container()->action("actionPaste")->isEnabled());
+        QSignalSpy changed(&boris.sessions, &ExpListWidgetBase::dataChanged);
+        boris.container()->action("actionPaste")->trigger();
+        QVERIFY(settle(*boris.sessions.model));
+        const QList<QJsonObject> moves = sent(m_service, MoveExp);
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.first().value("expid").toInt(), m_sessions.at(2));
+        QCOMPARE(moves.first().value("destcardid").toInt(), m_boris);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(m_service.lists().session(m_sessions.at(2))->cardId, m_boris);
+        boris.container()->prepareContextMenu();
+        QVERIFY(!boris.container()->action("actionPaste")->isEnabled());
+
+        // The recent list has no card to paste into.
+        ExpLastWidget recent;
+        QVERIFY(showLoaded(recent, *recent.model));
+        QApplication::clipboard()->setMimeData(idsData({qint32(m_sessions.at(0))}));
+        recent.container->prepareContextMenu();
+        QVERIFY(!recent.container->action("actionPaste")->isEnabled());
+    }
+
+    void draggedSessionsMoveToTheCard()
+    {
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        QVERIFY(showLoaded(page.cards, *page.cards.cardsModel));
+        page.sessions.enableDragAndDrop(true, QAbstractItemView::DragOnly);
+        QVERIFY(page.sessions.table->dragEnabled());
+        QCOMPARE(page.sessions.table->dragDropMode(), QAbstractItemView::DragOnly);
+        page.sessions.expModel()->moveExperiment(0, 0);
+        QVERIFY(settle(*page.sessions.model));
+        m_service.clearRequests();
+
+        // What the table drags and what the card table does with the drop.
+        selectRows(page.sessions.table, {1});
+        std::unique_ptr<QMimeData> data(page.sessions.model->mimeData(
+            page.sessions.table->selectionModel()->selectedIndexes()));
+        QObject::connect(page.cards.cardsModel, &JSONModel::dropped, &page.sessions,
+            &ExpListWidgetBase::moveExperiment);
+        const QModelIndex target
+            = page.cards.cardsModel->index(page.cards.cardsModel->getRowById(m_boris), 1);
+        QVERIFY(page.cards.cardsModel->dropMimeData(data.get(), Qt::MoveAction, -1, -1, target));
+        QVERIFY(settle(*page.sessions.model));
+        const QList<QJsonObject> moves = sent(m_service, MoveExp);
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.first().value("expid").toInt(), m_sessions.at(1));
+        QCOMPARE(moves.first().value("destcardid").toInt(), m_boris);
+    }
+
+    void sending_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<int>("calls");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("all sent") << QList<int> {0, 0, 0} << 3 << "Experiment has been sent."
+                                  << true;
+        QTest::newRow("second already sent")
+            << QList<int> {0, 20} << 2 << "Error sending experiment. Experiment already sent."
+            << false;
+        QTest::newRow("invalid login")
+            << QList<int> {10} << 1 << "Error sending experiment. Invalid login." << false;
+        // An answer that is no result code is no confirmation.
+        QTest::newRow("unexpected answer")
+            << QList<int> {-2} << 1 << "Error sending experiment." << false;
+    }
+
+    void sending()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(int, calls);
+        QFETCH(QString, box);
+        QFETCH(bool, remembered);
+        for (int answer : answers) {
+            m_service.addReply(QLatin1String(SendExp),
+                answer == -2 ? FakeReply::ofResult(QJsonObject {{"sent", true}})
+                             : FakeReply::ofResult(answer));
+        }
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        selectRows(page.sessions.table, {0, 1, 2});
+        QString preselected;
+        QStringList boxes;
+        answerSend(QStringLiteral("olga"), &preselected, &boxes);
+        page.container()->on_actionSend_triggered();
+        QTRY_COMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first(), box);
+        QCOMPARE(sent(m_service, SendExp).size(), calls);
+        QCOMPARE(
+            sent(m_service, SendExp).first().value("sendlogin").toString(), QStringLiteral("olga"));
+        QVERIFY(page.container()->isEnabled());
+        AppConfig::instance()->beginGroup(QStringLiteral("sendlogins"));
+        const QStringList logins = AppConfig::instance()->childKeys();
+        AppConfig::instance()->endGroup();
+        QCOMPARE(logins, remembered ? QStringList {"olga"} : QStringList());
+        QCOMPARE(page.container()->lastSendLogin(), remembered ? "olga" : QString());
+        if (!remembered)
+            return;
+
+        // The next dialog offers the login sent to last; sending again adds no second key.
+        m_service.clearRequests();
+        selectRows(page.sessions.table, {0});
+        answerSend(QStringLiteral("olga"), &preselected, &boxes);
+        page.container()->on_actionSend_triggered();
+        QTRY_COMPARE(boxes.size(), 2);
+        QCOMPARE(preselected, QStringLiteral("olga"));
+        AppConfig::instance()->beginGroup(QStringLiteral("sendlogins"));
+        QCOMPARE(AppConfig::instance()->childKeys(), QStringList {"olga"});
+        AppConfig::instance()->endGroup();
+    }
+
+    void sendingIsNotEnteredTwice()
+    {
+        CardPage annas;
+        QVERIFY(annas.show(m_anna));
+        CardPage boris;
+        QVERIFY(boris.show(m_boris));
+        m_service.setAnswerDelay(300);
+        QString preselected;
+        QStringList boxes;
+        answerSend(QStringLiteral("olga"), &preselected, &boxes);
+        bool secondDialog = false;
+        QTimer::singleShot(150, this, [&boris, &secondDialog] {
+            // The first send waits for the service: a second one would nest its loop.
+            whenModal<QInputDialog>(
+                [&secondDialog](QInputDialog* dialog) {
+                    secondDialog = true;
+                    dialog->reject();
+                },
+                500);
+            boris.container()->on_actionSend_triggered();
+        });
+        annas.container()->on_actionSend_triggered();
+        m_service.setAnswerDelay(0);
+        QTRY_COMPARE(boxes, QStringList {"Experiment has been sent."});
+        QTest::qWait(600);
+        QVERIFY(!secondDialog);
+        QCOMPARE(sent(m_service, SendExp).size(), 1);
+    }
+
+    void deleteActsOnTheCurrentRowOnly()
+    {
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        selectRows(page.sessions.table, {0, 1});
+        QCOMPARE(page.sessions.table->currentRow(), 1);
+        QSignalSpy changed(&page.sessions, &ExpListWidgetBase::dataChanged);
+        QSignalSpy listed(&page.sessions, &ExpListWidgetBase::listChanged);
+        QStringList order;
+        connect(&page.sessions, &ExpListWidgetBase::dataChanged, this,
+            [&order] { order << QStringLiteral("data"); });
+        connect(&page.sessions, &ExpListWidgetBase::listChanged, this,
+            [&order] { order << QStringLiteral("list"); });
+        whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        page.container()->on_actionDelete_triggered();
+        QVERIFY(settle(*page.sessions.model));
+        const QList<QJsonObject> deletes = sent(m_service, "exp_deleteExp");
+        QCOMPARE(deletes.size(), 1);
+        QCOMPARE(deletes.first().value("expid").toInt(), m_sessions.at(1));
+        // The Delete ends with data then list; the page reload adds a list.
+        QCOMPARE(order.mid(0, 2), (QStringList {"data", "list"}));
+        QVERIFY(!order.mid(2).contains(QStringLiteral("data")));
+    }
+
+    void requestsBecomeListSignals_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QStringList>("signalsSeen");
+        QTest::newRow("list") << int(JSONRequest::List) << false << QStringList {"list"};
+        QTest::newRow("edit") << int(JSONRequest::Edit) << false << QStringList {"data"};
+        QTest::newRow("failed delete")
+            << int(JSONRequest::Delete) << true << QStringList {"data", "list"};
+        QTest::newRow("move") << int(JSONRequest::Move) << false << QStringList {"data"};
+        QTest::newRow("find") << int(JSONRequest::Find) << false << QStringList();
+    }
+
+    void requestsBecomeListSignals()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, failed);
+        QFETCH(QStringList, signalsSeen);
+        ExpRecvWidget received;
+        QStringList order;
+        connect(&received, &ExpListWidgetBase::dataChanged, this,
+            [&order] { order << QStringLiteral("data"); });
+        connect(&received, &ExpListWidgetBase::listChanged, this,
+            [&order] { order << QStringLiteral("list"); });
+        received.endLoading(failed, QString(), JSONRequest::JSONRequestType(type));
+        QCOMPARE(order, signalsSeen);
+    }
+
+    void compareHandsOverThePerson()
+    {
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        QSignalSpy compare(&page.sessions, &ExpListWidgetBase::compareClicked);
+        page.container()->compareAction()->trigger();
+        QCOMPARE(compare.size(), 0);
+        QVERIFY(showLoaded(page.cards, *page.cards.cardsModel));
+        page.cards.cardsTable->selectRow(page.cards.cardsModel->getRowById(m_anna));
+        selectRows(page.sessions.table, {0, 2});
+        page.container()->compareAction()->trigger();
+        QCOMPARE(compare.size(), 1);
+        const auto card = compare.first().at(2).value<QSharedPointer<CardItem>>();
+        QCOMPARE(card->id(), m_anna);
+        const auto items = compare.first().at(3).value<QVector<QSharedPointer<ExpItem>>>();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(compare.first().at(0).value<QWidget*>(), page.container()->compareButton());
+
+        ExpLastWidget recent;
+        QVERIFY(showLoaded(recent, *recent.model));
+        QSignalSpy recentCompare(&recent, &ExpListWidgetBase::compareClicked);
+        recent.container->compareAction()->trigger();
+        QCOMPARE(recentCompare.size(), 1);
+        QCOMPARE(recentCompare.first().at(2).value<QSharedPointer<CardItem>>()->id(), -1);
+    }
+
+    void ctrlCOpensTheScriptWindow()
+    {
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        QAction* calc = page.container()->action("actionCalcScript");
+        QCOMPARE(calc->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        page.sessions.table->clearSelection();
+        calc->trigger();
+        QVERIFY(page.container()->findChildren<CalcScriptWindow*>().isEmpty());
+        selectRows(page.sessions.table, {0, 1});
+        calc->trigger();
+        const auto windows = page.container()->findChildren<CalcScriptWindow*>();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.first()->isWindow());
+        windows.first()->close();
+    }
+
+    void labelEditorAnnouncesChanges()
+    {
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        QSignalSpy changed(page.container(), &ExpListContainer::labelListChanged);
+        page.container()->labelModel()->refreshData();
+        QVERIFY(settle(*page.container()->labelModel()));
+        QAction* edit = nullptr;
+        for (QAction* action : page.container()->labelMenu()->actions()) {
+            if (action->data().toInt() == -100)
+                edit = action;
+        }
+        QVERIFY(edit);
+        whenModal<cardLabelsDialog>([](cardLabelsDialog* dialog) { dialog->reject(); });
+        edit->trigger();
+        QCOMPARE(changed.size(), 1);
+    }
+
+private:
+    FakeService m_service;
+    int m_anna = 0;
+    int m_boris = 0;
+    QList<int> m_sessions;
+    int m_borisSession = 0;
+};
+
+GLIMORA_TEST_MAIN(TestSessionLists)
+#include "tst_sessionlists.moc"
