@@ -163,6 +163,15 @@ int FakeLists::addSession(
     return session.id;
 }
 
+int FakeLists::addSessionWithId(int id, int cardId, int exptype, qint64 dt)
+{
+    const int given = addSession(cardId, exptype, dt);
+    if (id <= 0 || session(id))
+        return given;
+    m_sessions.last().id = id;
+    return id;
+}
+
 int FakeLists::addReceived(const QString& recipient, const QString& fromLogin,
     const QString& personName, int exptype, qint64 dt)
 {

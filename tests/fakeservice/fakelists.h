@@ -56,6 +56,8 @@ public:
         const QString& comments = QString());
     int addSession(int cardId, int exptype, qint64 dt, int length = 0,
         const QString& comments = QString(), int label = 0);
+    // A session with the id the service gave it when it started (a new id when taken).
+    int addSessionWithId(int id, int cardId, int exptype, qint64 dt);
     // A session that fromLogin sent to the recipient account.
     int addReceived(const QString& recipient, const QString& fromLogin, const QString& personName,
         int exptype, qint64 dt);

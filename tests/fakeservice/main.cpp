@@ -57,6 +57,9 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
     for (const QString& name : {QStringLiteral("Karl Weber"), QStringLiteral("Kim Lee"),
              QStringLiteral("Olga Petrova"), QStringLiteral("Zoe Martin")})
         lists.addCard(name);
+    QFile fullScan(folder + QStringLiteral("/fullscan.gmd"));
+    if (fullScan.open(QIODevice::ReadOnly))
+        service.setComputedDocument(fullScan.readAll());
     const int received = lists.addReceived(login, QStringLiteral("colleague"),
         QStringLiteral("Maria Lenz"), 2, QDateTime::currentSecsSinceEpoch() - 86400);
     service.setDocument(received, firstDocument);
