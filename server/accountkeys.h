@@ -34,6 +34,7 @@ inline constexpr char OptionBiorhythms[] = "biorthytms";
 inline constexpr char OptionProducts[] = "products";
 inline constexpr char OptionReport[] = "report";
 inline constexpr char OptionExportToCsv[] = "export_to_csv";
+inline constexpr char OptionNeurodynamic[] = "neurodynamic";
 inline constexpr char OptionShowFingerDeviceInfo[] = "show_finger_device_info";
 // "view" captions.
 inline constexpr char OptionAnalysisName[] = "analysis_name";

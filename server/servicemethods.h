@@ -26,6 +26,9 @@ inline constexpr char ExpMoveExp[] = "exp_moveExp";
 inline constexpr char ExpDeleteExp[] = "exp_deleteExp";
 inline constexpr char ExpSendExp[] = "exp_sendExp";
 
+// Parameter values of sessions (the tracker).
+inline constexpr char ExpGetParams[] = "exp_getParams";
+
 // Person cards.
 inline constexpr char CardsGetCards[] = "cards_getCards";
 inline constexpr char CardsGetCard[] = "cards_getCard";

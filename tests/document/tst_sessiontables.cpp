@@ -19,13 +19,6 @@ using ResultTest::fixture;
 using ResultTest::writeSession;
 
 namespace {
-QString readText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("<cannot read %1>").arg(path);
-    return QString::fromUtf8(file.readAll());
-}
 
 // Writes through a CSV writer into the test's home and returns the text written.
 QString exportText(const QString& name, const std::function<void(CSVFile&)>& write)
@@ -37,21 +30,7 @@ QString exportText(const QString& name, const std::function<void(CSVFile&)>& wri
     write(csv);
     if (!csv.close())
         return QStringLiteral("<cannot write %1>").arg(path);
-    return readText(path);
-}
-
-// Reports the first differing line, which QCOMPARE of two long texts does not show.
-QString firstDifference(const QString& actual, const QString& expected)
-{
-    const QStringList a = actual.split(QLatin1Char('\n'));
-    const QStringList e = expected.split(QLatin1Char('\n'));
-    for (int i = 0; i < std::max(a.size(), e.size()); ++i) {
-        if (a.value(i) != e.value(i))
-            return QStringLiteral("line %1:\n  actual   %2\n  expected %3")
-                .arg(i + 1)
-                .arg(a.value(i), e.value(i));
-    }
-    return QString();
+    return TestSupport::readText(path);
 }
 
 // Session records loaded from files; the list does not own them.
@@ -140,8 +119,8 @@ private slots:
                 QStringLiteral("Chakras"), false, true, true, fingers, true, false);
         });
         const QString wanted
-            = readText(TestSupport::dataPath(QStringLiteral("document/") + expected));
-        QVERIFY2(text == wanted, qPrintable(firstDifference(text, wanted)));
+            = TestSupport::readText(TestSupport::dataPath(QStringLiteral("document/") + expected));
+        QVERIFY2(text == wanted, qPrintable(TestSupport::firstDifference(text, wanted)));
     }
 
     void oneFingerExport_data()
@@ -167,8 +146,8 @@ private slots:
                 csv, sessions.list, sectors, parameters, false);
         });
         const QString wanted
-            = readText(TestSupport::dataPath(QStringLiteral("document/") + expected));
-        QVERIFY2(text == wanted, qPrintable(firstDifference(text, wanted)));
+            = TestSupport::readText(TestSupport::dataPath(QStringLiteral("document/") + expected));
+        QVERIFY2(text == wanted, qPrintable(TestSupport::firstDifference(text, wanted)));
     }
 
     void stressTestExports()

@@ -1,5 +1,6 @@
 #include "fakelists.h"
 
+#include "compare/comparekeys.h"
 #include "lists/listkeys.h"
 
 #include <QDateTime>
@@ -115,6 +116,14 @@ QJsonObject page(const QList<QJsonObject>& rows, const QJsonObject& params, cons
     for (int i = from; i < rows.size() && (limit <= 0 || i < from + limit); ++i)
         list.append(rows.at(i));
     return QJsonObject {{key(KeyErrorCode), 0}, {key(KeyTotal), rows.size()}, {key(listKey), list}};
+}
+
+// The service's filter of several kinds at once.
+bool typePasses(int filter, int type)
+{
+    if (filter == CompareKeys::TrackerTypeFilter)
+        return type == 2 || type == 4;
+    return filter == -1 || filter == type;
 }
 
 QString birthdayText(const QDate& date)
@@ -288,6 +297,8 @@ QJsonValue FakeLists::answer(
         return sendSession(params, login);
     if (method == QLatin1String("exp_uploadExperiment"))
         return uploadSession(params);
+    if (method == key(ServiceMethods::ExpGetParams))
+        return getParams(params);
     *found = false;
     return QJsonValue();
 }
@@ -556,7 +567,7 @@ QJsonValue FakeLists::getSessions(
             continue;
         if (kind == ListKind::CardSessions && session.cardId != cardId)
             continue;
-        if ((type != -1 && session.exptype != type) || !labelPasses(labels, session.label)
+        if (!typePasses(type, session.exptype) || !labelPasses(labels, session.label)
             || !datePasses(session.dt))
             continue;
         const QJsonObject row = sessionJson(session, kind);
@@ -568,6 +579,38 @@ QJsonValue FakeLists::getSessions(
     }
     sortRows(rows, params.value(key(KeyOrderField)).toString(), kind);
     return page(rows, params, KeyExpList);
+}
+
+void FakeLists::setSessionParams(int id, const QJsonObject& params)
+{
+    if (Session* session = findSession(id))
+        session->params = params;
+}
+
+// The requested paths of the listed sessions; a session without any of them is left out.
+QJsonValue FakeLists::getParams(const QJsonObject& params) const
+{
+    const QStringList ids = params.value(CompareKeys::key(CompareKeys::KeyIdList))
+                                .toString()
+                                .split(CompareKeys::key(CompareKeys::IdSeparator));
+    const QStringList paths = params.value(CompareKeys::key(CompareKeys::KeyParams))
+                                  .toString()
+                                  .split(CompareKeys::key(CompareKeys::ParamSeparator));
+    QJsonObject values;
+    for (const QString& text : ids) {
+        bool ok = false;
+        const Session* found = session(text.trimmed().toInt(&ok));
+        if (!ok || !found)
+            continue;
+        QJsonObject entry;
+        for (const QString& path : paths) {
+            if (found->params.contains(path))
+                entry.insert(path, found->params.value(path));
+        }
+        if (!entry.isEmpty())
+            values.insert(QString::number(found->id), entry);
+    }
+    return QJsonObject {{key(KeyErrorCode), 0}, {CompareKeys::key(CompareKeys::KeyValues), values}};
 }
 
 int FakeLists::editSession(const QJsonObject& fields)

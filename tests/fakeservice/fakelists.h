@@ -47,6 +47,8 @@ public:
         QString personName;
         int personSex = 0;
         QDate personBirthday;
+        // Result parameters by path, given by "exp_getParams".
+        QJsonObject params;
     };
 
     static constexpr int FirstSessionId = 5000;
@@ -61,6 +63,8 @@ public:
     // A session that fromLogin sent to the recipient account.
     int addReceived(const QString& recipient, const QString& fromLogin, const QString& personName,
         int exptype, qint64 dt);
+    // The result parameters (path to value) the service gives for a session.
+    void setSessionParams(int id, const QJsonObject& params);
     // Empties the lists; ids start again from the first.
     void clear();
 
@@ -97,6 +101,7 @@ private:
     int moveSession(const QJsonObject& params);
     int sendSession(const QJsonObject& params, const QString& login);
     int uploadSession(const QJsonObject& params);
+    QJsonValue getParams(const QJsonObject& params) const;
 
     QJsonObject cardJson(const Card& card) const;
     QJsonObject sessionJson(const Session& session, ListKind kind) const;

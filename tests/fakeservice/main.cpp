@@ -1,5 +1,7 @@
 // A stand-alone fake service for trying the program by hand: it serves the fixture account
 // and documents on 127.0.0.1. Point the program's "deployment/servicehost" setting at it.
+#include "compare/comparekeys.h"
+#include "document/analysisparams.h"
 #include "document/datafile.h"
 #include "fakeservice.h"
 
@@ -49,6 +51,12 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
         const int id
             = lists.addSession(cardId, int(session.expType()), session.created().toSecsSinceEpoch(),
                 session.expLength(), session.comments(), lists.sessions().isEmpty() ? checked : 0);
+        // The tracker's values of the sessions that have them.
+        const AnalysisParams* analysis = session.analysisParams();
+        if (analysis && analysis->loaded())
+            lists.setSessionParams(id,
+                QJsonObject {{CompareKeys::key(CompareKeys::EnergyPath), analysis->energy()},
+                    {CompareKeys::key(CompareKeys::StressPath), analysis->stress()}});
         const QByteArray bytes = file.readAll();
         service.setDocument(id, bytes);
         if (firstDocument.isEmpty())

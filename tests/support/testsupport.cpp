@@ -14,6 +14,7 @@
 
 #include <QtTest/private/qtestlog_p.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -110,6 +111,27 @@ QString dataPath(const QString& fileName)
 QString homePath()
 {
     return s_home ? s_home->path() : QString();
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<cannot read %1>").arg(path);
+    return QString::fromUtf8(file.readAll());
+}
+
+QString firstDifference(const QString& actual, const QString& expected)
+{
+    const QStringList a = actual.split(QLatin1Char('\n'));
+    const QStringList e = expected.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::max(a.size(), e.size()); ++i) {
+        if (a.value(i) != e.value(i))
+            return QStringLiteral("line %1:\n  actual   %2\n  expected %3")
+                .arg(i + 1)
+                .arg(a.value(i), e.value(i));
+    }
+    return QString();
 }
 
 QByteArray pngDeclaring(quint32 width, quint32 height)

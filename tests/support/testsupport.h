@@ -28,6 +28,11 @@ QString dataPath(const QString& fileName = QString());
 // The temporary home of this test process.
 QString homePath();
 
+// The whole text of a file in UTF-8; a note of the failure when it cannot be read.
+QString readText(const QString& path);
+// The first line in which two texts differ, shown both ways (a comparison of two long texts
+// does not show it); empty when they are equal.
+QString firstDifference(const QString& actual, const QString& expected);
 // The PNG of a small grey picture whose header declares width x height: a file of a few bytes
 // that claims a picture of any size.
 QByteArray pngDeclaring(quint32 width, quint32 height);

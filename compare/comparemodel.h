@@ -1,0 +1,35 @@
+#pragma once
+
+#include "lists/baselistmodel.h"
+
+// The sessions listed for comparison, of every type, each with its person. Columns: id,
+// name, creation time with length, type, the delete column, creation time in seconds and the
+// type as a number; the window shows name, time and the delete column.
+class CompareModel : public BaseListModel
+{
+    Q_OBJECT
+
+public:
+    enum Column {
+        IdColumn = 0,
+        NameColumn = 1,
+        CreatedLengthColumn = 2,
+        TypeColumn = 3,
+        DeleteColumn = 4,
+        DtColumn = 5,
+        ITypeColumn = 6,
+    };
+
+    explicit CompareModel(QObject* parent = nullptr);
+
+    QSharedPointer<BaseItem> createItem() const override;
+    QVariant getCustomData(const QSharedPointer<BaseItem>& item, int role) const override;
+    QVariant getDecoration(int row, int column) const override;
+
+    int createdLengthRole() const { return m_createdLengthRole; }
+    int itypeRole() const { return m_itypeRole; }
+
+private:
+    int m_createdLengthRole = 0;
+    int m_itypeRole = 0;
+};

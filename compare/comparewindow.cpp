@@ -1,0 +1,270 @@
+#include "compare/comparewindow.h"
+
+#include "app/thememanager.h"
+#include "compare/comparekeys.h"
+#include "compare/comparemodel.h"
+#include "compare/deletebuttondelegate.h"
+#include "document/fingerparam.h"
+#include "lists/carditem.h"
+#include "lists/compareitem.h"
+#include "lists/expitem.h"
+#include "lists/exptypesmodel.h"
+#include "server/contentsourcemanager.h"
+#include "server/downloadsource.h"
+#include "shell/nofocusdelegate.h"
+#include "ui_comparewindow.h"
+#include "widgets/iconsource.h"
+#include "widgets/toolbaractions.h"
+#include "widgets/widgethelpers.h"
+
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QSortFilterProxyModel>
+
+namespace {
+constexpr int DeleteColumnWidth = 20;
+// The types offered when the catalogue shows none, in this order.
+constexpr ExperimentTypes::Type FallbackTypes[]
+    = {ExperimentTypes::FULL_SCAN, ExperimentTypes::ENVIRONMENT_SCAN,
+        ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::ONEFINGER_SCAN};
+} // namespace
+
+CompareWindow::CompareWindow(QWidget* parent)
+    : QWidget(parent)
+    , ui(new Ui::CompareWindow)
+{
+    ui->setupUi(this);
+    ui->LoadingLabel->hide();
+    changeToolButtonsIconsSize(ui->TopViewWidget, largeToolIcons());
+    changeToolButtonsIconsSize(ui->EnTopWidget, largeToolIcons());
+
+    setupActions();
+
+    compareModel = new CompareModel(this);
+    connect(compareModel, &QAbstractItemModel::rowsInserted, this,
+        &CompareWindow::compareNumRowsChanged);
+    connect(compareModel, &QAbstractItemModel::rowsRemoved, this,
+        &CompareWindow::compareNumRowsChanged);
+    updateTableCompare();
+    connect(
+        ThemeManager::instance(), &ThemeManager::changed, this, &CompareWindow::updateTableCompare);
+
+    proxyModel = new QSortFilterProxyModel(this);
+    proxyModel->setSourceModel(compareModel);
+    // The type as a number, matched whole, picks the rows of the chosen type.
+    proxyModel->setFilterKeyColumn(CompareModel::TypeColumn);
+    proxyModel->setFilterRole(compareModel->itypeRole());
+    proxyModel->setDynamicSortFilter(true);
+    ui->tableView->setModel(proxyModel);
+    connect(
+        proxyModel, &QAbstractItemModel::rowsInserted, this, &CompareWindow::compareNumRowsChanged);
+    connect(
+        proxyModel, &QAbstractItemModel::rowsRemoved, this, &CompareWindow::compareNumRowsChanged);
+
+    for (int column : {CompareModel::IdColumn, CompareModel::TypeColumn, CompareModel::DtColumn,
+             CompareModel::ITypeColumn})
+        ui->tableView->hideColumn(column);
+    ui->tableView->sortByColumn(CompareModel::DtColumn, Qt::AscendingOrder);
+    ui->tableView->setItemDelegateForColumn(
+        CompareModel::NameColumn, new NoFocusDelegate(this, false));
+    ui->tableView->setItemDelegateForColumn(
+        CompareModel::CreatedLengthColumn, new NoFocusDelegate(this, false));
+    ui->tableView->setItemDelegateForColumn(CompareModel::DeleteColumn,
+        new DeleteButtonDelegate(CompareKeys::key(CompareKeys::DeleteIcon), this));
+    QHeaderView* rows = ui->tableView->verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QHeaderView* columns = ui->tableView->horizontalHeader();
+    columns->setSectionResizeMode(CompareModel::NameColumn, QHeaderView::Stretch);
+    columns->setSectionResizeMode(CompareModel::CreatedLengthColumn, QHeaderView::Stretch);
+    columns->setSectionResizeMode(CompareModel::DeleteColumn, QHeaderView::Fixed);
+    columns->resizeSection(CompareModel::DeleteColumn, DeleteColumnWidth);
+
+    ExpTypesModel* types = ExpTypesModel::instance();
+    if (types->rowCount() > 0) {
+        for (int row = 0; row < types->rowCount(); ++row) {
+            const QModelIndex index = types->index(row, 0);
+            ui->ExpTypeComboBox->addItem(index.data(Qt::DecorationRole).value<QIcon>(),
+                index.data(Qt::DisplayRole).toString(),
+                index.data(ExpTypesModel::TypeRole).toInt());
+        }
+    } else {
+        for (ExperimentTypes::Type type : FallbackTypes)
+            ui->ExpTypeComboBox->addItem(
+                IconSource::instance()->icon(type), types->getExpName(type), int(type));
+    }
+    ui->ExpTypeComboBox->setCurrentIndex(0);
+
+    emptyFinger = new FingerParam(this);
+    setupViews();
+
+    ui->stackedWidget->setCurrentWidget(ui->SelectExperiments);
+    ui->CompareButton->setEnabled(false);
+    ui->ClearAllButton->setEnabled(false);
+    updateChakrasView();
+}
+
+CompareWindow::~CompareWindow()
+{
+    qDeleteAll(dataFiles);
+    dataFiles.clear();
+    delete ui;
+}
+
+bool CompareWindow::canCompare(const ExpItem& exp)
+{
+    switch (exp.exptype()) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+    case ExperimentTypes::FULL_SCAN:
+    case ExperimentTypes::STRESSTEST_SCAN:
+    case ExperimentTypes::ONEFINGER_SCAN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CompareWindow::enableCompare(const QVector<QSharedPointer<ExpItem>>& exps)
+{
+    DownloadSource* documents = ContentSourceManager::instance()->getDownloadSource(
+        ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    for (const QSharedPointer<ExpItem>& exp : exps) {
+        if (!exp || !canCompare(*exp) || !documents || !documents->exists(exp->id()))
+            return false;
+    }
+    return true;
+}
+
+void CompareWindow::addToCompare(
+    const QSharedPointer<CardItem>& card, const QSharedPointer<ExpItem>& exp)
+{
+    if (!exp)
+        return;
+    if (m_loading) {
+        pendingHandOvers.append({card, exp, false});
+        return;
+    }
+    if (!canCompare(*exp) || compareModel->itemExists(exp->id()))
+        return;
+    QSharedPointer<CompareItem> item(new CompareItem());
+    item->assign(card, exp);
+    compareModel->appendItem(item);
+    if (currentCompareExpType() != int(item->type())) {
+        const int entry = findIndexForComboData(*ui->ExpTypeComboBox, int(item->type()));
+        if (entry >= 0)
+            ui->ExpTypeComboBox->setCurrentIndex(entry);
+    }
+    if (ui->stackedWidget->currentWidget() != ui->SelectExperiments)
+        ui->stackedWidget->setCurrentWidget(ui->SelectExperiments);
+}
+
+void CompareWindow::updateInCompare(
+    const QSharedPointer<CardItem>& card, const QSharedPointer<ExpItem>& exp)
+{
+    if (!exp)
+        return;
+    if (m_loading) {
+        pendingHandOvers.append({card, exp, true});
+        return;
+    }
+    if (!compareModel->itemExists(exp->id()))
+        return;
+    QSharedPointer<CompareItem> item(new CompareItem());
+    item->assign(card, exp);
+    compareModel->editItem(item);
+}
+
+void CompareWindow::applyPendingHandOvers()
+{
+    const QVector<PendingHandOver> pending = pendingHandOvers;
+    pendingHandOvers.clear();
+    for (const PendingHandOver& handOver : pending) {
+        if (handOver.update)
+            updateInCompare(handOver.card, handOver.exp);
+        else
+            addToCompare(handOver.card, handOver.exp);
+    }
+}
+
+bool CompareWindow::expIdExistsInCompare(int id) const
+{
+    return compareModel->itemExists(id);
+}
+
+bool CompareWindow::allExperimentsExistsInCompare(
+    const QVector<QSharedPointer<ExpItem>>& exps) const
+{
+    for (const QSharedPointer<ExpItem>& exp : exps) {
+        if (!exp || !compareModel->itemExists(exp->id()))
+            return false;
+    }
+    return true;
+}
+
+int CompareWindow::compareCount() const
+{
+    return compareModel->getCount();
+}
+
+BaseListModel* CompareWindow::getModel() const
+{
+    return compareModel;
+}
+
+int CompareWindow::currentCompareExpType() const
+{
+    return ui->ExpTypeComboBox->currentData().toInt();
+}
+
+void CompareWindow::on_ExpTypeComboBox_currentIndexChanged(int index)
+{
+    // The combo fills before the model exists.
+    if (!proxyModel)
+        return;
+    const int type = ui->ExpTypeComboBox->itemData(index).toInt();
+    proxyModel->setFilterRegularExpression(QRegularExpression(QStringLiteral("^%1$").arg(type)));
+    ui->tableView->setFocus(Qt::OtherFocusReason);
+}
+
+void CompareWindow::compareNumRowsChanged(const QModelIndex& parent, int start, int end)
+{
+    Q_UNUSED(parent)
+    Q_UNUSED(start)
+    Q_UNUSED(end)
+    // The buttons stay off while a comparison runs; its end sets them again.
+    if (!m_loading) {
+        ui->CompareButton->setEnabled(proxyModel->rowCount() > 1);
+        ui->ClearAllButton->setEnabled(compareCount() > 0);
+    }
+    emit compareRowsChanged();
+}
+
+void CompareWindow::on_tableView_clicked(const QModelIndex& index)
+{
+    if (m_loading || !index.isValid() || index.column() != CompareModel::DeleteColumn)
+        return;
+    if (!askQuestion(this, tr("Question"), tr("Remove from compare ?")))
+        return;
+    const QModelIndex source = proxyModel->mapToSource(index);
+    compareModel->removeItem(compareModel->getIdByRow(source.row()));
+}
+
+void CompareWindow::on_ClearAllButton_clicked()
+{
+    if (m_loading)
+        return;
+    compareModel->clearItems();
+}
+
+void CompareWindow::updateTableCompare()
+{
+    compareModel->setNoThumbIcon(QIcon(CompareKeys::key(CompareKeys::AccountIcon)));
+    update();
+}
+
+QString CompareWindow::getFileName(
+    const QString& name, const QString& extension, const QString& suffix) const
+{
+    return QStringLiteral("%1 %2%3.%4")
+        .arg(name, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh_mm")),
+            suffix, extension);
+}

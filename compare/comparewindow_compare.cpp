@@ -1,0 +1,511 @@
+// What the Compare button does: the listed sessions of the chosen type are loaded from the
+// local document cache and shown side by side in the views of that type; and how the filled
+// views react to their legends and to clicks.
+#include "app/colortable.h"
+#include "compare/comparemodel.h"
+#include "compare/comparepermissions.h"
+#include "compare/comparewindow.h"
+#include "document/analysisparams.h"
+#include "document/chakraparams.h"
+#include "document/diagramparams.h"
+#include "document/fingerparam.h"
+#include "document/fingerparams.h"
+#include "lists/compareitem.h"
+#include "reports/neuroreport.h"
+#include "results/comparefieldswidget.h"
+#include "results/viewfingerwindow.h"
+#include "server/accountkeys.h"
+#include "server/contentsourcemanager.h"
+#include "timeseries/monstatwindow.h"
+#include "timeseries/monwindow.h"
+#include "timeseries/multiplotwidget.h"
+#include "ui_comparewindow.h"
+#include "views/auradetailswidget.h"
+#include "views/aurawidget.h"
+#include "views/aurawidget_p.h"
+#include "views/balancewidget.h"
+#include "views/chakrawidget.h"
+#include "views/diagramwidget.h"
+#include "views/doshaswidget.h"
+#include "views/environmentcloudwidget.h"
+#include "views/sebcontainerwidget.h"
+#include "widgets/barchartwidget.h"
+#include "widgets/legendwidget.h"
+#include "widgets/linedataset.h"
+#include "widgets/lineplot.h"
+#include "widgets/toolbaractions.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QSortFilterProxyModel>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+constexpr char EnvironmentNode[] = "plotdata";
+constexpr char AreaPlot[] = "plots";
+constexpr char IntensityPlot[] = "plote";
+// Neurodynamics need more than two sessions.
+constexpr int NeurodynamicSessions = 3;
+
+// The energy of a projection of the aura view's data set; 0 for one it does not hold.
+double projectionEnergy(const AuraWidget* aura, int set, int projection)
+{
+    if (set < 0 || set >= aura->count())
+        return 0.0;
+    const AuraImageInfo* info = aura->imageInfo(set, projection);
+    return info ? info->energy : 0.0;
+}
+} // namespace
+
+bool CompareWindow::processEvents(QWidget* self, int times)
+{
+    QPointer<QWidget> guard(self);
+    for (int i = 0; i < times && guard; ++i)
+        QCoreApplication::processEvents();
+    return !guard.isNull();
+}
+
+int CompareWindow::sessionOf(const QVector<int>& map, int dataSet)
+{
+    return dataSet >= 0 && dataSet < map.size() ? map.at(dataSet) : -1;
+}
+
+void CompareWindow::on_CompareButton_clicked()
+{
+    if (m_loading)
+        return;
+    ui->actionNeurodynamic->setVisible(ComparePermissions::view(AccountKeys::OptionNeurodynamic));
+    ui->actionDoshas->setVisible(ComparePermissions::view(AccountKeys::OptionDoshas));
+
+    // While the sessions load the event loop runs: nothing may change the rows meanwhile.
+    m_loading = true;
+    ui->CompareButton->setEnabled(false);
+    ui->ClearAllButton->setEnabled(false);
+    ui->ExpTypeComboBox->setEnabled(false);
+    ui->LoadingLabel->setText(tr("Loading..."));
+    ui->LoadingLabel->show();
+    if (!processEvents(this, 1))
+        return;
+
+    // The report held the previous sessions.
+    neuroReport->setDataFileList(DataFileList());
+    qDeleteAll(dataFiles);
+    dataFiles.clear();
+    auraSessions.clear();
+    diagramSSessions.clear();
+    diagramJSessions.clear();
+    ofReference = -1;
+
+    bool present = true;
+    switch (currentCompareExpType()) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        present = compareEnvironment();
+        break;
+    case ExperimentTypes::FULL_SCAN:
+        present = compareFullScans();
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        present = compareStressTests();
+        break;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        present = compareOneFinger();
+        break;
+    default:
+        break;
+    }
+    if (!present)
+        return;
+
+    m_loading = false;
+    ui->ExpTypeComboBox->setEnabled(true);
+    ui->LoadingLabel->hide();
+    setExportsEnabled();
+    ui->stackedWidget->setCurrentWidget(ui->ViewPage);
+    applyPendingHandOvers();
+    compareNumRowsChanged(QModelIndex(), 0, 0);
+}
+
+void CompareWindow::setExportsEnabled()
+{
+    // Exports and reports read the loaded sessions; without one there is nothing to export.
+    const bool any = !dataFiles.isEmpty();
+    ui->SaveAsPictureButton->setEnabled(any);
+    ui->ReportButton->setEnabled(any);
+    ui->actionParametersExport_to_CSV->setEnabled(any);
+    ui->actionPrintParameters->setEnabled(any);
+    ui->StatisticsButton->setEnabled(any);
+}
+
+CompareWindow::RowLoad CompareWindow::loadRow(int row, int rows, bool counted, LoadedRow& loaded)
+{
+    if (counted) {
+        ui->LoadingLabel->setText(tr("Loading... (%1/%2)").arg(row + 1).arg(rows));
+        if (!processEvents(this, 3))
+            return RowLoad::WindowGone;
+    }
+    const QModelIndex source = proxyModel->mapToSource(proxyModel->index(row, 0));
+    const auto item = compareModel->getItemByRow(source.row()).dynamicCast<CompareItem>();
+    if (!item)
+        return RowLoad::Skipped;
+    const QString path = ContentSourceManager::instance()->getExpFileName(item->id());
+    if (path.isEmpty() || !QFile::exists(path))
+        return RowLoad::Skipped;
+    auto* file = new DataFile(this);
+    if (!file->load(path)) {
+        delete file;
+        return RowLoad::Skipped;
+    }
+    // The card's person and the list's comment replace what the document holds; the load
+    // reads the document's own person, so they are set after it.
+    file->setUserName(item->name());
+    file->setUserSex(item->sex());
+    file->setUserBirthday(item->birthday());
+    file->setComments(item->comments());
+    file->setExpId(item->id());
+    dataFiles.append(file);
+    loaded.file = file;
+    loaded.index = dataFiles.size() - 1;
+    loaded.title = file->defaultSaveFileName();
+    loaded.comment = item->comments();
+    return RowLoad::Loaded;
+}
+
+bool CompareWindow::compareEnvironment()
+{
+    MultiPlotWidget* plots = monWindow->plotWidget();
+    plots->reset();
+    cloudWidget->reset();
+    for (const MonCharts& charts : qAsConst(envCharts)) {
+        charts.minChart->reset();
+        charts.maxChart->reset();
+        charts.midChart->reset();
+    }
+    const int rows = proxyModel->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        LoadedRow loaded;
+        const RowLoad load = loadRow(row, rows, false, loaded);
+        if (load == RowLoad::WindowGone)
+            return false;
+        if (load == RowLoad::Skipped)
+            continue;
+        if (!plots->load(loaded.file, QLatin1String(EnvironmentNode), loaded.title))
+            continue;
+        for (int j = 0; j < envCharts.size() && j < plots->plotCount(); ++j) {
+            const LineDataSet* set = plots->plotAt(j)->plot->getLastLineDataSet();
+            if (!set)
+                continue;
+            const MonCharts& charts = envCharts.at(j);
+            const bool present = set->high >= set->low;
+            charts.maxChart->addValue(loaded.title, present ? set->high : 0.0, loaded.comment);
+            charts.minChart->addValue(loaded.title, present ? set->low : 0.0, loaded.comment);
+            charts.midChart->addValue(
+                loaded.title, present ? set->getMiddle() : 0.0, loaded.comment);
+        }
+    }
+    plots->prepareAll();
+    for (const MonCharts& charts : qAsConst(envCharts)) {
+        charts.minChart->prepareAll();
+        charts.maxChart->prepareAll();
+        charts.midChart->prepareAll();
+    }
+    const PlotInfo* area = plots->searchBySaveName(QLatin1String(AreaPlot));
+    const PlotInfo* intensity = plots->searchBySaveName(QLatin1String(IntensityPlot));
+    if (area && intensity)
+        cloudWidget->load(area->plot, intensity->plot, true);
+    cloudWidget->prepareAll();
+
+    plotsLegend->setCurrentRow(0);
+    chartsLegend->setCurrentRow(0);
+    cloudLegend->setCurrentRow(0);
+    on_EnPlotsButton_clicked();
+    ui->StatisticsButton->show();
+    ui->ReportButton->hide();
+    ui->VEexpTypesViewWidget->setCurrentWidget(ui->EnvPage);
+    return true;
+}
+
+bool CompareWindow::compareFullScans()
+{
+    auraWidget->reset();
+    chakraWidget->reset();
+    scanAnalysis->reset();
+    doshasWidget->reset();
+    diagramS->reset();
+    diagramJ->reset();
+    for (BarChartWidget* chart :
+        {leftEnergyChart, frontEnergyChart, rightEnergyChart, chakrasAlignmentChart})
+        chart->reset();
+    compareFields->reset();
+    fingersLegend->clear();
+    ui->FingersTab->setCurrentIndex(0);
+
+    const bool analysisBalance = ComparePermissions::view(AccountKeys::OptionAnalysisBalance);
+    const int rows = proxyModel->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        LoadedRow loaded;
+        const RowLoad load = loadRow(row, rows, true, loaded);
+        if (load == RowLoad::WindowGone)
+            return false;
+        if (load == RowLoad::Skipped)
+            continue;
+        DataFile* file = loaded.file;
+        const int i = loaded.index;
+        fingersLegend->addLegendItem(findSuitableColor(i), loaded.title, loaded.comment);
+        const bool auraLoaded = auraWidget->load(file, loaded.title, false);
+        if (auraLoaded)
+            auraSessions.append(i);
+        chakraWidget->load(file, loaded.title, false);
+        if (diagramS->load(file, loaded.title, false, false))
+            diagramSSessions.append(i);
+        if (diagramJ->load(file, loaded.title, true, false))
+            diagramJSessions.append(i);
+        // Without its own energy field a session's energy bars are 0, never another session's.
+        const int selected = auraLoaded ? auraWidget->getSelectedAuraData() : -1;
+        leftEnergyChart->addValue(
+            loaded.title, projectionEnergy(auraWidget, selected, 0), loaded.comment);
+        frontEnergyChart->addValue(
+            loaded.title, projectionEnergy(auraWidget, selected, 1), loaded.comment);
+        rightEnergyChart->addValue(
+            loaded.title, projectionEnergy(auraWidget, selected, 2), loaded.comment);
+        const ChakraParams* chakras = file->chakraParams(false);
+        chakrasAlignmentChart->addValue(
+            loaded.title, chakras ? chakras->midAlign() : 0.0, loaded.comment);
+        if (auraLoaded)
+            compareFields->add(file, auraWidget, chakraWidget->onlyCenters(), false);
+        doshasWidget->load(file, loaded.title);
+        if (scanAnalysis->load(file, loaded.title, false)) {
+            for (int bar = SEBContainerWidget::OrgansBalance; bar < SEBContainerWidget::BarCount;
+                 ++bar) {
+                if (scanAnalysis->isVisibleWidget(bar))
+                    scanAnalysis->setVisibleWidget(bar, analysisBalance);
+            }
+            const AnalysisParams* analysis = file->analysisParams(false);
+            if (auraLoaded && analysis) {
+                auraWidget->correctLastAuraData(file->fingerParams(false), analysis->energy());
+                compareFields->correctAuraData(auraWidget);
+            }
+        }
+        frontEnergyChart->changeValue(projectionEnergy(auraWidget, selected, 1), -1);
+    }
+    auraWidget->prepareAll();
+    chakraWidget->prepareAll();
+    scanAnalysis->prepareAll();
+    diagramS->prepareAll();
+    diagramJ->prepareAll();
+    doshasWidget->prepareAll();
+    for (BarChartWidget* chart :
+        {leftEnergyChart, frontEnergyChart, rightEnergyChart, chakrasAlignmentChart})
+        chart->prepareAll();
+    compareFields->prepareAll();
+
+    graphsLegend->setCurrentRow(0);
+    balanceLegend->assign(fingersLegend);
+    balanceLegend->setCurrentRow(0);
+    fingersLegend->setCurrentRow(0);
+
+    ui->StatisticsButton->hide();
+    ui->VEexpTypesViewWidget->setCurrentWidget(ui->EnFieldPage);
+    const bool any = activateFirstvisibleAction(viewActions->actions(), false);
+    ui->EnFieldStackedWidget->setVisible(any);
+    ui->EnFieldToolBar->setVisible(any);
+    ui->ReportButton->setVisible(any && ComparePermissions::view(AccountKeys::OptionReport));
+    ui->actionNeurodynamic->setVisible(
+        ui->actionNeurodynamic->isVisible() && dataFiles.size() >= NeurodynamicSessions);
+    calcNeurodynamic();
+    return true;
+}
+
+bool CompareWindow::compareStressTests()
+{
+    stressAnalysis->reset();
+    const int rows = proxyModel->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        LoadedRow loaded;
+        const RowLoad load = loadRow(row, rows, true, loaded);
+        if (load == RowLoad::WindowGone)
+            return false;
+        if (load == RowLoad::Skipped || !stressAnalysis->load(loaded.file, loaded.title, false))
+            continue;
+        // A load shows the organ bars of sessions that have them; stress tests compare stress
+        // and energy only.
+        for (int bar = SEBContainerWidget::OrgansBalance; bar < SEBContainerWidget::BarCount; ++bar)
+            stressAnalysis->setVisibleWidget(bar, false);
+    }
+    stressAnalysis->prepareAll();
+    if (LegendWidget* legend = stressAnalysis->getLegendWidget())
+        legend->setFocus(Qt::OtherFocusReason);
+    ui->ReportButton->hide();
+    ui->StatisticsButton->hide();
+    ui->VEexpTypesViewWidget->setCurrentWidget(ui->AnalysisPage);
+    return true;
+}
+
+bool CompareWindow::compareOneFinger()
+{
+    ofStatLegend->clear();
+    const bool statSectors = ComparePermissions::imagesNotFingers();
+    int fewest = 1000;
+    const int rows = proxyModel->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        LoadedRow loaded;
+        const RowLoad load = loadRow(row, rows, true, loaded);
+        if (load == RowLoad::WindowGone)
+            return false;
+        if (load == RowLoad::Skipped)
+            continue;
+        ofStatLegend->addLegendItem(findSuitableColor(loaded.index), loaded.title, loaded.comment);
+        const FingerParams* fingers = loaded.file->fingerParams(false);
+        if (!fingers || fingers->fingerList().isEmpty())
+            continue;
+        const FingerParam* first = fingers->fingerList().first();
+        const int sectors
+            = statSectors ? first->statSectorNames().size() : first->sectorNames().size();
+        if (sectors < fewest) {
+            fewest = sectors;
+            ofReference = loaded.index;
+        }
+    }
+    ofStatLegend->setCurrentRow(0);
+    ofStatLegend->setFocus(Qt::OtherFocusReason);
+    buildOfSectorList();
+    ui->OfStatSectorCombo->setCurrentIndex(0);
+    ui->OfStatParamCombo->setCurrentIndex(0);
+    ofStatComboSelected(0);
+    ui->ReportButton->hide();
+    ui->StatisticsButton->hide();
+    ui->VEexpTypesViewWidget->setCurrentWidget(ui->OfPage);
+    return true;
+}
+
+void CompareWindow::calcNeurodynamic()
+{
+    neuroReport->reset();
+    neuroReport->setDataFileList(dataFiles);
+    ui->NeurodynamicsContent->setHtml(neuroReport->content());
+}
+
+void CompareWindow::showEnvironmentPage(QWidget* page, QWidget* legend)
+{
+    ui->EnStackedWidget->setCurrentWidget(page);
+    legend->setFocus(Qt::OtherFocusReason);
+    ui->EnPlotsButton->setChecked(page == ui->EnPlotsPage);
+    ui->EnChartsButton->setChecked(page == ui->EnChartsPage);
+    ui->EnCloudButton->setChecked(page == ui->EnCloudPage);
+}
+
+void CompareWindow::on_EnPlotsButton_clicked()
+{
+    showEnvironmentPage(ui->EnPlotsPage, plotsLegend);
+}
+
+void CompareWindow::on_EnChartsButton_clicked()
+{
+    showEnvironmentPage(ui->EnChartsPage, chartsLegend);
+}
+
+void CompareWindow::on_EnCloudButton_clicked()
+{
+    showEnvironmentPage(ui->EnCloudPage, cloudLegend);
+}
+
+void CompareWindow::on_StatisticsButton_clicked()
+{
+    if (dataFiles.isEmpty())
+        return;
+    auto* dialog = new MonStatwindow(this);
+    dialog->setWindowTitle(
+        QStringLiteral("%1 - %2 [*]")
+            .arg(dialog->windowTitle(),
+                tr("Compare %1")
+                    .arg(ComparePermissions::scanCaption(AccountKeys::OptionEnvironmentName)
+                             .toLower())));
+    dialog->loadFrom(monWindow->plotWidget());
+    dialog->clearLabels();
+    dialog->exec();
+    delete dialog;
+}
+
+void CompareWindow::currentAuraSelectionChanged(FingerType::Type finger, int sector)
+{
+    if (!auraDetails)
+        return;
+    auraDetails->clearAll();
+    if (sector == -1)
+        return;
+    const int session = sessionOf(auraSessions, auraWidget->getSelectedAuraData());
+    if (session < 0 || session >= dataFiles.size())
+        return;
+    const FingerParams* fingers = dataFiles.at(session)->fingerParams(false);
+    if (const FingerParam* param = fingers ? fingers->get(finger) : nullptr)
+        auraDetails->showFingerSector(param, sector);
+}
+
+void CompareWindow::clickedOnAuraSector(FingerType::Type finger, int sector)
+{
+    if (sector != -1)
+        viewFinger(sessionOf(auraSessions, auraWidget->getSelectedAuraData()), finger, sector);
+}
+
+void CompareWindow::onClickOnDiagram(
+    const QString& name, double value, FingerType::Type finger, int sector)
+{
+    Q_UNUSED(name)
+    Q_UNUSED(value)
+    if (sender() == diagramS)
+        viewFinger(sessionOf(diagramSSessions, diagramS->getSelectedDiagram()), finger, sector);
+    else if (sender() == diagramJ)
+        viewFinger(sessionOf(diagramJSessions, diagramJ->getSelectedDiagram()), finger, sector);
+}
+
+void CompareWindow::viewFinger(int session, FingerType::Type finger, int sector)
+{
+    if (session < 0 || session >= dataFiles.size())
+        return;
+    const DataFile* file = dataFiles.at(session);
+    const FingerParams* fingers = file->fingerParams(false);
+    const FingerParam* param = fingers ? fingers->get(finger) : nullptr;
+    if (!param)
+        return;
+    // The window adds "(<finger> finger)" to the session's name.
+    ViewFingerWindow::showFingerWindow(param, sector,
+        file->defaultSaveFileName() + QLatin1Char(' '), ComparePermissions::imagesNotFingers(),
+        ImagePalette::IMAGE_NEW_PALETTE);
+}
+
+void CompareWindow::currentBalanceLegendRowChanged(int currentrow)
+{
+    if (currentrow >= 0 && currentrow < dataFiles.size())
+        balanceWidget->load(dataFiles.at(currentrow), false);
+}
+
+void CompareWindow::currentFingersLegendRowChanged(int currentrow)
+{
+    if (currentrow < 0 || currentrow >= dataFiles.size())
+        return;
+    const FingerParams* fingers = dataFiles.at(currentrow)->fingerParams(false);
+    const bool statSectors = ComparePermissions::imagesNotFingers();
+    for (int k = 0; k < fingerWindows.size(); ++k) {
+        // A finger the session lacks shows empty, not the previous session's.
+        const FingerParam* param = fingers ? fingers->get(FingerType::Type(k)) : nullptr;
+        fingerWindows.at(k)->loadParams(param ? param : emptyFinger, statSectors);
+    }
+}
+
+void CompareWindow::currentDiagramILegendRowChanged(int currentrow)
+{
+    const int session = sessionOf(diagramJSessions, currentrow);
+    const DiagramParams* diagram = session >= 0 && session < dataFiles.size()
+        ? dataFiles.at(session)->diagramParams(false)
+        : nullptr;
+    // Halves round upward: -0.5 gives 0, 2.5 gives 3.
+    const int reserve = diagram ? int(std::floor(diagram->hs() + 0.5)) : -1;
+    if (reserve < 0) {
+        diagramJTitle->hide();
+        return;
+    }
+    diagramJTitle->setText(tr("Energy reserve") + QStringLiteral("* %1%").arg(reserve));
+    diagramJTitle->show();
+}

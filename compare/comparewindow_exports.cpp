@@ -1,0 +1,303 @@
+// What a comparison gives out: the current view as a picture, the comparison report and the
+// parameters report of full scans, and the CSV table of the compared sessions.
+#include "app/csvfile.h"
+#include "app/utilsgui.h"
+#include "compare/comparepermissions.h"
+#include "compare/comparewindow.h"
+#include "document/fingerparam.h"
+#include "document/fingerparams.h"
+#include "reports/editdocumentwindow.h"
+#include "reports/fullreportoptionsdialog.h"
+#include "reports/paramsreport.h"
+#include "reports/pvcomparereport.h"
+#include "reports/reportkeys.h"
+#include "results/comparefieldswidget.h"
+#include "results/energywindow.h"
+#include "results/ofwindow.h"
+#include "server/userdata.h"
+#include "timeseries/monwindow.h"
+#include "timeseries/multiplotwidget.h"
+#include "ui_comparewindow.h"
+#include "views/aurawidget.h"
+#include "views/balancewidget.h"
+#include "views/biorhythmsform.h"
+#include "views/chakrawidget.h"
+#include "views/diagramwidget.h"
+#include "views/doshaswidget.h"
+#include "views/environmentcloudwidget.h"
+#include "views/sebcontainerwidget.h"
+#include "widgets/barchartwidget.h"
+#include "widgets/filedialogs.h"
+#include "widgets/legendwidget.h"
+#include "widgets/plotwidget.h"
+
+#include <QDateTime>
+
+#include <functional>
+
+namespace {
+const QSize DefaultSize(-1, -1);
+constexpr int ChartsSpacing = 10;
+const QSize AuraReportSize(180, 360);
+const QSize ChakraReportSize(240, 160);
+constexpr double ReportScale = 3.0;
+constexpr int ParamsReportWidth = 540;
+const QSize BiorhythmsReportSize(540, 360);
+
+QString timeStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"));
+}
+
+QPixmap joined(const QVector<QPixmap>& pictures, bool vertical, int spacing)
+{
+    return joinPixmaps(pictures, vertical, spacing, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+}
+} // namespace
+
+void CompareWindow::on_SaveAsPictureButton_clicked()
+{
+    if (dataFiles.isEmpty())
+        return;
+    QString name;
+    QString suffix;
+    std::function<void(const QString&)> write;
+    const int type = currentCompareExpType();
+    if (type == ExperimentTypes::ENVIRONMENT_SCAN) {
+        const QString environment
+            = ComparePermissions::scanCaption(AccountKeys::OptionEnvironmentName).toLower();
+        if (ui->EnPlotsButton->isChecked()) {
+            name = tr("Compare %1 - plots").arg(environment);
+            write = [this](const QString& path) {
+                monWindow->plotWidget()->saveAsPicture(path, true);
+            };
+        } else if (ui->EnChartsButton->isChecked()) {
+            name = tr("Compare %1 - charts").arg(environment);
+            write = [this](const QString& path) {
+                joined({chartsWidget->grab(),
+                           chartsLegend->getAsPicture(chartsLegend->devicePixelRatioF(), true)},
+                    false, ChartsSpacing)
+                    .save(path, "PNG");
+            };
+        } else if (ui->EnCloudButton->isChecked()) {
+            name = tr("Compare %1 - cloud").arg(environment);
+            write = [this](const QString& path) { cloudWidget->saveAsPicture(path); };
+        }
+    } else if (type == ExperimentTypes::FULL_SCAN) {
+        if (ui->actionEnergy_field->isChecked()) {
+            name = tr("Compare energy field");
+            write = [this](const QString& path) {
+                auraWidget->saveAsPicture(
+                    path, DefaultSize, true, true, auraWidget->imagePalette());
+            };
+        } else if (ui->actionChakras->isChecked()) {
+            name = tr("Compare %1").arg(ui->actionChakras->text().toLower());
+            write = [this](const QString& path) {
+                chakraWidget->saveAsPicture(path, DefaultSize, true);
+            };
+        } else if (ui->actionAnalysis->isChecked()) {
+            name = tr("Compare %1")
+                       .arg(UserData::instance()
+                                ->getTranslated(AccountKeys::key(AccountKeys::FunctionView),
+                                    AccountKeys::key(AccountKeys::OptionAnalysisHeader))
+                                .toLower());
+            write = [this](const QString& path) {
+                scanAnalysis->saveAsPicture(path, DefaultSize, true);
+            };
+        } else if (ui->actionDiagram_S->isChecked()) {
+            name = tr("Compare diagram");
+            suffix = QStringLiteral(" S");
+            write
+                = [this](const QString& path) { diagramS->saveAsPicture(path, DefaultSize, true); };
+        } else if (ui->actionDiagram_J->isChecked()) {
+            name = tr("Compare diagram");
+            suffix = QStringLiteral(" J");
+            write
+                = [this](const QString& path) { diagramJ->saveAsPicture(path, DefaultSize, true); };
+        } else if (ui->actionBalance->isChecked()) {
+            name = tr("Balance %1").arg(balanceWidget->getCurrentSystem().toLower());
+            write = [this](const QString& path) { balanceWidget->saveAsPicture(path, false); };
+        } else if (ui->actionGraphs->isChecked()) {
+            name = tr("Graphs");
+            write = [this](const QString& path) {
+                joined({leftEnergyChart->getAsPicture(DefaultSize),
+                           frontEnergyChart->getAsPicture(DefaultSize),
+                           rightEnergyChart->getAsPicture(DefaultSize),
+                           chakrasAlignmentChart->getAsPicture(DefaultSize),
+                           graphsLegend->getAsPicture(1.0, true)},
+                    false, 0)
+                    .save(path, "PNG");
+            };
+        } else if ((!ui->actionCompare->isChecked() || compareFields->isEmpty())
+            && ui->actionDoshas->isChecked()) {
+            name = tr("Compare %1").arg(ui->actionDoshas->text().toLower());
+            write = [this](const QString& path) {
+                doshasWidget->saveAsPicture(path, DefaultSize, true);
+            };
+        } else if (ui->actionCompare->isChecked() && !compareFields->isEmpty()
+            && compareFields->isChakrasSelected()) {
+            name = tr("Compare %1").arg(ui->actionChakras->text().toLower());
+            write = [this](const QString& path) { compareFields->saveAsPicture(path, true); };
+        } else if (ui->actionCompare->isChecked() && !compareFields->isEmpty()) {
+            name = tr("Compare fields");
+            write = [this](const QString& path) { compareFields->saveAsPicture(path, false); };
+        }
+    } else if (type == ExperimentTypes::STRESSTEST_SCAN) {
+        name = tr("Compare %1")
+                   .arg(ComparePermissions::scanCaption(AccountKeys::OptionStressTestName));
+        write = [this](const QString& path) {
+            stressAnalysis->saveAsPicture(path, DefaultSize, true);
+        };
+    } else if (type == ExperimentTypes::ONEFINGER_SCAN) {
+        name = tr("Compare %1 Statistics")
+                   .arg(ComparePermissions::scanCaption(AccountKeys::OptionOneFingerName));
+        write = [this](const QString& path) {
+            joined(
+                {ofStatPlot->getAsPicture(DefaultSize, 1.0), ofStatLegend->getAsPicture(1.0, true)},
+                true, 0)
+                .save(path, "PNG");
+        };
+    }
+    if (!write)
+        return;
+    const QString path = getSaveFileName(this, tr("Save as picture"),
+        getFileName(name, QStringLiteral("png"), suffix), tr("PNG files (*.png)"));
+    if (!path.isEmpty())
+        write(path);
+}
+
+void CompareWindow::on_ReportButton_clicked()
+{
+    if (dataFiles.isEmpty())
+        return;
+    using namespace AccountKeys;
+    auto* dialog
+        = new FullReportOptionsDialog(this, ReportKeys::key(ReportKeys::CompareReportSections));
+    if (!ComparePermissions::view(OptionEfield))
+        dialog->removeCheck(QStringLiteral("EnergyCheck"));
+    if (!ComparePermissions::view(OptionDiagram)) {
+        dialog->removeCheck(QStringLiteral("DiagramCheck"));
+        dialog->removeCheck(QStringLiteral("DiagramRCheck"));
+    }
+    dialog->setCheckText(QStringLiteral("AnalysisCheck"), ui->actionAnalysis->text());
+    if (!ComparePermissions::view(OptionAnalysis))
+        dialog->removeCheck(QStringLiteral("AnalysisCheck"));
+    if (!ComparePermissions::view(OptionOrgansBalance))
+        dialog->removeCheck(QStringLiteral("BalanceCheck"));
+    dialog->setCheckText(QStringLiteral("ChakraCheck"), ui->actionChakras->text());
+    if (!ComparePermissions::view(OptionChakras))
+        dialog->removeCheck(QStringLiteral("ChakraCheck"));
+    if (!ComparePermissions::view(OptionDoshas))
+        dialog->removeCheck(QStringLiteral("DoshasCheck"));
+    for (const char* check :
+        {"ChakraDescrCheck", "YinYangCheck", "BiorhytmsCheck", "ConclusionsCheck", "OrgansCheck"})
+        dialog->removeCheck(QLatin1String(check));
+    if (dialog->exec() != QDialog::Accepted) {
+        delete dialog;
+        return;
+    }
+
+    auto* report = new PvCompareReport(this);
+    report->setDataFileList(dataFiles);
+    for (int i = 0; i < compareFields->count(); ++i) {
+        QPixmap aura = compareFields->getImage(i, AuraReportSize, ReportScale, false);
+        aura.setDevicePixelRatio(1.0);
+        report->addPixmap(QStringLiteral("aura%1.png").arg(i), aura);
+        QPixmap chakras = compareFields->getImage(i, ChakraReportSize, ReportScale, true);
+        chakras.setDevicePixelRatio(1.0);
+        report->addPixmap(QStringLiteral("chakras%1.png").arg(i), chakras);
+    }
+    const int height = scanAnalysis->getSuitableVertSize();
+    QPixmap params
+        = scanAnalysis->getAsPicture(QSize(ParamsReportWidth, height), ReportScale, false);
+    params.setDevicePixelRatio(1.0);
+    report->addPixmap(QStringLiteral("params.png"), params);
+    report->setReportValue(ReportKeys::key(ReportKeys::ParamsHeight), height);
+    const QDate birthday = dataFiles.last()->userBirthday();
+    if (birthday.isValid()) {
+        auto* biorhythms = new BiorhythmsForm(false, this);
+        biorhythms->setBirthday(birthday);
+        QPixmap picture = biorhythms->chart()->getAsPicture(BiorhythmsReportSize, ReportScale);
+        picture.setDevicePixelRatio(1.0);
+        report->addPixmap(QStringLiteral("biorhythms.png"), picture);
+        delete biorhythms;
+    }
+    const std::pair<const char*, const char*> flags[] = {
+        {ReportKeys::AboutExists, "AboutCheck"},
+        {ReportKeys::AnalysisExists, "AnalysisCheck"},
+        {ReportKeys::EnergyFieldExists, "EnergyCheck"},
+        {ReportKeys::DiagramExists, "DiagramCheck"},
+        {ReportKeys::DiagramRExists, "DiagramRCheck"},
+        {ReportKeys::BalanceExists, "BalanceCheck"},
+        {ReportKeys::ChakrasExists, "ChakraCheck"},
+        {ReportKeys::DoshasExists, "DoshasCheck"},
+    };
+    for (const auto& flag : flags)
+        report->setReportFlag(
+            ReportKeys::key(flag.first), dialog->checked(QLatin1String(flag.second)));
+
+    auto* editor = new EditDocumentWindow(ReportKeys::key(ReportKeys::EnergyCompareReport), this);
+    editor->addImageResources(report->resources());
+    editor->loadHtml(
+        report->content(), QStringLiteral("%1 %2").arg(tr("Compare parameters"), timeStamp()));
+    editor->show();
+    delete report;
+    delete dialog;
+}
+
+void CompareWindow::on_actionPrintParameters_triggered()
+{
+    if (dataFiles.isEmpty() || currentCompareExpType() != ExperimentTypes::FULL_SCAN)
+        return;
+    auto* report = new ParamsReport(chakraWidget->onlyCenters(), this);
+    report->setDataFileList(dataFiles);
+    report->setReportValue(ReportKeys::key(ReportKeys::ChakrasHeader), ui->actionChakras->text());
+    auto* editor = new EditDocumentWindow(ReportKeys::key(ReportKeys::ParamsReport), this);
+    editor->addImageResources(report->resources());
+    editor->loadHtml(
+        report->content(), QStringLiteral("%1 %2").arg(tr("Compare parameters"), timeStamp()));
+    editor->show();
+    delete report;
+}
+
+void CompareWindow::on_actionParametersExport_to_CSV_triggered()
+{
+    if (dataFiles.isEmpty())
+        return;
+    switch (currentCompareExpType()) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        monWindow->plotWidget()->exportToCSV(this,
+            getFileName(tr("Compare %1")
+                            .arg(ComparePermissions::scanCaption(AccountKeys::OptionEnvironmentName)
+                                     .toLower()),
+                QStringLiteral("csv"), QString()));
+        break;
+    case ExperimentTypes::FULL_SCAN:
+        EnergyWindow::exportToCSV(this, ui->actionChakras->text(), chakraWidget->onlyCenters(),
+            getFileName(tr("Compare parameters"), QStringLiteral("csv"), QString()), dataFiles);
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN: {
+        CSVFile file;
+        if (openCSV(file, this,
+                getFileName(
+                    tr("Compare %1")
+                        .arg(ComparePermissions::scanCaption(AccountKeys::OptionStressTestName)
+                                 .toLower()),
+                    QStringLiteral("csv"), QString())))
+            dataFiles.first()->exportStressTestToCSV(file, dataFiles);
+        break;
+    }
+    case ExperimentTypes::ONEFINGER_SCAN: {
+        QStringList sectors;
+        const FingerParams* fingers = dataFiles.first()->fingerParams(false);
+        if (ComparePermissions::imagesNotFingers() && fingers && !fingers->fingerList().isEmpty())
+            sectors = fingers->fingerList().first()->statSectorNames();
+        OfWindow::exportToCSV(this,
+            getFileName(tr("Compare parameters"), QStringLiteral("csv"), QString()), dataFiles,
+            sectors);
+        break;
+    }
+    default:
+        break;
+    }
+}

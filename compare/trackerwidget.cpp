@@ -1,0 +1,394 @@
+#include "compare/trackerwidget.h"
+
+#include "app/colortable.h"
+#include "app/utils.h"
+#include "app/utilsgui.h"
+#include "compare/comparekeys.h"
+#include "compare/experimentpropertymodel.h"
+#include "document/analysiszone.h"
+#include "document/analysiszoneslist.h"
+#include "lists/carditem.h"
+#include "lists/exptypesmodel.h"
+#include "views/biorhythmsform.h"
+#include "widgets/datecombowidget.h"
+#include "widgets/datefilterpopup.h"
+#include "widgets/iconsource.h"
+#include "widgets/informationlabel.h"
+#include "widgets/overlaywidget.h"
+#include "widgets/plotmultipointsarray.h"
+#include "widgets/plotnumericaxis.h"
+#include "widgets/plotpointsarray.h"
+#include "widgets/plotsymbolicaxis.h"
+#include "widgets/plotwidget.h"
+
+#include <QComboBox>
+#include <QCursor>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+constexpr int SecondsPerHour = 3600;
+constexpr int HoursPerDay = 24;
+// Up to this many days after the begin every day is labelled.
+constexpr int DailyLabelsDays = 31;
+constexpr int LabelledDayOfMonth = 15;
+constexpr int ValuesMarkerSize = 6;
+constexpr int ParameterBoxExtra = 50;
+constexpr int ToolTipCommentLength = 200;
+constexpr double NoZoneWidth = 1e-12;
+
+QPen cyclePen(const QColor& color)
+{
+    return QPen(color);
+}
+
+QPen errorPen()
+{
+    return QPen(QBrush(Qt::black), 1, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+QVariant mapValue(const QMap<QString, QVariant>& data, const char* name)
+{
+    return data.value(QLatin1String(name));
+}
+} // namespace
+
+TrackerWidget::TrackerWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_errorLabel = new InformationLabel(this);
+    m_errorLabel->setStyle(InformationLabel::Error);
+    m_errorLabel->setOpenExternalLinks(true);
+    m_errorLabel->hide();
+    layout->addWidget(m_errorLabel);
+
+    auto* row = new QHBoxLayout();
+    row->addWidget(new QLabel(tr("Birthday"), this));
+    row->addSpacing(8);
+    m_birthdayEdit = new DateComboWidget(0, this);
+    row->addWidget(m_birthdayEdit);
+    row->addSpacing(8);
+    row->addWidget(new QLabel(tr("Date range:"), this));
+    row->addSpacing(8);
+    auto* range = new QHBoxLayout();
+    range->setSpacing(0);
+    m_dateBeginButton = new QToolButton(this);
+    m_dateEndButton = new QToolButton(this);
+    for (QToolButton* button : {m_dateBeginButton, m_dateEndButton}) {
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        range->addWidget(button);
+    }
+    // The style sheet draws the two as one control.
+    m_dateBeginButton->setProperty("class", QStringLiteral("noright_radius"));
+    m_dateEndButton->setProperty("class", QStringLiteral("noleft_border"));
+    row->addLayout(range);
+    row->addSpacing(8);
+    row->addWidget(new QLabel(tr("Parameter"), this));
+    row->addSpacing(8);
+    m_parameterBox = new QComboBox(this);
+    m_parameterBox->addItem(tr("Energy"));
+    m_parameterBox->addItem(tr("Stress"));
+    m_parameterBox->setMinimumWidth(
+        m_parameterBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000"))
+        + ParameterBoxExtra);
+    row->addWidget(m_parameterBox);
+    row->addStretch();
+    layout->addLayout(row);
+
+    m_dateBeginPopup = new DatefilterPopup(this);
+    m_dateEndPopup = new DatefilterPopup(this);
+    for (DatefilterPopup* popup : {m_dateBeginPopup, m_dateEndPopup}) {
+        popup->setWithEmpty(false);
+        popup->setShowResetButton(false);
+    }
+
+    m_plotWidget = new QPlotWidget(tr("Biorhythms"), this);
+    m_plotWidget->showTitle(false);
+    m_plotWidget->showLegend(true);
+    m_plotWidget->setHoverPoints(true);
+    m_plotWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(m_plotWidget);
+
+    m_yAxis = new QPlotNumericAxis(QString(), -100, 100, 21, 0, 0, false);
+    m_yAxis->showGridLines(true);
+    m_yAxis->showLabels(true);
+    m_yAxis->setPrecision(2);
+    m_plotWidget->setYAxis(m_yAxis);
+    m_xAxis = new QPlotSymbolicAxis(QString(), QStringList());
+    m_xAxis->showGridLines(true);
+    m_xAxis->showLabels(true);
+    m_xAxis->alwaysShowLabels(true);
+    m_plotWidget->setXAxis(m_xAxis);
+
+    using namespace ProgramColors;
+    m_physicalPlot = new QPlotPointsArray(tr("Physical cycle"), cyclePen(POrange), errorPen());
+    m_emotionalPlot
+        = new QPlotPointsArray(tr("Emotional cycle"), cyclePen(PLightGreen), errorPen());
+    m_intellectualPlot
+        = new QPlotPointsArray(tr("Intellectual cycle"), cyclePen(PLightBlue), errorPen());
+    m_valuesPlot = new QPlotMultiPointsArray(QString(), QPen(PRed));
+    m_valuesPlot->setPointsVisibility(true);
+    m_valuesPlot->markerSize = ValuesMarkerSize;
+    m_valuesPlot->hoverEnabled = true;
+    for (QPlotBase* plot : std::initializer_list<QPlotBase*> {
+             m_physicalPlot, m_emotionalPlot, m_intellectualPlot, m_valuesPlot})
+        m_plotWidget->addPlot(plot);
+
+    m_loadingOverlay = new OverlayWidget(this);
+    m_loadingOverlay->setAlpha(128);
+    m_loadingOverlay->setBgColor(POffWhite);
+    m_loadingOverlay->setIcon(QIcon(CompareKeys::key(CompareKeys::DownloadIcon)));
+    m_loadingOverlay->hide();
+
+    m_model = new ExperimentPropertyModel(this);
+    m_model->appendProperty(tr("Energy"), CompareKeys::key(CompareKeys::EnergyPath));
+    m_model->appendProperty(tr("Stress"), CompareKeys::key(CompareKeys::StressPath));
+
+    connect(m_birthdayEdit, &DateComboWidget::dateChanged, this, &TrackerWidget::refreshPlot);
+    connect(m_dateBeginPopup, &DatefilterPopup::applyFilter, m_model,
+        [this](int y, int m, int d) { m_model->setDateBegin(QDate(y, m, d)); });
+    connect(m_dateEndPopup, &DatefilterPopup::applyFilter, m_model,
+        [this](int y, int m, int d) { m_model->setDateEnd(QDate(y, m, d)); });
+    connect(m_dateBeginButton, &QToolButton::clicked, this,
+        [this] { showPopup(m_dateBeginPopup, m_dateBeginButton, m_model->dateBegin()); });
+    connect(m_dateEndButton, &QToolButton::clicked, this,
+        [this] { showPopup(m_dateEndPopup, m_dateEndButton, m_model->dateEnd()); });
+    connect(m_parameterBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &TrackerWidget::refreshPlot);
+    connect(m_plotWidget, &QPlotWidget::hoverPoint, this, &TrackerWidget::hoverPoint);
+    connect(
+        m_model, &ExperimentPropertyModel::loadingChanged, this, &TrackerWidget::loadingChanged);
+    connect(m_model, &ExperimentPropertyModel::isErrorChanged, this, &TrackerWidget::errorChanged);
+    connect(m_model, &ExperimentPropertyModel::dateBeginChanged, this, &TrackerWidget::dateChanged);
+    connect(m_model, &ExperimentPropertyModel::dateEndChanged, this, &TrackerWidget::dateChanged);
+
+    const QDate today = QDate::currentDate();
+    m_model->setDateRange(today, today);
+    dateChanged();
+}
+
+void TrackerWidget::setCard(const QSharedPointer<CardItem>& card)
+{
+    m_birthdayEdit->setDate(card ? card->birthday() : QDate());
+    m_model->setCardId(card ? card->id() : -1);
+}
+
+QPlotPointsArray* TrackerWidget::cyclePlot(int index) const
+{
+    switch (index) {
+    case 0:
+        return m_physicalPlot;
+    case 1:
+        return m_emotionalPlot;
+    case 2:
+        return m_intellectualPlot;
+    default:
+        return nullptr;
+    }
+}
+
+QVector<TrackerWidget::Bucket> TrackerWidget::buckets(const QDate& begin, const QDate& end)
+{
+    QVector<Bucket> result;
+    if (!begin.isValid() || !end.isValid() || end < begin)
+        return result;
+    if (begin == end) {
+        result.reserve(HoursPerDay);
+        for (int hour = 0; hour < HoursPerDay; ++hour) {
+            Bucket bucket;
+            bucket.from = QDateTime(begin, QTime(hour, 0), Qt::LocalTime);
+            bucket.to = bucket.from.addSecs(SecondsPerHour);
+            bucket.label = QTime(hour, 0).toString(QStringLiteral("hh:mm"));
+            result.append(bucket);
+        }
+        return result;
+    }
+    const qint64 days = begin.daysTo(end);
+    result.reserve(int(days + 1));
+    for (QDate day = begin; day <= end; day = day.addDays(1)) {
+        Bucket bucket;
+        bucket.day = day;
+        bucket.from = QDateTime(day, QTime(0, 0), Qt::LocalTime);
+        bucket.to = QDateTime(day.addDays(1), QTime(0, 0), Qt::LocalTime);
+        if (days <= DailyLabelsDays)
+            bucket.label = day.toString(QStringLiteral("dd"));
+        else if (day.day() == LabelledDayOfMonth)
+            bucket.label = getMonthName(day.month() - 1);
+        result.append(bucket);
+    }
+    return result;
+}
+
+double TrackerWidget::cyclePoint(qint64 days, int period, double span)
+{
+    return (BiorhythmsForm::cycleValue(days, period) / 100.0 + 1.0) * span * 0.5;
+}
+
+void TrackerWidget::setValueZones(int parameter, double& lo, double& hi)
+{
+    m_yAxis->zones.clear();
+    const AnalysisZonesList* catalogue = AnalysisZonesList::instance();
+    const AnalysisZones* scale = parameter == 0 ? catalogue->energy() : catalogue->stress();
+    lo = std::numeric_limits<double>::max();
+    hi = -lo;
+    if (!scale)
+        return;
+    for (const AnalysisZone* zone : scale->zoneList()) {
+        lo = qMin(lo, zone->min());
+        hi = qMax(hi, zone->max());
+        QColor whole = zone->zoneColor();
+        whole.setAlpha(128);
+        const QPlotZoneType type(zone->name(), whole, Qt::white);
+        if (qAbs(zone->subZoneWidth()) <= NoZoneWidth) {
+            m_yAxis->zones.append(QPlotTypifiedZone(zone->min(), zone->max(), type));
+            continue;
+        }
+        const double split = (zone->max() - zone->min()) * zone->subZonePos() + zone->min();
+        QColor sub = zone->subZoneColor();
+        sub.setAlpha(128);
+        m_yAxis->zones.append(QPlotTypifiedZone(zone->min(), split, type));
+        m_yAxis->zones.append(
+            QPlotTypifiedZone(split, zone->max(), QPlotZoneType(zone->name(), sub, Qt::white)));
+    }
+    if (lo <= hi)
+        m_yAxis->setLimits(lo, hi);
+}
+
+void TrackerWidget::refreshPlot()
+{
+    const int parameter = m_parameterBox->currentIndex();
+    const ExperimentProperty* property = m_model->propertyName(parameter);
+    const QString path = property ? property->path() : QString();
+
+    using namespace ProgramColors;
+    m_valuesPlot->setPen(QPen(
+        QBrush(parameter == 0 ? PRed : PDarkBlue), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    m_valuesPlot->setName(m_parameterBox->currentText());
+
+    double lo = 0;
+    double hi = 0;
+    setValueZones(parameter, lo, hi);
+    // Without a zone scale the curves span the axis as it stands.
+    const double span = lo <= hi ? hi - lo : m_yAxis->getEnd() - m_yAxis->getStart();
+
+    m_physicalPlot->clear();
+    m_emotionalPlot->clear();
+    m_intellectualPlot->clear();
+    m_valuesPlot->clear();
+    QPlotPointsArray* cycles[] = {m_physicalPlot, m_emotionalPlot, m_intellectualPlot};
+
+    const QDate birthday = m_birthdayEdit->getDate();
+    const QDate begin = m_model->dateBegin();
+    const QDate end = m_model->dateEnd();
+    const QVector<Bucket> all = buckets(begin, end);
+    QStringList labels;
+    labels.reserve(all.size());
+    for (const Bucket& bucket : all) {
+        if (bucket.day.isValid() && birthday.isValid()) {
+            const qint64 days = birthday.daysTo(bucket.day);
+            for (int c = 0; c < 3; ++c)
+                cycles[c]->addPoint(
+                    cyclePoint(days, BiorhythmsForm::Cycles[c].period, span), 0, -1, -1);
+        }
+        QVector<double> values;
+        QVector<QVariantMap> datas;
+        getValuesForDate(bucket.from, bucket.to, path, values, datas);
+        m_valuesPlot->addPoint(values, datas);
+        labels.append(bucket.label);
+    }
+    m_xAxis->showGridLines(m_model->isDay() || begin.daysTo(end) <= DailyLabelsDays);
+    m_xAxis->setMarkLabels(labels);
+    m_plotWidget->fullUpdate();
+}
+
+void TrackerWidget::getValuesForDate(const QDateTime& from, const QDateTime& to,
+    const QString& path, QVector<double>& values, QVector<QVariantMap>& datas) const
+{
+    for (int row = 0; row < m_model->getCount(); ++row) {
+        const ExperimentPropertyItem* item = m_model->get(row);
+        const QDateTime time = item->created();
+        if (time < from || time >= to)
+            continue;
+        const QVariantMap expValues = item->expValues();
+        const auto value = expValues.constFind(path);
+        if (value == expValues.constEnd())
+            continue;
+        // A value that is no number reads as 0.
+        values.append(value->toDouble());
+        datas.append(item->getValues());
+    }
+}
+
+void TrackerWidget::loadingChanged()
+{
+    if (m_model->loading()) {
+        m_loadingOverlay->show();
+        return;
+    }
+    m_loadingOverlay->hide();
+    refreshPlot();
+}
+
+void TrackerWidget::errorChanged()
+{
+    if (m_model->isError()) {
+        m_errorLabel->setText(m_model->errorString());
+        m_errorLabel->show();
+    } else {
+        m_errorLabel->hide();
+    }
+}
+
+QString TrackerWidget::pointToolTip(const PlotValue& value) const
+{
+    bool ok = false;
+    int type = mapValue(value.data, "exptype").toInt(&ok);
+    if (!ok)
+        type = 0;
+    QString comments
+        = cutHtmlBody(mapValue(value.data, "comments").toString(), ToolTipCommentLength);
+    if (!comments.isEmpty())
+        comments.prepend(QStringLiteral("<br><br>"));
+    const auto expType = ExperimentTypes::Type(type);
+    return QStringLiteral(
+        "<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\" width=\"100\"><tr><td><img "
+        "src=\"%1\" width=\"16\" height=\"16\" border=\"0\" /></td><td style=\"white-space: "
+        "nowrap\"><b style=\"font-size: 12px\">%2</b><br>%3<br><br>%4: %5%6</td></tr></table>")
+        .arg(IconSource::instance()->path(expType), ExpTypesModel::instance()->getExpName(expType),
+            formatExpTimes(mapValue(value.data, "dt").toUInt(),
+                mapValue(value.data, "length").toUInt(), false),
+            m_parameterBox->currentText(), QString::number(value.value, 'f', 2), comments);
+}
+
+void TrackerWidget::hoverPoint(const PlotValue& v, const QPlotBase* plot)
+{
+    if (!plot) {
+        QToolTip::showText(QCursor::pos(), QString(), this);
+        return;
+    }
+    QToolTip::showText(QCursor::pos(), pointToolTip(v), this, QRect());
+}
+
+void TrackerWidget::dateChanged()
+{
+    const QLocale locale;
+    m_dateBeginButton->setText(locale.toString(m_model->dateBegin(), QLocale::ShortFormat));
+    m_dateEndButton->setText(locale.toString(m_model->dateEnd(), QLocale::ShortFormat));
+}
+
+void TrackerWidget::showPopup(DatefilterPopup* popup, QToolButton* button, const QDate& date)
+{
+    popup->setDate(date);
+    popup->move(button->mapToGlobal(QPoint(0, button->height())));
+    popup->show();
+}

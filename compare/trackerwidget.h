@@ -1,0 +1,101 @@
+#pragma once
+
+#include "widgets/plotvalue.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class CardItem;
+class DateComboWidget;
+class DatefilterPopup;
+class ExperimentPropertyModel;
+class InformationLabel;
+class OverlayWidget;
+class QComboBox;
+class QPlotBase;
+class QPlotMultiPointsArray;
+class QPlotNumericAxis;
+class QPlotPointsArray;
+class QPlotSymbolicAxis;
+class QPlotWidget;
+class QToolButton;
+
+// One person's energy or stress over a day (hour by hour) or over a date range (day by
+// day): every session is a point in the bucket it was made in, over the parameter's value
+// zones, with the person's biorhythm cycles on ranges of several days. The sessions and their
+// values come from the trend model, which fetches and caches them.
+class TrackerWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // A stretch of time the chart gives one mark: [from, to) with its mark label.
+    struct Bucket
+    {
+        QDateTime from;
+        QDateTime to;
+        QDate day; // the bucket's day on ranges of several days, else null
+        QString label;
+    };
+
+    explicit TrackerWidget(QWidget* parent = nullptr);
+
+    void setCard(const QSharedPointer<CardItem>& card);
+
+    // The buckets of a range: 24 hours of the day when begin equals end, else one per day
+    // with "dd" labels up to 31 days after begin, beyond that the month's name on the 15th.
+    static QVector<Bucket> buckets(const QDate& begin, const QDate& end);
+    // A biorhythm curve's point: the cycle's sine brought to 0 .. span.
+    static double cyclePoint(qint64 days, int period, double span);
+
+    ExperimentPropertyModel* model() const { return m_model; }
+    QPlotWidget* plotWidget() const { return m_plotWidget; }
+    DateComboWidget* birthdayEdit() const { return m_birthdayEdit; }
+    QComboBox* parameterBox() const { return m_parameterBox; }
+    QPlotMultiPointsArray* valuesPlot() const { return m_valuesPlot; }
+    QPlotPointsArray* cyclePlot(int index) const;
+    QPlotSymbolicAxis* xAxis() const { return m_xAxis; }
+    QPlotNumericAxis* yAxis() const { return m_yAxis; }
+    QToolButton* dateBeginButton() const { return m_dateBeginButton; }
+    QToolButton* dateEndButton() const { return m_dateEndButton; }
+    InformationLabel* errorLabel() const { return m_errorLabel; }
+    OverlayWidget* loadingOverlay() const { return m_loadingOverlay; }
+
+    // The text of a session point's tool tip.
+    QString pointToolTip(const PlotValue& value) const;
+
+private slots:
+    void refreshPlot();
+    void loadingChanged();
+    void errorChanged();
+    void hoverPoint(const PlotValue& v, const QPlotBase* plot);
+    void dateChanged();
+
+private:
+    void getValuesForDate(const QDateTime& from, const QDateTime& to, const QString& path,
+        QVector<double>& values, QVector<QVariantMap>& datas) const;
+    // Puts the parameter's value zones on the value axis; lo and hi come out as their range.
+    void setValueZones(int parameter, double& lo, double& hi);
+    void showPopup(DatefilterPopup* popup, QToolButton* button, const QDate& date);
+
+    QPlotWidget* m_plotWidget;
+    DateComboWidget* m_birthdayEdit;
+    QPlotNumericAxis* m_yAxis;
+    QPlotSymbolicAxis* m_xAxis;
+    QPlotPointsArray* m_physicalPlot;
+    QPlotPointsArray* m_emotionalPlot;
+    QPlotPointsArray* m_intellectualPlot;
+    QPlotMultiPointsArray* m_valuesPlot;
+    QToolButton* m_dateBeginButton;
+    QToolButton* m_dateEndButton;
+    DatefilterPopup* m_dateBeginPopup;
+    DatefilterPopup* m_dateEndPopup;
+    QComboBox* m_parameterBox;
+    ExperimentPropertyModel* m_model;
+    InformationLabel* m_errorLabel;
+    OverlayWidget* m_loadingOverlay;
+};

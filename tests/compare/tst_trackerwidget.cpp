@@ -1,0 +1,251 @@
+#include "../lists/liststestsupport.h"
+#include "compare/experimentpropertymodel.h"
+#include "compare/trackerwidget.h"
+#include "lists/carditem.h"
+#include "widgets/datecombowidget.h"
+#include "widgets/informationlabel.h"
+#include "widgets/overlaywidget.h"
+#include "widgets/plotmultipointsarray.h"
+#include "widgets/plotnumericaxis.h"
+#include "widgets/plotpointsarray.h"
+#include "widgets/plotsymbolicaxis.h"
+
+#include "testsupport.h"
+
+#include <QComboBox>
+#include <QToolButton>
+
+#include <cmath>
+
+using namespace ListsTestSupport;
+
+namespace {
+const QString Energy = QStringLiteral("//*/params/common/Energy");
+const QString Stress = QStringLiteral("//*/params/common/Stress");
+
+qint64 localTime(const QDate& day, int hour, int minute = 0)
+{
+    return QDateTime(day, QTime(hour, minute)).toSecsSinceEpoch();
+}
+
+QSharedPointer<CardItem> person(int id, const QDate& birthday)
+{
+    QSharedPointer<CardItem> card(new CardItem());
+    card->setId(id);
+    card->setBirthday(birthday);
+    return card;
+}
+
+// The number of session points in each bucket.
+QList<int> pointsPerBucket(const TrackerWidget& tracker)
+{
+    QList<int> counts;
+    for (const PlotMultiPointsValue& group : tracker.valuesPlot()->groups)
+        counts << group.values.size();
+    return counts;
+}
+
+bool settled(const TrackerWidget& tracker)
+{
+    return QTest::qWaitFor([&tracker] { return !tracker.model()->loading(); }, 10000);
+}
+} // namespace
+
+class TestTrackerWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(start(m_service)); }
+
+    void init()
+    {
+        FakeLists& lists = m_service.lists();
+        lists.clear();
+        m_ann = lists.addCard("Ann Berg", 1, QDate(1990, 1, 1));
+        m_service.clearRequests();
+        QFile::remove(ExperimentPropertyModel::cacheFileFor(QLatin1String(Login)));
+    }
+
+    void cleanupTestCase() { stop(); }
+
+    void buckets_data()
+    {
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("firstLabels");
+        QTest::addColumn<QString>("label15");
+        const QDate begin(2024, 1, 1);
+        QTest::newRow("one day in hours")
+            << begin << 24 << QStringList {"00:00", "01:00", "02:00"} << "15:00";
+        QTest::newRow("31 days after the begin")
+            << begin.addDays(31) << 32 << QStringList {"01", "02", "03"} << "15";
+        QTest::newRow("32 days after the begin")
+            << begin.addDays(32) << 33 << QStringList {"", "", ""} << "Jan";
+    }
+
+    void buckets()
+    {
+        QFETCH(QDate, end);
+        QFETCH(int, count);
+        QFETCH(QStringList, firstLabels);
+        QFETCH(QString, label15);
+        const QDate begin(2024, 1, 1);
+        const QVector<TrackerWidget::Bucket> all = TrackerWidget::buckets(begin, end);
+        QCOMPARE(all.size(), count);
+        QStringList labels;
+        for (int i = 0; i < 3; ++i)
+            labels << all.at(i).label;
+        QCOMPARE(labels, firstLabels);
+        QCOMPARE(all.at(15 - (count == 24 ? 0 : 1)).label, label15);
+        // Buckets follow each other without gap or overlap.
+        for (int i = 1; i < all.size(); ++i)
+            QCOMPARE(all.at(i).from, all.at(i - 1).to);
+        QCOMPARE(all.first().from, QDateTime(begin, QTime(0, 0)));
+        QCOMPARE(all.last().to, QDateTime(end.addDays(1), QTime(0, 0)));
+    }
+
+    void cyclePoints_data()
+    {
+        QTest::addColumn<qint64>("days");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<double>("point");
+        // (sin(2 pi days / period) + 1) x span / 2 over a span of 100.
+        QTest::newRow("birthday") << qint64(0) << 23 << 50.0;
+        QTest::newRow("emotional peak") << qint64(7) << 28 << 100.0;
+        QTest::newRow("emotional low") << qint64(21) << 28 << 0.0;
+        QTest::newRow("intellectual day 5")
+            << qint64(5) << 33 << (std::sin(2 * M_PI * 5 / 33) + 1) * 50;
+        QTest::newRow("before the birthday") << qint64(-7) << 28 << 0.0;
+    }
+
+    void cyclePoints()
+    {
+        QFETCH(qint64, days);
+        QFETCH(int, period);
+        QFETCH(double, point);
+        QVERIFY(qAbs(TrackerWidget::cyclePoint(days, period, 100) - point) < 1e-9);
+    }
+
+    void startsOnToday()
+    {
+        TrackerWidget tracker;
+        const QDate today = QDate::currentDate();
+        QCOMPARE(tracker.model()->dateBegin(), today);
+        QCOMPARE(tracker.model()->dateEnd(), today);
+        QCOMPARE(tracker.dateBeginButton()->text(),
+            QLocale::system().toString(today, QLocale::ShortFormat));
+        QCOMPARE(tracker.model()->propertyNameCount(), 2);
+        QCOMPARE(m_service.requests().size(), 0);
+    }
+
+    void sessionsFallIntoTheirBuckets()
+    {
+        const QDate day(2024, 3, 5);
+        FakeLists& lists = m_service.lists();
+        const int morning
+            = lists.addSession(m_ann, 2, localTime(day, 9, 15), 0, "<body>calm</body>");
+        const int twice = lists.addSession(m_ann, 4, localTime(day, 9, 45));
+        const int onTheHour = lists.addSession(m_ann, 2, localTime(day, 10));
+        const int nextDay = lists.addSession(m_ann, 2, localTime(day.addDays(1), 0));
+        const int stressOnly = lists.addSession(m_ann, 4, localTime(day, 12));
+        lists.setSessionParams(morning, {{Energy, 44.5}, {Stress, 2.5}});
+        lists.setSessionParams(twice, {{Energy, 61.0}, {Stress, 7.0}});
+        lists.setSessionParams(onTheHour, {{Energy, "high"}});
+        lists.setSessionParams(nextDay, {{Energy, 30.0}});
+        lists.setSessionParams(stressOnly, {{Stress, 5.0}});
+
+        TrackerWidget tracker;
+        tracker.setCard(person(m_ann, QDate(1990, 1, 1)));
+        tracker.model()->setDateRange(day, day);
+        QVERIFY(settled(tracker));
+        QList<int> expected;
+        for (int hour = 0; hour < 24; ++hour)
+            expected << (hour == 9 ? 2 : hour == 10 ? 1 : 0);
+        QCOMPARE(pointsPerBucket(tracker), expected);
+        const PlotMultiPointsValue& nine = tracker.valuesPlot()->groups.at(9);
+        QCOMPARE(nine.values.at(0).value, 44.5);
+        QCOMPARE(nine.values.at(1).value, 61.0);
+        // A value that is no number counts as 0.
+        QCOMPARE(tracker.valuesPlot()->groups.at(10).values.at(0).value, 0.0);
+        // No cycles on a single day.
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(tracker.cyclePlot(c)->getPointsNumber(), 0);
+        QCOMPARE(tracker.xAxis()->getMarkLabels().first(), QString("00:00"));
+        QVERIFY(tracker.xAxis()->needToShowGridLines());
+        QCOMPARE(tracker.yAxis()->getStart(), 0.0);
+        QCOMPARE(tracker.yAxis()->getEnd(), 100.0);
+        QCOMPARE(tracker.valuesPlot()->getColor(), QColor(0xd3, 0x11, 0x45));
+        const QString tip = tracker.pointToolTip(nine.values.at(0));
+        QVERIFY(tip.contains("Energy: 44.50<br><br>calm"));
+        QVERIFY(tip.contains(formatExpTimes(quint32(localTime(day, 9, 15)), 0, false)));
+
+        // Stress: other zones and colour, from the rows already there.
+        m_service.clearRequests();
+        tracker.parameterBox()->setCurrentIndex(1);
+        QCOMPARE(m_service.requests().size(), 0);
+        expected[10] = 0;
+        expected[12] = 1;
+        QCOMPARE(pointsPerBucket(tracker), expected);
+        QCOMPARE(tracker.yAxis()->getEnd(), 10.0);
+        QCOMPARE(tracker.yAxis()->zones.size(), 8);
+        QCOMPARE(tracker.valuesPlot()->getColor(), QColor(0x00, 0x46, 0x93));
+        QCOMPARE(tracker.valuesPlot()->getName(), QString("Stress"));
+    }
+
+    void daysAndCycles()
+    {
+        const QDate begin(2024, 3, 1);
+        FakeLists& lists = m_service.lists();
+        lists.setSessionParams(
+            lists.addSession(m_ann, 2, localTime(begin.addDays(3), 8)), {{Energy, 50.0}});
+        lists.setSessionParams(
+            lists.addSession(m_ann, 2, localTime(begin.addDays(3), 23)), {{Energy, 55.0}});
+        TrackerWidget tracker;
+        tracker.setCard(person(m_ann, QDate(1990, 1, 1)));
+        tracker.model()->setDateRange(begin, begin.addDays(9));
+        QVERIFY(settled(tracker));
+        QCOMPARE(pointsPerBucket(tracker), (QList<int> {0, 0, 0, 2, 0, 0, 0, 0, 0, 0}));
+        const qint64 days = QDate(1990, 1, 1).daysTo(begin);
+        const int periods[] = {23, 28, 33};
+        for (int c = 0; c < 3; ++c) {
+            const QPlotPointsArray* cycle = tracker.cyclePlot(c);
+            QCOMPARE(cycle->getPointsNumber(), 10);
+            for (int d = 0; d < 10; ++d) {
+                const double expected
+                    = (std::sin(2 * M_PI * double(days + d) / periods[c]) + 1) * 50;
+                QVERIFY(qAbs(cycle->points.at(d).value - expected) < 1e-9);
+            }
+        }
+        // An incomplete birthday draws no cycles but keeps the sessions.
+        tracker.birthdayEdit()->setDate(QDate());
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(tracker.cyclePlot(c)->getPointsNumber(), 0);
+        QCOMPARE(pointsPerBucket(tracker).at(3), 2);
+        // A card without a birthday likewise.
+        tracker.setCard(person(m_ann, QDate()));
+        QCOMPARE(tracker.cyclePlot(0)->getPointsNumber(), 0);
+    }
+
+    void failureShowsAndClears()
+    {
+        TrackerWidget tracker;
+        m_service.addReply("exp_getExpList", FakeReply::ofResult(QJsonObject {{"errorcode", 4}}));
+        tracker.setCard(person(m_ann, QDate(1990, 1, 1)));
+        QVERIFY(!tracker.loadingOverlay()->isHidden());
+        QVERIFY(settled(tracker));
+        QVERIFY(tracker.loadingOverlay()->isHidden());
+        QVERIFY(!tracker.errorLabel()->isHidden());
+        QCOMPARE(tracker.errorLabel()->text(), QString("Invalid return value."));
+        tracker.model()->setDateEnd(QDate::currentDate().addDays(1));
+        QVERIFY(settled(tracker));
+        QVERIFY(tracker.errorLabel()->isHidden());
+    }
+
+private:
+    FakeService m_service;
+    int m_ann = 0;
+};
+
+GLIMORA_TEST_MAIN(TestTrackerWidget)
+#include "tst_trackerwidget.moc"
