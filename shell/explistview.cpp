@@ -44,10 +44,10 @@ ExpListView::ExpListView(ExpListWidgetBase* list, QWidget* mainWindow, const QSt
     QItemSelectionModel* selection = list->table->selectionModel();
     connect(selection, &QItemSelectionModel::currentRowChanged, this,
         &ExpListView::currentExpRowChanged);
-    connect(selection, &QItemSelectionModel::selectionChanged, this,
-        &ExpListView::expSelectionChanged);
-    connect(list->tableWidget, &JSONTableWidget::onUpdateList, this,
-        &ExpListView::updateCompareAction);
+    connect(
+        selection, &QItemSelectionModel::selectionChanged, this, &ExpListView::expSelectionChanged);
+    connect(
+        list->tableWidget, &JSONTableWidget::onUpdateList, this, &ExpListView::updateCompareAction);
 
     viewer = new ViewExpWidget(this);
     viewer->setObjectName(QStringLiteral("SessionViewer"));
@@ -113,7 +113,8 @@ void ExpListView::showCurrent(bool afterOwnDownload)
     if (source && source->exists(id)) {
         QSharedPointer<CardItem> card(new CardItem());
         if (qobject_cast<ExpListModel*>(list->model)) {
-            if (auto* perCard = qobject_cast<ExpListWidget*>(list); perCard && perCard->cardList()) {
+            if (auto* perCard = qobject_cast<ExpListWidget*>(list);
+                perCard && perCard->cardList()) {
                 const CardListWidget* cards = perCard->cardList();
                 if (const auto known = cards->cardsModel->getItem(cards->cardsTable->currentId())
                                            .objectCast<CardItem>())

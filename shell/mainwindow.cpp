@@ -72,8 +72,8 @@ MainWindow::MainWindow(QWidget* parent)
     setRTL(this);
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("%1 %2 - %3")
-                       .arg(QLatin1String(Deployment::ProductName),
-                           QStringLiteral(GLIMORA_VERSION), UserData::instance()->login()));
+                       .arg(QLatin1String(Deployment::ProductName), QStringLiteral(GLIMORA_VERSION),
+                           UserData::instance()->login()));
     centerWindowOnDesktop(this);
     // The import shortcut works on every page; the slot decides whether it applies.
     addAction(ui->actionImportOldFiles);
@@ -94,15 +94,14 @@ MainWindow::MainWindow(QWidget* parent)
     setUpSessionPage(
         expRecvWidget, &MainWindow::expRecvChanged, &MainWindow::expRecvLabelListChanged);
     receivedScansView = new ExpListView(expRecvWidget, this,
-        QLatin1String(ShellKeys::MainReceivedScansSplitter), OtherListWidth,
-        ui->ReceivedScansPage);
+        QLatin1String(ShellKeys::MainReceivedScansSplitter), OtherListWidth, ui->ReceivedScansPage);
     receivedScansView->setObjectName(QStringLiteral("ReceivedScansView"));
     ui->RecvScansLayout->addWidget(receivedScansView);
 
     // A paste moves only sessions that one of the loaded lists shows.
-    for (ExpListWidgetBase* list :
-        {static_cast<ExpListWidgetBase*>(expListWidget), static_cast<ExpListWidgetBase*>(expLastWidget),
-            static_cast<ExpListWidgetBase*>(expRecvWidget)})
+    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(expListWidget),
+             static_cast<ExpListWidgetBase*>(expLastWidget),
+             static_cast<ExpListWidgetBase*>(expRecvWidget)})
         list->container->setSessionLookup([this](int id) { return sessionIsListed(id); });
 
     ui->actionCompare->setVisible(permitted(AccountKeys::FunctionView));
@@ -112,9 +111,9 @@ MainWindow::MainWindow(QWidget* parent)
 
     cardsList->cardsModel->refreshData();
     cardsList->labelModel->refreshData();
-    for (ExpListWidgetBase* list :
-        {static_cast<ExpListWidgetBase*>(expListWidget), static_cast<ExpListWidgetBase*>(expLastWidget),
-            static_cast<ExpListWidgetBase*>(expRecvWidget)})
+    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(expListWidget),
+             static_cast<ExpListWidgetBase*>(expLastWidget),
+             static_cast<ExpListWidgetBase*>(expRecvWidget)})
         list->container->labelModel()->refreshData();
 
     uploadWidget = new UploadWidget(ui->UploadPage);
@@ -149,8 +148,8 @@ MainWindow::MainWindow(QWidget* parent)
     if (!updateAddress.trimmed().isEmpty())
         updater->check(updateAddress + QStringLiteral("%1"), QStringLiteral(GLIMORA_VERSION));
 
-    connect(ThemeManager::instance(), &ThemeManager::changed, this,
-        &MainWindow::updateCounterIcons);
+    connect(
+        ThemeManager::instance(), &ThemeManager::changed, this, &MainWindow::updateCounterIcons);
 }
 
 MainWindow::~MainWindow()
@@ -175,9 +174,9 @@ void MainWindow::setUpToolBar()
 
     m_tabGroup = new QActionGroup(this);
     m_tabGroup->setExclusive(true);
-    for (QAction* tab : {ui->actionDatabase, ui->actionRecent, ui->actionCompare,
-             ui->actionReceived, ui->actionUpload, ui->actionCalibration, ui->actionVideo,
-             ui->actionTracker})
+    for (QAction* tab :
+        {ui->actionDatabase, ui->actionRecent, ui->actionCompare, ui->actionReceived,
+            ui->actionUpload, ui->actionCalibration, ui->actionVideo, ui->actionTracker})
         m_tabGroup->addAction(tab);
 
     m_accountMenu = new QMenu(this);
@@ -266,8 +265,8 @@ void MainWindow::setUpDatabasePage()
     ui->DatabaseLayout->addWidget(cardsSplitter);
 }
 
-void MainWindow::setUpSessionPage(ExpListWidgetBase* list, void (MainWindow::*changed)(),
-    void (MainWindow::*labelsChanged)())
+void MainWindow::setUpSessionPage(
+    ExpListWidgetBase* list, void (MainWindow::*changed)(), void (MainWindow::*labelsChanged)())
 {
     list->setMinimumWidth(SessionListMinimumWidth);
     connect(list, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
@@ -299,7 +298,8 @@ void MainWindow::setUpTrackerPage()
     trackerSplitter->restoreState(storedState(ShellKeys::MainTrackerSplitter));
     decorateSplitter(trackerSplitter);
     ui->TrackerLayout->addWidget(trackerSplitter);
-    ui->actionTracker->setVisible(permitted(AccountKeys::FunctionAddons, AccountKeys::OptionTracker));
+    ui->actionTracker->setVisible(
+        permitted(AccountKeys::FunctionAddons, AccountKeys::OptionTracker));
 }
 
 void MainWindow::uploadLeftOverJournal()
@@ -315,8 +315,9 @@ void MainWindow::drawReceivedCounter()
     if (user->sentExperimentCount() <= 0)
         return;
     if (user->receivedExperimentsCount() > 0)
-        setOnOffIconCounter(ui->actionReceived, QStringLiteral(":/images/icons/inbox-arrow-down.svg"),
-            ui->toolBar->iconSize(), user->receivedExperimentsCount(), true, false);
+        setOnOffIconCounter(ui->actionReceived,
+            QStringLiteral(":/images/icons/inbox-arrow-down.svg"), ui->toolBar->iconSize(),
+            user->receivedExperimentsCount(), true, false);
     user->viewReceived();
 }
 
@@ -376,8 +377,7 @@ void MainWindow::on_actionTracker_triggered()
 
 void MainWindow::handleMessage(const QString& message)
 {
-    const QStringList parts
-        = message.split(QLatin1String(ArgumentSeparator), Qt::SkipEmptyParts);
+    const QStringList parts = message.split(QLatin1String(ArgumentSeparator), Qt::SkipEmptyParts);
     if (parts.size() == 1 && parts.first() != QLatin1String(DebugArgument))
         openFileFromDisk(parts.first(), this);
     emit needToShow();

@@ -83,8 +83,8 @@ void MainWindow::on_actionSaveDebugInfo_triggered()
         return;
     const QString name = QStringLiteral("Debug_information_%1.zip")
                              .arg(QTime::currentTime().toString(QStringLiteral("hh_mm_ss_zzz")));
-    const QString path = getSaveFileName(
-        this, tr("Save debug information"), name, tr("Zip files (*.zip)"));
+    const QString path
+        = getSaveFileName(this, tr("Save debug information"), name, tr("Zip files (*.zip)"));
     if (path.isEmpty())
         return;
 
@@ -139,10 +139,10 @@ void MainWindow::updateAvailable(const QString& newVersion)
     QMessageBox box(QMessageBox::Information, windowTitle(), tr("Software Update"),
         QMessageBox::Yes | QMessageBox::No);
     box.setObjectName(QStringLiteral("UpdateQuestion"));
-    box.setInformativeText(tr("New version of %1 is available (<b>%2</b>). Would you like to "
-                              "download and install now?")
-                               .arg(QLatin1String(Deployment::ProductName),
-                                   newVersion.toHtmlEscaped()));
+    box.setInformativeText(
+        tr("New version of %1 is available (<b>%2</b>). Would you like to "
+           "download and install now?")
+            .arg(QLatin1String(Deployment::ProductName), newVersion.toHtmlEscaped()));
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() != QMessageBox::Yes)
         return;

@@ -42,8 +42,8 @@ CompareWindow* MainWindow::getCompareWindow()
     compareWindow = new CompareWindow(ui->ComparePage);
     compareWindow->setObjectName(QStringLiteral("CompareWindow"));
     ui->CompareLayout->addWidget(compareWindow);
-    connect(compareWindow, &CompareWindow::compareRowsChanged, this,
-        &MainWindow::compareRowsChanged);
+    connect(
+        compareWindow, &CompareWindow::compareRowsChanged, this, &MainWindow::compareRowsChanged);
     connect(compareWindow->getModel(), &BaseListModel::itemRemoved, this,
         &MainWindow::compareRowsRemoved);
     for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(expListWidget),

@@ -6,4 +6,5 @@ class QToolBar;
 
 // Shows the settings dialog over the main window and, on OK, applies the choices to the open
 // windows and views.
-void runSettingsDialog(QMainWindow* mainWindow, QToolBar* mainToolBar, CompareWindow* compareWindowOrNull);
+void runSettingsDialog(
+    QMainWindow* mainWindow, QToolBar* mainToolBar, CompareWindow* compareWindowOrNull);

@@ -398,8 +398,8 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
         return result;
     }
     static const QStringList numberResults {QStringLiteral("exp_updateExpComments"),
-        QStringLiteral("exp_removeFinger"),
-        QStringLiteral("exp_recalcFingers"), QStringLiteral("cal_setCalibration")};
+        QStringLiteral("exp_removeFinger"), QStringLiteral("exp_recalcFingers"),
+        QStringLiteral("cal_setCalibration")};
     if (numberResults.contains(method))
         return QJsonValue(0);
     *found = false;
