@@ -19,6 +19,8 @@
 #include <QAction>
 
 namespace {
+const int ViewerMinimumWidth = 480;
+
 DownloadSource* documents()
 {
     return ContentSourceManager::instance()->getDownloadSource(
@@ -51,6 +53,9 @@ ExpListView::ExpListView(ExpListWidgetBase* list, QWidget* mainWindow, const QSt
 
     viewer = new ViewExpWidget(this);
     viewer->setObjectName(QStringLiteral("SessionViewer"));
+    // The widest result page must not push the window beyond a small screen: below this the
+    // page is cut at its end rather than the window growing.
+    viewer->setMinimumWidth(ViewerMinimumWidth);
     connect(viewer, &ViewExpWidget::expDataChanged, this, &ExpListView::onexpDataChanged);
 
     addWidget(list);

@@ -98,7 +98,7 @@ MainWindow::MainWindow(QWidget* parent)
     receivedScansView->setObjectName(QStringLiteral("ReceivedScansView"));
     ui->RecvScansLayout->addWidget(receivedScansView);
 
-    // A paste moves only sessions that one of the loaded lists shows.
+    // A paste moves only sessions that the lists have shown.
     for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(expListWidget),
              static_cast<ExpListWidgetBase*>(expLastWidget),
              static_cast<ExpListWidgetBase*>(expRecvWidget)})
@@ -272,6 +272,7 @@ void MainWindow::setUpSessionPage(
     connect(list, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
     connect(list, &ExpListWidgetBase::dataChanged, this, changed);
     connect(list->container, &ExpListContainer::labelListChanged, this, labelsChanged);
+    connect(list, &ExpListWidgetBase::listChanged, this, &MainWindow::rememberListedSessions);
     // The per-card list's rows change with the card, not with the person lists.
     if (list != expListWidget)
         connect(list, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);

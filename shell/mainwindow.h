@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -152,7 +153,10 @@ private:
     // Whether the window may start an action now: not while a blocking call or a nested event
     // loop of the shell runs.
     static bool isIdle();
+    // Whether one of the session lists has shown the session in this window: cut sessions
+    // are pasted after their list moved on to another card or page.
     bool sessionIsListed(int id) const;
+    void rememberListedSessions();
     // The person of the current row of the checked page's table, for a new measurement; false
     // when there is none.
     bool currentPerson(int& cardId, QString& name, int& sex, QDate& birthday) const;
@@ -175,6 +179,7 @@ private:
     QString servicePasswordEntry;
     VideoListWindow* videoListWindow = nullptr;
 
+    QSet<int> m_listedSessions;
     QActionGroup* m_tabGroup = nullptr;
     QMenu* m_accountMenu = nullptr;
 };

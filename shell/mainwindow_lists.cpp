@@ -38,11 +38,13 @@ void MainWindow::updateScanActions()
         people = expRecvWidget->model;
     else if (ui->actionTracker->isChecked())
         people = trackerCardsList->cardsModel;
-    const bool on = people && people->rowCount() > 0;
+    // A page that names people shows the buttons, usable once it lists someone.
+    const bool shown = people != nullptr;
+    const bool usable = shown && people->rowCount() > 0;
     for (QAction* scan : {ui->actionNewEnergyField, ui->actionNewParameters,
              ui->actionNewOneFingerScan, ui->actionNewEnv}) {
-        scan->setVisible(on);
-        scan->setEnabled(on);
+        scan->setVisible(shown);
+        scan->setEnabled(usable);
     }
 }
 
@@ -259,18 +261,21 @@ void MainWindow::onVideoRemoved()
 
 void MainWindow::expDropped(int expid, int destcardid)
 {
-    expListWidget->moveExperiment(expid, destcardid);
+    // A drop or paste of ids no list has shown (another program's data) moves nothing.
+    if (sessionIsListed(expid))
+        expListWidget->moveExperiment(expid, destcardid);
 }
 
 bool MainWindow::sessionIsListed(int id) const
 {
-    if (id < 0)
-        return false;
-    for (const ExpListWidgetBase* list : {static_cast<const ExpListWidgetBase*>(expListWidget),
-             static_cast<const ExpListWidgetBase*>(expLastWidget),
-             static_cast<const ExpListWidgetBase*>(expRecvWidget)}) {
-        if (list && list->model->itemExists(id))
-            return true;
-    }
-    return false;
+    return id >= 0 && m_listedSessions.contains(id);
+}
+
+void MainWindow::rememberListedSessions()
+{
+    const auto* list = qobject_cast<const ExpListWidgetBase*>(sender());
+    if (!list)
+        return;
+    for (int row = 0; row < list->model->getCount(); ++row)
+        m_listedSessions.insert(list->model->getIdByRow(row));
 }
