@@ -230,6 +230,10 @@ void MainWindow::setUpToolBar()
     } else {
         ui->actionCalibration->setVisible(false);
     }
+    // The theme's style sheet would give the buttons the application's font; the bar's small
+    // one is theirs.
+    for (QToolButton* button : ui->toolBar->findChildren<QToolButton*>())
+        button->setFont(ui->toolBar->font());
 }
 
 void MainWindow::setUpDatabasePage()
