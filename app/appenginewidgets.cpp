@@ -18,7 +18,6 @@ AppEngineWidgets* s_instance = nullptr;
 
 AppEngineWidgets::AppEngineWidgets()
 {
-    m_largeIcons = false;
     ThemeManager::instance()->init(
         QStringLiteral(":/theme"), QStringLiteral("light"), QStringLiteral("dark"));
 
@@ -37,13 +36,13 @@ AppEngineWidgets::AppEngineWidgets()
     if (getIsDebug())
         StyleDebug::attach(QKeySequence(QStringLiteral("F5")));
 
-    m_largeIcons = AppConfig::instance()->boolValue(QLatin1String(SettingsKeys::LargeIcons), false);
-    setLargeToolIcons(m_largeIcons);
+    setLargeToolIcons(
+        AppConfig::instance()->boolValue(QLatin1String(SettingsKeys::LargeIcons), false));
 }
 
 AppEngineWidgets::~AppEngineWidgets()
 {
-    AppConfig::instance()->setValue(QLatin1String(SettingsKeys::LargeIcons), m_largeIcons);
+    AppConfig::instance()->setValue(QLatin1String(SettingsKeys::LargeIcons), largeToolIcons());
     setLargeToolIcons(false);
     NewExpWidget::setFingerImageEditor({});
     ThemeManager::free();
@@ -72,11 +71,15 @@ QSize AppEngineWidgets::iconSize()
     return toolIconSize();
 }
 
+bool AppEngineWidgets::largeIcons() const
+{
+    return largeToolIcons();
+}
+
 void AppEngineWidgets::setLargeIcons(bool value)
 {
-    if (m_largeIcons == value)
+    if (largeToolIcons() == value)
         return;
-    m_largeIcons = value;
     setLargeToolIcons(value);
     emit largeIconsChanged();
 }

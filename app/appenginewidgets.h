@@ -20,7 +20,9 @@ public:
     // Icon size of tool buttons: 24 x 24 with large icons, else 16 x 16.
     static QSize iconSize();
 
-    bool largeIcons() const { return m_largeIcons; }
+    // The tool-icon flag of the widget kit is the one record of the setting: the settings
+    // dialog of the shell, which cannot reach the engine, changes it there.
+    bool largeIcons() const;
     void setLargeIcons(bool value);
 
 signals:
@@ -29,6 +31,4 @@ signals:
 private:
     AppEngineWidgets();
     ~AppEngineWidgets() override;
-
-    bool m_largeIcons = false;
 };

@@ -23,11 +23,6 @@
 namespace {
 constexpr int Decimals = 2;
 
-QString analysisText(const char* text)
-{
-    return QCoreApplication::translate("AnalysisParams", text);
-}
-
 bool isZero(double value)
 {
     return std::abs(value) <= 1e-12;
@@ -78,15 +73,20 @@ void DataFile::createParamsTable(const DataFileList& list, StringTable& table, b
         if (analysis->loaded()) {
             if (!analysisCaptions) {
                 analysisCaptions = true;
-                table.set(t, 0, analysisText("Stress"));
-                table.set(t + 1, 0, analysisText("Energy"));
-                table.set(t + 2, 0, analysisText("Organs balance"));
-                table.set(t + 3, 0, analysisText("Balance left"));
-                table.set(t + 4, 0, analysisText("Balance right"));
-                table.set(t + 5, 0, analysisText("Left disbalance organs count"));
-                table.set(t + 6, 0, analysisText("Right disbalance organs count"));
-                table.set(t + 7, 0, analysisText("Left energy domination"));
-                table.set(t + 8, 0, analysisText("Right energy domination"));
+                table.set(t, 0, QCoreApplication::translate("AnalysisParams", "Stress"));
+                table.set(t + 1, 0, QCoreApplication::translate("AnalysisParams", "Energy"));
+                table.set(
+                    t + 2, 0, QCoreApplication::translate("AnalysisParams", "Organs balance"));
+                table.set(t + 3, 0, QCoreApplication::translate("AnalysisParams", "Balance left"));
+                table.set(t + 4, 0, QCoreApplication::translate("AnalysisParams", "Balance right"));
+                table.set(t + 5, 0,
+                    QCoreApplication::translate("AnalysisParams", "Left disbalance organs count"));
+                table.set(t + 6, 0,
+                    QCoreApplication::translate("AnalysisParams", "Right disbalance organs count"));
+                table.set(t + 7, 0,
+                    QCoreApplication::translate("AnalysisParams", "Left energy domination"));
+                table.set(t + 8, 0,
+                    QCoreApplication::translate("AnalysisParams", "Right energy domination"));
             }
             table.set(t, k, analysis->stress(), Decimals);
             table.set(t + 1, k, analysis->energy(), Decimals);
@@ -94,7 +94,8 @@ void DataFile::createParamsTable(const DataFileList& list, StringTable& table, b
                 table.set(t + 2, k, analysis->organsBalance(), Decimals);
             } else if (!isZero(analysis->organsTotalBalance())) {
                 table.set(t + 2, k, analysis->organsTotalBalance(), Decimals);
-                table.set(t + 2, 0, analysisText("Organs disbalance, %"));
+                table.set(t + 2, 0,
+                    QCoreApplication::translate("AnalysisParams", "Organs disbalance, %"));
             } else {
                 table.set(t + 2, k, QStringLiteral("-"));
             }
@@ -150,14 +151,12 @@ void DataFile::createChakraTable(const DataFileList& list, StringTable& table, b
     const int t = title ? 1 : 0;
     if (title)
         table.set(0, 0, titleText);
-    const auto chakraText
-        = [](const char* text) { return QCoreApplication::translate("ChakraParam", text); };
     table.set(t, 0, tr("Name"));
-    table.set(t, 1, chakraText("Energy"));
+    table.set(t, 1, QCoreApplication::translate("ChakraParam", "Energy"));
     table.set(t + 9, 0, tr("Name"));
-    table.set(t + 9, 1, chakraText("Alignment"));
+    table.set(t + 9, 1, QCoreApplication::translate("ChakraParam", "Alignment"));
     table.set(t + 18, 0, tr("Name"));
-    table.set(t + 18, 1, chakraText("Asymmetry"));
+    table.set(t + 18, 1, QCoreApplication::translate("ChakraParam", "Asymmetry"));
     table.set(t + 27, 0, QCoreApplication::translate("ChakraParams", "Alignment"));
 
     const ChakraInformation* catalogue = ChakraInformation::instance();
@@ -373,8 +372,8 @@ void DataFile::exportSingleStressTestCSV(CSVFile& csv)
         return;
     const QChar separator = CSVFile::separator();
     csv << tr("Energy L") << separator << tr("Energy R") << separator << tr("Form factor L")
-        << separator << tr("Form factor R") << separator << analysisText("Stress")
-        << CSVFile::endl();
+        << separator << tr("Form factor R") << separator
+        << QCoreApplication::translate("AnalysisParams", "Stress") << CSVFile::endl();
     // A stress test has a left and a right finger; without both there are no values.
     const QVector<FingerParam*>& list = fingers->fingerList();
     if (list.size() < 2)
@@ -388,8 +387,8 @@ void DataFile::exportStressTestToCSV(CSVFile& csv, DataFileList datalist)
 {
     StringTable table;
     table.set(0, 0, tr("Parameters"));
-    table.set(2, 0, analysisText("Stress"));
-    table.set(3, 0, analysisText("Energy"));
+    table.set(2, 0, QCoreApplication::translate("AnalysisParams", "Stress"));
+    table.set(3, 0, QCoreApplication::translate("AnalysisParams", "Energy"));
     for (int j = 0; j < datalist.size(); ++j) {
         const DataFile* file = datalist.at(j);
         const AnalysisParams* analysis = file->analysisParams();

@@ -10,11 +10,6 @@
 namespace {
 const char* const Format = "png";
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("DocumentPicture", text);
-}
-
 void tell(QString* why, const QString& text)
 {
     if (why)
@@ -30,22 +25,25 @@ QImage read(QIODevice* device, QString* why)
     QImageReader reader(device, Format);
     reader.setDecideFormatFromContent(false);
     if (!reader.canRead()) {
-        tell(why, translated("The picture is no PNG picture."));
+        tell(why, QCoreApplication::translate("DocumentPicture", "The picture is no PNG picture."));
         return QImage();
     }
     const QSize size = reader.size();
     if (size.width() <= 0 || size.height() <= 0
         || qint64(size.width()) * size.height() > MaxPicturePixels) {
         tell(why,
-            translated("The picture declares a size of %1 x %2 pixels, more than a camera "
-                       "picture can have.")
+            QCoreApplication::translate("DocumentPicture",
+                "The picture declares a size of %1 x %2 pixels, more than a camera "
+                "picture can have.")
                 .arg(size.width())
                 .arg(size.height()));
         return QImage();
     }
     QImage picture;
     if (!reader.read(&picture)) {
-        tell(why, translated("The picture is damaged: %1").arg(reader.errorString()));
+        tell(why,
+            QCoreApplication::translate("DocumentPicture", "The picture is damaged: %1")
+                .arg(reader.errorString()));
         return QImage();
     }
     return picture;
@@ -66,7 +64,9 @@ QImage load(const QString& fileName, QString* why)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        tell(why, translated("Can't open %1: %2").arg(fileName, file.errorString()));
+        tell(why,
+            QCoreApplication::translate("DocumentPicture", "Can't open %1: %2")
+                .arg(fileName, file.errorString()));
         return QImage();
     }
     return read(&file, why);

@@ -10,11 +10,6 @@ namespace {
 DoshaInformation* s_instance = nullptr;
 
 const QString Spacer = QStringLiteral("<span>&nbsp;</span><br />");
-
-QString label(const char* text)
-{
-    return QCoreApplication::translate("DoshaInfo", text);
-}
 } // namespace
 
 DoshaInformation::DoshaInformation()
@@ -117,20 +112,26 @@ QString DoshaInformation::getDoshaDescriptionStr(
     if (withvalues) {
         text += Spacer;
         text += QStringLiteral("<b>%1: </b>%2 %3<br />")
-                    .arg(label("Energy deviation"), QString::number(energy, 'f', 2),
-                        createEnergySuffix(true));
+                    .arg(QCoreApplication::translate("DoshaInfo", "Energy deviation"),
+                        QString::number(energy, 'f', 2), createEnergySuffix(true));
         text += QStringLiteral("<b>%1: </b>%2%<br />")
-                    .arg(label("Deviation"), QString::number(deviation, 'f', 2));
+                    .arg(QCoreApplication::translate("DoshaInfo", "Deviation"),
+                        QString::number(deviation, 'f', 2));
     }
     text += Spacer;
-    const auto line = [](const char* caption, const QString& value) {
-        return QStringLiteral("<b>%1:</b> %2<br />").arg(label(caption), value);
+    const auto line = [](const QString& caption, const QString& value) {
+        return QStringLiteral("<b>%1:</b> %2<br />").arg(caption, value);
     };
-    text += line("Associated with the elements", info->association());
-    text += line("Governs", info->governs());
-    text += line("Connected with the following organs", info->organs());
-    text += line("Characteristics of imbalance may include", info->imbalance());
+    text += line(QCoreApplication::translate("DoshaInfo", "Associated with the elements"),
+        info->association());
+    text += line(QCoreApplication::translate("DoshaInfo", "Governs"), info->governs());
+    text += line(QCoreApplication::translate("DoshaInfo", "Connected with the following organs"),
+        info->organs());
+    text += line(
+        QCoreApplication::translate("DoshaInfo", "Characteristics of imbalance may include"),
+        info->imbalance());
     text += QStringLiteral("<b>%1:</b> %2")
-                .arg(label("To balance, Ayurveda recommends"), info->balance());
+                .arg(QCoreApplication::translate("DoshaInfo", "To balance, Ayurveda recommends"),
+                    info->balance());
     return text;
 }

@@ -91,11 +91,6 @@ bool needsEscape(const QString& text, int i)
     }
 }
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("GMDDocument", text);
-}
-
 const QString ValueAttribute = QStringLiteral("value");
 const QString VersionAttribute = QStringLiteral("version");
 } // namespace
@@ -112,13 +107,15 @@ bool GMDDocument::load(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         m_root = std::make_unique<GMDNode>();
-        m_errorText = translated("Can't open %1: %2").arg(fileName, file.errorString());
+        m_errorText = QCoreApplication::translate("GMDDocument", "Can't open %1: %2")
+                          .arg(fileName, file.errorString());
         return false;
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         m_root = std::make_unique<GMDNode>();
-        m_errorText = translated("Can't read %1: %2").arg(fileName, file.errorString());
+        m_errorText = QCoreApplication::translate("GMDDocument", "Can't read %1: %2")
+                          .arg(fileName, file.errorString());
         return false;
     }
     return parse(data);
@@ -142,7 +139,9 @@ bool GMDDocument::parse(const QByteArray& data)
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             if (int(stack.size()) > MaxDepth) {
-                reader.raiseError(translated("Nesting deeper than %1 levels.").arg(MaxDepth));
+                reader.raiseError(
+                    QCoreApplication::translate("GMDDocument", "Nesting deeper than %1 levels.")
+                        .arg(MaxDepth));
                 break;
             }
             GMDNode* top = stack.back();
@@ -160,8 +159,9 @@ bool GMDDocument::parse(const QByteArray& data)
             // The top element is a node: values at the top would have no tag pair to be
             // written back in, and the saved document would no longer load.
             if (value && stack.size() == 1) {
-                reader.raiseError(
-                    translated("The top element %1 is a value, not a node.").arg(name));
+                reader.raiseError(QCoreApplication::translate(
+                    "GMDDocument", "The top element %1 is a value, not a node.")
+                                      .arg(name));
                 break;
             }
             if (value) {

@@ -4,6 +4,8 @@
 #include "document/gmdnode.h"
 #include "document/listproperty.h"
 
+#include <QCoreApplication>
+
 namespace {
 // Display position k shows the meridian the document lists at MeridianOrder[k].
 constexpr int MeridianOrder[] = {1, 7, 9, 3, 0, 6, 11, 4, 5, 10, 8, 2};
@@ -15,9 +17,10 @@ struct MeridianText
     const char* text;
 };
 
-// The two halves of a text are split at "<!-- sep -->" by the full-scan window.
+// The two halves of a text are split at "<!-- sep -->" by the full-scan window. A meridian is
+// found by its name as the document's names are shown, so the keys share their context.
 const MeridianText MeridianTexts[MeridianCount] = {
-    {QT_TRANSLATE_NOOP("OrgansParams", "Yin of Heart"),
+    {QT_TRANSLATE_NOOP("Organs and systems names", "Yin of Heart"),
         QT_TRANSLATE_NOOP("OrgansParams",
             "Element: Fire<br />Control:<br />- Cardiovascular system<br />- Cerebral "
             "cortex<br />- Hypothalamus and hypophysis<br />- Vegetative organs<br />- "
@@ -25,74 +28,74 @@ const MeridianText MeridianTexts[MeridianCount] = {
             "rules: blood circulation, the vessels and the mind. Imbalances show as "
             "palpitations, restless sleep, anxiety and excitability. Balanced, it gives joy, "
             "clear thinking and calm.")},
-    {QT_TRANSLATE_NOOP("OrgansParams", "Yin of Lungs"),
+    {QT_TRANSLATE_NOOP("Organs and systems names", "Yin of Lungs"),
         QT_TRANSLATE_NOOP("OrgansParams",
             "Element: Metal<br />Control:<br />- Respiratory system<br />- Skin and body "
             "hair<br />- Nose and throat<br />- Max – 3-5 h; min – 15-17 h<!-- sep -->Physical "
             "Imbalances: cough, shortness of breath, frequent colds, dry skin. Emotional "
             "Imbalances: sadness, grief, withdrawal. Balanced: deep breathing, openness and "
             "the ability to let go.")},
-    {QT_TRANSLATE_NOOP("OrgansParams", "Yin of Liver"),
+    {QT_TRANSLATE_NOOP("Organs and systems names", "Yin of Liver"),
         QT_TRANSLATE_NOOP("OrgansParams",
             "Element: Wood<br />Control:<br />- Liver and bile production<br />- Muscles and "
             "tendons<br />- Eyes and vision<br />- Max – 1-3 h; min – 13-15 h<!-- sep -->Physical "
             "Imbalances: tension of muscles, headaches, problems of digestion and vision. "
             "Emotional Imbalances: anger, irritability, frustration. Balanced: flexibility, "
             "planning and decisiveness.")},
-    {QT_TRANSLATE_NOOP("OrgansParams", "Yin of Spleen"),
+    {QT_TRANSLATE_NOOP("Organs and systems names", "Yin of Spleen"),
         QT_TRANSLATE_NOOP("OrgansParams",
             "Element: Earth<br />Control:<br />- Spleen and pancreas<br />- Digestion and "
             "assimilation<br />- Connective tissue<br />- Max – 9-11 h; min – 21-23 "
             "h<!-- sep -->Physical Imbalances: weak digestion, fatigue, heaviness, swelling. "
             "Emotional Imbalances: worry, overthinking. Balanced: stability, concentration and "
             "care.")},
-    {QT_TRANSLATE_NOOP("OrgansParams", "Yin of Kidneys"),
+    {QT_TRANSLATE_NOOP("Organs and systems names", "Yin of Kidneys"),
         QT_TRANSLATE_NOOP("OrgansParams",
             "Element: Water<br />Control:<br />- Kidneys and urinary system<br />- Bones, "
             "teeth and hearing<br />- Reproductive system<br />- Max – 17-19 h; min – 5-7 "
             "h<!-- sep -->Physical Imbalances: lower back pain, cold limbs, tiredness, "
             "problems of hearing. Emotional Imbalances: fear, insecurity. Balanced: "
             "endurance, will and vitality.")},
-    {QT_TRANSLATE_NOOP("OrgansParams", "Yin of Pericardium"),
+    {QT_TRANSLATE_NOOP("Organs and systems names", "Yin of Pericardium"),
         QT_TRANSLATE_NOOP("OrgansParams",
             "Element: Fire<br />Control:<br />- Protection of the heart<br />- Circulation "
             "and sexual function<br />- Emotional relations<br />- Max – 19-21 h; min – 7-9 "
             "h<!-- sep -->Physical Imbalances: chest tightness, disturbed circulation. "
             "Emotional Imbalances: vulnerability, difficulty in relations. Balanced: warmth, "
             "openness and trust.")},
-    {QT_TRANSLATE_NOOP("OrgansParams", "Yang of Small intestine"),
+    {QT_TRANSLATE_NOOP("Organs and systems names", "Yang of Small intestine"),
         QT_TRANSLATE_NOOP("OrgansParams",
             "Element: Fire<br />Control:<br />- Small intestine<br />- Separation of the "
             "pure from the impure<br />- Shoulders and neck<br />- Max – 13-15 h; min – 1-3 "
             "h<!-- sep -->Physical Imbalances: bloating, poor absorption, pain of shoulders "
             "and neck. Emotional Imbalances: confusion, indecision. Balanced: clear judgement "
             "and discernment.")},
-    {QT_TRANSLATE_NOOP("OrgansParams", "Yang of Large intestine"),
+    {QT_TRANSLATE_NOOP("Organs and systems names", "Yang of Large intestine"),
         QT_TRANSLATE_NOOP("OrgansParams",
             "Element: Metal<br />Control:<br />- Large intestine<br />- Elimination<br />- "
             "Skin, nose and teeth<br />- Max – 5-7 h; min – 17-19 h<!-- sep -->Physical "
             "Imbalances: constipation or diarrhoea, skin problems, sinus trouble. Emotional "
             "Imbalances: holding on, stubbornness. Balanced: release and renewal.")},
-    {QT_TRANSLATE_NOOP("OrgansParams", "Yang of Gallbladder"),
+    {QT_TRANSLATE_NOOP("Organs and systems names", "Yang of Gallbladder"),
         QT_TRANSLATE_NOOP("OrgansParams",
             "Element: Wood<br />Control:<br />- Gallbladder and bile<br />- Sides of the "
             "body and joints<br />- Sleep<br />- Max – 23-1 h; min – 11-13 h<!-- sep -->Physical "
             "Imbalances: digestion of fats, headaches at the temples, stiff joints. Emotional "
             "Imbalances: indecision, resentment. Balanced: courage and good judgement.")},
-    {QT_TRANSLATE_NOOP("OrgansParams", "Yang of Stomach"),
+    {QT_TRANSLATE_NOOP("Organs and systems names", "Yang of Stomach"),
         QT_TRANSLATE_NOOP("OrgansParams",
             "Element: Earth<br />Control:<br />- Stomach<br />- Appetite and digestion<br />- "
             "Front of the body<br />- Max – 7-9 h; min – 19-21 h<!-- sep -->Physical "
             "Imbalances: heartburn, nausea, disturbed appetite. Emotional Imbalances: anxiety, "
             "dissatisfaction. Balanced: groundedness and contentment.")},
-    {QT_TRANSLATE_NOOP("OrgansParams", "Yang of Triple warmer"),
+    {QT_TRANSLATE_NOOP("Organs and systems names", "Yang of Triple warmer"),
         QT_TRANSLATE_NOOP("OrgansParams",
             "Element: Fire<br />Control:<br />- Body temperature<br />- Water metabolism<br />- "
             "Endocrine balance<br />- Max – 21-23 h; min – 9-11 h<!-- sep -->Physical "
             "Imbalances: chills or heat, swelling, hormonal disturbances. Emotional "
             "Imbalances: overwhelm, lack of harmony. Balanced: adaptability and inner "
             "harmony.")},
-    {QT_TRANSLATE_NOOP("OrgansParams", "Yang of Bladder"),
+    {QT_TRANSLATE_NOOP("Organs and systems names", "Yang of Bladder"),
         QT_TRANSLATE_NOOP("OrgansParams",
             "Element: Water<br />Control:<br />- Bladder<br />- Back and spine<br />- "
             "Autonomic nervous system<br />- Max – 3pm – 5pm<!-- sep -->Physical Imbalances: "
@@ -112,7 +115,8 @@ OrgansParams::OrgansParams(QObject* parent)
     : ParamsBase(parent)
 {
     for (const MeridianText& entry : MeridianTexts)
-        m_descriptions.insert(tr(entry.name), tr(entry.text));
+        m_descriptions.insert(
+            QCoreApplication::translate("Organs and systems names", entry.name), tr(entry.text));
 }
 
 void OrgansParams::load(const QString& path, ExperimentTypes::Type type)

@@ -18,11 +18,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("EnergyWindow", text);
-}
-
 QString sideText(const QString& side, double value)
 {
     return QStringLiteral("%1 %2 %3")
@@ -113,13 +108,16 @@ VertebraBalance vertebraBalance(const OrgansParams* organs, int vertebra)
             = QStringLiteral("<b>%1. %2</b>").arg(number).arg(organ->name().toHtmlEscaped());
         QString detail;
         if (qAbs(organ->leftValue()) <= 1e-12)
-            detail = sideText(tr("Right side"), organ->rightValue());
+            detail = sideText(QCoreApplication::translate("EnergyWindowLogic", "Right side"),
+                organ->rightValue());
         else if (qAbs(organ->rightValue()) <= 1e-12)
-            detail = sideText(tr("Left side"), organ->leftValue());
+            detail = sideText(
+                QCoreApplication::translate("EnergyWindowLogic", "Left side"), organ->leftValue());
         else
             detail
                 = QStringLiteral("%1 %2/%3 %4")
-                      .arg(tr("L/R"), QString::number(organ->leftValue(), 'f', 2),
+                      .arg(QCoreApplication::translate("EnergyWindowLogic", "L/R"),
+                          QString::number(organ->leftValue(), 'f', 2),
                           QString::number(organ->rightValue(), 'f', 2), createEnergySuffix(true));
         if (!detail.isEmpty())
             label += QStringLiteral(" (") + detail + QLatin1Char(')');
@@ -165,15 +163,19 @@ QString conclusions(const OrgansParams* organs)
         return QStringLiteral("<ul>") + items + QStringLiteral("</ul>");
     };
     QString html;
-    html += QStringLiteral("<p class=\"small\">%1</p>").arg(tr("Lowest energy"));
+    html += QStringLiteral("<p class=\"small\">%1</p>")
+                .arg(QCoreApplication::translate("EnergyWindowLogic", "Lowest energy"));
     html += low.isEmpty() ? QStringLiteral("<p>%1</p>")
-                                .arg(tr("No organ or system has an energy "
-                                        "below the optimal zone."))
+                                .arg(QCoreApplication::translate("EnergyWindowLogic",
+                                    "No organ or system has an energy "
+                                    "below the optimal zone."))
                           : list(low, false);
-    html += QStringLiteral("<p class=\"small\">%1</p>").arg(tr("Largest imbalance"));
+    html += QStringLiteral("<p class=\"small\">%1</p>")
+                .arg(QCoreApplication::translate("EnergyWindowLogic", "Largest imbalance"));
     html += imbalanced.isEmpty() ? QStringLiteral("<p>%1</p>")
-                                       .arg(tr("No paired organ differs by more than 20% between "
-                                               "the left and the right side."))
+                                       .arg(QCoreApplication::translate("EnergyWindowLogic",
+                                           "No paired organ differs by more than 20% between "
+                                           "the left and the right side."))
                                  : list(imbalanced, true);
     return html;
 }

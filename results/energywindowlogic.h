@@ -17,7 +17,7 @@ struct DiagramSector;
 struct DiagramValue;
 
 // The rules of the full-scan window that need no widget: texts, colours and highlights built
-// from the session's values. Texts are translated in the window's context.
+// from the session's values. Texts are translated in their own context, "EnergyWindowLogic".
 namespace EnergyWindowLogic {
 
 // Rounded to the nearest integer, halves upwards (-0.5 gives 0, 0.5 gives 1).

@@ -1,10 +1,259 @@
 #include "shell/settingsdialog.h"
 
+#include "app/thememanager.h"
+#include "compare/comparewindow.h"
+#include "results/energywindow.h"
+#include "results/resultkeys.h"
+#include "results/viewexpwidget.h"
+#include "results/viewfingerwindow.h"
+#include "shell/cardlistwidget.h"
+#include "shell/explistcontainer.h"
+#include "timeseries/multiplotwidget.h"
+#include "timeseries/timeserieskeys.h"
+#include "ui_settingsdialog.h"
+#include "views/chakrawidget.h"
+#include "widgets/rcolorpicker.h"
+#include "widgets/toolbaractions.h"
+#include "widgets/windowplacement.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+const QString LabelColor = QStringLiteral("LabelColor");
+const QString BlockColor = QStringLiteral("BlockColor");
+
+QSize mainToolBarIconSize(bool large)
+{
+    return large ? QSize(32, 32) : QSize(24, 24);
+}
+
+// The view when there is one, else a stand-in without parent with the stored options.
+template<typename View>
+View* viewOrStandIn(View* view, std::unique_ptr<View>& standIn, const QString& group)
+{
+    if (view)
+        return view;
+    standIn = std::make_unique<View>();
+    standIn->loadFromConfig(group);
+    return standIn.get();
+}
+
+void changeToolButtonsIconsSize(QWidget* parent, const QString& name, bool large)
+{
+    if (auto* widget = parent->findChild<QWidget*>(name))
+        changeToolButtonsIconsSize(widget, large);
+}
+} // namespace
+
+SettingsDialog::SettingsDialog(QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::SettingsDialog)
+{
+    ui->setupUi(this);
+    ui->ManTab->setCurrentIndex(0);
+
+    const struct
+    {
+        const QString& name;
+        QString caption;
+    } rows[] = {{LabelColor, tr("Labels color")}, {BlockColor, tr("Selected color")}};
+    int row = 1;
+    for (const auto& entry : rows) {
+        auto* picker = new RColorPicker(ui->ColorsWidget);
+        picker->setObjectName(entry.name);
+        // The swatch counts in the size the dialog opens with.
+        picker->setColor(Qt::black);
+        ui->gridLayout->addWidget(new QLabel(entry.caption, ui->ColorsWidget), row, 0);
+        ui->gridLayout->addWidget(picker, row, 1);
+        ++row;
+    }
+
+    // Big fonts and translations need more room than the form's first size.
+    ensurePolished();
+    resize(size().expandedTo(sizeHint()));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    centerWindowOnDesktop(this);
+}
+
+SettingsDialog::~SettingsDialog()
+{
+    delete ui;
+}
+
+void SettingsDialog::setControlColor(const QString& name, const QColor& color)
+{
+    if (auto* picker = findChild<RColorPicker*>(name))
+        picker->setColor(color);
+}
+
+QColor SettingsDialog::controlColor(const QString& name) const
+{
+    const auto* picker = findChild<RColorPicker*>(name);
+    return picker ? picker->color() : QColor();
+}
+
+SettingsDialogRun::SettingsDialogRun(
+    QMainWindow* mainWindow, QToolBar* mainToolBar, CompareWindow* compare)
+    : m_mainWindow(mainWindow)
+    , m_mainToolBar(mainToolBar)
+    , m_compare(compare)
+{
+    m_chakras = viewOrStandIn(mainWindow ? mainWindow->findChild<ChakraWidget*>() : nullptr,
+        m_ownChakras, ResultKeys::key(ResultKeys::ChakraWidgetGroup));
+    m_plots = viewOrStandIn(mainWindow ? mainWindow->findChild<MultiPlotWidget*>() : nullptr,
+        m_ownPlots, TimeSeriesKeys::ResultGroup);
+}
+
+SettingsDialogRun::~SettingsDialogRun() = default;
+
+ChakraWidget* SettingsDialogRun::chakras() const
+{
+    return m_chakras;
+}
+
+MultiPlotWidget* SettingsDialogRun::plots() const
+{
+    return m_plots;
+}
+
+void SettingsDialogRun::fill(SettingsDialog* dialog) const
+{
+    Ui::SettingsDialog* ui = dialog->ui;
+    const ThemeManager* themes = ThemeManager::instance();
+    // Checking one button of a pair unchecks the other; the Auto / Manual toggles enable the
+    // Light / Dark panel.
+    ui->AutoThemeRadio->setChecked(themes->autoTheme());
+    ui->ManualThemeRadio->setChecked(!themes->autoTheme());
+    ui->widget->setEnabled(!themes->autoTheme());
+    ui->LightThemeRadio->setChecked(!themes->dark());
+    ui->DarkThemeRadio->setChecked(themes->dark());
+    ui->LargeIconsCheck->setChecked(largeToolIcons());
+
+    ui->ChakrasRadio->setChecked(!m_chakras->onlyCenters());
+    ui->EnergyCentersRadio->setChecked(m_chakras->onlyCenters());
+    ui->ColorViewRadio->setChecked(!m_chakras->simpleView());
+    ui->SimpleViewRadio->setChecked(m_chakras->simpleView());
+
+    dialog->setControlColor(LabelColor, m_plots->getLabelColor());
+    dialog->setControlColor(BlockColor, m_plots->getBlockColor());
+    ui->FontSizeSpinBox->setValue(m_plots->getFontSize());
+    ui->GraduationSpinBox->setValue(m_plots->getGraduation());
+    ui->PrecissionSpinBox->setValue(m_plots->getPrecission());
+    ui->ShowSecondsCheckBox->setChecked(m_plots->getShowSeconds());
+    ui->ShowPointsCheckBox->setChecked(m_plots->getShowPoints());
+}
+
+void SettingsDialogRun::apply(const SettingsDialog* dialog) const
+{
+    const Ui::SettingsDialog* ui = dialog->ui;
+    ThemeManager* themes = ThemeManager::instance();
+    const bool autoTheme = ui->AutoThemeRadio->isChecked();
+    themes->setAutoTheme(autoTheme);
+    if (!autoTheme)
+        themes->setDarkTheme(ui->DarkThemeRadio->isChecked());
+
+    const bool large = ui->LargeIconsCheck->isChecked();
+    if (large != largeToolIcons())
+        setLargeToolIcons(large);
+    applyIconSizes(large);
+    if (m_mainToolBar)
+        m_mainToolBar->setIconSize(mainToolBarIconSize(large));
+
+    applyChakras(dialog);
+    applyPlots(dialog);
+}
+
+void SettingsDialogRun::applyIconSizes(bool large) const
+{
+    if (m_mainWindow) {
+        for (CardListWidget* cards : m_mainWindow->findChildren<CardListWidget*>())
+            changeToolBarIconsSize(cards, large);
+        for (ExpListContainer* sessions : m_mainWindow->findChildren<ExpListContainer*>()) {
+            changeToolBarIconsSize(sessions, large);
+            if (auto* note
+                = sessions->findChild<QToolButton*>(QStringLiteral("AddNoteToExperimentButton")))
+                note->setIconSize(toolIconSize());
+        }
+        for (ViewExpWidget* viewer : m_mainWindow->findChildren<ViewExpWidget*>())
+            changeToolBarIconsSize(viewer, large);
+    }
+
+    // Finger detail windows open as windows of their own, so they are looked up among the
+    // top-level windows as well.
+    QList<ViewFingerWindow*> fingers;
+    if (m_mainWindow)
+        fingers = m_mainWindow->findChildren<ViewFingerWindow*>();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* finger = qobject_cast<ViewFingerWindow*>(window);
+        if (finger && !fingers.contains(finger))
+            fingers.append(finger);
+    }
+    for (ViewFingerWindow* finger : qAsConst(fingers)) {
+        changeToolBarIconsSize(finger, large);
+        changeToolButtonsIconsSize(finger, QStringLiteral("FingerParamsToolbarWidget"), large);
+    }
+
+    if (m_compare) {
+        changeToolBarIconsSize(m_compare, large);
+        changeToolButtonsIconsSize(m_compare, QStringLiteral("TopViewWidget"), large);
+        changeToolButtonsIconsSize(m_compare, QStringLiteral("EnTopWidget"), large);
+    }
+}
+
+void SettingsDialogRun::applyChakras(const SettingsDialog* dialog) const
+{
+    const QString group = ResultKeys::key(ResultKeys::ChakraWidgetGroup);
+    // A view that closed meanwhile still gets its choices stored, through a stand-in.
+    std::unique_ptr<ChakraWidget> standIn;
+    ChakraWidget* view = viewOrStandIn<ChakraWidget>(m_chakras, standIn, group);
+    view->setOnlyCenters(dialog->ui->EnergyCentersRadio->isChecked());
+    view->setSimpleView(dialog->ui->SimpleViewRadio->isChecked());
+    view->saveToConfig(group);
+    if (chakrasTemporary())
+        return;
+    if (m_compare)
+        m_compare->updateChakrasView();
+    if (m_mainWindow) {
+        for (EnergyWindow* window : m_mainWindow->findChildren<EnergyWindow*>())
+            window->updateChakrasView();
+    }
+}
+
+void SettingsDialogRun::applyPlots(const SettingsDialog* dialog) const
+{
+    const QString& group = TimeSeriesKeys::ResultGroup;
+    std::unique_ptr<MultiPlotWidget> standIn;
+    MultiPlotWidget* view = viewOrStandIn<MultiPlotWidget>(m_plots, standIn, group);
+    const Ui::SettingsDialog* ui = dialog->ui;
+    view->setLabelColor(dialog->controlColor(LabelColor));
+    view->setBlockColor(dialog->controlColor(BlockColor));
+    view->setFontSize(ui->FontSizeSpinBox->value());
+    view->setGraduation(ui->GraduationSpinBox->value());
+    view->setPrecission(ui->PrecissionSpinBox->value());
+    view->setShowSeconds(ui->ShowSecondsCheckBox->isChecked());
+    view->setShowPoints(ui->ShowPointsCheckBox->isChecked());
+    view->saveToConfig(group);
+    if (plotsTemporary() || !m_mainWindow)
+        return;
+    for (MultiPlotWidget* plots : m_mainWindow->findChildren<MultiPlotWidget*>())
+        plots->loadFromConfig(group);
+}
+
 void runSettingsDialog(
     QMainWindow* mainWindow, QToolBar* mainToolBar, CompareWindow* compareWindowOrNull)
 {
-    // The dialog itself arrives with its own branch.
-    (void)mainWindow;
-    (void)mainToolBar;
-    (void)compareWindowOrNull;
+    SettingsDialogRun run(mainWindow, mainToolBar, compareWindowOrNull);
+    QPointer<SettingsDialog> dialog = new SettingsDialog(mainWindow);
+    run.fill(dialog);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    // The main window may have gone while the dialog ran.
+    if (accepted && dialog)
+        run.apply(dialog);
+    delete dialog;
 }

@@ -1,10 +1,78 @@
 #pragma once
 
+#include <QColor>
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class ChakraWidget;
 class CompareWindow;
+class MultiPlotWidget;
 class QMainWindow;
 class QToolBar;
 
-// Shows the settings dialog over the main window and, on OK, applies the choices to the open
-// windows and views.
+namespace Ui {
+class SettingsDialog;
+}
+
+// The theme and tool-bar icon size, how chakras are shown and the look of time-series plots.
+// The dialog keeps nothing: it is filled from the owners of these options and, on OK, the
+// choices are written back to them (runSettingsDialog).
+class SettingsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SettingsDialog(QWidget* parent = nullptr);
+    ~SettingsDialog() override;
+
+    // The colour button of that object name; nothing when there is none.
+    void setControlColor(const QString& name, const QColor& color);
+    // Invalid for a name that is no colour button.
+    QColor controlColor(const QString& name) const;
+
+private:
+    friend struct SettingsDialogRun;
+
+    Ui::SettingsDialog* ui;
+};
+
+// One run of the dialog over a main window: the chakra and plot views whose options it shows
+// are the first of the main window's, else temporary ones that load the stored options (and
+// are deleted with the run). Filling and applying are apart from the modal run.
+struct SettingsDialogRun
+{
+    SettingsDialogRun(QMainWindow* mainWindow, QToolBar* mainToolBar, CompareWindow* compare);
+    ~SettingsDialogRun();
+
+    void fill(SettingsDialog* dialog) const;
+    // Writes the accepted choices to the theme, the icon sizes of the open views, the main
+    // tool bar and the chakra and plot options.
+    void apply(const SettingsDialog* dialog) const;
+
+    ChakraWidget* chakras() const;
+    MultiPlotWidget* plots() const;
+    bool chakrasTemporary() const { return m_ownChakras != nullptr; }
+    bool plotsTemporary() const { return m_ownPlots != nullptr; }
+
+private:
+    void applyIconSizes(bool large) const;
+    void applyChakras(const SettingsDialog* dialog) const;
+    void applyPlots(const SettingsDialog* dialog) const;
+
+    // Windows and views may close while the dialog runs.
+    QPointer<QMainWindow> m_mainWindow;
+    QPointer<QToolBar> m_mainToolBar;
+    QPointer<CompareWindow> m_compare;
+    std::unique_ptr<ChakraWidget> m_ownChakras;
+    std::unique_ptr<MultiPlotWidget> m_ownPlots;
+    QPointer<ChakraWidget> m_chakras;
+    QPointer<MultiPlotWidget> m_plots;
+};
+
+// "Settings..." of the main window: fills the dialog, runs it modally and applies the choices
+// on OK; Cancel changes nothing. The comparison workspace may be null.
 void runSettingsDialog(
     QMainWindow* mainWindow, QToolBar* mainToolBar, CompareWindow* compareWindowOrNull);

@@ -429,8 +429,10 @@ void CalcScriptWindow::on_actionOpen_triggered()
     if (path.isEmpty())
         return;
     if (!load(path)) {
-        QMessageBox::critical(this, QCoreApplication::translate("QObject", "Error"),
-            tr("Could not open \"%1\"").arg(path));
+        // The message first: lupdate gives a tr() that follows a translate() in one statement
+        // the other call's context.
+        const QString message = tr("Could not open \"%1\"").arg(path);
+        QMessageBox::critical(this, QCoreApplication::translate("QObject", "Error"), message);
     }
 }
 
@@ -442,8 +444,8 @@ bool CalcScriptWindow::on_actionSave_triggered()
     QSaveFile file(m_fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(m_editor->toPlainText().toUtf8()) < 0
         || !file.commit()) {
-        QMessageBox::critical(this, QCoreApplication::translate("QObject", "Error"),
-            tr("Could not write to file \"%1\"").arg(m_fileName));
+        const QString message = tr("Could not write to file \"%1\"").arg(m_fileName);
+        QMessageBox::critical(this, QCoreApplication::translate("QObject", "Error"), message);
         return false;
     }
     m_editor->document()->setModified(false);

@@ -10,7 +10,6 @@
 #include <QMetaObject>
 
 namespace {
-const char* const Context = "CalcScriptWindow";
 const char* const PictureName = "picture";
 const char* const ConsoleName = "console";
 const char* const SessionsName = "glimoras";
@@ -130,15 +129,16 @@ bool ScriptRunner::evaluate(const QString& script)
     const QJSValue result = stopRequested() ? QJSValue() : m_engine->evaluate(script, QString(), 1);
     if (stopRequested() || m_engine->isInterrupted()) {
         if (m_stop.load() == StoppedByWatchdog) {
-            log(QCoreApplication::translate(Context, "Script stopped: it ran longer than %1 s.")
+            log(QCoreApplication::translate(
+                "CalcScriptWindow", "Script stopped: it ran longer than %1 s.")
                     .arg(m_timeLimit.load() / 1000.0));
         } else {
-            log(QCoreApplication::translate(Context, "Script stopped."));
+            log(QCoreApplication::translate("CalcScriptWindow", "Script stopped."));
         }
         return false;
     }
     if (result.isError()) {
-        log(QCoreApplication::translate(Context, "Uncaught exception at line %1: %2")
+        log(QCoreApplication::translate("CalcScriptWindow", "Uncaught exception at line %1: %2")
                 .arg(result.property(QStringLiteral("lineNumber")).toInt())
                 .arg(result.toString()));
     }
@@ -157,7 +157,7 @@ void ScriptRunner::runAll(const QString& script, const QStringList& titles, int 
     setup();
     const int count = qMin(titles.size(), m_roots.size());
     for (int i = 0; i < count; ++i) {
-        log(QCoreApplication::translate(Context, "<b>Results for %1</b>")
+        log(QCoreApplication::translate("CalcScriptWindow", "<b>Results for %1</b>")
                 .arg(titles.at(i).toHtmlEscaped()));
         select(i);
         if (!evaluate(script))

@@ -39,11 +39,6 @@ QColor chakraAltColor(int k)
     return info ? info->altColor() : QColor(Qt::gray);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ChakraWidgetPrivate", text);
-}
-
 // Sides scaled by a fraction num / den: num x side rounded, divided by den and rounded again.
 QSize scaledSides(const QSize& size, int num, int den)
 {
@@ -126,7 +121,9 @@ QVector<ChakraZoneBand> ChakraWidgetPrivate::zoneBands(
 
 QString ChakraWidgetPrivate::alignmentText(double midAlign)
 {
-    return QStringLiteral("%1 %2%").arg(tr("Alignment")).arg(int(finiteOr0(midAlign)));
+    return QStringLiteral("%1 %2%")
+        .arg(QCoreApplication::translate("ChakraWidgetPrivate", "Alignment"))
+        .arg(int(finiteOr0(midAlign)));
 }
 
 // ---- Data -----------------------------------------------------------------------------------
@@ -439,10 +436,16 @@ void ChakraWidgetPrivate::paintRows(QPainter& painter, const QRect& rect, bool d
     const int flags = Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip;
     const QString pattern = QStringLiteral("%1\n%2\n%3\n%4");
     painter.drawText(QRect(g.axisLeft + 2, top, width, bottom - top), flags | Qt::AlignLeft,
-        pattern.arg(tr("Work"), tr("Toward others"), tr("Social life"), tr("Extravert")));
+        pattern.arg(QCoreApplication::translate("ChakraWidgetPrivate", "Work"),
+            QCoreApplication::translate("ChakraWidgetPrivate", "Toward others"),
+            QCoreApplication::translate("ChakraWidgetPrivate", "Social life"),
+            QCoreApplication::translate("ChakraWidgetPrivate", "Extravert")));
     painter.drawText(QRect(g.axisCentre + g.zoneStep() - 2, top, width, bottom - top),
         flags | Qt::AlignRight,
-        pattern.arg(tr("Home"), tr("Toward oneself"), tr("Inner emotions"), tr("Introvert")));
+        pattern.arg(QCoreApplication::translate("ChakraWidgetPrivate", "Home"),
+            QCoreApplication::translate("ChakraWidgetPrivate", "Toward oneself"),
+            QCoreApplication::translate("ChakraWidgetPrivate", "Inner emotions"),
+            QCoreApplication::translate("ChakraWidgetPrivate", "Introvert")));
     painter.setFont(numberFont);
 }
 

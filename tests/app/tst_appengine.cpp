@@ -2,6 +2,7 @@
 #include "app/appenginewidgets.h"
 #include "app/debuglogger.h"
 #include "app/utils.h"
+#include "widgets/toolbaractions.h"
 
 #include "testsupport.h"
 
@@ -168,6 +169,14 @@ private slots:
         QCOMPARE(AppEngineWidgets::iconSize(), QSize(16, 16));
         m_engine->setLargeIcons(true);
         QCOMPARE(AppEngineWidgets::iconSize(), QSize(24, 24));
+    }
+
+    void largeIconsChangedThroughTheWidgetKitAreStored()
+    {
+        // The settings dialog changes the flag below the engine; the engine stores that.
+        m_engine->setLargeIcons(false);
+        setLargeToolIcons(true);
+        QVERIFY(m_engine->largeIcons());
     }
 
     void shutdownWritesSettingsAndLogsLast()

@@ -445,6 +445,31 @@ private slots:
         QCOMPARE(organs.organList().size(), 5);
     }
 
+    // In another language the document's meridian name and the description table's key are
+    // one translation, so the description is still found.
+    void meridianDescriptionTranslated()
+    {
+        TestSupport::TestLanguage language(
+            {{QStringLiteral("Organs and systems names/Yin of Heart"),
+                QStringLiteral("Herz-Yin")}});
+        QCoreApplication::installTranslator(&language);
+        const QString path = writeSession(QStringLiteral("meridian"), 0, [](GMDNode* top) {
+            GMDNode* result = top->appendChild(QStringLiteral("organs"));
+            addEntry(
+                result->appendChild(QStringLiteral("organs")), 0, QStringLiteral("Heart"), 1, 1);
+            addEntry(result->appendChild(QStringLiteral("meridians")), 0,
+                QStringLiteral("Yin of Heart"), 1, 1);
+        });
+        DataFile file;
+        QVERIFY(file.load(path));
+        OrgansParams organs(&file);
+        organs.load(QStringLiteral("organs"), ExperimentTypes::FULL_SCAN);
+        QCoreApplication::removeTranslator(&language);
+        QCOMPARE(names(organs.meridianList()), QStringList {QStringLiteral("Herz-Yin")});
+        QVERIFY(organs.meridianList().first()->description().startsWith(
+            QStringLiteral("Element: Fire<br />")));
+    }
+
     void diagram_data()
     {
         QTest::addColumn<int>("count");

@@ -7,28 +7,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QTranslator>
 
 namespace {
-// A language in which a few texts differ.
-class TestLanguage : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(
-        const char* context, const char* source, const char* disambiguation, int n) const override
-    {
-        Q_UNUSED(disambiguation)
-        Q_UNUSED(n)
-        const QString key = QLatin1String(context) + QLatin1Char('/') + QLatin1String(source);
-        if (key == QLatin1String("ExpTypesModel/Full Scan"))
-            return QStringLiteral("Ganzscan");
-        if (key == QLatin1String("User option names/Calm"))
-            return QStringLiteral("Ruhe");
-        return QString();
-    }
-};
-
 void loadAccount(const QJsonObject& scan)
 {
     UserData::instance()->load(QJsonObject {{"functions", QJsonObject {{"scan", scan}}}});
@@ -120,7 +100,10 @@ private slots:
     {
         loadAccount(QJsonObject {{"stress_test", true}, {"full_scan_name", "Calm"},
             {"environment", true}, {"environment_name", "Calm"}});
-        TestLanguage language;
+        // A language in which a few texts differ.
+        TestSupport::TestLanguage language(
+            {{QStringLiteral("ExpTypesModel/Full Scan"), QStringLiteral("Ganzscan")},
+                {QStringLiteral("User option names/Calm"), QStringLiteral("Ruhe")}});
         QCoreApplication::installTranslator(&language);
         ExpTypesModel::instance()->loadItems();
         QCoreApplication::removeTranslator(&language);

@@ -100,6 +100,14 @@ void tolerateMessage(const QRegularExpression& pattern)
     s_tolerated.append(pattern);
 }
 
+QString TestLanguage::translate(
+    const char* context, const char* source, const char* disambiguation, int n) const
+{
+    Q_UNUSED(disambiguation)
+    Q_UNUSED(n)
+    return m_texts.value(QLatin1String(context) + QLatin1Char('/') + QString::fromUtf8(source));
+}
+
 QString dataPath(const QString& fileName)
 {
     QString base = qEnvironmentVariable("GLIMORA_TEST_DATA");

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
+#include <QTranslator>
 #include <QtTest>
 
 // Support for the tests: every test process runs with QStandardPaths' test mode and its own
@@ -36,6 +38,22 @@ QString firstDifference(const QString& actual, const QString& expected);
 // The PNG of a small grey picture whose header declares width x height: a file of a few bytes
 // that claims a picture of any size.
 QByteArray pngDeclaring(quint32 width, quint32 height);
+
+// A language of a few texts, keyed "context/source"; other texts stay untranslated.
+class TestLanguage : public QTranslator
+{
+public:
+    explicit TestLanguage(const QHash<QString, QString>& texts)
+        : m_texts(texts)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(
+        const char* context, const char* source, const char* disambiguation, int n) const override;
+
+private:
+    QHash<QString, QString> m_texts;
+};
 
 } // namespace TestSupport
 

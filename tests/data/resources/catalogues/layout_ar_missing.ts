@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>Demo</name>
+    <message>
+        <source>Energy</source>
+        <translation>الطاقة</translation>
+    </message>
+</context>
+</TS>
