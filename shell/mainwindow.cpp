@@ -63,6 +63,22 @@ QByteArray storedState(const char* key)
 {
     return AppConfig::instance()->value(QLatin1String(key)).toByteArray();
 }
+
+// A page's card list beside what it chooses for, in the layout, as the stored state has them.
+QSplitter* cardListSplitter(
+    QLayout* layout, const QString& name, QWidget* cards, QWidget* rest, const char* stateKey)
+{
+    auto* splitter = new QSplitter(layout->parentWidget());
+    splitter->setObjectName(name);
+    splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    splitter->addWidget(cards);
+    splitter->addWidget(rest);
+    splitter->setSizes({SplitterListSize, SplitterRestSize});
+    splitter->restoreState(storedState(stateKey));
+    decorateSplitter(splitter);
+    layout->addWidget(splitter);
+    return splitter;
+}
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
@@ -258,15 +274,8 @@ void MainWindow::setUpDatabasePage()
         QLatin1String(ShellKeys::MainExpListSplitter), DatabaseListWidth, nullptr);
     expListView->setObjectName(QStringLiteral("ExpListView"));
 
-    cardsSplitter = new QSplitter(ui->DatabasePage);
-    cardsSplitter->setObjectName(QStringLiteral("CardsSplitter"));
-    cardsSplitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    cardsSplitter->addWidget(cardsList);
-    cardsSplitter->addWidget(expListView);
-    cardsSplitter->setSizes({SplitterListSize, SplitterRestSize});
-    cardsSplitter->restoreState(storedState(ShellKeys::MainCardsSplitter));
-    decorateSplitter(cardsSplitter);
-    ui->DatabaseLayout->addWidget(cardsSplitter);
+    cardsSplitter = cardListSplitter(ui->DatabaseLayout, QStringLiteral("CardsSplitter"), cardsList,
+        expListView, ShellKeys::MainCardsSplitter);
 }
 
 void MainWindow::setUpSessionPage(
@@ -294,15 +303,8 @@ void MainWindow::setUpTrackerPage()
     trackerWidget = new TrackerWidget(this);
     trackerWidget->setObjectName(QStringLiteral("TrackerWidget"));
 
-    trackerSplitter = new QSplitter(ui->TrackerPage);
-    trackerSplitter->setObjectName(QStringLiteral("TrackerSplitter"));
-    trackerSplitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    trackerSplitter->addWidget(trackerCardsList);
-    trackerSplitter->addWidget(trackerWidget);
-    trackerSplitter->setSizes({SplitterListSize, SplitterRestSize});
-    trackerSplitter->restoreState(storedState(ShellKeys::MainTrackerSplitter));
-    decorateSplitter(trackerSplitter);
-    ui->TrackerLayout->addWidget(trackerSplitter);
+    trackerSplitter = cardListSplitter(ui->TrackerLayout, QStringLiteral("TrackerSplitter"),
+        trackerCardsList, trackerWidget, ShellKeys::MainTrackerSplitter);
     ui->actionTracker->setVisible(
         permitted(AccountKeys::FunctionAddons, AccountKeys::OptionTracker));
 }

@@ -192,6 +192,27 @@ bool logIn()
 }
 
 // The window shown with its card list's first page and the first card's sessions.
+bool showUsable(MainWindow& window);
+
+// Logs in, builds the window and shows it usable; null after a skip with the reason.
+std::unique_ptr<MainWindow> openWindow(benchmark::State& state, double* buildMs = nullptr)
+{
+    if (!logIn()) {
+        state.SkipWithError("the login was not accepted");
+        return nullptr;
+    }
+    QElapsedTimer build;
+    build.start();
+    auto window = std::make_unique<MainWindow>();
+    if (buildMs)
+        *buildMs = build.nsecsElapsed() / 1e6;
+    if (!showUsable(*window)) {
+        state.SkipWithError("the lists did not load");
+        return nullptr;
+    }
+    return window;
+}
+
 bool showUsable(MainWindow& window)
 {
     window.resize(1280, 800);
@@ -212,18 +233,11 @@ void StartToUsableWindow(benchmark::State& state)
     double building = 0;
     for (auto _ : state) {
         heartbeat.start();
-        if (!logIn()) {
-            state.SkipWithError("the login was not accepted");
+        double built = 0;
+        auto window = openWindow(state, &built);
+        if (!window)
             break;
-        }
-        QElapsedTimer build;
-        build.start();
-        auto window = std::make_unique<MainWindow>();
-        building = qMax(building, build.nsecsElapsed() / 1e6);
-        if (!showUsable(*window)) {
-            state.SkipWithError("the lists did not load");
-            break;
-        }
+        building = qMax(building, built);
         longest = qMax(longest, heartbeat.longestMs());
         state.PauseTiming();
         window.reset();
@@ -244,15 +258,9 @@ void TwentySessions(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         fake.clearDocumentCache();
-        if (!logIn()) {
-            state.SkipWithError("the login was not accepted");
+        auto window = openWindow(state);
+        if (!window)
             break;
-        }
-        auto window = std::make_unique<MainWindow>();
-        if (!showUsable(*window)) {
-            state.SkipWithError("the lists did not load");
-            break;
-        }
         ExpListWidget* list = window->databaseSessions();
         ViewExpWidget* viewer = window->databaseView()->viewerWidget();
         Heartbeat heartbeat;

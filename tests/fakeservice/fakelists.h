@@ -65,6 +65,15 @@ public:
         int exptype, qint64 dt);
     // The result parameters (path to value) the service gives for a session.
     void setSessionParams(int id, const QJsonObject& params);
+    // The labels of the sample lists: two of cards, two of sessions.
+    struct SampleLabels
+    {
+        int family = 0;
+        int clients = 0;
+        int checked = 0;
+        int repeat = 0;
+    };
+    SampleLabels addSampleLabels();
     // Empties the lists; ids start again from the first.
     void clear();
 

@@ -106,16 +106,6 @@ bool addOfflineSession()
         cached(QStringLiteral("off_1.gmd")));
 }
 
-QMimeData* sessionIds(const QVector<qint32>& ids)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    for (qint32 id : ids)
-        stream << id;
-    auto* data = new QMimeData();
-    data->setData(QStringLiteral("application/jsondata.list"), bytes);
-    return data;
-}
 } // namespace
 
 // The main window: which parts the account switches on, the pages and the scan buttons, a
@@ -491,7 +481,8 @@ private slots:
         cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.boris));
         QCOMPARE(sessions->cardId(), m_seed.boris);
         QVERIFY(settle(*sessions));
-        QApplication::clipboard()->setMimeData(sessionIds({m_seed.annaSessions.at(1), 987654}));
+        QApplication::clipboard()->setMimeData(
+            ShellTestSupport::sessionIdsData({m_seed.annaSessions.at(1), 987654}));
         window.databaseSessions()->container->action("actionPaste")->trigger();
         QTRY_COMPARE(sent(m_service, QStringLiteral("exp_moveExp")).size(), 1);
         QTest::qWait(200);
