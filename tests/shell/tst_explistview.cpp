@@ -161,9 +161,17 @@ private slots:
         m_service.setDocument(m_newest, fixture("fullscan"));
         m_service.setDocument(m_middle, fixture("fullscan"));
         m_service.addDownloadReply(QStringLiteral("expget"), FakeReply::httpStatus(404));
+        // The failure shows until the next download ends, which may come at once: the page is
+        // read as each download ends.
+        QStringList shown;
+        QObject watch;
+        connect(documents(), &DownloadSource::finished, &watch,
+            [&shown, this] { shown << loadingText(); });
         selectRow(rowOf(m_middle));
         QTRY_COMPARE(downloadsOf(m_middle), 1);
-        QTRY_VERIFY(loadingText().contains(QLatin1String("Download failed")));
+        QTRY_VERIFY(!shown.isEmpty());
+        QVERIFY2(
+            shown.first().contains(QLatin1String("Download failed")), qPrintable(shown.first()));
         ContentSourceManager::instance()->appendExpToDownloadQueue(m_newest);
         QTRY_VERIFY(m_pane->viewer()->currentWindow());
         QCOMPARE(downloadsOf(m_middle), 2);
