@@ -2,14 +2,18 @@
 
 QImage clearWhiteBackground(const QImage& picture)
 {
-    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    // Opaque white is the same word premultiplied or not, and no other colour premultiplies
+    // to it: one conversion, then one pass.
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb white = qRgb(255, 255, 255);
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (line[x] == white)
-                line[x] = qRgba(0, 0, 0, 0);
+                line[x] = 0;
         }
     }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
 }

@@ -9,6 +9,7 @@
 #include "views/auradetailswidget.h"
 #include "views/aurawidget_p.h"
 #include "views/fingerpanel.h"
+#include "views/glowpicture.h"
 #include "widgets/legendwidget.h"
 
 #include "../document/resulttesthelpers.h"
@@ -353,6 +354,36 @@ private slots:
         QCOMPARE(joined.width(), 600 + 10 + legendPicture.width());
         QVERIFY(view.saveAsPicture(TestSupport::homePath() + QStringLiteral("/aura.png"), QSize(),
             true, true, view.imagePalette()));
+    }
+
+    void whiteBecomesTransparent_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("rgb") << int(QImage::Format_RGB32);
+        QTest::newRow("argb") << int(QImage::Format_ARGB32);
+        QTest::newRow("indexed") << int(QImage::Format_Indexed8);
+    }
+
+    // Only opaque pure white goes; every other pixel keeps its colour.
+    void whiteBecomesTransparent()
+    {
+        QFETCH(int, format);
+        QImage picture(4, 1, QImage::Format_ARGB32);
+        picture.setPixel(0, 0, qRgb(255, 255, 255));
+        picture.setPixel(1, 0, qRgb(200, 30, 40));
+        picture.setPixel(2, 0, qRgb(254, 255, 255));
+        picture.setPixel(3, 0, qRgba(255, 255, 255, 128));
+        const QImage source = picture.convertToFormat(QImage::Format(format));
+        const QImage cleared = clearWhiteBackground(source);
+        QCOMPARE(cleared.format(), QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(cleared.pixel(0, 0), 0u);
+        for (int x = 1; x < 4; ++x) {
+            const QColor before = source.pixelColor(x, 0);
+            if (before == QColor(Qt::white))
+                QCOMPARE(cleared.pixel(x, 0), 0u);
+            else
+                QCOMPARE(cleared.pixelColor(x, 0), before);
+        }
     }
 
     // Each palette's glow picture is made when first drawn: switching back and forth shows
