@@ -4,6 +4,8 @@
 #include "app/experimenttypes.h"
 #include "app/settingskeys.h"
 #include "app/thememanager.h"
+#include "capture/newexpwidget.h"
+#include "shell/editimagewindow.h"
 #include "tools/styledebug.h"
 #include "widgets/iconsource.h"
 #include "widgets/toolbaractions.h"
@@ -31,6 +33,9 @@ AppEngineWidgets::AppEngineWidgets()
     icons->put(ExperimentTypes::ONEFINGER_SCAN, QStringLiteral(":/images/icons/one_finger.svg"));
     icons->put(ExperimentTypes::CALIBRATION_SCAN, QStringLiteral(":/images/icons/calibration.svg"));
 
+    // The capture screens edit their finger pictures in the shell's editor.
+    NewExpWidget::setFingerImageEditor(EditImageWindow::fingerImageEditor());
+
     if (getIsDebug())
         StyleDebug::attach(QKeySequence(QStringLiteral("F5")));
 
@@ -42,6 +47,7 @@ AppEngineWidgets::~AppEngineWidgets()
 {
     AppConfig::instance()->setValue(QLatin1String(SettingsKeys::LargeIcons), largeToolIcons());
     setLargeToolIcons(false);
+    NewExpWidget::setFingerImageEditor({});
     ThemeManager::free();
 }
 

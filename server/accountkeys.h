@@ -63,13 +63,15 @@ inline constexpr char OptionOneFingerMinImages[] = "one_finger_min_images";
 inline constexpr char OptionCanEdit[] = "can_edit";
 inline constexpr char OptionCanEditEnvironment[] = "can_edit_environment";
 
-// "addons": the session video.
+// "addons": the session video and the tracker of a person's values over time.
 inline constexpr char OptionRecordVideo[] = "record_video";
+inline constexpr char OptionTracker[] = "tracker";
 
 // "urls".
 inline constexpr char OptionSite[] = "site";
 inline constexpr char OptionSiteName[] = "site_name";
 inline constexpr char OptionHelp[] = "help";
+inline constexpr char OptionAccount[] = "account";
 // The update channel's address.
 inline constexpr char OptionUpdate[] = "update";
 

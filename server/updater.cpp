@@ -95,10 +95,10 @@ bool Updater::check(const QString& url, const QString& version)
         return false;
     }
     if (m_reply) {
-        // One check at a time: the newer one wins.
+        // One check at a time: the newer one wins. The older reply is left to end by itself
+        // (aborting a reply that is being answered upsets the network stack) and then goes.
         m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
+        connect(m_reply, &QNetworkReply::finished, m_reply, &QObject::deleteLater);
     }
     m_reply = NetworkManager::get(QNetworkRequest(QUrl(m_address)), false);
     connect(m_reply, &QNetworkReply::finished, this, &Updater::updateDownloadFinished);

@@ -13,6 +13,8 @@
 #include <QUndoGroup>
 #include <QUndoStack>
 
+#include <memory>
+
 namespace {
 const double MaxZoom = 3.0;
 const double ZoomStep = 0.5;
@@ -161,4 +163,24 @@ void EditImageWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     centerWindowOnDesktop(this);
+}
+
+NewExpWidget::FingerImageEditor EditImageWindow::fingerImageEditor()
+{
+    return [](QWidget* parent, const QImage& picture, const Ellipse& ellipse,
+               NewExpWidget::FingerEdit& edit) {
+        auto editor = std::make_unique<EditImageWindow>(parent);
+        editor->setImage(picture, ellipse);
+        if (editor->exec() != QDialog::Accepted)
+            return false;
+        edit.picture = editor->imageArea->getIndexedImage();
+        const Ellipse* result = editor->ellipseSettings->ellipse();
+        edit.cx = result->cx();
+        edit.cy = result->cy();
+        edit.axisA = result->axisA();
+        edit.axisB = result->axisB();
+        edit.theta = result->theta();
+        edit.ellipseChanged = editor->ellipseChanged();
+        return true;
+    };
 }

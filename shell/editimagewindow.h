@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ellipse.h"
+#include "capture/newexpwidget.h"
 
 #include <QDialog>
 #include <QImage>
@@ -28,6 +29,8 @@ public:
     ~EditImageWindow() override;
 
     void setImage(const QImage& picture, const Ellipse& ellipse);
+    // The editor the capture screens open on a captured picture (registered by the engine).
+    static NewExpWidget::FingerImageEditor fingerImageEditor();
     // The user changed the ellipse.
     bool ellipseChanged() const;
 

@@ -1,58 +1,439 @@
 #include "shell/mainwindow.h"
 
+#include "app/appconfig.h"
 #include "app/deployment.h"
+#include "app/thememanager.h"
+#include "capture/experimenttempfile.h"
+#include "capture/newexpwidget.h"
+#include "compare/trackerwidget.h"
+#include "lists/cardsjsonmodel.h"
+#include "lists/labeljsonmodel.h"
+#include "lists/uploadwidget.h"
 #include "results/singleexperimentwindow.h"
+#include "server/accountkeys.h"
+#include "server/updater.h"
+#include "server/userdata.h"
+#include "shell/blockingcall.h"
+#include "shell/cardlistwidget.h"
+#include "shell/editofflineexpdialog.h"
+#include "shell/explastwidget.h"
+#include "shell/explistcontainer.h"
+#include "shell/explistview.h"
+#include "shell/explistwidget.h"
+#include "shell/exprecvwidget.h"
+#include "shell/shellkeys.h"
+#include "shell/videolistwindow.h"
+#include "ui_mainwindow.h"
+#include "widgets/badgeicons.h"
+#include "widgets/toolbaractions.h"
+#include "widgets/widgethelpers.h"
+#include "widgets/windowplacement.h"
 
-#include <QAction>
-#include <QApplication>
+#include <QActionGroup>
+#include <QCloseEvent>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
-#include <QMenuBar>
+#include <QMenu>
 #include <QMessageBox>
-#include <QToolBar>
+#include <QSplitter>
+#include <QToolButton>
 
 namespace {
 const char* const ArgumentSeparator = "##########";
+const char* const DebugArgument = "-d";
+const char* const LogoPicture = ":/images/logo_small.png";
+const QSize LogoSize(103, 32);
+const int CardListMinimumWidth = 130;
+const int TrackerCardListMinimumWidth = 200;
+const int SessionListMinimumWidth = 170;
+const int SplitterListSize = 200;
+const int SplitterRestSize = 1000;
+const int DatabaseListWidth = 220;
+const int OtherListWidth = 320;
+const int RecentTimeColumnWidth = 130;
+
+bool permitted(const char* function, const char* option = nullptr)
+{
+    return UserData::instance()->checkPermission(
+        AccountKeys::key(function), option ? AccountKeys::key(option) : QString());
 }
+
+QByteArray storedState(const char* key)
+{
+    return AppConfig::instance()->value(QLatin1String(key)).toByteArray();
+}
+
+// A page's card list beside what it chooses for, in the layout, as the stored state has them.
+QSplitter* cardListSplitter(
+    QLayout* layout, const QString& name, QWidget* cards, QWidget* rest, const char* stateKey)
+{
+    auto* splitter = new QSplitter(layout->parentWidget());
+    splitter->setObjectName(name);
+    splitter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    splitter->addWidget(cards);
+    splitter->addWidget(rest);
+    splitter->setSizes({SplitterListSize, SplitterRestSize});
+    splitter->restoreState(storedState(stateKey));
+    decorateSplitter(splitter);
+    layout->addWidget(splitter);
+    return splitter;
+}
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
 {
-    setWindowTitle(QLatin1String(Deployment::ProductName));
-    auto* logout = new QAction(tr("Log out"), this);
-    logout->setObjectName(QStringLiteral("actionLogout"));
-    connect(logout, &QAction::triggered, this, [] { QApplication::exit(LogoutExitCode); });
-    auto* quit = new QAction(tr("Exit"), this);
-    quit->setObjectName(QStringLiteral("actionExit"));
-    connect(quit, &QAction::triggered, this, [] { QApplication::exit(0); });
+    setRTL(this);
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("%1 %2 - %3")
+                       .arg(QLatin1String(Deployment::ProductName), QStringLiteral(GLIMORA_VERSION),
+                           UserData::instance()->login()));
+    centerWindowOnDesktop(this);
+    // The import shortcut works on every page; the slot decides whether it applies.
+    addAction(ui->actionImportOldFiles);
 
-    QMenu* file = menuBar()->addMenu(tr("File"));
-    file->addAction(logout);
-    file->addAction(quit);
-    auto* label = new QLabel(this);
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(1024, 700);
+    setUpToolBar();
+    setUpDatabasePage();
 
-    connect(this, &MainWindow::documentRequested, this, &MainWindow::openDocument);
+    expLastWidget = new ExpLastWidget(this);
+    expLastWidget->table->setColumnWidth(1, RecentTimeColumnWidth);
+    setUpSessionPage(
+        expLastWidget, &MainWindow::expLastChanged, &MainWindow::expLastLabelListChanged);
+    lastScansView = new ExpListView(expLastWidget, this,
+        QLatin1String(ShellKeys::MainLastScansSplitter), OtherListWidth, ui->LastScansPage);
+    lastScansView->setObjectName(QStringLiteral("LastScansView"));
+    ui->LastScansLayout->addWidget(lastScansView);
+
+    expRecvWidget = new ExpRecvWidget(this);
+    setUpSessionPage(
+        expRecvWidget, &MainWindow::expRecvChanged, &MainWindow::expRecvLabelListChanged);
+    receivedScansView = new ExpListView(expRecvWidget, this,
+        QLatin1String(ShellKeys::MainReceivedScansSplitter), OtherListWidth, ui->ReceivedScansPage);
+    receivedScansView->setObjectName(QStringLiteral("ReceivedScansView"));
+    ui->RecvScansLayout->addWidget(receivedScansView);
+
+    // A paste moves only sessions that the lists have shown.
+    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(expListWidget),
+             static_cast<ExpListWidgetBase*>(expLastWidget),
+             static_cast<ExpListWidgetBase*>(expRecvWidget)})
+        list->container->setSessionLookup([this](int id) { return sessionIsListed(id); });
+
+    ui->actionCompare->setVisible(permitted(AccountKeys::FunctionView));
+    setUpTrackerPage();
+
+    restoreGeometry(storedState(ShellKeys::MainGeometry));
+
+    cardsList->cardsModel->refreshData();
+    cardsList->labelModel->refreshData();
+    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(expListWidget),
+             static_cast<ExpListWidgetBase*>(expLastWidget),
+             static_cast<ExpListWidgetBase*>(expRecvWidget)})
+        list->container->labelModel()->refreshData();
+
+    uploadWidget = new UploadWidget(ui->UploadPage);
+    uploadWidget->setObjectName(QStringLiteral("UploadWidget"));
+    uploadWidget->setOfflineEditorFactory(EditOfflineExpDialog::editorFactory());
+    connect(uploadWidget, &UploadWidget::endUploading, this, &MainWindow::endUploading);
+    connect(uploadWidget, &UploadWidget::uploadRemoved, this, &MainWindow::updateUploadButton);
+    ui->UploadLayout->addWidget(uploadWidget);
+    updateUploadButton();
+
+    uploadLeftOverJournal();
+
+    videoListWindow = new VideoListWindow(ui->VideoPage);
+    videoListWindow->setObjectName(QStringLiteral("VideoListWindow"));
+    connect(videoListWindow, &VideoListWindow::videoRemoved, this, &MainWindow::onVideoRemoved);
+    ui->VideosLayout->addWidget(videoListWindow);
+    ui->actionVideo->setVisible(
+        permitted(AccountKeys::FunctionAddons, AccountKeys::OptionRecordVideo));
+
+    drawReceivedCounter();
+
+    connect(ui->MainStackedWidget, &QStackedWidget::currentChanged, this,
+        &MainWindow::updateScanActions);
+    gotoDatabaseTab();
+    updateScanActions();
+
+    Updater* updater = Updater::instance();
+    connect(updater, &Updater::updateAvailable, this, &MainWindow::updateAvailable);
+    const QString updateAddress = UserData::instance()->getFunctionOptionString(
+        AccountKeys::key(AccountKeys::FunctionUrls), AccountKeys::key(AccountKeys::OptionUpdate));
+    // An account without an update channel is not checked at all.
+    if (!updateAddress.trimmed().isEmpty())
+        updater->check(updateAddress + QStringLiteral("%1"), QStringLiteral(GLIMORA_VERSION));
+
+    connect(
+        ThemeManager::instance(), &ThemeManager::changed, this, &MainWindow::updateCounterIcons);
 }
 
-void MainWindow::openDocument(const QString& path)
+MainWindow::~MainWindow()
 {
-    QString error;
-    if (SingleExperimentWindow::open(path, &error))
+    delete ui;
+}
+
+QAction* MainWindow::action(const char* objectName) const
+{
+    return findChild<QAction*>(QLatin1String(objectName));
+}
+
+void MainWindow::setUpToolBar()
+{
+    auto* logo = new QLabel(ui->toolBar);
+    logo->setObjectName(QStringLiteral("LogoLabel"));
+    logo->setPixmap(QPixmap(QLatin1String(LogoPicture)));
+    logo->setScaledContents(true);
+    logo->setFixedSize(LogoSize);
+    logo->setContentsMargins(4, 1, 4, 1);
+    ui->toolBar->insertWidget(ui->actionDatabase, logo);
+
+    m_tabGroup = new QActionGroup(this);
+    m_tabGroup->setExclusive(true);
+    for (QAction* tab :
+        {ui->actionDatabase, ui->actionRecent, ui->actionCompare, ui->actionReceived,
+            ui->actionUpload, ui->actionCalibration, ui->actionVideo, ui->actionTracker})
+        m_tabGroup->addAction(tab);
+
+    m_accountMenu = new QMenu(this);
+    m_accountMenu->setObjectName(QStringLiteral("AccountMenu"));
+    m_accountMenu->addAction(ui->actionMy_Account);
+    m_accountMenu->addSeparator();
+    m_accountMenu->addAction(ui->actionSettings);
+    m_accountMenu->addSeparator();
+    m_accountMenu->addAction(ui->actionViewDebugInfo);
+    m_accountMenu->addAction(ui->actionSaveDebugInfo);
+    m_accountMenu->addSeparator();
+    m_accountMenu->addAction(ui->actionTuneDevice);
+    m_accountMenu->addSeparator();
+    m_accountMenu->addAction(ui->actionLog_out);
+    ui->actionAccount->setMenu(m_accountMenu);
+    if (QToolButton* button = addActionToToolBar(
+            ui->toolBar, ui->actionAccount, QString(), Qt::ToolButtonTextUnderIcon))
+        button->setPopupMode(QToolButton::InstantPopup);
+
+    const int icon = largeToolIcons() ? 32 : 24;
+    ui->toolBar->setIconSize(QSize(icon, icon));
+
+    // The scan buttons the account offers, captioned by the account.
+    if (permitted(AccountKeys::FunctionScan)) {
+        addSpacerToToolBar(ui->toolBar, nullptr, 0);
+        const struct
+        {
+            const char* option;
+            QAction* action;
+            const char* caption;
+        } scans[] = {
+            {AccountKeys::OptionFullScan, ui->actionNewEnergyField,
+                AccountKeys::OptionFullScanName},
+            {AccountKeys::OptionStressTest, ui->actionNewParameters,
+                AccountKeys::OptionStressTestName},
+            {AccountKeys::OptionOneFinger, ui->actionNewOneFingerScan,
+                AccountKeys::OptionOneFingerName},
+            {AccountKeys::OptionEnvironment, ui->actionNewEnv, AccountKeys::OptionEnvironmentName},
+        };
+        for (const auto& scan : scans) {
+            if (!permitted(AccountKeys::FunctionScan, scan.option))
+                continue;
+            const QString caption = UserData::instance()->getTranslated(
+                AccountKeys::key(AccountKeys::FunctionScan), AccountKeys::key(scan.caption));
+            scan.action->setText(caption);
+            scan.action->setToolTip(caption);
+            addActionToToolBar(ui->toolBar, scan.action, QString(), Qt::ToolButtonTextUnderIcon);
+        }
+        ui->actionCalibration->setVisible(
+            permitted(AccountKeys::FunctionScan, AccountKeys::OptionCalibration));
+    } else {
+        ui->actionCalibration->setVisible(false);
+    }
+    // The theme's style sheet would give the buttons the application's font; the bar's small
+    // one is theirs.
+    for (QToolButton* button : ui->toolBar->findChildren<QToolButton*>())
+        button->setFont(ui->toolBar->font());
+}
+
+void MainWindow::setUpDatabasePage()
+{
+    const bool canEdit = ShellKeys::canEditDatabase();
+    cardsList = new CardListWidget(true, this);
+    cardsList->setObjectName(QStringLiteral("CardsList"));
+    cardsList->setMinimumWidth(CardListMinimumWidth);
+    if (canEdit)
+        cardsList->cardsTable->enableDragAndDrop(true, QAbstractItemView::DropOnly);
+    connect(cardsList->cardsModel, &JSONModel::dropped, this, &MainWindow::expDropped);
+    connect(cardsList->cardsTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        &MainWindow::currentCardsRowChanged);
+    connect(cardsList, &CardListWidget::onUpdateCardList, this, &MainWindow::updateScanActions);
+
+    expListWidget = new ExpListWidget(cardsList, this);
+    if (canEdit)
+        expListWidget->enableDragAndDrop(true, QAbstractItemView::DragOnly);
+    setUpSessionPage(
+        expListWidget, &MainWindow::expListChanged, &MainWindow::expListLabelListChanged);
+    expListView = new ExpListView(expListWidget, this,
+        QLatin1String(ShellKeys::MainExpListSplitter), DatabaseListWidth, nullptr);
+    expListView->setObjectName(QStringLiteral("ExpListView"));
+
+    cardsSplitter = cardListSplitter(ui->DatabaseLayout, QStringLiteral("CardsSplitter"), cardsList,
+        expListView, ShellKeys::MainCardsSplitter);
+}
+
+void MainWindow::setUpSessionPage(
+    ExpListWidgetBase* list, void (MainWindow::*changed)(), void (MainWindow::*labelsChanged)())
+{
+    list->setMinimumWidth(SessionListMinimumWidth);
+    connect(list, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
+    connect(list, &ExpListWidgetBase::dataChanged, this, changed);
+    connect(list->container, &ExpListContainer::labelListChanged, this, labelsChanged);
+    connect(list, &ExpListWidgetBase::listChanged, this, &MainWindow::rememberListedSessions);
+    // The per-card list's rows change with the card, not with the person lists.
+    if (list != expListWidget)
+        connect(list, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);
+}
+
+void MainWindow::setUpTrackerPage()
+{
+    trackerCardsList = new CardListWidget(false, this);
+    trackerCardsList->setObjectName(QStringLiteral("TrackerCardsList"));
+    trackerCardsList->setMinimumWidth(TrackerCardListMinimumWidth);
+    connect(trackerCardsList->cardsTable->selectionModel(), &QItemSelectionModel::currentRowChanged,
+        this, &MainWindow::currentTrackerCardsRowChanged);
+    connect(
+        trackerCardsList, &CardListWidget::onUpdateCardList, this, &MainWindow::updateScanActions);
+    trackerWidget = new TrackerWidget(this);
+    trackerWidget->setObjectName(QStringLiteral("TrackerWidget"));
+
+    trackerSplitter = cardListSplitter(ui->TrackerLayout, QStringLiteral("TrackerSplitter"),
+        trackerCardsList, trackerWidget, ShellKeys::MainTrackerSplitter);
+    ui->actionTracker->setVisible(
+        permitted(AccountKeys::FunctionAddons, AccountKeys::OptionTracker));
+}
+
+void MainWindow::uploadLeftOverJournal()
+{
+    // A blocking call: nothing of the window may start meanwhile.
+    BlockingCall blocking;
+    ExperimentTempFile::upload(UserData::instance()->login());
+}
+
+void MainWindow::drawReceivedCounter()
+{
+    UserData* user = UserData::instance();
+    if (user->sentExperimentCount() <= 0)
         return;
-    // Not waited for: a start that names a document must not stop before its main window.
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Open"),
-        tr("Can't open %1: %2").arg(QDir::toNativeSeparators(path), error), QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    if (user->receivedExperimentsCount() > 0)
+        setOnOffIconCounter(ui->actionReceived,
+            QStringLiteral(":/images/icons/inbox-arrow-down.svg"), ui->toolBar->iconSize(),
+            user->receivedExperimentsCount(), true, false);
+    user->viewReceived();
 }
+
+bool MainWindow::isIdle()
+{
+    return !BlockingCall::isRunning();
+}
+
+// ---- Pages ---------------------------------------------------------------------------------
+
+void MainWindow::gotoDatabaseTab()
+{
+    ui->actionDatabase->setChecked(true);
+    on_actionDatabase_triggered();
+}
+
+void MainWindow::on_actionDatabase_triggered()
+{
+    ui->MainStackedWidget->setCurrentWidget(ui->DatabasePage);
+}
+
+void MainWindow::on_actionRecent_triggered()
+{
+    ui->MainStackedWidget->setCurrentWidget(ui->LastScansPage);
+}
+
+void MainWindow::on_actionCompare_triggered()
+{
+    getCompareWindow();
+    ui->MainStackedWidget->setCurrentWidget(ui->ComparePage);
+}
+
+void MainWindow::on_actionReceived_triggered()
+{
+    ui->MainStackedWidget->setCurrentWidget(ui->ReceivedScansPage);
+}
+
+void MainWindow::on_actionUpload_triggered()
+{
+    ui->MainStackedWidget->setCurrentWidget(ui->UploadPage);
+}
+
+void MainWindow::on_actionVideo_triggered()
+{
+    videoListWindow->refresh();
+    ui->MainStackedWidget->setCurrentWidget(ui->VideoPage);
+}
+
+void MainWindow::on_actionTracker_triggered()
+{
+    trackerCardsList->cardsModel->refreshData();
+    trackerCardsList->labelModel->refreshData();
+    ui->MainStackedWidget->setCurrentWidget(ui->TrackerPage);
+}
+
+// ---- Documents and later starts ------------------------------------------------------------
 
 void MainWindow::handleMessage(const QString& message)
 {
     const QStringList parts = message.split(QLatin1String(ArgumentSeparator), Qt::SkipEmptyParts);
-    if (parts.size() == 1 && parts.first() != QLatin1String("-d"))
-        emit documentRequested(parts.first());
+    if (parts.size() == 1 && parts.first() != QLatin1String(DebugArgument))
+        openFileFromDisk(parts.first(), this);
     emit needToShow();
+}
+
+bool MainWindow::openFileFromDisk(const QString& path, QWidget* messageParent)
+{
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (SingleExperimentWindow::open(path, &error))
+        return true;
+    // Not waited for: a start that names a document must not stop before its main window.
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Open"),
+        tr("Can't open %1: %2").arg(QDir::toNativeSeparators(path), error), QMessageBox::Ok,
+        messageParent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+// ---- Closing -------------------------------------------------------------------------------
+
+bool MainWindow::canCloseOrPrompt()
+{
+    // A nested event loop of a blocking call runs: it ends first.
+    if (!isIdle())
+        return true;
+    if (newExpWidget && newExpWidget->isExpStarted()) {
+        QMessageBox::information(this, windowTitle(), tr("Please stop the experiment."));
+        return true;
+    }
+    if (uploadWidget->isSubmitting()) {
+        QMessageBox::information(this, windowTitle(), tr("Can't close while uploading."));
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (canCloseOrPrompt()) {
+        event->ignore();
+        return;
+    }
+    AppConfig* config = AppConfig::instance();
+    config->setValue(QLatin1String(ShellKeys::MainGeometry), saveGeometry());
+    config->setValue(QLatin1String(ShellKeys::MainCardsSplitter), cardsSplitter->saveState());
+    config->setValue(QLatin1String(ShellKeys::MainTrackerSplitter), trackerSplitter->saveState());
+    event->accept();
+    QCoreApplication::exit(0);
 }

@@ -1,9 +1,42 @@
 #pragma once
 
-#include <QMainWindow>
+#include "app/experimenttypes.h"
 
-// The main window shown after each login: its File menu logs out (back to the login window) or
-// ends the program, and it takes the command lines that later program starts hand over.
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+class CardItem;
+class CardListWidget;
+class CompareWindow;
+class ExpItem;
+class ExpLastWidget;
+class ExpListView;
+class ExpListWidget;
+class ExpListWidgetBase;
+class ExpRecvWidget;
+class NewExpWidget;
+class QAction;
+class QActionGroup;
+class QMenu;
+class QSplitter;
+class QUrl;
+class TrackerWidget;
+class UploadWidget;
+class VideoListWindow;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The application's window after login: a tool bar of pages (the person cards with their
+// sessions, the recent and the received sessions, each beside a viewer of the selected session;
+// comparison, upload, capture, recorded videos and tracker), the account menu and the buttons
+// that start a measurement for the selected person. It is the only place where the lists hear
+// of each other's changes.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -13,16 +46,140 @@ public:
     static constexpr int LogoutExitCode = 1000;
 
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Opens a session document in a window of its own. When it does not open the user is told
+    // (over the parent when given); false then.
+    static bool openFileFromDisk(const QString& path, QWidget* messageParent = nullptr);
+    // Whether an address from the account table may go to the browser: http and https only.
+    static bool isOpenableAddress(const QUrl& url);
+
+    void gotoDatabaseTab();
+    bool isCompareWindowCreated() const { return compareWindow != nullptr; }
+    // Made on the first call.
+    CompareWindow* getCompareWindow();
+    // The capture screen, made on the first call.
+    NewExpWidget* getExperimentWidget();
+    // True when closing must be refused now; the user has been told why.
+    bool canCloseOrPrompt();
+
+    // Open to the tests and the screenshots.
+    CardListWidget* cardList() const { return cardsList; }
+    CardListWidget* trackerCardList() const { return trackerCardsList; }
+    ExpListWidget* databaseSessions() const { return expListWidget; }
+    ExpLastWidget* recentSessions() const { return expLastWidget; }
+    ExpRecvWidget* receivedSessions() const { return expRecvWidget; }
+    ExpListView* databaseView() const { return expListView; }
+    ExpListView* recentView() const { return lastScansView; }
+    ExpListView* receivedView() const { return receivedScansView; }
+    UploadWidget* uploadPanel() const { return uploadWidget; }
+    VideoListWindow* videoList() const { return videoListWindow; }
+    TrackerWidget* tracker() const { return trackerWidget; }
+    NewExpWidget* experimentWidget() const { return newExpWidget; }
+    QMenu* accountMenu() const { return m_accountMenu; }
+    QAction* action(const char* objectName) const;
 
 public slots:
-    // Takes the text forwarded by a later program start ("##########" between arguments).
+    // A start-up or later program start: "##########" between its arguments; one argument
+    // (other than "-d") is a document to open.
     void handleMessage(const QString& message);
-    // Shows a session document from disk in a window of its own; tells the user when it does
-    // not open.
-    void openDocument(const QString& path);
+
+    void beginNewExperiment(ExperimentTypes::Type mode);
+    void expEnded(bool iscalc, bool cancel);
+    void updateScanActions();
+    void updateCounterIcons();
+    void updateUploadButton();
+    void endUploading();
+    void updateAvailable(const QString& newVersion);
 
 signals:
     void needToShow();
-    // A session document named on the command line.
-    void documentRequested(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void currentCardsRowChanged(const QModelIndex& current, const QModelIndex& previous);
+    void expListChanged();
+    void expLastChanged();
+    void expRecvChanged();
+    void expListLabelListChanged();
+    void expLastLabelListChanged();
+    void expRecvLabelListChanged();
+    void expDropped(int expid, int destcardid);
+    void onVideoRemoved();
+
+    void compareClicked(QWidget* button, QAction* action, QSharedPointer<CardItem> citem,
+        QVector<QSharedPointer<ExpItem>> expitems);
+    void compareRowsChanged();
+    void compareRowsRemoved(int id);
+    void updateCompareData();
+    void currentTrackerCardsRowChanged(const QModelIndex& current, const QModelIndex& previous);
+
+    void on_actionNewEnergyField_triggered();
+    void on_actionNewParameters_triggered();
+    void on_actionNewEnv_triggered();
+    void on_actionNewOneFingerScan_triggered();
+    void on_actionCalibration_triggered();
+    void on_actionImportOldFiles_triggered();
+
+    void on_actionDatabase_triggered();
+    void on_actionRecent_triggered();
+    void on_actionCompare_triggered();
+    void on_actionReceived_triggered();
+    void on_actionUpload_triggered();
+    void on_actionVideo_triggered();
+    void on_actionTracker_triggered();
+
+    void on_actionHelp_triggered();
+    void on_actionMy_Account_triggered();
+    void on_actionLog_out_triggered();
+    void on_actionExpOpen_triggered();
+    void on_actionSaveDebugInfo_triggered();
+    void on_actionViewDebugInfo_triggered();
+    void on_actionTuneDevice_triggered();
+    void on_actionSettings_triggered();
+
+private:
+    void setUpToolBar();
+    void setUpDatabasePage();
+    void setUpSessionPage(ExpListWidgetBase* list, void (MainWindow::*changed)(),
+        void (MainWindow::*labelsChanged)());
+    void setUpTrackerPage();
+    void uploadLeftOverJournal();
+    void drawReceivedCounter();
+    // The account's address of the option under "urls", opened only for http and https.
+    void openAccountAddress(const char* option);
+    // Whether the window may start an action now: not while a blocking call or a nested event
+    // loop of the shell runs.
+    static bool isIdle();
+    // Whether one of the session lists has shown the session in this window: cut sessions
+    // are pasted after their list moved on to another card or page.
+    bool sessionIsListed(int id) const;
+    void rememberListedSessions();
+    // The person of the current row of the checked page's table, for a new measurement; false
+    // when there is none.
+    bool currentPerson(int& cardId, QString& name, int& sex, QDate& birthday) const;
+
+    CardListWidget* cardsList = nullptr;
+    Ui::MainWindow* ui;
+    CompareWindow* compareWindow = nullptr;
+    QSplitter* cardsSplitter = nullptr;
+    ExpListView* expListView = nullptr;
+    ExpListWidget* expListWidget = nullptr;
+    ExpListView* lastScansView = nullptr;
+    ExpLastWidget* expLastWidget = nullptr;
+    ExpListView* receivedScansView = nullptr;
+    ExpRecvWidget* expRecvWidget = nullptr;
+    NewExpWidget* newExpWidget = nullptr;
+    UploadWidget* uploadWidget = nullptr;
+    CardListWidget* trackerCardsList = nullptr;
+    TrackerWidget* trackerWidget = nullptr;
+    QSplitter* trackerSplitter = nullptr;
+    QString servicePasswordEntry;
+    VideoListWindow* videoListWindow = nullptr;
+
+    QSet<int> m_listedSessions;
+    QActionGroup* m_tabGroup = nullptr;
+    QMenu* m_accountMenu = nullptr;
 };

@@ -15,6 +15,14 @@ inline constexpr int DefaultBrushSize = 24;
 // The local folder of recorded series videos.
 inline constexpr char VideoFolder[] = "video";
 
+// The main window's geometry and its splitters; each session page keeps its own splitter.
+inline constexpr char MainGeometry[] = "main/geometry";
+inline constexpr char MainCardsSplitter[] = "main/cardsSplitter";
+inline constexpr char MainTrackerSplitter[] = "main/trackerSplitter";
+inline constexpr char MainExpListSplitter[] = "main/expListSplitter";
+inline constexpr char MainLastScansSplitter[] = "main/lastScansSplitter";
+inline constexpr char MainReceivedScansSplitter[] = "main/receivedScansSplitter";
+
 // Cards, labels and sessions may be edited.
 inline bool canEditDatabase()
 {

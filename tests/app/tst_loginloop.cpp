@@ -1,6 +1,10 @@
 #include "app/appconfig.h"
+#include "app/deployment.h"
 #include "app/loginloop.h"
+#include "fakeservice.h"
 #include "platform/qtsingleapplication.h"
+#include "results/singleexperimentwindow.h"
+#include "server/userdata.h"
 #include "shell/mainwindow.h"
 
 #include "testsupport.h"
@@ -28,7 +32,13 @@ private slots:
     {
         TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
         AppConfig::instance()->load(TestSupport::homePath() + QStringLiteral("/config.ini"));
+        // The main windows load their lists from the fake service.
+        QVERIFY(m_service.listen());
+        AppConfig::instance()->setValue(
+            QLatin1String(Deployment::KeyServiceHost), m_service.address());
     }
+
+    void cleanup() { qDeleteAll(documentWindows()); }
 
     // Log out shows a new login window and forgets "remember me"; closing that window ends
     // the program with 0. Every main window is handed the start's message.
@@ -38,26 +48,27 @@ private slots:
         QStringList results {QStringLiteral("accept"), QStringLiteral("reject")};
         QList<int> exits {LoginLoop::LogoutExitCode};
         int logins = 0;
-        QStringList documents;
+        const QString document = TestSupport::dataPath(QStringLiteral("document/minimal.gmd"));
 
         const int code = LoginLoop::run(
-            *qobject_cast<QtSingleApplication*>(qApp), QStringLiteral("/data/a.gmd"),
+            *qobject_cast<QtSingleApplication*>(qApp), document,
             [&] {
                 ++logins;
                 return makeLogin(results.takeFirst() == QLatin1String("accept"));
             },
-            [&] { return makeMainWindow(exits.takeFirst(), &documents); });
+            [&] { return makeMainWindow(exits.takeFirst()); });
 
         QCOMPARE(code, 0);
         QCOMPARE(logins, 2);
-        QCOMPARE(documents, QStringList {QStringLiteral("/data/a.gmd")});
+        // One main window was built, and it opened the document of the start.
+        QCOMPARE(documentWindows().size(), 1);
+        QCOMPARE(documentWindows().first()->windowTitle(), QStringLiteral("minimal.gmd"));
         QCOMPARE(AppConfig::instance()->boolValue(QStringLiteral("defl/rm"), true), false);
     }
 
     void otherExitCodesEndTheProgram()
     {
         AppConfig::instance()->setValue(QStringLiteral("defl/rm"), true);
-        QStringList documents;
         int logins = 0;
         const int code = LoginLoop::run(
             *qobject_cast<QtSingleApplication*>(qApp), QStringLiteral("-d"),
@@ -65,10 +76,10 @@ private slots:
                 ++logins;
                 return makeLogin(true);
             },
-            [&] { return makeMainWindow(7, &documents); });
+            [&] { return makeMainWindow(7); });
         QCOMPARE(code, 7);
         QCOMPARE(logins, 1);
-        QVERIFY(documents.isEmpty()); // "-d" alone opens nothing
+        QVERIFY(documentWindows().isEmpty()); // "-d" alone opens nothing
         QCOMPARE(AppConfig::instance()->boolValue(QStringLiteral("defl/rm")), true);
     }
 
@@ -80,14 +91,27 @@ private:
         return dialog;
     }
 
-    static MainWindow* makeMainWindow(int exitCode, QStringList* documents)
+    static MainWindow* makeMainWindow(int exitCode)
     {
+        // An account without addresses: no update check leaves the machine.
+        UserData::instance()->parseFunctions(
+            {{QStringLiteral("functions"), QJsonObject {{QStringLiteral("view"), QJsonObject()}}}});
         auto* window = new MainWindow();
-        QObject::connect(window, &MainWindow::documentRequested,
-            [documents](const QString& path) { documents->append(path); });
         QTimer::singleShot(0, [exitCode] { QApplication::exit(exitCode); });
         return window;
     }
+
+    static QList<SingleExperimentWindow*> documentWindows()
+    {
+        QList<SingleExperimentWindow*> windows;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<SingleExperimentWindow*>(top))
+                windows.append(window);
+        }
+        return windows;
+    }
+
+    FakeService m_service;
 };
 
 GLIMORA_TEST_MAIN_IMPL(TestLoginLoop, LoopTestApplication)

@@ -1,6 +1,10 @@
+#include "app/appconfig.h"
 #include "app/appenginewidgets.h"
+#include "app/deployment.h"
 #include "app/thememanager.h"
+#include "fakeservice.h"
 #include "server/logindialog.h"
+#include "server/userdata.h"
 #include "shell/mainwindow.h"
 #include "widgets/informationlabel.h"
 
@@ -57,6 +61,9 @@ bool paintsItsBackground(const QWidget* widget)
         || qobject_cast<const QMenuBar*>(widget) != nullptr;
 }
 
+// The colour of the face a widget paints; a translucent face shows what lies behind it.
+QColor faceOf(const QWidget* widget);
+
 // The colour behind a widget's text: its own face, or that of the nearest ancestor with one.
 QColor backgroundOf(const QWidget* widget)
 {
@@ -64,15 +71,19 @@ QColor backgroundOf(const QWidget* widget)
         return info->bgColor();
     // A check box and a radio button paint no face; their text stands on their parent.
     const bool ownFace = paintsItsBackground(widget) && !qobject_cast<const QCheckBox*>(widget);
-    const QWidget* painter = widget;
-    if (!ownFace) {
-        painter = widget->parentWidget();
-        while (painter && !paintsItsBackground(painter))
-            painter = painter->parentWidget();
-    }
-    if (!painter)
-        painter = widget;
-    return painter->palette().color(QPalette::Active, painter->backgroundRole());
+    const QWidget* painter = ownFace ? widget : widget->parentWidget();
+    while (painter && !paintsItsBackground(painter))
+        painter = painter->parentWidget();
+    return faceOf(painter ? painter : widget);
+}
+
+QColor faceOf(const QWidget* widget)
+{
+    const QColor face = widget->palette().color(QPalette::Active, widget->backgroundRole());
+    const QWidget* behind = widget->parentWidget();
+    if (face.alpha() == 255 || !behind)
+        return face;
+    return over(face, backgroundOf(behind));
 }
 
 // WCAG AA: 4.5 for ordinary text, 3 for large text (24 px, or 18.66 px bold).
@@ -97,6 +108,11 @@ private slots:
     {
         TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
         AppEngineWidgets::instance();
+        // The main window loads its lists from the fake service; its account has no addresses,
+        // so no update check leaves the machine.
+        QVERIFY(m_service.listen());
+        AppConfig::instance()->setValue(
+            QLatin1String(Deployment::KeyServiceHost), m_service.address());
     }
 
     void cleanupTestCase()
@@ -128,6 +144,9 @@ private slots:
         checkWindow(&login);
         checkLogo(login.findChild<QLabel*>(QStringLiteral("TopLogoLabel")));
 
+        UserData::instance()->parseFunctions({{QStringLiteral("functions"),
+            QJsonObject {{QStringLiteral("scan"), QJsonObject {{QStringLiteral("full_scan"), 1}}},
+                {QStringLiteral("view"), QJsonObject()}}}});
         MainWindow main;
         main.show();
         checkWindow(&main);
@@ -232,6 +251,7 @@ private:
     }
 
     QStringList m_failures;
+    FakeService m_service;
 };
 
 GLIMORA_TEST_MAIN(TestThemeContrast)

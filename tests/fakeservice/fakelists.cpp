@@ -3,6 +3,7 @@
 #include "compare/comparekeys.h"
 #include "lists/listkeys.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QSet>
@@ -170,6 +171,25 @@ int FakeLists::addSession(
     session.label = label;
     m_sessions.append(session);
     return session.id;
+}
+
+FakeLists::SampleLabels FakeLists::addSampleLabels()
+{
+    SampleLabels labels;
+    labels.family = addLabel(false, QStringLiteral("Family"), qint32(QColor(214, 96, 77).rgb()));
+    labels.clients = addLabel(false, QStringLiteral("Clients"), qint32(QColor(88, 160, 208).rgb()));
+    labels.checked = addLabel(true, QStringLiteral("Checked"), qint32(QColor(110, 190, 110).rgb()));
+    labels.repeat = addLabel(true, QStringLiteral("Repeat"), qint32(QColor(240, 200, 80).rgb()));
+    return labels;
+}
+
+int FakeLists::addSessionWithId(int id, int cardId, int exptype, qint64 dt)
+{
+    const int given = addSession(cardId, exptype, dt);
+    if (id <= 0 || session(id))
+        return given;
+    m_sessions.last().id = id;
+    return id;
 }
 
 int FakeLists::addReceived(const QString& recipient, const QString& fromLogin,

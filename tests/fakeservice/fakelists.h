@@ -58,11 +58,22 @@ public:
         const QString& comments = QString());
     int addSession(int cardId, int exptype, qint64 dt, int length = 0,
         const QString& comments = QString(), int label = 0);
+    // A session with the id the service gave it when it started (a new id when taken).
+    int addSessionWithId(int id, int cardId, int exptype, qint64 dt);
     // A session that fromLogin sent to the recipient account.
     int addReceived(const QString& recipient, const QString& fromLogin, const QString& personName,
         int exptype, qint64 dt);
     // The result parameters (path to value) the service gives for a session.
     void setSessionParams(int id, const QJsonObject& params);
+    // The labels of the sample lists: two of cards, two of sessions.
+    struct SampleLabels
+    {
+        int family = 0;
+        int clients = 0;
+        int checked = 0;
+        int repeat = 0;
+    };
+    SampleLabels addSampleLabels();
     // Empties the lists; ids start again from the first.
     void clear();
 

@@ -4,13 +4,17 @@
 #include "app/simplecrypt.h"
 #include "app/utils.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace {
+// The session type whose computed document the service serves.
+const int FullScanType = 2;
 const char* const HeaderEnd = "\r\n\r\n";
 const char* const LoginDataSeparator = "|||";
 
@@ -365,9 +369,19 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
         return result;
     }
     if (method == QLatin1String("exp_startExperiment")) {
+        const int id = m_nextSessionId++;
+        Started started;
+        started.cardId = request.params.value(QLatin1String("cardid")).toInt(-1);
+        started.exptype = request.params.value(QLatin1String("exptype")).toInt();
+        started.dt = QDateTime::currentSecsSinceEpoch();
+        m_started.insert(id, started);
         result.insert(QLatin1String("errorcode"), 0);
-        result.insert(QLatin1String("retid"), m_nextSessionId++);
+        result.insert(QLatin1String("retid"), id);
         return result;
+    }
+    if (method == QLatin1String("exp_calcExp")) {
+        completeSession(request.params.value(QLatin1String("expid")).toInt());
+        return QJsonValue(0);
     }
     if (method == QLatin1String("exp_postNewFinger")) {
         const int cx = request.params.value(QLatin1String("expcx")).toInt();
@@ -384,12 +398,44 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
         return result;
     }
     static const QStringList numberResults {QStringLiteral("exp_updateExpComments"),
-        QStringLiteral("exp_removeFinger"), QStringLiteral("exp_calcExp"),
-        QStringLiteral("exp_recalcFingers"), QStringLiteral("cal_setCalibration")};
+        QStringLiteral("exp_removeFinger"), QStringLiteral("exp_recalcFingers"),
+        QStringLiteral("cal_setCalibration")};
     if (numberResults.contains(method))
         return QJsonValue(0);
     *found = false;
     return QJsonValue();
+}
+
+void FakeService::completeSession(int id)
+{
+    const auto started = m_started.constFind(id);
+    if (started == m_started.constEnd() || m_lists.session(id))
+        return;
+    const FakeLists::Card* card = m_lists.card(started->cardId);
+    const int listed = m_lists.addSessionWithId(id, started->cardId, started->exptype, started->dt);
+    if (m_computedDocument.isEmpty() || started->exptype != FullScanType)
+        return;
+    // The fixture's header (its first values of these names) takes the session's person and time.
+    QString text = QString::fromUtf8(m_computedDocument);
+    const auto replaceValue = [&text](const QString& name, const QString& value) {
+        const QRegularExpression pattern(
+            QStringLiteral("<%1 value=\"[^\"]*\"/>").arg(QRegularExpression::escape(name)));
+        const QRegularExpressionMatch match = pattern.match(text);
+        if (match.hasMatch())
+            text.replace(match.capturedStart(), match.capturedLength(),
+                QStringLiteral("<%1 value=\"%2\"/>").arg(name, value.toHtmlEscaped()));
+    };
+    const QString time = QDateTime::fromSecsSinceEpoch(started->dt, Qt::UTC)
+                             .toString(QStringLiteral("yyyy-MM-ddThh:mm:ssZ"));
+    replaceValue(QStringLiteral("created"), time);
+    replaceValue(QStringLiteral("modified"), time);
+    if (card) {
+        replaceValue(QStringLiteral("name"), card->name);
+        replaceValue(QStringLiteral("sex"), QString::number(card->sex));
+        replaceValue(QStringLiteral("birthday"),
+            card->birthday.isValid() ? card->birthday.toString(Qt::ISODate) : QString());
+    }
+    m_documents.insert(listed, text.toUtf8());
 }
 
 QByteArray FakeService::builtInDownload(const FakeRequest& request, bool report, int* status) const

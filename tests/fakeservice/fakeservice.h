@@ -106,6 +106,10 @@ public:
     void setReport(int id, const QByteArray& body);
     // A plain file served at the path (GET), like the update channel's file.
     void setFile(const QString& path, const QByteArray& body) { m_files.insert(path, body); }
+    // The document the service computes for a measured session: after "exp_calcExp" the
+    // session is listed on its card and this document, with the card's person and the start
+    // time in its header, is served for it.
+    void setComputedDocument(const QByteArray& fixture) { m_computedDocument = fixture; }
     // Documents "<id>.gmd" and reports "<id>.json" served from a folder.
     void setDataFolder(const QString& folder) { m_dataFolder = folder; }
     // Scripted answers of the downloads ("expget", "expreport"), as addReply.
@@ -147,6 +151,8 @@ private:
     void handleRpc(QTcpSocket* socket, FakeRequest& request);
     void handleDownload(QTcpSocket* socket, FakeRequest& request, bool report);
     QJsonValue builtInResult(const FakeRequest& request, bool* found);
+    // Lists a started session once it is calculated and serves its computed document.
+    void completeSession(int id);
     QByteArray builtInDownload(const FakeRequest& request, bool report, int* status) const;
     // Stall, HTTP status and raw body answer every path alike; true when answered.
     bool answerPlainly(QTcpSocket* socket, const FakeReply& reply, const QByteArray& contentType);
@@ -177,6 +183,14 @@ private:
     int m_answerDelay = 0;
     QList<FakeRequest> m_requests;
     int m_nextSessionId = 1000;
+    struct Started
+    {
+        int cardId = -1;
+        int exptype = 0;
+        qint64 dt = 0;
+    };
+    QHash<int, Started> m_started;
+    QByteArray m_computedDocument;
     FakeLists m_lists;
 };
 

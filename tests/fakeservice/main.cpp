@@ -20,12 +20,9 @@ namespace {
 void seedLists(FakeService& service, const QString& folder, const QString& login)
 {
     FakeLists& lists = service.lists();
-    const int family
-        = lists.addLabel(false, QStringLiteral("Family"), qint32(QColor(214, 96, 77).rgb()));
-    lists.addLabel(false, QStringLiteral("Clients"), qint32(QColor(88, 160, 208).rgb()));
-    const int checked
-        = lists.addLabel(true, QStringLiteral("Checked"), qint32(QColor(110, 190, 110).rgb()));
-    lists.addLabel(true, QStringLiteral("Repeat"), qint32(QColor(240, 200, 80).rgb()));
+    const FakeLists::SampleLabels labels = lists.addSampleLabels();
+    const int family = labels.family;
+    const int checked = labels.checked;
 
     const QStringList files
         = QDir(folder).entryList(QStringList {QStringLiteral("*.gmd")}, QDir::Files, QDir::Name);
@@ -65,6 +62,9 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
     for (const QString& name : {QStringLiteral("Karl Weber"), QStringLiteral("Kim Lee"),
              QStringLiteral("Olga Petrova"), QStringLiteral("Zoe Martin")})
         lists.addCard(name);
+    QFile fullScan(folder + QStringLiteral("/fullscan.gmd"));
+    if (fullScan.open(QIODevice::ReadOnly))
+        service.setComputedDocument(fullScan.readAll());
     const int received = lists.addReceived(login, QStringLiteral("colleague"),
         QStringLiteral("Maria Lenz"), 2, QDateTime::currentSecsSinceEpoch() - 86400);
     service.setDocument(received, firstDocument);

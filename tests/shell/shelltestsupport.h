@@ -5,7 +5,10 @@
 #include "testsupport.h"
 
 #include <QAbstractItemView>
+#include <QDataStream>
 #include <QJsonObject>
+#include <QMimeData>
+#include <QVector>
 #include <QWidget>
 
 // Helpers of the shell tests: the account switches, and a list widget shown at a size so that
@@ -36,6 +39,18 @@ inline bool showLoaded(QWidget& widget, const JSONModel& model, QSize size = QSi
     if (!QTest::qWaitFor([&model] { return model.getNumLines() > 0; }, 5000))
         return false;
     return ListsTestSupport::settle(model);
+}
+
+// Cut sessions as the clipboard carries them.
+inline QMimeData* sessionIdsData(const QVector<qint32>& ids)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (qint32 id : ids)
+        stream << id;
+    auto* data = new QMimeData();
+    data->setData(QStringLiteral("application/jsondata.list"), bytes);
+    return data;
 }
 
 // The tolerated platform noise of shown windows.

@@ -6,6 +6,7 @@
 #include "shell/imageareawidget.h"
 #include "widgets/windowplacement.h"
 
+#include "modalwatcher.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -207,6 +208,35 @@ private slots:
         QCOMPARE(editor.window.ellipseSettings->ellipse()->cx(), 30.0);
         QVERIFY(!editor.window.ellipseChanged());
         QVERIFY(!save->isEnabled());
+    }
+
+    // The editor the capture screens open: a saved edit hands back the painted picture and the
+    // moved ellipse; a cancelled one changes nothing.
+    void editorOfTheCaptureScreen()
+    {
+        Ellipse fitted;
+        fitted.set(30, 30, 12, 8, 0.5);
+        const NewExpWidget::FingerImageEditor editor = EditImageWindow::fingerImageEditor();
+        NewExpWidget::FingerEdit edit;
+        whenModal<EditImageWindow>([](EditImageWindow* window) {
+            window->imageArea->setZoom(1.0);
+            QTest::mousePress(window->imageArea, Qt::LeftButton, {}, QPoint(10, 10));
+            QTest::mouseRelease(window->imageArea, Qt::LeftButton, {}, QPoint(10, 10));
+            window->ellipseSettings->ellipse()->setCx(25);
+            child<QToolButton>(window, "SaveAndCloseButton")->click();
+        });
+        QVERIFY(editor(nullptr, greyPicture(60, 60), fitted, edit));
+        QCOMPARE(edit.picture.format(), QImage::Format_Indexed8);
+        QVERIFY(edit.picture.pixelIndex(10, 10) != 200);
+        QCOMPARE(edit.picture.pixelIndex(50, 50), 200);
+        QVERIFY(edit.ellipseChanged);
+        QCOMPARE(edit.cx, 25.0);
+        QCOMPARE(edit.axisA, 12.0);
+
+        NewExpWidget::FingerEdit untouched;
+        whenModal<EditImageWindow>([](EditImageWindow* window) { window->reject(); });
+        QVERIFY(!editor(nullptr, greyPicture(60, 60), fitted, untouched));
+        QVERIFY(untouched.picture.isNull());
     }
 };
 

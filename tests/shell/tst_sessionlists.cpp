@@ -55,17 +55,6 @@ QAction* typeEntry(QMenu* menu, int type)
     return nullptr;
 }
 
-QMimeData* idsData(const QVector<qint32>& ids)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    for (qint32 id : ids)
-        stream << id;
-    auto* data = new QMimeData();
-    data->setData(QStringLiteral("application/jsondata.list"), bytes);
-    return data;
-}
-
 // Answers the send dialog with the login (and keeps its preselected text), then the result box.
 void answerSend(const QString& login, QString* preselected, QStringList* boxes)
 {
@@ -258,7 +247,8 @@ private slots:
         // Boris's list pastes; a stale id on the clipboard is not sent.
         CardPage boris;
         QVERIFY(boris.show(m_boris));
-        QApplication::clipboard()->setMimeData(idsData({qint32(m_sessions.at(2)), 9999}));
+        QApplication::clipboard()->setMimeData(
+            ShellTestSupport::sessionIdsData({qint32(m_sessions.at(2)), 9999}));
         const QVector<ExpModel*> loaded {annas.sessions.expModel(), boris.sessions.expModel()};
         boris.container()->setSessionLookup([loaded](int id) {
             for (const ExpModel* model : loaded) {
@@ -284,7 +274,8 @@ private slots:
         // The recent list has no card to paste into.
         ExpLastWidget recent;
         QVERIFY(showLoaded(recent, *recent.model));
-        QApplication::clipboard()->setMimeData(idsData({qint32(m_sessions.at(0))}));
+        QApplication::clipboard()->setMimeData(
+            ShellTestSupport::sessionIdsData({qint32(m_sessions.at(0))}));
         recent.container->prepareContextMenu();
         QVERIFY(!recent.container->action("actionPaste")->isEnabled());
     }

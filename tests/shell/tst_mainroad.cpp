@@ -1,0 +1,240 @@
+#include "../server/servertestsupport.h"
+#include "app/appconfig.h"
+#include "capture/newexpwidget.h"
+#include "capture/newexpwindow.h"
+#include "capture/scanner.h"
+#include "device/devicecontroller.h"
+#include "document/datafile.h"
+#include "lists/uploadwidget.h"
+#include "mainwindowtestsupport.h"
+#include "modalwatcher.h"
+#include "reports/editdocumentwindow.h"
+#include "reports/fullreportoptionsdialog.h"
+#include "results/energywindow.h"
+#include "results/viewexpwidget.h"
+#include "server/contentsourcemanager.h"
+#include "server/downloadsource.h"
+#include "server/logindialog.h"
+#include "server/remotecontentsource.h"
+#include "shell/explastwidget.h"
+#include "shell/explistview.h"
+#include "shell/explistwidget.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace ListsTestSupport;
+using namespace MainWindowTestSupport;
+
+namespace {
+const char* const Password = "secret";
+
+template<typename T>
+T* child(const QWidget* parent, const char* name)
+{
+    return parent->findChild<T*>(QLatin1String(name));
+}
+
+QString page(const MainWindow& window)
+{
+    return child<QStackedWidget>(&window, "MainStackedWidget")->currentWidget()->objectName();
+}
+
+// A click on a capture button; true once the finger was handled (sent, refused or stored).
+bool capture(const QWidget* screen, Scanner* scanner, const char* button)
+{
+    QSignalSpy handled(scanner, &Scanner::endUploadFinger);
+    QTest::mouseClick(child<QToolButton>(screen, button), Qt::LeftButton);
+    return handled.count() > 0 || handled.wait(10000);
+}
+
+bool logIn(LoginDialog& dialog)
+{
+    child<QComboBox>(&dialog, "LoginCombo")->setEditText(QLatin1String(Login));
+    QLineEdit* password = child<QLineEdit>(&dialog, "PasswordEdit");
+    password->clear();
+    QTest::keyClicks(password, QLatin1String(Password));
+    QTest::mouseClick(child<QPushButton>(&dialog, "LoginButton"), Qt::LeftButton);
+    return QTest::qWaitFor([&dialog] { return dialog.result() == QDialog::Accepted; }, 10000);
+}
+} // namespace
+
+// The roads through the whole program against the fake service, with the emulated camera:
+// a full scan measured for a person and its report, and a session measured offline and
+// uploaded after the login.
+class TestMainRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ShellTestSupport::tolerateWindowNoise();
+        QVERIFY(start(m_service));
+        RemoteContentSource::setBlockingTimeout(-1);
+        m_service.addAccount(QLatin1String(Login), QLatin1String(Password), accountInfo(m_service));
+        m_service.setComputedDocument(fixture(QStringLiteral("fullscan")));
+        AppConfig::instance()->setValue(
+            QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+        DeviceController* camera = DeviceController::instance();
+        QVERIFY(QTest::qWaitFor([camera] { return camera->connected(); }, 10000));
+    }
+
+    void init()
+    {
+        m_seed = seedLists(m_service);
+        UserData::instance()->reset();
+        QDir cache(ContentSourceManager::instance()
+                       ->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)
+                       ->getCacheDir());
+        for (const QString& name : cache.entryList({QStringLiteral("*.gmd")}, QDir::Files))
+            cache.remove(name);
+        m_service.clearRequests();
+    }
+
+    void cleanupTestCase()
+    {
+        DeviceController::free();
+        stop();
+    }
+
+    // Login, the person's card, a full scan of ten fingers, Analyze: the new session is listed
+    // first and shown in the viewer, and its report is written as PDF.
+    void fullScanRoad()
+    {
+        LoginDialog login(nullptr, &m_passwords, nullptr);
+        login.show();
+        QVERIFY(logIn(login));
+
+        MainWindow window;
+        window.handleMessage(QString());
+        QVERIFY(showLoaded(window));
+        CardListWidget* cards = window.cardList();
+        cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.boris));
+        ExpListWidget* sessions = window.databaseSessions();
+        QTRY_COMPARE(sessions->model->getCount(), 1);
+
+        window.action("actionNewEnergyField")->trigger();
+        QCOMPARE(page(window), QStringLiteral("NewExpPage"));
+        NewExpWidget* screen = window.experimentWidget();
+        for (int finger = 0; finger < 10; ++finger)
+            QVERIFY2(capture(screen, screen->scanner(), "Energy_GetDataButton"),
+                qPrintable(QStringLiteral("finger %1").arg(finger)));
+        const QList<FakeRequest> started = m_service.calls(QStringLiteral("exp_startExperiment"));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().params.value(QStringLiteral("cardid")).toInt(), m_seed.boris);
+        QCOMPARE(m_service.calls(QStringLiteral("exp_postNewFinger")).size(), 10);
+
+        QTest::mouseClick(child<QToolButton>(screen, "Energy_NextButton"), Qt::LeftButton);
+        QCOMPARE(m_service.calls(QStringLiteral("exp_calcExp")).size(), 1);
+        const int created = m_service.calls(QStringLiteral("exp_calcExp"))
+                                .first()
+                                .params.value(QStringLiteral("expid"))
+                                .toInt();
+        QCOMPARE(page(window), QStringLiteral("DatabasePage"));
+        QVERIFY(!child<QToolBar>(&window, "toolBar")->isHidden());
+
+        // Listed first and current; its document fetched and shown.
+        QTRY_COMPARE(sessions->model->getCount(), 2);
+        QTRY_COMPARE(sessions->table->currentId(), created);
+        ViewExpWidget* viewer = window.databaseView()->viewerWidget();
+        QTRY_VERIFY(qobject_cast<EnergyWindow*>(viewer->currentWindow()));
+        QCOMPARE(viewer->currentPath(), ContentSourceManager::instance()->getExpFileName(created));
+        QCOMPARE(viewer->dataFile()->userName(), QStringLiteral("Boris Novak"));
+        // The Recent list has it too.
+        window.action("actionRecent")->trigger();
+        QTRY_COMPARE(window.recentSessions()->model->getIdByRow(0), created);
+
+        // The session's report, written as PDF.
+        auto* energy = qobject_cast<EnergyWindow*>(viewer->currentWindow());
+        whenModal<FullReportOptionsDialog>(
+            [](FullReportOptionsDialog* dialog) { dialog->accept(); });
+        energy->findChild<QAction*>(QStringLiteral("actionConclusions"))->trigger();
+        auto* editor = energy->findChild<EditDocumentWindow*>();
+        QVERIFY(editor);
+        const QString pdf = TestSupport::homePath() + QStringLiteral("/report.pdf");
+        QVERIFY(editor->savePdf(pdf));
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.read(5) == "%PDF-");
+        QVERIFY(written.size() > 20000);
+        delete editor;
+    }
+
+    // Working offline: a full scan stored in the cache; after the login the upload page sends
+    // it and its person's card appears.
+    void offlineRoad()
+    {
+        LoginDialog login(nullptr, &m_passwords, nullptr);
+        login.show();
+        QString saved;
+        whenModal<NewExperimentWindow>([&saved](NewExperimentWindow* offline) {
+            child<QLineEdit>(offline, "InfoNameEdit")->setText(QStringLiteral("Ida Holm"));
+            child<QRadioButton>(offline, "InfoMaleButton")->setChecked(true);
+            QTest::mouseClick(child<QToolButton>(offline, "FullScanButton"), Qt::LeftButton);
+            NewExpWidget* screen = offline->experimentWidget();
+            for (int finger = 0; finger < 10; ++finger) {
+                if (!capture(screen, screen->scanner(), "Energy_GetDataButton"))
+                    return;
+            }
+            whenModal<QMessageBox>([&saved](QMessageBox* box) {
+                saved = box->text();
+                box->accept();
+            });
+            QTest::mouseClick(child<QToolButton>(screen, "Energy_NextButton"), Qt::LeftButton);
+            offline->close();
+        });
+        QTest::mouseClick(child<QToolButton>(&login, "WorkOfflineButton"), Qt::LeftButton);
+        QVERIFY(saved.startsWith(QLatin1String("Scan has been saved.")));
+        QVERIFY(m_service.calls(QStringLiteral("exp_startExperiment")).isEmpty());
+
+        QVERIFY(logIn(login));
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        QAction* uploadTab = window.action("actionUpload");
+        QVERIFY(uploadTab->isVisible());
+        QVERIFY(hasBadge(uploadTab, child<QToolBar>(&window, "toolBar")->iconSize()));
+        uploadTab->trigger();
+        UploadWidget* upload = window.uploadPanel();
+        QSignalSpy ended(upload, &UploadWidget::endUploading);
+        child<QPushButton>(upload, "UploadButton")->click();
+        QVERIFY(ended.wait(10000));
+
+        const QList<FakeRequest> sent = m_service.calls(QStringLiteral("exp_uploadExperiment"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first()
+                     .params.value(QStringLiteral("fieldsarray"))
+                     .toObject()
+                     .value(QStringLiteral("name"))
+                     .toString(),
+            QStringLiteral("Ida Holm"));
+        // Nothing left to upload: the tab goes, the window is back on its cards, which list
+        // the new person.
+        QVERIFY(!uploadTab->isVisible());
+        QCOMPARE(page(window), QStringLiteral("DatabasePage"));
+        const CardsJSONModel* people = window.cardList()->cardsModel;
+        const auto listsIda = [people] {
+            for (int row = 0; row < people->getCount(); ++row) {
+                if (people->getItemByRow(row)->property("name") == QStringLiteral("Ida Holm"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(listsIda());
+    }
+
+private:
+    FakeService m_service;
+    ServerTestSupport::MemoryPasswordStore m_passwords;
+    Seed m_seed;
+};
+
+GLIMORA_TEST_MAIN(TestMainRoad)
+#include "tst_mainroad.moc"

@@ -1,0 +1,761 @@
+#include "app/appconfig.h"
+#include "capture/newexpwidget.h"
+#include "compare/comparewindow.h"
+#include "compare/trackerwidget.h"
+#include "device/devicecontroller.h"
+#include "lists/baselistmodel.h"
+#include "lists/explistmodel.h"
+#include "lists/labeljsonmodel.h"
+#include "lists/uploadwidget.h"
+#include "mainwindowtestsupport.h"
+#include "results/singleexperimentwindow.h"
+#include "server/contentsourcemanager.h"
+#include "server/downloadsource.h"
+#include "shell/blockingcall.h"
+#include "shell/explastwidget.h"
+#include "shell/explistcontainer.h"
+#include "shell/explistwidget.h"
+#include "shell/exprecvwidget.h"
+#include "shell/videolistwindow.h"
+#include "tools/viewlogswindow.h"
+#include "widgets/datecombowidget.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace ListsTestSupport;
+using namespace MainWindowTestSupport;
+
+namespace {
+// The exit code a loop returns when the window did not end it.
+const int StillRunning = -77;
+
+QToolBar* toolBar(const MainWindow& window)
+{
+    return window.findChild<QToolBar*>(QStringLiteral("toolBar"));
+}
+
+QString page(const MainWindow& window)
+{
+    return window.findChild<QStackedWidget*>(QStringLiteral("MainStackedWidget"))
+        ->currentWidget()
+        ->objectName();
+}
+
+// Runs the call in the application's event loop and returns the code it ended the loop with.
+// (The application's own loop: an exit also ends every nested loop, and only this one forgets
+// the exit again afterwards.)
+int exitCodeOf(const std::function<void()>& call)
+{
+    QTimer start;
+    start.setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, call);
+    QTimer stop;
+    stop.setSingleShot(true);
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(StillRunning); });
+    start.start(0);
+    stop.start(300);
+    return QCoreApplication::exec();
+}
+
+QList<SingleExperimentWindow*> documentWindows()
+{
+    QList<SingleExperimentWindow*> windows;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<SingleExperimentWindow*>(top))
+            windows.append(window);
+    }
+    return windows;
+}
+
+// Records the addresses handed to the desktop.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// A file of the session cache folder.
+QString cached(const QString& name)
+{
+    return ContentSourceManager::instance()
+               ->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)
+               ->getCacheDir()
+        + name;
+}
+
+// An offline session waiting for upload.
+bool addOfflineSession()
+{
+    return QFile::copy(TestSupport::dataPath(QStringLiteral("document/offline_fullscan.gmd")),
+        cached(QStringLiteral("off_1.gmd")));
+}
+
+} // namespace
+
+// The main window: which parts the account switches on, the pages and the scan buttons, a
+// later program start, measurements started and ended, the counters, the hand-over between
+// the lists and to the comparison and the tracker, the account menu's pages and debug
+// information, log-out and update, closing and what it keeps.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        ShellTestSupport::tolerateWindowNoise();
+        QVERIFY(start(m_service));
+        AppConfig::instance()->setValue(
+            QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+        m_info = accountInfo(m_service);
+        qRegisterMetaType<QAction*>();
+    }
+
+    void init()
+    {
+        m_seed = seedLists(m_service);
+        signIn(m_info);
+        AppConfig::instance()->remove(QStringLiteral("main"));
+        QDir cache(cached(QString()));
+        for (const QString& name : cache.entryList({QStringLiteral("*.gmd")}, QDir::Files))
+            cache.remove(name);
+        m_service.clearRequests();
+    }
+
+    void cleanup()
+    {
+        qDeleteAll(documentWindows());
+        m_service.releaseStalled();
+    }
+
+    void cleanupTestCase()
+    {
+        DeviceController::free();
+        stop();
+    }
+
+    // The tool bar, left to right, as the account's table makes it.
+    void toolBarFollowsTheAccount_data()
+    {
+        QTest::addColumn<QJsonObject>("functions");
+        QTest::addColumn<QStringList>("bar");
+        const QJsonObject full = m_info.value(QStringLiteral("functions")).toObject();
+        const QStringList tabs {"logo", "actionDatabase", "actionRecent", "actionReceived"};
+        const QStringList account {"actionHelp", "actionAccount"};
+        QTest::newRow("everything") << full
+                                    << tabs
+                + QStringList {"actionCompare", "actionCalibration", "actionVideo", "actionTracker"}
+                + account
+                + QStringList {"spacer", "actionNewEnergyField", "actionNewParameters",
+                    "actionNewOneFingerScan", "actionNewEnv"};
+        QJsonObject noScan = full;
+        noScan.remove(QStringLiteral("scan"));
+        QTest::newRow("no scan: no buttons, no calibration")
+            << noScan
+            << tabs + QStringList {"actionCompare", "actionVideo", "actionTracker"} + account;
+        QJsonObject scanOnly = full;
+        scanOnly.insert(QStringLiteral("scan"), QJsonObject());
+        QTest::newRow("scan without options: the spacer only")
+            << scanOnly
+            << tabs + QStringList {"actionCompare", "actionVideo", "actionTracker"} + account
+                + QStringList {"spacer"};
+        QTest::newRow("no view, no add-ons")
+            << QJsonObject {{"scan", QJsonObject {{"stress_test", true}, {"calibration", true}}}}
+            << tabs + QStringList {"actionCalibration"} + account
+                + QStringList {"spacer", "actionNewParameters"};
+    }
+
+    void toolBarFollowsTheAccount()
+    {
+        QFETCH(QJsonObject, functions);
+        QFETCH(QStringList, bar);
+        signIn(withFunctions(m_info, functions));
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        QStringList shown;
+        QToolBar* tools = toolBar(window);
+        for (QAction* action : tools->actions()) {
+            QWidget* widget = tools->widgetForAction(action);
+            if (qobject_cast<QLabel*>(widget))
+                shown << QStringLiteral("logo");
+            else if (widget && !qobject_cast<QToolButton*>(widget))
+                shown << QStringLiteral("spacer");
+            else if (action->isVisible())
+                shown << action->objectName();
+        }
+        QCOMPARE(shown, bar);
+        QVERIFY(window.windowTitle().startsWith(QLatin1String("Serantis 6.")));
+        QVERIFY(window.windowTitle().endsWith(QLatin1String(" - demo")));
+        QCOMPARE(page(window), QStringLiteral("DatabasePage"));
+    }
+
+    // Scan buttons take their captions from the account.
+    void scanCaptions()
+    {
+        QJsonObject functions = m_info.value(QStringLiteral("functions")).toObject();
+        functions.insert(QStringLiteral("scan"),
+            QJsonObject {{"full_scan", true}, {"full_scan_name", "Ten Fingers"}});
+        signIn(withFunctions(m_info, functions));
+        MainWindow window;
+        QAction* scan = window.action("actionNewEnergyField");
+        QCOMPARE(scan->text(), QStringLiteral("Ten Fingers"));
+        QCOMPARE(scan->toolTip(), QStringLiteral("Ten Fingers"));
+    }
+
+    void scanButtonsFollowThePage_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<bool>("withCards");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("cards") << "actionDatabase" << true << true << true;
+        QTest::newRow("no cards") << "actionDatabase" << false << true << false;
+        QTest::newRow("recent") << "actionRecent" << true << true << true;
+        QTest::newRow("received") << "actionReceived" << true << true << true;
+        QTest::newRow("tracker") << "actionTracker" << true << true << true;
+        QTest::newRow("compare") << "actionCompare" << true << false << false;
+        QTest::newRow("video") << "actionVideo" << true << false << false;
+    }
+
+    void scanButtonsFollowThePage()
+    {
+        QFETCH(QString, tab);
+        QFETCH(bool, withCards);
+        QFETCH(bool, visible);
+        QFETCH(bool, enabled);
+        if (!withCards)
+            m_service.lists().clear();
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        window.action(qPrintable(tab))->trigger();
+        QAction* scan = window.action("actionNewEnergyField");
+        QTRY_COMPARE(scan->isVisible(), visible);
+        QTRY_COMPARE(scan->isEnabled(), enabled);
+        QCOMPARE(window.action("actionNewEnv")->isVisible(), visible);
+    }
+
+    // A later program start: one document opens in its own window; the main window comes to
+    // the front in every case.
+    void laterStart_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("windows");
+        const QString document = TestSupport::dataPath(QStringLiteral("document/minimal.gmd"));
+        QTest::newRow("no argument") << QString() << 0;
+        QTest::newRow("debug only") << "-d" << 0;
+        QTest::newRow("two arguments") << document + "##########" + document << 0;
+        QTest::newRow("one document") << document << 1;
+        QTest::newRow("empty parts dropped") << "##########" + document + "##########" << 1;
+    }
+
+    void laterStart()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, windows);
+        MainWindow window;
+        QSignalSpy shown(&window, &MainWindow::needToShow);
+        window.handleMessage(message);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(documentWindows().size(), windows);
+    }
+
+    // A document that does not open is discarded; the user learns why.
+    void laterStartWithABrokenDocument()
+    {
+        MainWindow window;
+        window.show();
+        window.handleMessage(
+            TestSupport::dataPath(QStringLiteral("document/broken_truncated.gmd")));
+        QVERIFY(documentWindows().isEmpty());
+        auto* box = window.findChild<QMessageBox*>();
+        QVERIFY(box);
+        QVERIFY(box->text().contains(QLatin1String("broken_truncated.gmd")));
+        box->close();
+    }
+
+    // Starting and ending measurements: the page, the tool bar and the way back.
+    void measurementsComeBackToTheirPage()
+    {
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        QToolBar* tools = toolBar(window);
+        CardListWidget* cards = window.cardList();
+        cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.anna));
+
+        window.action("actionNewEnergyField")->trigger();
+        QCOMPARE(page(window), QStringLiteral("NewExpPage"));
+        QVERIFY(tools->isHidden());
+        // Neither calculated nor cancelled: the capture screen stays.
+        window.expEnded(false, false);
+        QCOMPARE(page(window), QStringLiteral("NewExpPage"));
+        QTest::mouseClick(
+            window.findChild<QToolButton*>(QStringLiteral("Energy_CancelButton")), Qt::LeftButton);
+        QCOMPARE(page(window), QStringLiteral("DatabasePage"));
+        QVERIFY(!tools->isHidden());
+
+        // From the tracker: back to the tracker, whose cards reload.
+        window.action("actionTracker")->trigger();
+        CardListWidget* trackerCards = window.trackerCardList();
+        QTRY_VERIFY(trackerCards->cardsModel->getCount() > 0);
+        QVERIFY(settle(*trackerCards->cardsModel));
+        trackerCards->cardsTable->selectRow(0);
+        window.action("actionNewParameters")->trigger();
+        QCOMPARE(page(window), QStringLiteral("NewExpPage"));
+        const int listed = m_service.calls(QStringLiteral("cards_getCards")).size();
+        QTest::mouseClick(
+            window.findChild<QToolButton*>(QStringLiteral("Params_CancelButton")), Qt::LeftButton);
+        QCOMPARE(page(window), QStringLiteral("TrackerPage"));
+        QTRY_VERIFY(m_service.calls(QStringLiteral("cards_getCards")).size() > listed);
+
+        // A calibration needs no person; begun from its tab it ends on the Database page.
+        window.action("actionCalibration")->trigger();
+        QCOMPARE(page(window), QStringLiteral("NewExpPage"));
+        QTest::mouseClick(
+            window.findChild<QToolButton*>(QStringLiteral("Calibration_CancelButton")),
+            Qt::LeftButton);
+        QCOMPARE(page(window), QStringLiteral("DatabasePage"));
+        QVERIFY(window.action("actionDatabase")->isChecked());
+
+        // Without a current person nothing starts.
+        window.action("actionRecent")->trigger();
+        QTRY_VERIFY(window.recentSessions()->model->getCount() > 0);
+        window.recentSessions()->table->setCurrentIndex(QModelIndex());
+        window.action("actionNewEnergyField")->trigger();
+        QCOMPARE(page(window), QStringLiteral("LastScansPage"));
+    }
+
+    // Ctrl+I imports pictures on the capture page only.
+    void importShortcutOnTheCapturePageOnly()
+    {
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        Answers answers;
+        QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
+        QTest::qWait(100);
+        QVERIFY(answers.otherDialogs.isEmpty());
+
+        window.cardList()->cardsTable->selectRow(0);
+        window.action("actionNewEnergyField")->trigger();
+        QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(answers.otherDialogs, QStringList {QStringLiteral("SelectDirDialog")});
+        QTest::mouseClick(
+            window.findChild<QToolButton*>(QStringLiteral("Energy_CancelButton")), Qt::LeftButton);
+    }
+
+    // The counters of the Received, Upload and Compare tabs.
+    void counters()
+    {
+        AppConfig::instance()->remove(UserData::receivedCountKey(QLatin1String(Login)));
+        QVERIFY(addOfflineSession());
+        signIn(m_info);
+        QCOMPARE(UserData::instance()->receivedExperimentsCount(), 2);
+        {
+            MainWindow window;
+            QVERIFY(showLoaded(window));
+            const QSize size = toolBar(window)->iconSize();
+            QVERIFY(hasBadge(window.action("actionReceived"), size));
+            // Seen now: the next window shows no count.
+            QCOMPARE(UserData::instance()->receivedExperimentsCount(), 0);
+            QVERIFY(window.action("actionUpload")->isVisible());
+            QVERIFY(hasBadge(window.action("actionUpload"), size));
+            QVERIFY(!hasBadge(window.action("actionCompare"), size));
+
+            // An automatic theme change draws them again and makes the comparison.
+            QVERIFY(!window.isCompareWindowCreated());
+            window.updateCounterIcons();
+            QVERIFY(window.isCompareWindowCreated());
+            QVERIFY(!hasBadge(window.action("actionCompare"), size));
+            QVERIFY(hasBadge(window.action("actionUpload"), size));
+        }
+        MainWindow next;
+        QVERIFY(showLoaded(next));
+        QVERIFY(!hasBadge(next.action("actionReceived"), toolBar(next)->iconSize()));
+
+        // Without editing rights there is no Upload tab.
+        QJsonObject functions = m_info.value(QStringLiteral("functions")).toObject();
+        functions.remove(QStringLiteral("database"));
+        signIn(withFunctions(m_info, functions));
+        MainWindow readOnly;
+        QVERIFY(!readOnly.action("actionUpload")->isVisible());
+    }
+
+    // The last offline session removed while the Upload page shows: back to the Database page
+    // before the tab goes.
+    void lastUploadRemoved()
+    {
+        QVERIFY(addOfflineSession());
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        window.action("actionUpload")->trigger();
+        QCOMPARE(page(window), QStringLiteral("UploadPage"));
+        Answers answers;
+        QMetaObject::invokeMethod(window.uploadPanel(), "clickOnCell",
+            Q_ARG(UploadTableWidget::EditButtonKind, UploadTableWidget::DeleteButton),
+            Q_ARG(int, 0));
+        QCOMPARE(page(window), QStringLiteral("DatabasePage"));
+        QVERIFY(!window.action("actionUpload")->isVisible());
+        QVERIFY(window.action("actionDatabase")->isChecked());
+    }
+
+    // What one list changes, the others reload.
+    void listsHearOfEachOther_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("reloads");
+        QTest::newRow("database sessions")
+            << "database" << QStringList {"exp_getLastExpList", "exp_getReceivedExpList"};
+        QTest::newRow("recent sessions")
+            << "recent" << QStringList {"exp_getExpList", "exp_getReceivedExpList"};
+        QTest::newRow("received sessions")
+            << "received" << QStringList {"exp_getExpList", "exp_getLastExpList"};
+        QTest::newRow("a video removed")
+            << "video" << QStringList {"exp_getExpList", "exp_getLastExpList"};
+        QTest::newRow("database labels")
+            << "database labels" << QStringList {"labels_getLabels", "labels_getLabels"};
+    }
+
+    void listsHearOfEachOther()
+    {
+        QFETCH(QString, source);
+        QFETCH(QStringList, reloads);
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        visitSessionPages(window);
+        waitQuiet();
+        m_service.clearRequests();
+        if (source == QLatin1String("database"))
+            emit window.databaseSessions()->dataChanged();
+        else if (source == QLatin1String("recent"))
+            emit window.recentSessions()->dataChanged();
+        else if (source == QLatin1String("received"))
+            emit window.receivedSessions()->dataChanged();
+        else if (source == QLatin1String("video"))
+            emit window.videoList()->videoRemoved();
+        else
+            emit window.databaseSessions()->container->labelListChanged();
+        waitQuiet();
+        // The service calls; the viewers' document downloads do not count.
+        QStringList sent = methods(m_service).filter(QRegularExpression(QStringLiteral(".+")));
+        sent.sort();
+        reloads.sort();
+        QCOMPARE(sent, reloads);
+    }
+
+    // The card chosen shows its sessions; a session dropped on another card moves there;
+    // pasted ids move only when a loaded list shows them.
+    void sessionsFollowTheCards()
+    {
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        CardListWidget* cards = window.cardList();
+        auto* sessions = qobject_cast<ExpListModel*>(window.databaseSessions()->model);
+        cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.anna));
+        QCOMPARE(sessions->cardId(), m_seed.anna);
+        QTRY_COMPARE(sessions->getCount(), m_seed.annaSessions.size());
+
+        emit cards->cardsModel->dropped(987654, m_seed.boris);
+        emit cards->cardsModel->dropped(m_seed.annaSessions.first(), m_seed.boris);
+        QTRY_COMPARE(sent(m_service, QStringLiteral("exp_moveExp")).size(), 1);
+        QCOMPARE(sent(m_service, QStringLiteral("exp_moveExp")).first(),
+            (QJsonObject {{"expid", m_seed.annaSessions.first()}, {"destcardid", m_seed.boris}}));
+        QVERIFY(settle(*sessions));
+        QCOMPARE(sent(m_service, QStringLiteral("exp_moveExp")).size(), 1);
+
+        m_service.clearRequests();
+        cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.boris));
+        QCOMPARE(sessions->cardId(), m_seed.boris);
+        QVERIFY(settle(*sessions));
+        QApplication::clipboard()->setMimeData(
+            ShellTestSupport::sessionIdsData({m_seed.annaSessions.at(1), 987654}));
+        window.databaseSessions()->container->action("actionPaste")->trigger();
+        QTRY_COMPARE(sent(m_service, QStringLiteral("exp_moveExp")).size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(sent(m_service, QStringLiteral("exp_moveExp")).size(), 1);
+        QCOMPARE(sent(m_service, QStringLiteral("exp_moveExp")).first().value("expid").toInt(),
+            m_seed.annaSessions.at(1));
+    }
+
+    // Sessions handed to the comparison with their person; the Compare tab counts them; a
+    // session taken out enables its list's Compare action again; the tracker gets the card.
+    void comparisonAndTracker()
+    {
+        for (int id : {m_seed.annaSessions.at(0), m_seed.annaSessions.at(4)})
+            QFile::copy(TestSupport::dataPath(QStringLiteral("document/fullscan.gmd")),
+                ContentSourceManager::instance()->getExpFileName(id));
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        window.action("actionRecent")->trigger();
+        ExpLastWidget* recent = window.recentSessions();
+        QTRY_VERIFY(recent->model->getCount() > 0);
+        QVERIFY(settle(*recent->model));
+        JSONTableView* table = recent->table;
+        const int first = recent->model->getRowById(m_seed.annaSessions.at(0));
+        const int last = recent->model->getRowById(m_seed.annaSessions.at(4));
+        table->selectionModel()->setCurrentIndex(table->model()->index(first, 1),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table->selectionModel()->select(table->model()->index(last, 1),
+            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QAction* compare = recent->container->compareAction();
+        QTRY_VERIFY(compare->isEnabled());
+        QVERIFY(!window.isCompareWindowCreated());
+        compare->trigger();
+        QVERIFY(window.isCompareWindowCreated());
+        CompareWindow* comparison = window.getCompareWindow();
+        QCOMPARE(comparison->compareCount(), 2);
+        QVERIFY(!compare->isEnabled());
+        QVERIFY(hasBadge(window.action("actionCompare"), toolBar(window)->iconSize()));
+        // The page stays; the person came from the row.
+        QCOMPARE(page(window), QStringLiteral("LastScansPage"));
+        const auto row = comparison->getModel()->getItem(m_seed.annaSessions.at(0));
+        QCOMPARE(row->property("name").toString(), QStringLiteral("Anna Berg"));
+
+        // The current session taken out: Compare is offered again.
+        comparison->getModel()->removeItem(m_seed.annaSessions.at(0));
+        QVERIFY(compare->isEnabled());
+
+        // The tracker is handed the card chosen in its list, and an empty one when none is.
+        window.action("actionTracker")->trigger();
+        CardListWidget* trackerCards = window.trackerCardList();
+        QTRY_VERIFY(trackerCards->cardsModel->getCount() > 0);
+        QVERIFY(settle(*trackerCards->cardsModel));
+        trackerCards->cardsTable->selectRow(trackerCards->cardsModel->getRowById(m_seed.anna));
+        QCOMPARE(window.tracker()->birthdayEdit()->getDate(), QDate(1990, 5, 17));
+        trackerCards->cardsTable->setCurrentIndex(QModelIndex());
+        QVERIFY(!window.tracker()->birthdayEdit()->getDate().isValid());
+    }
+
+    // Help and account pages open in the browser only as web addresses.
+    void accountPages_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://help.example.org/guide" << true;
+        QTest::newRow("http") << "http://help.example.org/" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("other scheme") << "ftp://files.example.org/" << false;
+        QTest::newRow("no scheme") << "/usr/bin/xterm" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void accountPages()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        QJsonObject functions = m_info.value(QStringLiteral("functions")).toObject();
+        functions.insert(QStringLiteral("urls"),
+            QJsonObject {{"help", address}, {"account", address}, {"update", ""}});
+        signIn(withFunctions(m_info, functions));
+        UrlRecorder recorder;
+        for (const char* scheme : {"http", "https", "file", "javascript", "ftp"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");
+        MainWindow window;
+        window.action("actionHelp")->trigger();
+        window.action("actionMy_Account")->trigger();
+        for (const char* scheme : {"http", "https", "file", "javascript", "ftp"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        QCOMPARE(recorder.opened.size(), opened ? 2 : 0);
+        if (opened)
+            QCOMPARE(recorder.opened.first(), QUrl(address));
+    }
+
+    // The debug archive: written where asked; a failed write is shown.
+    void debugArchive()
+    {
+        MainWindow window;
+        window.show();
+        const QString good = TestSupport::homePath() + QStringLiteral("/debug.zip");
+        const QString bad = TestSupport::homePath() + QStringLiteral("/no/such/folder/debug.zip");
+        Answers answers;
+        answers.files = QStringList {good, bad, QString()};
+        window.action("actionSaveDebugInfo")->trigger();
+        QVERIFY(QFile(good).size() > 0);
+        QTest::qWait(100);
+        QVERIFY(answers.boxes.isEmpty());
+
+        window.action("actionSaveDebugInfo")->trigger();
+        QCOMPARE(answers.boxes,
+            QStringList {QStringLiteral("Can't write the debug information to %1.")
+                             .arg(QDir::toNativeSeparators(bad))});
+        QVERIFY(!window.findChild<QWidget*>(QStringLiteral("SavingDebugInfoMessage")));
+
+        // A cancelled dialog writes nothing.
+        window.action("actionSaveDebugInfo")->trigger();
+        QCOMPARE(answers.filesAsked, 3);
+        QCOMPARE(answers.boxes.size(), 1);
+    }
+
+    // The log viewer behind the service password: asked once per window while it matched;
+    // blanks around it do not matter; a wrong one opens nothing.
+    void debugViewerPassword()
+    {
+        MainWindow window;
+        window.show();
+        Answers answers;
+        answers.inputs = QStringList {QStringLiteral("wrong"), QStringLiteral("  zc4817 ")};
+        window.action("actionViewDebugInfo")->trigger();
+        QCOMPARE(answers.inputsAsked, 1);
+        QVERIFY(!viewer());
+
+        window.action("actionViewDebugInfo")->trigger();
+        QCOMPARE(answers.inputsAsked, 2);
+        QVERIFY(viewer());
+        QCOMPARE(viewer()->windowModality(), Qt::ApplicationModal);
+        delete viewer();
+
+        // Asked once per window while it matched.
+        window.action("actionViewDebugInfo")->trigger();
+        QCOMPARE(answers.inputsAsked, 2);
+        QVERIFY(viewer());
+        delete viewer();
+    }
+
+    // Log out ends the loop with 1000 (no close checks apply); while a blocking call runs the
+    // window starts nothing that would enter it again.
+    void logOutAndBlockedActions()
+    {
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        QCOMPARE(exitCodeOf([&window] { window.action("actionLog_out")->trigger(); }),
+            MainWindow::LogoutExitCode);
+
+        BlockingCall blocking;
+        Answers answers;
+        QCOMPARE(exitCodeOf([&window] {
+            for (const char* name :
+                {"actionLog_out", "actionSaveDebugInfo", "actionExpOpen", "actionViewDebugInfo",
+                    "actionSettings", "actionNewEnergyField", "actionCalibration"})
+                window.action(name)->trigger();
+        }),
+            StillRunning);
+        QTest::qWait(50);
+        QVERIFY(answers.boxes.isEmpty());
+        QCOMPARE(answers.inputsAsked + answers.filesAsked, 0);
+        QVERIFY(answers.otherDialogs.isEmpty());
+        QCOMPARE(page(window), QStringLiteral("DatabasePage"));
+        QVERIFY(window.canCloseOrPrompt());
+    }
+
+    // Closing is refused while an upload is sent; otherwise it keeps the geometry and the
+    // splitters, which the next window restores.
+    void closing()
+    {
+        QVERIFY(addOfflineSession());
+        QList<int> sizes;
+        {
+            MainWindow window;
+            QVERIFY(showLoaded(window));
+            window.action("actionUpload")->trigger();
+            m_service.addReply(QStringLiteral("exp_uploadExperiment"), FakeReply::stall());
+            window.uploadPanel()->findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
+            QTRY_VERIFY(window.uploadPanel()->isSubmitting());
+            Answers answers;
+            QVERIFY(!window.close());
+            QCOMPARE(answers.boxes, QStringList {QStringLiteral("Can't close while uploading.")});
+            QVERIFY(window.isVisible());
+            QVERIFY(AppConfig::instance()->value(QStringLiteral("main/geometry")).isNull());
+            m_service.releaseStalled();
+            QTRY_VERIFY(!window.uploadPanel()->isSubmitting());
+
+            auto* splitter = window.findChild<QSplitter*>(QStringLiteral("CardsSplitter"));
+            splitter->setSizes({300, 880});
+            sizes = splitter->sizes();
+            QVERIFY(window.close());
+            QCOMPARE(answers.boxes.size(), 1);
+        }
+        for (const char* key : {"main/geometry", "main/cardsSplitter", "main/trackerSplitter",
+                 "main/expListSplitter", "main/lastScansSplitter", "main/receivedScansSplitter"})
+            QVERIFY2(
+                !AppConfig::instance()->value(QLatin1String(key)).toByteArray().isEmpty(), key);
+        MainWindow next;
+        QVERIFY(showLoaded(next));
+        QCOMPARE(next.findChild<QSplitter*>(QStringLiteral("CardsSplitter"))->sizes(), sizes);
+    }
+
+    // The update prompt: the program ends for the updater only after the close checks and
+    // only when the updater started.
+    void update()
+    {
+        QVERIFY(addOfflineSession());
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        Answers answers;
+        const QStringList& told = answers.boxes;
+        // No updater program beside the tests: the program goes on and says so.
+        QCOMPARE(exitCodeOf([&window] { window.updateAvailable(QStringLiteral("7.0.0.1")); }),
+            StillRunning);
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told.first(), QStringLiteral("Software Update"));
+        QVERIFY(told.last().startsWith(QLatin1String("The update program could not be started.")));
+
+        // While an upload is sent the close checks refuse first.
+        answers.boxes.clear();
+        m_service.addReply(QStringLiteral("exp_uploadExperiment"), FakeReply::stall());
+        UploadWidget* upload = window.uploadPanel();
+        upload->findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
+        QTRY_VERIFY(upload->isSubmitting());
+        QCOMPARE(exitCodeOf([&window] { window.updateAvailable(QStringLiteral("7.0.0.1")); }),
+            StillRunning);
+        QCOMPARE(told,
+            (QStringList {QStringLiteral("Software Update"),
+                QStringLiteral("Can't close while uploading.")}));
+    }
+
+private:
+    static ViewLogsWindow* viewer()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<ViewLogsWindow*>(top))
+                return window;
+        }
+        return nullptr;
+    }
+
+    // Waits until no request has come for a while.
+    void waitQuiet()
+    {
+        int count = -1;
+        while (count != m_service.requests().size()) {
+            count = m_service.requests().size();
+            QTest::qWait(250);
+        }
+    }
+
+    // Every session list gets its page size and first page, with a card chosen.
+    void visitSessionPages(MainWindow& window)
+    {
+        CardListWidget* cards = window.cardList();
+        cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.anna));
+        for (const char* tab : {"actionRecent", "actionReceived", "actionDatabase"})
+            window.action(tab)->trigger();
+        for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(window.databaseSessions()),
+                 static_cast<ExpListWidgetBase*>(window.recentSessions()),
+                 static_cast<ExpListWidgetBase*>(window.receivedSessions())}) {
+            QTRY_VERIFY(list->model->getNumLines() > 0);
+            QVERIFY(settle(*list->model));
+        }
+    }
+
+    FakeService m_service;
+    QJsonObject m_info;
+    Seed m_seed;
+};
+
+GLIMORA_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
