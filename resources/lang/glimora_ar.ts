@@ -1303,7 +1303,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>النهج النفسي الجسدي. العلاقة بين حالة الطاقة في الأعضاء والحالة النفسية.&lt;br&gt;يُظهر حجم المركز على المخطط طاقته؛ ويُظهر التوازن بين جزأيه الأيسر والأيمن مدى توازن إنفاق هذه الطاقة.&lt;br&gt;ممرات المخطط: الرمادي أو الأخضر - الطبيعي؛ الأصفر - انحراف متوسط؛ الأحمر - انحراف كبير.&lt;br&gt;يعكس الجانب الأيسر الحياة الاجتماعية (الانبساط)، والجانب الأيمن الحياة الخاصة (الانطواء).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;الشاكرا 1 - الأحمر&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الخوف من المستقبل، عدم الشعور بالأمان.&lt;br&gt;الانبساط الشديد: الجشع، السعي إلى الأمان المادي.&lt;br&gt;&lt;font color="#e87d1d"&gt;الشاكرا 2 - البرتقالي&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الشعور بالذنب، تدني تقدير الذات.&lt;br&gt;الانبساط الشديد: الاعتماد على المتعة وعلى استحسان الآخرين.&lt;br&gt;&lt;font color="#fff353"&gt;الشاكرا 3 - الأصفر&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الشك في الذات، ضعف الإرادة.&lt;br&gt;الانبساط الشديد: السعي إلى السلطة والسيطرة.&lt;br&gt;&lt;font color="#00a14b"&gt;الشاكرا 4 - الأخضر&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الوحدة، انغلاق المشاعر.&lt;br&gt;الانبساط الشديد: التضحية بالنفس، الاعتماد على العلاقات.&lt;br&gt;&lt;font color="#0096d6"&gt;الشاكرا 5 - الأزرق الفاتح&lt;/font&gt;&lt;br&gt;الانطواء الشديد: صعوبة التعبير عن النفس.&lt;br&gt;الانبساط الشديد: كثرة الكلام، فرض الرأي على الآخرين.&lt;br&gt;&lt;font color="#004693"&gt;الشاكرا 6 - الأزرق&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الانعزال في الأفكار الخاصة.&lt;br&gt;الانبساط الشديد: العقلانية المفرطة، عدم الثقة بالحدس.&lt;br&gt;&lt;font color="#4516a0"&gt;الشاكرا 7 - الأرجواني&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الانفصال عن العالم.&lt;br&gt;الانبساط الشديد: التعصب، فقدان الصلة بالواقع.</translation>
+        <translation>النهج النفسي الجسدي. العلاقة بين حالة الطاقة في الأعضاء والحالة النفسية.&lt;br&gt;يُظهر حجم المركز على المخطط طاقته؛ ويُظهر التوازن بين جزأيه الأيسر والأيمن مدى توازن إنفاق هذه الطاقة.&lt;br&gt;ممرات المخطط: الرمادي أو الأخضر - الطبيعي؛ الأصفر - انحراف متوسط؛ الأحمر - انحراف كبير.&lt;br&gt;يعكس الجانب الأيسر الحياة الاجتماعية (الانبساط)، والجانب الأيمن الحياة الخاصة (الانطواء).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;الشاكرا 1 - الأحمر&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الخوف من المستقبل، عدم الشعور بالأمان.&lt;br&gt;الانبساط الشديد: الجشع، السعي إلى الأمان المادي.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;الشاكرا 2 - البرتقالي&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الشعور بالذنب، تدني تقدير الذات.&lt;br&gt;الانبساط الشديد: الاعتماد على المتعة وعلى استحسان الآخرين.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;الشاكرا 3 - الأصفر&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الشك في الذات، ضعف الإرادة.&lt;br&gt;الانبساط الشديد: السعي إلى السلطة والسيطرة.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;الشاكرا 4 - الأخضر&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الوحدة، انغلاق المشاعر.&lt;br&gt;الانبساط الشديد: التضحية بالنفس، الاعتماد على العلاقات.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;الشاكرا 5 - الأزرق الفاتح&lt;/font&gt;&lt;br&gt;الانطواء الشديد: صعوبة التعبير عن النفس.&lt;br&gt;الانبساط الشديد: كثرة الكلام، فرض الرأي على الآخرين.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;الشاكرا 6 - الأزرق&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الانعزال في الأفكار الخاصة.&lt;br&gt;الانبساط الشديد: العقلانية المفرطة، عدم الثقة بالحدس.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;الشاكرا 7 - الأرجواني&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الانفصال عن العالم.&lt;br&gt;الانبساط الشديد: التعصب، فقدان الصلة بالواقع.</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;منخفض جداً&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;منخفض&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;مثالي&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;مرتفع&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;مرتفع جداً&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;منخفض جداً&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;منخفض&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;مثالي&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;مرتفع&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;مرتفع جداً&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -2673,7 +2673,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Doshas</source>
@@ -2769,7 +2769,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>لاستخدام الموسيقى الفردية تحتاج إلى Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>لاستخدام الموسيقى الفردية تحتاج إلى Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3130,6 +3130,25 @@ Do you want to save your changes?</source>
     <message>
         <source>Created</source>
         <translation>تاريخ الإنشاء</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>جارٍ التحميل...</translation>
+    </message>
+    <message>
+        <source>Error loading experiment file.</source>
+        <translation>خطأ في تحميل ملف القياس.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>فشل التنزيل: %1</translation>
+    </message>
+    <message>
+        <source>the document did not arrive complete</source>
+        <translation>لم يصل المستند كاملاً</translation>
     </message>
 </context>
 <context>
@@ -3986,11 +4005,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>خروج</translation>
+        <translation type="vanished">خروج</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>ملف</translation>
+        <translation type="vanished">ملف</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3999,6 +4018,150 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1: %2</source>
         <translation>يتعذر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>مسح كامل</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>البيئة</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>استيراد</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>اختبار الإجهاد</translation>
+    </message>
+    <message>
+        <source>My Account</source>
+        <translation>حسابي</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>Save debug information...</source>
+        <translation>حفظ معلومات التصحيح...</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>إصبع واحد</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>قاعدة البيانات</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>الأخيرة</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>مقارنة</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>المستلمة</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>رفع</translation>
+    </message>
+    <message>
+        <source>Upload offline experiments</source>
+        <translation>رفع القياسات دون اتصال</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>المعايرة</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>الفيديو</translation>
+    </message>
+    <message>
+        <source>Recorded videos</source>
+        <translation>مقاطع الفيديو المسجلة</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>المتتبع</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>الحساب</translation>
+    </message>
+    <message>
+        <source>View debug information...</source>
+        <translation>عرض معلومات التصحيح...</translation>
+    </message>
+    <message>
+        <source>Tune device</source>
+        <translation>ضبط الجهاز</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>الإعدادات...</translation>
+    </message>
+    <message>
+        <source>Please stop the experiment.</source>
+        <translation>يرجى إيقاف القياس.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t close while uploading.</source>
+        <translation>لا يمكن الإغلاق أثناء الرفع.</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>فتح ملف...</translation>
+    </message>
+    <message>
+        <source>%1 files (*.gmd);;All Files (*)</source>
+        <translation>ملفات %1 (*.gmd);;جميع الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Save debug information</source>
+        <translation>حفظ معلومات التصحيح</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>ملفات ZIP (*.zip)</translation>
+    </message>
+    <message>
+        <source>Saving debug information</source>
+        <translation>جارٍ حفظ معلومات التصحيح</translation>
+    </message>
+    <message>
+        <source>Please be patient. This may take a few moments.</source>
+        <translation>يرجى الانتظار. قد يستغرق ذلك بضع لحظات.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the debug information to %1.</source>
+        <translation>تتعذر كتابة معلومات التصحيح إلى %1.</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>يرجى إدخال كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>تحديث البرنامج</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>يتوفر إصدار جديد من %1 (&lt;b&gt;%2&lt;/b&gt;). هل تريد تنزيله وتثبيته الآن؟</translation>
+    </message>
+    <message>
+        <source>The update program could not be started. %1 goes on with this version.</source>
+        <translation>تعذر تشغيل برنامج التحديث. سيواصل %1 العمل بهذا الإصدار.</translation>
     </message>
 </context>
 <context>
@@ -5594,7 +5757,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;عام&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;عام&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -5614,7 +5777,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;معلومات المستخدم&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;معلومات المستخدم&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>

@@ -1303,7 +1303,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Psychosomatický přístup. Souvislost energetického stavu orgánů s psychickým stavem.&lt;br&gt;Velikost centra v diagramu ukazuje jeho energii; rovnováha mezi jeho levou a pravou částí ukazuje, jak rovnoměrně se tato energie vydává.&lt;br&gt;Koridory diagramu: šedá nebo zelená – norma; žlutá – průměrná odchylka; červená – velká odchylka.&lt;br&gt;Levá strana odráží společenský život (extraverzi), pravá strana soukromý život (introverzi).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Čakra 1 – červená&lt;/font&gt;&lt;br&gt;Extrémní introverze: strach z budoucnosti, nejistota.&lt;br&gt;Extrémní extraverze: chamtivost, snaha o materiální zabezpečení.&lt;br&gt;&lt;font color="#e87d1d"&gt;Čakra 2 – oranžová&lt;/font&gt;&lt;br&gt;Extrémní introverze: pocit viny, nízké sebehodnocení.&lt;br&gt;Extrémní extraverze: závislost na požitcích a na uznání ostatních.&lt;br&gt;&lt;font color="#fff353"&gt;Čakra 3 – žlutá&lt;/font&gt;&lt;br&gt;Extrémní introverze: pochybnosti o sobě, nedostatek vůle.&lt;br&gt;Extrémní extraverze: snaha o moc a kontrolu.&lt;br&gt;&lt;font color="#00a14b"&gt;Čakra 4 – zelená&lt;/font&gt;&lt;br&gt;Extrémní introverze: osamělost, uzavřené city.&lt;br&gt;Extrémní extraverze: sebeobětování, závislost na vztazích.&lt;br&gt;&lt;font color="#0096d6"&gt;Čakra 5 – světle modrá&lt;/font&gt;&lt;br&gt;Extrémní introverze: potíže s vyjádřením sebe sama.&lt;br&gt;Extrémní extraverze: upovídanost, vnucování vlastního názoru.&lt;br&gt;&lt;font color="#004693"&gt;Čakra 6 – modrá&lt;/font&gt;&lt;br&gt;Extrémní introverze: uzavření do vlastních představ.&lt;br&gt;Extrémní extraverze: přehnaná racionalita, nedůvěra k intuici.&lt;br&gt;&lt;font color="#4516a0"&gt;Čakra 7 – purpurová&lt;/font&gt;&lt;br&gt;Extrémní introverze: odtržení od světa.&lt;br&gt;Extrémní extraverze: fanatismus, ztráta kontaktu s realitou.</translation>
+        <translation>Psychosomatický přístup. Souvislost energetického stavu orgánů s psychickým stavem.&lt;br&gt;Velikost centra v diagramu ukazuje jeho energii; rovnováha mezi jeho levou a pravou částí ukazuje, jak rovnoměrně se tato energie vydává.&lt;br&gt;Koridory diagramu: šedá nebo zelená – norma; žlutá – průměrná odchylka; červená – velká odchylka.&lt;br&gt;Levá strana odráží společenský život (extraverzi), pravá strana soukromý život (introverzi).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Čakra 1 – červená&lt;/font&gt;&lt;br&gt;Extrémní introverze: strach z budoucnosti, nejistota.&lt;br&gt;Extrémní extraverze: chamtivost, snaha o materiální zabezpečení.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Čakra 2 – oranžová&lt;/font&gt;&lt;br&gt;Extrémní introverze: pocit viny, nízké sebehodnocení.&lt;br&gt;Extrémní extraverze: závislost na požitcích a na uznání ostatních.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Čakra 3 – žlutá&lt;/font&gt;&lt;br&gt;Extrémní introverze: pochybnosti o sobě, nedostatek vůle.&lt;br&gt;Extrémní extraverze: snaha o moc a kontrolu.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Čakra 4 – zelená&lt;/font&gt;&lt;br&gt;Extrémní introverze: osamělost, uzavřené city.&lt;br&gt;Extrémní extraverze: sebeobětování, závislost na vztazích.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Čakra 5 – světle modrá&lt;/font&gt;&lt;br&gt;Extrémní introverze: potíže s vyjádřením sebe sama.&lt;br&gt;Extrémní extraverze: upovídanost, vnucování vlastního názoru.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Čakra 6 – modrá&lt;/font&gt;&lt;br&gt;Extrémní introverze: uzavření do vlastních představ.&lt;br&gt;Extrémní extraverze: přehnaná racionalita, nedůvěra k intuici.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Čakra 7 – purpurová&lt;/font&gt;&lt;br&gt;Extrémní introverze: odtržení od světa.&lt;br&gt;Extrémní extraverze: fanatismus, ztráta kontaktu s realitou.</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Velmi nízká&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Nízká&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimální&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Vysoká&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Velmi vysoká&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Velmi nízká&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Nízká&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimální&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Vysoká&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Velmi vysoká&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -2673,7 +2673,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Nízká&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Snížená&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimální&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Zvýšená&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Vysoká&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Nízká&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Snížená&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimální&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Zvýšená&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Vysoká&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Doshas</source>
@@ -2769,7 +2769,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>Pro použití individuální hudby potřebujete Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>Pro použití individuální hudby potřebujete Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3130,6 +3130,25 @@ Chcete uložit změny?</translation>
     <message>
         <source>Created</source>
         <translation>Vytvořeno</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Načítání...</translation>
+    </message>
+    <message>
+        <source>Error loading experiment file.</source>
+        <translation>Chyba při načítání souboru měření.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Stahování se nezdařilo: %1</translation>
+    </message>
+    <message>
+        <source>the document did not arrive complete</source>
+        <translation>dokument nedorazil celý</translation>
     </message>
 </context>
 <context>
@@ -3986,11 +4005,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Ukončit</translation>
+        <translation type="vanished">Ukončit</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Soubor</translation>
+        <translation type="vanished">Soubor</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3999,6 +4018,150 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1: %2</source>
         <translation>Nelze otevřít %1: %2</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>Úplné skenování</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Prostředí</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importovat</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>Stresový test</translation>
+    </message>
+    <message>
+        <source>My Account</source>
+        <translation>Můj účet</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Otevřít soubor</translation>
+    </message>
+    <message>
+        <source>Save debug information...</source>
+        <translation>Uložit ladicí informace...</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>Jeden prst</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Databáze</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Nedávná</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Porovnat</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Přijatá</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Nahrát</translation>
+    </message>
+    <message>
+        <source>Upload offline experiments</source>
+        <translation>Nahrát offline měření</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrace</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Recorded videos</source>
+        <translation>Zaznamenaná videa</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Sledování</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Účet</translation>
+    </message>
+    <message>
+        <source>View debug information...</source>
+        <translation>Zobrazit ladicí informace...</translation>
+    </message>
+    <message>
+        <source>Tune device</source>
+        <translation>Ladění zařízení</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Nastavení...</translation>
+    </message>
+    <message>
+        <source>Please stop the experiment.</source>
+        <translation>Zastavte měření.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t close while uploading.</source>
+        <translation>Během nahrávání nelze zavřít.</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Otevřít soubor...</translation>
+    </message>
+    <message>
+        <source>%1 files (*.gmd);;All Files (*)</source>
+        <translation>Soubory %1 (*.gmd);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Save debug information</source>
+        <translation>Uložit ladicí informace</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Soubory ZIP (*.zip)</translation>
+    </message>
+    <message>
+        <source>Saving debug information</source>
+        <translation>Ukládání ladicích informací</translation>
+    </message>
+    <message>
+        <source>Please be patient. This may take a few moments.</source>
+        <translation>Buďte prosím trpěliví. Může to chvíli trvat.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the debug information to %1.</source>
+        <translation>Ladicí informace nelze zapsat do %1.</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>Zadejte heslo</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Aktualizace softwaru</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Je k dispozici nová verze %1 (&lt;b&gt;%2&lt;/b&gt;). Chcete ji nyní stáhnout a nainstalovat?</translation>
+    </message>
+    <message>
+        <source>The update program could not be started. %1 goes on with this version.</source>
+        <translation>Aktualizační program se nepodařilo spustit. %1 pokračuje s touto verzí.</translation>
     </message>
 </context>
 <context>
@@ -5591,7 +5754,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Obecné&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Obecné&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -5611,7 +5774,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Informace o uživateli&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Informace o uživateli&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>

@@ -1303,7 +1303,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Ψυχοσωματική προσέγγιση. Σύνδεση της ενεργειακής κατάστασης των οργάνων με την ψυχολογική κατάσταση.&lt;br&gt;Το μέγεθος ενός κέντρου στο διάγραμμα δείχνει την ενέργειά του· η ισορροπία ανάμεσα στο αριστερό και το δεξί του μέρος δείχνει πόσο ομοιόμορφα δαπανάται αυτή η ενέργεια.&lt;br&gt;Οι ζώνες του διαγράμματος: γκρι ή πράσινο - φυσιολογικό· κίτρινο - μέτρια απόκλιση· κόκκινο - υψηλή απόκλιση.&lt;br&gt;Η αριστερή πλευρά αντανακλά την κοινωνική ζωή (εξωστρέφεια), η δεξιά την ιδιωτική ζωή (εσωστρέφεια).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Τσάκρα 1 - Κόκκινο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: φόβος για το μέλλον, ανασφάλεια.&lt;br&gt;Ακραία εξωστρέφεια: απληστία, επιδίωξη υλικής ασφάλειας.&lt;br&gt;&lt;font color="#e87d1d"&gt;Τσάκρα 2 - Πορτοκαλί&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: ενοχή, χαμηλή αυτοεκτίμηση.&lt;br&gt;Ακραία εξωστρέφεια: εξάρτηση από την ευχαρίστηση και από την επιδοκιμασία των άλλων.&lt;br&gt;&lt;font color="#fff353"&gt;Τσάκρα 3 - Κίτρινο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: αμφιβολία για τον εαυτό, έλλειψη θέλησης.&lt;br&gt;Ακραία εξωστρέφεια: επιδίωξη εξουσίας και ελέγχου.&lt;br&gt;&lt;font color="#00a14b"&gt;Τσάκρα 4 - Πράσινο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: μοναξιά, κλειστά συναισθήματα.&lt;br&gt;Ακραία εξωστρέφεια: αυτοθυσία, εξάρτηση από τις σχέσεις.&lt;br&gt;&lt;font color="#0096d6"&gt;Τσάκρα 5 - Γαλάζιο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: δυσκολία στην έκφραση του εαυτού.&lt;br&gt;Ακραία εξωστρέφεια: φλυαρία, επιβολή της γνώμης του.&lt;br&gt;&lt;font color="#004693"&gt;Τσάκρα 6 - Μπλε&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: απομόνωση στις δικές του ιδέες.&lt;br&gt;Ακραία εξωστρέφεια: υπερβολική λογικότητα, δυσπιστία προς τη διαίσθηση.&lt;br&gt;&lt;font color="#4516a0"&gt;Τσάκρα 7 - Ματζέντα&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: αποκοπή από τον κόσμο.&lt;br&gt;Ακραία εξωστρέφεια: φανατισμός, απώλεια επαφής με την πραγματικότητα.</translation>
+        <translation>Ψυχοσωματική προσέγγιση. Σύνδεση της ενεργειακής κατάστασης των οργάνων με την ψυχολογική κατάσταση.&lt;br&gt;Το μέγεθος ενός κέντρου στο διάγραμμα δείχνει την ενέργειά του· η ισορροπία ανάμεσα στο αριστερό και το δεξί του μέρος δείχνει πόσο ομοιόμορφα δαπανάται αυτή η ενέργεια.&lt;br&gt;Οι ζώνες του διαγράμματος: γκρι ή πράσινο - φυσιολογικό· κίτρινο - μέτρια απόκλιση· κόκκινο - υψηλή απόκλιση.&lt;br&gt;Η αριστερή πλευρά αντανακλά την κοινωνική ζωή (εξωστρέφεια), η δεξιά την ιδιωτική ζωή (εσωστρέφεια).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Τσάκρα 1 - Κόκκινο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: φόβος για το μέλλον, ανασφάλεια.&lt;br&gt;Ακραία εξωστρέφεια: απληστία, επιδίωξη υλικής ασφάλειας.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Τσάκρα 2 - Πορτοκαλί&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: ενοχή, χαμηλή αυτοεκτίμηση.&lt;br&gt;Ακραία εξωστρέφεια: εξάρτηση από την ευχαρίστηση και από την επιδοκιμασία των άλλων.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Τσάκρα 3 - Κίτρινο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: αμφιβολία για τον εαυτό, έλλειψη θέλησης.&lt;br&gt;Ακραία εξωστρέφεια: επιδίωξη εξουσίας και ελέγχου.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Τσάκρα 4 - Πράσινο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: μοναξιά, κλειστά συναισθήματα.&lt;br&gt;Ακραία εξωστρέφεια: αυτοθυσία, εξάρτηση από τις σχέσεις.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Τσάκρα 5 - Γαλάζιο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: δυσκολία στην έκφραση του εαυτού.&lt;br&gt;Ακραία εξωστρέφεια: φλυαρία, επιβολή της γνώμης του.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Τσάκρα 6 - Μπλε&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: απομόνωση στις δικές του ιδέες.&lt;br&gt;Ακραία εξωστρέφεια: υπερβολική λογικότητα, δυσπιστία προς τη διαίσθηση.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Τσάκρα 7 - Ματζέντα&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: αποκοπή από τον κόσμο.&lt;br&gt;Ακραία εξωστρέφεια: φανατισμός, απώλεια επαφής με την πραγματικότητα.</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Πολύ χαμηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Χαμηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Βέλτιστο&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Υψηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Πολύ υψηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Πολύ χαμηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Χαμηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Βέλτιστο&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Υψηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Πολύ υψηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -2673,7 +2673,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Doshas</source>
@@ -2769,7 +2769,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>Για να χρησιμοποιήσετε εξατομικευμένη μουσική χρειάζεστε το Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>Για να χρησιμοποιήσετε εξατομικευμένη μουσική χρειάζεστε το Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -2887,7 +2887,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the &quot;Fingers&quot; tab.</source>
-        <translation>Αυτή η καρτέλα χρησιμοποιείται για την οπτική αξιολόγηση της λάμψης, ώστε να εντοπιστούν ανώμαλες εκπομπές.&lt;br&gt;&lt;br&gt;Το φως γύρω από το μοντέλο του σώματος δεν είναι φωτογραφία: είναι προβολή των τομέων όλων των δέκα εικόνων των δακτύλων στις ζώνες του σώματος που αντιπροσωπεύουν οι τομείς, σχεδιασμένη με τεχνητά χρώματα. Η αριστερή και η δεξιά προβολή δείχνουν τις δύο πλευρές, η μεσαία προβολή την μπροστινή όψη.&lt;br&gt;&lt;br&gt;Αναζητήστε σημεία όπου η λάμψη είναι πολύ στενότερη ή πολύ φαρδύτερη απ' ό,τι γύρω από το υπόλοιπο σώμα, κενά στο περίγραμμα και μεμονωμένα φωτεινά σημεία. Μετακινήστε τον δείκτη πάνω από ένα τμήμα της λάμψης για να δείτε από ποιον τομέα δακτύλου προέρχεται· κάντε κλικ για να ανοίξετε αυτό το δάκτυλο.&lt;br&gt;&lt;br&gt;Ο αριθμός στον τίτλο είναι η ενέργεια της μπροστινής προβολής σε 10&lt;sup&gt;-2&lt;/sup&gt; Joule. Οι ακατέργαστες εικόνες των δακτύλων σε κλίμακα του γκρι βρίσκονται στην καρτέλα «Δάκτυλα».</translation>
+        <translation>Αυτή η καρτέλα χρησιμοποιείται για την οπτική αξιολόγηση της λάμψης, ώστε να εντοπιστούν ανώμαλες εκπομπές.&lt;br&gt;&lt;br&gt;Το φως γύρω από το μοντέλο του σώματος δεν είναι φωτογραφία: είναι προβολή των τομέων όλων των δέκα εικόνων των δακτύλων στις ζώνες του σώματος που αντιπροσωπεύουν οι τομείς, σχεδιασμένη με τεχνητά χρώματα. Η αριστερή και η δεξιά προβολή δείχνουν τις δύο πλευρές, η μεσαία προβολή την μπροστινή όψη.&lt;br&gt;&lt;br&gt;Αναζητήστε σημεία όπου η λάμψη είναι πολύ στενότερη ή πολύ φαρδύτερη απ&apos; ό,τι γύρω από το υπόλοιπο σώμα, κενά στο περίγραμμα και μεμονωμένα φωτεινά σημεία. Μετακινήστε τον δείκτη πάνω από ένα τμήμα της λάμψης για να δείτε από ποιον τομέα δακτύλου προέρχεται· κάντε κλικ για να ανοίξετε αυτό το δάκτυλο.&lt;br&gt;&lt;br&gt;Ο αριθμός στον τίτλο είναι η ενέργεια της μπροστινής προβολής σε 10&lt;sup&gt;-2&lt;/sup&gt; Joule. Οι ακατέργαστες εικόνες των δακτύλων σε κλίμακα του γκρι βρίσκονται στην καρτέλα «Δάκτυλα».</translation>
     </message>
     <message>
         <source>&quot;Yin – Yang balance&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian&apos;s left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
@@ -3130,6 +3130,25 @@ Do you want to save your changes?</source>
     <message>
         <source>Created</source>
         <translation>Δημιουργία</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Φόρτωση...</translation>
+    </message>
+    <message>
+        <source>Error loading experiment file.</source>
+        <translation>Σφάλμα κατά τη φόρτωση του αρχείου μέτρησης.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Η λήψη απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>the document did not arrive complete</source>
+        <translation>το έγγραφο δεν ελήφθη ολόκληρο</translation>
     </message>
 </context>
 <context>
@@ -3986,11 +4005,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Έξοδος</translation>
+        <translation type="vanished">Έξοδος</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Αρχείο</translation>
+        <translation type="vanished">Αρχείο</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3999,6 +4018,150 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1: %2</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του %1: %2</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>Πλήρης σάρωση</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Περιβάλλον</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Εισαγωγή</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>Σάρωση στρες</translation>
+    </message>
+    <message>
+        <source>My Account</source>
+        <translation>Ο λογαριασμός μου</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Άνοιγμα αρχείου</translation>
+    </message>
+    <message>
+        <source>Save debug information...</source>
+        <translation>Αποθήκευση πληροφοριών αποσφαλμάτωσης...</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>Ένα δάκτυλο</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Βάση δεδομένων</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Πρόσφατες</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Σύγκριση</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Ληφθείσες</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Μεταφόρτωση</translation>
+    </message>
+    <message>
+        <source>Upload offline experiments</source>
+        <translation>Μεταφόρτωση μετρήσεων εκτός σύνδεσης</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Βαθμονόμηση</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Βίντεο</translation>
+    </message>
+    <message>
+        <source>Recorded videos</source>
+        <translation>Καταγεγραμμένα βίντεο</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Παρακολούθηση</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Λογαριασμός</translation>
+    </message>
+    <message>
+        <source>View debug information...</source>
+        <translation>Προβολή πληροφοριών αποσφαλμάτωσης...</translation>
+    </message>
+    <message>
+        <source>Tune device</source>
+        <translation>Ρύθμιση συσκευής</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ρυθμίσεις...</translation>
+    </message>
+    <message>
+        <source>Please stop the experiment.</source>
+        <translation>Διακόψτε τη μέτρηση.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t close while uploading.</source>
+        <translation>Δεν είναι δυνατό το κλείσιμο κατά τη μεταφόρτωση.</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Άνοιγμα αρχείου...</translation>
+    </message>
+    <message>
+        <source>%1 files (*.gmd);;All Files (*)</source>
+        <translation>Αρχεία %1 (*.gmd);;Όλα τα αρχεία (*)</translation>
+    </message>
+    <message>
+        <source>Save debug information</source>
+        <translation>Αποθήκευση πληροφοριών αποσφαλμάτωσης</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Αρχεία ZIP (*.zip)</translation>
+    </message>
+    <message>
+        <source>Saving debug information</source>
+        <translation>Γίνεται αποθήκευση πληροφοριών αποσφαλμάτωσης</translation>
+    </message>
+    <message>
+        <source>Please be patient. This may take a few moments.</source>
+        <translation>Κάντε υπομονή. Αυτό μπορεί να διαρκέσει λίγα λεπτά.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the debug information to %1.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή των πληροφοριών αποσφαλμάτωσης στο %1.</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>Εισαγάγετε κωδικό πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Ενημέρωση λογισμικού</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Είναι διαθέσιμη νέα έκδοση του %1 (&lt;b&gt;%2&lt;/b&gt;). Θέλετε να γίνει λήψη και εγκατάσταση τώρα;</translation>
+    </message>
+    <message>
+        <source>The update program could not be started. %1 goes on with this version.</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση του προγράμματος ενημέρωσης. Το %1 συνεχίζει με την τρέχουσα έκδοση.</translation>
     </message>
 </context>
 <context>
@@ -4600,11 +4763,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>A conflict between the need to communicate and not being ready for it.</source>
-        <translation>Σύγκρουση ανάμεσα στην ανάγκη για επικοινωνία και στη μη ετοιμότητα γι' αυτήν.</translation>
+        <translation>Σύγκρουση ανάμεσα στην ανάγκη για επικοινωνία και στη μη ετοιμότητα γι&apos; αυτήν.</translation>
     </message>
     <message>
         <source>A strong conflict between the need to communicate and not being ready for it, to the point of panic.</source>
-        <translation>Έντονη σύγκρουση ανάμεσα στην ανάγκη για επικοινωνία και στη μη ετοιμότητα γι' αυτήν, μέχρι τον πανικό.</translation>
+        <translation>Έντονη σύγκρουση ανάμεσα στην ανάγκη για επικοινωνία και στη μη ετοιμότητα γι&apos; αυτήν, μέχρι τον πανικό.</translation>
     </message>
     <message>
         <source>Harmony and calm; no decisions that call for intuition.</source>
@@ -5590,7 +5753,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Γενικά&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Γενικά&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -5610,7 +5773,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Πληροφορίες χρήστη&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Πληροφορίες χρήστη&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>

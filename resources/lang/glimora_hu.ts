@@ -1303,7 +1303,7 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Pszichoszomatikus megközelítés. A szervek energetikai állapotának kapcsolata a pszichés állapottal.&lt;br&gt;Egy központ mérete a diagramon az energiáját mutatja; bal és jobb részének egyensúlya azt, hogy mennyire egyenletesen használódik fel ez az energia.&lt;br&gt;A diagram sávjai: szürke vagy zöld - normál; sárga - közepes eltérés; piros - nagy eltérés.&lt;br&gt;A bal oldal a társas életet (extraverzió), a jobb oldal a magánéletet (introverzió) tükrözi.&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;1. csakra - Piros&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: félelem a jövőtől, bizonytalanság.&lt;br&gt;Szélsőséges extraverzió: kapzsiság, az anyagi biztonságra való törekvés.&lt;br&gt;&lt;font color="#e87d1d"&gt;2. csakra - Narancs&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: bűntudat, alacsony önértékelés.&lt;br&gt;Szélsőséges extraverzió: függés az élvezettől és mások elismerésétől.&lt;br&gt;&lt;font color="#fff353"&gt;3. csakra - Sárga&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: önbizalomhiány, akarathiány.&lt;br&gt;Szélsőséges extraverzió: a hatalomra és az irányításra való törekvés.&lt;br&gt;&lt;font color="#00a14b"&gt;4. csakra - Zöld&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: magány, elzárt érzések.&lt;br&gt;Szélsőséges extraverzió: önfeláldozás, függés a kapcsolatoktól.&lt;br&gt;&lt;font color="#0096d6"&gt;5. csakra - Világoskék&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: nehézség az önkifejezésben.&lt;br&gt;Szélsőséges extraverzió: bőbeszédűség, a saját vélemény ráerőltetése másokra.&lt;br&gt;&lt;font color="#004693"&gt;6. csakra - Kék&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: visszahúzódás a saját gondolatokba.&lt;br&gt;Szélsőséges extraverzió: túlzott racionalitás, bizalmatlanság az intuícióval szemben.&lt;br&gt;&lt;font color="#4516a0"&gt;7. csakra - Bíbor&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: elszakadás a világtól.&lt;br&gt;Szélsőséges extraverzió: fanatizmus, a valóságérzék elvesztése.</translation>
+        <translation>Pszichoszomatikus megközelítés. A szervek energetikai állapotának kapcsolata a pszichés állapottal.&lt;br&gt;Egy központ mérete a diagramon az energiáját mutatja; bal és jobb részének egyensúlya azt, hogy mennyire egyenletesen használódik fel ez az energia.&lt;br&gt;A diagram sávjai: szürke vagy zöld - normál; sárga - közepes eltérés; piros - nagy eltérés.&lt;br&gt;A bal oldal a társas életet (extraverzió), a jobb oldal a magánéletet (introverzió) tükrözi.&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;1. csakra - Piros&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: félelem a jövőtől, bizonytalanság.&lt;br&gt;Szélsőséges extraverzió: kapzsiság, az anyagi biztonságra való törekvés.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;2. csakra - Narancs&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: bűntudat, alacsony önértékelés.&lt;br&gt;Szélsőséges extraverzió: függés az élvezettől és mások elismerésétől.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;3. csakra - Sárga&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: önbizalomhiány, akarathiány.&lt;br&gt;Szélsőséges extraverzió: a hatalomra és az irányításra való törekvés.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;4. csakra - Zöld&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: magány, elzárt érzések.&lt;br&gt;Szélsőséges extraverzió: önfeláldozás, függés a kapcsolatoktól.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;5. csakra - Világoskék&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: nehézség az önkifejezésben.&lt;br&gt;Szélsőséges extraverzió: bőbeszédűség, a saját vélemény ráerőltetése másokra.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;6. csakra - Kék&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: visszahúzódás a saját gondolatokba.&lt;br&gt;Szélsőséges extraverzió: túlzott racionalitás, bizalmatlanság az intuícióval szemben.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;7. csakra - Bíbor&lt;/font&gt;&lt;br&gt;Szélsőséges introverzió: elszakadás a világtól.&lt;br&gt;Szélsőséges extraverzió: fanatizmus, a valóságérzék elvesztése.</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Nagyon alacsony&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Alacsony&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimális&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Magas&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Nagyon magas&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Nagyon alacsony&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Alacsony&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimális&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Magas&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Nagyon magas&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -2673,7 +2673,7 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Alacsony&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Csökkent&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimális&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Fokozott&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Magas&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Alacsony&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Csökkent&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimális&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Fokozott&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Magas&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Doshas</source>
@@ -2769,7 +2769,7 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>Az egyéni zene használatához Tandrel szükséges (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>Az egyéni zene használatához Tandrel szükséges (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3130,6 +3130,25 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Created</source>
         <translation>Létrehozva</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Betöltés...</translation>
+    </message>
+    <message>
+        <source>Error loading experiment file.</source>
+        <translation>Hiba a mérésfájl betöltésekor.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>A letöltés sikertelen: %1</translation>
+    </message>
+    <message>
+        <source>the document did not arrive complete</source>
+        <translation>a dokumentum nem érkezett meg teljesen</translation>
     </message>
 </context>
 <context>
@@ -3986,11 +4005,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Kilépés</translation>
+        <translation type="vanished">Kilépés</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Fájl</translation>
+        <translation type="vanished">Fájl</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3999,6 +4018,150 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1: %2</source>
         <translation>A(z) %1 nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>Teljes mérés</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Környezet</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importálás</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>Stresszmérés</translation>
+    </message>
+    <message>
+        <source>My Account</source>
+        <translation>Saját fiók</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Save debug information...</source>
+        <translation>Hibakeresési információk mentése...</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>Egy ujj</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Adatbázis</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Legutóbbiak</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Összehasonlítás</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Kapottak</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Feltöltés</translation>
+    </message>
+    <message>
+        <source>Upload offline experiments</source>
+        <translation>Offline mérések feltöltése</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrálás</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Videó</translation>
+    </message>
+    <message>
+        <source>Recorded videos</source>
+        <translation>Rögzített videók</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Követés</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Súgó</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Fiók</translation>
+    </message>
+    <message>
+        <source>View debug information...</source>
+        <translation>Hibakeresési információk megtekintése...</translation>
+    </message>
+    <message>
+        <source>Tune device</source>
+        <translation>Készülék hangolása</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Beállítások...</translation>
+    </message>
+    <message>
+        <source>Please stop the experiment.</source>
+        <translation>Állítsa le a mérést.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t close while uploading.</source>
+        <translation>Feltöltés közben nem lehet bezárni.</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Fájl megnyitása...</translation>
+    </message>
+    <message>
+        <source>%1 files (*.gmd);;All Files (*)</source>
+        <translation>%1-fájlok (*.gmd);;Minden fájl (*)</translation>
+    </message>
+    <message>
+        <source>Save debug information</source>
+        <translation>Hibakeresési információk mentése</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>ZIP-fájlok (*.zip)</translation>
+    </message>
+    <message>
+        <source>Saving debug information</source>
+        <translation>Hibakeresési információk mentése folyamatban</translation>
+    </message>
+    <message>
+        <source>Please be patient. This may take a few moments.</source>
+        <translation>Kis türelmet. Ez eltarthat néhány pillanatig.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the debug information to %1.</source>
+        <translation>A hibakeresési információk nem írhatók a(z) %1 fájlba.</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>Adja meg a jelszót</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Szoftverfrissítés</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Elérhető a(z) %1 új verziója (&lt;b&gt;%2&lt;/b&gt;). Szeretné most letölteni és telepíteni?</translation>
+    </message>
+    <message>
+        <source>The update program could not be started. %1 goes on with this version.</source>
+        <translation>A frissítőprogramot nem sikerült elindítani. A(z) %1 ezzel a verzióval fut tovább.</translation>
     </message>
 </context>
 <context>
@@ -5589,7 +5752,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Általános&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Általános&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -5609,7 +5772,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Felhasználói adatok&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Felhasználói adatok&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>

@@ -1303,7 +1303,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>心身医学的アプローチ。器官のエネルギー状態と心理状態の関係。&lt;br&gt;図上のセンターの大きさはそのエネルギーを示し、左右の部分のバランスはそのエネルギーがどれだけ均等に消費されているかを示します。&lt;br&gt;図の帯：灰色または緑 - 正常、黄 - 中程度の偏り、赤 - 大きな偏り。&lt;br&gt;左側は社会生活（外向性）、右側は私生活（内向性）を反映します。&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;チャクラ 1 - 赤&lt;/font&gt;&lt;br&gt;極端な内向性：将来への恐れ、不安感。&lt;br&gt;極端な外向性：貪欲、物質的な安定への執着。&lt;br&gt;&lt;font color="#e87d1d"&gt;チャクラ 2 - オレンジ&lt;/font&gt;&lt;br&gt;極端な内向性：罪悪感、低い自己評価。&lt;br&gt;極端な外向性：快楽や他者の承認への依存。&lt;br&gt;&lt;font color="#fff353"&gt;チャクラ 3 - 黄&lt;/font&gt;&lt;br&gt;極端な内向性：自信のなさ、意志の弱さ。&lt;br&gt;極端な外向性：権力と支配への執着。&lt;br&gt;&lt;font color="#00a14b"&gt;チャクラ 4 - 緑&lt;/font&gt;&lt;br&gt;極端な内向性：孤独、感情を閉ざす。&lt;br&gt;極端な外向性：自己犠牲、人間関係への依存。&lt;br&gt;&lt;font color="#0096d6"&gt;チャクラ 5 - 水色&lt;/font&gt;&lt;br&gt;極端な内向性：自分を表現することの難しさ。&lt;br&gt;極端な外向性：多弁、自分の意見の押し付け。&lt;br&gt;&lt;font color="#004693"&gt;チャクラ 6 - 青&lt;/font&gt;&lt;br&gt;極端な内向性：自分の考えへの閉じこもり。&lt;br&gt;極端な外向性：過度の合理性、直感への不信。&lt;br&gt;&lt;font color="#4516a0"&gt;チャクラ 7 - マゼンタ&lt;/font&gt;&lt;br&gt;極端な内向性：世界からの遊離。&lt;br&gt;極端な外向性：狂信、現実感の喪失。</translation>
+        <translation>心身医学的アプローチ。器官のエネルギー状態と心理状態の関係。&lt;br&gt;図上のセンターの大きさはそのエネルギーを示し、左右の部分のバランスはそのエネルギーがどれだけ均等に消費されているかを示します。&lt;br&gt;図の帯：灰色または緑 - 正常、黄 - 中程度の偏り、赤 - 大きな偏り。&lt;br&gt;左側は社会生活（外向性）、右側は私生活（内向性）を反映します。&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;チャクラ 1 - 赤&lt;/font&gt;&lt;br&gt;極端な内向性：将来への恐れ、不安感。&lt;br&gt;極端な外向性：貪欲、物質的な安定への執着。&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;チャクラ 2 - オレンジ&lt;/font&gt;&lt;br&gt;極端な内向性：罪悪感、低い自己評価。&lt;br&gt;極端な外向性：快楽や他者の承認への依存。&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;チャクラ 3 - 黄&lt;/font&gt;&lt;br&gt;極端な内向性：自信のなさ、意志の弱さ。&lt;br&gt;極端な外向性：権力と支配への執着。&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;チャクラ 4 - 緑&lt;/font&gt;&lt;br&gt;極端な内向性：孤独、感情を閉ざす。&lt;br&gt;極端な外向性：自己犠牲、人間関係への依存。&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;チャクラ 5 - 水色&lt;/font&gt;&lt;br&gt;極端な内向性：自分を表現することの難しさ。&lt;br&gt;極端な外向性：多弁、自分の意見の押し付け。&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;チャクラ 6 - 青&lt;/font&gt;&lt;br&gt;極端な内向性：自分の考えへの閉じこもり。&lt;br&gt;極端な外向性：過度の合理性、直感への不信。&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;チャクラ 7 - マゼンタ&lt;/font&gt;&lt;br&gt;極端な内向性：世界からの遊離。&lt;br&gt;極端な外向性：狂信、現実感の喪失。</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;非常に低い&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;低い&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;最適&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;高い&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;非常に高い&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;非常に低い&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;低い&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;最適&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;高い&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;非常に高い&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -2673,7 +2673,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低い&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;やや低い&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最適&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;やや高い&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高い&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低い&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;やや低い&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最適&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;やや高い&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高い&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Doshas</source>
@@ -2769,7 +2769,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>個別の音楽を使用するには Tandrel（&lt;a href="%1"&gt;%2&lt;/a&gt;）が必要です</translation>
+        <translation>個別の音楽を使用するには Tandrel（&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;）が必要です</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3130,6 +3130,25 @@ Do you want to save your changes?</source>
     <message>
         <source>Created</source>
         <translation>作成日時</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>Error loading experiment file.</source>
+        <translation>測定ファイルの読み込みエラー。</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>ダウンロードに失敗しました：%1</translation>
+    </message>
+    <message>
+        <source>the document did not arrive complete</source>
+        <translation>ドキュメントを完全に受信できませんでした</translation>
     </message>
 </context>
 <context>
@@ -3986,11 +4005,11 @@ PNG 画像 (*.png)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>終了</translation>
+        <translation type="vanished">終了</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>ファイル</translation>
+        <translation type="vanished">ファイル</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3999,6 +4018,150 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>Can&apos;t open %1: %2</source>
         <translation>%1 を開けません：%2</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>フルスキャン</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>環境</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>ストレススキャン</translation>
+    </message>
+    <message>
+        <source>My Account</source>
+        <translation>マイアカウント</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Save debug information...</source>
+        <translation>デバッグ情報を保存...</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>1本指</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>データベース</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>受信</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>アップロード</translation>
+    </message>
+    <message>
+        <source>Upload offline experiments</source>
+        <translation>オフライン測定をアップロード</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>ビデオ</translation>
+    </message>
+    <message>
+        <source>Recorded videos</source>
+        <translation>録画したビデオ</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>トラッカー</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>View debug information...</source>
+        <translation>デバッグ情報を表示...</translation>
+    </message>
+    <message>
+        <source>Tune device</source>
+        <translation>デバイスを調整</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>Please stop the experiment.</source>
+        <translation>測定を停止してください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t close while uploading.</source>
+        <translation>アップロード中は閉じられません。</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>ファイルを開く...</translation>
+    </message>
+    <message>
+        <source>%1 files (*.gmd);;All Files (*)</source>
+        <translation>%1 ファイル (*.gmd);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Save debug information</source>
+        <translation>デバッグ情報を保存</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>ZIP ファイル (*.zip)</translation>
+    </message>
+    <message>
+        <source>Saving debug information</source>
+        <translation>デバッグ情報を保存中</translation>
+    </message>
+    <message>
+        <source>Please be patient. This may take a few moments.</source>
+        <translation>しばらくお待ちください。少し時間がかかる場合があります。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the debug information to %1.</source>
+        <translation>デバッグ情報を %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェア更新</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>%1 の新しいバージョン（&lt;b&gt;%2&lt;/b&gt;）が利用可能です。今すぐダウンロードしてインストールしますか？</translation>
+    </message>
+    <message>
+        <source>The update program could not be started. %1 goes on with this version.</source>
+        <translation>更新プログラムを起動できませんでした。%1 は現在のバージョンで続行します。</translation>
     </message>
 </context>
 <context>
@@ -5589,7 +5752,7 @@ PNG 画像 (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;全般&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;全般&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -5609,7 +5772,7 @@ PNG 画像 (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;ユーザー情報&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;ユーザー情報&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>

@@ -1303,7 +1303,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Abordare psihosomatică. Legătura dintre starea energetică a organelor și starea psihologică.&lt;br&gt;Mărimea unui centru pe grafic arată energia acestuia; echilibrul dintre partea sa stângă și cea dreaptă arată cât de uniform este consumată această energie.&lt;br&gt;Culoarele graficului: gri sau verde - normă; galben - abatere medie; roșu - abatere mare.&lt;br&gt;Partea stângă reflectă viața socială (extraversie), partea dreaptă viața privată (introversie).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Roșu&lt;/font&gt;&lt;br&gt;Introversie extremă: frica de viitor, nesiguranță.&lt;br&gt;Extraversie extremă: lăcomie, căutarea siguranței materiale.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Portocaliu&lt;/font&gt;&lt;br&gt;Introversie extremă: vinovăție, stimă de sine scăzută.&lt;br&gt;Extraversie extremă: dependență de plăcere și de aprobarea celorlalți.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Galben&lt;/font&gt;&lt;br&gt;Introversie extremă: îndoială de sine, lipsă de voință.&lt;br&gt;Extraversie extremă: căutarea puterii și a controlului.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Verde&lt;/font&gt;&lt;br&gt;Introversie extremă: singurătate, sentimente închise.&lt;br&gt;Extraversie extremă: sacrificiu de sine, dependență de relații.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Albastru deschis&lt;/font&gt;&lt;br&gt;Introversie extremă: dificultate în a se exprima.&lt;br&gt;Extraversie extremă: vorbărie, impunerea propriei opinii.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Albastru&lt;/font&gt;&lt;br&gt;Introversie extremă: retragere în propriile idei.&lt;br&gt;Extraversie extremă: raționalitate excesivă, neîncredere în intuiție.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Introversie extremă: detașare de lume.&lt;br&gt;Extraversie extremă: fanatism, pierderea contactului cu realitatea.</translation>
+        <translation>Abordare psihosomatică. Legătura dintre starea energetică a organelor și starea psihologică.&lt;br&gt;Mărimea unui centru pe grafic arată energia acestuia; echilibrul dintre partea sa stângă și cea dreaptă arată cât de uniform este consumată această energie.&lt;br&gt;Culoarele graficului: gri sau verde - normă; galben - abatere medie; roșu - abatere mare.&lt;br&gt;Partea stângă reflectă viața socială (extraversie), partea dreaptă viața privată (introversie).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Roșu&lt;/font&gt;&lt;br&gt;Introversie extremă: frica de viitor, nesiguranță.&lt;br&gt;Extraversie extremă: lăcomie, căutarea siguranței materiale.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Portocaliu&lt;/font&gt;&lt;br&gt;Introversie extremă: vinovăție, stimă de sine scăzută.&lt;br&gt;Extraversie extremă: dependență de plăcere și de aprobarea celorlalți.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Galben&lt;/font&gt;&lt;br&gt;Introversie extremă: îndoială de sine, lipsă de voință.&lt;br&gt;Extraversie extremă: căutarea puterii și a controlului.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Verde&lt;/font&gt;&lt;br&gt;Introversie extremă: singurătate, sentimente închise.&lt;br&gt;Extraversie extremă: sacrificiu de sine, dependență de relații.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Albastru deschis&lt;/font&gt;&lt;br&gt;Introversie extremă: dificultate în a se exprima.&lt;br&gt;Extraversie extremă: vorbărie, impunerea propriei opinii.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Albastru&lt;/font&gt;&lt;br&gt;Introversie extremă: retragere în propriile idei.&lt;br&gt;Extraversie extremă: raționalitate excesivă, neîncredere în intuiție.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Introversie extremă: detașare de lume.&lt;br&gt;Extraversie extremă: fanatism, pierderea contactului cu realitatea.</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Foarte scăzut&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Scăzut&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optim&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Ridicat&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Foarte ridicat&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Foarte scăzut&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Scăzut&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optim&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Ridicat&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Foarte ridicat&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -2673,7 +2673,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Scăzută&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Redusă&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimă&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Crescută&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Ridicată&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Scăzută&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Redusă&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimă&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Crescută&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Ridicată&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Doshas</source>
@@ -2769,7 +2769,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>Pentru a folosi muzica individuală aveți nevoie de Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>Pentru a folosi muzica individuală aveți nevoie de Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3130,6 +3130,25 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Created</source>
         <translation>Creată</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Se încarcă...</translation>
+    </message>
+    <message>
+        <source>Error loading experiment file.</source>
+        <translation>Eroare la încărcarea fișierului de măsurătoare.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Descărcarea a eșuat: %1</translation>
+    </message>
+    <message>
+        <source>the document did not arrive complete</source>
+        <translation>documentul nu a sosit complet</translation>
     </message>
 </context>
 <context>
@@ -3986,11 +4005,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Ieșire</translation>
+        <translation type="vanished">Ieșire</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Fișier</translation>
+        <translation type="vanished">Fișier</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3999,6 +4018,150 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1: %2</source>
         <translation>Nu se poate deschide %1: %2</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>Scanare completă</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Mediu</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importă</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>Scanare de stres</translation>
+    </message>
+    <message>
+        <source>My Account</source>
+        <translation>Contul meu</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Deschide fișier</translation>
+    </message>
+    <message>
+        <source>Save debug information...</source>
+        <translation>Salvează informațiile de depanare...</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>Un deget</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Bază de date</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recente</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Compară</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Primite</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Încarcă</translation>
+    </message>
+    <message>
+        <source>Upload offline experiments</source>
+        <translation>Încarcă măsurătorile offline</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrare</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Recorded videos</source>
+        <translation>Videoclipuri înregistrate</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Monitorizare</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajutor</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cont</translation>
+    </message>
+    <message>
+        <source>View debug information...</source>
+        <translation>Vizualizează informațiile de depanare...</translation>
+    </message>
+    <message>
+        <source>Tune device</source>
+        <translation>Reglează dispozitivul</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Setări...</translation>
+    </message>
+    <message>
+        <source>Please stop the experiment.</source>
+        <translation>Opriți măsurătoarea.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t close while uploading.</source>
+        <translation>Nu se poate închide în timpul încărcării.</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Deschide fișier...</translation>
+    </message>
+    <message>
+        <source>%1 files (*.gmd);;All Files (*)</source>
+        <translation>Fișiere %1 (*.gmd);;Toate fișierele (*)</translation>
+    </message>
+    <message>
+        <source>Save debug information</source>
+        <translation>Salvează informațiile de depanare</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Fișiere ZIP (*.zip)</translation>
+    </message>
+    <message>
+        <source>Saving debug information</source>
+        <translation>Se salvează informațiile de depanare</translation>
+    </message>
+    <message>
+        <source>Please be patient. This may take a few moments.</source>
+        <translation>Vă rugăm să aveți răbdare. Poate dura câteva momente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the debug information to %1.</source>
+        <translation>Informațiile de depanare nu pot fi scrise în %1.</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>Introduceți parola</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualizare software</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Este disponibilă o nouă versiune a %1 (&lt;b&gt;%2&lt;/b&gt;). Doriți să o descărcați și să o instalați acum?</translation>
+    </message>
+    <message>
+        <source>The update program could not be started. %1 goes on with this version.</source>
+        <translation>Programul de actualizare nu a putut fi pornit. %1 continuă cu această versiune.</translation>
     </message>
 </context>
 <context>
@@ -5591,7 +5754,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -5611,7 +5774,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Informații despre utilizator&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Informații despre utilizator&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>

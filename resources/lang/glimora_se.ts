@@ -1303,7 +1303,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Psykosomatiskt synsätt. Samband mellan organens energetiska tillstånd och det psykiska tillståndet.&lt;br&gt;Storleken på ett centrum i diagrammet visar dess energi; balansen mellan dess vänstra och högra del visar hur jämnt energin används.&lt;br&gt;Diagrammets korridorer: grå eller grön – norm; gul – måttlig avvikelse; röd – stor avvikelse.&lt;br&gt;Vänster sida speglar det sociala livet (extraversion), höger sida privatlivet (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 – Röd&lt;/font&gt;&lt;br&gt;Extrem introversion: rädsla för framtiden, otrygghet.&lt;br&gt;Extrem extraversion: girighet, strävan efter materiell trygghet.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 – Orange&lt;/font&gt;&lt;br&gt;Extrem introversion: skuld, låg självkänsla.&lt;br&gt;Extrem extraversion: beroende av njutning och av andras gillande.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 – Gul&lt;/font&gt;&lt;br&gt;Extrem introversion: självtvivel, viljesvaghet.&lt;br&gt;Extrem extraversion: strävan efter makt och kontroll.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 – Grön&lt;/font&gt;&lt;br&gt;Extrem introversion: ensamhet, stängda känslor.&lt;br&gt;Extrem extraversion: självuppoffring, beroende av relationer.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 – Ljusblå&lt;/font&gt;&lt;br&gt;Extrem introversion: svårt att uttrycka sig.&lt;br&gt;Extrem extraversion: pratsamhet, att tvinga på andra sin åsikt.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 – Blå&lt;/font&gt;&lt;br&gt;Extrem introversion: tillbakadragenhet i de egna idéerna.&lt;br&gt;Extrem extraversion: överdriven rationalitet, misstro mot intuitionen.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 – Magenta&lt;/font&gt;&lt;br&gt;Extrem introversion: avskildhet från världen.&lt;br&gt;Extrem extraversion: fanatism, förlorad kontakt med verkligheten.</translation>
+        <translation>Psykosomatiskt synsätt. Samband mellan organens energetiska tillstånd och det psykiska tillståndet.&lt;br&gt;Storleken på ett centrum i diagrammet visar dess energi; balansen mellan dess vänstra och högra del visar hur jämnt energin används.&lt;br&gt;Diagrammets korridorer: grå eller grön – norm; gul – måttlig avvikelse; röd – stor avvikelse.&lt;br&gt;Vänster sida speglar det sociala livet (extraversion), höger sida privatlivet (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 – Röd&lt;/font&gt;&lt;br&gt;Extrem introversion: rädsla för framtiden, otrygghet.&lt;br&gt;Extrem extraversion: girighet, strävan efter materiell trygghet.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 – Orange&lt;/font&gt;&lt;br&gt;Extrem introversion: skuld, låg självkänsla.&lt;br&gt;Extrem extraversion: beroende av njutning och av andras gillande.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 – Gul&lt;/font&gt;&lt;br&gt;Extrem introversion: självtvivel, viljesvaghet.&lt;br&gt;Extrem extraversion: strävan efter makt och kontroll.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 – Grön&lt;/font&gt;&lt;br&gt;Extrem introversion: ensamhet, stängda känslor.&lt;br&gt;Extrem extraversion: självuppoffring, beroende av relationer.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 – Ljusblå&lt;/font&gt;&lt;br&gt;Extrem introversion: svårt att uttrycka sig.&lt;br&gt;Extrem extraversion: pratsamhet, att tvinga på andra sin åsikt.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 – Blå&lt;/font&gt;&lt;br&gt;Extrem introversion: tillbakadragenhet i de egna idéerna.&lt;br&gt;Extrem extraversion: överdriven rationalitet, misstro mot intuitionen.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 – Magenta&lt;/font&gt;&lt;br&gt;Extrem introversion: avskildhet från världen.&lt;br&gt;Extrem extraversion: fanatism, förlorad kontakt med verkligheten.</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Mycket låg&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Låg&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Hög&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Mycket hög&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Mycket låg&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Låg&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Hög&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Mycket hög&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -2673,7 +2673,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Låg&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Sänkt&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Förhöjd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Hög&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Låg&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Sänkt&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Förhöjd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Hög&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Doshas</source>
@@ -2769,7 +2769,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>För individuell musik behöver du Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>För individuell musik behöver du Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3130,6 +3130,25 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Created</source>
         <translation>Skapad</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Läser in...</translation>
+    </message>
+    <message>
+        <source>Error loading experiment file.</source>
+        <translation>Fel vid inläsning av mätningsfilen.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Hämtningen misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>the document did not arrive complete</source>
+        <translation>dokumentet kom inte fram fullständigt</translation>
     </message>
 </context>
 <context>
@@ -3986,11 +4005,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Avsluta</translation>
+        <translation type="vanished">Avsluta</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Arkiv</translation>
+        <translation type="vanished">Arkiv</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3999,6 +4018,150 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1: %2</source>
         <translation>Det går inte att öppna %1: %2</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>Helskanning</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Miljö</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importera</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>Stresskanning</translation>
+    </message>
+    <message>
+        <source>My Account</source>
+        <translation>Mitt konto</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>Save debug information...</source>
+        <translation>Spara felsökningsinformation...</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>Ett finger</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Databas</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Senaste</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Jämför</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Mottagna</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Ladda upp</translation>
+    </message>
+    <message>
+        <source>Upload offline experiments</source>
+        <translation>Ladda upp offlinemätningar</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrering</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Recorded videos</source>
+        <translation>Inspelade videor</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Tracker</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>View debug information...</source>
+        <translation>Visa felsökningsinformation...</translation>
+    </message>
+    <message>
+        <source>Tune device</source>
+        <translation>Justera enhet</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Inställningar...</translation>
+    </message>
+    <message>
+        <source>Please stop the experiment.</source>
+        <translation>Stoppa mätningen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t close while uploading.</source>
+        <translation>Det går inte att stänga under uppladdning.</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Öppna fil...</translation>
+    </message>
+    <message>
+        <source>%1 files (*.gmd);;All Files (*)</source>
+        <translation>%1-filer (*.gmd);;Alla filer (*)</translation>
+    </message>
+    <message>
+        <source>Save debug information</source>
+        <translation>Spara felsökningsinformation</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Zip-filer (*.zip)</translation>
+    </message>
+    <message>
+        <source>Saving debug information</source>
+        <translation>Sparar felsökningsinformation</translation>
+    </message>
+    <message>
+        <source>Please be patient. This may take a few moments.</source>
+        <translation>Ha tålamod. Det här kan ta en stund.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the debug information to %1.</source>
+        <translation>Det går inte att skriva felsökningsinformationen till %1.</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>Ange lösenord</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Programuppdatering</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>En ny version av %1 finns tillgänglig (&lt;b&gt;%2&lt;/b&gt;). Vill du hämta och installera den nu?</translation>
+    </message>
+    <message>
+        <source>The update program could not be started. %1 goes on with this version.</source>
+        <translation>Uppdateringsprogrammet kunde inte startas. %1 fortsätter med den här versionen.</translation>
     </message>
 </context>
 <context>
@@ -5590,7 +5753,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Allmänt&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Allmänt&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -5610,7 +5773,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Användarinfo&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Användarinfo&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>

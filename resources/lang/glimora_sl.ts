@@ -1303,7 +1303,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Psihosomatski pristop. Povezava energijskega stanja organov s psihološkim stanjem.&lt;br&gt;Velikost centra na diagramu kaže njegovo energijo; ravnovesje med njegovim levim in desnim delom kaže, kako enakomerno se ta energija porablja.&lt;br&gt;Koridorji diagrama: sivo ali zeleno – norma; rumeno – srednje odstopanje; rdeče – veliko odstopanje.&lt;br&gt;Leva stran odraža družbeno življenje (ekstravertiranost), desna zasebno življenje (introvertiranost).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Čakra 1 – rdeča&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: strah pred prihodnostjo, negotovost.&lt;br&gt;Skrajna ekstravertiranost: pohlep, prizadevanje za materialno varnost.&lt;br&gt;&lt;font color="#e87d1d"&gt;Čakra 2 – oranžna&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: krivda, nizka samopodoba.&lt;br&gt;Skrajna ekstravertiranost: odvisnost od užitkov in od odobravanja drugih.&lt;br&gt;&lt;font color="#fff353"&gt;Čakra 3 – rumena&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: dvom vase, pomanjkanje volje.&lt;br&gt;Skrajna ekstravertiranost: prizadevanje za moč in nadzor.&lt;br&gt;&lt;font color="#00a14b"&gt;Čakra 4 – zelena&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: osamljenost, zaprta čustva.&lt;br&gt;Skrajna ekstravertiranost: samožrtvovanje, odvisnost od odnosov.&lt;br&gt;&lt;font color="#0096d6"&gt;Čakra 5 – svetlo modra&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: težave pri izražanju sebe.&lt;br&gt;Skrajna ekstravertiranost: klepetavost, vsiljevanje svojega mnenja.&lt;br&gt;&lt;font color="#004693"&gt;Čakra 6 – modra&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: umik v lastne zamisli.&lt;br&gt;Skrajna ekstravertiranost: pretirana racionalnost, nezaupanje intuiciji.&lt;br&gt;&lt;font color="#4516a0"&gt;Čakra 7 – škrlatna&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: odmaknjenost od sveta.&lt;br&gt;Skrajna ekstravertiranost: fanatizem, izguba stika z resničnostjo.</translation>
+        <translation>Psihosomatski pristop. Povezava energijskega stanja organov s psihološkim stanjem.&lt;br&gt;Velikost centra na diagramu kaže njegovo energijo; ravnovesje med njegovim levim in desnim delom kaže, kako enakomerno se ta energija porablja.&lt;br&gt;Koridorji diagrama: sivo ali zeleno – norma; rumeno – srednje odstopanje; rdeče – veliko odstopanje.&lt;br&gt;Leva stran odraža družbeno življenje (ekstravertiranost), desna zasebno življenje (introvertiranost).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Čakra 1 – rdeča&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: strah pred prihodnostjo, negotovost.&lt;br&gt;Skrajna ekstravertiranost: pohlep, prizadevanje za materialno varnost.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Čakra 2 – oranžna&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: krivda, nizka samopodoba.&lt;br&gt;Skrajna ekstravertiranost: odvisnost od užitkov in od odobravanja drugih.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Čakra 3 – rumena&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: dvom vase, pomanjkanje volje.&lt;br&gt;Skrajna ekstravertiranost: prizadevanje za moč in nadzor.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Čakra 4 – zelena&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: osamljenost, zaprta čustva.&lt;br&gt;Skrajna ekstravertiranost: samožrtvovanje, odvisnost od odnosov.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Čakra 5 – svetlo modra&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: težave pri izražanju sebe.&lt;br&gt;Skrajna ekstravertiranost: klepetavost, vsiljevanje svojega mnenja.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Čakra 6 – modra&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: umik v lastne zamisli.&lt;br&gt;Skrajna ekstravertiranost: pretirana racionalnost, nezaupanje intuiciji.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Čakra 7 – škrlatna&lt;/font&gt;&lt;br&gt;Skrajna introvertiranost: odmaknjenost od sveta.&lt;br&gt;Skrajna ekstravertiranost: fanatizem, izguba stika z resničnostjo.</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Zelo nizko&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Nizko&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimalno&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Visoko&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Zelo visoko&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Zelo nizko&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Nizko&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimalno&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Visoko&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Zelo visoko&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -2673,7 +2673,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Nizka&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Znižana&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimalna&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Povišana&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Visoka&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Nizka&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Znižana&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimalna&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Povišana&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Visoka&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Doshas</source>
@@ -2769,7 +2769,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>Za uporabo individualne glasbe potrebujete Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>Za uporabo individualne glasbe potrebujete Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3130,6 +3130,25 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Created</source>
         <translation>Ustvarjeno</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Nalaganje...</translation>
+    </message>
+    <message>
+        <source>Error loading experiment file.</source>
+        <translation>Napaka pri nalaganju datoteke meritve.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Prenos ni uspel: %1</translation>
+    </message>
+    <message>
+        <source>the document did not arrive complete</source>
+        <translation>dokument ni prispel v celoti</translation>
     </message>
 </context>
 <context>
@@ -3986,11 +4005,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Izhod</translation>
+        <translation type="vanished">Izhod</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Datoteka</translation>
+        <translation type="vanished">Datoteka</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3999,6 +4018,150 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1: %2</source>
         <translation>%1 ni mogoče odpreti: %2</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>Celotno skeniranje</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Okolje</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Uvozi</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>Stresni test</translation>
+    </message>
+    <message>
+        <source>My Account</source>
+        <translation>Moj račun</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Odpri datoteko</translation>
+    </message>
+    <message>
+        <source>Save debug information...</source>
+        <translation>Shrani informacije za odpravljanje napak...</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>En prst</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Zbirka podatkov</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Nedavne</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Primerjaj</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Prejete</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Naloži</translation>
+    </message>
+    <message>
+        <source>Upload offline experiments</source>
+        <translation>Naloži meritve brez povezave</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracija</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Recorded videos</source>
+        <translation>Posneti videoposnetki</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Sledilnik</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoč</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Račun</translation>
+    </message>
+    <message>
+        <source>View debug information...</source>
+        <translation>Prikaži informacije za odpravljanje napak...</translation>
+    </message>
+    <message>
+        <source>Tune device</source>
+        <translation>Nastavi napravo</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Nastavitve...</translation>
+    </message>
+    <message>
+        <source>Please stop the experiment.</source>
+        <translation>Ustavite meritev.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t close while uploading.</source>
+        <translation>Med nalaganjem ni mogoče zapreti.</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Odpri datoteko...</translation>
+    </message>
+    <message>
+        <source>%1 files (*.gmd);;All Files (*)</source>
+        <translation>Datoteke %1 (*.gmd);;Vse datoteke (*)</translation>
+    </message>
+    <message>
+        <source>Save debug information</source>
+        <translation>Shrani informacije za odpravljanje napak</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>Datoteke ZIP (*.zip)</translation>
+    </message>
+    <message>
+        <source>Saving debug information</source>
+        <translation>Shranjevanje informacij za odpravljanje napak</translation>
+    </message>
+    <message>
+        <source>Please be patient. This may take a few moments.</source>
+        <translation>Prosimo za potrpljenje. To lahko traja nekaj trenutkov.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the debug information to %1.</source>
+        <translation>Informacij za odpravljanje napak ni mogoče zapisati v %1.</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>Vnesite geslo</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Posodobitev programa</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Na voljo je nova različica programa %1 (&lt;b&gt;%2&lt;/b&gt;). Ali jo želite prenesti in namestiti zdaj?</translation>
+    </message>
+    <message>
+        <source>The update program could not be started. %1 goes on with this version.</source>
+        <translation>Programa za posodobitev ni bilo mogoče zagnati. %1 nadaljuje s to različico.</translation>
     </message>
 </context>
 <context>
@@ -5592,7 +5755,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Splošno&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Splošno&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -5612,7 +5775,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Podatki o uporabniku&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Podatki o uporabniku&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>

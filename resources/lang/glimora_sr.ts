@@ -1303,7 +1303,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Психосоматски приступ. Повезаност енергетског стања органа са психолошким стањем.&lt;br&gt;Величина центра на дијаграму показује његову енергију; баланс између његовог левог и десног дела показује колико се равномерно та енергија троши.&lt;br&gt;Коридори дијаграма: сиво или зелено – норма; жуто – средње одступање; црвено – велико одступање.&lt;br&gt;Лева страна одражава друштвени живот (екстраверзију), десна страна приватни живот (интроверзију).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Чакра 1 – црвена&lt;/font&gt;&lt;br&gt;Крајња интроверзија: страх од будућности, несигурност.&lt;br&gt;Крајња екстраверзија: похлепа, тежња ка материјалној сигурности.&lt;br&gt;&lt;font color="#e87d1d"&gt;Чакра 2 – наранџаста&lt;/font&gt;&lt;br&gt;Крајња интроверзија: осећај кривице, ниско самопоштовање.&lt;br&gt;Крајња екстраверзија: зависност од задовољства и од одобравања других.&lt;br&gt;&lt;font color="#fff353"&gt;Чакра 3 – жута&lt;/font&gt;&lt;br&gt;Крајња интроверзија: сумња у себе, недостатак воље.&lt;br&gt;Крајња екстраверзија: тежња ка моћи и контроли.&lt;br&gt;&lt;font color="#00a14b"&gt;Чакра 4 – зелена&lt;/font&gt;&lt;br&gt;Крајња интроверзија: усамљеност, затворена осећања.&lt;br&gt;Крајња екстраверзија: самопожртвовање, зависност од односа.&lt;br&gt;&lt;font color="#0096d6"&gt;Чакра 5 – светлоплава&lt;/font&gt;&lt;br&gt;Крајња интроверзија: тешкоће у изражавању себе.&lt;br&gt;Крајња екстраверзија: брбљивост, наметање свог мишљења.&lt;br&gt;&lt;font color="#004693"&gt;Чакра 6 – плава&lt;/font&gt;&lt;br&gt;Крајња интроверзија: повлачење у сопствене идеје.&lt;br&gt;Крајња екстраверзија: претерана рационалност, неповерење у интуицију.&lt;br&gt;&lt;font color="#4516a0"&gt;Чакра 7 – магента&lt;/font&gt;&lt;br&gt;Крајња интроверзија: одвојеност од света.&lt;br&gt;Крајња екстраверзија: фанатизам, губитак додира са стварношћу.</translation>
+        <translation>Психосоматски приступ. Повезаност енергетског стања органа са психолошким стањем.&lt;br&gt;Величина центра на дијаграму показује његову енергију; баланс између његовог левог и десног дела показује колико се равномерно та енергија троши.&lt;br&gt;Коридори дијаграма: сиво или зелено – норма; жуто – средње одступање; црвено – велико одступање.&lt;br&gt;Лева страна одражава друштвени живот (екстраверзију), десна страна приватни живот (интроверзију).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Чакра 1 – црвена&lt;/font&gt;&lt;br&gt;Крајња интроверзија: страх од будућности, несигурност.&lt;br&gt;Крајња екстраверзија: похлепа, тежња ка материјалној сигурности.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Чакра 2 – наранџаста&lt;/font&gt;&lt;br&gt;Крајња интроверзија: осећај кривице, ниско самопоштовање.&lt;br&gt;Крајња екстраверзија: зависност од задовољства и од одобравања других.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Чакра 3 – жута&lt;/font&gt;&lt;br&gt;Крајња интроверзија: сумња у себе, недостатак воље.&lt;br&gt;Крајња екстраверзија: тежња ка моћи и контроли.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Чакра 4 – зелена&lt;/font&gt;&lt;br&gt;Крајња интроверзија: усамљеност, затворена осећања.&lt;br&gt;Крајња екстраверзија: самопожртвовање, зависност од односа.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Чакра 5 – светлоплава&lt;/font&gt;&lt;br&gt;Крајња интроверзија: тешкоће у изражавању себе.&lt;br&gt;Крајња екстраверзија: брбљивост, наметање свог мишљења.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Чакра 6 – плава&lt;/font&gt;&lt;br&gt;Крајња интроверзија: повлачење у сопствене идеје.&lt;br&gt;Крајња екстраверзија: претерана рационалност, неповерење у интуицију.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Чакра 7 – магента&lt;/font&gt;&lt;br&gt;Крајња интроверзија: одвојеност од света.&lt;br&gt;Крајња екстраверзија: фанатизам, губитак додира са стварношћу.</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Веома низак&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Низак&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Оптималан&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Висок&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Веома висок&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Веома низак&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Низак&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Оптималан&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Висок&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Веома висок&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -2673,7 +2673,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Ниска&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Снижена&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Оптимална&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Повишена&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Висока&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Ниска&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Снижена&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Оптимална&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Повишена&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Висока&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Doshas</source>
@@ -2769,7 +2769,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>За коришћење индивидуалне музике потребан вам је Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <translation>За коришћење индивидуалне музике потребан вам је Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3130,6 +3130,25 @@ Do you want to save your changes?</source>
     <message>
         <source>Created</source>
         <translation>Направљено</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Учитавање...</translation>
+    </message>
+    <message>
+        <source>Error loading experiment file.</source>
+        <translation>Грешка при учитавању датотеке мерења.</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>Преузимање није успело: %1</translation>
+    </message>
+    <message>
+        <source>the document did not arrive complete</source>
+        <translation>документ није стигао у целости</translation>
     </message>
 </context>
 <context>
@@ -3986,11 +4005,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Изађи</translation>
+        <translation type="vanished">Изађи</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>Датотека</translation>
+        <translation type="vanished">Датотека</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3999,6 +4018,150 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1: %2</source>
         <translation>Није могуће отворити %1: %2</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>Потпуно скенирање</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>Окружење</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Увези</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>Стрес-тест</translation>
+    </message>
+    <message>
+        <source>My Account</source>
+        <translation>Мој налог</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Отвори датотеку</translation>
+    </message>
+    <message>
+        <source>Save debug information...</source>
+        <translation>Сачувај информације за отклањање грешака...</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>Један прст</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>База података</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Недавна</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Упореди</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>Примљена</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Отпреми</translation>
+    </message>
+    <message>
+        <source>Upload offline experiments</source>
+        <translation>Отпреми мерења ван мреже</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибрација</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Recorded videos</source>
+        <translation>Снимљени видео снимци</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Праћење</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Помоћ</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Налог</translation>
+    </message>
+    <message>
+        <source>View debug information...</source>
+        <translation>Прикажи информације за отклањање грешака...</translation>
+    </message>
+    <message>
+        <source>Tune device</source>
+        <translation>Подешавање уређаја</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Подешавања...</translation>
+    </message>
+    <message>
+        <source>Please stop the experiment.</source>
+        <translation>Зауставите мерење.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t close while uploading.</source>
+        <translation>Није могуће затворити током отпремања.</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Отвори датотеку...</translation>
+    </message>
+    <message>
+        <source>%1 files (*.gmd);;All Files (*)</source>
+        <translation>%1 датотеке (*.gmd);;Све датотеке (*)</translation>
+    </message>
+    <message>
+        <source>Save debug information</source>
+        <translation>Сачувај информације за отклањање грешака</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>ZIP датотеке (*.zip)</translation>
+    </message>
+    <message>
+        <source>Saving debug information</source>
+        <translation>Чување информација за отклањање грешака</translation>
+    </message>
+    <message>
+        <source>Please be patient. This may take a few moments.</source>
+        <translation>Будите стрпљиви. Ово може потрајати неколико тренутака.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the debug information to %1.</source>
+        <translation>Није могуће уписати информације за отклањање грешака у %1.</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>Унесите лозинку</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Ажурирање софтвера</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>Доступна је нова верзија програма %1 (&lt;b&gt;%2&lt;/b&gt;). Желите ли да је сада преузмете и инсталирате?</translation>
+    </message>
+    <message>
+        <source>The update program could not be started. %1 goes on with this version.</source>
+        <translation>Програм за ажурирање није могао да се покрене. %1 наставља рад са овом верзијом.</translation>
     </message>
 </context>
 <context>
@@ -5591,7 +5754,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Опште&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Опште&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -5611,7 +5774,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Информације о кориснику&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Информације о кориснику&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>

@@ -1303,7 +1303,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>身心醫學方法。器官的能量狀態與心理狀態之間的關聯。&lt;br&gt;圖中各中樞的大小表示其能量；其左右兩部分之間的平衡表示能量消耗的均衡程度。&lt;br&gt;圖中的區間：灰色或綠色 - 正常；黃色 - 中度偏離；紅色 - 高度偏離。&lt;br&gt;左側反映社會生活（外向），右側反映私人生活（內向）。&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;脈輪 1 - 紅色&lt;/font&gt;&lt;br&gt;極度內向：對未來的恐懼、不安全感。&lt;br&gt;極度外向：貪婪、追求物質保障。&lt;br&gt;&lt;font color="#e87d1d"&gt;脈輪 2 - 橙色&lt;/font&gt;&lt;br&gt;極度內向：內疚、自我評價低。&lt;br&gt;極度外向：依賴享樂和他人的認可。&lt;br&gt;&lt;font color="#fff353"&gt;脈輪 3 - 黃色&lt;/font&gt;&lt;br&gt;極度內向：自我懷疑、缺乏意志力。&lt;br&gt;極度外向：追求權力與控制。&lt;br&gt;&lt;font color="#00a14b"&gt;脈輪 4 - 綠色&lt;/font&gt;&lt;br&gt;極度內向：孤獨、封閉情感。&lt;br&gt;極度外向：自我犧牲、依賴人際關係。&lt;br&gt;&lt;font color="#0096d6"&gt;脈輪 5 - 淺藍色&lt;/font&gt;&lt;br&gt;極度內向：難以表達自己。&lt;br&gt;極度外向：多話、強加自己的觀點。&lt;br&gt;&lt;font color="#004693"&gt;脈輪 6 - 藍色&lt;/font&gt;&lt;br&gt;極度內向：沉溺於自己的想法。&lt;br&gt;極度外向：過度理性、不信任直覺。&lt;br&gt;&lt;font color="#4516a0"&gt;脈輪 7 - 紫紅色&lt;/font&gt;&lt;br&gt;極度內向：脫離外界。&lt;br&gt;極度外向：狂熱、脫離現實。</translation>
+        <translation>身心醫學方法。器官的能量狀態與心理狀態之間的關聯。&lt;br&gt;圖中各中樞的大小表示其能量；其左右兩部分之間的平衡表示能量消耗的均衡程度。&lt;br&gt;圖中的區間：灰色或綠色 - 正常；黃色 - 中度偏離；紅色 - 高度偏離。&lt;br&gt;左側反映社會生活（外向），右側反映私人生活（內向）。&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;脈輪 1 - 紅色&lt;/font&gt;&lt;br&gt;極度內向：對未來的恐懼、不安全感。&lt;br&gt;極度外向：貪婪、追求物質保障。&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;脈輪 2 - 橙色&lt;/font&gt;&lt;br&gt;極度內向：內疚、自我評價低。&lt;br&gt;極度外向：依賴享樂和他人的認可。&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;脈輪 3 - 黃色&lt;/font&gt;&lt;br&gt;極度內向：自我懷疑、缺乏意志力。&lt;br&gt;極度外向：追求權力與控制。&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;脈輪 4 - 綠色&lt;/font&gt;&lt;br&gt;極度內向：孤獨、封閉情感。&lt;br&gt;極度外向：自我犧牲、依賴人際關係。&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;脈輪 5 - 淺藍色&lt;/font&gt;&lt;br&gt;極度內向：難以表達自己。&lt;br&gt;極度外向：多話、強加自己的觀點。&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;脈輪 6 - 藍色&lt;/font&gt;&lt;br&gt;極度內向：沉溺於自己的想法。&lt;br&gt;極度外向：過度理性、不信任直覺。&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;脈輪 7 - 紫紅色&lt;/font&gt;&lt;br&gt;極度內向：脫離外界。&lt;br&gt;極度外向：狂熱、脫離現實。</translation>
     </message>
 </context>
 <context>
@@ -1472,7 +1472,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;很低&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;低&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;最佳&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;高&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;很高&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;很低&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;低&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;最佳&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;高&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;很高&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -2673,7 +2673,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Doshas</source>
@@ -2769,7 +2769,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
-        <translation>若要使用個人化音樂，您需要 Tandrel（&lt;a href="%1"&gt;%2&lt;/a&gt;）</translation>
+        <translation>若要使用個人化音樂，您需要 Tandrel（&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;）</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3130,6 +3130,25 @@ Do you want to save your changes?</source>
     <message>
         <source>Created</source>
         <translation>建立時間</translation>
+    </message>
+</context>
+<context>
+    <name>ExpListView</name>
+    <message>
+        <source>Loading...</source>
+        <translation>正在載入...</translation>
+    </message>
+    <message>
+        <source>Error loading experiment file.</source>
+        <translation>載入量測檔案時發生錯誤。</translation>
+    </message>
+    <message>
+        <source>Download failed: %1</source>
+        <translation>下載失敗：%1</translation>
+    </message>
+    <message>
+        <source>the document did not arrive complete</source>
+        <translation>文件未完整接收</translation>
     </message>
 </context>
 <context>
@@ -3986,11 +4005,11 @@ PNG 影像 (*.png)</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>結束</translation>
+        <translation type="vanished">結束</translation>
     </message>
     <message>
         <source>File</source>
-        <translation>檔案</translation>
+        <translation type="vanished">檔案</translation>
     </message>
     <message>
         <source>Open</source>
@@ -3999,6 +4018,150 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>Can&apos;t open %1: %2</source>
         <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>Full Scan</source>
+        <translation>完整掃描</translation>
+    </message>
+    <message>
+        <source>Environment</source>
+        <translation>環境</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Stress Scan</source>
+        <translation>壓力掃描</translation>
+    </message>
+    <message>
+        <source>My Account</source>
+        <translation>我的帳戶</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Save debug information...</source>
+        <translation>儲存偵錯資訊...</translation>
+    </message>
+    <message>
+        <source>One Finger</source>
+        <translation>單指</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>資料庫</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>Received</source>
+        <translation>已接收</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上傳</translation>
+    </message>
+    <message>
+        <source>Upload offline experiments</source>
+        <translation>上傳離線量測</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Recorded videos</source>
+        <translation>已錄製的影片</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>追蹤器</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>帳戶</translation>
+    </message>
+    <message>
+        <source>View debug information...</source>
+        <translation>檢視偵錯資訊...</translation>
+    </message>
+    <message>
+        <source>Tune device</source>
+        <translation>調整裝置</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>設定...</translation>
+    </message>
+    <message>
+        <source>Please stop the experiment.</source>
+        <translation>請先停止量測。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t close while uploading.</source>
+        <translation>正在上傳，無法關閉。</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>開啟檔案...</translation>
+    </message>
+    <message>
+        <source>%1 files (*.gmd);;All Files (*)</source>
+        <translation>%1 檔案 (*.gmd);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>Save debug information</source>
+        <translation>儲存偵錯資訊</translation>
+    </message>
+    <message>
+        <source>Zip files (*.zip)</source>
+        <translation>ZIP 檔案 (*.zip)</translation>
+    </message>
+    <message>
+        <source>Saving debug information</source>
+        <translation>正在儲存偵錯資訊</translation>
+    </message>
+    <message>
+        <source>Please be patient. This may take a few moments.</source>
+        <translation>請耐心等候。這可能需要一些時間。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the debug information to %1.</source>
+        <translation>無法將偵錯資訊寫入 %1。</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>軟體更新</translation>
+    </message>
+    <message>
+        <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
+        <translation>%1 有新版本可用（&lt;b&gt;%2&lt;/b&gt;）。是否要立即下載並安裝？</translation>
+    </message>
+    <message>
+        <source>The update program could not be started. %1 goes on with this version.</source>
+        <translation>無法啟動更新程式。%1 將繼續使用目前的版本。</translation>
     </message>
 </context>
 <context>
@@ -5589,7 +5752,7 @@ PNG 影像 (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;一般&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;一般&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -5609,7 +5772,7 @@ PNG 影像 (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;使用者資訊&lt;/font&gt;&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;使用者資訊&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>

@@ -158,12 +158,16 @@ private slots:
     // current one at the head of the queue again.
     void otherDownloadRequeuesTheCurrent()
     {
+        // The first row's own download, started when the list showed, must have ended: its end
+        // would otherwise fetch the current session again at a random moment.
+        QTRY_VERIFY(!documents()->isDownloading(m_newest));
         m_service.setDocument(m_newest, fixture("fullscan"));
         m_service.setDocument(m_middle, fixture("fullscan"));
         m_service.addDownloadReply(QStringLiteral("expget"), FakeReply::httpStatus(404));
         selectRow(rowOf(m_middle));
         QTRY_COMPARE(downloadsOf(m_middle), 1);
-        QTRY_VERIFY(loadingText().contains(QLatin1String("Download failed")));
+        QTRY_VERIFY2(
+            loadingText().contains(QLatin1String("Download failed")), qPrintable(loadingText()));
         ContentSourceManager::instance()->appendExpToDownloadQueue(m_newest);
         QTRY_VERIFY(m_pane->viewer()->currentWindow());
         QCOMPARE(downloadsOf(m_middle), 2);
