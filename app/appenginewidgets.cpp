@@ -18,8 +18,11 @@ AppEngineWidgets* s_instance = nullptr;
 
 AppEngineWidgets::AppEngineWidgets()
 {
-    ThemeManager::instance()->init(
-        QStringLiteral(":/theme"), QStringLiteral("light"), QStringLiteral("dark"));
+    ThemeManager* themes = ThemeManager::instance();
+    themes->setRightToLeft(getRTL());
+    themes->init(QStringLiteral(":/theme"), QStringLiteral("light"), QStringLiteral("dark"));
+    connect(this, &AppEngine::currentLangIndexChanged, themes,
+        [this, themes] { themes->setRightToLeft(getRTL()); });
 
     IconSource* icons = IconSource::instance();
     icons->put(ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral(":/images/icons/environment.svg"));

@@ -90,6 +90,15 @@ void ThemeManager::setDarkTheme(bool value)
     setTheme(value);
 }
 
+void ThemeManager::setRightToLeft(bool value)
+{
+    if (m_rightToLeft == value)
+        return;
+    m_rightToLeft = value;
+    if (!m_root.isEmpty())
+        setTheme(m_dark);
+}
+
 void ThemeManager::themeChanged(bool dark)
 {
     if (!m_auto || dark == m_dark)
@@ -119,8 +128,13 @@ void ThemeManager::setTheme(bool dark)
     QPixmapCache::clear();
 
     QFile styleSheet(themePath(dark) + QStringLiteral("style.css"));
-    if (styleSheet.open(QIODevice::ReadOnly))
-        qApp->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    if (!styleSheet.open(QIODevice::ReadOnly))
+        return;
+    QString sheet = QString::fromUtf8(styleSheet.readAll());
+    QFile rightToLeft(themePath(dark) + QStringLiteral("style-rtl.css"));
+    if (m_rightToLeft && rightToLeft.open(QIODevice::ReadOnly))
+        sheet += QLatin1Char('\n') + QString::fromUtf8(rightToLeft.readAll());
+    qApp->setStyleSheet(sheet);
 }
 
 void ThemeManager::readPalette(QPalette& palette, const QString& fileName)

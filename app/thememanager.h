@@ -9,7 +9,8 @@ class ThemeChangeDetector;
 
 // Switches the application between the light and the dark theme: palette, style sheet and
 // icon colours. A theme is a resource folder with "palette.ini", "style.css" and the style
-// sheet's pictures. The user picks a theme or follows the desktop (automatic mode); hand-
+// sheet's pictures; "style-rtl.css", when there, is added while the language is written right to
+// left. The user picks a theme or follows the desktop (automatic mode); hand-
 // painted widgets ask dark() when they paint.
 class ThemeManager : public QObject
 {
@@ -30,6 +31,8 @@ public:
     void setAutoTheme(bool value);
     // Applies the theme whatever the mode; the mode stays.
     void setDarkTheme(bool value);
+    // Follows the language's direction: right to left adds the theme's "style-rtl.css".
+    void setRightToLeft(bool value);
 
     // Keys of "palette.ini" by palette role.
     static const QMap<QPalette::ColorRole, QString> m_rolesMappings;
@@ -54,6 +57,7 @@ private:
     QString m_darkName;
     bool m_auto = true;
     bool m_dark = false;
+    bool m_rightToLeft = false;
     bool m_lightLoaded = false;
     bool m_darkLoaded = false;
     QPalette m_lightPalette;

@@ -12,6 +12,7 @@
 #include "ui_newexpwindow.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMessageBox>
 
 NewExperimentWindow::NewExperimentWindow(QWidget* parent)
@@ -107,6 +108,12 @@ void NewExperimentWindow::checkAndBegin(ExperimentTypes::Type type)
     // The new page's layout is worked out again.
     resize(width() + 1, height() + 1);
     resize(width() - 1, height() - 1);
+    // The capture page needs more room than the choice, in some languages much more: the
+    // window grows to what its texts and buttons need and does not shrink below it.
+    layout()->activate();
+    const QSize needed = minimumSizeHint().expandedTo(minimumSize());
+    setMinimumSize(needed);
+    resize(size().expandedTo(needed));
 }
 
 void NewExperimentWindow::expEnded(bool iscalc, bool cancel)

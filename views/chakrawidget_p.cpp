@@ -435,13 +435,15 @@ void ChakraWidgetPrivate::paintRows(QPainter& painter, const QRect& rect, bool d
     const int width = (g.axisCentre - g.zoneStep()) - g.axisLeft;
     const int flags = Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextDontClip;
     const QString pattern = QStringLiteral("%1\n%2\n%3\n%4");
-    painter.drawText(QRect(g.axisLeft + 2, top, width, bottom - top), flags | Qt::AlignLeft,
+    // The two captions belong to the body's sides: right-to-left layout keeps them there.
+    painter.drawText(QRect(g.axisLeft + 2, top, width, bottom - top),
+        flags | Qt::AlignLeft | Qt::AlignAbsolute,
         pattern.arg(QCoreApplication::translate("ChakraWidgetPrivate", "Work"),
             QCoreApplication::translate("ChakraWidgetPrivate", "Toward others"),
             QCoreApplication::translate("ChakraWidgetPrivate", "Social life"),
             QCoreApplication::translate("ChakraWidgetPrivate", "Extravert")));
     painter.drawText(QRect(g.axisCentre + g.zoneStep() - 2, top, width, bottom - top),
-        flags | Qt::AlignRight,
+        flags | Qt::AlignRight | Qt::AlignAbsolute,
         pattern.arg(QCoreApplication::translate("ChakraWidgetPrivate", "Home"),
             QCoreApplication::translate("ChakraWidgetPrivate", "Toward oneself"),
             QCoreApplication::translate("ChakraWidgetPrivate", "Inner emotions"),

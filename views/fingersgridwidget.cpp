@@ -30,6 +30,9 @@ FingersGridWidget::FingersGridWidget(QWidget* parent)
     m_layout->setSpacing(4);
     m_layout->setContentsMargins(0, 0, 0, 0);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The panels stand for the hands and their fingers: right-to-left layout keeps them where
+    // they are.
+    setLayoutDirection(Qt::LeftToRight);
 }
 
 FingersGridWidget::~FingersGridWidget() = default;

@@ -45,6 +45,9 @@ SEBContainerWidget::SEBContainerWidget(QWidget* parent)
     domination->setAbsPosZoneValues(true);
     domination->setShowZoneInTitle(false);
     domination->setDrawZeroLine(true);
+    // Left of the zero line is the body's left side, in every layout direction.
+    count->setKeepSides(true);
+    domination->setKeepSides(true);
     calcAll();
 }
 

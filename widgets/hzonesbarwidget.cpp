@@ -139,6 +139,11 @@ void HZonesBarWidget::setCenterTitle(bool on)
     d->centerTitle = on;
 }
 
+void HZonesBarWidget::setKeepSides(bool on)
+{
+    d->keepSides = on;
+}
+
 bool HZonesBarWidget::allInMin() const
 {
     return d->allInMin();

@@ -44,6 +44,9 @@ public:
     void setDrawZoneBars(bool on);
     void setDrawZeroLine(bool on);
     void setCenterTitle(bool on);
+    // For a bar whose left and right stand for sides that must not swap (the body's): right-
+    // to-left layout then mirrors only its title.
+    void setKeepSides(bool on);
 
     // True when every row sits at the scale's lower end; false without zones.
     bool allInMin() const;

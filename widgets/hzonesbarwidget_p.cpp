@@ -72,6 +72,8 @@ struct Context
     QFontMetrics titleMetrics;
     QFontMetrics scaleMetrics;
     int rowHeight = 0;
+    // Qt::AlignAbsolute where the rows keep their sides on a right-to-left painter.
+    int absolute = 0;
 };
 
 QVector<HZonesBarText> titleTexts(
@@ -142,8 +144,9 @@ HZonesBarPart valuePart(const Context& c, const QRect& row, double pos, const QC
     if (selected)
         part.frame
             = c.mirror(QRect(QPoint(bar.left() + 1, y1 + 1), QPoint(bar.right() - 1, bottom - 1)));
-    part.label = {c.mirror(box), align | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-        label, c.titleFont, labelColor};
+    part.label = {c.mirror(box),
+        align | c.absolute | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, label,
+        c.titleFont, labelColor};
     if (zeroLine) {
         const int x = c.mirror(QRect(QPoint(bar.left(), y1), QPoint(bar.left(), bottom))).left();
         part.zeroLine = HZonesBarLine {QLine(x, y1, x, bottom), ProgramColors::PDarkGray};
@@ -182,7 +185,8 @@ QVector<HZonesBarText> markLabels(const Context& c, const QVector<HZonesBarZone*
     QVector<HZonesBarText> labels;
     const int bottom = c.area.bottom();
     auto add = [&](const QRect& box, int align, const QString& text) {
-        labels.append({c.mirror(box), align | Qt::AlignVCenter, text, c.scaleFont, c.textColor});
+        labels.append(
+            {c.mirror(box), align | c.absolute | Qt::AlignVCenter, text, c.scaleFont, c.textColor});
     };
     for (int k = 0; k < zones.size(); ++k) {
         const QVector<ValPos>& marks = zones.at(k)->marks;
@@ -405,15 +409,24 @@ HZonesBarLayout HZonesBarWidgetPrivate::layout(const HZonesBarCanvas& canvas) co
 {
     HZonesBarLayout result;
     result.area = canvas.rect;
-    Context c(canvas);
+    // Rows and scale of a bar whose sides do not swap are laid out left to right whatever the
+    // direction; the title follows the direction.
+    HZonesBarCanvas rowsCanvas = canvas;
+    if (keepSides)
+        rowsCanvas.rightToLeft = false;
+    Context c(rowsCanvas);
+    if (keepSides && canvas.rightToLeft)
+        c.absolute = Qt::AlignAbsolute;
+    Context titleContext(canvas);
     const int rows = barValues.size();
     c.rowHeight = (canvas.rect.height() - scaleLabelsHeight) / (rows + (drawZoneBars ? 1 : 0) + 1);
+    titleContext.rowHeight = c.rowHeight;
     if (c.rowHeight < c.scaleMetrics.height())
         return result;
     result.visible = true;
 
     const bool zoneInTitle = showZoneInTitle && rows == 1;
-    result.title = titleTexts(c, title,
+    result.title = titleTexts(titleContext, title,
         zoneInTitle ? std::optional<QString>(zoneNameOf(barValues.first().value)) : std::nullopt,
         centerTitle);
 

@@ -154,6 +154,9 @@ public:
     bool drawZoneBars = true;
     bool drawZeroLine = false;
     bool centerTitle = false;
+    // The bar's left and right stand for sides that must not swap (the body's): right-to-left
+    // layout keeps its rows and scale as they are and mirrors only the title.
+    bool keepSides = false;
     QVector<HZonesBarZone*> barZones;
     QVector<HZonesBarValue> barValues;
     int rowHeight = 30;

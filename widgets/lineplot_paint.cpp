@@ -69,6 +69,9 @@ void LinePlotWidgetPrivate::paintTo(
     if (target.width() - 1 < 0 || target.height() - 1 < 0)
         return;
     painter.save();
+    // The time axis runs left to right in every language; so do the numbers, a minus sign
+    // included.
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 
     const QFont plotFont = setupFont(painter, fontSize);

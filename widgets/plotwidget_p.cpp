@@ -226,6 +226,8 @@ void QPlotWidgetPrivate::recalculateSizes(const QFontMetrics& metrics, const QRe
 void QPlotWidgetPrivate::paintTo(QPainter& painter, QRect rect, bool dark)
 {
     painter.save();
+    // The axes run left to right in every language; so do the numbers, a minus sign included.
+    painter.setLayoutDirection(Qt::LeftToRight);
     painter.setFont(setupFont(painter, 10));
     if (rect != m_cachedRect || painter.font() != m_cachedFont) {
         m_cachedRect = rect;

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOption>
@@ -218,6 +219,30 @@ private slots:
         button.resize(80, 30);
         const QImage image = button.grab().toImage();
         QCOMPARE(image.pixelColor(10, 15), background);
+    }
+
+    // Right to left the title classes keep the normal weight (the light face lacks Arabic
+    // letters); the choice survives a change of theme.
+    void rightToLeftTitles()
+    {
+        ThemeManager* themes = startThemes();
+        QLabel title(QStringLiteral("Title"));
+        title.setProperty("class", QStringLiteral("title"));
+        title.ensurePolished();
+        QVERIFY(title.font().weight() < QFont::Normal);
+
+        themes->setRightToLeft(true);
+        themes->setDarkTheme(true);
+        QLabel rtlTitle(QStringLiteral("Title"));
+        rtlTitle.setProperty("class", QStringLiteral("title"));
+        rtlTitle.ensurePolished();
+        QCOMPARE(rtlTitle.font().weight(), int(QFont::Normal));
+
+        themes->setRightToLeft(false);
+        QLabel again(QStringLiteral("Title"));
+        again.setProperty("class", QStringLiteral("title"));
+        again.ensurePolished();
+        QVERIFY(again.font().weight() < QFont::Normal);
     }
 
     void paletteFiles()

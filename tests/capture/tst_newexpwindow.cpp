@@ -156,6 +156,28 @@ private slots:
         QVERIFY(asked);
     }
 
+    // Captions longer than the English ones stay whole: the window grows for the capture page
+    // and does not shrink below what it needs.
+    void capturePageMakesRoomForLongCaptions()
+    {
+        NewExperimentWindow window;
+        window.show();
+        const char* const buttons[] = {
+            "Energy_GetDataButton", "Energy_NextButton", "EnergyResetButton", "Energy_CleanButton"};
+        for (const char* name : buttons)
+            child<QToolButton>(&window, name)->setText(QStringLiteral("A caption much longer"));
+        child<QLineEdit>(&window, "InfoNameEdit")->setText(QStringLiteral("Ann"));
+        QTest::mouseClick(child<QToolButton>(&window, "FullScanButton"), Qt::LeftButton);
+        QCOMPARE(page(&window), QStringLiteral("ExperimentPage"));
+        window.resize(300, 200);
+        QVERIFY(window.width() >= window.minimumSizeHint().width());
+        for (const char* name : buttons) {
+            const QToolButton* button = child<QToolButton>(&window, name);
+            QVERIFY2(button->isVisible(), name);
+            QVERIFY2(button->width() >= button->sizeHint().width(), name);
+        }
+    }
+
     // A session in the window: it can't be closed while it runs; once saved it is in the cache
     // folder, the window says so and offers the types again with the person kept.
     void savedSessionGoesBackToTheChoice()

@@ -82,6 +82,22 @@ private slots:
         QVERIFY(!grid.getPanel(3)->active());
     }
 
+    // The panels stand for the hands: a right-to-left window keeps the thumbs on the left.
+    void handsKeepTheirSidesRightToLeft()
+    {
+        QWidget window;
+        window.setLayoutDirection(Qt::RightToLeft);
+        auto* grid = new FingersGridWidget(&window);
+        grid->setupQuorGrid(nullptr, nullptr);
+        grid->resize(500, 200);
+        grid->getLayout()->activate();
+        for (int row = 0; row < 2; ++row) {
+            const FingerPanel* thumb = grid->getPanel(row * 5);
+            const FingerPanel* little = grid->getPanel(row * 5 + 4);
+            QVERIFY(thumb->geometry().right() < little->geometry().left());
+        }
+    }
+
     void fullScanFillsEveryFinger()
     {
         DataFile file;

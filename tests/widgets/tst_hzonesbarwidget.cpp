@@ -572,6 +572,39 @@ private slots:
             QCOMPARE(rtl.marks.at(i).box, mirrored(ltr.marks.at(i).box, area));
     }
 
+    // A bar of the body's sides keeps its rows and scale; its title follows the direction.
+    void keptSidesStayInRightToLeft()
+    {
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addZones(bar, &owner, 2);
+        bar.title = QStringLiteral("Sides");
+        bar.showZoneInTitle = false;
+        bar.keepSides = true;
+        bar.addDoubleValue(QStringLiteral("sides"), 1, 8, QString(), QColor(), QColor());
+        bar.calcAll();
+        const QRect area(10, 5, 480, 190);
+        const HZonesBarLayout ltr = bar.layout(canvasOf(area));
+        const HZonesBarLayout rtl = bar.layout(canvasOf(area, false, true));
+
+        QCOMPARE(rtl.title.size(), 1);
+        QCOMPARE(rtl.title.first().flags & Qt::AlignAbsolute, 0);
+        QCOMPARE(rtl.parts.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(rtl.parts.at(i).bar, ltr.parts.at(i).bar);
+            QCOMPARE(rtl.parts.at(i).label.box, ltr.parts.at(i).label.box);
+            QCOMPARE(rtl.parts.at(i).label.flags, ltr.parts.at(i).label.flags | Qt::AlignAbsolute);
+        }
+        QCOMPARE(rtl.zones.size(), ltr.zones.size());
+        for (int i = 0; i < ltr.zones.size(); ++i)
+            QCOMPARE(rtl.zones.at(i).rect, ltr.zones.at(i).rect);
+        QCOMPARE(rtl.marks.size(), ltr.marks.size());
+        for (int i = 0; i < ltr.marks.size(); ++i) {
+            QCOMPARE(rtl.marks.at(i).box, ltr.marks.at(i).box);
+            QCOMPARE(rtl.marks.at(i).flags, ltr.marks.at(i).flags | Qt::AlignAbsolute);
+        }
+    }
+
     void labelInsideALightBarStaysDarkInTheDarkTheme()
     {
         QObject owner;
