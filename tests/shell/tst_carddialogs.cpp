@@ -302,6 +302,11 @@ private slots:
         LabelJSONModel model;
         cardLabelsDialog dialog(&model);
         dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The table sets its page size a moment after it shows, and that reloads the list: let
+        // it pass, so that the failing reply below goes to the test's own request.
+        QTest::qWait(200);
+        QVERIFY(settle(model));
         auto* add = child<QPushButton>(&dialog, "AddButton");
         auto* edit = child<QPushButton>(&dialog, "EditButton");
         m_service.addReply("labels_getLabels", FakeReply::ofError(-32000, "down"));
