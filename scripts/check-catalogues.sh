@@ -11,19 +11,10 @@ TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 cp "$CATALOGUE" "$TMP/check.ts"
 "$LUPDATE" -silent -locations none -I . -extensions cpp,h,ui "$@" -ts "$TMP/check.ts"
-python3 - "$TMP/check.ts" <<'PY'
-import sys
-import xml.etree.ElementTree as ET
-missing = []
-for context in ET.parse(sys.argv[1]).getroot().iter('context'):
-    name = context.findtext('name')
-    for message in context.iter('message'):
-        translation = message.find('translation')
-        if translation is not None and translation.get('type') == 'unfinished':
-            missing.append('%s: %s' % (name, message.findtext('source')))
-for line in missing[:30]:
-    print('not translated:', line)
-if missing:
-    print('%d texts are not in the catalogues; run "ninja lupdate" and translate them' % len(missing))
-    sys.exit(1)
-PY
+# lupdate marks the messages it adds as unfinished; the catalogue itself has none.
+MISSING=$(grep -c 'type="unfinished"' "$TMP/check.ts" || true)
+if [ "$MISSING" -gt 0 ]; then
+    grep -B3 'type="unfinished"' "$TMP/check.ts" | sed -n 's|.*<source>\(.*\)</source>.*|not translated: \1|p' | head -30
+    echo "$MISSING texts are not in the catalogues; run \"ninja lupdate\" and translate them"
+    exit 1
+fi
