@@ -24,20 +24,22 @@ void copyText(char* target, const char* text)
 }
 
 // Union of fragments during the labelling: a run keeps the fragment it was first given, and
-// merged fragments point to their survivor. Emptied for each frame, it keeps its memory.
+// merged fragments point to their survivor. Only the pixel counts, which decide merges, are
+// kept as the labelling goes; the other totals are summed over the runs at the end. Emptied for
+// each frame, it keeps its memory.
 class FragmentLabels
 {
 public:
     void clear()
     {
-        m_fragments.clear();
         m_parent.clear();
+        m_count.clear();
     }
 
     int create()
     {
-        m_fragments.emplace_back();
         m_parent.push_back(int(m_parent.size()));
+        m_count.push_back(0);
         return int(m_parent.size()) - 1;
     }
 
@@ -54,33 +56,25 @@ public:
         return root;
     }
 
+    void add(int root, int pixels) { m_count[std::size_t(root)] += pixels; }
+
     // The fragment with more pixels survives, the upper one on a tie.
     int merge(int left, int up)
     {
-        const int survivor = fragment(left).pixelCount > fragment(up).pixelCount ? left : up;
+        const int survivor = pixelCount(left) > pixelCount(up) ? left : up;
         const int other = survivor == left ? up : left;
-        ImageFragment& s = fragment(survivor);
-        const ImageFragment& o = fragment(other);
-        s.pixelCount += o.pixelCount;
-        s.intensity += o.intensity;
-        s.sumX += o.sumX;
-        s.sumY += o.sumY;
-        s.minX = std::min(s.minX, o.minX);
-        s.maxX = std::max(s.maxX, o.maxX);
-        s.minY = std::min(s.minY, o.minY);
-        s.maxY = std::max(s.maxY, o.maxY);
-        s.lastIndex = std::max(s.lastIndex, o.lastIndex);
+        m_count[std::size_t(survivor)] += m_count[std::size_t(other)];
         m_parent[std::size_t(other)] = survivor;
         return survivor;
     }
 
-    ImageFragment& fragment(int label) { return m_fragments[std::size_t(label)]; }
+    int pixelCount(int root) const { return m_count[std::size_t(root)]; }
     int createdCount() const { return int(m_parent.size()); }
     bool isRoot(int label) const { return m_parent[std::size_t(label)] == label; }
 
 private:
-    std::vector<ImageFragment> m_fragments;
     std::vector<int> m_parent;
+    std::vector<int> m_count;
 };
 
 // The pixels first .. end - 1 of row y, all glow, added to the fragment.
@@ -117,6 +111,7 @@ struct FilterScratch
     std::vector<GlowRun> runs;
     FragmentLabels fragments;
     std::vector<quint64> lit;
+    std::vector<int> survivor;
 };
 
 // Clears the pixels at or below the threshold in a row and marks the others, the glow, in lit:
@@ -430,7 +425,7 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
 
     // One pass over runs of glow pixels in a row: a run takes the fragment of the glow above
     // its first pixel or starts a new one, and joins every other fragment above it where that
-    // fragment's run begins. Pixels are added in stretches between those points, so every
+    // fragment's run begins. Pixels are counted in stretches between those points, so every
     // merge sees the pixel counts it would see pixel by pixel: the survivors, their order and
     // their totals are those of labelling pixel by pixel and of deleting the small fragments
     // one by one.
@@ -474,7 +469,7 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
             int from = first;
             for (; next < aboveEnd && runs[next].first < end; ++next) {
                 const int join = runs[next].first;
-                addStretch(fragments.fragment(label), row, from, join, y, width);
+                fragments.add(label, join - from);
                 from = join;
                 const int up = fragments.find(runs[next].label);
                 if (up != label) {
@@ -482,7 +477,7 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
                     --live;
                 }
             }
-            addStretch(fragments.fragment(label), row, from, end, y, width);
+            fragments.add(label, end - from);
             runs.push_back({y, first, end, label});
         }
         aboveBegin = rowBegin;
@@ -492,34 +487,35 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
         LOG << "Analysis:" << mostLive << "glow fragments, more than a quarter of the pixels";
 
     if (live > 0) {
-        std::vector<char> dropped(std::size_t(fragments.createdCount()), 0);
-        bool anyDropped = false;
-        record.fragments.reserve(std::size_t(live));
+        // The survivors in the order of their labels; the small fragments are cleared.
+        std::vector<int>& survivor = work.survivor;
+        survivor.assign(std::size_t(fragments.createdCount()), -1);
+        int survivors = 0;
         for (int label = 0; label < fragments.createdCount(); ++label) {
             if (!fragments.isRoot(label))
                 continue;
-            const ImageFragment& f = fragments.fragment(label);
-            if (f.pixelCount < minFragmentSize) {
-                record.droppedArea += f.pixelCount;
-                dropped[std::size_t(label)] = 1;
-                anyDropped = true;
-            } else {
-                record.area += f.pixelCount;
-                record.intensity += f.intensity;
-                record.sumX += f.sumX;
-                record.sumY += f.sumY;
-                record.fragments.push_back(f);
-            }
+            if (fragments.pixelCount(label) < minFragmentSize)
+                record.droppedArea += fragments.pixelCount(label);
+            else
+                survivor[std::size_t(label)] = survivors++;
         }
-        record.fragmentCount = int(record.fragments.size());
-        if (anyDropped) {
-            for (const GlowRun& run : runs) {
-                if (dropped[std::size_t(fragments.find(run.label))]) {
-                    unsigned char* row = pixels + std::size_t(run.y) * std::size_t(width);
-                    std::fill(row + run.first, row + run.end, 0);
-                }
-            }
+        record.fragments.resize(std::size_t(survivors));
+        for (const GlowRun& run : runs) {
+            unsigned char* row = pixels + std::size_t(run.y) * std::size_t(width);
+            const int index = survivor[std::size_t(fragments.find(run.label))];
+            if (index < 0)
+                std::fill(row + run.first, row + run.end, 0);
+            else
+                addStretch(
+                    record.fragments[std::size_t(index)], row, run.first, run.end, run.y, width);
         }
+        for (const ImageFragment& f : record.fragments) {
+            record.area += f.pixelCount;
+            record.intensity += f.intensity;
+            record.sumX += f.sumX;
+            record.sumY += f.sumY;
+        }
+        record.fragmentCount = survivors;
     }
     std::swap(work, scratch);
     setGlowCentre(record, width, height);
