@@ -18,37 +18,21 @@ namespace {
 // Only texts made of these characters can convert to a number; the rest (pictures, arrays,
 // names) skip the conversions at once. "inf" and "nan" stay texts, so a name such as "Nan"
 // keeps its spelling.
-bool mayBeNumber(const QStringRef& text)
+bool mayBeNumber(const QStringRef& text, bool& integerForm)
 {
     if (text.isEmpty())
         return false;
+    integerForm = true;
     for (const QChar c : text) {
         const ushort u = c.unicode();
-        if ((u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == 'e' || u == 'E'
-            || c.isSpace())
+        if ((u >= '0' && u <= '9') || u == '+' || u == '-' || c.isSpace())
             continue;
+        if (u == '.' || u == 'e' || u == 'E') {
+            integerForm = false;
+            continue;
+        }
         return false;
     }
-    return true;
-}
-
-// A text of one to nine digits, perhaps after a minus: an integer that toInt() reads.
-bool isShortInteger(const QStringRef& text, int& value)
-{
-    const int size = text.size();
-    const QChar* c = text.unicode();
-    const bool negative = size > 1 && c[0] == QLatin1Char('-');
-    const int first = negative ? 1 : 0;
-    if (size - first < 1 || size - first > 9)
-        return false;
-    int result = 0;
-    for (int i = first; i < size; ++i) {
-        const ushort u = c[i].unicode();
-        if (u < '0' || u > '9')
-            return false;
-        result = result * 10 + (u - '0');
-    }
-    value = negative ? -result : result;
     return true;
 }
 
@@ -56,14 +40,21 @@ bool isShortInteger(const QStringRef& text, int& value)
 GMDItem* itemFromText(const QStringRef& text)
 {
     int integer = 0;
-    if (isShortInteger(text, integer))
+    if (GMDItem::readShortInteger(text.unicode(), text.size(), integer))
         return new GMDIntItem(integer);
-    if (mayBeNumber(text)) {
+    double real = 0;
+    if (GMDItem::readShortDecimal(text.unicode(), text.size(), real))
+        return new GMDDoubleItem(real);
+    bool integerForm = false;
+    if (mayBeNumber(text, integerForm)) {
         bool ok = false;
-        const int integer = text.toInt(&ok, 10);
-        if (ok)
-            return new GMDIntItem(integer);
-        const double real = text.toDouble(&ok);
+        // A point or an exponent never reads as an integer.
+        if (integerForm) {
+            integer = text.toInt(&ok, 10);
+            if (ok)
+                return new GMDIntItem(integer);
+        }
+        real = text.toDouble(&ok);
         if (ok)
             return new GMDDoubleItem(real);
     }

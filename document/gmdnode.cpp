@@ -32,14 +32,29 @@ void forEachArrayItem(const QString& text, int count, Convert convert)
 template<class T>
 int GMDNode::Table<T>::find(const QString& name) const
 {
-    if (index.isEmpty()) {
+    if (index.empty()) {
         for (size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].first == name)
                 return int(i);
         }
         return -1;
     }
-    return index.value(name, -1);
+    const size_t mask = index.size() - 1;
+    for (size_t slot = qHash(name) & mask;; slot = (slot + 1) & mask) {
+        const int i = index[slot];
+        if (i < 0 || entries[size_t(i)].first == name)
+            return i;
+    }
+}
+
+template<class T>
+void GMDNode::Table<T>::addToIndex(int i)
+{
+    const size_t mask = index.size() - 1;
+    size_t slot = qHash(entries[size_t(i)].first) & mask;
+    while (index[slot] >= 0)
+        slot = (slot + 1) & mask;
+    index[slot] = i;
 }
 
 template<class T>
@@ -80,14 +95,17 @@ T* GMDNode::Table<T>::put(const QString& name, T* item)
         return item;
     }
     entries.emplace_back(name, std::unique_ptr<T>(item));
-    const int count = int(entries.size());
-    if (count > LinearSearchLimit) {
-        if (index.isEmpty()) {
-            index.reserve(count * 2);
-            for (int i = 0; i < count; ++i)
-                index.insert(entries[size_t(i)].first, i);
+    const size_t count = entries.size();
+    if (count > size_t(LinearSearchLimit)) {
+        if (count * 2 > index.size()) {
+            size_t size = 32;
+            while (size < count * 4)
+                size *= 2;
+            index.assign(size, -1);
+            for (size_t i = 0; i < count; ++i)
+                addToIndex(int(i));
         } else {
-            index.insert(name, count - 1);
+            addToIndex(int(count) - 1);
         }
     }
     return item;

@@ -292,9 +292,9 @@ bool GMDTextReader::readValue(char quote, QString& text)
 
 const QString& GMDTextReader::internedName(const Span& name)
 {
-    const QByteArray key = QByteArray::fromRawData(name.begin, name.size);
+    const std::string_view key(name.begin, size_t(name.size));
     auto found = m_names.find(key);
     if (found == m_names.end())
-        found = m_names.insert(key, QString::fromLatin1(name.begin, name.size));
-    return *found;
+        found = m_names.emplace(key, QString::fromLatin1(name.begin, name.size)).first;
+    return found->second;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 #include <QStringRef>
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A quick reader of session documents in the form the program writes them (see GMDDocument):
@@ -63,5 +64,5 @@ private:
     bool m_hasValue = false;
     bool m_hasVersion = false;
     // Element names repeat throughout a document: each is made once and shared.
-    QHash<QByteArray, QString> m_names;
+    std::unordered_map<std::string_view, QString> m_names;
 };
