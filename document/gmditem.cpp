@@ -36,8 +36,8 @@ bool GMDItem::readShortDecimal(const QChar* text, int size, double& value)
     // The digits make a whole number below 2^53 and the divisor is a power of ten a double
     // holds exactly: the one rounding of the division gives the nearest double, as the full
     // conversion does.
-    static const double powersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
-        1e11, 1e12, 1e13, 1e14, 1e15};
+    static const double powersOfTen[]
+        = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     const bool negative = size > 0 && text[0] == QLatin1Char('-');
     qint64 digits = 0;
     int count = 0;

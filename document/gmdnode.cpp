@@ -39,22 +39,29 @@ int GMDNode::Table<T>::find(const QString& name) const
         }
         return -1;
     }
+    return at(name, qHash(name)).first;
+}
+
+template<class T>
+std::pair<int, size_t> GMDNode::Table<T>::at(const QString& name, uint hash) const
+{
     const size_t mask = index.size() - 1;
-    for (size_t slot = qHash(name) & mask;; slot = (slot + 1) & mask) {
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const int i = index[slot];
         if (i < 0 || entries[size_t(i)].first == name)
-            return i;
+            return {i, slot};
     }
 }
 
 template<class T>
-void GMDNode::Table<T>::addToIndex(int i)
+void GMDNode::Table<T>::rebuildIndex()
 {
-    const size_t mask = index.size() - 1;
-    size_t slot = qHash(entries[size_t(i)].first) & mask;
-    while (index[slot] >= 0)
-        slot = (slot + 1) & mask;
-    index[slot] = i;
+    size_t size = 32;
+    while (size < entries.size() * 4)
+        size *= 2;
+    index.assign(size, -1);
+    for (size_t i = 0; i < entries.size(); ++i)
+        index[at(entries[i].first, qHash(entries[i].first)).second] = int(i);
 }
 
 template<class T>
@@ -89,25 +96,28 @@ T* GMDNode::Table<T>::at(int i) const
 template<class T>
 T* GMDNode::Table<T>::put(const QString& name, T* item)
 {
+    if (!index.empty()) {
+        // One hash of the name finds the entry or the free slot for it.
+        const std::pair<int, size_t> found = at(name, qHash(name));
+        if (found.first >= 0) {
+            entries[size_t(found.first)].second.reset(item);
+            return item;
+        }
+        entries.emplace_back(name, std::unique_ptr<T>(item));
+        if (entries.size() * 2 > index.size())
+            rebuildIndex();
+        else
+            index[found.second] = int(entries.size()) - 1;
+        return item;
+    }
     const int found = find(name);
     if (found >= 0) {
         entries[size_t(found)].second.reset(item);
         return item;
     }
     entries.emplace_back(name, std::unique_ptr<T>(item));
-    const size_t count = entries.size();
-    if (count > size_t(LinearSearchLimit)) {
-        if (count * 2 > index.size()) {
-            size_t size = 32;
-            while (size < count * 4)
-                size *= 2;
-            index.assign(size, -1);
-            for (size_t i = 0; i < count; ++i)
-                addToIndex(int(i));
-        } else {
-            addToIndex(int(count) - 1);
-        }
-    }
+    if (entries.size() > size_t(LinearSearchLimit))
+        rebuildIndex();
     return item;
 }
 

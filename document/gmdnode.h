@@ -98,7 +98,9 @@ private:
         std::vector<std::pair<QString, std::unique_ptr<T>>> entries;
         std::vector<int> index;
 
-        void addToIndex(int i);
+        // The entry of that name and its slot, or -1 and the free slot where it would go.
+        std::pair<int, size_t> at(const QString& name, uint hash) const;
+        void rebuildIndex();
         int find(const QString& name) const;
         T* get(const QString& name) const;
         T* getAlt(const QString& name, const QString& altName, bool useAlt) const;

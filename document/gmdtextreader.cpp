@@ -1,6 +1,11 @@
 #include "document/gmdtextreader.h"
 
+#include <algorithm>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 bool isSpace(char c)
@@ -102,6 +107,15 @@ uint decodeReference(const uchar*& at, const uchar* end)
         return 0;
     ++at;
     return c;
+}
+
+// FNV-1a: names are short.
+quint32 nameHash(std::string_view bytes)
+{
+    quint32 hash = 2166136261u;
+    for (const char c : bytes)
+        hash = (hash ^ uchar(c)) * 16777619u;
+    return hash;
 }
 
 // The five entities XML declares, after "&" up to ";".
@@ -242,7 +256,7 @@ GMDTextReader::Token GMDTextReader::startElement()
         ++m_at;
     }
     m_open.push_back(name);
-    m_name = internedName(name);
+    m_name = &internedName(name);
     return StartElement;
 }
 
@@ -258,6 +272,26 @@ bool GMDTextReader::readValue(char quote, QString& text)
     auto* out = reinterpret_cast<ushort*>(text.data());
     auto* const first = out;
     while (at < close) {
+#ifdef __SSE2__
+        // Long texts (pictures) are plain nearly throughout: sixteen characters at a time while
+        // they are printable ASCII other than "&" and "<".
+        const __m128i zero = _mm_setzero_si128();
+        while (close - at >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')),
+                _mm_cmpeq_epi8(bytes, _mm_set1_epi8('<')));
+            // Signed: the bytes from 0x80 on count as below 0x20.
+            const __m128i printable = _mm_cmpgt_epi8(bytes, _mm_set1_epi8(0x1F));
+            if (_mm_movemask_epi8(_mm_andnot_si128(special, printable)) != 0xFFFF)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+            at += 16;
+            out += 16;
+        }
+        if (at == close)
+            break;
+#endif
         const uchar c = *at;
         if (c >= 0x20 && c < 0x80 && c != '&' && c != '<') {
             *out++ = c;
@@ -292,9 +326,25 @@ bool GMDTextReader::readValue(char quote, QString& text)
 
 const QString& GMDTextReader::internedName(const Span& name)
 {
-    const std::string_view key(name.begin, size_t(name.size));
-    auto found = m_names.find(key);
-    if (found == m_names.end())
-        found = m_names.emplace(key, QString::fromLatin1(name.begin, name.size)).first;
-    return found->second;
+    const std::string_view bytes(name.begin, size_t(name.size));
+    if (m_names.size() * 2 >= m_nameSlots.size()) {
+        m_nameSlots.assign(std::max<size_t>(256, m_nameSlots.size() * 2), -1);
+        const size_t mask = m_nameSlots.size() - 1;
+        for (size_t i = 0; i < m_names.size(); ++i) {
+            size_t slot = nameHash(m_names[i].bytes) & mask;
+            while (m_nameSlots[slot] >= 0)
+                slot = (slot + 1) & mask;
+            m_nameSlots[slot] = int(i);
+        }
+    }
+    const size_t mask = m_nameSlots.size() - 1;
+    size_t slot = nameHash(bytes) & mask;
+    for (; m_nameSlots[slot] >= 0; slot = (slot + 1) & mask) {
+        const Name& known = m_names[size_t(m_nameSlots[slot])];
+        if (known.bytes == bytes)
+            return known.text;
+    }
+    m_nameSlots[slot] = int(m_names.size());
+    m_names.push_back({bytes, QString::fromLatin1(name.begin, name.size)});
+    return m_names.back().text;
 }

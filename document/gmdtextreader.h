@@ -5,7 +5,6 @@
 #include <QStringRef>
 
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // A quick reader of session documents in the form the program writes them (see GMDDocument):
@@ -29,7 +28,7 @@ public:
 
     // Of the last StartElement: its name, and its "value" and "version" attributes. The
     // references hold until the next call of next().
-    const QString& name() const { return m_name; }
+    const QString& name() const { return *m_name; }
     bool hasValue() const { return m_hasValue; }
     QStringRef value() const { return QStringRef(&m_value); }
     bool hasVersion() const { return m_hasVersion; }
@@ -57,12 +56,19 @@ private:
     bool m_closeEmpty = false;
     bool m_rootClosed = false;
 
-    QString m_name;
+    const QString* m_name = nullptr;
     QString m_value;
     QString m_version;
     QString m_other;
     bool m_hasValue = false;
     bool m_hasVersion = false;
-    // Element names repeat throughout a document: each is made once and shared.
-    std::unordered_map<std::string_view, QString> m_names;
+    // Element names repeat throughout a document: each is made once and shared. An open hash
+    // table of names (null free), a power of two long, at most half full.
+    struct Name
+    {
+        std::string_view bytes;
+        QString text;
+    };
+    std::vector<Name> m_names;
+    std::vector<int> m_nameSlots;
 };

@@ -96,9 +96,9 @@ private slots:
             return text;
         };
         QList<QByteArray> texts = {"0", "-0", "-0.0", "0.0000000000", "999999999", "-999999999",
-            "1000000000", "2147483647", "-2147483648", "007", "-007.50", "1.", ".5", "-.5",
-            "1e5", "+3", " 4", "5 ", "123456789012345.5", "12345678901234.5",
-            "0.123456789012345", "0.1234567890123456", "99999999999999.9", "1.7976931348623157"};
+            "1000000000", "2147483647", "-2147483648", "007", "-007.50", "1.", ".5", "-.5", "1e5",
+            "+3", " 4", "5 ", "123456789012345.5", "12345678901234.5", "0.123456789012345",
+            "0.1234567890123456", "99999999999999.9", "1.7976931348623157"};
         for (int i = 0; i < 3000; ++i) {
             QByteArray text = random() % 4 == 0 ? QByteArray("-") : QByteArray();
             text += digits(1 + int(random() % 12));
@@ -137,7 +137,8 @@ private slots:
                 QVERIFY2(bits(item->toDouble()) == bits(asReal), texts.at(i).constData());
             const GMDStringItem asText(text);
             QCOMPARE(asText.toInt(), isInt ? asInt : 0);
-            QVERIFY2(bits(asText.toDouble()) == bits(isReal ? asReal : 0.0), texts.at(i).constData());
+            QVERIFY2(
+                bits(asText.toDouble()) == bits(isReal ? asReal : 0.0), texts.at(i).constData());
             QCOMPARE(integers.at(i), isInt ? asInt : 0);
             QVERIFY2(bits(reals.at(i)) == bits(isReal ? asReal : 0.0), texts.at(i).constData());
         }
