@@ -111,6 +111,7 @@ struct FilterScratch
     std::vector<GlowRun> runs;
     FragmentLabels fragments;
     std::vector<quint64> lit;
+    std::vector<quint64> litAbove;
     std::vector<int> survivor;
 };
 
@@ -155,6 +156,24 @@ int nextLit(const quint64* lit, int words, int x)
         bits = lit[w];
     }
     return w * 64 + __builtin_ctzll(bits);
+}
+
+// Whether any of the positions first .. end - 1 (first < end) is marked.
+bool anyLit(const quint64* lit, int first, int end)
+{
+    int w = first / 64;
+    const int last = (end - 1) / 64;
+    const quint64 head = ~quint64(0) << (first % 64);
+    const quint64 tail = ~quint64(0) >> (63 - (end - 1) % 64);
+    if (w == last)
+        return (lit[w] & head & tail) != 0;
+    if ((lit[w] & head) != 0)
+        return true;
+    while (++w < last) {
+        if (lit[w] != 0)
+            return true;
+    }
+    return (lit[last] & tail) != 0;
 }
 
 int nextCleared(const quint64* lit, int words, int x)
@@ -444,10 +463,13 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     std::size_t aboveBegin = 0;
     std::size_t aboveEnd = 0;
     std::vector<quint64>& lit = work.lit;
+    std::vector<quint64>& litAbove = work.litAbove;
     const int words = (width + 63) / 64;
     lit.resize(std::size_t(words));
+    litAbove.assign(std::size_t(words), 0);
     for (int y = 0; y < height; ++y) {
         unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
+        lit.swap(litAbove);
         clearBackground(row, width, threshold, lit.data());
         const std::size_t rowBegin = runs.size();
         std::size_t above = aboveBegin;
@@ -455,6 +477,14 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
             const int first = x;
             x = std::min(width, nextCleared(lit.data(), words, x));
             const int end = x;
+            // Most runs of a speckled frame touch no glow above: they start a fragment at once.
+            if (!anyLit(litAbove.data(), first, end)) {
+                const int label = fragments.create();
+                mostLive = std::max(mostLive, ++live);
+                fragments.add(label, end - first);
+                runs.push_back({y, first, end, label});
+                continue;
+            }
             while (above < aboveEnd && runs[above].end <= first)
                 ++above;
             std::size_t next = above;
