@@ -2,12 +2,11 @@
 #include "device/zelemulator.h"
 #include "device/zelhardwareemulator.h"
 
+#include "recordeddigests.h"
 #include "syntheticframe.h"
 #include "testsupport.h"
 
-#include <QCryptographicHash>
 #include <QFile>
-#include <QMap>
 
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +20,6 @@
 // To record the digests anew (only after a change that is meant to change results), run the
 // test with GLIMORA_WRITE_ANALYSIS_DIGESTS set to the file to write.
 namespace {
-
-const char* const DigestFile = "capture/analysis_digests.txt";
 
 struct Frame
 {
@@ -190,13 +187,7 @@ public:
         add(s.endContourIndex);
     }
     // A short digest of the text so far; the text starts anew.
-    QByteArray take()
-    {
-        const QByteArray digest
-            = QCryptographicHash::hash(m_text, QCryptographicHash::Sha1).toHex().left(16);
-        m_text.clear();
-        return digest;
-    }
+    QByteArray take() { return RecordedDigests::take(m_text); }
 
 private:
     QByteArray m_text;
@@ -258,20 +249,6 @@ QByteArray digests(const CalcParams& r, const unsigned char* pixels, std::size_t
     return line;
 }
 
-QMap<QString, QByteArray> recorded()
-{
-    QMap<QString, QByteArray> lines;
-    QFile file(TestSupport::dataPath(QLatin1String(DigestFile)));
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        const int tab = line.indexOf('\t');
-        if (tab > 0)
-            lines.insert(QString::fromUtf8(line.left(tab)), line.mid(tab + 1));
-    }
-    return lines;
-}
 } // namespace
 
 class TestAnalysisDigests : public QObject
@@ -279,13 +256,7 @@ class TestAnalysisDigests : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        m_recorded = recorded();
-        m_writeTo = qEnvironmentVariable("GLIMORA_WRITE_ANALYSIS_DIGESTS");
-        if (m_writeTo.isEmpty())
-            QVERIFY2(!m_recorded.isEmpty(), "the recorded digests are missing");
-    }
+    void initTestCase() { m_digests.verifyReady(); }
 
     void analysis_data()
     {
@@ -340,32 +311,16 @@ private slots:
             std::size_t(pictures.size())));
     }
 
-    void cleanupTestCase()
-    {
-        if (m_writeTo.isEmpty())
-            return;
-        QFile file(m_writeTo);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (auto it = m_written.cbegin(); it != m_written.cend(); ++it)
-            file.write(it.key().toUtf8() + '\t' + it.value() + '\n');
-        QVERIFY(file.flush());
-    }
+    void cleanupTestCase() { m_digests.writeRecorded(); }
 
 private:
-    void check(const QByteArray& line)
+    void check(const QByteArray& digests)
     {
-        const QString name = QString::fromUtf8(QTest::currentDataTag());
-        if (!m_writeTo.isEmpty()) {
-            m_written.insert(name, line);
-            return;
-        }
-        QVERIFY2(m_recorded.contains(name), "no digests were recorded for this frame");
-        QCOMPARE(line, m_recorded.value(name));
+        m_digests.check(QString::fromUtf8(QTest::currentDataTag()), digests);
     }
 
-    QMap<QString, QByteArray> m_recorded;
-    QMap<QString, QByteArray> m_written;
-    QString m_writeTo;
+    RecordedDigests m_digests {
+        QStringLiteral("capture/analysis_digests.txt"), "GLIMORA_WRITE_ANALYSIS_DIGESTS"};
 };
 
 GLIMORA_TEST_GUILESS_MAIN(TestAnalysisDigests)

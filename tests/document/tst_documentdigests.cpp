@@ -2,13 +2,13 @@
 #include "document/deviceinfo.h"
 #include "document/spectrum.h"
 
+#include "recordeddigests.h"
 #include "resulttesthelpers.h"
 #include "testsupport.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QImage>
-#include <QMap>
 #include <QMetaProperty>
 #include <QQmlListReference>
 #include <QSequentialIterable>
@@ -25,8 +25,6 @@
 // To record the digests anew (only after a change that is meant to change loaded values), run
 // the test with GLIMORA_WRITE_DOCUMENT_DIGESTS set to the file to write.
 namespace {
-
-const char* const DigestFile = "document/document_digests.txt";
 
 // A copy of a fixture, changed, in the test's home; empty when it cannot be made.
 QString changedCopy(
@@ -121,13 +119,7 @@ public:
         }
     }
 
-    QByteArray digest()
-    {
-        const QByteArray d
-            = QCryptographicHash::hash(m_text, QCryptographicHash::Sha1).toHex().left(16);
-        m_text.clear();
-        return d;
-    }
+    QByteArray digest() { return RecordedDigests::take(m_text); }
 
 private:
     void value(const QVariant& v)
@@ -239,20 +231,6 @@ QByteArray digests(const DataFile& file)
     return line;
 }
 
-QMap<QString, QByteArray> recorded()
-{
-    QMap<QString, QByteArray> lines;
-    QFile file(TestSupport::dataPath(QLatin1String(DigestFile)));
-    if (!file.open(QIODevice::ReadOnly))
-        return lines;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        const int tab = line.indexOf('\t');
-        if (tab > 0)
-            lines.insert(QString::fromUtf8(line.left(tab)), line.mid(tab + 1));
-    }
-    return lines;
-}
 } // namespace
 
 class TestDocumentDigests : public QObject
@@ -263,10 +241,7 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<QVector<QRgb>>("QVector<QRgb>");
-        m_recorded = recorded();
-        m_writeTo = qEnvironmentVariable("GLIMORA_WRITE_DOCUMENT_DIGESTS");
-        if (m_writeTo.isEmpty())
-            QVERIFY2(!m_recorded.isEmpty(), "the recorded digests are missing");
+        m_digests.verifyReady();
     }
 
     void loadedValues_data()
@@ -287,7 +262,7 @@ private slots:
         DataFile file;
         QVERIFY2(file.load(path), qPrintable(file.errorText()));
         const QByteArray fresh = digests(file);
-        check(QString::fromUtf8(QTest::currentDataTag()), fresh);
+        m_digests.check(QString::fromUtf8(QTest::currentDataTag()), fresh);
         // A record that held another session before reads the same values.
         DataFile reused;
         QVERIFY(reused.load(ResultTest::fixture(QStringLiteral("beforeafter"))));
@@ -295,31 +270,11 @@ private slots:
         QCOMPARE(digests(reused), fresh);
     }
 
-    void cleanupTestCase()
-    {
-        if (m_writeTo.isEmpty())
-            return;
-        QFile file(m_writeTo);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (auto it = m_written.cbegin(); it != m_written.cend(); ++it)
-            file.write(it.key().toUtf8() + '\t' + it.value() + '\n');
-        QVERIFY(file.flush());
-    }
+    void cleanupTestCase() { m_digests.writeRecorded(); }
 
 private:
-    void check(const QString& name, const QByteArray& line)
-    {
-        if (!m_writeTo.isEmpty()) {
-            m_written.insert(name, line);
-            return;
-        }
-        QVERIFY2(m_recorded.contains(name), qPrintable(QStringLiteral("no digests for ") + name));
-        QCOMPARE(line, m_recorded.value(name));
-    }
-
-    QMap<QString, QByteArray> m_recorded;
-    QMap<QString, QByteArray> m_written;
-    QString m_writeTo;
+    RecordedDigests m_digests {
+        QStringLiteral("document/document_digests.txt"), "GLIMORA_WRITE_DOCUMENT_DIGESTS"};
 };
 
 GLIMORA_TEST_MAIN(TestDocumentDigests)
