@@ -10,6 +10,7 @@
 #include "modalwatcher.h"
 #include "reports/editdocumentwindow.h"
 #include "reports/fullreportoptionsdialog.h"
+#include "reports/smalltexteditorwidget.h"
 #include "results/energywindow.h"
 #include "results/viewexpwidget.h"
 #include "server/contentsourcemanager.h"
@@ -17,16 +18,19 @@
 #include "server/logindialog.h"
 #include "server/remotecontentsource.h"
 #include "shell/explastwidget.h"
+#include "shell/explistcontainer.h"
 #include "shell/explistview.h"
 #include "shell/explistwidget.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -124,9 +128,19 @@ private slots:
         window.action("actionNewEnergyField")->trigger();
         QCOMPARE(page(window), QStringLiteral("NewExpPage"));
         NewExpWidget* screen = window.experimentWidget();
-        for (int finger = 0; finger < 10; ++finger)
+        // The note is typed halfway through the fingers; it is sent as it was typed, after the
+        // session is computed, and comes back with the list.
+        const QString note = QStringLiteral("After a 10 min rest & <no> coffee.");
+        for (int finger = 0; finger < 10; ++finger) {
+            if (finger == 5) {
+                auto* comments = child<QPlainTextEdit>(screen, "CommentsTextEdit");
+                QVERIFY(comments->isVisible());
+                comments->setFocus();
+                QTest::keyClicks(comments, note);
+            }
             QVERIFY2(capture(screen, screen->scanner(), "Energy_GetDataButton"),
                 qPrintable(QStringLiteral("finger %1").arg(finger)));
+        }
         const QList<FakeRequest> started = m_service.calls(QStringLiteral("exp_startExperiment"));
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.first().params.value(QStringLiteral("cardid")).toInt(), m_seed.boris);
@@ -138,12 +152,18 @@ private slots:
                                 .first()
                                 .params.value(QStringLiteral("expid"))
                                 .toInt();
+        const QList<FakeRequest> noted = m_service.calls(QStringLiteral("exp_updateExpComments"));
+        QCOMPARE(noted.size(), 1);
+        QCOMPARE(noted.first().params.value(QStringLiteral("expid")).toInt(), created);
+        QCOMPARE(noted.first().params.value(QStringLiteral("comments")).toString(), note);
         QCOMPARE(page(window), QStringLiteral("DatabasePage"));
         QVERIFY(!child<QToolBar>(&window, "toolBar")->isHidden());
 
         // Listed first and current; its document fetched and shown.
         QTRY_COMPARE(sessions->model->getCount(), 2);
         QTRY_COMPARE(sessions->table->currentId(), created);
+        QCOMPARE(sessions->model->getItem(created).objectCast<ExpItem>()->comments(), note);
+        QCOMPARE(sessions->container->noteEditor()->findChild<QTextEdit*>()->toPlainText(), note);
         ViewExpWidget* viewer = window.databaseView()->viewerWidget();
         QTRY_VERIFY(qobject_cast<EnergyWindow*>(viewer->currentWindow()));
         QCOMPARE(viewer->currentPath(), ContentSourceManager::instance()->getExpFileName(created));
