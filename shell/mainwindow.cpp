@@ -402,6 +402,8 @@ bool MainWindow::openFileFromDisk(const QString& path, QWidget* messageParent)
         tr("Can't open %1: %2").arg(QDir::toNativeSeparators(path), error), QMessageBox::Ok,
         messageParent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The path is shown as it is, never as markup.
+    box->setTextFormat(Qt::PlainText);
     box->open();
     return false;
 }

@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(clicked.at(3).first().toInt(), -1);
 
         moveMouse(widget, QPoint(50, 45));
-        QCOMPARE(widget.toolTip(), QStringLiteral("first"));
+        QCOMPARE(TestSupport::shownText(widget.toolTip()), QStringLiteral("first"));
         moveMouse(widget, QPoint(490, 45));
         QCOMPARE(widget.toolTip(), QString());
     }
