@@ -24,6 +24,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -189,17 +190,21 @@ private slots:
     }
 
     // Working offline: a full scan stored in the cache; after the login the upload page sends
-    // it and its person's card appears.
+    // it and its person's card appears. The name is shown and sent as it was typed.
     void offlineRoad()
     {
         LoginDialog login(nullptr, &m_passwords, nullptr);
         login.show();
         QString saved;
-        whenModal<NewExperimentWindow>([&saved](NewExperimentWindow* offline) {
-            child<QLineEdit>(offline, "InfoNameEdit")->setText(QStringLiteral("Ida Holm"));
+        QString shownName;
+        const QString name = QStringLiteral("Ida <b>Holm");
+        whenModal<NewExperimentWindow>([&](NewExperimentWindow* offline) {
+            child<QLineEdit>(offline, "InfoNameEdit")->setText(name);
             child<QRadioButton>(offline, "InfoMaleButton")->setChecked(true);
             QTest::mouseClick(child<QToolButton>(offline, "FullScanButton"), Qt::LeftButton);
             NewExpWidget* screen = offline->experimentWidget();
+            const QLabel* person = child<QLabel>(screen, "FullScanUserNameLabel");
+            shownName = TestSupport::shownText(person->text(), person->textFormat());
             for (int finger = 0; finger < 10; ++finger) {
                 if (!capture(screen, screen->scanner(), "Energy_GetDataButton"))
                     return;
@@ -213,6 +218,7 @@ private slots:
         });
         QTest::mouseClick(child<QToolButton>(&login, "WorkOfflineButton"), Qt::LeftButton);
         QVERIFY(saved.startsWith(QLatin1String("Scan has been saved.")));
+        QCOMPARE(shownName, name);
         QVERIFY(m_service.calls(QStringLiteral("exp_startExperiment")).isEmpty());
 
         QVERIFY(logIn(login));
@@ -234,15 +240,15 @@ private slots:
                      .toObject()
                      .value(QStringLiteral("name"))
                      .toString(),
-            QStringLiteral("Ida Holm"));
+            name);
         // Nothing left to upload: the tab goes, the window is back on its cards, which list
         // the new person.
         QVERIFY(!uploadTab->isVisible());
         QCOMPARE(page(window), QStringLiteral("DatabasePage"));
         const CardsJSONModel* people = window.cardList()->cardsModel;
-        const auto listsIda = [people] {
+        const auto listsIda = [people, name] {
             for (int row = 0; row < people->getCount(); ++row) {
-                if (people->getItemByRow(row)->property("name") == QStringLiteral("Ida Holm"))
+                if (people->getItemByRow(row)->property("name") == name)
                     return true;
             }
             return false;
