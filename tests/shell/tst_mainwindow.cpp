@@ -205,6 +205,20 @@ private slots:
         QCOMPARE(page(window), QStringLiteral("DatabasePage"));
     }
 
+    // The session lists open at their first widths, wide enough for whole dates beside the
+    // names; the viewers take what the window has beyond them, also after a resize.
+    void sessionListsKeepTheirWidths()
+    {
+        MainWindow window;
+        QVERIFY(showLoaded(window, QSize(1200, 720)));
+        window.action("actionRecent")->trigger();
+        QTRY_COMPARE(window.recentSessions()->width(), 320);
+        window.action("actionDatabase")->trigger();
+        QTRY_COMPARE(window.databaseSessions()->width(), 220);
+        window.resize(1000, 600);
+        QTRY_COMPARE(window.databaseSessions()->width(), 220);
+    }
+
     // Scan buttons take their captions from the account.
     void scanCaptions()
     {
