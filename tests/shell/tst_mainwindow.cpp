@@ -2,6 +2,10 @@
 #include "capture/newexpwidget.h"
 #include "compare/comparewindow.h"
 #include "compare/trackerwidget.h"
+#include "document/datafile.h"
+#include "views/aurawidget.h"
+#include "widgets/barchartwidget.h"
+#include "widgets/barchartwidget_p.h"
 #include "device/devicecontroller.h"
 #include "lists/baselistmodel.h"
 #include "lists/explistmodel.h"
@@ -27,6 +31,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -552,6 +557,59 @@ private slots:
         QCOMPARE(window.tracker()->birthdayEdit()->getDate(), QDate(1990, 5, 17));
         trackerCards->cardsTable->setCurrentIndex(QModelIndex());
         QVERIFY(!window.tracker()->birthdayEdit()->getDate().isValid());
+    }
+
+    // Three full scans chosen in a list and compared: all three load in the order of their
+    // times, the field view holds three, and every graph has a bar per session with that
+    // session's own value (the alignment of each session's document).
+    void comparisonOfThree()
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const int third = m_service.lists().addSession(m_seed.anna, 2, now - 6 * 86400);
+        const QVector<int> chosen {m_seed.annaSessions.at(4), third, m_seed.annaSessions.at(0)};
+        const QVector<double> alignments {62.0, 71.5, 80.0};
+        for (int i = 0; i < chosen.size(); ++i) {
+            QString document = QString::fromUtf8(fixture(QStringLiteral("fullscan")));
+            document.replace(QRegularExpression(QStringLiteral("(<Align\\d value=\")[^\"]*")),
+                QStringLiteral("\\1%1").arg(alignments.at(i)));
+            m_service.setDocument(chosen.at(i), document.toUtf8());
+        }
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        window.action("actionRecent")->trigger();
+        ExpLastWidget* recent = window.recentSessions();
+        QTRY_VERIFY(recent->model->getRowById(third) >= 0);
+        QVERIFY(settle(*recent->model));
+        JSONTableView* table = recent->table;
+        table->makeRowCurrent(recent->model->getRowById(chosen.first()));
+        for (int id : chosen.mid(1))
+            table->selectionModel()->select(
+                table->model()->index(recent->model->getRowById(id), 1),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QAction* compare = recent->container->compareAction();
+        QTRY_VERIFY(compare->isEnabled());
+        compare->trigger();
+        CompareWindow* comparison = window.getCompareWindow();
+        QCOMPARE(comparison->compareCount(), 3);
+        window.action("actionCompare")->trigger();
+        comparison->findChild<QToolButton*>(QStringLiteral("CompareButton"))->click();
+        QTRY_VERIFY(!comparison->isLoading());
+
+        QCOMPARE(comparison->loadedSessions().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(comparison->loadedSessions().at(i)->expId(), chosen.at(i));
+        QCOMPARE(comparison->findChild<AuraWidget*>()->count(), 3);
+        const QList<BarChartWidget*> charts
+            = comparison->findChild<QWidget*>(QStringLiteral("GraphsPage"))
+                  ->findChildren<BarChartWidget*>();
+        QCOMPARE(charts.size(), 4);
+        for (const BarChartWidget* chart : charts) {
+            QCOMPARE(chart->chart()->getChardDataCount(), 3);
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(chart->chart()->getBarChartInfo(i)->value > 0.0);
+        }
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(charts.last()->chart()->getBarChartInfo(i)->value, alignments.at(i));
     }
 
     // Help and account pages open in the browser only as web addresses.
