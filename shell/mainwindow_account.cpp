@@ -16,9 +16,9 @@
 #include "ui_mainwindow.h"
 #include "widgets/custommessageform.h"
 #include "widgets/filedialogs.h"
+#include "widgets/widgethelpers.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -46,7 +46,7 @@ void MainWindow::openAccountAddress(const char* option)
             QStringLiteral("Address refused (only http and https): %1").arg(text));
         return;
     }
-    QDesktopServices::openUrl(url);
+    openWebPage(this, url);
 }
 
 void MainWindow::on_actionHelp_triggered()

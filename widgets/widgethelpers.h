@@ -6,6 +6,7 @@ class QComboBox;
 class QLayout;
 class QPainter;
 class QSplitter;
+class QUrl;
 class QString;
 class QWidget;
 
@@ -23,6 +24,10 @@ void setRTL(QWidget* widget);
 void decorateSplitter(QSplitter* splitter);
 // A Yes/No question; true on Yes.
 bool askQuestion(QWidget* parent, const QString& title, const QString& text);
+// Opens a web page in the user's browser. When no browser takes it, a warning box titled like
+// the parent's window says so and shows the address, selectable, for the user to open; false
+// then.
+bool openWebPage(QWidget* parent, const QUrl& address);
 // The one-pixel frame of pop-ups in the palette's "Light" colour.
 void drawMenuFrame(QPainter* painter, const QWidget* widget);
 // Flies a snapshot of one widget onto another inside the container (500 ms).

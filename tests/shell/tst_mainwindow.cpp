@@ -647,6 +647,31 @@ private slots:
             QCOMPARE(recorder.opened.first(), QUrl(address));
     }
 
+    // Without a browser that takes the page, Help and My Account say so and show the address,
+    // as the login window does.
+    void accountPagesWithoutABrowser()
+    {
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", "");
+        qunsetenv("BROWSER");
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("openUrl|browser")));
+        MainWindow window;
+        window.show();
+        Answers answers;
+        window.action("actionHelp")->trigger();
+        window.action("actionMy_Account")->trigger();
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
+        const QString text = QStringLiteral(
+            "No web browser could open the page. Please open this address yourself:");
+        QCOMPARE(answers.boxes, (QStringList {text, text}));
+        QCOMPARE(answers.boxDetails,
+            (QStringList {m_service.address() + QStringLiteral("/help/"),
+                m_service.address() + QStringLiteral("/account/")}));
+    }
+
     // The debug archive: written where asked; a failed write is shown.
     void debugArchive()
     {
