@@ -233,8 +233,9 @@ void TrackerWidget::sessionSpanReceived(const QJsonRpcMessage& response)
         if (!last.isValid() || day > last)
             last = day;
     }
+    // At most the last year of them: longer ranges crowd the month labels.
     if (first.isValid())
-        m_model->setDateRange(first, last);
+        m_model->setDateRange(qMax(first, last.addYears(-1)), last);
 }
 
 QPlotPointsArray* TrackerWidget::cyclePlot(int index) const

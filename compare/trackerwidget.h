@@ -48,8 +48,8 @@ public:
     explicit TrackerWidget(QWidget* parent = nullptr);
 
     // Shows the card's sessions. Until the user chooses a range, the range follows the card:
-    // from the day of its first session to the day of its last (the service is asked for
-    // them); a card without sessions keeps the range.
+    // from the day of its first session (at most a year before the last) to the day of its
+    // last (the service is asked for them); a card without sessions keeps the range.
     void setCard(const QSharedPointer<CardItem>& card);
     // Whether the user has chosen a range (then cards no longer move it).
     bool rangeChosen() const { return m_rangeChosen; }

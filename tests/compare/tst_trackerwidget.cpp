@@ -232,9 +232,9 @@ private slots:
         QCOMPARE(tracker.cyclePlot(0)->getPointsNumber(), 0);
     }
 
-    // A card opens the range from the day of its first session to the day of its last, so
-    // its sessions show; once the user chose a range, cards keep it; a card without sessions
-    // keeps the range.
+    // A card opens the range from the day of its first session to the day of its last (at
+    // most a year), so its sessions show; once the user chose a range, cards keep it; a card
+    // without sessions keeps the range.
     void opensOnThePersonsSessions()
     {
         FakeLists& lists = m_service.lists();
@@ -242,6 +242,8 @@ private slots:
         const QDate last(2024, 4, 20);
         lists.setSessionParams(lists.addSession(m_ann, 2, localTime(last, 18)), {{Energy, 50.0}});
         lists.setSessionParams(lists.addSession(m_ann, 4, localTime(first, 9)), {{Energy, 40.0}});
+        lists.setSessionParams(
+            lists.addSession(m_ann, 2, localTime(QDate(2021, 1, 10), 9)), {{Energy, 20.0}});
         const int bo = lists.addCard("Bo Lind", 0, QDate(1985, 6, 1));
         const int cy = lists.addCard("Cy Moor", 0, QDate(1970, 2, 2));
         lists.setSessionParams(
@@ -249,12 +251,12 @@ private slots:
 
         TrackerWidget tracker;
         tracker.setCard(person(m_ann, QDate(1990, 1, 1)));
-        QTRY_COMPARE(tracker.model()->dateBegin(), first);
+        QTRY_COMPARE(tracker.model()->dateBegin(), last.addYears(-1));
         QCOMPARE(tracker.model()->dateEnd(), last);
         QVERIFY(settled(tracker));
         const QList<int> points = pointsPerBucket(tracker);
         QCOMPARE(std::accumulate(points.cbegin(), points.cend(), 0), 2);
-        QCOMPARE(points.first(), 1);
+        QCOMPARE(points.at(int(last.addYears(-1).daysTo(first))), 1);
         QCOMPARE(points.last(), 1);
         // Over a range this long the curves run faint behind the points.
         for (int c = 0; c < 3; ++c)
