@@ -222,8 +222,7 @@ void TrackerWidget::sessionSpanReceived(const QJsonRpcMessage& response)
     const QJsonObject result = response.result().toObject();
     QDate first;
     QDate last;
-    for (const QJsonValue& entry :
-        result.value(QLatin1String(ListKeys::KeyExpList)).toArray()) {
+    for (const QJsonValue& entry : result.value(QLatin1String(ListKeys::KeyExpList)).toArray()) {
         const qint64 dt = entry.toObject().value(QStringLiteral("dt")).toVariant().toLongLong();
         if (dt <= 0)
             continue;

@@ -63,13 +63,14 @@ void PvFullReport::setZoneRanges(Report* report)
             report->setReportText(
                 key(scale.first) + QLatin1String(ReportKeys::ZoneName) + zone, zones.at(i)->name());
             if (i + 1 < zones.size())
-                report->setReportValue(key(scale.first) + QLatin1String(ReportKeys::ZoneBound) + zone,
+                report->setReportValue(
+                    key(scale.first) + QLatin1String(ReportKeys::ZoneBound) + zone,
                     number(zones.at(i)->max()));
         }
     }
     for (int i = 0; i < int(std::size(EnergyZoneBounds)); ++i)
-        report->setReportValue(key(ReportKeys::DiagramBound) + QString::number(i + 1),
-            number(EnergyZoneBounds[i]));
+        report->setReportValue(
+            key(ReportKeys::DiagramBound) + QString::number(i + 1), number(EnergyZoneBounds[i]));
     report->setReportValue(key(ReportKeys::EvenDifference), number(100.0 - EvenBalance));
 }
 

@@ -36,10 +36,10 @@ EnergyBalancePlot::EnergyBalancePlot(QWidget* parent)
     y->zones.append(zone(0, EnergyZoneBounds[0], tr("Very low"), ZoneColors::ZRed));
     y->zones.append(
         zone(EnergyZoneBounds[0], EnergyZoneBounds[1], tr("Low"), ZoneColors::ZLightRed));
-    y->zones.append(zone(EnergyZoneBounds[1], EnergyZoneBounds[2], tr("Normal", "Organs"),
-        ZoneColors::ZGreen));
-    y->zones.append(zone(EnergyZoneBounds[2], LastZoneStart, tr("High", "Organs"),
-        ZoneColors::ZYellow));
+    y->zones.append(
+        zone(EnergyZoneBounds[1], EnergyZoneBounds[2], tr("Normal", "Organs"), ZoneColors::ZGreen));
+    y->zones.append(
+        zone(EnergyZoneBounds[2], LastZoneStart, tr("High", "Organs"), ZoneColors::ZYellow));
     y->zones.append(zone(LastZoneStart, 10, tr("Very high", "Organs"), ZoneColors::ZDarkYellow));
     setYAxis(y);
 }

@@ -94,8 +94,8 @@ bool openWebPage(QWidget* parent, const QUrl& address)
     if (QDesktopServices::openUrl(address))
         return true;
     QMessageBox box(QMessageBox::Warning, parent ? parent->window()->windowTitle() : QString(),
-        QCoreApplication::translate("common",
-            "No web browser could open the page. Please open this address yourself:"),
+        QCoreApplication::translate(
+            "common", "No web browser could open the page. Please open this address yourself:"),
         QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("NoBrowserMessage"));
     box.setInformativeText(address.toString());

@@ -15,8 +15,8 @@
 
 #include <QHostAddress>
 #include <QListWidget>
-#include <QTcpServer>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 namespace {
 const QString Chip = QLatin1String(ZelHardwareEmulator::ChipId);
@@ -191,15 +191,16 @@ private slots:
         };
         const QString advice = QStringLiteral("could not be reached");
         QTRY_VERIFY_WITH_TIMEOUT(count(advice) == 1, 20000);
-        QCOMPARE(count(QStringLiteral("Connecting to host")), RemoteDeviceTuner::FailuresBeforeAdvice);
+        QCOMPARE(
+            count(QStringLiteral("Connecting to host")), RemoteDeviceTuner::FailuresBeforeAdvice);
         const QStringList texts = events(spy);
         const QString line = *std::find_if(texts.cbegin(), texts.cend(),
             [&advice](const QString& e) { return e.contains(advice); });
         QVERIFY2(line.contains(relay.toString()) && line.contains(QStringLiteral("refused"))
                 && line.contains(QStringLiteral("firewall")),
             qPrintable(line));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            count(QStringLiteral("Connecting to host")) > RemoteDeviceTuner::FailuresBeforeAdvice + 1,
+        QTRY_VERIFY_WITH_TIMEOUT(count(QStringLiteral("Connecting to host"))
+                > RemoteDeviceTuner::FailuresBeforeAdvice + 1,
             20000);
         QCOMPARE(count(advice), 1);
     }

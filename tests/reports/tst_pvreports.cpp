@@ -13,8 +13,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QTranslator>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <algorithm>
 #include <iterator>
@@ -41,8 +41,7 @@ QList<double> numbersIn(QString text)
 // The inner text of the element with that id.
 QString element(const QString& html, const QString& tag, const QString& id)
 {
-    const QRegularExpression found(
-        QStringLiteral("<%1 id=\"%2\">(.*?)</%1>").arg(tag, id),
+    const QRegularExpression found(QStringLiteral("<%1 id=\"%2\">(.*?)</%1>").arg(tag, id),
         QRegularExpression::DotMatchesEverythingOption);
     return found.match(html).captured(1);
 }
@@ -237,7 +236,8 @@ private slots:
         // The language's catalogue picks its template and names the zones.
         QTranslator catalogue;
         if (!language.isEmpty()) {
-            QVERIFY(catalogue.load(QStringLiteral("glimora_") + language, QStringLiteral(":/lang")));
+            QVERIFY(
+                catalogue.load(QStringLiteral("glimora_") + language, QStringLiteral(":/lang")));
             QCoreApplication::installTranslator(&catalogue);
         }
         AnalysisZonesList::instance()->loadItems();
@@ -295,9 +295,10 @@ private slots:
         QList<double> diagram;
         for (int i = 0; i < int(std::size(EnergyZoneBounds)); ++i)
             diagram << EnergyZoneBounds[i] << EnergyZoneBounds[i];
-        QCOMPARE(numbersIn(element(html, QStringLiteral("p"), QStringLiteral("diagramzones"))),
-            diagram);
-        const QString columns = element(html, QStringLiteral("p"), QStringLiteral("balancecolumns"));
+        QCOMPARE(
+            numbersIn(element(html, QStringLiteral("p"), QStringLiteral("diagramzones"))), diagram);
+        const QString columns
+            = element(html, QStringLiteral("p"), QStringLiteral("balancecolumns"));
         QCOMPARE(numbersIn(columns),
             (QList<double> {100 - EvenBalance, 100 - EvenBalance, BalanceZoneBounds[0]}));
         QVERIFY(columns.contains(

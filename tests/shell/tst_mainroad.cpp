@@ -1,6 +1,6 @@
 #include "../server/servertestsupport.h"
-#include "app/languagesource.h"
 #include "app/appconfig.h"
+#include "app/languagesource.h"
 #include "capture/newexpwidget.h"
 #include "capture/newexpwindow.h"
 #include "capture/scanner.h"
@@ -22,7 +22,6 @@
 #include "shell/explistwidget.h"
 
 #include <QComboBox>
-#include <QTranslator>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,6 +30,7 @@
 #include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace ListsTestSupport;
 using namespace MainWindowTestSupport;
@@ -71,8 +71,8 @@ public:
 
     QVector<LanguageItem*> getLanguagesVector() const override
     {
-        return {const_cast<LanguageItem*>(&m_englishItem),
-            const_cast<LanguageItem*>(&m_arabicItem)};
+        return {
+            const_cast<LanguageItem*>(&m_englishItem), const_cast<LanguageItem*>(&m_arabicItem)};
     }
     int getCurrentLangIndex() const override { return m_current; }
     QString getCurrentLanguageLocale() const override

@@ -2,11 +2,8 @@
 #include "capture/newexpwidget.h"
 #include "compare/comparewindow.h"
 #include "compare/trackerwidget.h"
-#include "document/datafile.h"
-#include "views/aurawidget.h"
-#include "widgets/barchartwidget.h"
-#include "widgets/barchartwidget_p.h"
 #include "device/devicecontroller.h"
+#include "document/datafile.h"
 #include "lists/baselistmodel.h"
 #include "lists/explistmodel.h"
 #include "lists/labeljsonmodel.h"
@@ -22,6 +19,9 @@
 #include "shell/exprecvwidget.h"
 #include "shell/videolistwindow.h"
 #include "tools/viewlogswindow.h"
+#include "views/aurawidget.h"
+#include "widgets/barchartwidget.h"
+#include "widgets/barchartwidget_p.h"
 #include "widgets/datecombowidget.h"
 
 #include <QClipboard>
@@ -31,8 +31,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -583,8 +583,7 @@ private slots:
         JSONTableView* table = recent->table;
         table->makeRowCurrent(recent->model->getRowById(chosen.first()));
         for (int id : chosen.mid(1))
-            table->selectionModel()->select(
-                table->model()->index(recent->model->getRowById(id), 1),
+            table->selectionModel()->select(table->model()->index(recent->model->getRowById(id), 1),
                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QAction* compare = recent->container->compareAction();
         QTRY_VERIFY(compare->isEnabled());

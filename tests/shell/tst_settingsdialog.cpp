@@ -387,10 +387,10 @@ private slots:
         const auto held = [] {
             QMap<QString, QString> values;
             AppConfig* config = AppConfig::instance();
-            for (const char* key : {"theme/auto", "theme/dark", "chakrawidget/onlyCenters",
-                     "chakrawidget/simpleview", "plots/LabelColor", "plots/BlockColor",
-                     "plots/FontSize", "plots/Graduation", "plots/Precission", "plots/ShowSeconds",
-                     "plots/ShowPoints"})
+            for (const char* key :
+                {"theme/auto", "theme/dark", "chakrawidget/onlyCenters", "chakrawidget/simpleview",
+                    "plots/LabelColor", "plots/BlockColor", "plots/FontSize", "plots/Graduation",
+                    "plots/Precission", "plots/ShowSeconds", "plots/ShowPoints"})
                 values.insert(QLatin1String(key), config->value(QLatin1String(key)).toString());
             values.insert(QStringLiteral("large icons"), QString::number(largeToolIcons()));
             return values;
@@ -434,7 +434,8 @@ private slots:
         QCOMPARE(file(), withViews);
         QCOMPARE(energy->chakraWidget()->onlyCenters(), !turned);
         QCOMPARE(compare.findChild<ChakraWidget*>()->onlyCenters(), !turned);
-        QCOMPARE(resultPlots->getFontSize(), before.value(QStringLiteral("plots/FontSize")).toInt());
+        QCOMPARE(
+            resultPlots->getFontSize(), before.value(QStringLiteral("plots/FontSize")).toInt());
         QCOMPARE(livePlots->getFontSize(), 21);
     }
 

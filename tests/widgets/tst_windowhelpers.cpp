@@ -14,7 +14,6 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QDialog>
-#include <QScreen>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -24,6 +23,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
