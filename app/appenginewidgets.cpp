@@ -9,6 +9,7 @@
 #include "tools/styledebug.h"
 #include "widgets/iconsource.h"
 #include "widgets/toolbaractions.h"
+#include "widgets/windowplacement.h"
 
 #include <QKeySequence>
 
@@ -23,6 +24,8 @@ AppEngineWidgets::AppEngineWidgets()
     themes->init(QStringLiteral(":/theme"), QStringLiteral("light"), QStringLiteral("dark"));
     connect(this, &AppEngine::currentLangIndexChanged, themes,
         [this, themes] { themes->setRightToLeft(getRTL()); });
+
+    keepWindowsOnDesktop();
 
     IconSource* icons = IconSource::instance();
     icons->put(ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral(":/images/icons/environment.svg"));

@@ -14,12 +14,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QShortcut>
@@ -246,14 +244,7 @@ void LoginDialog::on_DeleteAccountButton_clicked()
 
 void LoginDialog::openPage(const QUrl& address)
 {
-    if (QDesktopServices::openUrl(address))
-        return;
-    QMessageBox box(QMessageBox::Warning, windowTitle(),
-        tr("No web browser could open the page. Please open this address yourself:"),
-        QMessageBox::Ok, this);
-    box.setInformativeText(address.toString());
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box.exec();
+    openWebPage(this, address);
 }
 
 void LoginDialog::on_WorkOfflineButton_clicked()

@@ -60,6 +60,9 @@ ExpListView::ExpListView(ExpListWidgetBase* list, QWidget* mainWindow, const QSt
 
     addWidget(list);
     addWidget(viewer);
+    // The list keeps its width when the window grows or shrinks; the viewer takes the rest.
+    setStretchFactor(0, 0);
+    setStretchFactor(1, 1);
     setSizes({listWidth, 1000});
     restoreState(AppConfig::instance()->value(settingsKey).toByteArray());
     decorateSplitter(this);

@@ -209,7 +209,7 @@ void JSONTableView::on_endLoading(
         m_rememberedRow = row;
     } else if (m_rememberedRow < 0) {
         m_rememberedRow = 0;
-        selectRow(0);
+        makeRowCurrent(0);
         m_banner->hide();
         return;
     }
@@ -217,8 +217,24 @@ void JSONTableView::on_endLoading(
         row = m_model->rowCount() - 1;
         m_rememberedRow = row;
     }
-    selectRow(row);
+    makeRowCurrent(row);
     m_banner->hide();
+}
+
+void JSONTableView::makeRowCurrent(int row)
+{
+    // QTableView::selectRow takes the current column at the viewport's right edge under
+    // right-to-left layout, one pixel beyond the last column: the row was selected but never
+    // became current, so nothing that follows the current row heard of it.
+    int column = 0;
+    while (column < m_model->columnCount() && isColumnHidden(column))
+        ++column;
+    const QModelIndex index = m_model->index(row, column);
+    if (!index.isValid() || !selectionModel())
+        return;
+    selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
 }
 
 void JSONTableView::resizeEvent(QResizeEvent* event)

@@ -19,7 +19,6 @@
 #include "widgets/widgethelpers.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -47,7 +46,7 @@ void MainWindow::openAccountAddress(const char* option)
             QStringLiteral("Address refused (only http and https): %1").arg(text));
         return;
     }
-    QDesktopServices::openUrl(url);
+    openWebPage(this, url);
 }
 
 void MainWindow::on_actionHelp_triggered()

@@ -588,6 +588,7 @@ void MultiPlotWidget::saveToConfig(const QString& group) const
 
 void MultiPlotWidget::loadFromConfig(const QString& group)
 {
+    m_configGroup = group;
     for (const PlotInfo& info : qAsConst(plots))
         info.plot->loadFromConfig(group);
     AppConfig* config = AppConfig::instance();

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSplitter>
+#include <QUrl>
 
 int findIndexForComboData(const QComboBox& box, const QVariant& value)
 {
@@ -93,4 +95,19 @@ void animateOneWidgetToAnother(QWidget* container, QWidget* from, QWidget* to)
         snapshot->deleteLater();
     });
     animation->start();
+}
+
+bool openWebPage(QWidget* parent, const QUrl& address)
+{
+    if (QDesktopServices::openUrl(address))
+        return true;
+    QMessageBox box(QMessageBox::Warning, parent ? parent->window()->windowTitle() : QString(),
+        QCoreApplication::translate(
+            "common", "No web browser could open the page. Please open this address yourself:"),
+        QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("NoBrowserMessage"));
+    box.setInformativeText(address.toString());
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+    return false;
 }

@@ -7,6 +7,7 @@ class QComboBox;
 class QLayout;
 class QPainter;
 class QSplitter;
+class QUrl;
 class QString;
 class QWidget;
 
@@ -30,6 +31,10 @@ bool askQuestion(QWidget* parent, const QString& title, const QString& text,
 QMessageBox::StandardButton showPlainMessage(QWidget* parent, QMessageBox::Icon icon,
     const QString& title, const QString& text,
     QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// Opens a web page in the user's browser. When no browser takes it, a warning box titled like
+// the parent's window says so and shows the address, selectable, for the user to open; false
+// then.
+bool openWebPage(QWidget* parent, const QUrl& address);
 // The one-pixel frame of pop-ups in the palette's "Light" colour.
 void drawMenuFrame(QPainter* painter, const QWidget* widget);
 // Flies a snapshot of one widget onto another inside the container (500 ms).

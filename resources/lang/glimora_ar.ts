@@ -2945,8 +2945,8 @@ Do you want to save your changes?</source>
         <translation>أكبر عدم توازن</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>لا يوجد عضو مزدوج يختلف بأكثر من 20% بين الجانبين الأيسر والأيمن.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>لا يوجد عضو مزدوج يختلف بأكثر من %1% بين الجانبين الأيسر والأيمن.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>تعذر على أي متصفح ويب فتح الصفحة. يرجى فتح هذا العنوان بنفسك:</translation>
     </message>
 </context>
 <context>
@@ -5957,6 +5953,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>كتابة البايتات... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>تعذّر الوصول إلى خدمة الترحيل على %1 (%2). تحقّق من الاتصال بالإنترنت ومن أن جدار الحماية أو الوكيل لا يحجب %3؛ ستتبعها محاولات جديدة.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>أُغلق الاتصال</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7196,6 +7200,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>التوازن</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>تعذر على أي متصفح ويب فتح الصفحة. يرجى فتح هذا العنوان بنفسك:</translation>
     </message>
 </context>
 <context>

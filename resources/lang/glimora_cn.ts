@@ -2945,8 +2945,8 @@ Do you want to save your changes?</source>
         <translation>最大失衡</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>没有成对器官的左右两侧差异超过 20%。</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>没有成对器官的左右两侧差异超过 %1%。</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG 图像 (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>没有浏览器能够打开该页面。请自行打开以下地址：</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5948,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>写入字节... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>无法连接到位于 %1 的中继服务（%2）。请检查网络连接，并确认没有防火墙或代理阻止 %3；稍后将继续尝试。</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>连接已关闭</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7191,6 +7195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>平衡</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>没有浏览器能够打开该页面。请自行打开以下地址：</translation>
     </message>
 </context>
 <context>

@@ -2945,8 +2945,8 @@ Chcete uložit změny?</translation>
         <translation>Největší nerovnováha</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Žádný párový orgán se mezi levou a pravou stranou neliší o více než 20%.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Žádný párový orgán se mezi levou a pravou stranou neliší o více než %1%.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Zrušit</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Stránku nebylo možné otevřít v žádném webovém prohlížeči. Otevřete tuto adresu sami:</translation>
     </message>
 </context>
 <context>
@@ -5954,6 +5950,14 @@ Volné místo %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Zápis bajtů... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Přenosovou službu na %1 se nepodařilo zastihnout (%2). Zkontrolujte připojení k internetu a zda firewall nebo proxy neblokuje %3; budou následovat další pokusy.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>spojení bylo uzavřeno</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7193,6 +7197,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>Balance</source>
         <translation>Rovnováha</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Stránku nebylo možné otevřít v žádném webovém prohlížeči. Otevřete tuto adresu sami:</translation>
     </message>
 </context>
 <context>

@@ -2945,8 +2945,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Größtes Ungleichgewicht</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Kein paariges Organ unterscheidet sich zwischen linker und rechter Seite um mehr als 20 %.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Kein paariges Organ unterscheidet sich zwischen linker und rechter Seite um mehr als %1 %.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Kein Webbrowser konnte die Seite öffnen. Bitte öffnen Sie diese Adresse selbst:</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5949,14 @@ Freier Speicherplatz %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Bytes schreiben... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Der Relay-Dienst unter %1 war nicht erreichbar (%2). Prüfen Sie die Internetverbindung und ob eine Firewall oder ein Proxy %3 sperrt; es folgen weitere Versuche.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>die Verbindung wurde geschlossen</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7192,6 +7196,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Balance</source>
         <translation>Balance</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Kein Webbrowser konnte die Seite öffnen. Bitte öffnen Sie diese Adresse selbst:</translation>
     </message>
 </context>
 <context>

@@ -2945,8 +2945,8 @@ Do you want to save your changes?</source>
         <translation>Μεγαλύτερη ανισορροπία</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Κανένα ζυγό όργανο δεν διαφέρει περισσότερο από 20% ανάμεσα στην αριστερή και τη δεξιά πλευρά.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Κανένα ζυγό όργανο δεν διαφέρει περισσότερο από %1% ανάμεσα στην αριστερή και τη δεξιά πλευρά.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Κανένα πρόγραμμα περιήγησης δεν μπόρεσε να ανοίξει τη σελίδα. Ανοίξτε μόνοι σας αυτή τη διεύθυνση:</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5949,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>Εγγραφή byte... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Η υπηρεσία αναμετάδοσης στο %1 δεν ήταν προσβάσιμη (%2). Ελέγξτε τη σύνδεση στο διαδίκτυο και ότι κανένα τείχος προστασίας ή διακομιστής μεσολάβησης δεν αποκλείει το %3· θα ακολουθήσουν νέες προσπάθειες.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>η σύνδεση έκλεισε</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7192,6 +7196,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Ισορροπία</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Κανένα πρόγραμμα περιήγησης δεν μπόρεσε να ανοίξει τη σελίδα. Ανοίξτε μόνοι σας αυτή τη διεύθυνση:</translation>
     </message>
 </context>
 <context>

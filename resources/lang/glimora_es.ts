@@ -2945,8 +2945,8 @@ Do you want to save your changes?</source>
         <translation>Mayor desequilibrio</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Ningún órgano par difiere en más del 20 % entre el lado izquierdo y el derecho.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Ningún órgano par difiere en más del %1 % entre el lado izquierdo y el derecho.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Ningún navegador web pudo abrir la página. Abra usted mismo esta dirección:</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5949,14 @@ Espacio libre %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Escribiendo bytes... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>No se pudo contactar con el servicio de retransmisión en %1 (%2). Compruebe la conexión a Internet y que ningún cortafuegos o proxy bloquee %3; se harán nuevos intentos.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>la conexión se cerró</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7192,6 +7196,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Equilibrio</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Ningún navegador web pudo abrir la página. Abra usted mismo esta dirección:</translation>
     </message>
 </context>
 <context>

@@ -2945,8 +2945,8 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Plus grand déséquilibre</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Aucun organe pair ne diffère de plus de 20 % entre le côté gauche et le côté droit.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Aucun organe pair ne diffère de plus de %1 % entre le côté gauche et le côté droit.</translation>
     </message>
 </context>
 <context>
@@ -3144,11 +3144,11 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation>Échec du téléchargement : %1</translation>
+        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>the document did not arrive complete</source>
-        <translation>le document n'a pas été reçu en entier</translation>
+        <translation>le document n&apos;a pas été reçu en entier</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3934,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Aucun navigateur web n&apos;a pu ouvrir la page. Veuillez ouvrir cette adresse vous-même&#xa0;:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4105,7 +4101,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Tune device</source>
-        <translation>Régler l'appareil</translation>
+        <translation>Régler l&apos;appareil</translation>
     </message>
     <message>
         <source>Settings...</source>
@@ -4145,7 +4141,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t write the debug information to %1.</source>
-        <translation>Impossible d'écrire les informations de débogage dans %1.</translation>
+        <translation>Impossible d&apos;écrire les informations de débogage dans %1.</translation>
     </message>
     <message>
         <source>Please enter password</source>
@@ -4157,11 +4153,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l'installer maintenant ?</translation>
+        <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l&apos;installer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
-        <translation>Le programme de mise à jour n'a pas pu être lancé. %1 continue avec cette version.</translation>
+        <translation>Le programme de mise à jour n&apos;a pas pu être lancé. %1 continue avec cette version.</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5949,14 @@ Espace libre %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Écriture des octets... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Le service relais %1 n’a pas pu être joint (%2). Vérifiez la connexion Internet et qu’aucun pare-feu ni proxy ne bloque %3 ; de nouvelles tentatives suivent.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>la connexion a été fermée</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7192,6 +7196,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Balance</source>
         <translation>Équilibre</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Aucun navigateur web n&apos;a pu ouvrir la page. Veuillez ouvrir cette adresse vous-même&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -2945,8 +2945,8 @@ Szeretné menteni a módosításokat?</translation>
         <translation>Legnagyobb egyensúlyhiány</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Egyik páros szerv esetében sem nagyobb 20%-nál a bal és a jobb oldal közötti különbség.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Egyik páros szerv esetében sem nagyobb %1%-nál a bal és a jobb oldal közötti különbség.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Egyik webböngésző sem tudta megnyitni az oldalt. Nyissa meg saját maga ezt a címet:</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5948,14 @@ Szabad hely %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Bájtok írása... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>A(z) %1 címen lévő közvetítőszolgáltatás nem érhető el (%2). Ellenőrizze az internetkapcsolatot, és azt, hogy tűzfal vagy proxy nem tiltja-e a(z) %3 elérését; további próbálkozások következnek.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>a kapcsolat lezárult</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7191,6 +7195,10 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Balance</source>
         <translation>Egyensúly</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Egyik webböngésző sem tudta megnyitni az oldalt. Nyissa meg saját maga ezt a címet:</translation>
     </message>
 </context>
 <context>

@@ -2945,8 +2945,8 @@ Salvare le modifiche?</translation>
         <translation>Squilibrio maggiore</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Nessun organo pari differisce di oltre il 20% tra lato sinistro e destro.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Nessun organo pari differisce di oltre il %1% tra lato sinistro e destro.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3934,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Nessun browser web ha potuto aprire la pagina. Aprire manualmente questo indirizzo:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4141,7 +4137,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Attendere. L'operazione potrebbe richiedere alcuni istanti.</translation>
+        <translation>Attendere. L&apos;operazione potrebbe richiedere alcuni istanti.</translation>
     </message>
     <message>
         <source>Can&apos;t write the debug information to %1.</source>
@@ -5953,6 +5949,14 @@ Spazio libero %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Scrittura byte... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Impossibile raggiungere il servizio di inoltro su %1 (%2). Controllare la connessione a Internet e che nessun firewall o proxy blocchi %3; seguiranno nuovi tentativi.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>la connessione è stata chiusa</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7192,6 +7196,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Balance</source>
         <translation>Equilibrio</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Nessun browser web ha potuto aprire la pagina. Aprire manualmente questo indirizzo:</translation>
     </message>
 </context>
 <context>

@@ -2945,8 +2945,8 @@ Do you want to save your changes?</source>
         <translation>最大のアンバランス</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>左右で 20% を超えて異なる対の器官はありません。</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>左右で %1% を超えて異なる対の器官はありません。</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>ページを開けるウェブブラウザーがありませんでした。次のアドレスをご自身で開いてください：</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5948,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>バイトを書き込み中... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>%1 の中継サービスに接続できませんでした（%2）。インターネット接続を確認し、ファイアウォールやプロキシが %3 をブロックしていないか確認してください。引き続き再試行します。</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>接続が閉じられました</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7191,6 +7195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>バランス</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>ページを開けるウェブブラウザーがありませんでした。次のアドレスをご自身で開いてください：</translation>
     </message>
 </context>
 <context>

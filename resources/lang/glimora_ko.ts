@@ -2945,8 +2945,8 @@ Do you want to save your changes?</source>
         <translation>최대 불균형</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>왼쪽과 오른쪽이 20% 넘게 차이 나는 쌍 기관이 없습니다.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>왼쪽과 오른쪽이 %1% 넘게 차이 나는 쌍 기관이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>페이지를 열 수 있는 웹 브라우저가 없습니다. 다음 주소를 직접 여십시오:</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5948,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>바이트 쓰는 중... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>%1의 중계 서비스에 연결할 수 없습니다(%2). 인터넷 연결을 확인하고 방화벽이나 프록시가 %3을(를) 차단하지 않는지 확인하십시오. 계속 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>연결이 닫혔습니다</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7191,6 +7195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>균형</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>페이지를 열 수 있는 웹 브라우저가 없습니다. 다음 주소를 직접 여십시오:</translation>
     </message>
 </context>
 <context>

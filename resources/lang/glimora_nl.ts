@@ -2945,8 +2945,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Grootste onbalans</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Geen enkel gepaard orgaan verschilt meer dan 20% tussen de linker- en de rechterkant.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Geen enkel gepaard orgaan verschilt meer dan %1% tussen de linker- en de rechterkant.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3934,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Geen enkele webbrowser kon de pagina openen. Open dit adres zelf:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4085,7 +4081,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Recorded videos</source>
-        <translation>Opgenomen video's</translation>
+        <translation>Opgenomen video&apos;s</translation>
     </message>
     <message>
         <source>Tracker</source>
@@ -5953,6 +5949,14 @@ Vrije ruimte %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Bytes schrijven... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>De relaydienst op %1 was niet bereikbaar (%2). Controleer de internetverbinding en of geen firewall of proxy %3 blokkeert; er volgen nieuwe pogingen.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>de verbinding is gesloten</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7192,6 +7196,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Balance</source>
         <translation>Balans</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Geen enkele webbrowser kon de pagina openen. Open dit adres zelf:</translation>
     </message>
 </context>
 <context>

@@ -2945,8 +2945,8 @@ Pretende guardar as alterações?</translation>
         <translation>Maior desequilíbrio</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Nenhum órgão par difere mais de 20% entre os lados esquerdo e direito.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Nenhum órgão par difere mais de %1% entre os lados esquerdo e direito.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Nenhum navegador conseguiu abrir a página. Abra este endereço manualmente:</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5949,14 @@ Espaço livre %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>A escrever bytes... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Não foi possível contactar o serviço de retransmissão em %1 (%2). Verifique a ligação à Internet e se nenhuma firewall ou proxy bloqueia %3; seguir-se-ão novas tentativas.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>a ligação foi fechada</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7192,6 +7196,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Balance</source>
         <translation>Equilíbrio</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Nenhum navegador conseguiu abrir a página. Abra este endereço manualmente:</translation>
     </message>
 </context>
 <context>

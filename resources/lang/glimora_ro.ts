@@ -2945,8 +2945,8 @@ Doriți să salvați modificările?</translation>
         <translation>Cel mai mare dezechilibru</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Niciun organ pereche nu diferă cu mai mult de 20% între partea stângă și cea dreaptă.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Niciun organ pereche nu diferă cu mai mult de %1% între partea stângă și cea dreaptă.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Anulează</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Niciun browser web nu a putut deschide pagina. Deschideți manual această adresă:</translation>
     </message>
 </context>
 <context>
@@ -5954,6 +5950,14 @@ Spațiu liber %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Scriere octeți... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Serviciul de retransmisie de la %1 nu a putut fi contactat (%2). Verificați conexiunea la internet și ca niciun firewall sau proxy să nu blocheze %3; vor urma noi încercări.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>conexiunea s-a închis</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7193,6 +7197,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Balance</source>
         <translation>Echilibru</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Niciun browser web nu a putut deschide pagina. Deschideți manual această adresă:</translation>
     </message>
 </context>
 <context>

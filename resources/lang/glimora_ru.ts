@@ -2945,8 +2945,8 @@ Do you want to save your changes?</source>
         <translation>Наибольший дисбаланс</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Ни один парный орган не различается более чем на 20% между левой и правой сторонами.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Ни один парный орган не различается более чем на %1% между левой и правой сторонами.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Не удалось открыть страницу ни в одном веб-браузере. Откройте этот адрес самостоятельно:</translation>
     </message>
 </context>
 <context>
@@ -5954,6 +5950,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>Запись байтов... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Не удалось связаться со службой ретрансляции %1 (%2). Проверьте подключение к интернету и убедитесь, что брандмауэр или прокси не блокирует %3; попытки будут продолжены.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>соединение закрыто</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7193,6 +7197,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Баланс</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Не удалось открыть страницу ни в одном веб-браузере. Откройте этот адрес самостоятельно:</translation>
     </message>
 </context>
 <context>

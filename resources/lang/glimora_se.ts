@@ -2945,8 +2945,8 @@ Vill du spara ändringarna?</translation>
         <translation>Största obalans</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Inget parat organ skiljer sig med mer än 20 % mellan vänster och höger sida.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Inget parat organ skiljer sig med mer än %1 % mellan vänster och höger sida.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Ingen webbläsare kunde öppna sidan. Öppna den här adressen själv:</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5949,14 @@ Ledigt utrymme %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Skriver byte... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Relätjänsten på %1 gick inte att nå (%2). Kontrollera internetanslutningen och att ingen brandvägg eller proxy blockerar %3; nya försök följer.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>anslutningen stängdes</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7192,6 +7196,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Balance</source>
         <translation>Balans</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Ingen webbläsare kunde öppna sidan. Öppna den här adressen själv:</translation>
     </message>
 </context>
 <context>

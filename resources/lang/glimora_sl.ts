@@ -2945,8 +2945,8 @@ Ali želite shraniti spremembe?</translation>
         <translation>Največje neravnovesje</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Noben parni organ se med levo in desno stranjo ne razlikuje za več kot 20%.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Noben parni organ se med levo in desno stranjo ne razlikuje za več kot %1%.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Prekliči</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Nobenemu spletnemu brskalniku ni uspelo odpreti strani. Odprite ta naslov sami:</translation>
     </message>
 </context>
 <context>
@@ -5955,6 +5951,14 @@ Prostor na voljo: %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Pisanje bajtov... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Posredniške storitve na %1 ni bilo mogoče doseči (%2). Preverite internetno povezavo in ali požarni zid ali posredniški strežnik ne blokira %3; sledili bodo novi poskusi.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>povezava je bila zaprta</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7194,6 +7198,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Balance</source>
         <translation>Ravnovesje</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Nobenemu spletnemu brskalniku ni uspelo odpreti strani. Odprite ta naslov sami:</translation>
     </message>
 </context>
 <context>

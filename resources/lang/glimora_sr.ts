@@ -2945,8 +2945,8 @@ Do you want to save your changes?</source>
         <translation>Највећи дисбаланс</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Ниједан парни орган се не разликује за више од 20% између леве и десне стране.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Ниједан парни орган се не разликује за више од %1% између леве и десне стране.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Откажи</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Ниједан веб-прегледач није могао да отвори страницу. Отворите ову адресу сами:</translation>
     </message>
 </context>
 <context>
@@ -5954,6 +5950,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>Уписивање бајтова... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Услуга преноса на %1 није била доступна (%2). Проверите интернет везу и да заштитни зид или прокси не блокира %3; следе нови покушаји.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>веза је затворена</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7193,6 +7197,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Баланс</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Ниједан веб-прегледач није могао да отвори страницу. Отворите ову адресу сами:</translation>
     </message>
 </context>
 <context>

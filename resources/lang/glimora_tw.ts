@@ -2945,8 +2945,8 @@ Do you want to save your changes?</source>
         <translation>最大失衡</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>沒有成對器官的左右兩側差異超過 20%。</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>沒有成對器官的左右兩側差異超過 %1%。</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3933,6 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>沒有任何瀏覽器能開啟此頁面。請自行開啟以下網址：</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5948,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>寫入位元組... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>無法連線到位於 %1 的中繼服務（%2）。請檢查網路連線，並確認沒有防火牆或代理伺服器封鎖 %3；稍後將繼續嘗試。</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>連線已關閉</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -7191,6 +7195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>平衡</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>沒有任何瀏覽器能開啟此頁面。請自行開啟以下網址：</translation>
     </message>
 </context>
 <context>

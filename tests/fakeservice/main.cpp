@@ -35,6 +35,9 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
         QFile file(path);
         if (!session.load(path) || !file.open(QIODevice::ReadOnly))
             continue;
+        // A document without a session type is a parser fixture, not a session a service lists.
+        if (session.expType() == ExperimentTypes::UNKNOWN_SCAN)
+            continue;
         const QString name
             = session.userName().isEmpty() ? QStringLiteral("Laboratory") : session.userName();
         int cardId = -1;

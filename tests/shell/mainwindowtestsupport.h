@@ -152,6 +152,7 @@ class Answers : public QObject
 {
 public:
     QStringList boxes;
+    QStringList boxDetails; // the informative texts
     QStringList inputs;
     QStringList files;
     int inputsAsked = 0;
@@ -172,6 +173,7 @@ private:
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes << box->text();
+            boxDetails << box->informativeText();
             if (QAbstractButton* yes = box->button(QMessageBox::Yes))
                 yes->click();
             else

@@ -1,5 +1,6 @@
 #include "../server/servertestsupport.h"
 #include "app/appconfig.h"
+#include "app/languagesource.h"
 #include "capture/newexpwidget.h"
 #include "capture/newexpwindow.h"
 #include "capture/scanner.h"
@@ -34,6 +35,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace ListsTestSupport;
 using namespace MainWindowTestSupport;
@@ -59,6 +61,47 @@ bool capture(const QWidget* screen, Scanner* scanner, const char* button)
     QTest::mouseClick(child<QToolButton>(screen, button), Qt::LeftButton);
     return handled.count() > 0 || handled.wait(10000);
 }
+
+// The languages of the login window: English and the Arabic catalogue, which lays the
+// windows out right to left.
+class TwoLanguages : public LanguageSource
+{
+public:
+    TwoLanguages() { m_arabic.load(QStringLiteral("glimora_ar"), QStringLiteral(":/lang")); }
+    ~TwoLanguages() override
+    {
+        QCoreApplication::removeTranslator(&m_arabic);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    QVector<LanguageItem*> getLanguagesVector() const override
+    {
+        return {
+            const_cast<LanguageItem*>(&m_englishItem), const_cast<LanguageItem*>(&m_arabicItem)};
+    }
+    int getCurrentLangIndex() const override { return m_current; }
+    QString getCurrentLanguageLocale() const override
+    {
+        return getLanguagesVector().at(m_current)->locale();
+    }
+    void setCurrentLangIndex(int value) override
+    {
+        if (value == m_current || value < 0 || value > 1)
+            return;
+        m_current = value;
+        if (value == 1)
+            QCoreApplication::installTranslator(&m_arabic);
+        else
+            QCoreApplication::removeTranslator(&m_arabic);
+        emit currentLangIndexChanged();
+    }
+
+private:
+    LanguageItem m_englishItem {QStringLiteral("English"), QStringLiteral("en")};
+    LanguageItem m_arabicItem {QStringLiteral("Arabic"), QStringLiteral("ar")};
+    QTranslator m_arabic;
+    int m_current = 0;
+};
 
 bool logIn(LoginDialog& dialog)
 {
@@ -187,6 +230,37 @@ private slots:
         QVERIFY(written.read(5) == "%PDF-");
         QVERIFY(written.size() > 20000);
         delete editor;
+    }
+
+    // Arabic chosen at the login: the window opens right to left, and the card chosen on the
+    // first page has its sessions asked for and listed without a click.
+    void arabicLogin()
+    {
+        TwoLanguages languages;
+        LoginDialog login(nullptr, &m_passwords, &languages);
+        child<QComboBox>(&login, "LangBox")->setCurrentIndex(1);
+        QCOMPARE(login.layoutDirection(), Qt::RightToLeft);
+        login.show();
+        QVERIFY(logIn(login));
+
+        MainWindow window;
+        window.handleMessage(QString());
+        QVERIFY(showLoaded(window));
+        QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
+        const CardListWidget* cards = window.cardList();
+        QTRY_VERIFY(cards->cardsTable->currentRow() >= 0);
+        const int card = cards->cardsTable->currentId();
+        QCOMPARE(card, m_seed.anna);
+        QCOMPARE(cards->cardsTable->selectedIds(), QVector<int> {card});
+        const auto askedFor = [this, card] {
+            for (const FakeRequest& request : m_service.calls(QStringLiteral("exp_getExpList"))) {
+                if (request.params.value(QStringLiteral("cardid")).toInt() == card)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(askedFor());
+        QTRY_COMPARE(window.databaseSessions()->model->getCount(), m_seed.annaSessions.size());
     }
 
     // Working offline: a full scan stored in the cache; after the login the upload page sends

@@ -3,6 +3,7 @@
 #include "compare/comparewindow.h"
 #include "compare/trackerwidget.h"
 #include "device/devicecontroller.h"
+#include "document/datafile.h"
 #include "lists/baselistmodel.h"
 #include "lists/explistmodel.h"
 #include "lists/labeljsonmodel.h"
@@ -22,6 +23,9 @@
 #include "shell/jsontablewidgets.h"
 #include "shell/videolistwindow.h"
 #include "tools/viewlogswindow.h"
+#include "views/aurawidget.h"
+#include "widgets/barchartwidget.h"
+#include "widgets/barchartwidget_p.h"
 #include "widgets/datecombowidget.h"
 #include "widgets/informationlabel.h"
 
@@ -34,6 +38,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -210,6 +215,20 @@ private slots:
         QVERIFY(window.windowTitle().startsWith(QLatin1String("Serantis 6.")));
         QVERIFY(window.windowTitle().endsWith(QLatin1String(" - demo")));
         QCOMPARE(page(window), QStringLiteral("DatabasePage"));
+    }
+
+    // The session lists open at their first widths, wide enough for whole dates beside the
+    // names; the viewers take what the window has beyond them, also after a resize.
+    void sessionListsKeepTheirWidths()
+    {
+        MainWindow window;
+        QVERIFY(showLoaded(window, QSize(1200, 720)));
+        window.action("actionRecent")->trigger();
+        QTRY_COMPARE(window.recentSessions()->width(), 320);
+        window.action("actionDatabase")->trigger();
+        QTRY_COMPARE(window.databaseSessions()->width(), 220);
+        window.resize(1000, 600);
+        QTRY_COMPARE(window.databaseSessions()->width(), 220);
     }
 
     // Scan buttons take their captions from the account.
@@ -598,6 +617,58 @@ private slots:
         QVERIFY(!window.tracker()->birthdayEdit()->getDate().isValid());
     }
 
+    // Three full scans chosen in a list and compared: all three load in the order of their
+    // times, the field view holds three, and every graph has a bar per session with that
+    // session's own value (the alignment of each session's document).
+    void comparisonOfThree()
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const int third = m_service.lists().addSession(m_seed.anna, 2, now - 6 * 86400);
+        const QVector<int> chosen {m_seed.annaSessions.at(4), third, m_seed.annaSessions.at(0)};
+        const QVector<double> alignments {62.0, 71.5, 80.0};
+        for (int i = 0; i < chosen.size(); ++i) {
+            QString document = QString::fromUtf8(fixture(QStringLiteral("fullscan")));
+            document.replace(QRegularExpression(QStringLiteral("(<Align\\d value=\")[^\"]*")),
+                QStringLiteral("\\1%1").arg(alignments.at(i)));
+            m_service.setDocument(chosen.at(i), document.toUtf8());
+        }
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        window.action("actionRecent")->trigger();
+        ExpLastWidget* recent = window.recentSessions();
+        QTRY_VERIFY(recent->model->getRowById(third) >= 0);
+        QVERIFY(settle(*recent->model));
+        JSONTableView* table = recent->table;
+        table->makeRowCurrent(recent->model->getRowById(chosen.first()));
+        for (int id : chosen.mid(1))
+            table->selectionModel()->select(table->model()->index(recent->model->getRowById(id), 1),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QAction* compare = recent->container->compareAction();
+        QTRY_VERIFY(compare->isEnabled());
+        compare->trigger();
+        CompareWindow* comparison = window.getCompareWindow();
+        QCOMPARE(comparison->compareCount(), 3);
+        window.action("actionCompare")->trigger();
+        comparison->findChild<QToolButton*>(QStringLiteral("CompareButton"))->click();
+        QTRY_VERIFY(!comparison->isLoading());
+
+        QCOMPARE(comparison->loadedSessions().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(comparison->loadedSessions().at(i)->expId(), chosen.at(i));
+        QCOMPARE(comparison->findChild<AuraWidget*>()->count(), 3);
+        const QList<BarChartWidget*> charts
+            = comparison->findChild<QWidget*>(QStringLiteral("GraphsPage"))
+                  ->findChildren<BarChartWidget*>();
+        QCOMPARE(charts.size(), 4);
+        for (const BarChartWidget* chart : charts) {
+            QCOMPARE(chart->chart()->getChardDataCount(), 3);
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(chart->chart()->getBarChartInfo(i)->value > 0.0);
+        }
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(charts.last()->chart()->getBarChartInfo(i)->value, alignments.at(i));
+    }
+
     // Help and account pages open in the browser only as web addresses.
     void accountPages_data()
     {
@@ -631,6 +702,31 @@ private slots:
         QCOMPARE(recorder.opened.size(), opened ? 2 : 0);
         if (opened)
             QCOMPARE(recorder.opened.first(), QUrl(address));
+    }
+
+    // Without a browser that takes the page, Help and My Account say so and show the address,
+    // as the login window does.
+    void accountPagesWithoutABrowser()
+    {
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", "");
+        qunsetenv("BROWSER");
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("openUrl|browser")));
+        MainWindow window;
+        window.show();
+        Answers answers;
+        window.action("actionHelp")->trigger();
+        window.action("actionMy_Account")->trigger();
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
+        const QString text = QStringLiteral(
+            "No web browser could open the page. Please open this address yourself:");
+        QCOMPARE(answers.boxes, (QStringList {text, text}));
+        QCOMPARE(answers.boxDetails,
+            (QStringList {m_service.address() + QStringLiteral("/help/"),
+                m_service.address() + QStringLiteral("/account/")}));
     }
 
     // The debug archive: written where asked; a failed write is shown.
