@@ -68,7 +68,8 @@ int main(int argc, char* argv[])
         out() << "FAIL: " << engine->dataFolderProblem() << '\n';
         return 1;
     }
-    const QString host = AppConfig::instance()->stringValue(QLatin1String(Deployment::KeyServiceHost));
+    const QString host
+        = AppConfig::instance()->stringValue(QLatin1String(Deployment::KeyServiceHost));
     MemoryStore passwords;
     const QDeadlineTimer deadline(60000);
     bool loggedIn = false;
@@ -93,7 +94,8 @@ int main(int argc, char* argv[])
                 dialog->findChild<QPushButton*>(QStringLiteral("LoginButton"))->click();
             });
             // A login that is refused or does not come back in time closes the window.
-            QTimer::singleShot(std::max<qint64>(0, deadline.remainingTime()), dialog, &QDialog::reject);
+            QTimer::singleShot(
+                std::max<qint64>(0, deadline.remainingTime()), dialog, &QDialog::reject);
             return dialog;
         },
         [&] {

@@ -6,6 +6,7 @@
 #include "document/gmdnames.h"
 #include "document/gmdnode.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QImage>
 #include <QTextStream>
@@ -13,7 +14,8 @@
 namespace FakeDocuments {
 
 namespace {
-// Session types whose documents hold finger pictures.
+// Session types whose documents hold finger pictures or a series.
+const int EnvironmentType = 1;
 const int FullScanType = 2;
 const int StressTestType = 4;
 const int OneFingerType = 8;
@@ -65,6 +67,43 @@ void putFingers(GMDNode* top, int exptype, const QList<Finger>& fingers)
             putFinger(list->appendChild(QStringLiteral("f%1").arg(i + 1)), fingers.at(i));
     }
 }
+// The area and intensity series of an environment data text as documents store them: Base64
+// of a big-endian stream of the point count, then value, label and time of every point. A label
+// belongs to the row before it.
+void putSeries(GMDNode* top, const QString& text)
+{
+    QVector<double> areas;
+    QVector<double> intensities;
+    QVector<int> times;
+    QStringList labels;
+    const QStringList rows = text.split(QLatin1String(RecordSeparator), Qt::SkipEmptyParts);
+    for (const QString& row : rows) {
+        const QStringList fields = row.split(QLatin1Char(';'));
+        if (fields.value(0) == QLatin1String("lbl")) {
+            if (!labels.isEmpty())
+                labels.last() = fields.mid(2).join(QLatin1Char(';'));
+        } else if (fields.size() >= 3) {
+            times.append(fields.at(0).toInt());
+            areas.append(fields.at(1).toDouble());
+            intensities.append(fields.at(2).toDouble());
+            labels.append(QString());
+        }
+    }
+    if (times.isEmpty())
+        return;
+    const auto encode = [&](const QVector<double>& values) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_15);
+        stream << qint32(values.size());
+        for (int i = 0; i < values.size(); ++i)
+            stream << values.at(i) << labels.at(i) << qint32(times.at(i));
+        return QString::fromLatin1(bytes.toBase64());
+    };
+    GMDNode* plots = childOf(top, QLatin1String(GmdNames::PlotData));
+    plots->appendValue(QStringLiteral("plots"), encode(areas));
+    plots->appendValue(QStringLiteral("plote"), encode(intensities));
+}
 } // namespace
 
 bool fitEllipse(const QByteArray& png, FittedEllipse* ellipse)
@@ -111,8 +150,8 @@ QList<Finger> offlineFingers(const QString& text)
     return fingers;
 }
 
-QByteArray compose(
-    const QByteArray& fixture, int exptype, const Header& header, const QList<Finger>& fingers)
+QByteArray compose(const QByteArray& fixture, int exptype, const Header& header,
+    const QList<Finger>& fingers, const QString& series)
 {
     GMDDocument document;
     GMDNode* top = document.parse(fixture) ? document.path(QLatin1String(GmdNames::Top)) : nullptr;
@@ -130,6 +169,8 @@ QByteArray compose(
     session->appendValue(QStringLiteral("modified"), time);
     session->appendValue(QStringLiteral("comments"), header.comments);
     putFingers(top, exptype, fingers);
+    if (exptype == EnvironmentType)
+        putSeries(top, series);
 
     QByteArray bytes;
     QTextStream stream(&bytes);

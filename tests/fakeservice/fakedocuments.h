@@ -49,10 +49,12 @@ bool fitEllipse(const QByteArray& png, FittedEllipse* ellipse);
 // that can't be read are skipped.
 QList<Finger> offlineFingers(const QString& text);
 
-// The fixture with the header and the pictures put in: a full scan's fingers by their finger
-// ("R1" .. "L5"), a stress test's left and right ring finger, a one-finger series' pictures in
-// the order given. The fixture unchanged when it can't be read.
-QByteArray compose(
-    const QByteArray& fixture, int exptype, const Header& header, const QList<Finger>& fingers);
+// The fixture with the header and what was measured put in: a full scan's fingers by their
+// finger ("R1" .. "L5"), a stress test's left and right ring finger, a one-finger series'
+// pictures in the order given, an environment series' area and intensity from its data text
+// ("time;area;intensity" rows and "lbl;rows;text" labels, as "exp_uploadExperiment" sends
+// it). The fixture unchanged when it can't be read.
+QByteArray compose(const QByteArray& fixture, int exptype, const Header& header,
+    const QList<Finger>& fingers, const QString& series = QString());
 
 } // namespace FakeDocuments

@@ -470,8 +470,8 @@ void FakeService::keepUploaded(const QJsonObject& params)
     kept.cardId = session.cardId;
     kept.exptype = session.exptype;
     kept.dt = session.dt;
-    const QList<FakeDocuments::Finger> fingers
-        = FakeDocuments::offlineFingers(params.value(QLatin1String("expdata")).toString());
+    kept.series = params.value(QLatin1String("expdata")).toString();
+    const QList<FakeDocuments::Finger> fingers = FakeDocuments::offlineFingers(kept.series);
     for (int i = 0; i < fingers.size(); ++i)
         kept.fingers.insert(
             kept.exptype == OneFingerType ? i : fingers.at(i).finger, fingers.at(i));
@@ -491,8 +491,8 @@ QByteArray FakeService::keptDocument(int id) const
             header.birthday = card->birthday;
         }
     }
-    return FakeDocuments::compose(
-        m_computedDocuments.value(kept.exptype), kept.exptype, header, kept.fingers.values());
+    return FakeDocuments::compose(m_computedDocuments.value(kept.exptype), kept.exptype, header,
+        kept.fingers.values(), kept.series);
 }
 
 QByteArray FakeService::builtInDownload(const FakeRequest& request, bool report, int* status) const

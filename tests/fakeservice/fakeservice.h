@@ -204,6 +204,8 @@ private:
         QString comments;
         // The pictures by finger, or by place in a one-finger series.
         QMap<int, FakeDocuments::Finger> fingers;
+        // The data text of an environment series.
+        QString series;
     };
     QHash<int, Started> m_started;
     // The sessions made here whose documents are composed from what they were sent.

@@ -63,8 +63,9 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
              QStringLiteral("Olga Petrova"), QStringLiteral("Zoe Martin")})
         lists.addCard(name);
     // The results of new and uploaded sessions, around the pictures they were sent.
-    const QList<QPair<int, QString>> computed {{2, QStringLiteral("fullscan.gmd")},
-        {4, QStringLiteral("stresstest.gmd")}, {8, QStringLiteral("onefinger.gmd")}};
+    const QList<QPair<int, QString>> computed {{1, QStringLiteral("environment.gmd")},
+        {2, QStringLiteral("fullscan.gmd")}, {4, QStringLiteral("stresstest.gmd")},
+        {8, QStringLiteral("onefinger.gmd")}};
     for (const auto& type : computed) {
         QFile fixture(folder + QLatin1Char('/') + type.second);
         if (fixture.open(QIODevice::ReadOnly))

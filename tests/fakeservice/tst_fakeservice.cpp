@@ -9,9 +9,11 @@
 #include "server/networkmanager.h"
 #include "server/remotecontentsource.h"
 #include "server/rpcworker.h"
+#include "widgets/linedataset.h"
 
 #include "testsupport.h"
 
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -59,11 +61,14 @@ private slots:
     void initTestCase()
     {
         prepare();
+        // The requests carry whole pictures.
+        QLoggingCategory::setFilterRules(QStringLiteral("glimora.jsonrpc.info=false"));
         QVERIFY(startService(m_service));
         ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
         RemoteContentSource::setBlockingTimeout(-1);
         const QList<QPair<int, QString>> computed {{2, QStringLiteral("fullscan")},
-            {4, QStringLiteral("stresstest")}, {8, QStringLiteral("onefinger")}};
+            {4, QStringLiteral("stresstest")}, {8, QStringLiteral("onefinger")},
+            {1, QStringLiteral("environment")}};
         for (const auto& type : computed) {
             QFile fixture(
                 TestSupport::dataPath(QStringLiteral("document/%1.gmd").arg(type.second)));
@@ -168,6 +173,41 @@ private slots:
             const FingerParam* shown = session.fingerParams()->get(FingerType::Type(finger));
             QVERIFY(shown);
             QCOMPARE(grey(shown->picture()), grey(measured.at(finger)));
+        }
+    }
+
+    // An environment series uploaded: its document holds the samples and labels it was sent.
+    void uploadedSeriesHoldsItsSamples()
+    {
+        DataFile offline;
+        QVERIFY(offline.load(TestSupport::dataPath(QStringLiteral("document/environment.gmd"))));
+        offline.setOfflineDataString(QStringLiteral(
+            "!expdatasplitter!1710000000;5000;120.5!expdatasplitter!1710000001;5100;121"
+            "!expdatasplitter!lbl;2;Window open!expdatasplitter!1710000002;5200;122.25"));
+        QCOMPARE(RPCWorker::syncUpload(offline, m_card), 0);
+
+        DataFile session;
+        QVERIFY(load(m_service.lists().sessions().last().id, session));
+        QCOMPARE(session.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+        QCOMPARE(session.userName(), QStringLiteral("Ada Berg"));
+        QCOMPARE(session.comments(), offline.comments());
+        LineDataSet area;
+        area.loadFromString(
+            session.stringData(QStringLiteral("plotdata"), QStringLiteral("plots"), QString()));
+        LineDataSet intensity;
+        intensity.loadFromString(
+            session.stringData(QStringLiteral("plotdata"), QStringLiteral("plote"), QString()));
+        QCOMPARE(area.points.size(), 3);
+        QCOMPARE(intensity.points.size(), 3);
+        const QVector<double> areas {5000, 5100, 5200};
+        const QVector<double> intensities {120.5, 121, 122.25};
+        const QStringList labels {QString(), QStringLiteral("Window open"), QString()};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(area.points.at(i).time, 1710000000 + i);
+            QCOMPARE(area.points.at(i).value, areas.at(i));
+            QCOMPARE(area.points.at(i).label, labels.at(i));
+            QCOMPARE(intensity.points.at(i).time, 1710000000 + i);
+            QCOMPARE(intensity.points.at(i).value, intensities.at(i));
         }
     }
 
