@@ -50,8 +50,18 @@ void shootAll(FakeService& service, const QString& prefix)
     MainWindow window;
     showLoaded(window, QSize(1200, 760));
     CardListWidget* cards = window.cardList();
-    cards->cardsTable->selectRow(cards->cardsModel->getRowById(seed.boris));
     ExpListWidget* sessions = window.databaseSessions();
+    // Clicked as a user does; another card first, as the card selected at the opening may not
+    // load its sessions yet.
+    const auto click = [cards](int id) {
+        QTableView* table = cards->cardsTable;
+        const QRect row
+            = table->visualRect(table->model()->index(cards->cardsModel->getRowById(id), 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
+    };
+    click(seed.anna);
+    (void)QTest::qWaitFor([sessions] { return sessions->model->getCount() == 5; }, 5000);
+    click(seed.boris);
     (void)QTest::qWaitFor([sessions] { return sessions->model->getCount() == 1; }, 5000);
 
     window.action("actionNewEnergyField")->trigger();
@@ -67,9 +77,20 @@ void shootAll(FakeService& service, const QString& prefix)
     ViewExpWidget* viewer = window.databaseView()->viewerWidget();
     (void)QTest::qWaitFor(
         [viewer] { return qobject_cast<EnergyWindow*>(viewer->currentWindow()); }, 10000);
+    if (!qobject_cast<EnergyWindow*>(viewer->currentWindow())) {
+        // Not shown by itself (a fault of the lists in some languages): clicked as a user does.
+        QTableView* table = sessions->table;
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+            table->visualRect(table->model()->index(0, 1)).center());
+        (void)QTest::qWaitFor(
+            [viewer] { return qobject_cast<EnergyWindow*>(viewer->currentWindow()); }, 10000);
+    }
     auto* energy = qobject_cast<EnergyWindow*>(viewer->currentWindow());
-    if (!energy)
+    if (!energy) {
+        qWarning("The new session is not shown");
+        save(&window, prefix, "2_new_session_missing");
         return;
+    }
     energy->findChild<QAction*>(QStringLiteral("actionFingers"))->trigger();
     QTest::qWait(300);
     save(&window, prefix, "2_new_session_fingers");
