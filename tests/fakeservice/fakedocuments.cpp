@@ -106,7 +106,7 @@ void putSeries(GMDNode* top, const QString& text)
 }
 } // namespace
 
-bool fitEllipse(const QByteArray& png, FittedEllipse* ellipse)
+bool fitEllipse(const QByteArray& png, FrameEllipse* ellipse)
 {
     const QImage picture = QImage::fromData(QByteArray::fromBase64(png), "PNG")
                                .convertToFormat(QImage::Format_Grayscale8);
@@ -127,6 +127,16 @@ bool fitEllipse(const QByteArray& png, FittedEllipse* ellipse)
     return true;
 }
 
+FrameEllipse centreOnly(double cx, double cy)
+{
+    FrameEllipse ellipse;
+    ellipse.cx = cx;
+    ellipse.cy = cy;
+    ellipse.axisA = 0;
+    ellipse.axisB = 0;
+    return ellipse;
+}
+
 QList<Finger> offlineFingers(const QString& text)
 {
     QList<Finger> fingers;
@@ -141,10 +151,8 @@ QList<Finger> offlineFingers(const QString& text)
             continue;
         finger.png = fields.at(3).toLatin1();
         // A picture without a glow keeps the centre it came with.
-        if (!fitEllipse(finger.png, &finger.ellipse)) {
-            finger.ellipse.cx = fields.at(1).toDouble();
-            finger.ellipse.cy = fields.at(2).toDouble();
-        }
+        if (!fitEllipse(finger.png, &finger.ellipse))
+            finger.ellipse = centreOnly(fields.at(1).toDouble(), fields.at(2).toDouble());
         fingers.append(finger);
     }
     return fingers;

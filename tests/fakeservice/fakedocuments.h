@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capture/statistics.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -10,16 +12,6 @@
 // document of the session's type, whose results stay those of the fixture.
 namespace FakeDocuments {
 
-// The ellipse of a finger picture, as "exp_postNewFinger" answers it.
-struct FittedEllipse
-{
-    double cx = 0;
-    double cy = 0;
-    double axisA = 0;
-    double axisB = 0;
-    double theta = 0;
-};
-
 // One finger picture the service was sent.
 struct Finger
 {
@@ -27,7 +19,8 @@ struct Finger
     int finger = 0;
     // The picture as it travels: Base64 of its PNG bytes.
     QByteArray png;
-    FittedEllipse ellipse;
+    // The ellipse "exp_postNewFinger" answers.
+    FrameEllipse ellipse;
 };
 
 // The person and the session written into a document's header.
@@ -42,7 +35,9 @@ struct Header
 
 // Fits the ellipse to a Base64 PNG finger picture with the program's own analysis; false when
 // the picture can't be read or shows no glow.
-bool fitEllipse(const QByteArray& png, FittedEllipse* ellipse);
+bool fitEllipse(const QByteArray& png, FrameEllipse* ellipse);
+// What stands for the ellipse of a picture without glow: its centre, no axes, upright.
+FrameEllipse centreOnly(double cx, double cy);
 
 // The finger records of an offline data string ("exp_uploadExperiment"'s "expdata"), each
 // with its fitted ellipse (the centre of the record when the picture shows no glow); records

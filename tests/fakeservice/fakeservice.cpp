@@ -433,7 +433,7 @@ QJsonObject FakeService::keepFinger(const QJsonObject& params)
     QJsonObject result {{QStringLiteral("errorcode"), 0}};
     // Without a glow to fit the answer has no ellipse and the program keeps its own.
     if (FakeDocuments::fitEllipse(finger.png, &finger.ellipse)) {
-        const FakeDocuments::FittedEllipse& e = finger.ellipse;
+        const FrameEllipse& e = finger.ellipse;
         result.insert(QLatin1String("outputstr"),
             QStringLiteral("Ellipse|%1|%2|%3|%4|%5|")
                 .arg(e.cx, 0, 'f', 6)
@@ -442,8 +442,8 @@ QJsonObject FakeService::keepFinger(const QJsonObject& params)
                 .arg(e.axisB, 0, 'f', 6)
                 .arg(e.theta, 0, 'f', 6));
     } else {
-        finger.ellipse.cx = params.value(QLatin1String("expcx")).toInt();
-        finger.ellipse.cy = params.value(QLatin1String("expcy")).toInt();
+        finger.ellipse = FakeDocuments::centreOnly(params.value(QLatin1String("expcx")).toInt(),
+            params.value(QLatin1String("expcy")).toInt());
     }
     const auto started = m_started.find(params.value(QLatin1String("expid")).toInt());
     if (started != m_started.end()) {

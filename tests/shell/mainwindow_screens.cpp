@@ -157,14 +157,10 @@ int main(int argc, char** argv)
 {
     TestSupport::prepareEnvironment(argv[0]);
     QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    outputFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(outputFolder);
-    ShellTestSupport::tolerateWindowNoise();
     FakeService service;
-    if (!ListsTestSupport::start(service))
+    outputFolder = startPictureTool(argc, argv, service);
+    if (outputFolder.isEmpty())
         return 1;
-    AppConfig::instance()->setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
     // Themes, session-type icons and languages as the program has them.
     AppEngineWidgets* engine = AppEngineWidgets::instance();
 

@@ -119,15 +119,11 @@ int main(int argc, char** argv)
 {
     TestSupport::prepareEnvironment(argv[0]);
     QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    outputFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(outputFolder);
-    ShellTestSupport::tolerateWindowNoise();
     FakeService service;
-    if (!ListsTestSupport::start(service))
+    outputFolder = startPictureTool(argc, argv, service);
+    if (outputFolder.isEmpty())
         return 1;
     service.setComputedDocument(fixture(QStringLiteral("fullscan")));
-    AppConfig::instance()->setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
     AppEngineWidgets* engine = AppEngineWidgets::instance();
     DeviceController* camera = DeviceController::instance();
     (void)QTest::qWaitFor([camera] { return camera->connected(); }, 10000);
