@@ -26,7 +26,9 @@ mkdir -p "$DATA/tmp"
 DATA=$(cd "$DATA" && pwd)
 LOG="$DATA/fakeservice.log"
 
-"$FAKE" --port 0 --login "$LOGIN" --password "$PASSWORD" >"$LOG" 2>&1 &
+# The log is there before the fake starts writing it, in the background.
+: >"$LOG"
+"$FAKE" --port 0 --login "$LOGIN" --password "$PASSWORD" >>"$LOG" 2>&1 &
 fake=$!
 echo "$fake" >"$DATA/fakeservice.pid"
 # shellcheck disable=SC2317 # called by the trap
