@@ -270,6 +270,8 @@ void EditDocumentWindow::on_actionPrint_triggered()
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(m_editor->getPageFormat()));
     printer.setPageMargins(m_editor->getPageMargins(), QPageLayout::Millimeter);
+    // The job is listed, and a PDF printer names its file, after the report.
+    printer.setDocName(m_title);
 
     auto* dialog = new QPrintDialog(&printer, this);
     dialog->setMinMax(1, std::max(1, m_editor->getPageCount()));

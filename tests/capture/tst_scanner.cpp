@@ -309,12 +309,15 @@ private slots:
         }
     }
 
-    // The fake service answers every finger lying on its side: all fingers are flagged.
+    // The service answers every finger lying on its side: all fingers are flagged.
     void placementCheckOfACompleteScan()
     {
         Scanner scanner;
         scanner.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
         QSignalSpy states(&scanner, &Scanner::panelStateChanged);
+        for (int finger = 0; finger < 2; ++finger)
+            m_service.addReply(
+                PostFinger, fingerReply(0, QStringLiteral("Ellipse|185|142|60|80|0|")));
         QVERIFY(capture(scanner));
         QVERIFY(!scanner.isErrorFingers());
         QVERIFY(capture(scanner));

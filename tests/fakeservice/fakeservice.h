@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakedocuments.h"
 #include "fakelists.h"
 
 #include <QByteArray>
@@ -106,11 +107,16 @@ public:
     void setReport(int id, const QByteArray& body);
     // A plain file served at the path (GET), like the update channel's file.
     void setFile(const QString& path, const QByteArray& body) { m_files.insert(path, body); }
-    // The document the service computes for a measured session: after "exp_calcExp" the
-    // session is listed on its card, with the note it was started with or given since
-    // ("exp_updateExpComments"), and this document, with the card's person and the start
-    // time in its header, is served for it.
-    void setComputedDocument(const QByteArray& fixture) { m_computedDocument = fixture; }
+    // The document the service computes for a full scan: after "exp_calcExp" the session is
+    // listed on its card and this document is served for it, with the card's person, the start
+    // time and the note in its header and the finger pictures the session was sent, each with
+    // the ellipse the service fitted to it. An uploaded session of the type gets it too.
+    void setComputedDocument(const QByteArray& fixture) { setComputedDocument(2, fixture); }
+    // The same for a session type.
+    void setComputedDocument(int exptype, const QByteArray& fixture)
+    {
+        m_computedDocuments.insert(exptype, fixture);
+    }
     // Documents "<id>.gmd" and reports "<id>.json" served from a folder.
     void setDataFolder(const QString& folder) { m_dataFolder = folder; }
     // Scripted answers of the downloads ("expget", "expreport"), as addReply.
@@ -154,6 +160,12 @@ private:
     QJsonValue builtInResult(const FakeRequest& request, bool* found);
     // Lists a started session once it is calculated and serves its computed document.
     void completeSession(int id);
+    // Keeps what a new session was sent; the answer of "exp_postNewFinger".
+    QJsonObject keepFinger(const QJsonObject& params);
+    // Keeps the pictures of an uploaded session (the last listed) for its document.
+    void keepUploaded(const QJsonObject& params);
+    // The document of a session made here, composed from what it was sent.
+    QByteArray keptDocument(int id) const;
     QByteArray builtInDownload(const FakeRequest& request, bool report, int* status) const;
     // Stall, HTTP status and raw body answer every path alike; true when answered.
     bool answerPlainly(QTcpSocket* socket, const FakeReply& reply, const QByteArray& contentType);
@@ -190,9 +202,15 @@ private:
         int exptype = 0;
         qint64 dt = 0;
         QString comments;
+        // The pictures by finger, or by place in a one-finger series.
+        QMap<int, FakeDocuments::Finger> fingers;
+        // The data text of an environment series.
+        QString series;
     };
     QHash<int, Started> m_started;
-    QByteArray m_computedDocument;
+    // The sessions made here whose documents are composed from what they were sent.
+    QHash<int, Started> m_kept;
+    QHash<int, QByteArray> m_computedDocuments;
     FakeLists m_lists;
 };
 

@@ -6,6 +6,8 @@
 #include "capture/scanner.h"
 #include "device/devicecontroller.h"
 #include "document/datafile.h"
+#include "document/fingerparam.h"
+#include "document/fingerparams.h"
 #include "lists/uploadwidget.h"
 #include "mainwindowtestsupport.h"
 #include "modalwatcher.h"
@@ -103,6 +105,28 @@ private:
     int m_current = 0;
 };
 
+// The pictures a capture screen measured, by cache index.
+QList<QImage> measuredPictures(const Scanner* scanner, int count)
+{
+    QList<QImage> pictures;
+    for (int index = 0; index < count; ++index)
+        pictures.append(scanner->fingerImage(index).convertToFormat(QImage::Format_Grayscale8));
+    return pictures;
+}
+
+// Whether the viewer shows the measured pictures, finger by finger.
+bool showsPictures(const ViewExpWidget* viewer, const QList<QImage>& measured)
+{
+    const FingerParams* shown = viewer->dataFile()->fingerParams();
+    for (int finger = 0; finger < measured.size(); ++finger) {
+        const FingerParam* param = shown->get(FingerType::Type(finger));
+        if (measured.at(finger).isNull() || !param
+            || param->picture().convertToFormat(QImage::Format_Grayscale8) != measured.at(finger))
+            return false;
+    }
+    return true;
+}
+
 bool logIn(LoginDialog& dialog)
 {
     child<QComboBox>(&dialog, "LoginCombo")->setEditText(QLatin1String(Login));
@@ -189,6 +213,11 @@ private slots:
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.first().params.value(QStringLiteral("cardid")).toInt(), m_seed.boris);
         QCOMPARE(m_service.calls(QStringLiteral("exp_postNewFinger")).size(), 10);
+        // The emulator's glows stand upright: the placement check's first rule, the angle,
+        // passes (the size rules may still find the random rings a few percent apart).
+        QVERIFY2(!screen->scanner()->errorFingersString().contains(QLatin1String("vertical")),
+            qPrintable(screen->scanner()->errorFingersString()));
+        const QList<QImage> measured = measuredPictures(screen->scanner(), FingerType::Count);
 
         QTest::mouseClick(child<QToolButton>(screen, "Energy_NextButton"), Qt::LeftButton);
         QCOMPARE(m_service.calls(QStringLiteral("exp_calcExp")).size(), 1);
@@ -212,6 +241,7 @@ private slots:
         QTRY_VERIFY(qobject_cast<EnergyWindow*>(viewer->currentWindow()));
         QCOMPARE(viewer->currentPath(), ContentSourceManager::instance()->getExpFileName(created));
         QCOMPARE(viewer->dataFile()->userName(), QStringLiteral("Boris Novak"));
+        QVERIFY(showsPictures(viewer, measured));
         // The Recent list has it too.
         window.action("actionRecent")->trigger();
         QTRY_COMPARE(window.recentSessions()->model->getIdByRow(0), created);
@@ -271,6 +301,7 @@ private slots:
         login.show();
         QString saved;
         QString shownName;
+        QList<QImage> measured;
         const QString name = QStringLiteral("Ida <b>Holm");
         whenModal<NewExperimentWindow>([&](NewExperimentWindow* offline) {
             child<QLineEdit>(offline, "InfoNameEdit")->setText(name);
@@ -283,6 +314,7 @@ private slots:
                 if (!capture(screen, screen->scanner(), "Energy_GetDataButton"))
                     return;
             }
+            measured = measuredPictures(screen->scanner(), FingerType::Count);
             whenModal<QMessageBox>([&saved](QMessageBox* box) {
                 saved = box->text();
                 box->accept();
@@ -328,6 +360,20 @@ private slots:
             return false;
         };
         QTRY_VERIFY(listsIda());
+
+        // Her session shows the pictures measured offline.
+        CardListWidget* cards = window.cardList();
+        for (int row = 0; row < people->getCount(); ++row) {
+            if (people->getItemByRow(row)->property("name") == name)
+                cards->cardsTable->selectRow(row);
+        }
+        ExpListWidget* sessions = window.databaseSessions();
+        QTRY_COMPARE(sessions->model->getCount(), 1);
+        sessions->table->selectRow(0);
+        ViewExpWidget* viewer = window.databaseView()->viewerWidget();
+        QTRY_VERIFY(qobject_cast<EnergyWindow*>(viewer->currentWindow()));
+        QCOMPARE(viewer->dataFile()->userName(), QStringLiteral("Ida Holm"));
+        QVERIFY(showsPictures(viewer, measured));
     }
 
 private:
