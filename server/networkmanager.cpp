@@ -1,5 +1,7 @@
 #include "server/networkmanager.h"
 
+#include "app/datafolder.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -7,11 +9,23 @@
 
 namespace {
 NetworkManager* s_instance = nullptr;
-}
+
+// The toolkit's disk cache makes its folders as it goes, readable by all; like everything in
+// the data folder they belong to the user alone.
+class PrivateDiskCache : public QNetworkDiskCache
+{
+public:
+    void insert(QIODevice* device) override
+    {
+        QNetworkDiskCache::insert(device);
+        DataFolder::makeFoldersPrivate(cacheDirectory());
+    }
+};
+} // namespace
 
 NetworkManager::NetworkManager()
     : m_plain(new QNetworkAccessManager())
-    , m_diskCache(new QNetworkDiskCache())
+    , m_diskCache(new PrivateDiskCache())
     , m_cached(new QNetworkAccessManager())
 {
 }
@@ -41,6 +55,7 @@ void NetworkManager::init(const QString& cacheDir)
 {
     NetworkManager* self = instance();
     self->m_diskCache->setCacheDirectory(cacheDir);
+    DataFolder::makeFoldersPrivate(cacheDir);
     if (!self->m_cacheInstalled) {
         self->m_cached->setCache(self->m_diskCache);
         self->m_cacheInstalled = true;
