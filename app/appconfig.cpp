@@ -323,8 +323,16 @@ void AppConfig::changed()
         return;
     // One write for all changes of this turn of the event loop, in the store's own thread.
     m_writeQueued = true;
-    QMetaObject::invokeMethod(
-        this, [this] { sync(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &AppConfig::queuedSync, Qt::QueuedConnection);
+}
+
+void AppConfig::queuedSync()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_writeQueued = false;
+    }
+    sync();
 }
 
 bool AppConfig::sync()
@@ -333,7 +341,6 @@ bool AppConfig::sync()
     QString path;
     {
         QMutexLocker lock(&m_mutex);
-        m_writeQueued = false;
         if (write(error))
             return true;
         path = m_path;

@@ -83,6 +83,7 @@ private:
     QString fullKey(const QString& key) const;
     QString currentGroup() const;
     void changed();
+    void queuedSync();
     bool write(QString& error);
     void unload();
 

@@ -76,7 +76,9 @@ QStringList prepare()
 {
     const QString folder = cleanPath(getDataStorageDir());
     QStringList removed;
-    if (!QFileInfo(folder).isDir())
+    // A data folder that is a link to elsewhere is an arrangement of the user's own.
+    const QFileInfo info(folder);
+    if (!info.isDir() || info.isSymLink())
         return removed;
     tighten(folder);
     const QString webCache = folder + QLatin1Char('/') + QLatin1String(WebCacheFolder);
@@ -84,11 +86,11 @@ QStringList prepare()
         QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        if (info.isSymLink())
+        const QFileInfo entry = it.fileInfo();
+        if (entry.isSymLink())
             continue;
         const bool inWebCache = path == webCache || path.startsWith(webCache + QLatin1Char('/'));
-        if (info.isFile() && !inWebCache && isOwnTemporary(info.fileName())
+        if (entry.isFile() && !inWebCache && isOwnTemporary(entry.fileName())
             && QFile::remove(path)) {
             removed.append(path);
             continue;

@@ -20,8 +20,9 @@ void makeFoldersPrivate(const QString& folder);
 bool isOwnTemporary(const QString& fileName);
 // Start-up, before anything is written: takes group and other permissions off every folder
 // and file below the data folder (links are left alone) and deletes the temporaries of
-// interrupted saves; the web cache, which the toolkit keeps, is only tightened. Runs once per
-// run, when no save of the program can be in progress. Returns the deleted paths.
+// interrupted saves; the web cache, which the toolkit keeps, is only tightened. A data folder
+// that is itself a link is left alone. Runs once per run, when no save of the program can be in
+// progress. Returns the deleted paths.
 QStringList prepare();
 
 } // namespace DataFolder

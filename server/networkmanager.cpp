@@ -9,23 +9,11 @@
 
 namespace {
 NetworkManager* s_instance = nullptr;
-
-// The toolkit's disk cache makes its folders as it goes, readable by all; like everything in
-// the data folder they belong to the user alone.
-class PrivateDiskCache : public QNetworkDiskCache
-{
-public:
-    void insert(QIODevice* device) override
-    {
-        QNetworkDiskCache::insert(device);
-        DataFolder::makeFoldersPrivate(cacheDirectory());
-    }
-};
-} // namespace
+}
 
 NetworkManager::NetworkManager()
     : m_plain(new QNetworkAccessManager())
-    , m_diskCache(new PrivateDiskCache())
+    , m_diskCache(new QNetworkDiskCache())
     , m_cached(new QNetworkAccessManager())
 {
 }
@@ -55,6 +43,8 @@ void NetworkManager::init(const QString& cacheDir)
 {
     NetworkManager* self = instance();
     self->m_diskCache->setCacheDirectory(cacheDir);
+    // The toolkit's cache makes all its folders here, readable by all; like everything in the
+    // data folder they belong to the user alone (its files it makes owner-only itself).
     DataFolder::makeFoldersPrivate(cacheDir);
     if (!self->m_cacheInstalled) {
         self->m_cached->setCache(self->m_diskCache);
