@@ -13,14 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-int modeOf(const QString& path)
-{
-    struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    return int(info.st_mode & 07777);
-}
-
 void makeFile(const QString& path, int mode, const QByteArray& bytes = "finished")
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -119,12 +111,12 @@ private slots:
 
         for (const QString& name : finished) {
             QCOMPARE(TestSupport::readText(data + name), name);
-            QCOMPARE(modeOf(data + name), 0600);
+            QCOMPARE(TestSupport::fileMode(data + name), 0600);
         }
         for (const QString& folder : {QStringLiteral(""), QStringLiteral("cache"),
                  QStringLiteral("logs"), QStringLiteral("webcache/data8/a")})
-            QCOMPARE(modeOf(data + folder), 0700);
-        QCOMPARE(modeOf(target), 0644);
+            QCOMPARE(TestSupport::fileMode(data + folder), 0700);
+        QCOMPARE(TestSupport::fileMode(target), 0644);
     }
 
     // What the program makes in the data folder is the user's alone; what it writes elsewhere
@@ -132,24 +124,24 @@ private slots:
     void createdFilesAreOwnerOnly()
     {
         const QString cache = checkLocalDirectory(QStringLiteral("cache"));
-        QCOMPARE(modeOf(getDataStorageDir()), 0700);
-        QCOMPARE(modeOf(cache), 0700);
+        QCOMPARE(TestSupport::fileMode(getDataStorageDir()), 0700);
+        QCOMPARE(TestSupport::fileMode(cache), 0700);
         makeDirectory(getDataStorageDir() + QStringLiteral("a/b"));
-        QCOMPARE(modeOf(getDataStorageDir() + QStringLiteral("a")), 0700);
-        QCOMPARE(modeOf(getDataStorageDir() + QStringLiteral("a/b")), 0700);
+        QCOMPARE(TestSupport::fileMode(getDataStorageDir() + QStringLiteral("a")), 0700);
+        QCOMPARE(TestSupport::fileMode(getDataStorageDir() + QStringLiteral("a/b")), 0700);
 
         QVERIFY(FileWrite::write(cache + QStringLiteral("off_0.gmd"), "x"));
-        QCOMPARE(modeOf(cache + QStringLiteral("off_0.gmd")), 0600);
+        QCOMPARE(TestSupport::fileMode(cache + QStringLiteral("off_0.gmd")), 0600);
         // Also when a save replaces a file that was readable by all.
         makeFile(cache + QStringLiteral("1.gmd"), 0644);
         QVERIFY(FileWrite::write(cache + QStringLiteral("1.gmd"), "y"));
-        QCOMPARE(modeOf(cache + QStringLiteral("1.gmd")), 0600);
+        QCOMPARE(TestSupport::fileMode(cache + QStringLiteral("1.gmd")), 0600);
 
         QTemporaryDir outside;
         QVERIFY(FileWrite::write(outside.filePath(QStringLiteral("export.gmd")), "z"));
-        QCOMPARE(modeOf(outside.filePath(QStringLiteral("export.gmd"))), 0644);
+        QCOMPARE(TestSupport::fileMode(outside.filePath(QStringLiteral("export.gmd"))), 0644);
         makeDirectory(outside.filePath(QStringLiteral("sub")));
-        QCOMPARE(modeOf(outside.filePath(QStringLiteral("sub"))), 0755);
+        QCOMPARE(TestSupport::fileMode(outside.filePath(QStringLiteral("sub"))), 0755);
     }
 };
 

@@ -21,14 +21,6 @@
 
 namespace {
 const QByteArray Document = "<glimora version=\"1\">\n    <expinfo>\n    </expinfo>\n</glimora>\n";
-
-int modeOf(const QString& path)
-{
-    struct stat info = {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    return int(info.st_mode & 07777);
-}
 } // namespace
 
 // Everything the program makes in the data folder, by the code that makes it in a run, is the
@@ -135,8 +127,9 @@ private slots:
         QFETCH(int, mode);
         QVERIFY(!paths.isEmpty());
         for (const QString& path : paths)
-            QVERIFY2(modeOf(path) == mode,
-                qPrintable(QStringLiteral("%1: %2").arg(path).arg(modeOf(path), 0, 8)));
+            QVERIFY2(TestSupport::fileMode(path) == mode,
+                qPrintable(
+                    QStringLiteral("%1: %2").arg(path).arg(TestSupport::fileMode(path), 0, 8)));
     }
 
 private:
