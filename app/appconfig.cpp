@@ -18,8 +18,8 @@ namespace {
 AppConfig* s_instance = nullptr;
 
 // The values in memory are kept by the toolkit's settings object in a format that reads
-// nothing (its file is never there) and refuses every write: whatever the toolkit decides to
-// write (when it is destroyed, for one) reaches no file.
+// nothing (its file, "config.ini.memory", is never there) and refuses every write: whatever
+// the toolkit decides to write (when it is destroyed, for one) reaches no file.
 bool readNothing(QIODevice&, QSettings::SettingsMap&)
 {
     return true;
@@ -33,7 +33,7 @@ bool refuseWrite(QIODevice&, const QSettings::SettingsMap&)
 QSettings::Format memoryFormat()
 {
     static const QSettings::Format format
-        = QSettings::registerFormat(QStringLiteral("unsaved"), readNothing, refuseWrite);
+        = QSettings::registerFormat(QStringLiteral("memory"), readNothing, refuseWrite);
     return format;
 }
 
@@ -41,7 +41,7 @@ class MemorySettings : public QSettings
 {
 public:
     explicit MemorySettings(const QString& settingsFile)
-        : QSettings(settingsFile + QStringLiteral(".unsaved"), memoryFormat())
+        : QSettings(settingsFile + QStringLiteral(".memory"), memoryFormat())
     {
     }
 

@@ -43,6 +43,7 @@ private slots:
         QTest::newRow("settings text") << "config.ini.k3Xq9Z" << true;
         QTest::newRow("save of the settings text") << "config.ini.k3Xq9Z.Ab12Cd" << true;
         QTest::newRow("lock of the settings text") << "config.ini.k3Xq9Z.lock" << true;
+        QTest::newRow("settings in memory") << "config.ini.memory.lock" << true;
         QTest::newRow("tracker cache save") << "exp_params_cache.bin.abc123" << true;
         QTest::newRow("write probe") << "write-probe-Ab12Cd" << true;
         QTest::newRow("offline session") << "off_3.gmd" << false;
