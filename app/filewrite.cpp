@@ -84,7 +84,8 @@ bool write(const QString& path, const QByteArray& bytes, QString* error)
 bool append(const QString& path, const QByteArray& bytes, QString* error)
 {
     // Unbuffered: what fails, fails here, and nothing is left in a buffer to be written
-    // behind the cut later.
+    // behind the cut later. Not synced: appends come with every frame of a series, and the
+    // file systems that report a full disk late report it when the file closes.
     QFile file(path);
     if (!file.exists())
         return fail(error, systemError(ENOENT));
@@ -95,8 +96,6 @@ bool append(const QString& path, const QByteArray& bytes, QString* error)
     QString cause;
     if (written != bytes.size())
         cause = causeOf(file);
-    else if (!syncToDisk(file.handle()))
-        cause = systemError();
     if (cause.isEmpty()) {
         file.close();
         if (file.error() == QFileDevice::NoError)

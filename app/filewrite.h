@@ -6,10 +6,10 @@
 class QImage;
 class QSaveFile;
 
-// Writing the user's files with every step checked: open, write, flush, sync and commit (or
-// close). A failed step leaves the earlier file as it was and gives the cause in error (the
-// system's text, "No space left on device"); callers name the file when they tell the user.
-// Files written into the data folder are made owner-only.
+// Writing the user's files with every step checked: open, write, flush, sync and commit (an
+// append: open, write and close). A failed step leaves the earlier file as it was and gives the
+// cause in error (the system's text, "No space left on device"); callers name the file when they
+// tell the user. Files written into the data folder are made owner-only.
 //
 // QSaveFile::commit() alone is not enough: it closes the file without counting a flush that
 // fails then, so on a full disk the buffered rest of a small file is lost and the commit
