@@ -68,6 +68,7 @@ void AppEngineWidgets::settingsNotWritten(const QString& message)
         parent = parent->parentWidget() ? parent->parentWidget()->window() : nullptr;
     m_settingsBox
         = new QMessageBox(QMessageBox::Warning, tr("Settings"), message, QMessageBox::Ok, parent);
+    m_settingsBox->setTextFormat(Qt::PlainText);
     m_settingsBox->setInformativeText(
         tr("Your changes apply until the program ends. They are saved with the next change or "
            "when the program closes, once the file can be written."));

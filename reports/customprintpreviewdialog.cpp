@@ -3,6 +3,7 @@
 #include "app/filewrite.h"
 
 #include "widgets/filedialogs.h"
+#include "widgets/widgethelpers.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -76,7 +77,7 @@ QPrintPreviewWidget* CustomPrintPreviewDialog::previewWidget() const
 
 void CustomPrintPreviewDialog::showError()
 {
-    QMessageBox::warning(this, windowTitle(), m_errorString);
+    showPlainMessage(this, QMessageBox::Warning, windowTitle(), m_errorString);
 }
 
 bool CustomPrintPreviewDialog::exportToPDFFile(const QString& path)

@@ -11,6 +11,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/fontsandlabels.h"
 #include "widgets/quickinfowidget.h"
+#include "widgets/widgethelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,7 +37,8 @@ void ViewFingerWindow::on_SaveAsPictureButton_clicked()
     if (picture.isNull())
         return;
     if (!FileWrite::writeImage(picture.toImage(), path, "PNG"))
-        QMessageBox::warning(this, tr("Save finger picture"), tr("Can't write %1.").arg(path));
+        showPlainMessage(
+            this, QMessageBox::Warning, tr("Save finger picture"), tr("Can't write %1.").arg(path));
 }
 
 void ViewFingerWindow::on_PrintButton_clicked()

@@ -140,7 +140,7 @@ void EditOfflineExpDialog::onEditFingerClicked(FingerType::Type finger)
         Ellipse centre;
         centre.set(result.cx, result.cy, 0, 0, 0);
         if (!fingers->replaceOffline(panel, finger, &centre, picture)) {
-            QMessageBox::warning(this, windowTitle(),
+            showPlainMessage(this, QMessageBox::Warning, windowTitle(),
                 tr("Can't write the finger picture %1. The picture stays as it was.")
                     .arg(fingers->offlineWriteError()));
             return;
