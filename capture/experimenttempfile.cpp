@@ -1,6 +1,7 @@
 #include "capture/experimenttempfile.h"
 
 #include "app/debuglogger.h"
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "capture/capturekeys.h"
 #include "document/datafile.h"
@@ -12,7 +13,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 const QString ExperimentTempFile::FileName = QLatin1String(CaptureKeys::JournalFileName);
 
@@ -106,40 +106,41 @@ QStringList ExperimentTempFile::keptJournals()
 
 bool ExperimentTempFile::create(const QString& login, int cardId, const QString& userName,
     int userSex, const QDate& userBirthday, const QString& chipId, const QDateTime& startTime,
-    ExperimentTypes::Type type)
+    ExperimentTypes::Type type, QString* error)
 {
     const QString path = fileName();
     if (QFile::exists(path))
         setAside(path);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        LOG.noquote() << QStringLiteral("Can't create the series journal %1: %2")
-                             .arg(path, file.errorString());
-        return false;
-    }
-    QDataStream out(&file);
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
     out.setVersion(StreamVersion);
     out << login << qint32(cardId) << userName << qint32(userSex) << userBirthday << chipId
         << startTime.toUTC() << qint32(type);
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        LOG.noquote() << QStringLiteral("Can't write the series journal %1: %2")
-                             .arg(path, file.errorString());
+    QString cause;
+    if (!FileWrite::write(path, header, &cause)) {
+        LOG.noquote() << QStringLiteral("Can't write the series journal %1: %2").arg(path, cause);
+        if (error)
+            *error = cause;
         return false;
     }
     return true;
 }
 
-bool ExperimentTempFile::append(const QString& row)
+bool ExperimentTempFile::append(const QString& row, QString* error)
 {
-    QFile file(fileName());
-    if (!file.exists() || !file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(StreamVersion);
     out << row;
-    file.close();
-    return out.status() == QDataStream::Ok && file.error() == QFileDevice::NoError;
+    const QString path = fileName();
+    QString cause;
+    if (FileWrite::append(path, bytes, &cause))
+        return true;
+    LOG.noquote() << QStringLiteral("Can't append to the series journal %1: %2").arg(path, cause);
+    if (error)
+        *error = cause;
+    return false;
 }
 
 bool ExperimentTempFile::read(const QString& path, Contents& contents)

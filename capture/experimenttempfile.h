@@ -37,12 +37,15 @@ public:
     static const QString FileName;
 
     // Starts a new journal with the header; a journal left there keeps waiting under a name
-    // of its own when it holds rows (else it goes). False when the header can't be written.
+    // of its own when it holds rows (else it goes). False when the header can't be written,
+    // with the cause in error.
     static bool create(const QString& login, int cardId, const QString& userName, int userSex,
         const QDate& userBirthday, const QString& chipId, const QDateTime& startTime,
-        ExperimentTypes::Type type);
-    // One row at the end of the journal; false without a journal or when the write fails.
-    static bool append(const QString& row);
+        ExperimentTypes::Type type, QString* error = nullptr);
+    // One row at the end of the journal; false without a journal or when the write fails (the
+    // cause in error). A row that fails half way is cut off again: the rows before stay
+    // readable.
+    static bool append(const QString& row, QString* error = nullptr);
     // The journal as an offline session record; false without a journal.
     static bool getData(DataFile& document, QString& login, int& cardId);
     static bool getData(const QString& path, DataFile& document, QString& login, int& cardId);

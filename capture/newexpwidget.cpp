@@ -233,6 +233,8 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     Scanner* s = m_scanner;
     connect(s, &Scanner::connectedChanged, this, &NewExpWidget::deviceConnected);
     connect(s, &Scanner::isErrorChanged, this, &NewExpWidget::isError);
+    // A new message may replace one already shown.
+    connect(s, &Scanner::errorStringChanged, this, &NewExpWidget::isError);
     connect(s, &Scanner::isErrorFingersChanged, this, &NewExpWidget::isErrorFingers);
     connect(s, &Scanner::canScanChanged, this, &NewExpWidget::canScan);
     connect(s, &Scanner::canStopChanged, this, &NewExpWidget::canStop);
@@ -757,6 +759,7 @@ void NewExpWidget::endUploadFinger(int index, bool iserror)
 
 void NewExpWidget::beginCalculate()
 {
+    m_errorBeforeCalculate = m_scanner->isError() ? m_scanner->errorString() : QString();
     m_preparingResultsForm->show();
     for (QWidget* widget : {ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton})
         widget->setEnabled(false);
@@ -773,7 +776,11 @@ void NewExpWidget::endCalculate(bool error)
         m_oneFingerGrid->clear();
         return;
     }
-    QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try again."));
+    // A session that could not be written says so, with the file and the cause.
+    const bool newError
+        = m_scanner->isError() && m_scanner->errorString() != m_errorBeforeCalculate;
+    showPlainMessage(this, QMessageBox::Critical, windowTitle(),
+        newError ? m_scanner->errorString() : tr("Error calculating data. Please try again."));
 }
 
 void NewExpWidget::beginRecalcFingers()

@@ -18,6 +18,7 @@
 #include "document/offlinefingercache.h"
 #include "server/rpcworker.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -703,11 +704,23 @@ void Scanner::processReceivedFinger()
         addData = QString::number(index);
     addData += frame.ellipseText + frame.deviceState;
 
+    // The picture is on disk before anything else: a finger that could not be written is not
+    // taken (nothing is sent, the cache keeps what it held) and a running series stops.
+    QString cause;
+    if (!m_offlineCache->addFile(
+            index, finger, param->ellipse(), frame.imageFiltered, addData, &cause)) {
+        setError(
+            tr("Can't write the finger picture %1: %2. The finger was not taken; scan it "
+               "again when there is room on the disk.")
+                .arg(QDir::toNativeSeparators(m_offlineCache->getFingerFileName(index)), cause));
+        stopAfterFailedWrite();
+        setCanScan(scanAllowed() && !m_isWaiting);
+        setCanReset(true);
+        return;
+    }
     emit startUploadFinger(index);
     setCanScan(false);
     setCanReset(false);
-    if (!m_offlineCache->addFile(index, finger, param->ellipse(), frame.imageFiltered, addData))
-        setError(tr("Can't store the finger image in the cache folder."));
 
     Ellipse reply;
     int code = FingerAccepted;

@@ -396,7 +396,12 @@ void UploadWidget::editRow(int row)
     DataFile session;
     std::unique_ptr<OfflineSessionEditor> editor = m_editorFactory(this);
     if (!editor || !session.load(path) || !editor->load(session)) {
-        warn(UploadModel::loadErrorText(path));
+        // A picture that could not be written is no fault of the session: it stays as it is.
+        const QString problem = editor ? editor->writeProblem() : QString();
+        warn(problem.isEmpty()
+                ? UploadModel::loadErrorText(path)
+                : tr("Can't write the finger picture %1. The session stays as it is.")
+                      .arg(problem));
         return;
     }
     if (!editor->exec())

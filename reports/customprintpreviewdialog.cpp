@@ -1,5 +1,7 @@
 #include "reports/customprintpreviewdialog.h"
 
+#include "app/filewrite.h"
+
 #include "widgets/filedialogs.h"
 #include "widgets/widgethelpers.h"
 
@@ -121,7 +123,7 @@ bool CustomPrintPreviewDialog::exportToPictureFile(const QString& path)
         QPainter painter(&pixmap);
         view->render(&painter, QRectF(), view->viewport()->rect(), Qt::KeepAspectRatio);
     }
-    if (!pixmap.save(path, "PNG")) {
+    if (!FileWrite::writeImage(pixmap.toImage(), path, "PNG")) {
         m_errorString = tr("Can't write %1.").arg(path);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/deployment.h"
+#include "app/filewrite.h"
 #include "reports/exttextedit.h"
 #include "reports/pageelement.h"
 #include "reports/pageoptionsdialog.h"
@@ -27,7 +28,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -324,9 +324,9 @@ bool EditDocumentWindow::savePdf(const QString& path)
         m_errorString = tr("Can't create the PDF document.");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
-        m_errorString = tr("Can't write %1: %2").arg(path, file.errorString());
+    QString error;
+    if (!FileWrite::write(path, pdf, &error)) {
+        m_errorString = tr("Can't write %1: %2").arg(path, error);
         return false;
     }
     return true;

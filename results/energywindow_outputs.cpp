@@ -6,6 +6,7 @@
 
 #include "app/csvfile.h"
 #include "app/debuglogger.h"
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "app/utilsgui.h"
 #include "document/chakraparam.h"
@@ -127,7 +128,7 @@ bool EnergyWindow::saveGrab(QWidget* widget, const QString& path)
         page = page->parentWidget();
     if (page && page != ui->stackedWidget->currentWidget())
         page->setGeometry(ui->stackedWidget->contentsRect());
-    return widget->grab().save(path, "PNG");
+    return FileWrite::writeImage(widget->grab().toImage(), path, "PNG");
 }
 
 void EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked()

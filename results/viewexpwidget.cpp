@@ -115,10 +115,10 @@ void ViewExpWidget::setLoadingProgress(const QString& progress, const QString& p
     m_currentPath.clear();
 }
 
-void ViewExpWidget::save() const
+bool ViewExpWidget::save() const
 {
-    if (ExpWindow* window = currentWindow())
-        window->saveFile();
+    ExpWindow* window = currentWindow();
+    return !window || window->saveFile();
 }
 
 bool ViewExpWidget::saveAs()

@@ -5,6 +5,7 @@
 #include "ui_viewfingerwindow.h"
 
 #include "app/csvfile.h"
+#include "app/filewrite.h"
 #include "reports/customprintpreviewdialog.h"
 #include "views/fingerpanel.h"
 #include "widgets/filedialogs.h"
@@ -35,7 +36,7 @@ void ViewFingerWindow::on_SaveAsPictureButton_clicked()
     const QPixmap picture = m_panel->renderToPixmap(m_panel->showSectors());
     if (picture.isNull())
         return;
-    if (!picture.save(path, "PNG"))
+    if (!FileWrite::writeImage(picture.toImage(), path, "PNG"))
         showPlainMessage(
             this, QMessageBox::Warning, tr("Save finger picture"), tr("Can't write %1.").arg(path));
 }

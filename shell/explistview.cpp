@@ -7,6 +7,7 @@
 #include "lists/explistmodel.h"
 #include "lists/lastexpitem.h"
 #include "results/expwindow.h"
+#include "results/resultwindowhelpers.h"
 #include "results/viewexpwidget.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
@@ -186,6 +187,7 @@ void ExpListView::onexpDataChanged(ExpWindow* sender)
     const QString data = sender->getUpdatedDataToServer();
     if (data.isEmpty())
         return;
-    viewer->save();
+    if (!viewer->save())
+        ResultWindows::reportUnwritten(this, tr("Error"), {viewer->dataFile()->fileName()});
     list->container->updateExpData(data);
 }

@@ -1,5 +1,6 @@
 #include "shell/settingsdialog.h"
 
+#include "app/appconfig.h"
 #include "app/thememanager.h"
 #include "compare/comparewindow.h"
 #include "results/energywindow.h"
@@ -238,7 +239,10 @@ void runSettingsDialog(
     run.fill(dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     // The main window may have gone while the dialog ran.
-    if (accepted && dialog)
+    if (accepted && dialog) {
         run.apply(dialog);
+        // Written now, so that a failure is told while the user still knows what changed.
+        AppConfig::instance()->sync();
+    }
     delete dialog;
 }

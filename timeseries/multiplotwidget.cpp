@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/csvfile.h"
+#include "app/filewrite.h"
 #include "app/stringtable.h"
 #include "app/utilsgui.h"
 #include "document/datafile.h"
@@ -709,7 +710,7 @@ QPixmap MultiPlotWidget::getAsPicture(bool withComments)
 
 bool MultiPlotWidget::saveAsPicture(const QString& path, bool withComments)
 {
-    return getAsPicture(withComments).save(path, "PNG");
+    return FileWrite::writeImage(getAsPicture(withComments).toImage(), path, "PNG");
 }
 
 void MultiPlotWidget::onPlotVisibleAreaChanged(

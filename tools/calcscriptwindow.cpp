@@ -4,6 +4,7 @@
 
 #include "app/appconfig.h"
 #include "app/deployment.h"
+#include "app/filewrite.h"
 #include "document/datafile.h"
 #include "document/gmddocumentmodel.h"
 #include "tools/jsedit.h"
@@ -29,7 +30,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -443,9 +443,7 @@ bool CalcScriptWindow::on_actionSave_triggered()
     if (m_fileName.isEmpty() || m_fileName.startsWith(QLatin1String(":/")))
         return on_actionSaveAs_triggered();
 
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_editor->toPlainText().toUtf8()) < 0
-        || !file.commit()) {
+    if (!FileWrite::write(m_fileName, m_editor->toPlainText().toUtf8())) {
         const QString message = tr("Could not write to file \"%1\"").arg(m_fileName);
         showPlainMessage(
             this, QMessageBox::Critical, QCoreApplication::translate("QObject", "Error"), message);

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>تتعذر كتابة ملف الإعدادات %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>النص المكتوب غير مكتمل؛ ربما القرص ممتلئ</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>تتعذر الكتابة في مجلد البيانات %1. لن يتم الاحتفاظ بالإعدادات والسجل وذاكرة التخزين المؤقت وبيانات تسجيل الدخول المحفوظة؛ وسيواصل البرنامج العمل بدونها.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>تبقى تغييراتك سارية حتى إغلاق البرنامج. وستُحفظ مع التغيير التالي أو عند إغلاق البرنامج، بمجرد أن تصبح كتابة الملف ممكنة.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>فشلت المعايرة. يرجى التحقق من توصيل كابل المعايرة والمحاولة مرة أخرى. إذا استمرت المشكلة، فاتصل بالممثل المحلي.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>تتعذر كتابة قياس المعايرة %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>تتعذر كتابة صورة الإصبع %1. تبقى الصورة كما كانت.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Do you want to save your changes?</source>
     <message>
         <source>the document did not arrive complete</source>
         <translation>لم يصل المستند كاملاً</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
@@ -6089,11 +6123,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>يتعذر تخزين صورة الإصبع في مجلد ذاكرة التخزين المؤقت.</translation>
+        <translation type="vanished">يتعذر تخزين صورة الإصبع في مجلد ذاكرة التخزين المؤقت.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>يتعذر إنشاء سجل السلسلة %1.</translation>
+        <translation type="vanished">يتعذر إنشاء سجل السلسلة %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6113,7 +6147,23 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>تتعذر كتابة القياس إلى %1.</translation>
+        <translation type="vanished">تتعذر كتابة القياس إلى %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>تتعذر كتابة صورة الإصبع %1: %2. لم يُعتمد الإصبع؛ امسحه مرة أخرى عندما تتوفر مساحة على القرص.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>تتعذر كتابة سجل السلسلة %1: %2. لم تبدأ السلسلة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>تتعذر كتابة سجل السلسلة %1: %2. توقفت السلسلة؛ وتبقى الصفوف المسجلة قبل ذلك محفوظة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>تتعذر كتابة القياس إلى %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6532,6 +6582,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>خطأ في حفظ الملف %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>تتعذر كتابة صورة الإصبع %1. يبقى القياس كما هو.</translation>
     </message>
 </context>
 <context>

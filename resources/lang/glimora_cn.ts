@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>无法写入设置文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>写入的文本不完整；磁盘可能已满</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>无法写入数据文件夹 %1。设置、日志、缓存和已记住的登录信息将不会保存；程序将在没有这些数据的情况下继续运行。</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>您的更改在程序结束前一直有效。一旦文件可以写入，它们将在下一次更改或程序关闭时保存。</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>校准失败。请检查校准线缆的连接后重试。如果问题仍然存在，请联系当地代理商。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>无法写入校准测量 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>无法写入手指图像 %1。图像保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Do you want to save your changes?</source>
     <message>
         <source>the document did not arrive complete</source>
         <translation>文档未完整接收</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -6084,11 +6118,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>无法将手指图像存入缓存文件夹。</translation>
+        <translation type="vanished">无法将手指图像存入缓存文件夹。</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>无法创建序列日志 %1。</translation>
+        <translation type="vanished">无法创建序列日志 %1。</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6108,7 +6142,23 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>无法将测量写入 %1。</translation>
+        <translation type="vanished">无法将测量写入 %1。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>无法写入手指图像 %1：%2。该手指未被采集；磁盘有空间后请重新扫描。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>无法写入序列日志 %1：%2。序列未开始。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>无法写入序列日志 %1：%2。序列已停止；之前记录的行已保留。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>无法将测量写入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -6527,6 +6577,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>保存文件 %1 出错</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>无法写入手指图像 %1。测量保持不变。</translation>
     </message>
 </context>
 <context>

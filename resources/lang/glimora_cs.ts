@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Nelze zapsat soubor nastavení %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>zapsaný text je neúplný; disk je možná plný</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Do datové složky %1 nelze zapisovat. Nastavení, protokol, mezipaměť a zapamatované přihlášení se neuchovávají; program pokračuje bez nich.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Vaše změny platí až do ukončení programu. Uloží se při další změně nebo při zavření programu, jakmile bude možné soubor zapsat.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Kalibrace se nezdařila. Zkontrolujte připojení kalibračního kabelu a zkuste to znovu. Pokud problém přetrvává, obraťte se na místního zástupce.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Nelze zapsat kalibrační měření %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Chcete uložit změny?</translation>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Nelze zapsat obrázek prstu %1. Obrázek zůstává beze změny.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>the document did not arrive complete</source>
         <translation>dokument nedorazil celý</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
     </message>
 </context>
 <context>
@@ -6086,11 +6120,11 @@ Zkontrolujte připojení k internetu.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Obrázek prstu nelze uložit do složky mezipaměti.</translation>
+        <translation type="vanished">Obrázek prstu nelze uložit do složky mezipaměti.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Nelze vytvořit deník série %1.</translation>
+        <translation type="vanished">Nelze vytvořit deník série %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6110,7 +6144,23 @@ Zkontrolujte připojení k internetu.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Měření nelze zapsat do %1.</translation>
+        <translation type="vanished">Měření nelze zapsat do %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Nelze zapsat obrázek prstu %1: %2. Prst nebyl převzat; naskenujte jej znovu, až bude na disku místo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Nelze zapsat deník série %1: %2. Série nebyla spuštěna.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Nelze zapsat deník série %1: %2. Série byla zastavena; dříve zaznamenané řádky zůstávají zachovány.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Měření nelze zapsat do %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6529,6 +6579,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Chyba při ukládání souboru %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Nelze zapsat obrázek prstu %1. Měření zůstává beze změny.</translation>
     </message>
 </context>
 <context>

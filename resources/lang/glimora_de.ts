@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>der geschriebene Text ist unvollständig; der Datenträger ist möglicherweise voll</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>In den Datenordner %1 kann nicht geschrieben werden. Einstellungen, Protokoll, Caches und die gespeicherte Anmeldung werden nicht gespeichert; das Programm läuft ohne sie weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Ihre Änderungen gelten bis zum Programmende. Sie werden mit der nächsten Änderung oder beim Schließen des Programms gespeichert, sobald die Datei geschrieben werden kann.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Die Kalibrierung ist fehlgeschlagen. Bitte prüfen Sie den Anschluss des Kalibrierkabels und versuchen Sie es erneut. Wenn das Problem weiterhin besteht, wenden Sie sich an Ihren Händler vor Ort.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Die Kalibrierungsmessung %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Das Fingerbild %1 kann nicht geschrieben werden. Das Bild bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>the document did not arrive complete</source>
         <translation>das Dokument ist nicht vollständig angekommen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -6085,11 +6119,11 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Das Fingerbild kann nicht im Cache-Ordner gespeichert werden.</translation>
+        <translation type="vanished">Das Fingerbild kann nicht im Cache-Ordner gespeichert werden.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Das Serienprotokoll %1 kann nicht erstellt werden.</translation>
+        <translation type="vanished">Das Serienprotokoll %1 kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6109,7 +6143,23 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Die Messung kann nicht in %1 geschrieben werden.</translation>
+        <translation type="vanished">Die Messung kann nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Das Fingerbild %1 kann nicht geschrieben werden: %2. Der Finger wurde nicht übernommen; scannen Sie ihn erneut, sobald auf dem Datenträger Platz ist.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Das Serienprotokoll %1 kann nicht geschrieben werden: %2. Die Serie wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Das Serienprotokoll %1 kann nicht geschrieben werden: %2. Die Serie wurde angehalten; die bisher aufgezeichneten Zeilen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Die Messung kann nicht in %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -6528,6 +6578,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Fehler beim Speichern der Datei %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Das Fingerbild %1 kann nicht geschrieben werden. Die Messung bleibt unverändert.</translation>
     </message>
 </context>
 <context>

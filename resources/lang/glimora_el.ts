@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του αρχείου ρυθμίσεων %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>το κείμενο που γράφτηκε είναι ελλιπές· ο δίσκος ίσως είναι γεμάτος</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Δεν είναι δυνατή η εγγραφή στον φάκελο δεδομένων %1. Οι ρυθμίσεις, το αρχείο καταγραφής, οι κρυφές μνήμες και η αποθηκευμένη σύνδεση δεν διατηρούνται· το πρόγραμμα συνεχίζει χωρίς αυτά.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Οι αλλαγές σας ισχύουν μέχρι να τερματιστεί το πρόγραμμα. Αποθηκεύονται με την επόμενη αλλαγή ή όταν κλείσει το πρόγραμμα, μόλις μπορεί να γραφτεί το αρχείο.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Η βαθμονόμηση απέτυχε. Ελέγξτε τη σύνδεση του καλωδίου βαθμονόμησης και δοκιμάστε ξανά. Αν το πρόβλημα παραμένει, επικοινωνήστε με τον τοπικό αντιπρόσωπο.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή της μέτρησης βαθμονόμησης %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή της εικόνας δακτύλου %1. Η εικόνα παραμένει όπως ήταν.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Do you want to save your changes?</source>
     <message>
         <source>the document did not arrive complete</source>
         <translation>το έγγραφο δεν ελήφθη ολόκληρο</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
     </message>
 </context>
 <context>
@@ -6085,11 +6119,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Δεν είναι δυνατή η αποθήκευση της εικόνας δακτύλου στον φάκελο προσωρινής μνήμης.</translation>
+        <translation type="vanished">Δεν είναι δυνατή η αποθήκευση της εικόνας δακτύλου στον φάκελο προσωρινής μνήμης.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Δεν είναι δυνατή η δημιουργία του ημερολογίου σειράς %1.</translation>
+        <translation type="vanished">Δεν είναι δυνατή η δημιουργία του ημερολογίου σειράς %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6109,7 +6143,23 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Δεν είναι δυνατή η εγγραφή της μέτρησης στο %1.</translation>
+        <translation type="vanished">Δεν είναι δυνατή η εγγραφή της μέτρησης στο %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή της εικόνας δακτύλου %1: %2. Το δάκτυλο δεν καταγράφηκε· σαρώστε το ξανά όταν υπάρχει χώρος στον δίσκο.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του ημερολογίου σειράς %1: %2. Η σειρά δεν ξεκίνησε.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του ημερολογίου σειράς %1: %2. Η σειρά σταμάτησε· οι γραμμές που καταγράφηκαν πριν διατηρούνται.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή της μέτρησης στο %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6528,6 +6578,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>Σφάλμα κατά την αποθήκευση του αρχείου %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή της εικόνας δακτύλου %1. Η μέτρηση παραμένει όπως ήταν.</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>No se puede escribir el archivo de configuración %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>el texto escrito quedó incompleto; es posible que el disco esté lleno</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>No se puede escribir en la carpeta de datos %1. La configuración, el registro, las cachés y el inicio de sesión recordado no se conservan; el programa continúa sin ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Sus cambios se aplican hasta que se cierre el programa. Se guardarán con el siguiente cambio o al cerrar el programa, en cuanto se pueda escribir el archivo.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>La calibración ha fallado. Compruebe la conexión del cable de calibración e inténtelo de nuevo. Si el problema persiste, póngase en contacto con su representante local.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>No se puede escribir la medición de calibración %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>No se puede escribir la imagen del dedo %1. La imagen sigue como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Do you want to save your changes?</source>
     <message>
         <source>the document did not arrive complete</source>
         <translation>el documento no llegó completo</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -6085,11 +6119,11 @@ Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>No se puede guardar la imagen del dedo en la carpeta de caché.</translation>
+        <translation type="vanished">No se puede guardar la imagen del dedo en la carpeta de caché.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>No se puede crear el diario de la serie %1.</translation>
+        <translation type="vanished">No se puede crear el diario de la serie %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6109,7 +6143,23 @@ Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>No se puede escribir la medición en %1.</translation>
+        <translation type="vanished">No se puede escribir la medición en %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>No se puede escribir la imagen del dedo %1: %2. El dedo no se ha registrado; vuelva a escanearlo cuando haya espacio en el disco.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>No se puede escribir el diario de la serie %1: %2. La serie no se ha iniciado.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>No se puede escribir el diario de la serie %1: %2. La serie se ha detenido; las filas registradas antes se conservan.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>No se puede escribir la medición en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6528,6 +6578,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>Error al guardar el archivo %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>No se puede escribir la imagen del dedo %1. La medición sigue como estaba.</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de paramètres %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>le texte écrit est incomplet&#xa0;; le disque est peut-être plein</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Impossible d&apos;écrire dans le dossier de données %1. Les paramètres, le journal, les caches et l&apos;identifiant mémorisé ne sont pas conservés&#xa0;; le programme continue sans eux.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Vos modifications s&apos;appliquent jusqu&apos;à la fin du programme. Elles seront enregistrées à la prochaine modification ou à la fermeture du programme, dès que le fichier pourra être écrit.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>L&apos;étalonnage a échoué. Vérifiez le branchement du câble d&apos;étalonnage et réessayez. Si le problème persiste, contactez votre représentant local.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Impossible d&apos;écrire la mesure d&apos;étalonnage %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Impossible d&apos;écrire l&apos;image du doigt %1. L&apos;image reste inchangée.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>the document did not arrive complete</source>
         <translation>le document n&apos;a pas été reçu en entier</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -6085,11 +6119,11 @@ Vérifiez la connexion Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Impossible d&apos;enregistrer l&apos;image du doigt dans le dossier cache.</translation>
+        <translation type="vanished">Impossible d&apos;enregistrer l&apos;image du doigt dans le dossier cache.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Impossible de créer le journal de série %1.</translation>
+        <translation type="vanished">Impossible de créer le journal de série %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6109,7 +6143,23 @@ Vérifiez la connexion Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Impossible d&apos;écrire la mesure dans %1.</translation>
+        <translation type="vanished">Impossible d&apos;écrire la mesure dans %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Impossible d&apos;écrire l&apos;image du doigt %1&#xa0;: %2. Le doigt n&apos;a pas été pris en compte&#xa0;; scannez-le à nouveau lorsqu&apos;il y aura de la place sur le disque.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Impossible d&apos;écrire le journal de série %1&#xa0;: %2. La série n&apos;a pas démarré.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Impossible d&apos;écrire le journal de série %1&#xa0;: %2. La série a été arrêtée&#xa0;; les lignes enregistrées auparavant sont conservées.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Impossible d&apos;écrire la mesure dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -6528,6 +6578,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Erreur lors de l&apos;enregistrement du fichier %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Impossible d&apos;écrire l&apos;image du doigt %1. La mesure reste inchangée.</translation>
     </message>
 </context>
 <context>

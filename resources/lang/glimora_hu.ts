@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>A(z) %1 beállításfájl nem írható: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>a kiírt szöveg hiányos; lehet, hogy megtelt a lemez</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>A(z) %1 adatmappa nem írható. A beállítások, a napló, a gyorsítótárak és a megjegyzett bejelentkezés nem maradnak meg; a program nélkülük fut tovább.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>A módosítások a program bezárásáig érvényesek. A következő módosításkor vagy a program bezárásakor mentődnek, amint a fájl írható.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>A kalibrálás sikertelen. Ellenőrizze a kalibrálókábel csatlakozását, és próbálja újra. Ha a probléma továbbra is fennáll, forduljon a helyi képviselőhöz.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>A(z) %1 kalibrációs mérés nem írható: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Szeretné menteni a módosításokat?</translation>
         <source>Close</source>
         <translation>Bezárás</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>A(z) %1 ujjkép nem írható. A kép változatlan marad.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>the document did not arrive complete</source>
         <translation>a dokumentum nem érkezett meg teljesen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -6084,11 +6118,11 @@ Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Az ujjkép nem tárolható a gyorsítótármappában.</translation>
+        <translation type="vanished">Az ujjkép nem tárolható a gyorsítótármappában.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>A(z) %1 sorozatnapló nem hozható létre.</translation>
+        <translation type="vanished">A(z) %1 sorozatnapló nem hozható létre.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6108,7 +6142,23 @@ Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>A mérés nem írható a(z) %1 fájlba.</translation>
+        <translation type="vanished">A mérés nem írható a(z) %1 fájlba.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>A(z) %1 ujjkép nem írható: %2. Az ujj nem került rögzítésre; mérje meg újra, ha lesz hely a lemezen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>A(z) %1 sorozatnapló nem írható: %2. A sorozat nem indult el.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>A(z) %1 sorozatnapló nem írható: %2. A sorozat leállt; a korábban rögzített sorok megmaradnak.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>A mérés nem írható a(z) %1 fájlba: %2</translation>
     </message>
 </context>
 <context>
@@ -6527,6 +6577,10 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Hiba a(z) %1 fájl mentésekor</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>A(z) %1 ujjkép nem írható. A mérés változatlan marad.</translation>
     </message>
 </context>
 <context>

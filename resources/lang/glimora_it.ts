@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Impossibile scrivere il file delle impostazioni %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>il testo scritto è incompleto; il disco potrebbe essere pieno</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Impossibile scrivere nella cartella dei dati %1. Impostazioni, log, cache e login memorizzato non vengono conservati; il programma prosegue senza di essi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Le modifiche restano valide fino alla chiusura del programma. Verranno salvate con la modifica successiva o alla chiusura del programma, non appena il file potrà essere scritto.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Calibrazione non riuscita. Controllare il collegamento del cavo di calibrazione e riprovare. Se il problema persiste, contattare il rappresentante locale.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Impossibile scrivere la misurazione di calibrazione %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Salvare le modifiche?</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Impossibile scrivere l&apos;immagine del dito %1. L&apos;immagine resta com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>the document did not arrive complete</source>
         <translation>il documento non è arrivato completo</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -6085,11 +6119,11 @@ Controllare la connessione a Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Impossibile salvare l&apos;immagine del dito nella cartella della cache.</translation>
+        <translation type="vanished">Impossibile salvare l&apos;immagine del dito nella cartella della cache.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Impossibile creare il registro della serie %1.</translation>
+        <translation type="vanished">Impossibile creare il registro della serie %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6109,7 +6143,23 @@ Controllare la connessione a Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Impossibile scrivere la misurazione in %1.</translation>
+        <translation type="vanished">Impossibile scrivere la misurazione in %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Impossibile scrivere l&apos;immagine del dito %1: %2. Il dito non è stato acquisito; eseguire di nuovo la scansione quando ci sarà spazio sul disco.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Impossibile scrivere il registro della serie %1: %2. La serie non è stata avviata.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Impossibile scrivere il registro della serie %1: %2. La serie è stata interrotta; le righe registrate prima vengono conservate.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Impossibile scrivere la misurazione in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6528,6 +6578,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Errore durante il salvataggio del file %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Impossibile scrivere l&apos;immagine del dito %1. La misurazione resta com&apos;era.</translation>
     </message>
 </context>
 <context>

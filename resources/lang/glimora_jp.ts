@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>設定ファイル %1 に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>書き込んだテキストが不完全です。ディスクがいっぱいの可能性があります</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>データフォルダー %1 に書き込めません。設定、ログ、キャッシュ、保存されたログイン情報は保持されません。プログラムはこれらなしで続行します。</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>変更はプログラムの終了まで有効です。ファイルに書き込めるようになると、次の変更時またはプログラムを閉じるときに保存されます。</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>キャリブレーションに失敗しました。キャリブレーションケーブルの接続を確認して、もう一度お試しください。問題が解決しない場合は、お近くの代理店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>キャリブレーションの測定 %1 に書き込めません：%2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>指の画像 %1 に書き込めません。画像は元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Do you want to save your changes?</source>
     <message>
         <source>the document did not arrive complete</source>
         <translation>ドキュメントを完全に受信できませんでした</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
@@ -6084,11 +6118,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>指の画像をキャッシュフォルダーに保存できません。</translation>
+        <translation type="vanished">指の画像をキャッシュフォルダーに保存できません。</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>シリーズのジャーナル %1 を作成できません。</translation>
+        <translation type="vanished">シリーズのジャーナル %1 を作成できません。</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6108,7 +6142,23 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>測定を %1 に書き込めません。</translation>
+        <translation type="vanished">測定を %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>指の画像 %1 に書き込めません：%2。この指は取り込まれていません。ディスクに空きができたら、もう一度スキャンしてください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>シリーズのジャーナル %1 に書き込めません：%2。シリーズは開始されませんでした。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>シリーズのジャーナル %1 に書き込めません：%2。シリーズは停止しました。それまでに記録された行は保持されます。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>測定を %1 に書き込めません：%2</translation>
     </message>
 </context>
 <context>
@@ -6527,6 +6577,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>ファイル %1 の保存エラー</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>指の画像 %1 に書き込めません。測定は元のままです。</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>설정 파일 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>기록된 텍스트가 불완전합니다. 디스크가 가득 찼을 수 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>데이터 폴더 %1에 쓸 수 없습니다. 설정, 로그, 캐시 및 저장된 로그인 정보가 보존되지 않으며, 프로그램은 이들 없이 계속 실행됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>변경 사항은 프로그램이 종료될 때까지 적용됩니다. 파일에 쓸 수 있게 되면 다음 변경 시 또는 프로그램을 닫을 때 저장됩니다.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>보정에 실패했습니다. 보정 케이블의 연결을 확인한 후 다시 시도하십시오. 문제가 계속되면 현지 대리점에 문의하십시오.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>보정 측정 %1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>손가락 이미지 %1에 쓸 수 없습니다. 이미지는 그대로 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Do you want to save your changes?</source>
     <message>
         <source>the document did not arrive complete</source>
         <translation>문서가 완전히 수신되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
     </message>
 </context>
 <context>
@@ -6084,11 +6118,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>손가락 이미지를 캐시 폴더에 저장할 수 없습니다.</translation>
+        <translation type="vanished">손가락 이미지를 캐시 폴더에 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>시리즈 기록 %1을(를) 만들 수 없습니다.</translation>
+        <translation type="vanished">시리즈 기록 %1을(를) 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6108,7 +6142,23 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>측정을 %1에 쓸 수 없습니다.</translation>
+        <translation type="vanished">측정을 %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>손가락 이미지 %1에 쓸 수 없습니다: %2. 이 손가락은 저장되지 않았습니다. 디스크에 공간이 생기면 다시 스캔하십시오.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>시리즈 기록 %1에 쓸 수 없습니다: %2. 시리즈가 시작되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>시리즈 기록 %1에 쓸 수 없습니다: %2. 시리즈가 중지되었습니다. 이전에 기록된 행은 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>측정을 %1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -6527,6 +6577,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>%1 파일 저장 오류</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>손가락 이미지 %1에 쓸 수 없습니다. 측정은 그대로 유지됩니다.</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Kan het instellingenbestand %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>de geschreven tekst is onvolledig; de schijf is mogelijk vol</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Er kan niet worden geschreven in de gegevensmap %1. Instellingen, het logboek, de caches en de onthouden aanmelding worden niet bewaard; het programma werkt zonder verder.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Uw wijzigingen gelden tot het programma wordt afgesloten. Ze worden opgeslagen bij de volgende wijziging of bij het sluiten van het programma, zodra het bestand kan worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>De kalibratie is mislukt. Controleer de aansluiting van de kalibratiekabel en probeer het opnieuw. Neem contact op met uw lokale vertegenwoordiger als het probleem zich blijft voordoen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Kan de kalibratiemeting %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Kan de vingerafbeelding %1 niet schrijven. De afbeelding blijft zoals ze was.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>the document did not arrive complete</source>
         <translation>het document is niet volledig aangekomen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
     </message>
 </context>
 <context>
@@ -6085,11 +6119,11 @@ Controleer de internetverbinding.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Kan de vingerafbeelding niet opslaan in de cachemap.</translation>
+        <translation type="vanished">Kan de vingerafbeelding niet opslaan in de cachemap.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Kan het reeksjournaal %1 niet aanmaken.</translation>
+        <translation type="vanished">Kan het reeksjournaal %1 niet aanmaken.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6109,7 +6143,23 @@ Controleer de internetverbinding.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Kan de meting niet naar %1 schrijven.</translation>
+        <translation type="vanished">Kan de meting niet naar %1 schrijven.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Kan de vingerafbeelding %1 niet schrijven: %2. De vinger is niet opgenomen; scan hem opnieuw zodra er ruimte op de schijf is.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Kan het reeksjournaal %1 niet schrijven: %2. De reeks is niet gestart.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Kan het reeksjournaal %1 niet schrijven: %2. De reeks is gestopt; de eerder vastgelegde regels blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Kan de meting niet naar %1 schrijven: %2</translation>
     </message>
 </context>
 <context>
@@ -6528,6 +6578,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Fout bij het opslaan van bestand %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Kan de vingerafbeelding %1 niet schrijven. De meting blijft zoals ze was.</translation>
     </message>
 </context>
 <context>

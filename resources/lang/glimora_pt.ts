@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Não é possível escrever o ficheiro de definições %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>o texto escrito ficou incompleto; o disco pode estar cheio</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Não é possível escrever na pasta de dados %1. As definições, o registo, as caches e o início de sessão memorizado não são guardados; o programa continua sem eles.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>As suas alterações aplicam-se até o programa terminar. Serão guardadas na próxima alteração ou ao fechar o programa, assim que for possível escrever o ficheiro.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>A calibração falhou. Verifique a ligação do cabo de calibração e tente novamente. Se o problema persistir, contacte o seu representante local.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Não é possível escrever a medição de calibração %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Pretende guardar as alterações?</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Não é possível escrever a imagem do dedo %1. A imagem mantém-se como estava.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>the document did not arrive complete</source>
         <translation>o documento não chegou completo</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
@@ -6085,11 +6119,11 @@ Verifique a ligação à Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Não é possível guardar a imagem do dedo na pasta de cache.</translation>
+        <translation type="vanished">Não é possível guardar a imagem do dedo na pasta de cache.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Não é possível criar o diário da série %1.</translation>
+        <translation type="vanished">Não é possível criar o diário da série %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6109,7 +6143,23 @@ Verifique a ligação à Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Não é possível escrever a medição em %1.</translation>
+        <translation type="vanished">Não é possível escrever a medição em %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Não é possível escrever a imagem do dedo %1: %2. O dedo não foi registado; volte a lê-lo quando houver espaço no disco.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Não é possível escrever o diário da série %1: %2. A série não foi iniciada.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Não é possível escrever o diário da série %1: %2. A série foi parada; as linhas registadas antes são mantidas.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Não é possível escrever a medição em %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6528,6 +6578,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Erro ao guardar o ficheiro %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Não é possível escrever a imagem do dedo %1. A medição mantém-se como estava.</translation>
     </message>
 </context>
 <context>

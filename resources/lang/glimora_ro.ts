@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Fișierul de setări %1 nu poate fi scris: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>textul scris este incomplet; este posibil ca discul să fie plin</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>În folderul de date %1 nu se poate scrie. Setările, jurnalul, memoria cache și autentificarea memorată nu sunt păstrate; programul continuă fără ele.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Modificările se aplică până la închiderea programului. Ele vor fi salvate la următoarea modificare sau la închiderea programului, de îndată ce fișierul poate fi scris.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Calibrarea a eșuat. Verificați conexiunea cablului de calibrare și încercați din nou. Dacă problema persistă, contactați reprezentantul local.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Măsurătoarea de calibrare %1 nu poate fi scrisă: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Doriți să salvați modificările?</translation>
         <source>Close</source>
         <translation>Închide</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Imaginea degetului %1 nu poate fi scrisă. Imaginea rămâne neschimbată.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>the document did not arrive complete</source>
         <translation>documentul nu a sosit complet</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
     </message>
 </context>
 <context>
@@ -6086,11 +6120,11 @@ Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Imaginea degetului nu poate fi stocată în folderul cache.</translation>
+        <translation type="vanished">Imaginea degetului nu poate fi stocată în folderul cache.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Jurnalul seriei %1 nu poate fi creat.</translation>
+        <translation type="vanished">Jurnalul seriei %1 nu poate fi creat.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6110,7 +6144,23 @@ Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Măsurătoarea nu poate fi scrisă în %1.</translation>
+        <translation type="vanished">Măsurătoarea nu poate fi scrisă în %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Imaginea degetului %1 nu poate fi scrisă: %2. Degetul nu a fost preluat; scanați-l din nou când există spațiu pe disc.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Jurnalul seriei %1 nu poate fi scris: %2. Seria nu a pornit.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Jurnalul seriei %1 nu poate fi scris: %2. Seria a fost oprită; rândurile înregistrate anterior sunt păstrate.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Măsurătoarea nu poate fi scrisă în %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6529,6 +6579,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Eroare la salvarea fișierului %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Imaginea degetului %1 nu poate fi scrisă. Măsurătoarea rămâne neschimbată.</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Не удалось записать файл настроек %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>записанный текст неполон; возможно, диск заполнен</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Нет доступа на запись в папку данных %1. Настройки, журнал, кэш и сохранённый вход не сохраняются; программа продолжит работу без них.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Ваши изменения действуют до завершения программы. Они будут сохранены при следующем изменении или при закрытии программы, как только файл можно будет записать.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Калибровка не удалась. Проверьте подключение калибровочного кабеля и повторите попытку. Если проблема сохраняется, обратитесь к местному представителю.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Не удалось записать калибровочное измерение %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Не удалось записать изображение пальца %1. Изображение осталось прежним.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Do you want to save your changes?</source>
     <message>
         <source>the document did not arrive complete</source>
         <translation>документ получен не полностью</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
@@ -6086,11 +6120,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Не удалось сохранить изображение пальца в папке кэша.</translation>
+        <translation type="vanished">Не удалось сохранить изображение пальца в папке кэша.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Не удалось создать журнал серии %1.</translation>
+        <translation type="vanished">Не удалось создать журнал серии %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6110,7 +6144,23 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Не удалось записать измерение в %1.</translation>
+        <translation type="vanished">Не удалось записать измерение в %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Не удалось записать изображение пальца %1: %2. Палец не принят; отсканируйте его ещё раз, когда на диске появится место.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Не удалось записать журнал серии %1: %2. Серия не запущена.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Не удалось записать журнал серии %1: %2. Серия остановлена; ранее записанные строки сохранены.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Не удалось записать измерение в %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6529,6 +6579,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>Ошибка сохранения файла %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Не удалось записать изображение пальца %1. Измерение осталось прежним.</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Det går inte att skriva inställningsfilen %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>den skrivna texten blev ofullständig; disken kan vara full</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Det går inte att skriva till datamappen %1. Inställningar, loggen, cacheminnena och den sparade inloggningen behålls inte; programmet fortsätter utan dem.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Dina ändringar gäller tills programmet avslutas. De sparas vid nästa ändring eller när programmet stängs, så snart filen kan skrivas.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Kalibreringen misslyckades. Kontrollera anslutningen av kalibreringskabeln och försök igen. Kontakta din lokala representant om problemet kvarstår.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Det går inte att skriva kalibreringsmätningen %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Vill du spara ändringarna?</translation>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Det går inte att skriva fingerbilden %1. Bilden förblir som den var.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>the document did not arrive complete</source>
         <translation>dokumentet kom inte fram fullständigt</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
     </message>
 </context>
 <context>
@@ -6085,11 +6119,11 @@ Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Det går inte att lagra fingerbilden i cachemappen.</translation>
+        <translation type="vanished">Det går inte att lagra fingerbilden i cachemappen.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Det går inte att skapa seriejournalen %1.</translation>
+        <translation type="vanished">Det går inte att skapa seriejournalen %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6109,7 +6143,23 @@ Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Det går inte att skriva mätningen till %1.</translation>
+        <translation type="vanished">Det går inte att skriva mätningen till %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Det går inte att skriva fingerbilden %1: %2. Fingret togs inte med; skanna det igen när det finns plats på disken.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Det går inte att skriva seriejournalen %1: %2. Serien startades inte.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Det går inte att skriva seriejournalen %1: %2. Serien stoppades; raderna som registrerats tidigare finns kvar.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Det går inte att skriva mätningen till %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6528,6 +6578,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Fel när filen %1 sparades</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Det går inte att skriva fingerbilden %1. Mätningen förblir som den var.</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Datoteke z nastavitvami %1 ni mogoče zapisati: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>zapisano besedilo je nepopolno; disk je morda poln</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>V podatkovno mapo %1 ni mogoče pisati. Nastavitve, dnevnik, predpomnilnik in zapomnjena prijava se ne shranijo; program deluje naprej brez njih.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavitve</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Vaše spremembe veljajo do konca programa. Shranjene bodo ob naslednji spremembi ali ob zaprtju programa, ko bo datoteko mogoče zapisati.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Kalibracija ni uspela. Preverite povezavo kalibracijskega kabla in poskusite znova. Če težava ne izgine, se obrnite na lokalnega zastopnika.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Kalibracijske meritve %1 ni mogoče zapisati: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Ali želite shraniti spremembe?</translation>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Slike prsta %1 ni mogoče zapisati. Slika ostane nespremenjena.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>the document did not arrive complete</source>
         <translation>dokument ni prispel v celoti</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Napaka</translation>
     </message>
 </context>
 <context>
@@ -6087,11 +6121,11 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Slike prsta ni mogoče shraniti v mapo predpomnilnika.</translation>
+        <translation type="vanished">Slike prsta ni mogoče shraniti v mapo predpomnilnika.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Dnevnika serije %1 ni mogoče ustvariti.</translation>
+        <translation type="vanished">Dnevnika serije %1 ni mogoče ustvariti.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6111,7 +6145,23 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Meritve ni mogoče zapisati v %1.</translation>
+        <translation type="vanished">Meritve ni mogoče zapisati v %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Slike prsta %1 ni mogoče zapisati: %2. Prst ni bil zajet; skenirajte ga znova, ko bo na disku prostor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Dnevnika serije %1 ni mogoče zapisati: %2. Serija se ni začela.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Dnevnika serije %1 ni mogoče zapisati: %2. Serija je bila ustavljena; prej zapisane vrstice so ohranjene.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Meritve ni mogoče zapisati v %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6530,6 +6580,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Napaka pri shranjevanju datoteke %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Slike prsta %1 ni mogoče zapisati. Meritev ostane nespremenjena.</translation>
     </message>
 </context>
 <context>

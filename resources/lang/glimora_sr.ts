@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Није могуће уписати датотеку подешавања %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>уписани текст је непотпун; диск је можда пун</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>У фасциклу са подацима %1 није могуће уписивати. Подешавања, дневник, кеш и запамћена пријава се не чувају; програм наставља рад без њих.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Подешавања</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Ваше измене важе до завршетка програма. Биће сачуване при следећој измени или при затварању програма, чим датотека буде могла да се упише.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Калибрација није успела. Проверите везу калибрационог кабла и покушајте поново. Ако се проблем понови, обратите се локалном представнику.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Није могуће уписати калибрационо мерење %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>Затвори</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Није могуће уписати слику прста %1. Слика остаје непромењена.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Do you want to save your changes?</source>
     <message>
         <source>the document did not arrive complete</source>
         <translation>документ није стигао у целости</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Грешка</translation>
     </message>
 </context>
 <context>
@@ -6086,11 +6120,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Није могуће сачувати слику прста у фасциклу кеша.</translation>
+        <translation type="vanished">Није могуће сачувати слику прста у фасциклу кеша.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Није могуће направити дневник серије %1.</translation>
+        <translation type="vanished">Није могуће направити дневник серије %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6110,7 +6144,23 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Није могуће уписати мерење у %1.</translation>
+        <translation type="vanished">Није могуће уписати мерење у %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Није могуће уписати слику прста %1: %2. Прст није преузет; скенирајте га поново када на диску буде места.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Није могуће уписати дневник серије %1: %2. Серија није покренута.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Није могуће уписати дневник серије %1: %2. Серија је заустављена; раније забележени редови су сачувани.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Није могуће уписати мерење у %1: %2</translation>
     </message>
 </context>
 <context>
@@ -6529,6 +6579,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>Грешка при чувању датотеке %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Није могуће уписати слику прста %1. Мерење остаје непромењено.</translation>
     </message>
 </context>
 <context>

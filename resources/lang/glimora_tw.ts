@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>無法寫入設定檔 %1：%2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>寫入的文字不完整；磁碟可能已滿</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>無法寫入資料資料夾 %1。設定、記錄檔、快取和已記住的登入資訊將不會保存；程式將在沒有這些資料的情況下繼續執行。</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>您的變更在程式結束前持續有效。一旦檔案可以寫入，變更將在下一次變更或關閉程式時儲存。</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>校正失敗。請檢查校正纜線的連接後再試一次。如果問題仍然存在，請聯絡當地代理商。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>無法寫入校正量測 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>無法寫入手指影像 %1。影像維持不變。</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3149,6 +3179,10 @@ Do you want to save your changes?</source>
     <message>
         <source>the document did not arrive complete</source>
         <translation>文件未完整接收</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
     </message>
 </context>
 <context>
@@ -6084,11 +6118,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>無法將手指影像存入快取資料夾。</translation>
+        <translation type="vanished">無法將手指影像存入快取資料夾。</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>無法建立序列日誌 %1。</translation>
+        <translation type="vanished">無法建立序列日誌 %1。</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6108,7 +6142,23 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>無法將量測寫入 %1。</translation>
+        <translation type="vanished">無法將量測寫入 %1。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>無法寫入手指影像 %1：%2。此手指未被擷取；磁碟有空間後請重新掃描。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>無法寫入序列日誌 %1：%2。序列未開始。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>無法寫入序列日誌 %1：%2。序列已停止；先前記錄的資料列會保留。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>無法將量測寫入 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -6527,6 +6577,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>儲存檔案 %1 時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>無法寫入手指影像 %1。量測維持不變。</translation>
     </message>
 </context>
 <context>

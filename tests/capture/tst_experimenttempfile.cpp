@@ -5,11 +5,13 @@
 #include "scannertestsupport.h"
 #include "servertestsupport.h"
 
+#include "fulldisk.h"
 #include "testsupport.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -142,6 +144,42 @@ private slots:
         file.write(QByteArray("\x7f\xff\xff\xfe\x00\x31", 6));
         file.close();
         QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(0), row(1)}));
+    }
+
+    // On a full disk a journal that can't start says so and leaves no file; a row that can't
+    // be written is cut off again, so the rows before stay readable and the next row, once
+    // there is room, follows them.
+    void fullDisk()
+    {
+        QString error;
+        bool created = true;
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            created = ExperimentTempFile::create(QStringLiteral("bob"), 12, QString(), 0, QDate(),
+                QString(), QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN, &error);
+        }
+        QVERIFY(!created);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!ExperimentTempFile::exists());
+
+        QVERIFY(startJournal(QStringLiteral("bob")));
+        QVERIFY(ExperimentTempFile::append(row(0)));
+        QVERIFY(ExperimentTempFile::append(row(1)));
+        const qint64 size = QFileInfo(ExperimentTempFile::fileName()).size();
+        bool appended = true;
+        error.clear();
+        {
+            // Room for a part of the row only.
+            FullDisk full(size + 10);
+            QVERIFY(full.active());
+            appended = ExperimentTempFile::append(row(2), &error);
+        }
+        QVERIFY(!appended);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QFileInfo(ExperimentTempFile::fileName()).size(), size);
+        QVERIFY(ExperimentTempFile::append(row(3)));
+        QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(0), row(1), row(3)}));
     }
 
     // A series whose program is killed while it writes keeps every row it completed.

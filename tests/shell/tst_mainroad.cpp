@@ -372,7 +372,7 @@ private slots:
         sessions->table->selectRow(0);
         ViewExpWidget* viewer = window.databaseView()->viewerWidget();
         QTRY_VERIFY(qobject_cast<EnergyWindow*>(viewer->currentWindow()));
-        QCOMPARE(viewer->dataFile()->userName(), QStringLiteral("Ida Holm"));
+        QCOMPARE(viewer->dataFile()->userName(), name);
         QVERIFY(showsPictures(viewer, measured));
     }
 

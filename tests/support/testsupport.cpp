@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 std::unique_ptr<QTemporaryDir> s_home;
 QtMessageHandler s_testHandler = nullptr;
@@ -121,6 +123,14 @@ QString dataPath(const QString& fileName)
 QString homePath()
 {
     return s_home ? s_home->path() : QString();
+}
+
+int fileMode(const QString& path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
 }
 
 QString readText(const QString& path)

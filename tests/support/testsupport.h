@@ -32,6 +32,8 @@ QString homePath();
 
 // The whole text of a file in UTF-8; a note of the failure when it cannot be read.
 QString readText(const QString& path);
+// The permission bits of the file or folder itself (a link is not followed); -1 when absent.
+int fileMode(const QString& path);
 // The first line in which two texts differ, shown both ways (a comparison of two long texts
 // does not show it); empty when they are equal.
 QString firstDifference(const QString& actual, const QString& expected);
