@@ -194,6 +194,8 @@ private slots:
         QVERIFY(!logEntries().join('\n').contains(source.loginData()));
     }
 
+    // Only a whole number is a code: the other answers are no success of a change request,
+    // and the int form logs them.
     void simpleHelpers_data()
     {
         QTest::addColumn<FakeReply>("reply");
@@ -202,25 +204,32 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("logged");
 
+        const QString unexpected = QStringLiteral("Err: unexpected answer of exp_calcExp: ");
         const QJsonObject answer {{"errorcode", 0}, {"retid", 12}};
         QTest::newRow("zero") << FakeReply::ofResult(0) << true << QJsonObject() << 0 << QString();
         QTest::newRow("service -1")
             << FakeReply::ofResult(-1) << true << QJsonObject() << -1 << QString();
         QTest::newRow("number") << FakeReply::ofResult(7) << true << QJsonObject() << 7
                                 << QString();
-        QTest::newRow("real is cut to its whole part")
-            << FakeReply::ofResult(7.9) << true << QJsonObject() << 7 << QString();
         QTest::newRow("integer limit") << FakeReply::ofResult(2147483647.0) << true << QJsonObject()
                                        << 2147483647 << QString();
+        QTest::newRow("fraction is no code")
+            << FakeReply::ofResult(0.4) << true << QJsonObject() << -1
+            << unexpected + QStringLiteral("{\"result\":0.4}");
         QTest::newRow("large real is no code")
-            << FakeReply::ofResult(1e300) << true << QJsonObject() << -1 << QString();
+            << FakeReply::ofResult(1e300) << true << QJsonObject() << -1 << unexpected;
         QTest::newRow("large negative real is no code")
-            << FakeReply::ofResult(-2147483649.0) << true << QJsonObject() << -1 << QString();
-        QTest::newRow("text reads as 0")
-            << FakeReply::ofResult(QStringLiteral("7")) << true << QJsonObject() << 0 << QString();
-        QTest::newRow("object") << FakeReply::ofResult(answer) << true << answer << 0 << QString();
+            << FakeReply::ofResult(-2147483649.0) << true << QJsonObject() << -1 << unexpected;
+        QTest::newRow("text is no code")
+            << FakeReply::ofResult(QStringLiteral("0")) << true << QJsonObject() << -1
+            << unexpected + QStringLiteral("{\"result\":\"0\"}");
+        QTest::newRow("null is no code")
+            << FakeReply::ofResult(QJsonValue::Null) << true << QJsonObject() << -1
+            << unexpected + QStringLiteral("{\"result\":null}");
+        QTest::newRow("object") << FakeReply::ofResult(answer) << true << answer << -1
+                                << unexpected;
         QTest::newRow("array") << FakeReply::ofResult(QJsonArray {1, 2}) << true << QJsonObject()
-                               << 0 << QString();
+                               << -1 << unexpected;
         QTest::newRow("json-rpc error")
             << FakeReply::ofError(-32000, QStringLiteral("Session closed")) << false
             << QJsonObject() << -1 << QStringLiteral("Err: Session closed (-32000)");
@@ -255,11 +264,12 @@ private slots:
         QCOMPARE(result, object);
         QCOMPARE(source.sendSimpleBlockingRequest(method, QJsonObject()), number);
 
+        // A failed call is logged by every form, an answer without a code by the int form.
         const QStringList errors = logEntriesStartingWith(QStringLiteral("Err: "));
         if (logged.isEmpty()) {
             QVERIFY(errors.isEmpty());
         } else {
-            QCOMPARE(errors.size(), 3);
+            QCOMPARE(errors.size(), ok ? 1 : 3);
             QVERIFY2(errors.first().startsWith(logged), qPrintable(errors.first()));
         }
     }
