@@ -3144,11 +3144,11 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation>Échec du téléchargement : %1</translation>
+        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>the document did not arrive complete</source>
-        <translation>le document n'a pas été reçu en entier</translation>
+        <translation>le document n&apos;a pas été reçu en entier</translation>
     </message>
 </context>
 <context>
@@ -3220,6 +3220,13 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Invalid return value.</source>
         <translation>Valeur de retour non valide.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>La série d&apos;environnement de %1 commencée le %2 n&apos;a pas été transférée&#xa0;: %3 Elle est conservée et sera renvoyée au prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -4105,7 +4112,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Tune device</source>
-        <translation>Régler l'appareil</translation>
+        <translation>Régler l&apos;appareil</translation>
     </message>
     <message>
         <source>Settings...</source>
@@ -4145,7 +4152,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t write the debug information to %1.</source>
-        <translation>Impossible d'écrire les informations de débogage dans %1.</translation>
+        <translation>Impossible d&apos;écrire les informations de débogage dans %1.</translation>
     </message>
     <message>
         <source>Please enter password</source>
@@ -4157,11 +4164,15 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l'installer maintenant ?</translation>
+        <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l&apos;installer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
-        <translation>Le programme de mise à jour n'a pas pu être lancé. %1 continue avec cette version.</translation>
+        <translation>Le programme de mise à jour n&apos;a pas pu être lancé. %1 continue avec cette version.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
@@ -6107,6 +6118,10 @@ Vérifiez la connexion Internet.</translation>
         <source>Can&apos;t write the experiment to %1.</source>
         <translation>Impossible d&apos;écrire la mesure dans %1.</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>La série n&apos;a pas été transférée&#xa0;: %1 Elle est conservée dans les mesures hors ligne pour un transfert ultérieur.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6209,6 +6224,21 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Fichiers PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Le serveur a refusé la mesure (code %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>La réponse du serveur n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Erreur de connexion au serveur. Vérifiez la connexion Internet.</translation>
     </message>
 </context>
 <context>

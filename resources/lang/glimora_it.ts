@@ -3223,6 +3223,13 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>La serie ambientale di %1 iniziata il %2 non è stata caricata: %3 Viene conservata e sarà inviata di nuovo al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4141,7 +4148,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Attendere. L'operazione potrebbe richiedere alcuni istanti.</translation>
+        <translation>Attendere. L&apos;operazione potrebbe richiedere alcuni istanti.</translation>
     </message>
     <message>
         <source>Can&apos;t write the debug information to %1.</source>
@@ -4162,6 +4169,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Impossibile avviare il programma di aggiornamento. %1 continua con questa versione.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -6107,6 +6118,10 @@ Controllare la connessione a Internet.</translation>
         <source>Can&apos;t write the experiment to %1.</source>
         <translation>Impossibile scrivere la misurazione in %1.</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>La serie non è stata caricata: %1 Viene conservata tra le misurazioni offline per un caricamento successivo.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6209,6 +6224,21 @@ Salvare le modifiche?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>File PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Il server ha rifiutato la misurazione (codice %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Impossibile leggere la risposta del server.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Errore di connessione al server. Controllare la connessione a Internet.</translation>
     </message>
 </context>
 <context>
