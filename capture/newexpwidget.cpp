@@ -3,6 +3,7 @@
 #include "app/colortable.h"
 #include "app/deployment.h"
 #include "app/ellipse.h"
+#include "app/htmlsafety.h"
 #include "app/utils.h"
 #include "capture/capturekeys.h"
 #include "capture/capturesettingsdialog.h"
@@ -94,6 +95,8 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
 
     ui->ErrorLabel->hide();
     ui->ErrorLabel->setStyle(InformationLabel::Error);
+    // Errors name files and carry the service's words: shown as text.
+    ui->ErrorLabel->setTextFormat(Qt::PlainText);
     ui->ExpcommentWidget->hide();
     ui->WarningCalibrationLabel->setStyle(InformationLabel::Warning);
     ui->WarningCalibrationLabel->hide();
@@ -256,8 +259,10 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
              ui->Params_CancelButton, ui->OneFinger_CancelButton})
         connect(button, &QToolButton::clicked, this, &NewExpWidget::onCancelButtonClicked);
     connect(ui->OneFinger_StopSerieButton, &QToolButton::clicked, s, &Scanner::stopSerie);
-    connect(ui->CommentsTextEdit, &QPlainTextEdit::textChanged, this,
-        [this] { m_scanner->setComments(ui->CommentsTextEdit->toPlainText().trimmed()); });
+    connect(ui->CommentsTextEdit, &QPlainTextEdit::textChanged, this, [this] {
+        m_scanner->setComments(
+            HtmlSafety::noteFromPlainText(ui->CommentsTextEdit->toPlainText().trimmed()));
+    });
     for (QCheckBox* box :
         {ui->Energy_AutoCleanCheck, ui->Params_AutoCleanCheck, ui->OneFinger_AutoCleanCheck})
         connect(box, &QCheckBox::clicked, s, &Scanner::setAutoClean);
@@ -335,8 +340,10 @@ NewExpWidget::~NewExpWidget()
 void NewExpWidget::setScanNames(const QString& names)
 {
     for (QLabel* label : {ui->FullScanUserNameLabel, ui->StressTestScanUserNameLabel,
-             ui->EnvironmentUserNameLabel, ui->OneFingerUserNameLabel})
+             ui->EnvironmentUserNameLabel, ui->OneFingerUserNameLabel}) {
+        label->setTextFormat(Qt::PlainText);
         label->setText(names);
+    }
 }
 
 void NewExpWidget::setCardId(int cardId)

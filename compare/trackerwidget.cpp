@@ -1,8 +1,8 @@
 #include "compare/trackerwidget.h"
 
 #include "app/colortable.h"
+#include "app/htmlsafety.h"
 #include "app/utils.h"
-#include "app/utilsgui.h"
 #include "compare/comparekeys.h"
 #include "compare/experimentpropertymodel.h"
 #include "document/analysiszone.h"
@@ -355,10 +355,12 @@ QString TrackerWidget::pointToolTip(const PlotValue& value) const
     int type = mapValue(value.data, "exptype").toInt(&ok);
     if (!ok)
         type = 0;
-    QString comments
-        = cutHtmlBody(mapValue(value.data, "comments").toString(), ToolTipCommentLength);
+    // The note as the text it shows, cut, and put into the tip as text.
+    QString comments = HtmlSafety::noteToPlainText(mapValue(value.data, "comments").toString())
+                           .left(ToolTipCommentLength)
+                           .trimmed();
     if (!comments.isEmpty())
-        comments.prepend(QStringLiteral("<br><br>"));
+        comments = QStringLiteral("<br><br>") + htmlSpecialChars(comments, true);
     const auto expType = ExperimentTypes::Type(type);
     return QStringLiteral(
         "<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\" width=\"100\"><tr><td><img "

@@ -1,6 +1,7 @@
 #include "reports/customprintpreviewdialog.h"
 
 #include "widgets/filedialogs.h"
+#include "widgets/widgethelpers.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -74,7 +75,7 @@ QPrintPreviewWidget* CustomPrintPreviewDialog::previewWidget() const
 
 void CustomPrintPreviewDialog::showError()
 {
-    QMessageBox::warning(this, windowTitle(), m_errorString);
+    showPlainMessage(this, QMessageBox::Warning, windowTitle(), m_errorString);
 }
 
 bool CustomPrintPreviewDialog::exportToPDFFile(const QString& path)

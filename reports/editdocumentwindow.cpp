@@ -261,7 +261,7 @@ void EditDocumentWindow::textSize(const QString& p)
 
 void EditDocumentWindow::showError()
 {
-    QMessageBox::warning(this, windowTitle(), m_errorString);
+    showPlainMessage(this, QMessageBox::Warning, windowTitle(), m_errorString);
 }
 
 void EditDocumentWindow::on_actionPrint_triggered()

@@ -34,6 +34,7 @@
 #include "widgets/multiimagepanel.h"
 #include "widgets/plotwidget.h"
 #include "widgets/quickinfowidget.h"
+#include "widgets/widgethelpers.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -233,7 +234,8 @@ void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
     if (path.isEmpty())
         return;
     if (!printToPDF(path, m_productsBrowser->document()))
-        QMessageBox::warning(this, tr("Save as PDF"), tr("Can't write %1.").arg(path));
+        showPlainMessage(
+            this, QMessageBox::Warning, tr("Save as PDF"), tr("Can't write %1.").arg(path));
 }
 
 // ---- Information -----------------------------------------------------------------------------

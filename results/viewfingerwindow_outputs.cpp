@@ -10,6 +10,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/fontsandlabels.h"
 #include "widgets/quickinfowidget.h"
+#include "widgets/widgethelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,7 +36,8 @@ void ViewFingerWindow::on_SaveAsPictureButton_clicked()
     if (picture.isNull())
         return;
     if (!picture.save(path, "PNG"))
-        QMessageBox::warning(this, tr("Save finger picture"), tr("Can't write %1.").arg(path));
+        showPlainMessage(
+            this, QMessageBox::Warning, tr("Save finger picture"), tr("Can't write %1.").arg(path));
 }
 
 void ViewFingerWindow::on_PrintButton_clicked()

@@ -62,6 +62,8 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, Language
     // Beside the busy indicator at the end of its line, as small as its text.
     ui->LoadingLayout->setAlignment(ui->CancelLoginButton, Qt::AlignRight);
     ui->StatusLabel->setStyle(InformationLabel::Error);
+    // Errors quote the service address setting as it was typed.
+    ui->StatusLabel->setTextFormat(Qt::PlainText);
     ui->StatusLabel->hide();
     ui->LoginButton->setEnabled(false);
 

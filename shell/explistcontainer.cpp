@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/deployment.h"
 #include "app/experimenttypes.h"
+#include "app/htmlsafety.h"
 #include "lists/explistmodel.h"
 #include "lists/exptypesmodel.h"
 #include "lists/labeljsonmodel.h"
@@ -299,7 +300,8 @@ void ExpListContainer::currentExpRowChanged(const QModelIndex& current, const QM
         m_saveNoteButton->setEnabled(false);
         return;
     }
-    m_noteEditor->setText(item->comments());
+    // A note typed in a plain field is shown as it was typed.
+    m_noteEditor->setText(HtmlSafety::noteToHtml(item->comments()));
     const bool editable = ShellKeys::canEditDatabase();
     m_noteEditor->setEnabled(editable);
     m_saveNoteButton->setEnabled(editable);

@@ -20,6 +20,8 @@ const QColor WaitColor(80, 171, 194, 128);
 const QColor ErrorColor(214, 92, 79, 128);
 const int ResizeDelayMs = 50;
 const int MinRowHeight = 22;
+// Space kept free at each side of the banner.
+const int BannerSideSpace = 4;
 
 bool isListRequest(JSONRequest::JSONRequestType type)
 {
@@ -139,7 +141,12 @@ void JSONTableView::setBanner(const QColor& background, const QString& text)
 
 void JSONTableView::centerBanner()
 {
-    m_banner->resize(m_banner->sizeHint());
+    // A narrow list wraps the text within its width rather than cutting it at both sides.
+    const int room = qMax(0, width() - 2 * BannerSideSpace);
+    const int bannerWidth = qMin(m_banner->sizeHint().width(), room);
+    const int bannerHeight
+        = qMax(m_banner->sizeHint().height(), m_banner->heightForWidth(bannerWidth));
+    m_banner->resize(bannerWidth, bannerHeight);
     m_banner->move((width() - m_banner->width()) / 2, (height() - m_banner->height()) / 2);
 }
 

@@ -394,10 +394,11 @@ void MainWindow::on_actionTracker_triggered()
 
 void MainWindow::handleMessage(const QString& message)
 {
+    // The window comes to the front first: what the message opens goes in front of it.
+    emit needToShow();
     const QStringList parts = message.split(QLatin1String(ArgumentSeparator), Qt::SkipEmptyParts);
     if (parts.size() == 1 && parts.first() != QLatin1String(DebugArgument))
         openFileFromDisk(parts.first(), this);
-    emit needToShow();
 }
 
 bool MainWindow::openFileFromDisk(const QString& path, QWidget* messageParent)
@@ -412,6 +413,8 @@ bool MainWindow::openFileFromDisk(const QString& path, QWidget* messageParent)
         tr("Can't open %1: %2").arg(QDir::toNativeSeparators(path), error), QMessageBox::Ok,
         messageParent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The path is shown as it is, never as markup.
+    box->setTextFormat(Qt::PlainText);
     box->open();
     return false;
 }

@@ -16,6 +16,7 @@
 #include "ui_mainwindow.h"
 #include "widgets/custommessageform.h"
 #include "widgets/filedialogs.h"
+#include "widgets/widgethelpers.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -101,7 +102,7 @@ void MainWindow::on_actionSaveDebugInfo_triggered()
         saved = DebugLogger::instance()->saveLogArchive(path);
     }
     if (!saved)
-        QMessageBox::warning(this, windowTitle(),
+        showPlainMessage(this, QMessageBox::Warning, windowTitle(),
             tr("Can't write the debug information to %1.").arg(QDir::toNativeSeparators(path)));
 }
 

@@ -14,6 +14,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/iconsource.h"
 #include "widgets/menubuttonaction.h"
+#include "widgets/widgethelpers.h"
 #include "widgets/windowplacement.h"
 
 #include <QClipboard>
@@ -432,7 +433,8 @@ void CalcScriptWindow::on_actionOpen_triggered()
         // The message first: lupdate gives a tr() that follows a translate() in one statement
         // the other call's context.
         const QString message = tr("Could not open \"%1\"").arg(path);
-        QMessageBox::critical(this, QCoreApplication::translate("QObject", "Error"), message);
+        showPlainMessage(
+            this, QMessageBox::Critical, QCoreApplication::translate("QObject", "Error"), message);
     }
 }
 
@@ -445,7 +447,8 @@ bool CalcScriptWindow::on_actionSave_triggered()
     if (!file.open(QIODevice::WriteOnly) || file.write(m_editor->toPlainText().toUtf8()) < 0
         || !file.commit()) {
         const QString message = tr("Could not write to file \"%1\"").arg(m_fileName);
-        QMessageBox::critical(this, QCoreApplication::translate("QObject", "Error"), message);
+        showPlainMessage(
+            this, QMessageBox::Critical, QCoreApplication::translate("QObject", "Error"), message);
         return false;
     }
     m_editor->document()->setModified(false);

@@ -48,11 +48,19 @@ void decorateSplitter(QSplitter* splitter)
     splitter->setHandleWidth(7);
 }
 
-bool askQuestion(QWidget* parent, const QString& title, const QString& text)
+bool askQuestion(QWidget* parent, const QString& title, const QString& text, Qt::TextFormat format)
 {
-    return QMessageBox::question(
-               parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
-        == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(format);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton showPlainMessage(QWidget* parent, QMessageBox::Icon icon,
+    const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return QMessageBox::StandardButton(box.exec());
 }
 
 void drawMenuFrame(QPainter* painter, const QWidget* widget)

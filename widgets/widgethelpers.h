@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QVariant>
 
 class QComboBox;
@@ -21,8 +22,14 @@ void clearLayout(QLayout* layout, bool deleteWidgets);
 // Right-to-left when the current language asks for it.
 void setRTL(QWidget* widget);
 void decorateSplitter(QSplitter* splitter);
-// A Yes/No question; true on Yes.
-bool askQuestion(QWidget* parent, const QString& title, const QString& text);
+// A Yes/No question; true on Yes. A text that names files or people is asked in plain text.
+bool askQuestion(QWidget* parent, const QString& title, const QString& text,
+    Qt::TextFormat format = Qt::AutoText);
+// A modal message box over the parent whose text names files or people: shown as text, never
+// as markup. The button pressed.
+QMessageBox::StandardButton showPlainMessage(QWidget* parent, QMessageBox::Icon icon,
+    const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 // The one-pixel frame of pop-ups in the palette's "Light" colour.
 void drawMenuFrame(QPainter* painter, const QWidget* widget);
 // Flies a snapshot of one widget onto another inside the container (500 ms).

@@ -389,6 +389,7 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
         started.cardId = request.params.value(QLatin1String("cardid")).toInt(-1);
         started.exptype = request.params.value(QLatin1String("exptype")).toInt();
         started.dt = QDateTime::currentSecsSinceEpoch();
+        started.comments = request.params.value(QLatin1String("comments")).toString();
         m_started.insert(id, started);
         result.insert(QLatin1String("errorcode"), 0);
         result.insert(QLatin1String("retid"), id);
@@ -412,9 +413,15 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
             result.insert(QLatin1String("url"), address() + QStringLiteral("/share/1"));
         return result;
     }
-    static const QStringList numberResults {QStringLiteral("exp_updateExpComments"),
-        QStringLiteral("exp_removeFinger"), QStringLiteral("exp_recalcFingers"),
-        QStringLiteral("cal_setCalibration")};
+    if (method == QLatin1String("exp_updateExpComments")) {
+        const int id = request.params.value(QLatin1String("expid")).toInt();
+        const QString comments = request.params.value(QLatin1String("comments")).toString();
+        if (!m_lists.setSessionComments(id, comments) && m_started.contains(id))
+            m_started[id].comments = comments;
+        return QJsonValue(0);
+    }
+    static const QStringList numberResults {QStringLiteral("exp_removeFinger"),
+        QStringLiteral("exp_recalcFingers"), QStringLiteral("cal_setCalibration")};
     if (numberResults.contains(method))
         return QJsonValue(0);
     *found = false;
@@ -428,6 +435,7 @@ void FakeService::completeSession(int id)
         return;
     const FakeLists::Card* card = m_lists.card(started->cardId);
     const int listed = m_lists.addSessionWithId(id, started->cardId, started->exptype, started->dt);
+    m_lists.setSessionComments(listed, started->comments);
     if (m_computedDocument.isEmpty() || started->exptype != FullScanType)
         return;
     // The fixture's header (its first values of these names) takes the session's person and time.

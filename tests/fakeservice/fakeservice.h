@@ -116,7 +116,8 @@ public:
     // A plain file served at the path (GET), like the update channel's file.
     void setFile(const QString& path, const QByteArray& body) { m_files.insert(path, body); }
     // The document the service computes for a measured session: after "exp_calcExp" the
-    // session is listed on its card and this document, with the card's person and the start
+    // session is listed on its card, with the note it was started with or given since
+    // ("exp_updateExpComments"), and this document, with the card's person and the start
     // time in its header, is served for it.
     void setComputedDocument(const QByteArray& fixture) { m_computedDocument = fixture; }
     // Documents "<id>.gmd" and reports "<id>.json" served from a folder.
@@ -198,6 +199,7 @@ private:
         int cardId = -1;
         int exptype = 0;
         qint64 dt = 0;
+        QString comments;
     };
     QHash<int, Started> m_started;
     QByteArray m_computedDocument;

@@ -10,6 +10,7 @@
 #include "modalwatcher.h"
 #include "reports/editdocumentwindow.h"
 #include "reports/fullreportoptionsdialog.h"
+#include "reports/smalltexteditorwidget.h"
 #include "results/energywindow.h"
 #include "results/viewexpwidget.h"
 #include "server/contentsourcemanager.h"
@@ -17,16 +18,20 @@
 #include "server/logindialog.h"
 #include "server/remotecontentsource.h"
 #include "shell/explastwidget.h"
+#include "shell/explistcontainer.h"
 #include "shell/explistview.h"
 #include "shell/explistwidget.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -124,9 +129,19 @@ private slots:
         window.action("actionNewEnergyField")->trigger();
         QCOMPARE(page(window), QStringLiteral("NewExpPage"));
         NewExpWidget* screen = window.experimentWidget();
-        for (int finger = 0; finger < 10; ++finger)
+        // The note is typed halfway through the fingers; it is sent as it was typed, after the
+        // session is computed, and comes back with the list.
+        const QString note = QStringLiteral("After a 10 min rest & <no> coffee.");
+        for (int finger = 0; finger < 10; ++finger) {
+            if (finger == 5) {
+                auto* comments = child<QPlainTextEdit>(screen, "CommentsTextEdit");
+                QVERIFY(comments->isVisible());
+                comments->setFocus();
+                QTest::keyClicks(comments, note);
+            }
             QVERIFY2(capture(screen, screen->scanner(), "Energy_GetDataButton"),
                 qPrintable(QStringLiteral("finger %1").arg(finger)));
+        }
         const QList<FakeRequest> started = m_service.calls(QStringLiteral("exp_startExperiment"));
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.first().params.value(QStringLiteral("cardid")).toInt(), m_seed.boris);
@@ -138,12 +153,18 @@ private slots:
                                 .first()
                                 .params.value(QStringLiteral("expid"))
                                 .toInt();
+        const QList<FakeRequest> noted = m_service.calls(QStringLiteral("exp_updateExpComments"));
+        QCOMPARE(noted.size(), 1);
+        QCOMPARE(noted.first().params.value(QStringLiteral("expid")).toInt(), created);
+        QCOMPARE(noted.first().params.value(QStringLiteral("comments")).toString(), note);
         QCOMPARE(page(window), QStringLiteral("DatabasePage"));
         QVERIFY(!child<QToolBar>(&window, "toolBar")->isHidden());
 
         // Listed first and current; its document fetched and shown.
         QTRY_COMPARE(sessions->model->getCount(), 2);
         QTRY_COMPARE(sessions->table->currentId(), created);
+        QCOMPARE(sessions->model->getItem(created).objectCast<ExpItem>()->comments(), note);
+        QCOMPARE(sessions->container->noteEditor()->findChild<QTextEdit*>()->toPlainText(), note);
         ViewExpWidget* viewer = window.databaseView()->viewerWidget();
         QTRY_VERIFY(qobject_cast<EnergyWindow*>(viewer->currentWindow()));
         QCOMPARE(viewer->currentPath(), ContentSourceManager::instance()->getExpFileName(created));
@@ -169,17 +190,21 @@ private slots:
     }
 
     // Working offline: a full scan stored in the cache; after the login the upload page sends
-    // it and its person's card appears.
+    // it and its person's card appears. The name is shown and sent as it was typed.
     void offlineRoad()
     {
         LoginDialog login(nullptr, &m_passwords, nullptr);
         login.show();
         QString saved;
-        whenModal<NewExperimentWindow>([&saved](NewExperimentWindow* offline) {
-            child<QLineEdit>(offline, "InfoNameEdit")->setText(QStringLiteral("Ida Holm"));
+        QString shownName;
+        const QString name = QStringLiteral("Ida <b>Holm");
+        whenModal<NewExperimentWindow>([&](NewExperimentWindow* offline) {
+            child<QLineEdit>(offline, "InfoNameEdit")->setText(name);
             child<QRadioButton>(offline, "InfoMaleButton")->setChecked(true);
             QTest::mouseClick(child<QToolButton>(offline, "FullScanButton"), Qt::LeftButton);
             NewExpWidget* screen = offline->experimentWidget();
+            const QLabel* person = child<QLabel>(screen, "FullScanUserNameLabel");
+            shownName = TestSupport::shownText(person->text(), person->textFormat());
             for (int finger = 0; finger < 10; ++finger) {
                 if (!capture(screen, screen->scanner(), "Energy_GetDataButton"))
                     return;
@@ -193,6 +218,7 @@ private slots:
         });
         QTest::mouseClick(child<QToolButton>(&login, "WorkOfflineButton"), Qt::LeftButton);
         QVERIFY(saved.startsWith(QLatin1String("Scan has been saved.")));
+        QCOMPARE(shownName, name);
         QVERIFY(m_service.calls(QStringLiteral("exp_startExperiment")).isEmpty());
 
         QVERIFY(logIn(login));
@@ -214,15 +240,15 @@ private slots:
                      .toObject()
                      .value(QStringLiteral("name"))
                      .toString(),
-            QStringLiteral("Ida Holm"));
+            name);
         // Nothing left to upload: the tab goes, the window is back on its cards, which list
         // the new person.
         QVERIFY(!uploadTab->isVisible());
         QCOMPARE(page(window), QStringLiteral("DatabasePage"));
         const CardsJSONModel* people = window.cardList()->cardsModel;
-        const auto listsIda = [people] {
+        const auto listsIda = [people, name] {
             for (int row = 0; row < people->getCount(); ++row) {
-                if (people->getItemByRow(row)->property("name") == QStringLiteral("Ida Holm"))
+                if (people->getItemByRow(row)->property("name") == name)
                     return true;
             }
             return false;

@@ -9,17 +9,22 @@
 #include "lists/labeljsonmodel.h"
 #include "lists/uploadwidget.h"
 #include "mainwindowtestsupport.h"
+#include "reports/smalltexteditorwidget.h"
 #include "results/singleexperimentwindow.h"
+#include "results/viewexpwidget.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
 #include "shell/blockingcall.h"
 #include "shell/explastwidget.h"
 #include "shell/explistcontainer.h"
+#include "shell/explistview.h"
 #include "shell/explistwidget.h"
 #include "shell/exprecvwidget.h"
+#include "shell/jsontablewidgets.h"
 #include "shell/videolistwindow.h"
 #include "tools/viewlogswindow.h"
 #include "widgets/datecombowidget.h"
+#include "widgets/informationlabel.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -29,9 +34,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -513,6 +520,57 @@ private slots:
         QCOMPARE(sent(m_service, QStringLiteral("exp_moveExp")).size(), 1);
         QCOMPARE(sent(m_service, QStringLiteral("exp_moveExp")).first().value("expid").toInt(),
             m_seed.annaSessions.at(1));
+    }
+
+    // With the service down the session list, the viewer and the note belong to the card
+    // chosen: a list that could not load is empty under its banner.
+    void serviceDownShowsOnlyTheChosenCard()
+    {
+        const int shown = m_seed.annaSessions.first();
+        QVERIFY(QFile::copy(TestSupport::dataPath(QStringLiteral("document/fullscan.gmd")),
+            ContentSourceManager::instance()->getExpFileName(shown)));
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        CardListWidget* cards = window.cardList();
+        ExpListWidget* sessions = window.databaseSessions();
+        ViewExpWidget* viewer = window.databaseView()->viewerWidget();
+        QTextEdit* note = sessions->container->noteEditor()->findChild<QTextEdit*>();
+        InformationLabel* banner = sessions->table->banner();
+        cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.anna));
+        QTRY_COMPARE(sessions->model->getCount(), m_seed.annaSessions.size());
+        sessions->table->selectRow(sessions->model->getRowById(shown));
+        QTRY_VERIFY(viewer->currentWindow());
+        QCOMPARE(viewer->dataFile()->userName(), QStringLiteral("Anna Berg"));
+        QCOMPARE(note->toPlainText(), QStringLiteral("Morning measurement."));
+
+        m_service.close();
+        bool down = true;
+        const auto restart = qScopeGuard([this, &down] {
+            if (down)
+                m_service.listen(m_service.port());
+        });
+        for (int card : {m_seed.boris, m_seed.anna}) {
+            cards->cardsTable->selectRow(cards->cardsModel->getRowById(card));
+            // Nothing of the card before, not even while the list is asked for.
+            QCOMPARE(sessions->model->getCount(), 0);
+            QVERIFY(!viewer->currentWindow());
+            QVERIFY(note->toPlainText().isEmpty());
+            QVERIFY(!note->isEnabled());
+            QVERIFY(settle(*sessions->model));
+            QCOMPARE(sessions->model->getCount(), 0);
+            QTRY_VERIFY(banner->isVisible());
+            QCOMPARE(banner->text(), sessions->model->loadingErrorString());
+            QVERIFY(!banner->text().isEmpty());
+            QVERIFY(!viewer->currentWindow());
+            QVERIFY(note->toPlainText().isEmpty());
+        }
+
+        // Back again: the card's own sessions, without the banner.
+        QVERIFY(m_service.listen(m_service.port()));
+        down = false;
+        cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.boris));
+        QTRY_COMPARE(sessions->model->getCount(), 1);
+        QTRY_VERIFY(!banner->isVisible());
     }
 
     // Sessions handed to the comparison with their person; the Compare tab counts them; a

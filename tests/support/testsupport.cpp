@@ -11,6 +11,8 @@
 #include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <QtTest/private/qtestlog_p.h>
 
@@ -140,6 +142,13 @@ QString firstDifference(const QString& actual, const QString& expected)
                 .arg(a.value(i), e.value(i));
     }
     return QString();
+}
+
+QString shownText(const QString& text, Qt::TextFormat format)
+{
+    const bool rich
+        = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
 QByteArray pngDeclaring(quint32 width, quint32 height)

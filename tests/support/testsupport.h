@@ -38,6 +38,9 @@ QString firstDifference(const QString& actual, const QString& expected);
 // The PNG of a small grey picture whose header declares width x height: a file of a few bytes
 // that claims a picture of any size.
 QByteArray pngDeclaring(quint32 width, quint32 height);
+// The text a person reads where Qt shows the text in that format (labels, message boxes and
+// tool tips guess it with Qt::mightBeRichText under Qt::AutoText).
+QString shownText(const QString& text, Qt::TextFormat format = Qt::AutoText);
 
 // A language of a few texts, keyed "context/source"; other texts stay untranslated.
 class TestLanguage : public QTranslator
