@@ -13,6 +13,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 
 const QString ExperimentTempFile::FileName = QLatin1String(CaptureKeys::JournalFileName);
 
@@ -48,31 +49,40 @@ void setAside(const QString& path)
         << QStringLiteral("Series journal of %1 kept as %2 for its upload").arg(old.login, kept);
 }
 
-void uploadJournal(const QString& path, const QString& login)
+// Uploads the journal when it belongs to the login; the reason when the service did not take
+// it (the journal then stays for the next start).
+QString uploadJournal(const QString& path, const QString& login)
 {
     ExperimentTempFile::Contents contents;
     if (!ExperimentTempFile::read(path, contents))
-        return;
+        return QString();
     if (contents.rows.isEmpty()) {
         QFile::remove(path);
-        return;
+        return QString();
     }
     // A journal goes only to the account that recorded it.
     if (login.isEmpty() || login != contents.login)
-        return;
+        return QString();
     DataFile document;
     QString journalLogin;
     int cardId = 0;
     if (!ExperimentTempFile::getData(path, document, journalLogin, cardId))
-        return;
-    const int result = RPCWorker::syncUpload(document, cardId);
-    if (result == 0) {
+        return QString();
+    // Only the answer that means accepted lets the journal go.
+    const ServiceCode answer = RPCWorker::syncUpload(document, cardId);
+    if (answer.is(0)) {
         QFile::remove(path);
         LOG.noquote() << QStringLiteral("Series journal %1 uploaded").arg(path);
-    } else {
-        LOG.noquote()
-            << QStringLiteral("Can't upload the series journal %1: error %2").arg(path).arg(result);
+        return QString();
     }
+    LOG.noquote()
+        << QStringLiteral("Can't upload the series journal %1: %2").arg(path, answer.detail());
+    return ExperimentTempFile::tr(
+        "The environment series of %1 started %2 was not uploaded: %3 It is kept and sent "
+        "again at the next start.")
+        .arg(contents.userName,
+            QLocale().toString(contents.startTime.toLocalTime(), QLocale::ShortFormat),
+            answer.uploadFailure());
 }
 } // namespace
 
@@ -214,14 +224,19 @@ bool ExperimentTempFile::getData(DataFile& document, QString& login, int& cardId
     return getData(fileName(), document, login, cardId);
 }
 
-void ExperimentTempFile::upload(const QString& login)
+QStringList ExperimentTempFile::upload(const QString& login)
 {
     QStringList paths;
     if (exists())
         paths.append(fileName());
     paths.append(keptJournals());
-    for (const QString& path : qAsConst(paths))
-        uploadJournal(path, login);
+    QStringList failures;
+    for (const QString& path : qAsConst(paths)) {
+        const QString failure = uploadJournal(path, login);
+        if (!failure.isEmpty())
+            failures.append(failure);
+    }
+    return failures;
 }
 
 bool ExperimentTempFile::removeRecorded(const QDateTime& startTime, int cardId)

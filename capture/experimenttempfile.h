@@ -2,6 +2,7 @@
 
 #include "app/experimenttypes.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -18,6 +19,8 @@ class DataFile;
 // upload: that one is kept beside it as "tmpdata_<n>.tmp".
 class ExperimentTempFile
 {
+    Q_DECLARE_TR_FUNCTIONS(ExperimentTempFile)
+
 public:
     // What a journal holds.
     struct Contents
@@ -50,8 +53,9 @@ public:
     static bool getData(DataFile& document, QString& login, int& cardId);
     static bool getData(const QString& path, DataFile& document, QString& login, int& cardId);
     // Start-up: each journal (the current one and the kept ones) recorded under this login
-    // is sent to the service and deleted once accepted; one without rows is deleted.
-    static void upload(const QString& login);
+    // is sent to the service and deleted once accepted; one without rows is deleted. For the
+    // user, why each journal the service did not take stays.
+    static QStringList upload(const QString& login);
     static void remove();
     // Deletes the journal only when it is the one of the series that started then for the
     // card; true when it did.

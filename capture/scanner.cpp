@@ -909,15 +909,23 @@ void Scanner::calculate()
         ok = saveOfflineExperiment(path);
     } else if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
         ok = saveOfflineExperiment(path);
-        if (ok) {
-            DataFile document;
-            const int result = document.load(path) ? RPCWorker::syncUpload(document, m_cardId) : -1;
-            // A refused upload keeps the document as an offline session for a later upload.
-            ok = result == 0;
-            if (ok)
+        DataFile document;
+        if (ok && !document.load(path)) {
+            ok = false;
+            LOG.noquote() << QStringLiteral("Can't upload %1: it does not load").arg(path);
+        } else if (ok) {
+            // Only the answer that means accepted lets the document go; with any other it stays
+            // an offline session for a later upload, and the user is told why.
+            const ServiceCode answer = RPCWorker::syncUpload(document, m_cardId);
+            ok = answer.is(0);
+            if (ok) {
                 QFile::remove(path);
-            else
-                LOG.noquote() << QStringLiteral("Can't upload %1: error %2").arg(path).arg(result);
+            } else {
+                LOG.noquote() << QStringLiteral("Can't upload %1: %2").arg(path, answer.detail());
+                setError(tr("The series was not uploaded: %1 It is kept with the offline "
+                            "experiments for a later upload.")
+                             .arg(answer.uploadFailure()));
+            }
         }
     } else {
         ok = m_rpcWorker->calc(m_expId);

@@ -434,8 +434,20 @@ void ExperimentPropertyModel::readResponse(const QJsonRpcMessage& response)
         ContentSource::logError(response);
         return;
     }
+    // A reply of another shape than the request's is no answer to read: the rows stay.
     const QJsonObject result = response.result().toObject();
-    if (result.value(CompareKeys::key(ListKeys::KeyErrorCode)).toInt(0) != 0) {
+    const QJsonValue list = result.value(CompareKeys::key(ListKeys::KeyExpList));
+    const QJsonValue values = result.value(CompareKeys::key(CompareKeys::KeyValues));
+    bool readable = response.result().isObject()
+        && result.value(CompareKeys::key(ListKeys::KeyErrorCode)).toInt(0) == 0;
+    if (readable && listRequestPending) {
+        readable = list.isUndefined() || list.isArray();
+        for (const QJsonValue& entry : list.toArray())
+            readable = readable && entry.isObject();
+    } else if (readable) {
+        readable = values.isUndefined() || values.isObject();
+    }
+    if (!readable) {
         fail(tr("Invalid return value."));
         return;
     }

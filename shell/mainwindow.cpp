@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -311,9 +312,18 @@ void MainWindow::setUpTrackerPage()
 
 void MainWindow::uploadLeftOverJournal()
 {
-    // A blocking call: nothing of the window may start meanwhile.
-    BlockingCall blocking;
-    ExperimentTempFile::upload(UserData::instance()->login());
+    QStringList failures;
+    {
+        // A blocking call: nothing of the window may start meanwhile.
+        BlockingCall blocking;
+        failures = ExperimentTempFile::upload(UserData::instance()->login());
+    }
+    if (failures.isEmpty())
+        return;
+    // Told once the window is up, above it.
+    QTimer::singleShot(0, this, [this, failures] {
+        QMessageBox::warning(this, tr("Warning"), failures.join(QLatin1Char('\n')));
+    });
 }
 
 void MainWindow::drawReceivedCounter()

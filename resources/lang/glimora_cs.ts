@@ -3257,6 +3257,13 @@ Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Série prostředí pro %1 zahájená %2 nebyla nahrána: %3 Zůstává uložena a bude znovu odeslána při příštím spuštění.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Aktualizační program se nepodařilo spustit. %1 pokračuje s touto verzí.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
     </message>
 </context>
 <context>
@@ -6162,6 +6173,10 @@ Zkontrolujte připojení k internetu.</translation>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Měření nelze zapsat do %1: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Série nebyla nahrána: %1 Zůstává mezi offline měřeními k pozdějšímu nahrání.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6264,6 +6279,21 @@ Chcete uložit změny?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Soubory PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Server měření odmítl (kód %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Odpověď serveru nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Chyba připojení k serveru. Zkontrolujte připojení k internetu.</translation>
     </message>
 </context>
 <context>

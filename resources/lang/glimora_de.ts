@@ -3257,6 +3257,13 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Die Umgebungsserie von %1, begonnen %2, wurde nicht hochgeladen: %3 Sie bleibt erhalten und wird beim nächsten Start erneut gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Das Update-Programm konnte nicht gestartet werden. %1 arbeitet mit dieser Version weiter.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
@@ -6161,6 +6172,10 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Die Messung kann nicht in %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Die Serie wurde nicht hochgeladen: %1 Sie bleibt bei den Offline-Messungen und kann später hochgeladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6263,6 +6278,21 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG-Dateien (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Der Server hat die Messung abgelehnt (Code %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
 </context>
 <context>

@@ -3257,6 +3257,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Η σειρά περιβάλλοντος του/της %1 που ξεκίνησε στις %2 δεν μεταφορτώθηκε: %3 Διατηρείται και θα σταλεί ξανά στην επόμενη εκκίνηση.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Δεν ήταν δυνατή η εκκίνηση του προγράμματος ενημέρωσης. Το %1 συνεχίζει με την τρέχουσα έκδοση.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
     </message>
 </context>
 <context>
@@ -6161,6 +6172,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή της μέτρησης στο %1: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Η σειρά δεν μεταφορτώθηκε: %1 Διατηρείται στις μετρήσεις εκτός σύνδεσης για μεταγενέστερη μεταφόρτωση.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6263,6 +6278,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Αρχεία PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Ο διακομιστής απέρριψε τη μέτρηση (κωδικός %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της απάντησης του διακομιστή.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Σφάλμα σύνδεσης στον διακομιστή. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
     </message>
 </context>
 <context>

@@ -3257,6 +3257,13 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>La série d&apos;environnement de %1 commencée le %2 n&apos;a pas été transférée&#xa0;: %3 Elle est conservée et sera renvoyée au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Le programme de mise à jour n&apos;a pas pu être lancé. %1 continue avec cette version.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
@@ -6161,6 +6172,10 @@ Vérifiez la connexion Internet.</translation>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Impossible d&apos;écrire la mesure dans %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>La série n&apos;a pas été transférée&#xa0;: %1 Elle est conservée dans les mesures hors ligne pour un transfert ultérieur.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6263,6 +6278,21 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Fichiers PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Le serveur a refusé la mesure (code %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>La réponse du serveur n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Erreur de connexion au serveur. Vérifiez la connexion Internet.</translation>
     </message>
 </context>
 <context>

@@ -3257,6 +3257,13 @@ Szeretné menteni a módosításokat?</translation>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>%1 %2 kezdetű környezeti sorozata nem lett feltöltve: %3 Megőrizzük, és a következő indításkor újra elküldjük.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>A frissítőprogramot nem sikerült elindítani. A(z) %1 ezzel a verzióval fut tovább.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
     </message>
 </context>
 <context>
@@ -6160,6 +6171,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>A mérés nem írható a(z) %1 fájlba: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>A sorozat nem lett feltöltve: %1 Az offline mérések között marad a későbbi feltöltéshez.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6262,6 +6277,21 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG-fájlok (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>A kiszolgáló elutasította a mérést (kód: %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>A kiszolgáló válasza nem olvasható.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
     </message>
 </context>
 <context>

@@ -3257,6 +3257,13 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>La serie ambientale di %1 iniziata il %2 non è stata caricata: %3 Viene conservata e sarà inviata di nuovo al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Impossibile avviare il programma di aggiornamento. %1 continua con questa versione.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -6161,6 +6172,10 @@ Controllare la connessione a Internet.</translation>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Impossibile scrivere la misurazione in %1: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>La serie non è stata caricata: %1 Viene conservata tra le misurazioni offline per un caricamento successivo.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6263,6 +6278,21 @@ Salvare le modifiche?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>File PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Il server ha rifiutato la misurazione (codice %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Impossibile leggere la risposta del server.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Errore di connessione al server. Controllare la connessione a Internet.</translation>
     </message>
 </context>
 <context>

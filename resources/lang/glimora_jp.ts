@@ -3257,6 +3257,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>%1 の環境シリーズ（%2 開始）はアップロードされませんでした: %3 保持され、次回起動時に再送信されます。</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>更新プログラムを起動できませんでした。%1 は現在のバージョンで続行します。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -6160,6 +6171,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>測定を %1 に書き込めません：%2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>シリーズはアップロードされませんでした: %1 後でアップロードできるよう、オフライン測定に保持されています。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6262,6 +6277,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG ファイル (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>サーバーが測定を拒否しました（コード %1）。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>サーバーの応答を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>サーバーへの接続エラー。インターネット接続を確認してください。</translation>
     </message>
 </context>
 <context>

@@ -3257,6 +3257,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>%2에 시작한 %1의 환경 시리즈가 업로드되지 않았습니다: %3 보관되며 다음 시작 시 다시 전송됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>업데이트 프로그램을 시작할 수 없습니다. %1은(는) 현재 버전으로 계속 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
     </message>
 </context>
 <context>
@@ -6160,6 +6171,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>측정을 %1에 쓸 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>시리즈가 업로드되지 않았습니다: %1 나중에 업로드할 수 있도록 오프라인 측정에 보관됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6262,6 +6277,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG 파일 (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>서버가 측정을 거부했습니다(코드 %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>서버의 응답을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>서버 연결 오류입니다. 인터넷 연결을 확인하십시오.</translation>
     </message>
 </context>
 <context>

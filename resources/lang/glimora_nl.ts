@@ -3257,6 +3257,13 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>De omgevingsreeks van %1, gestart op %2, is niet geüpload: %3 Ze blijft bewaard en wordt bij de volgende start opnieuw verzonden.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Het updateprogramma kon niet worden gestart. %1 gaat verder met deze versie.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
     </message>
 </context>
 <context>
@@ -6161,6 +6172,10 @@ Controleer de internetverbinding.</translation>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Kan de meting niet naar %1 schrijven: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>De reeks is niet geüpload: %1 Ze blijft bij de offlinemetingen bewaard om later te uploaden.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6263,6 +6278,21 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG-bestanden (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>De server heeft de meting geweigerd (code %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Het antwoord van de server kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
     </message>
 </context>
 <context>

@@ -3257,6 +3257,13 @@ Pretende guardar as alterações?</translation>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>A série de ambiente de %1 iniciada em %2 não foi carregada: %3 É mantida e será enviada novamente no próximo arranque.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Não foi possível iniciar o programa de atualização. O %1 continua com esta versão.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -6161,6 +6172,10 @@ Verifique a ligação à Internet.</translation>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Não é possível escrever a medição em %1: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>A série não foi carregada: %1 É mantida nas medições offline para ser carregada mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6263,6 +6278,21 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Ficheiros PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>O servidor recusou a medição (código %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Não foi possível ler a resposta do servidor.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
     </message>
 </context>
 <context>

@@ -3257,6 +3257,13 @@ Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Seria de mediu a lui %1, începută la %2, nu a fost încărcată: %3 Este păstrată și va fi trimisă din nou la următoarea pornire.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Programul de actualizare nu a putut fi pornit. %1 continuă cu această versiune.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertisment</translation>
     </message>
 </context>
 <context>
@@ -6162,6 +6173,10 @@ Verificați conexiunea la internet.</translation>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Măsurătoarea nu poate fi scrisă în %1: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Seria nu a fost încărcată: %1 Este păstrată la măsurătorile offline pentru o încărcare ulterioară.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6264,6 +6279,21 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Fișiere PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Serverul a refuzat măsurătoarea (cod %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Răspunsul serverului nu a putut fi citit.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Eroare de conectare la server. Verificați conexiunea la internet.</translation>
     </message>
 </context>
 <context>

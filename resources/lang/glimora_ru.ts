@@ -3257,6 +3257,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Серия окружающей среды для %1, начатая %2, не загружена: %3 Она сохранена и будет отправлена снова при следующем запуске.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Не удалось запустить программу обновления. %1 продолжит работу с текущей версией.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
@@ -6162,6 +6173,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Не удалось записать измерение в %1: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Серия не загружена: %1 Она сохранена в офлайн-измерениях для последующей загрузки.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6264,6 +6279,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Файлы PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Сервер отклонил измерение (код %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Не удалось прочитать ответ сервера.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
     </message>
 </context>
 <context>

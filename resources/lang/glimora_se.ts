@@ -3257,6 +3257,13 @@ Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Miljöserien för %1 som startade %2 laddades inte upp: %3 Den sparas och skickas igen vid nästa start.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Uppdateringsprogrammet kunde inte startas. %1 fortsätter med den här versionen.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
     </message>
 </context>
 <context>
@@ -6161,6 +6172,10 @@ Kontrollera internetanslutningen.</translation>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Det går inte att skriva mätningen till %1: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Serien laddades inte upp: %1 Den sparas bland offlinemätningarna för senare uppladdning.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6263,6 +6278,21 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG-filer (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Servern avvisade mätningen (kod %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Serverns svar kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Fel vid anslutning till servern. Kontrollera internetanslutningen.</translation>
     </message>
 </context>
 <context>

@@ -3257,6 +3257,13 @@ Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Serija okolja za %1, začeta %2, ni bila naložena: %3 Ohranjena je in bo ob naslednjem zagonu znova poslana.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Programa za posodobitev ni bilo mogoče zagnati. %1 nadaljuje s to različico.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Opozorilo</translation>
     </message>
 </context>
 <context>
@@ -6163,6 +6174,10 @@ Preverite internetno povezavo.</translation>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Meritve ni mogoče zapisati v %1: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Serija ni bila naložena: %1 Ohranjena je med meritvami brez povezave za poznejše nalaganje.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6265,6 +6280,21 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Strežnik je zavrnil meritev (koda %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Odgovora strežnika ni bilo mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Napaka pri povezovanju s strežnikom. Preverite internetno povezavo.</translation>
     </message>
 </context>
 <context>

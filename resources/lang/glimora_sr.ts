@@ -3257,6 +3257,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Серија окружења за %1, започета %2, није отпремљена: %3 Задржана је и биће поново послата при следећем покретању.</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Програм за ажурирање није могао да се покрене. %1 наставља рад са овом верзијом.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Упозорење</translation>
     </message>
 </context>
 <context>
@@ -6162,6 +6173,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Није могуће уписати мерење у %1: %2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Серија није отпремљена: %1 Задржана је међу мерењима ван мреже за касније отпремање.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6264,6 +6279,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG датотеке (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Сервер је одбио мерење (код %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Одговор сервера није могуће прочитати.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Грешка при повезивању са сервером. Проверите интернет везу.</translation>
     </message>
 </context>
 <context>

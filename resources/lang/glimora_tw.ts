@@ -3257,6 +3257,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>%1 於 %2 開始的環境序列未上傳：%3 該序列已保留，將在下次啟動時重新傳送。</translation>
+    </message>
+</context>
+<context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
@@ -4192,6 +4199,10 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>無法啟動更新程式。%1 將繼續使用目前的版本。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -6160,6 +6171,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>無法將量測寫入 %1：%2</translation>
     </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>序列未上傳：%1 它已保留在離線量測中，可稍後上傳。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -6262,6 +6277,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG 檔案 (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>伺服器拒絕了此量測（代碼 %1）。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>無法讀取伺服器的回覆。</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>連線至伺服器時發生錯誤。請檢查網路連線。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/debuglogger.h"
 #include "app/ellipse.h"
 #include "app/utils.h"
+#include "badanswers.h"
 #include "capture/capturetimes.h"
 #include "capture/experimenttempfile.h"
 #include "capture/scanner.h"
@@ -10,6 +11,7 @@
 #include "document/fingerparam.h"
 #include "document/offlinefingercache.h"
 #include "scannertestsupport.h"
+#include "server/remotecontentsource.h"
 #include "servertestsupport.h"
 
 #include "fulldisk.h"
@@ -88,6 +90,9 @@ private slots:
     void init()
     {
         m_service.clearRequests();
+        m_service.clearReplies();
+        m_service.releaseStalled();
+        RemoteContentSource::setBlockingTimeout(-1);
         m_service.setAnswerDelay(0);
         removeOfflineDocuments();
         ExperimentTempFile::remove();
@@ -432,6 +437,52 @@ private slots:
         QVERIFY(QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")}).isEmpty());
         QVERIFY(!scanner.expStarted());
         QVERIFY(scanner.canScan());
+    }
+
+    // The series' document goes only when the service answers that it took it; with any other
+    // answer it stays for the upload page, and the screen is told why.
+    void seriesUploadNotTaken_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("accepted") << -1 << QString();
+        const QList<BadAnswers::Case> cases = BadAnswers::cases();
+        for (int i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases.at(i).name)
+                << i
+                << QStringLiteral("The series was not uploaded: %1 It is kept with the offline "
+                                  "experiments for a later upload.")
+                       .arg(BadAnswers::reason(cases.at(i)));
+    }
+
+    void seriesUploadNotTaken()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        RemoteContentSource::setBlockingTimeout(300);
+        BadAnswers::script(m_service, Upload,
+            answer < 0 ? QList<FakeReply> {FakeReply::ofResult(0)}
+                       : BadAnswers::cases().at(answer).replies);
+        Scanner scanner;
+        scanner.setCardId(31);
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setCaptureDelayTime(100);
+        scanner.captureTimes()->setNumSkipTime(100);
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        scanner.startSerie(100, 3);
+        QVERIFY(ended.wait(15000));
+        const bool taken = message.isEmpty();
+        QCOMPARE(ended.first().at(0).toBool(), !taken);
+        QCOMPARE(scanner.errorString(), message);
+        QVERIFY(!m_service.calls(Upload).isEmpty());
+        const QStringList kept = QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")});
+        QCOMPARE(kept.size(), taken ? 0 : 1);
+        if (!taken) {
+            DataFile document;
+            QVERIFY(document.load(cacheFolder() + kept.first()));
+            QCOMPARE(document.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+            QCOMPARE(environmentRows(document.offlineDataString()).size(), 2);
+        }
     }
 
     void seriesWithoutRowsEndsWithoutADocument()

@@ -91,6 +91,21 @@ FakeReply FakeReply::unsized(const QByteArray& body)
     return reply;
 }
 
+FakeReply FakeReply::hangUp()
+{
+    FakeReply reply;
+    reply.kind = HangUp;
+    return reply;
+}
+
+FakeReply FakeReply::cut(const QByteArray& body)
+{
+    FakeReply reply;
+    reply.kind = CutBody;
+    reply.body = body;
+    return reply;
+}
+
 FakeService::FakeService(QObject* parent)
     : QObject(parent)
     , m_server(new QTcpServer(this))
@@ -551,6 +566,16 @@ bool FakeService::answerPlainly(
     case FakeReply::UnsizedBody:
         send(socket, 200, contentType, reply.body, false);
         return true;
+    case FakeReply::HangUp:
+        socket->disconnectFromHost();
+        return true;
+    case FakeReply::CutBody: {
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType
+            + "\r\nContent-Length: " + QByteArray::number(reply.body.size() * 2) + "\r\n\r\n";
+        socket->write(head + reply.body);
+        socket->disconnectFromHost();
+        return true;
+    }
     case FakeReply::Result:
     case FakeReply::RpcError:
         break;
@@ -570,12 +595,16 @@ void FakeService::send(QTcpSocket* socket, int status, const QByteArray& content
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     const QByteArray bytes = head + body;
     QPointer<QTcpSocket> target(socket);
-    auto write = [target, bytes, close] {
+    const bool dropLater = m_closeAfterAnswer && !close;
+    auto write = [target, bytes, close, dropLater] {
         if (!target)
             return;
         target->write(bytes);
         if (close)
             target->disconnectFromHost();
+        // A moment later, when the client may be sending its next request on the connection.
+        else if (dropLater)
+            QTimer::singleShot(1, target, [target] { target->disconnectFromHost(); });
     };
     if (m_answerDelay > 0)
         QTimer::singleShot(m_answerDelay, socket, write);

@@ -26,6 +26,8 @@ struct FakeReply
         HttpStatus, // an HTTP error status with a short text body
         RawBody, // HTTP 200 with the body as it is
         UnsizedBody, // HTTP 200 without a length: the body ends when the connection closes
+        HangUp, // the connection closes without a byte of an answer
+        CutBody, // HTTP 200 promising a longer body than is sent before the connection closes
     };
 
     Kind kind = Result;
@@ -41,6 +43,8 @@ struct FakeReply
     static FakeReply httpStatus(int status);
     static FakeReply raw(const QByteArray& body);
     static FakeReply unsized(const QByteArray& body);
+    static FakeReply hangUp();
+    static FakeReply cut(const QByteArray& body);
 };
 
 // One request as the fake service received it.
@@ -94,6 +98,10 @@ public:
 
     // Every answer waits this long (for watching a busy window by hand).
     void setAnswerDelay(int msecs) { m_answerDelay = msecs; }
+    // Closes every connection a moment after its answer although the answer said to keep it
+    // alive, as a proxy that idles connections out does: a request the client sends on it
+    // meanwhile meets a closed connection and never reaches the service.
+    void setCloseAfterAnswer(bool close) { m_closeAfterAnswer = close; }
     // The 64-bit key that scrambles "logindata".
     void setServiceKey(quint64 key) { m_key = key; }
 
@@ -102,6 +110,7 @@ public:
     void addAccount(const QString& login, const QString& password, const QJsonObject& info);
     // Scripted answers: each is used once, in order, before the built-in rules.
     void addReply(const QString& method, const FakeReply& reply);
+    void clearReplies() { m_replies.clear(); }
     // A session document or report body served for the id.
     void setDocument(int id, const QByteArray& body);
     void setReport(int id, const QByteArray& body);
@@ -194,6 +203,7 @@ private:
     QString m_dataFolder;
     bool m_checkDownloads = false;
     int m_answerDelay = 0;
+    bool m_closeAfterAnswer = false;
     QList<FakeRequest> m_requests;
     int m_nextSessionId = 1000;
     struct Started

@@ -161,7 +161,7 @@ private slots:
         QVERIFY(
             offline.load(TestSupport::dataPath(QStringLiteral("document/offline_fullscan.gmd"))));
         offline.setOfflineDataString(cache.getOfflineString());
-        QCOMPARE(RPCWorker::syncUpload(offline, -1), 0);
+        QVERIFY(RPCWorker::syncUpload(offline, -1).is(0));
 
         const int id = m_service.lists().sessions().last().id;
         DataFile session;
@@ -184,7 +184,7 @@ private slots:
         offline.setOfflineDataString(QStringLiteral(
             "!expdatasplitter!1710000000;5000;120.5!expdatasplitter!1710000001;5100;121"
             "!expdatasplitter!lbl;2;Window open!expdatasplitter!1710000002;5200;122.25"));
-        QCOMPARE(RPCWorker::syncUpload(offline, m_card), 0);
+        QVERIFY(RPCWorker::syncUpload(offline, m_card).is(0));
 
         DataFile session;
         QVERIFY(load(m_service.lists().sessions().last().id, session));

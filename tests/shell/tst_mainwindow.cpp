@@ -1,4 +1,5 @@
 #include "app/appconfig.h"
+#include "capture/experimenttempfile.h"
 #include "capture/newexpwidget.h"
 #include "compare/comparewindow.h"
 #include "compare/trackerwidget.h"
@@ -437,6 +438,29 @@ private slots:
         QCOMPARE(page(window), QStringLiteral("DatabasePage"));
         QVERIFY(!window.action("actionUpload")->isVisible());
         QVERIFY(window.action("actionDatabase")->isChecked());
+    }
+
+    // A series journal left over that the service did not take stays for the next start, and
+    // the user is told once the window is up.
+    void journalNotTakenIsTold()
+    {
+        QVERIFY(ExperimentTempFile::create(QLatin1String(ListsTestSupport::Login), m_seed.anna,
+            QStringLiteral("Anna Berg"), 1, QDate(), QString(), QDateTime::currentDateTime(),
+            ExperimentTypes::ENVIRONMENT_SCAN));
+        QVERIFY(ExperimentTempFile::append(QStringLiteral("1700000000;5000;12.25")));
+        m_service.addReply(
+            QStringLiteral("exp_uploadExperiment"), FakeReply::ofResult(QJsonValue::Null));
+        Answers answers;
+        {
+            MainWindow window;
+            QVERIFY(showLoaded(window));
+            QTRY_COMPARE(answers.boxes.size(), 1);
+        }
+        QVERIFY(answers.boxes.first().startsWith(
+            QStringLiteral("The environment series of Anna Berg started ")));
+        QVERIFY(answers.boxes.first().contains(QStringLiteral("could not be read")));
+        QVERIFY(ExperimentTempFile::exists());
+        ExperimentTempFile::remove();
     }
 
     // What one list changes, the others reload.
