@@ -1,14 +1,91 @@
 #include "app/appconfig.h"
 
+#include "app/debuglogger.h"
+#include "app/filewrite.h"
 #include "app/utilsgui.h"
 
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QThread>
 
 namespace {
 AppConfig* s_instance = nullptr;
+
+// The values in memory are kept by the toolkit's settings object in a format that reads
+// nothing (its file, "config.ini.memory", is never there) and refuses every write: whatever
+// the toolkit decides to write (when it is destroyed, for one) reaches no file.
+bool readNothing(QIODevice&, QSettings::SettingsMap&)
+{
+    return true;
+}
+
+bool refuseWrite(QIODevice&, const QSettings::SettingsMap&)
+{
+    return false;
+}
+
+QSettings::Format memoryFormat()
+{
+    static const QSettings::Format format
+        = QSettings::registerFormat(QStringLiteral("memory"), readNothing, refuseWrite);
+    return format;
+}
+
+class MemorySettings : public QSettings
+{
+public:
+    explicit MemorySettings(const QString& settingsFile)
+        : QSettings(settingsFile + QStringLiteral(".memory"), memoryFormat())
+    {
+    }
+
+protected:
+    // The store writes when it decides to; the toolkit's own attempt after each change would
+    // only be refused.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            return true;
+        return QSettings::event(event);
+    }
+};
+
+// A name beside the settings file that nothing uses ("config.ini.k3Xq9Z"), like the names of
+// the toolkit's own save files.
+QString scratchName(const QString& path)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (;;) {
+        QString name = path + QLatin1Char('.');
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]);
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+}
+
+// Whether an INI text the toolkit wrote came out whole: one line for each key ("key=value";
+// section lines are "[name]" and names escape "="), the last one ended. A write that failed
+// half way lacks keys or ends inside a line.
+bool completeIni(const QByteArray& text, int keys)
+{
+    if (keys == 0)
+        return text.isEmpty() || text.endsWith('\n');
+    if (!text.endsWith('\n'))
+        return false;
+    int keyLines = 0;
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.startsWith('[') && line.contains('='))
+            ++keyLines;
+    }
+    return keyLines == keys;
+}
 } // namespace
 
 AppConfig::AppConfig() = default;
@@ -27,7 +104,11 @@ QString AppConfig::fullKey(const QString& key) const
     return group.isEmpty() ? key : group + QLatin1Char('/') + key;
 }
 
-AppConfig::~AppConfig() = default;
+AppConfig::~AppConfig()
+{
+    QMutexLocker lock(&m_mutex);
+    unload();
+}
 
 AppConfig* AppConfig::instance()
 {
@@ -45,7 +126,27 @@ void AppConfig::free()
 void AppConfig::load(const QString& path)
 {
     QMutexLocker lock(&m_mutex);
-    m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    unload();
+    m_path = path;
+    m_settings = std::make_unique<MemorySettings>(path);
+    const QSettings stored(path, QSettings::IniFormat);
+    const QStringList keys = stored.allKeys();
+    for (const QString& key : keys)
+        m_settings->setValue(key, stored.value(key));
+    m_dirty = false;
+}
+
+void AppConfig::unload()
+{
+    if (!m_settings)
+        return;
+    QString error;
+    if (!write(error)) {
+        LOG.noquote() << QStringLiteral("Can't write the settings file %1: %2").arg(m_path, error);
+    }
+    m_settings.reset();
+    m_path.clear();
+    m_dirty = false;
 }
 
 bool AppConfig::isLoaded() const
@@ -57,7 +158,7 @@ bool AppConfig::isLoaded() const
 QString AppConfig::fileName() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_settings ? m_settings->fileName() : QString();
+    return m_path;
 }
 
 QVariant AppConfig::value(const QString& key, const QVariant& defaultValue) const
@@ -164,8 +265,10 @@ QStringList AppConfig::childGroups() const
 void AppConfig::setValue(const QString& key, const QVariant& value)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_settings)
-        m_settings->setValue(fullKey(key), value);
+    if (!m_settings)
+        return;
+    m_settings->setValue(fullKey(key), value);
+    changed();
 }
 
 void AppConfig::setPixmap(const QString& key, const QPixmap& pix, const char* format, int quality)
@@ -186,8 +289,10 @@ void AppConfig::setJson(const QString& key, const QJsonObject& value)
 void AppConfig::remove(const QString& key)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_settings)
-        m_settings->remove(fullKey(key));
+    if (!m_settings)
+        return;
+    m_settings->remove(fullKey(key));
+    changed();
 }
 
 void AppConfig::beginGroup(const QString& prefix)
@@ -211,9 +316,67 @@ void AppConfig::endGroup()
         m_groups.erase(it);
 }
 
-void AppConfig::sync()
+void AppConfig::changed()
 {
-    QMutexLocker lock(&m_mutex);
-    if (m_settings)
-        m_settings->sync();
+    m_dirty = true;
+    if (m_writeQueued)
+        return;
+    // One write for all changes of this turn of the event loop, in the store's own thread.
+    m_writeQueued = true;
+    QMetaObject::invokeMethod(this, &AppConfig::queuedSync, Qt::QueuedConnection);
+}
+
+void AppConfig::queuedSync()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_writeQueued = false;
+    }
+    sync();
+}
+
+bool AppConfig::sync()
+{
+    QString error;
+    QString path;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (write(error))
+            return true;
+        path = m_path;
+    }
+    LOG.noquote() << QStringLiteral("Can't write the settings file %1: %2").arg(path, error);
+    emit writeFailed(
+        tr("Can't write the settings file %1: %2").arg(QDir::toNativeSeparators(path), error));
+    return false;
+}
+
+bool AppConfig::write(QString& error)
+{
+    if (!m_settings || !m_dirty)
+        return true;
+    // The toolkit writes its INI text into a file of its own, which is checked before the
+    // settings file is replaced by it.
+    const QString scratch = scratchName(m_path);
+    const QStringList keys = m_settings->allKeys();
+    bool written = false;
+    {
+        QSettings writer(scratch, QSettings::IniFormat);
+        for (const QString& key : keys)
+            writer.setValue(key, m_settings->value(key));
+        writer.sync();
+        written = writer.status() == QSettings::NoError;
+    }
+    QFile file(scratch);
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
+    QFile::remove(scratch);
+    if (!written || !completeIni(text, keys.size())) {
+        error = tr("the text came out incomplete; the disk may be full");
+        return false;
+    }
+    if (!FileWrite::write(m_path, text, &error))
+        return false;
+    m_dirty = false;
+    return true;
 }

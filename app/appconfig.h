@@ -18,6 +18,13 @@ class QSettings;
 // folder. Both the GUI thread and the device thread use it, so every call holds one lock, and
 // the group opened by beginGroup belongs to the calling thread only: the device thread, which
 // addresses its keys in full ("device_<chip id>/key"), never lands in a group the GUI opened.
+//
+// Changes are written soon after they are made (on the store's next event-loop turn), by sync()
+// and when the store is freed. The toolkit's own writer does not notice a flush that fails on a
+// full disk and would replace the file with what reached it, so the store lets the toolkit write
+// its INI text into a file of its own beside the settings file, checks that text and replaces
+// the settings file with a checked write. A write that fails keeps the earlier file and the
+// changes in memory, tries again with the next change and says so through writeFailed.
 class AppConfig : public QObject
 {
     Q_OBJECT
@@ -60,8 +67,13 @@ public:
     Q_INVOKABLE void beginGroup(const QString& prefix);
     Q_INVOKABLE void endGroup();
 
-    // Writes pending changes to the file now.
-    Q_INVOKABLE void sync();
+    // Writes pending changes to the file now; false (and writeFailed) when they could not be
+    // written.
+    Q_INVOKABLE bool sync();
+
+signals:
+    // A change could not be written; the text names the file and the cause.
+    void writeFailed(const QString& message);
 
 private:
     AppConfig();
@@ -70,8 +82,16 @@ private:
     // Callers hold m_mutex.
     QString fullKey(const QString& key) const;
     QString currentGroup() const;
+    void changed();
+    void queuedSync();
+    bool write(QString& error);
+    void unload();
 
     mutable QRecursiveMutex m_mutex;
+    // The values in memory; the toolkit never writes them to a file of its own accord.
     std::unique_ptr<QSettings> m_settings;
+    QString m_path;
+    bool m_dirty = false;
+    bool m_writeQueued = false;
     QHash<Qt::HANDLE, QStringList> m_groups;
 };

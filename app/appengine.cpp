@@ -1,6 +1,7 @@
 #include "app/appengine.h"
 
 #include "app/appconfig.h"
+#include "app/datafolder.h"
 #include "app/debuglogger.h"
 #include "app/deployment.h"
 #include "app/settingskeys.h"
@@ -79,6 +80,10 @@ AppEngine::AppEngine()
     QCoreApplication::addLibraryPath(getExeFilePath() + QStringLiteral("plugins"));
     QPixmapCache::setCacheLimit(1048576);
 
+    // Before anything is written, with no other instance running: what is there becomes the
+    // user's alone and what crashed saves left behind goes.
+    const QStringList leftovers = DataFolder::prepare();
+
     DebugLogger* log = DebugLogger::instance();
     log->setLogPath(QStringLiteral("logs"));
     log->write(QStringLiteral("-------------------------"));
@@ -89,6 +94,8 @@ AppEngine::AppEngine()
     log->write(
         QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
     log->write(QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion()));
+    for (const QString& path : leftovers)
+        log->write(QStringLiteral("Removed %1, left by an interrupted save").arg(path));
     m_unwritableDataFolder = unwritableDataFolder();
     if (!m_unwritableDataFolder.isEmpty())
         log->write(

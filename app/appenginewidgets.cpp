@@ -9,7 +9,9 @@
 #include "tools/styledebug.h"
 #include "widgets/iconsource.h"
 #include "widgets/toolbaractions.h"
+#include "widgets/windowplacement.h"
 
+#include <QApplication>
 #include <QKeySequence>
 
 namespace {
@@ -23,6 +25,8 @@ AppEngineWidgets::AppEngineWidgets()
     themes->init(QStringLiteral(":/theme"), QStringLiteral("light"), QStringLiteral("dark"));
     connect(this, &AppEngine::currentLangIndexChanged, themes,
         [this, themes] { themes->setRightToLeft(getRTL()); });
+
+    keepWindowsOnDesktop();
 
     IconSource* icons = IconSource::instance();
     icons->put(ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral(":/images/icons/environment.svg"));
@@ -41,14 +45,38 @@ AppEngineWidgets::AppEngineWidgets()
 
     setLargeToolIcons(
         AppConfig::instance()->boolValue(QLatin1String(SettingsKeys::LargeIcons), false));
+
+    connect(AppConfig::instance(), &AppConfig::writeFailed, this,
+        &AppEngineWidgets::settingsNotWritten);
 }
 
 AppEngineWidgets::~AppEngineWidgets()
 {
+    disconnect(AppConfig::instance(), &AppConfig::writeFailed, this,
+        &AppEngineWidgets::settingsNotWritten);
     AppConfig::instance()->setValue(QLatin1String(SettingsKeys::LargeIcons), largeToolIcons());
     setLargeToolIcons(false);
     NewExpWidget::setFingerImageEditor({});
     ThemeManager::free();
+}
+
+void AppEngineWidgets::settingsNotWritten(const QString& message)
+{
+    // One box at a time: writes that fail while it is open have nothing new to say.
+    if (m_settingsBox)
+        return;
+    // Above the window the user works in; a dialog that has just closed is not it.
+    QWidget* parent = QApplication::activeWindow();
+    while (parent && !parent->isVisible())
+        parent = parent->parentWidget() ? parent->parentWidget()->window() : nullptr;
+    m_settingsBox
+        = new QMessageBox(QMessageBox::Warning, tr("Settings"), message, QMessageBox::Ok, parent);
+    m_settingsBox->setTextFormat(Qt::PlainText);
+    m_settingsBox->setInformativeText(
+        tr("Your changes apply until the program ends. They are saved with the next change or "
+           "when the program closes, once the file can be written."));
+    m_settingsBox->setAttribute(Qt::WA_DeleteOnClose);
+    m_settingsBox->open();
 }
 
 AppEngineWidgets* AppEngineWidgets::instance()

@@ -2,10 +2,13 @@
 
 #include "app/appengine.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QSize>
 
 // The engine of the widget front end: adds the theme service, the session-type icons, the
-// style-sheet editor of debug mode and the icon size of tool buttons.
+// style-sheet editor of debug mode, the icon size of tool buttons and the message that settings
+// could not be written.
 class AppEngineWidgets : public AppEngine
 {
     Q_OBJECT
@@ -31,4 +34,9 @@ signals:
 private:
     AppEngineWidgets();
     ~AppEngineWidgets() override;
+
+    // Tells the user, above the window in use, that the settings file could not be written.
+    void settingsNotWritten(const QString& message);
+
+    QPointer<QMessageBox> m_settingsBox;
 };

@@ -1,6 +1,7 @@
 #include "app/colortable.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 QVector<QColor> colorsFrom(std::initializer_list<QRgb> values)
@@ -132,15 +133,14 @@ QVector<QRgb> calcEnergyPaletteNew(const std::array<int, 256>& histogram, bool s
 
 int getEnergyGroup(double value)
 {
-    if (value <= 2.0)
+    if (value <= EnergyZoneBounds[0])
         return 0;
-    if (value < 4.0)
-        return 1;
-    if (value < 6.0)
-        return 2;
-    if (value < 8.0)
-        return 3;
-    return 4;
+    constexpr int count = int(std::size(EnergyZoneBounds));
+    for (int group = 1; group < count; ++group) {
+        if (value < EnergyZoneBounds[group])
+            return group;
+    }
+    return count;
 }
 
 QColor getEnergyColor(double value)
@@ -152,9 +152,9 @@ QColor getEnergyColor(double value)
 
 QColor getBalanceColor(double value)
 {
-    if (value < 40.0)
+    if (value < BalanceZoneBounds[0])
         return ZoneColors::ZRed;
-    if (value < 70.0)
+    if (value < BalanceZoneBounds[1])
         return ZoneColors::ZLightRed;
     return ZoneColors::ZGreen;
 }

@@ -60,7 +60,15 @@ QColor findSuitableColor(int i);
 QVector<QRgb> calcEnergyPalette(const std::array<int, 256>& histogram, bool striped);
 QVector<QRgb> calcEnergyPaletteNew(const std::array<int, 256>& histogram, bool striped);
 
-// Zone rules; a value that is not a number takes the last colour.
+// Zone rules; a value that is not a number takes the last colour. Explanatory texts (the report
+// templates) take their numbers from these bounds.
+// Energy: at most the first bound is the lowest zone; each further zone starts at its bound.
+inline constexpr double EnergyZoneBounds[] = {2.0, 4.0, 6.0, 8.0};
+// Balance (percent): below the first bound the lowest zone; each further zone starts at its
+// bound.
+inline constexpr double BalanceZoneBounds[] = {40.0, 70.0};
+// From this balance (percent) on the left and the right side count as even.
+inline constexpr double EvenBalance = 80.0;
 int getEnergyGroup(double value);
 QColor getEnergyColor(double value);
 QColor getBalanceColor(double value);

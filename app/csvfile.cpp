@@ -1,5 +1,6 @@
 #include "app/csvfile.h"
 
+#include "app/filewrite.h"
 #include "app/stringtable.h"
 
 #include <QSaveFile>
@@ -39,7 +40,7 @@ bool CSVFile::close()
         return false;
     m_open = false;
     m_stream->flush();
-    const bool written = m_stream->status() == QTextStream::Ok && m_file->commit();
+    const bool written = m_stream->status() == QTextStream::Ok && FileWrite::commit(*m_file);
     m_stream.reset();
     m_file.reset();
     return written;

@@ -1,8 +1,11 @@
 #include "app/debuglogger.h"
 
+#include "app/datafolder.h"
 #include "app/deployment.h"
+#include "app/filewrite.h"
 #include "app/utils.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -144,6 +147,9 @@ void DebugLogger::writeLocked(const QString& str)
         if (!file.open(QIODevice::Append | QIODevice::Text))
             return;
     }
+    // A log just begun is the user's alone, like everything in the data folder.
+    if (file.size() == 0)
+        DataFolder::makePrivate(m_logName);
 
     QTextStream out(&file);
     out.setCodec("UTF-8");
@@ -189,7 +195,7 @@ void DebugLogger::writeImage(const QImage& img, const QString& prefix)
         for (int n = 2; QFile::exists(dir + fileName); ++n)
             fileName = stem + QStringLiteral("_%1.png").arg(n);
         prunePictures(dir);
-        img.save(dir + fileName, "PNG");
+        FileWrite::writeImage(img, dir + fileName, "PNG");
         m_pictures.enqueue(dir + fileName);
     }
     write(QStringLiteral("Image: %1 (%2x%3)").arg(fileName).arg(img.width()).arg(img.height()));
@@ -247,11 +253,11 @@ QString DebugLogger::lastLogLines(int numlines)
 
 bool DebugLogger::saveLogArchive(const QString& path)
 {
-    if (QFile::exists(path))
-        QFile::remove(path);
-    QZipWriter zip(path);
-    if (zip.status() != QZipWriter::NoError || !zip.isWritable())
-        return false;
+    // Made in memory and written with every step checked: an archive that could not be
+    // written whole leaves an earlier file of that name as it was.
+    QBuffer archive;
+    archive.open(QIODevice::WriteOnly);
+    QZipWriter zip(&archive);
     zip.setCompressionPolicy(QZipWriter::AutoCompress);
 
     const QString dir = getLogPath();
@@ -279,7 +285,13 @@ bool DebugLogger::saveLogArchive(const QString& path)
     }
 
     zip.close();
-    return true;
+    if (zip.status() != QZipWriter::NoError)
+        return false;
+    QString error;
+    if (FileWrite::write(path, archive.data(), &error))
+        return true;
+    write(QStringLiteral("Can't write the debug archive %1: %2").arg(path, error));
+    return false;
 }
 
 void DebugLogger::messageOutput(

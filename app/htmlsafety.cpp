@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace HtmlSafety {
 
@@ -161,6 +163,37 @@ QString keepFormatting(const QString& html)
         }
     }
     return out;
+}
+
+QString plainToHtml(const QString& text)
+{
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>")
+        .arg(text.toHtmlEscaped());
+}
+
+bool isHtmlNote(const QString& note)
+{
+    return Qt::mightBeRichText(note);
+}
+
+QString noteToHtml(const QString& note)
+{
+    return isHtmlNote(note) ? note : plainToHtml(note);
+}
+
+QString noteToPlainText(const QString& note)
+{
+    return isHtmlNote(note) ? QTextDocumentFragment::fromHtml(note).toPlainText() : note;
+}
+
+QString noteFromPlainText(const QString& typed)
+{
+    return isHtmlNote(typed) ? plainToHtml(typed) : typed;
+}
+
+QString editedNote(const QString& stored, const QString& typed)
+{
+    return typed == noteToPlainText(stored) ? stored : noteFromPlainText(typed);
 }
 
 } // namespace HtmlSafety

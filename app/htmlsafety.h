@@ -24,4 +24,23 @@ QString programResourcePath(const QUrl& url);
 // "<", ">" and "&" are escaped.
 QString keepFormatting(const QString& html);
 
+// Text a person typed (a name, a label, a file name) as HTML that shows it as it was typed:
+// its signs escaped, its line breaks and runs of blanks kept. Places that guess the format
+// (tool tips, labels, message boxes) take it as rich text.
+QString plainToHtml(const QString& text);
+
+// A note (the comments of a session or a card) holds either the plain text typed in a plain
+// field or the HTML of the note editor. Qt's own test for rich text tells them apart.
+bool isHtmlNote(const QString& note);
+// The note as HTML to show: an HTML note as it is, a plain one escaped.
+QString noteToHtml(const QString& note);
+// The note's text without markup.
+QString noteToPlainText(const QString& note);
+// What a plain field stores for the typed text: the text itself, or its HTML where the text
+// would be taken for HTML.
+QString noteFromPlainText(const QString& typed);
+// The note to store after a plain field that showed the stored note's text was edited: the
+// stored note itself while its text is unchanged (an editor's formatting is kept).
+QString editedNote(const QString& stored, const QString& typed);
+
 } // namespace HtmlSafety

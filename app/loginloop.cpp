@@ -18,6 +18,9 @@ LoginDialog* LoginLoop::makeLoginDialog(PasswordStore* passwordStore)
 int LoginLoop::run(QtSingleApplication& app, const QString& message, const LoginFactory& makeLogin,
     const MainWindowFactory& makeMainWindow)
 {
+    // The start's document is opened once, by the first main window; a later login does not
+    // try it again.
+    QString startMessage = message;
     for (;;) {
         QDialog* login = makeLogin ? makeLogin() : makeLoginDialog();
         app.setActivationWindow(login, true);
@@ -30,13 +33,16 @@ int LoginLoop::run(QtSingleApplication& app, const QString& message, const Login
 
         // The login window stays alive, hidden, while the main window runs.
         MainWindow* window = makeMainWindow ? makeMainWindow() : new MainWindow();
-        window->handleMessage(message);
         window->show();
         QObject::connect(
             &app, &QtSingleApplication::messageReceived, window, &MainWindow::handleMessage);
         app.setActivationWindow(window, false);
         QObject::connect(
             window, &MainWindow::needToShow, &app, &QtSingleApplication::activateWindow);
+        // Only now, with the window on the screen: a document opens in front of it, and a box
+        // about a document that does not open stays above the window it blocks.
+        window->handleMessage(startMessage);
+        startMessage.clear();
 
         const int code = QApplication::exec();
         app.setActivationWindow(nullptr, false);

@@ -27,7 +27,8 @@ public:
     // catalogues after a login. The password store is the keyring unless one is given.
     static LoginDialog* makeLoginDialog(PasswordStore* passwordStore = nullptr);
 
-    // `message` is the start's joined command line, handed to every new main window.
+    // `message` is the start's joined command line, handed to the first main window once it
+    // is shown.
     // The factories make the windows (the real ones when empty).
     static int run(QtSingleApplication& app, const QString& message,
         const LoginFactory& makeLogin = LoginFactory(),

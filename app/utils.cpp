@@ -1,5 +1,8 @@
 #include "app/utils.h"
 
+#include "app/datafolder.h"
+#include "app/filewrite.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,7 +11,6 @@
 #include <QLineF>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -42,8 +44,18 @@ QString getSettingsFileName()
 void makeDirectory(const QString& path)
 {
     QDir dir(path);
-    if (!dir.exists())
-        dir.mkpath(QStringLiteral("."));
+    if (dir.exists())
+        return;
+    QStringList made;
+    for (QString level = QDir::cleanPath(dir.absolutePath());
+         !level.isEmpty() && !QFileInfo::exists(level); level = QFileInfo(level).absolutePath()) {
+        made.append(level);
+        if (level == QFileInfo(level).absolutePath())
+            break;
+    }
+    dir.mkpath(QStringLiteral("."));
+    for (const QString& level : qAsConst(made))
+        DataFolder::makePrivate(level);
 }
 
 QString checkLocalDirectory(const QString& name)
@@ -163,16 +175,9 @@ QString file2base64(const QString& path)
     return QString::fromLatin1(file2ba(path).toBase64());
 }
 
-bool ba2file(const QString& path, const QByteArray& bytes)
+bool ba2file(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return FileWrite::write(path, bytes, error);
 }
 
 QString getOSName()

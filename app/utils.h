@@ -20,7 +20,7 @@ QString getExeFilePath();
 QString getDataStorageDir();
 // The settings file "config.ini" in the data folder.
 QString getSettingsFileName();
-// Creates the folder and its missing parents.
+// Creates the folder and its missing parents; those in the data folder are owner-only.
 void makeDirectory(const QString& path);
 // The data folder's subfolder of that name, created when missing.
 QString checkLocalDirectory(const QString& name);
@@ -53,8 +53,9 @@ qint64 fileSize(const QString& path);
 QByteArray file2ba(const QString& path);
 // Base64 (standard alphabet, padded) of the whole content.
 QString file2base64(const QString& path);
-// Replaces the file's content by the bytes; false when the file could not be written.
-bool ba2file(const QString& path, const QByteArray& bytes);
+// Replaces the file's content by the bytes, every step checked (FileWrite::write); false with
+// the cause in error when the file could not be written, the earlier content then unchanged.
+bool ba2file(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // ---- Texts ----------------------------------------------------------------------------------
 

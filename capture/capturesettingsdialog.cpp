@@ -8,6 +8,7 @@
 #include "device/deviceparameterseditor.h"
 #include "document/fingerparam.h"
 #include "document/spectrum.h"
+#include "results/resultwindowhelpers.h"
 #include "ui_capturesettingsdialog.h"
 #include "views/fingerpanel.h"
 #include "widgets/filedialogs.h"
@@ -242,8 +243,8 @@ void CaptureSettingsDialog::on_SaveAsPictureButton_clicked()
 {
     const QString path = getSaveFileName(
         this, tr("Save as picture"), QStringLiteral("image.png"), tr("PNG files (*.png)"));
-    if (!path.isEmpty())
-        m_fingerPanel->saveAsPicture(path, m_fingerPanel->showSectors());
+    if (!path.isEmpty() && !m_fingerPanel->saveAsPicture(path, m_fingerPanel->showSectors()))
+        ResultWindows::reportUnwritten(this, tr("Save as picture"), {path});
 }
 
 void CaptureSettingsDialog::on_CopyToClipBoardButton_clicked()

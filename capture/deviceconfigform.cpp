@@ -8,6 +8,7 @@
 #include "device/zelhardwareweb.h"
 #include "document/fingerparam.h"
 #include "document/spectrum.h"
+#include "results/resultwindowhelpers.h"
 #include "ui_deviceconfigform.h"
 #include "views/fingerpanel.h"
 #include "widgets/filedialogs.h"
@@ -349,8 +350,8 @@ void DeviceConfigForm::on_SaveAsPictureButton_clicked()
 {
     const QString path = getSaveFileName(
         this, tr("Save as picture"), QStringLiteral("image.png"), tr("PNG files (*.png)"));
-    if (!path.isEmpty())
-        m_fingerPanel->saveAsPicture(path, m_fingerPanel->showSectors());
+    if (!path.isEmpty() && !m_fingerPanel->saveAsPicture(path, m_fingerPanel->showSectors()))
+        ResultWindows::reportUnwritten(this, tr("Save as picture"), {path});
 }
 
 void DeviceConfigForm::on_SerieResultsButton_clicked()

@@ -1,6 +1,7 @@
 #include "capture/experimenttempfile.h"
 
 #include "app/debuglogger.h"
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "capture/capturekeys.h"
 #include "document/datafile.h"
@@ -12,7 +13,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QLocale>
 
 const QString ExperimentTempFile::FileName = QLatin1String(CaptureKeys::JournalFileName);
 
@@ -48,31 +49,40 @@ void setAside(const QString& path)
         << QStringLiteral("Series journal of %1 kept as %2 for its upload").arg(old.login, kept);
 }
 
-void uploadJournal(const QString& path, const QString& login)
+// Uploads the journal when it belongs to the login; the reason when the service did not take
+// it (the journal then stays for the next start).
+QString uploadJournal(const QString& path, const QString& login)
 {
     ExperimentTempFile::Contents contents;
     if (!ExperimentTempFile::read(path, contents))
-        return;
+        return QString();
     if (contents.rows.isEmpty()) {
         QFile::remove(path);
-        return;
+        return QString();
     }
     // A journal goes only to the account that recorded it.
     if (login.isEmpty() || login != contents.login)
-        return;
+        return QString();
     DataFile document;
     QString journalLogin;
     int cardId = 0;
     if (!ExperimentTempFile::getData(path, document, journalLogin, cardId))
-        return;
-    const int result = RPCWorker::syncUpload(document, cardId);
-    if (result == 0) {
+        return QString();
+    // Only the answer that means accepted lets the journal go.
+    const ServiceCode answer = RPCWorker::syncUpload(document, cardId);
+    if (answer.is(0)) {
         QFile::remove(path);
         LOG.noquote() << QStringLiteral("Series journal %1 uploaded").arg(path);
-    } else {
-        LOG.noquote()
-            << QStringLiteral("Can't upload the series journal %1: error %2").arg(path).arg(result);
+        return QString();
     }
+    LOG.noquote()
+        << QStringLiteral("Can't upload the series journal %1: %2").arg(path, answer.detail());
+    return ExperimentTempFile::tr(
+        "The environment series of %1 started %2 was not uploaded: %3 It is kept and sent "
+        "again at the next start.")
+        .arg(contents.userName,
+            QLocale().toString(contents.startTime.toLocalTime(), QLocale::ShortFormat),
+            answer.uploadFailure());
 }
 } // namespace
 
@@ -106,40 +116,41 @@ QStringList ExperimentTempFile::keptJournals()
 
 bool ExperimentTempFile::create(const QString& login, int cardId, const QString& userName,
     int userSex, const QDate& userBirthday, const QString& chipId, const QDateTime& startTime,
-    ExperimentTypes::Type type)
+    ExperimentTypes::Type type, QString* error)
 {
     const QString path = fileName();
     if (QFile::exists(path))
         setAside(path);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        LOG.noquote() << QStringLiteral("Can't create the series journal %1: %2")
-                             .arg(path, file.errorString());
-        return false;
-    }
-    QDataStream out(&file);
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
     out.setVersion(StreamVersion);
     out << login << qint32(cardId) << userName << qint32(userSex) << userBirthday << chipId
         << startTime.toUTC() << qint32(type);
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        LOG.noquote() << QStringLiteral("Can't write the series journal %1: %2")
-                             .arg(path, file.errorString());
+    QString cause;
+    if (!FileWrite::write(path, header, &cause)) {
+        LOG.noquote() << QStringLiteral("Can't write the series journal %1: %2").arg(path, cause);
+        if (error)
+            *error = cause;
         return false;
     }
     return true;
 }
 
-bool ExperimentTempFile::append(const QString& row)
+bool ExperimentTempFile::append(const QString& row, QString* error)
 {
-    QFile file(fileName());
-    if (!file.exists() || !file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(StreamVersion);
     out << row;
-    file.close();
-    return out.status() == QDataStream::Ok && file.error() == QFileDevice::NoError;
+    const QString path = fileName();
+    QString cause;
+    if (FileWrite::append(path, bytes, &cause))
+        return true;
+    LOG.noquote() << QStringLiteral("Can't append to the series journal %1: %2").arg(path, cause);
+    if (error)
+        *error = cause;
+    return false;
 }
 
 bool ExperimentTempFile::read(const QString& path, Contents& contents)
@@ -213,14 +224,19 @@ bool ExperimentTempFile::getData(DataFile& document, QString& login, int& cardId
     return getData(fileName(), document, login, cardId);
 }
 
-void ExperimentTempFile::upload(const QString& login)
+QStringList ExperimentTempFile::upload(const QString& login)
 {
     QStringList paths;
     if (exists())
         paths.append(fileName());
     paths.append(keptJournals());
-    for (const QString& path : qAsConst(paths))
-        uploadJournal(path, login);
+    QStringList failures;
+    for (const QString& path : qAsConst(paths)) {
+        const QString failure = uploadJournal(path, login);
+        if (!failure.isEmpty())
+            failures.append(failure);
+    }
+    return failures;
 }
 
 bool ExperimentTempFile::removeRecorded(const QDateTime& startTime, int cardId)

@@ -2,6 +2,7 @@
 
 #include "app/experimenttypes.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -18,6 +19,8 @@ class DataFile;
 // upload: that one is kept beside it as "tmpdata_<n>.tmp".
 class ExperimentTempFile
 {
+    Q_DECLARE_TR_FUNCTIONS(ExperimentTempFile)
+
 public:
     // What a journal holds.
     struct Contents
@@ -37,18 +40,22 @@ public:
     static const QString FileName;
 
     // Starts a new journal with the header; a journal left there keeps waiting under a name
-    // of its own when it holds rows (else it goes). False when the header can't be written.
+    // of its own when it holds rows (else it goes). False when the header can't be written,
+    // with the cause in error.
     static bool create(const QString& login, int cardId, const QString& userName, int userSex,
         const QDate& userBirthday, const QString& chipId, const QDateTime& startTime,
-        ExperimentTypes::Type type);
-    // One row at the end of the journal; false without a journal or when the write fails.
-    static bool append(const QString& row);
+        ExperimentTypes::Type type, QString* error = nullptr);
+    // One row at the end of the journal; false without a journal or when the write fails (the
+    // cause in error). A row that fails half way is cut off again: the rows before stay
+    // readable.
+    static bool append(const QString& row, QString* error = nullptr);
     // The journal as an offline session record; false without a journal.
     static bool getData(DataFile& document, QString& login, int& cardId);
     static bool getData(const QString& path, DataFile& document, QString& login, int& cardId);
     // Start-up: each journal (the current one and the kept ones) recorded under this login
-    // is sent to the service and deleted once accepted; one without rows is deleted.
-    static void upload(const QString& login);
+    // is sent to the service and deleted once accepted; one without rows is deleted. For the
+    // user, why each journal the service did not take stays.
+    static QStringList upload(const QString& login);
     static void remove();
     // Deletes the journal only when it is the one of the series that started then for the
     // card; true when it did.

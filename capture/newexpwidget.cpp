@@ -3,6 +3,7 @@
 #include "app/colortable.h"
 #include "app/deployment.h"
 #include "app/ellipse.h"
+#include "app/htmlsafety.h"
 #include "app/utils.h"
 #include "capture/capturekeys.h"
 #include "capture/capturesettingsdialog.h"
@@ -94,6 +95,8 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
 
     ui->ErrorLabel->hide();
     ui->ErrorLabel->setStyle(InformationLabel::Error);
+    // Errors name files and carry the service's words: shown as text.
+    ui->ErrorLabel->setTextFormat(Qt::PlainText);
     ui->ExpcommentWidget->hide();
     ui->WarningCalibrationLabel->setStyle(InformationLabel::Warning);
     ui->WarningCalibrationLabel->hide();
@@ -230,6 +233,8 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     Scanner* s = m_scanner;
     connect(s, &Scanner::connectedChanged, this, &NewExpWidget::deviceConnected);
     connect(s, &Scanner::isErrorChanged, this, &NewExpWidget::isError);
+    // A new message may replace one already shown.
+    connect(s, &Scanner::errorStringChanged, this, &NewExpWidget::isError);
     connect(s, &Scanner::isErrorFingersChanged, this, &NewExpWidget::isErrorFingers);
     connect(s, &Scanner::canScanChanged, this, &NewExpWidget::canScan);
     connect(s, &Scanner::canStopChanged, this, &NewExpWidget::canStop);
@@ -256,8 +261,10 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
              ui->Params_CancelButton, ui->OneFinger_CancelButton})
         connect(button, &QToolButton::clicked, this, &NewExpWidget::onCancelButtonClicked);
     connect(ui->OneFinger_StopSerieButton, &QToolButton::clicked, s, &Scanner::stopSerie);
-    connect(ui->CommentsTextEdit, &QPlainTextEdit::textChanged, this,
-        [this] { m_scanner->setComments(ui->CommentsTextEdit->toPlainText().trimmed()); });
+    connect(ui->CommentsTextEdit, &QPlainTextEdit::textChanged, this, [this] {
+        m_scanner->setComments(
+            HtmlSafety::noteFromPlainText(ui->CommentsTextEdit->toPlainText().trimmed()));
+    });
     for (QCheckBox* box :
         {ui->Energy_AutoCleanCheck, ui->Params_AutoCleanCheck, ui->OneFinger_AutoCleanCheck})
         connect(box, &QCheckBox::clicked, s, &Scanner::setAutoClean);
@@ -335,8 +342,10 @@ NewExpWidget::~NewExpWidget()
 void NewExpWidget::setScanNames(const QString& names)
 {
     for (QLabel* label : {ui->FullScanUserNameLabel, ui->StressTestScanUserNameLabel,
-             ui->EnvironmentUserNameLabel, ui->OneFingerUserNameLabel})
+             ui->EnvironmentUserNameLabel, ui->OneFingerUserNameLabel}) {
+        label->setTextFormat(Qt::PlainText);
         label->setText(names);
+    }
 }
 
 void NewExpWidget::setCardId(int cardId)
@@ -750,6 +759,7 @@ void NewExpWidget::endUploadFinger(int index, bool iserror)
 
 void NewExpWidget::beginCalculate()
 {
+    m_errorBeforeCalculate = m_scanner->isError() ? m_scanner->errorString() : QString();
     m_preparingResultsForm->show();
     for (QWidget* widget : {ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton})
         widget->setEnabled(false);
@@ -766,7 +776,11 @@ void NewExpWidget::endCalculate(bool error)
         m_oneFingerGrid->clear();
         return;
     }
-    QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try again."));
+    // A session that could not be written says so, with the file and the cause.
+    const bool newError
+        = m_scanner->isError() && m_scanner->errorString() != m_errorBeforeCalculate;
+    showPlainMessage(this, QMessageBox::Critical, windowTitle(),
+        newError ? m_scanner->errorString() : tr("Error calculating data. Please try again."));
 }
 
 void NewExpWidget::beginRecalcFingers()

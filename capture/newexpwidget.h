@@ -182,4 +182,6 @@ private:
     CustomMessageForm* m_recalculatingForm;
     QLabel* m_offlineNoticeLabel = nullptr;
     bool m_offline;
+    // The session's message when the analysis began: a new one at its end says why it failed.
+    QString m_errorBeforeCalculate;
 };

@@ -18,6 +18,7 @@
 #include "document/offlinefingercache.h"
 #include "server/rpcworker.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -703,11 +704,23 @@ void Scanner::processReceivedFinger()
         addData = QString::number(index);
     addData += frame.ellipseText + frame.deviceState;
 
+    // The picture is on disk before anything else: a finger that could not be written is not
+    // taken (nothing is sent, the cache keeps what it held) and a running series stops.
+    QString cause;
+    if (!m_offlineCache->addFile(
+            index, finger, param->ellipse(), frame.imageFiltered, addData, &cause)) {
+        setError(
+            tr("Can't write the finger picture %1: %2. The finger was not taken; scan it "
+               "again when there is room on the disk.")
+                .arg(QDir::toNativeSeparators(m_offlineCache->getFingerFileName(index)), cause));
+        stopAfterFailedWrite();
+        setCanScan(scanAllowed() && !m_isWaiting);
+        setCanReset(true);
+        return;
+    }
     emit startUploadFinger(index);
     setCanScan(false);
     setCanReset(false);
-    if (!m_offlineCache->addFile(index, finger, param->ellipse(), frame.imageFiltered, addData))
-        setError(tr("Can't store the finger image in the cache folder."));
 
     Ellipse reply;
     int code = FingerAccepted;
@@ -896,15 +909,23 @@ void Scanner::calculate()
         ok = saveOfflineExperiment(path);
     } else if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
         ok = saveOfflineExperiment(path);
-        if (ok) {
-            DataFile document;
-            const int result = document.load(path) ? RPCWorker::syncUpload(document, m_cardId) : -1;
-            // A refused upload keeps the document as an offline session for a later upload.
-            ok = result == 0;
-            if (ok)
+        DataFile document;
+        if (ok && !document.load(path)) {
+            ok = false;
+            LOG.noquote() << QStringLiteral("Can't upload %1: it does not load").arg(path);
+        } else if (ok) {
+            // Only the answer that means accepted lets the document go; with any other it stays
+            // an offline session for a later upload, and the user is told why.
+            const ServiceCode answer = RPCWorker::syncUpload(document, m_cardId);
+            ok = answer.is(0);
+            if (ok) {
                 QFile::remove(path);
-            else
-                LOG.noquote() << QStringLiteral("Can't upload %1: error %2").arg(path).arg(result);
+            } else {
+                LOG.noquote() << QStringLiteral("Can't upload %1: %2").arg(path, answer.detail());
+                setError(tr("The series was not uploaded: %1 It is kept with the offline "
+                            "experiments for a later upload.")
+                             .arg(answer.uploadFailure()));
+            }
         }
     } else {
         ok = m_rpcWorker->calc(m_expId);

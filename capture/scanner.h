@@ -351,6 +351,9 @@ private:
     bool scanAllowed() const;
     void clearSessionData();
     void resetFingerChecks();
+    void appendToJournal(const QString& row);
+    // A write of the session's data failed: a running series or import stops.
+    void stopAfterFailedWrite();
     void startVideo();
     void stopVideo(bool failed);
     void updateOfferedIntervals();
@@ -432,4 +435,6 @@ private:
     QSet<int> m_unsent;
     // The series whose journal this session writes.
     bool m_journalOpen = false;
+    // A write to the journal failed: nothing more goes there.
+    bool m_journalFailed = false;
 };

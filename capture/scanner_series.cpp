@@ -41,13 +41,23 @@ bool Scanner::prepareToStartSerie()
         return false;
     }
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
-        m_frameCounter = 0;
-        setOnPreview(true);
+        // Without its journal a series would be lost with the program: it does not start.
+        QString cause;
+        m_journalFailed = false;
         m_journalOpen = ExperimentTempFile::create(UserData::instance()->login(), m_cardId,
             m_userName, m_userSex, m_userBirthday, m_controller->chipId(), m_startTime,
-            ExperimentTypes::ENVIRONMENT_SCAN);
-        if (!m_journalOpen)
-            setError(tr("Can't create the series journal %1.").arg(ExperimentTempFile::fileName()));
+            ExperimentTypes::ENVIRONMENT_SCAN, &cause);
+        if (!m_journalOpen) {
+            setError(tr("Can't write the series journal %1: %2. The series did not start.")
+                         .arg(QDir::toNativeSeparators(ExperimentTempFile::fileName()), cause));
+            setExpStarted(false);
+            setCanStop(false);
+            setCanScan(scanAllowed());
+            setCanReset(true);
+            return false;
+        }
+        m_frameCounter = 0;
+        setOnPreview(true);
         if (m_recordVideo)
             startVideo();
     }
@@ -135,8 +145,34 @@ void Scanner::addEnvironmentData(const QDateTime& time, int area, double midInte
     m_lastDataTime = seconds;
     const QString row = dataRow(seconds, area, midIntensity);
     m_environmentData += OfflineFingerCache::RecordSeparator + row;
-    if (m_journalOpen)
-        ExperimentTempFile::append(row);
+    appendToJournal(row);
+}
+
+void Scanner::appendToJournal(const QString& row)
+{
+    if (!m_journalOpen || m_journalFailed)
+        return;
+    QString cause;
+    if (ExperimentTempFile::append(row, &cause))
+        return;
+    // The journal keeps the rows before; the series stops at once instead of going on
+    // unprotected, and ends as usual with the rows it has.
+    m_journalFailed = true;
+    setError(tr("Can't write the series journal %1: %2. The series stopped; the rows recorded "
+                "before are kept.")
+                 .arg(QDir::toNativeSeparators(ExperimentTempFile::fileName()), cause));
+    stopAfterFailedWrite();
+}
+
+void Scanner::stopAfterFailedWrite()
+{
+    // An import ends by itself once its queue is empty.
+    if (!m_importQueue.isEmpty()) {
+        m_importQueue.clear();
+        return;
+    }
+    if (m_isSerie)
+        stopSerie();
 }
 
 QString Scanner::cleanLabel(const QString& label)
@@ -161,8 +197,7 @@ void Scanner::addLabel(const QString& label)
     const QString row = QLatin1String(CaptureKeys::LabelRowPrefix) + QString::number(m_dataRowCount)
         + QLatin1Char(';') + text;
     m_environmentData += OfflineFingerCache::RecordSeparator + row;
-    if (m_journalOpen)
-        ExperimentTempFile::append(row);
+    appendToJournal(row);
 }
 
 // ---- Capture interval --------------------------------------------------------------------
@@ -468,7 +503,8 @@ bool Scanner::saveOfflineExperiment(QString& path)
     document.setOfflineDataString(data);
     document.setExpLength(length);
     if (!document.saveFile()) {
-        setError(tr("Can't write the experiment to %1.").arg(path));
+        setError(tr("Can't write the experiment to %1: %2")
+                     .arg(QDir::toNativeSeparators(path), document.saveError()));
         return false;
     }
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {

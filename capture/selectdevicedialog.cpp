@@ -19,6 +19,8 @@ SelectDeviceDialog::SelectDeviceDialog(QWidget* parent)
 {
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // Device names come from the camera or the relay service: shown as text.
+    m_ui->SelectedDeviceLabel->setTextFormat(Qt::PlainText);
     const QVector<ZelHardware*> transports = DeviceController::instance()->availableHardware();
     for (const ZelHardware* transport : transports) {
         m_ui->TypeCombo->addItem(

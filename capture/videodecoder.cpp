@@ -1,5 +1,6 @@
 #include "capture/videodecoder.h"
 
+#include "app/filewrite.h"
 #include "app/utilsgui.h"
 #include "capture/videocodec_p.h"
 
@@ -180,8 +181,9 @@ bool VideoDecoder::decode(const QString& videoPath, const QString& targetFolder)
         }
         const QString name = folder.absoluteFilePath(
             QStringLiteral("%1_%2.bmp").arg(base).arg(n, 5, 10, QLatin1Char('0')));
-        if (!picture.save(name, "BMP")) {
-            m_error = QStringLiteral("Can't write %1").arg(name);
+        QString cause;
+        if (!FileWrite::writeImage(picture, name, "BMP", &cause)) {
+            m_error = QStringLiteral("Can't write %1: %2").arg(name, cause);
             ok = false;
             break;
         }

@@ -1,5 +1,6 @@
 #include "capture/videoencoder.h"
 
+#include "app/datafolder.h"
 #include "capture/videocodec_p.h"
 
 #include <QFile>
@@ -127,6 +128,7 @@ struct VideoEncoder::Private
         result = avio_open(&format->pb, name.constData(), AVIO_FLAG_WRITE);
         if (result < 0)
             return fail(QStringLiteral("Can't open %1").arg(file), result);
+        DataFolder::makePrivate(file);
         result = avformat_write_header(format, nullptr);
         if (result < 0)
             return fail(QStringLiteral("Can't write %1").arg(file), result);

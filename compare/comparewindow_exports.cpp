@@ -1,6 +1,7 @@
 // What a comparison gives out: the current view as a picture, the comparison report and the
 // parameters report of full scans, and the CSV table of the compared sessions.
 #include "app/csvfile.h"
+#include "app/filewrite.h"
 #include "app/utilsgui.h"
 #include "compare/comparepermissions.h"
 #include "compare/comparewindow.h"
@@ -14,6 +15,7 @@
 #include "results/comparefieldswidget.h"
 #include "results/energywindow.h"
 #include "results/ofwindow.h"
+#include "results/resultwindowhelpers.h"
 #include "server/userdata.h"
 #include "timeseries/monwindow.h"
 #include "timeseries/multiplotwidget.h"
@@ -61,7 +63,7 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
         return;
     QString name;
     QString suffix;
-    std::function<void(const QString&)> write;
+    std::function<bool(const QString&)> write;
     const int type = currentCompareExpType();
     if (type == ExperimentTypes::ENVIRONMENT_SCAN) {
         const QString environment
@@ -69,31 +71,33 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
         if (ui->EnPlotsButton->isChecked()) {
             name = tr("Compare %1 - plots").arg(environment);
             write = [this](const QString& path) {
-                monWindow->plotWidget()->saveAsPicture(path, true);
+                return monWindow->plotWidget()->saveAsPicture(path, true);
             };
         } else if (ui->EnChartsButton->isChecked()) {
             name = tr("Compare %1 - charts").arg(environment);
             write = [this](const QString& path) {
-                joined({chartsWidget->grab(),
-                           chartsLegend->getAsPicture(chartsLegend->devicePixelRatioF(), true)},
-                    false, ChartsSpacing)
-                    .save(path, "PNG");
+                return FileWrite::writeImage(
+                    joined({chartsWidget->grab(),
+                               chartsLegend->getAsPicture(chartsLegend->devicePixelRatioF(), true)},
+                        false, ChartsSpacing)
+                        .toImage(),
+                    path, "PNG");
             };
         } else if (ui->EnCloudButton->isChecked()) {
             name = tr("Compare %1 - cloud").arg(environment);
-            write = [this](const QString& path) { cloudWidget->saveAsPicture(path); };
+            write = [this](const QString& path) { return cloudWidget->saveAsPicture(path); };
         }
     } else if (type == ExperimentTypes::FULL_SCAN) {
         if (ui->actionEnergy_field->isChecked()) {
             name = tr("Compare energy field");
             write = [this](const QString& path) {
-                auraWidget->saveAsPicture(
+                return auraWidget->saveAsPicture(
                     path, DefaultSize, true, true, auraWidget->imagePalette());
             };
         } else if (ui->actionChakras->isChecked()) {
             name = tr("Compare %1").arg(ui->actionChakras->text().toLower());
             write = [this](const QString& path) {
-                chakraWidget->saveAsPicture(path, DefaultSize, true);
+                return chakraWidget->saveAsPicture(path, DefaultSize, true);
             };
         } else if (ui->actionAnalysis->isChecked()) {
             name = tr("Compare %1")
@@ -102,68 +106,76 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
                                     AccountKeys::key(AccountKeys::OptionAnalysisHeader))
                                 .toLower());
             write = [this](const QString& path) {
-                scanAnalysis->saveAsPicture(path, DefaultSize, true);
+                return scanAnalysis->saveAsPicture(path, DefaultSize, true);
             };
         } else if (ui->actionDiagram_S->isChecked()) {
             name = tr("Compare diagram");
             suffix = QStringLiteral(" S");
-            write
-                = [this](const QString& path) { diagramS->saveAsPicture(path, DefaultSize, true); };
+            write = [this](const QString& path) {
+                return diagramS->saveAsPicture(path, DefaultSize, true);
+            };
         } else if (ui->actionDiagram_J->isChecked()) {
             name = tr("Compare diagram");
             suffix = QStringLiteral(" J");
-            write
-                = [this](const QString& path) { diagramJ->saveAsPicture(path, DefaultSize, true); };
+            write = [this](const QString& path) {
+                return diagramJ->saveAsPicture(path, DefaultSize, true);
+            };
         } else if (ui->actionBalance->isChecked()) {
             name = tr("Balance %1").arg(balanceWidget->getCurrentSystem().toLower());
-            write = [this](const QString& path) { balanceWidget->saveAsPicture(path, false); };
+            write
+                = [this](const QString& path) { return balanceWidget->saveAsPicture(path, false); };
         } else if (ui->actionGraphs->isChecked()) {
             name = tr("Graphs");
             write = [this](const QString& path) {
-                joined({leftEnergyChart->getAsPicture(DefaultSize),
-                           frontEnergyChart->getAsPicture(DefaultSize),
-                           rightEnergyChart->getAsPicture(DefaultSize),
-                           chakrasAlignmentChart->getAsPicture(DefaultSize),
-                           graphsLegend->getAsPicture(1.0, true)},
-                    false, 0)
-                    .save(path, "PNG");
+                return FileWrite::writeImage(
+                    joined({leftEnergyChart->getAsPicture(DefaultSize),
+                               frontEnergyChart->getAsPicture(DefaultSize),
+                               rightEnergyChart->getAsPicture(DefaultSize),
+                               chakrasAlignmentChart->getAsPicture(DefaultSize),
+                               graphsLegend->getAsPicture(1.0, true)},
+                        false, 0)
+                        .toImage(),
+                    path, "PNG");
             };
         } else if ((!ui->actionCompare->isChecked() || compareFields->isEmpty())
             && ui->actionDoshas->isChecked()) {
             name = tr("Compare %1").arg(ui->actionDoshas->text().toLower());
             write = [this](const QString& path) {
-                doshasWidget->saveAsPicture(path, DefaultSize, true);
+                return doshasWidget->saveAsPicture(path, DefaultSize, true);
             };
         } else if (ui->actionCompare->isChecked() && !compareFields->isEmpty()
             && compareFields->isChakrasSelected()) {
             name = tr("Compare %1").arg(ui->actionChakras->text().toLower());
-            write = [this](const QString& path) { compareFields->saveAsPicture(path, true); };
+            write
+                = [this](const QString& path) { return compareFields->saveAsPicture(path, true); };
         } else if (ui->actionCompare->isChecked() && !compareFields->isEmpty()) {
             name = tr("Compare fields");
-            write = [this](const QString& path) { compareFields->saveAsPicture(path, false); };
+            write
+                = [this](const QString& path) { return compareFields->saveAsPicture(path, false); };
         }
     } else if (type == ExperimentTypes::STRESSTEST_SCAN) {
         name = tr("Compare %1")
                    .arg(ComparePermissions::scanCaption(AccountKeys::OptionStressTestName));
         write = [this](const QString& path) {
-            stressAnalysis->saveAsPicture(path, DefaultSize, true);
+            return stressAnalysis->saveAsPicture(path, DefaultSize, true);
         };
     } else if (type == ExperimentTypes::ONEFINGER_SCAN) {
         name = tr("Compare %1 Statistics")
                    .arg(ComparePermissions::scanCaption(AccountKeys::OptionOneFingerName));
         write = [this](const QString& path) {
-            joined(
-                {ofStatPlot->getAsPicture(DefaultSize, 1.0), ofStatLegend->getAsPicture(1.0, true)},
-                true, 0)
-                .save(path, "PNG");
+            return FileWrite::writeImage(joined({ofStatPlot->getAsPicture(DefaultSize, 1.0),
+                                                    ofStatLegend->getAsPicture(1.0, true)},
+                                             true, 0)
+                                             .toImage(),
+                path, "PNG");
         };
     }
     if (!write)
         return;
     const QString path = getSaveFileName(this, tr("Save as picture"),
         getFileName(name, QStringLiteral("png"), suffix), tr("PNG files (*.png)"));
-    if (!path.isEmpty())
-        write(path);
+    if (!path.isEmpty() && !write(path))
+        ResultWindows::reportUnwritten(this, tr("Save as picture"), {path});
 }
 
 void CompareWindow::on_ReportButton_clicked()

@@ -1,6 +1,8 @@
 #include "compare/experimentpropertymodel.h"
 
 #include "app/changerule.h"
+#include "app/debuglogger.h"
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "compare/comparekeys.h"
 #include "server/contentsource.h"
@@ -206,11 +208,17 @@ void ExperimentPropertyModel::loadCache()
 
 void ExperimentPropertyModel::saveCache() const
 {
+    // A cache of values the service computed: one that can't be written is computed again.
     QSaveFile file(m_cacheFilePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    writeCache(&file, m_paramsCache);
-    file.commit();
+    QString error;
+    if (file.open(QIODevice::WriteOnly)) {
+        writeCache(&file, m_paramsCache);
+        if (FileWrite::commit(file, &error))
+            return;
+    } else {
+        error = file.errorString();
+    }
+    LOG.noquote() << QStringLiteral("Can't write %1: %2").arg(m_cacheFilePath, error);
 }
 
 int ExperimentPropertyModel::rowCount(const QModelIndex& parent) const
@@ -426,8 +434,20 @@ void ExperimentPropertyModel::readResponse(const QJsonRpcMessage& response)
         ContentSource::logError(response);
         return;
     }
+    // A reply of another shape than the request's is no answer to read: the rows stay.
     const QJsonObject result = response.result().toObject();
-    if (result.value(CompareKeys::key(ListKeys::KeyErrorCode)).toInt(0) != 0) {
+    const QJsonValue list = result.value(CompareKeys::key(ListKeys::KeyExpList));
+    const QJsonValue values = result.value(CompareKeys::key(CompareKeys::KeyValues));
+    bool readable = response.result().isObject()
+        && result.value(CompareKeys::key(ListKeys::KeyErrorCode)).toInt(0) == 0;
+    if (readable && listRequestPending) {
+        readable = list.isUndefined() || list.isArray();
+        for (const QJsonValue& entry : list.toArray())
+            readable = readable && entry.isObject();
+    } else if (readable) {
+        readable = values.isUndefined() || values.isObject();
+    }
+    if (!readable) {
         fail(tr("Invalid return value."));
         return;
     }

@@ -1,14 +1,18 @@
 #include "compare/trackerwidget.h"
 
 #include "app/colortable.h"
+#include "app/htmlsafety.h"
 #include "app/utils.h"
-#include "app/utilsgui.h"
 #include "compare/comparekeys.h"
 #include "compare/experimentpropertymodel.h"
 #include "document/analysiszone.h"
 #include "document/analysiszoneslist.h"
 #include "lists/carditem.h"
 #include "lists/exptypesmodel.h"
+#include "lists/listkeys.h"
+#include "platform/qjsonrpcmessage.h"
+#include "server/contentsource.h"
+#include "server/contentsourcemanager.h"
 #include "views/biorhythmsform.h"
 #include "widgets/datecombowidget.h"
 #include "widgets/datefilterpopup.h"
@@ -24,6 +28,8 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
 #include <QToolButton>
@@ -42,6 +48,9 @@ constexpr int ValuesMarkerSize = 6;
 constexpr int ParameterBoxExtra = 50;
 constexpr int ToolTipCommentLength = 200;
 constexpr double NoZoneWidth = 1e-12;
+// Over ranges too long for day labels the curves run faint, so that the few measured points
+// stand out from their many waves.
+constexpr int FaintCycleAlpha = 70;
 
 QPen cyclePen(const QColor& color)
 {
@@ -155,10 +164,14 @@ TrackerWidget::TrackerWidget(QWidget* parent)
     m_model->appendProperty(tr("Stress"), CompareKeys::key(CompareKeys::StressPath));
 
     connect(m_birthdayEdit, &DateComboWidget::dateChanged, this, &TrackerWidget::refreshPlot);
-    connect(m_dateBeginPopup, &DatefilterPopup::applyFilter, m_model,
-        [this](int y, int m, int d) { m_model->setDateBegin(QDate(y, m, d)); });
-    connect(m_dateEndPopup, &DatefilterPopup::applyFilter, m_model,
-        [this](int y, int m, int d) { m_model->setDateEnd(QDate(y, m, d)); });
+    connect(m_dateBeginPopup, &DatefilterPopup::applyFilter, m_model, [this](int y, int m, int d) {
+        m_rangeChosen = true;
+        m_model->setDateBegin(QDate(y, m, d));
+    });
+    connect(m_dateEndPopup, &DatefilterPopup::applyFilter, m_model, [this](int y, int m, int d) {
+        m_rangeChosen = true;
+        m_model->setDateEnd(QDate(y, m, d));
+    });
     connect(m_dateBeginButton, &QToolButton::clicked, this,
         [this] { showPopup(m_dateBeginPopup, m_dateBeginButton, m_model->dateBegin()); });
     connect(m_dateEndButton, &QToolButton::clicked, this,
@@ -172,6 +185,9 @@ TrackerWidget::TrackerWidget(QWidget* parent)
     connect(m_model, &ExperimentPropertyModel::dateBeginChanged, this, &TrackerWidget::dateChanged);
     connect(m_model, &ExperimentPropertyModel::dateEndChanged, this, &TrackerWidget::dateChanged);
 
+    m_spanSource = ContentSourceManager::instance()->createSource(this);
+    connect(m_spanSource, &ContentSource::ready, this, &TrackerWidget::sessionSpanReceived);
+
     const QDate today = QDate::currentDate();
     m_model->setDateRange(today, today);
     dateChanged();
@@ -180,7 +196,45 @@ TrackerWidget::TrackerWidget(QWidget* parent)
 void TrackerWidget::setCard(const QSharedPointer<CardItem>& card)
 {
     m_birthdayEdit->setDate(card ? card->birthday() : QDate());
-    m_model->setCardId(card ? card->id() : -1);
+    const int id = card ? card->id() : -1;
+    m_model->setCardId(id);
+    // An answer about the previous card no longer applies.
+    m_spanSource->cancelRequests();
+    if (m_rangeChosen || id <= 0)
+        return;
+    m_spanAskedFor = {m_model->dateBegin(), m_model->dateEnd()};
+    using namespace ListKeys;
+    using CompareKeys::key;
+    m_spanSource->sendRequest(key(ServiceMethods::ExpGetExpList),
+        QJsonObject {{key(KeyFromPos), 0}, {key(KeyLimit), 0},
+            {key(KeyTypeFilter), CompareKeys::TrackerTypeFilter}, {key(KeyYmdFilter), QString()},
+            {key(KeyOrderField), key(CompareKeys::TrackerOrderField)},
+            {key(KeyLabelFilter), QString()}, {key(KeyCardId), id}});
+}
+
+void TrackerWidget::sessionSpanReceived(const QJsonRpcMessage& response)
+{
+    // Without an answer the range stays (the model reports its own failures), and so does a
+    // range set meanwhile.
+    if (m_rangeChosen || response.type() != QJsonRpcMessage::Response
+        || m_spanAskedFor != qMakePair(m_model->dateBegin(), m_model->dateEnd()))
+        return;
+    const QJsonObject result = response.result().toObject();
+    QDate first;
+    QDate last;
+    for (const QJsonValue& entry : result.value(QLatin1String(ListKeys::KeyExpList)).toArray()) {
+        const qint64 dt = entry.toObject().value(QStringLiteral("dt")).toVariant().toLongLong();
+        if (dt <= 0)
+            continue;
+        const QDate day = QDateTime::fromSecsSinceEpoch(dt).date();
+        if (!first.isValid() || day < first)
+            first = day;
+        if (!last.isValid() || day > last)
+            last = day;
+    }
+    // At most the last year of them: longer ranges crowd the month labels.
+    if (first.isValid())
+        m_model->setDateRange(qMax(first, last.addYears(-1)), last);
 }
 
 QPlotPointsArray* TrackerWidget::cyclePlot(int index) const
@@ -286,11 +340,19 @@ void TrackerWidget::refreshPlot()
     m_intellectualPlot->clear();
     m_valuesPlot->clear();
     QPlotPointsArray* cycles[] = {m_physicalPlot, m_emotionalPlot, m_intellectualPlot};
+    const QColor cycleColors[] = {POrange, PLightGreen, PLightBlue};
 
     const QDate birthday = m_birthdayEdit->getDate();
     const QDate begin = m_model->dateBegin();
     const QDate end = m_model->dateEnd();
     const QVector<Bucket> all = buckets(begin, end);
+    const bool longRange = begin.daysTo(end) > DailyLabelsDays;
+    for (int c = 0; c < 3; ++c) {
+        QColor color = cycleColors[c];
+        if (longRange)
+            color.setAlpha(FaintCycleAlpha);
+        cycles[c]->setPen(cyclePen(color));
+    }
     QStringList labels;
     labels.reserve(all.size());
     for (const Bucket& bucket : all) {
@@ -306,7 +368,7 @@ void TrackerWidget::refreshPlot()
         m_valuesPlot->addPoint(values, datas);
         labels.append(bucket.label);
     }
-    m_xAxis->showGridLines(m_model->isDay() || begin.daysTo(end) <= DailyLabelsDays);
+    m_xAxis->showGridLines(m_model->isDay() || !longRange);
     m_xAxis->setMarkLabels(labels);
     m_plotWidget->fullUpdate();
 }
@@ -355,10 +417,12 @@ QString TrackerWidget::pointToolTip(const PlotValue& value) const
     int type = mapValue(value.data, "exptype").toInt(&ok);
     if (!ok)
         type = 0;
-    QString comments
-        = cutHtmlBody(mapValue(value.data, "comments").toString(), ToolTipCommentLength);
+    // The note as the text it shows, cut, and put into the tip as text.
+    QString comments = HtmlSafety::noteToPlainText(mapValue(value.data, "comments").toString())
+                           .left(ToolTipCommentLength)
+                           .trimmed();
     if (!comments.isEmpty())
-        comments.prepend(QStringLiteral("<br><br>"));
+        comments = QStringLiteral("<br><br>") + htmlSpecialChars(comments, true);
     const auto expType = ExperimentTypes::Type(type);
     return QStringLiteral(
         "<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\" width=\"100\"><tr><td><img "

@@ -4,12 +4,14 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
 class CardItem;
+class ContentSource;
 class DateComboWidget;
 class DatefilterPopup;
 class ExperimentPropertyModel;
@@ -22,6 +24,7 @@ class QPlotNumericAxis;
 class QPlotPointsArray;
 class QPlotSymbolicAxis;
 class QPlotWidget;
+class QJsonRpcMessage;
 class QToolButton;
 
 // One person's energy or stress over a day (hour by hour) or over a date range (day by
@@ -44,7 +47,12 @@ public:
 
     explicit TrackerWidget(QWidget* parent = nullptr);
 
+    // Shows the card's sessions. Until the user chooses a range, the range follows the card:
+    // from the day of its first session (at most a year before the last) to the day of its
+    // last (the service is asked for them); a card without sessions keeps the range.
     void setCard(const QSharedPointer<CardItem>& card);
+    // Whether the user has chosen a range (then cards no longer move it).
+    bool rangeChosen() const { return m_rangeChosen; }
 
     // The buckets of a range: 24 hours of the day when begin equals end, else one per day
     // with "dd" labels up to 31 days after begin, beyond that the month's name on the 15th.
@@ -74,6 +82,7 @@ private slots:
     void errorChanged();
     void hoverPoint(const PlotValue& v, const QPlotBase* plot);
     void dateChanged();
+    void sessionSpanReceived(const QJsonRpcMessage& response);
 
 private:
     void getValuesForDate(const QDateTime& from, const QDateTime& to, const QString& path,
@@ -98,4 +107,8 @@ private:
     ExperimentPropertyModel* m_model;
     InformationLabel* m_errorLabel;
     OverlayWidget* m_loadingOverlay;
+    ContentSource* m_spanSource;
+    bool m_rangeChosen = false;
+    // The range when the card's sessions were asked for.
+    QPair<QDate, QDate> m_spanAskedFor;
 };

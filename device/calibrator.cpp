@@ -17,6 +17,7 @@
 #include "server/rpcworker.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QPointer>
@@ -645,7 +646,10 @@ void Calibrator::endCalibration()
             m_lastOfflineFile = fileName;
             setCalibrationDates(chipId, 0, quint64(now));
         } else {
-            log(QStringLiteral("Calibration session not stored: can't write %1").arg(fileName));
+            log(QStringLiteral("Calibration session not stored: can't write %1: %2")
+                    .arg(fileName, file.saveError()));
+            emit error(tr("Can't write the calibration session %1: %2")
+                           .arg(QDir::toNativeSeparators(fileName), file.saveError()));
         }
         emit complete(saved);
         return;

@@ -57,6 +57,7 @@ RemoteDeviceTuner::~RemoteDeviceTuner()
 
 void RemoteDeviceTuner::processConnection()
 {
+    m_failedAttempts = 0;
     if (m_controller->connected()) {
         addEvent(tr("Device connected"));
         m_retryTimer->start();
@@ -79,17 +80,35 @@ void RemoteDeviceTuner::connectToHost()
         query.addQueryItem(it.key(), queryValue(it.value()));
     url.setQuery(query);
     addEvent(tr("Connecting to host"));
+    m_attemptFailed = false;
     m_socket.open(url);
 }
 
 void RemoteDeviceTuner::onConnected()
 {
+    m_failedAttempts = 0;
+    m_attemptFailed = true; // a later closing is no failed attempt
     addEvent(tr("Remote connection established"));
+}
+
+void RemoteDeviceTuner::attemptFailed()
+{
+    if (m_attemptFailed)
+        return;
+    m_attemptFailed = true;
+    if (++m_failedAttempts != FailuresBeforeAdvice)
+        return;
+    addEvent(
+        tr("The relay service at %1 could not be reached (%2). Check the internet "
+           "connection and that no firewall or proxy blocks %3; new attempts follow.")
+            .arg(m_relay.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo),
+                m_lastError.isEmpty() ? tr("the connection closed") : m_lastError, m_relay.host()));
 }
 
 void RemoteDeviceTuner::closed()
 {
     addEvent(tr("Remote connection closed"));
+    attemptFailed();
     if (m_controller->connected())
         m_retryTimer->start();
     else
@@ -99,7 +118,8 @@ void RemoteDeviceTuner::closed()
 void RemoteDeviceTuner::connectError(QAbstractSocket::SocketError error)
 {
     Q_UNUSED(error)
-    addEvent(tr("Connection error: %1").arg(m_socket.errorString()));
+    m_lastError = m_socket.errorString();
+    addEvent(tr("Connection error: %1").arg(m_lastError));
 }
 
 void RemoteDeviceTuner::onTextMessageReceived(const QString& message)

@@ -19,6 +19,8 @@ class RemoteDeviceTuner : public QObject
 
 public:
     static constexpr int RetryInterval = 1000;
+    // After this many attempts in a row that fail, one line says what failed and what to check.
+    static constexpr int FailuresBeforeAdvice = 3;
     static constexpr int LogLength = 2000;
     // The most bytes one read request may ask for.
     static constexpr int MaxReadSize = 16 * 1024 * 1024;
@@ -47,8 +49,15 @@ protected:
     void sendAnswer(int resourceId, const QJsonValue& value);
 
 private:
+    void attemptFailed();
+
     QTimer* m_retryTimer;
     QWebSocket m_socket;
     QUrl m_relay;
     DeviceController* m_controller;
+    // Attempts that ended without a connection since the last success or camera change, and
+    // whether the one now running has failed already (an error and its closing count once).
+    int m_failedAttempts = 0;
+    bool m_attemptFailed = false;
+    QString m_lastError;
 };

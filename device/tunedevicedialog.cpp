@@ -29,6 +29,8 @@ void TuneDeviceDialog::setUp()
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setAttribute(Qt::WA_DeleteOnClose);
+    // An explaining line is read whole, without scrolling sideways.
+    m_ui->EventsList->setWordWrap(true);
     connect(m_tuner, &RemoteDeviceTuner::textEvent, this, &TuneDeviceDialog::textEvent);
 }
 

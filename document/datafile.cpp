@@ -272,7 +272,8 @@ bool DataFile::saveFile()
         offline->appendValue(ExpLengthValue, m_expLength);
         offline->appendValue(OfflineDataValue, m_offlineDataString);
     }
-    return m_document.save(m_fileName);
+    m_saveError.clear();
+    return m_document.save(m_fileName, &m_saveError);
 }
 
 QString DataFile::defaultSaveFileName(const QString& extension, const QString& suffix) const

@@ -84,8 +84,10 @@ public:
     // the time only when not empty.
     Q_INVOKABLE QString defaultSaveFileName(
         const QString& extension = QString(), const QString& suffix = QString()) const;
-    // Writes the header into the document and saves it under the file name.
+    // Writes the header into the document and saves it under the file name; on a failure the
+    // file keeps what it held and saveError() says why.
     Q_INVOKABLE bool saveFile();
+    QString saveError() const { return m_saveError; }
 
     // The "after" object of a before/after session when after is set, else the "before" one.
     Q_INVOKABLE AuraParams* auraParams(bool after = false) const;
@@ -200,6 +202,7 @@ private:
 
     qlonglong m_filesize = 0;
     QString m_fileName;
+    QString m_saveError;
     QDateTime m_modified;
     QDateTime m_created;
     QString m_userName;

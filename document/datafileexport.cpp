@@ -2,8 +2,8 @@
 
 #include "app/changerule.h"
 #include "app/csvfile.h"
+#include "app/htmlsafety.h"
 #include "app/stringtable.h"
-#include "app/utilsgui.h"
 #include "capture/mathhelpers.h"
 #include "document/analysisparams.h"
 #include "document/auraparams.h"
@@ -414,7 +414,11 @@ void DataFile::exportFullScanToCSV(CSVFile& csv, DataFileList datalist, bool par
             QStringLiteral("%1 (%2) %3")
                 .arg(file->userName(), file->userSex() != 0 ? tr("F") : tr("M"),
                     file->userBirthday().toString(QStringLiteral("yyyy-MM-dd"))));
-        main.set(2, i + 2, toPlainText(file->comments()).remove(QLatin1Char('\n')));
+        // One line: the note's line breaks become blanks.
+        main.set(2, i + 2,
+            HtmlSafety::noteToPlainText(file->comments())
+                .trimmed()
+                .replace(QLatin1Char('\n'), QLatin1Char(' ')));
     }
     // Each part below one empty row, its values under the session headers.
     const struct

@@ -1,6 +1,7 @@
 #include "document/gmddocument.h"
 
 #include "app/debuglogger.h"
+#include "app/filewrite.h"
 #include "document/gmdnode.h"
 #include "document/gmdtextreader.h"
 #include "document/gmdvalueitem.h"
@@ -279,23 +280,26 @@ bool GMDDocument::parse(const QByteArray& data)
     return true;
 }
 
-bool GMDDocument::save(const QString& fileName) const
+bool GMDDocument::save(const QString& fileName, QString* error) const
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        LOG.noquote() << QStringLiteral("Can't save %1: %2").arg(fileName, file.errorString());
-        return false;
+    QString cause;
+    if (file.open(QIODevice::WriteOnly)) {
+        QTextStream stream(&file);
+        stream.setCodec("UTF-8");
+        saveObject(stream, m_root.get(), 0);
+        stream.flush();
+        if (stream.status() == QTextStream::Ok && FileWrite::commit(file, &cause))
+            return true;
+        if (cause.isEmpty())
+            cause = file.errorString();
+    } else {
+        cause = file.errorString();
     }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    saveObject(stream, m_root.get(), 0);
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
-        LOG.noquote() << QStringLiteral("Can't save %1: %2").arg(fileName, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    LOG.noquote() << QStringLiteral("Can't save %1: %2").arg(fileName, cause);
+    if (error)
+        *error = cause;
+    return false;
 }
 
 void GMDDocument::saveObject(QTextStream& stream, const GMDNode* node, int indent) const

@@ -38,8 +38,8 @@ public:
     QString errorText() const { return m_errorText; }
 
     // Writes the tree through a temporary file that replaces the target only when complete,
-    // so a failed write leaves the old file as it was.
-    bool save(const QString& fileName) const;
+    // so a failed write leaves the old file as it was; error then holds the cause.
+    bool save(const QString& fileName, QString* error = nullptr) const;
     // Writes the values and then the children of node, indent spaces deep.
     void saveObject(QTextStream& stream, const GMDNode* node, int indent) const;
 

@@ -2,6 +2,7 @@
 
 #include "app/debuglogger.h"
 #include "app/ellipse.h"
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "document/documentpicture.h"
 
@@ -83,6 +84,7 @@ void OfflineFingerCache::clear()
         m_wroteFiles = false;
     }
     m_records.clear();
+    m_writeError.clear();
 }
 
 QString OfflineFingerCache::getFingerFileName(int index) const
@@ -91,26 +93,38 @@ QString OfflineFingerCache::getFingerFileName(int index) const
 }
 
 bool OfflineFingerCache::addFile(int index, FingerType::Type finger, const Ellipse* ellipse,
-    const QImage& picture, const QString& extra)
+    const QImage& picture, const QString& extra, QString* error)
 {
+    const QString path = getFingerFileName(index);
+    m_wroteFiles = true;
+    QString cause;
+    if (!FileWrite::writeImage(picture, path, "PNG", &cause)) {
+        if (error)
+            *error = cause;
+        return writeFailed(path, cause);
+    }
+    m_writeError.clear();
     FingerCacheRecord record;
     record.fingerType = finger;
     copyValues(ellipse, record.ellipse.data());
     record.extra = extra;
     m_records.insert(index, record);
-    const QString path = getFingerFileName(index);
-    m_wroteFiles = true;
-    if (picture.save(path, "PNG"))
-        return true;
-    LOG.noquote() << QStringLiteral("Can't save the offline finger picture %1").arg(path);
+    return true;
+}
+
+bool OfflineFingerCache::writeFailed(const QString& path, const QString& cause)
+{
+    LOG.noquote()
+        << QStringLiteral("Can't save the offline finger picture %1: %2").arg(path, cause);
+    m_writeError = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), cause);
     return false;
 }
 
-bool OfflineFingerCache::replaceFile(
-    int index, FingerType::Type finger, const Ellipse* ellipse, const QImage& picture)
+bool OfflineFingerCache::replaceFile(int index, FingerType::Type finger, const Ellipse* ellipse,
+    const QImage& picture, QString* error)
 {
     const QString extra = m_records.value(index).extra;
-    return addFile(index, finger, ellipse, picture, extra);
+    return addFile(index, finger, ellipse, picture, extra, error);
 }
 
 void OfflineFingerCache::removeFile(int index)
@@ -212,10 +226,13 @@ bool OfflineFingerCache::loadFromOffline(const QString& text, int firstRecord)
         record.fingerType = FingerType::Type(finger);
         record.ellipse->set(fields.at(1).toDouble(), fields.at(2).toDouble(), 0, 0, 0);
         record.extra = fields.size() >= 5 ? fields.at(4) : QString();
-        m_records.insert(index, record);
+        const QString path = getFingerFileName(index);
         m_wroteFiles = true;
-        if (!ba2file(getFingerFileName(index), QByteArray::fromBase64(fields.at(3).toLatin1())))
-            return false;
+        QString cause;
+        if (!FileWrite::write(path, QByteArray::fromBase64(fields.at(3).toLatin1()), &cause))
+            return writeFailed(path, cause);
+        m_records.insert(index, record);
     }
+    m_writeError.clear();
     return true;
 }

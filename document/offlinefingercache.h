@@ -46,13 +46,15 @@ public:
     // Deletes this cache's pictures and records.
     void clear();
 
-    // Stores a record (a copy of the ellipse values) under index, replacing any, and saves the
-    // picture as PNG; false when the picture could not be saved (the record is kept).
+    // Saves the picture as PNG and stores a record (a copy of the ellipse values) under index,
+    // replacing any. False when the picture could not be written, with the cause in error: the
+    // cache then keeps what it held under index (record and picture), so no record ever points
+    // at a picture that is not there.
     bool addFile(int index, FingerType::Type finger, const Ellipse* ellipse, const QImage& picture,
-        const QString& extra);
+        const QString& extra, QString* error = nullptr);
     // addFile keeping the extra text of the record under index.
-    bool replaceFile(
-        int index, FingerType::Type finger, const Ellipse* ellipse, const QImage& picture);
+    bool replaceFile(int index, FingerType::Type finger, const Ellipse* ellipse,
+        const QImage& picture, QString* error = nullptr);
     void removeFile(int index);
     // Sets the finger of every record.
     void changeFingerNum(FingerType::Type finger);
@@ -80,14 +82,21 @@ public:
     // Rebuilds the cache from an offline data string, from record number firstRecord on, as
     // indexes 0, 1, 2 ... False for an empty text (the cache stays as it was), a first record
     // past the end, a record of fewer than four fields or a finger number outside 0..9 (a text that
-    // is no number reads as 0) (the records read before stay), or a picture that cannot be written.
+    // is no number reads as 0) (the records read before stay), or a picture that cannot be written
+    // (writeError() then names the file and the cause).
     bool loadFromOffline(const QString& text, int firstRecord);
+    // Why the last picture could not be written ("<file>: <cause>"); empty when it could.
+    QString writeError() const { return m_writeError; }
 
 private:
+    // Notes why a picture could not be written; false.
+    bool writeFailed(const QString& path, const QString& cause);
+
     QString m_folder;
     // "off_finger_" and this cache's own part.
     QString m_prefix;
     QMap<int, FingerCacheRecord> m_records;
     // Whether pictures of this cache may be in the folder.
     bool m_wroteFiles = false;
+    QString m_writeError;
 };

@@ -136,7 +136,7 @@ bool CardsJSONModel::parseResponse(const QJsonValue& result, QSharedPointer<JSON
     case JSONRequest::ListAppend:
         return parseList(result, request->type());
     case JSONRequest::Append:
-        if (result.toInt() != 0)
+        if (!isDone(result))
             return false;
         return parseAppend(request);
     case JSONRequest::Edit:
@@ -155,13 +155,14 @@ bool CardsJSONModel::parseResponse(const QJsonValue& result, QSharedPointer<JSON
 
 bool CardsJSONModel::parseList(const QJsonValue& result, JSONRequest::JSONRequestType type)
 {
-    totalRecords = 0;
-    const QJsonObject object = result.toObject();
-    if (object.value(QLatin1String(ListKeys::KeyErrorCode)).toInt() != 0)
+    // A reply that can't be read leaves the page and the total as they were.
+    QJsonArray list;
+    int total = 0;
+    if (!readListReply(result, ListKeys::KeyCardsList, list, total))
         return false;
-    setTotalFromReply(object.value(QLatin1String(ListKeys::KeyTotal)).toInt(), type);
-    const QJsonArray list = object.value(QLatin1String(ListKeys::KeyCardsList)).toArray();
-    for (const QJsonValue& entry : list) {
+    const QJsonObject object = result.toObject();
+    setTotalFromReply(total, type);
+    for (const QJsonValue& entry : qAsConst(list)) {
         QSharedPointer<BaseItem> item = createItem();
         item->fromJson(entry.toObject());
         appendItem(item);
@@ -197,12 +198,12 @@ bool CardsJSONModel::parseAppend(const QSharedPointer<JSONRequest>& request)
 
 bool CardsJSONModel::parseGet(const QJsonValue& result)
 {
-    const QJsonObject object = result.toObject();
-    if (object.value(QLatin1String(ListKeys::KeyErrorCode)).toInt() != 0
-        || object.value(QLatin1String(ListKeys::KeyTotal)).toInt() != 1)
+    QJsonArray list;
+    int total = 0;
+    if (!readListReply(result, ListKeys::KeyCardsList, list, total) || total != 1 || list.isEmpty())
         return false;
     QSharedPointer<BaseItem> item = createItem();
-    item->fromJson(object.value(QLatin1String(ListKeys::KeyCardsList)).toArray().at(0).toObject());
+    item->fromJson(list.at(0).toObject());
     fetchedItem = item;
     emit fetchedItemChanged();
     return true;
@@ -210,6 +211,8 @@ bool CardsJSONModel::parseGet(const QJsonValue& result)
 
 bool CardsJSONModel::parseFind(const QJsonValue& result)
 {
+    if (!result.isObject())
+        return false;
     const QJsonObject object = result.toObject();
     if (object.value(QLatin1String(ListKeys::KeyErrorCode)).toInt() != 0)
         return false;

@@ -15,6 +15,9 @@ void ExpListModel::setCardId(int id)
     if (m_cardId == id)
         return;
     m_cardId = id;
+    // The rows of the card before are gone at once: nothing of one person stays listed, current
+    // or shown under another, whether or not the new list ever arrives.
+    clearItems();
     refreshData();
     emit cardIdChanged();
 }

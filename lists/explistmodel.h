@@ -12,7 +12,7 @@ public:
     explicit ExpListModel(QObject* parent = nullptr);
 
     int cardId() const { return m_cardId; }
-    // Loads the card's sessions; 0 or below lists none.
+    // Drops the rows and loads the card's sessions; 0 or below lists none.
     void setCardId(int id);
 
     QSharedPointer<BaseItem> createItem() const override;

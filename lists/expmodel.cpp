@@ -182,7 +182,7 @@ bool ExpModel::parseResponse(const QJsonValue& result, QSharedPointer<JSONReques
     case JSONRequest::Delete:
         return parseDelete(result, request->data().toInt());
     case JSONRequest::Move: {
-        if (result.toInt() != 0)
+        if (!isDone(result))
             return false;
         const ExpMoveItem move = request->data().value<ExpMoveItem>();
         if (getFetchmode() == FetchMore)
@@ -199,12 +199,12 @@ bool ExpModel::parseResponse(const QJsonValue& result, QSharedPointer<JSONReques
 
 bool ExpModel::parseList(const QJsonValue& result, JSONRequest::JSONRequestType type)
 {
-    totalRecords = 0;
-    const QJsonObject object = result.toObject();
-    if (object.value(QLatin1String(ListKeys::KeyErrorCode)).toInt() != 0)
+    // A reply that can't be read leaves the page and the total as they were.
+    QJsonArray list;
+    int total = 0;
+    if (!readListReply(result, ListKeys::KeyExpList, list, total))
         return false;
-    setTotalFromReply(object.value(QLatin1String(ListKeys::KeyTotal)).toInt(), type);
-    const QJsonArray list = object.value(QLatin1String(ListKeys::KeyExpList)).toArray();
+    setTotalFromReply(total, type);
     // The page is built under the row lock and inserted after it as one block: listeners of
     // the insertion may change rows (a download queued for a new row writes its state).
     QVector<QSharedPointer<BaseItem>> rows;
@@ -212,7 +212,7 @@ bool ExpModel::parseList(const QJsonValue& result, JSONRequest::JSONRequestType 
     {
         QMutexLocker lock(&m_rowLock);
         DownloadSource* source = documentSource();
-        for (const QJsonValue& entry : list) {
+        for (const QJsonValue& entry : qAsConst(list)) {
             QSharedPointer<BaseItem> item = createItem();
             item->fromJson(entry.toObject());
             if (source) {

@@ -3,6 +3,7 @@
 #include "lists/listkeys.h"
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
+#include "server/servicecode.h"
 
 #include <QDataStream>
 #include <QMimeData>
@@ -209,6 +210,45 @@ bool JSONModel::parseResponse(const QJsonValue& result, QSharedPointer<JSONReque
 {
     Q_UNUSED(result)
     Q_UNUSED(request)
+    return true;
+}
+
+bool JSONModel::isDone(const QJsonValue& result)
+{
+    return ServiceCode::codeOf(result) == 0;
+}
+
+bool JSONModel::readListReply(
+    const QJsonValue& result, const char* rowsKey, QJsonArray& rows, int& total)
+{
+    if (!result.isObject())
+        return false;
+    const QJsonObject object = result.toObject();
+    // The service leaves "errorcode" out on success.
+    const QJsonValue code = object.value(QLatin1String(ListKeys::KeyErrorCode));
+    if (!code.isUndefined()) {
+        const std::optional<int> refusal = QJsonRpcMessage::intOf(code);
+        if (!refusal)
+            return false;
+        if (*refusal != 0) {
+            totalRecords = 0;
+            return false;
+        }
+    }
+    const std::optional<int> count
+        = QJsonRpcMessage::intOf(object.value(QLatin1String(ListKeys::KeyTotal)));
+    if (!count || *count < 0)
+        return false;
+    const QJsonValue list = object.value(QLatin1String(rowsKey));
+    if (!list.isUndefined() && !list.isArray())
+        return false;
+    const QJsonArray entries = list.toArray();
+    for (const QJsonValue& entry : entries) {
+        if (!entry.isObject())
+            return false;
+    }
+    rows = entries;
+    total = *count;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "lists/baselistmodel.h"
 #include "platform/qjsonrpcmessage.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMutex>
@@ -174,6 +175,14 @@ signals:
     void fetchedItemChanged();
 
 protected:
+    // The service confirms a change with the number 0; any other answer (another number, null,
+    // a text, an object) confirms nothing.
+    static bool isDone(const QJsonValue& result);
+    // The rows under rowsKey of a list reply and its total; a reply without rows holds none.
+    // False for a refusal ("errorcode" other than 0), which empties the total, and for a reply of
+    // another shape, which changes nothing: no object, no count as "total", rows that are no
+    // list or hold something other than objects.
+    bool readListReply(const QJsonValue& result, const char* rowsKey, QJsonArray& rows, int& total);
     // "column|order" of the sort (order 0 ascending, 1 descending); empty without a column.
     QString sortText() const;
     // The first record's position of the current page.

@@ -73,13 +73,12 @@ bool LabelJSONModel::parseResponse(const QJsonValue& result, QSharedPointer<JSON
     switch (request->type()) {
     case JSONRequest::List:
     case JSONRequest::ListAppend: {
-        totalRecords = 0;
-        const QJsonObject object = result.toObject();
-        if (object.value(QLatin1String(ListKeys::KeyErrorCode)).toInt() != 0)
+        QJsonArray list;
+        int total = 0;
+        if (!readListReply(result, ListKeys::KeyLabelList, list, total))
             return false;
-        setTotalFromReply(object.value(QLatin1String(ListKeys::KeyTotal)).toInt(), request->type());
-        const QJsonArray list = object.value(QLatin1String(ListKeys::KeyLabelList)).toArray();
-        for (const QJsonValue& entry : list) {
+        setTotalFromReply(total, request->type());
+        for (const QJsonValue& entry : qAsConst(list)) {
             QSharedPointer<BaseItem> item = createItem();
             item->fromJson(entry.toObject());
             appendItem(item);
@@ -87,16 +86,16 @@ bool LabelJSONModel::parseResponse(const QJsonValue& result, QSharedPointer<JSON
         return true;
     }
     case JSONRequest::Append:
-        if (result.toInt() != 0)
+        if (!isDone(result))
             return false;
         fullRefresh();
         return true;
     case JSONRequest::Edit:
-        if (result.toInt() != 0)
+        if (!isDone(result))
             return false;
         return applyEdit(request);
     case JSONRequest::Delete:
-        if (result.toInt() != 0)
+        if (!isDone(result))
             return false;
         removeItem(request->data().toInt());
         return true;

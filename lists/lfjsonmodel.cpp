@@ -153,7 +153,7 @@ QVariant LFJSONModel::getFgColor(int row, int column) const
 
 bool LFJSONModel::parseChange(const QJsonValue& result, const QSharedPointer<JSONRequest>& request)
 {
-    if (result.toInt() != 0)
+    if (!isDone(result))
         return false;
     if (getFetchmode() == FetchPaging) {
         refreshData();
@@ -186,7 +186,7 @@ bool LFJSONModel::changeNeedsReload(const QVariantMap& changes) const
 
 bool LFJSONModel::parseDelete(const QJsonValue& result, int id)
 {
-    if (result.toInt() != 0)
+    if (!isDone(result))
         return false;
     if (getFetchmode() == FetchMore)
         removeItem(id);

@@ -6,6 +6,7 @@
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
 #include "server/rpcworker.h"
+#include "server/servicemethods.h"
 #include "ui_uploadwidget.h"
 #include "widgets/widgethelpers.h"
 
@@ -320,25 +321,24 @@ void UploadWidget::readResponse(QJsonRpcMessage response)
     const QSharedPointer<UploadItem> item = m_current;
     const int row = currentRow();
 
-    QString failure;
-    int code = UploadAccepted;
-    if (response.type() == QJsonRpcMessage::Response) {
-        code = response.result().toInt();
-        if (code != UploadAccepted)
-            failure = uploadErrorText(code);
-    } else {
-        ContentSource::logError(response);
-        failure = tr("Error connect to server. Please check internet connection.");
-    }
-
-    if (failure.isEmpty()) {
+    // Only the number that means accepted lets the file go; any other answer keeps it.
+    const ServiceCode answer
+        = ContentSource::readCode(QLatin1String(ServiceMethods::ExpUploadExperiment), response);
+    if (answer.is(UploadAccepted)) {
         if (item->type() == ExperimentTypes::CALIBRATION_SCAN && !item->chipId().isEmpty())
             Calibrator::setCalibrationDates(item->chipId(), 0, 0);
         model->setRowStatus(row, UploadItem::UPLOADED, QString());
         removeFile(item->path());
-    } else if (response.type() == QJsonRpcMessage::Response && code == UploadNotCalculable) {
-        model->setRowStatus(row, UploadItem::ERROR_UPLOAD, failure);
+    } else if (answer.is(UploadNotCalculable)) {
+        model->setRowStatus(row, UploadItem::ERROR_UPLOAD, uploadErrorText(UploadNotCalculable));
     } else {
+        QString failure;
+        if (answer.kind() == ServiceCode::Code)
+            failure = uploadErrorText(answer.code());
+        else if (answer.kind() == ServiceCode::Unreadable)
+            failure = answer.uploadFailure();
+        else
+            failure = tr("Error connect to server. Please check internet connection.");
         stopRun(row, failure);
         return;
     }
@@ -396,7 +396,12 @@ void UploadWidget::editRow(int row)
     DataFile session;
     std::unique_ptr<OfflineSessionEditor> editor = m_editorFactory(this);
     if (!editor || !session.load(path) || !editor->load(session)) {
-        warn(UploadModel::loadErrorText(path));
+        // A picture that could not be written is no fault of the session: it stays as it is.
+        const QString problem = editor ? editor->writeProblem() : QString();
+        warn(problem.isEmpty()
+                ? UploadModel::loadErrorText(path)
+                : tr("Can't write the finger picture %1. The session stays as it is.")
+                      .arg(problem));
         return;
     }
     if (!editor->exec())

@@ -32,6 +32,9 @@ public:
     // Writes the edited pictures into the session and its file; false when the file could not
     // be written.
     virtual bool save(DataFile& session) = 0;
+    // After a failed load: the picture file that could not be written and the cause; empty when
+    // the session itself did not load.
+    virtual QString writeProblem() const { return QString(); }
 };
 using OfflineEditorFactory = std::function<std::unique_ptr<OfflineSessionEditor>(QWidget* parent)>;
 

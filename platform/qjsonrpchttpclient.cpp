@@ -120,10 +120,18 @@ QJsonRpcServiceReply* QJsonRpcHttpClient::sendMessage(const QJsonRpcMessage& mes
     QNetworkRequest request(m_endPoint);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QLatin1String(ContentType));
     request.setRawHeader("Accept", AcceptType);
-    QNetworkReply* networkReply = m_manager->post(request, message.toJson());
+    const QByteArray body = message.toJson();
     const int port = m_endPoint.port(m_endPoint.scheme() == QLatin1String("https") ? 443 : 80);
-    connect(networkReply, &QNetworkReply::finished, this, [port] { sendWithoutDelayTo(port); });
-    return new QJsonRpcServiceReply(message, networkReply, this);
+    const QPointer<QNetworkAccessManager> manager = m_manager;
+    const auto post = [manager, request, body, port]() -> QNetworkReply* {
+        if (!manager)
+            return nullptr;
+        QNetworkReply* networkReply = manager->post(request, body);
+        QObject::connect(networkReply, &QNetworkReply::finished, networkReply,
+            [port] { sendWithoutDelayTo(port); });
+        return networkReply;
+    };
+    return new QJsonRpcServiceReply(message, post, this);
 }
 
 QJsonRpcMessage QJsonRpcHttpClient::sendMessageBlocking(const QJsonRpcMessage& message, int msecs)

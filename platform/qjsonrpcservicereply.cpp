@@ -6,11 +6,21 @@
 #include <QNetworkReply>
 
 QJsonRpcServiceReply::QJsonRpcServiceReply(
-    const QJsonRpcMessage& request, QNetworkReply* reply, QObject* parent)
+    const QJsonRpcMessage& request, Post post, QObject* parent)
     : QObject(parent)
     , m_request(request)
-    , m_reply(reply)
+    , m_post(std::move(post))
 {
+    watch(m_post());
+}
+
+void QJsonRpcServiceReply::watch(QNetworkReply* reply)
+{
+    m_reply = reply;
+    m_answerStarted = false;
+    const auto started = [this] { m_answerStarted = true; };
+    connect(reply, &QNetworkReply::metaDataChanged, this, started);
+    connect(reply, &QNetworkReply::readyRead, this, started);
     connect(reply, &QNetworkReply::finished, this, &QJsonRpcServiceReply::networkFinished);
 }
 
@@ -54,10 +64,31 @@ void QJsonRpcServiceReply::networkFinished()
 {
     if (!m_reply || m_finished)
         return;
-    const bool failed = m_reply->error() != QNetworkReply::NoError;
+    const QNetworkReply::NetworkError error = m_reply->error();
+    const bool failed = error != QNetworkReply::NoError;
     const QString errorText = m_reply->errorString();
     const QByteArray body = m_reply->readAll();
+    const bool answerStarted = m_answerStarted || !body.isEmpty()
+        || m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     dropNetworkReply();
+
+    // A server may close a kept-alive connection just as the next request goes out on it (a
+    // proxy idling it out). Without a byte of the answer the service did not answer the call,
+    // so it goes once more, on a new connection: the failed one is closed now.
+    const bool closedEarly = error == QNetworkReply::RemoteHostClosedError
+        || error == QNetworkReply::UnknownNetworkError;
+    if (closedEarly && !answerStarted && !m_resent) {
+        m_resent = true;
+        qCInfo(lcJsonRpc).noquote()
+            << QStringLiteral("JSON-RPC: connection closed before the answer to request %1 (%2); "
+                              "sending it once more")
+                   .arg(m_request.id())
+                   .arg(errorText);
+        if (QNetworkReply* again = m_post()) {
+            watch(again);
+            return;
+        }
+    }
 
     QJsonRpcMessage answer = readAnswer(body, failed);
     if (!answer.isValid()) {

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class QNetworkReply;
 
 // The pending answer to one request sent by QJsonRpcHttpClient. It emits finished once, when
@@ -15,9 +17,12 @@ class QJsonRpcServiceReply : public QObject
     Q_OBJECT
 
 public:
-    // Watches the network reply of the request's POST.
-    QJsonRpcServiceReply(
-        const QJsonRpcMessage& request, QNetworkReply* reply, QObject* parent = nullptr);
+    // Posts the request and gives its network reply (null when it can't be sent any more).
+    using Post = std::function<QNetworkReply*()>;
+
+    // Sends the request with post and watches its network reply. When the connection closes
+    // before any byte of the answer came, the request is posted once more.
+    QJsonRpcServiceReply(const QJsonRpcMessage& request, Post post, QObject* parent = nullptr);
     // A reply that fails at once (no end point); finished is emitted on the next event loop
     // turn, so the caller can connect to it first.
     QJsonRpcServiceReply(const QJsonRpcMessage& request, int code, const QString& message,
@@ -36,6 +41,7 @@ signals:
     void finished();
 
 private:
+    void watch(QNetworkReply* reply);
     void networkFinished();
     QJsonRpcMessage readAnswer(const QByteArray& body, bool networkFailed) const;
     void finish(const QJsonRpcMessage& response);
@@ -44,5 +50,9 @@ private:
     QJsonRpcMessage m_request;
     QJsonRpcMessage m_response;
     QPointer<QNetworkReply> m_reply;
+    Post m_post;
+    // Some byte of the answer arrived (its head or its body).
+    bool m_answerStarted = false;
+    bool m_resent = false;
     bool m_finished = false;
 };

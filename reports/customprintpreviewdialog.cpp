@@ -1,6 +1,9 @@
 #include "reports/customprintpreviewdialog.h"
 
+#include "app/filewrite.h"
+
 #include "widgets/filedialogs.h"
+#include "widgets/widgethelpers.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -74,7 +77,7 @@ QPrintPreviewWidget* CustomPrintPreviewDialog::previewWidget() const
 
 void CustomPrintPreviewDialog::showError()
 {
-    QMessageBox::warning(this, windowTitle(), m_errorString);
+    showPlainMessage(this, QMessageBox::Warning, windowTitle(), m_errorString);
 }
 
 bool CustomPrintPreviewDialog::exportToPDFFile(const QString& path)
@@ -120,7 +123,7 @@ bool CustomPrintPreviewDialog::exportToPictureFile(const QString& path)
         QPainter painter(&pixmap);
         view->render(&painter, QRectF(), view->viewport()->rect(), Qt::KeepAspectRatio);
     }
-    if (!pixmap.save(path, "PNG")) {
+    if (!FileWrite::writeImage(pixmap.toImage(), path, "PNG")) {
         m_errorString = tr("Can't write %1.").arg(path);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/deployment.h"
+#include "app/filewrite.h"
 #include "reports/exttextedit.h"
 #include "reports/pageelement.h"
 #include "reports/pageoptionsdialog.h"
@@ -27,7 +28,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -261,7 +261,7 @@ void EditDocumentWindow::textSize(const QString& p)
 
 void EditDocumentWindow::showError()
 {
-    QMessageBox::warning(this, windowTitle(), m_errorString);
+    showPlainMessage(this, QMessageBox::Warning, windowTitle(), m_errorString);
 }
 
 void EditDocumentWindow::on_actionPrint_triggered()
@@ -270,6 +270,8 @@ void EditDocumentWindow::on_actionPrint_triggered()
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(m_editor->getPageFormat()));
     printer.setPageMargins(m_editor->getPageMargins(), QPageLayout::Millimeter);
+    // The job is listed, and a PDF printer names its file, after the report.
+    printer.setDocName(m_title);
 
     auto* dialog = new QPrintDialog(&printer, this);
     dialog->setMinMax(1, std::max(1, m_editor->getPageCount()));
@@ -322,9 +324,9 @@ bool EditDocumentWindow::savePdf(const QString& path)
         m_errorString = tr("Can't create the PDF document.");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
-        m_errorString = tr("Can't write %1: %2").arg(path, file.errorString());
+    QString error;
+    if (!FileWrite::write(path, pdf, &error)) {
+        m_errorString = tr("Can't write %1: %2").arg(path, error);
         return false;
     }
     return true;

@@ -19,6 +19,7 @@ void PvCompareReport::prepareReport()
 {
     setCreatedTime(QDateTime::currentDateTime());
     Report::prepareReport();
+    PvFullReport::setZoneRanges(this);
 
     const DataFileList sessions = dataFileList();
     QStringList names;

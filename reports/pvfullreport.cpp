@@ -1,9 +1,14 @@
 #include "reports/pvfullreport.h"
 
 #include "app/changerule.h"
+#include "app/colortable.h"
 #include "app/utils.h"
 #include "document/analysisparams.h"
+#include "document/analysiszones.h"
+#include "document/analysiszoneslist.h"
 #include "reports/reportkeys.h"
+
+#include <iterator>
 
 using ReportKeys::key;
 
@@ -42,9 +47,37 @@ void PvFullReport::setBiorhythms(Report* report, const QDate& birthday)
     report->setReportFlag(key(ReportKeys::BiorhythmsExists), true);
 }
 
+void PvFullReport::setZoneRanges(Report* report)
+{
+    const auto number = [](double value) { return QString::number(value, 'g', 6); };
+    const AnalysisZonesList* catalogue = AnalysisZonesList::instance();
+    const QPair<const char*, const AnalysisZones*> scales[] = {
+        {ReportKeys::StressZones, catalogue->stress()},
+        {ReportKeys::EnergyZones, catalogue->energy()},
+        {ReportKeys::BalanceZones, catalogue->organsBalance()},
+    };
+    for (const auto& scale : scales) {
+        const QVector<AnalysisZone*>& zones = scale.second->zoneList();
+        for (int i = 0; i < zones.size(); ++i) {
+            const QString zone = QString::number(i + 1);
+            report->setReportText(
+                key(scale.first) + QLatin1String(ReportKeys::ZoneName) + zone, zones.at(i)->name());
+            if (i + 1 < zones.size())
+                report->setReportValue(
+                    key(scale.first) + QLatin1String(ReportKeys::ZoneBound) + zone,
+                    number(zones.at(i)->max()));
+        }
+    }
+    for (int i = 0; i < int(std::size(EnergyZoneBounds)); ++i)
+        report->setReportValue(
+            key(ReportKeys::DiagramBound) + QString::number(i + 1), number(EnergyZoneBounds[i]));
+    report->setReportValue(key(ReportKeys::EvenDifference), number(100.0 - EvenBalance));
+}
+
 void PvFullReport::prepareReport()
 {
     Report::prepareReport();
+    setZoneRanges(this);
 
     // Sections the caller did not choose are shown, the chakra descriptions as chakras.
     for (const char* section :

@@ -28,6 +28,10 @@ public:
     static QString productTable(const QString& products);
     // Sets BRCURDATE and BIORHYTMSEXISTS for a person with that birthday.
     static void setBiorhythms(Report* report, const QDate& birthday);
+    // Sets the names and bounds of the value zones that the explanations state, from the
+    // rules the program labels and colours values by: the stress, energy and balance scales
+    // of the zone catalogue, the energy colour rule and the even balance.
+    static void setZoneRanges(Report* report);
 
 signals:
     void productsChanged();

@@ -89,6 +89,17 @@ inline constexpr char BalanceLegend[] = "BALANCELEGEND";
 inline constexpr char MeridianList[] = "MERIDIANLIST";
 inline constexpr char OrgansList[] = "ORGANSLIST";
 inline constexpr char Conclusions[] = "CONCLUSIONS";
+// The value zones the explanations of the full and the comparison report name: a scale's
+// prefix followed by "ZONE" and the zone's number from 1 (its caption) or by "BOUND" and the
+// number (the upper bound of that zone, which belongs to it).
+inline constexpr char StressZones[] = "STRESS";
+inline constexpr char EnergyZones[] = "ENERGY";
+inline constexpr char BalanceZones[] = "BALANCE";
+inline constexpr char ZoneName[] = "ZONE";
+inline constexpr char ZoneBound[] = "BOUND";
+// The bounds of the energy colour rule, from 1, and the largest difference of even sides.
+inline constexpr char DiagramBound[] = "DIAGRAMBOUND";
+inline constexpr char EvenDifference[] = "EVENDIFFERENCE";
 
 // Account options the reports read.
 inline constexpr const char* FunctionUrls = AccountKeys::FunctionUrls;

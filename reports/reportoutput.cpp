@@ -3,6 +3,7 @@
 #include "reports/report.h"
 
 #include "app/deployment.h"
+#include "app/filewrite.h"
 #include "reports/imagepageddevice.h"
 #include "reports/reportdocument.h"
 #include "reports/reportkeys.h"
@@ -10,7 +11,6 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 bool Report::prepareAndPrintDocument(QPagedPaintDevice& device)
 {
@@ -67,9 +67,9 @@ bool Report::saveToPDF(const QString& fileName, int resolution)
     const QByteArray bytes = saveToPDF(resolution);
     if (bytes.isEmpty())
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_errorString = tr("Can't write %1: %2").arg(fileName, file.errorString());
+    QString error;
+    if (!FileWrite::write(fileName, bytes, &error)) {
+        m_errorString = tr("Can't write %1: %2").arg(fileName, error);
         return false;
     }
     return true;

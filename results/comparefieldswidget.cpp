@@ -1,6 +1,7 @@
 #include "results/comparefieldswidget.h"
 #include "ui_comparefieldswidget.h"
 
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "document/datafile.h"
 #include "results/resultwindowhelpers.h"
@@ -223,7 +224,7 @@ QImage CompareFieldsWidget::gridPicture(bool chakras) const
 bool CompareFieldsWidget::saveAsPicture(const QString& path, bool chakras) const
 {
     const QImage picture = gridPicture(chakras);
-    return !picture.isNull() && picture.save(path, "PNG");
+    return !picture.isNull() && FileWrite::writeImage(picture, path, "PNG");
 }
 
 void CompareFieldsWidget::showProjection(int projection)

@@ -6,6 +6,7 @@
 
 #include "app/csvfile.h"
 #include "app/debuglogger.h"
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "app/utilsgui.h"
 #include "document/chakraparam.h"
@@ -28,6 +29,7 @@
 #include "widgets/paramsexportdialog.h"
 #include "widgets/plotwidget.h"
 #include "widgets/selectdirdialog.h"
+#include "widgets/widgethelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -113,7 +115,8 @@ QString EnergyWindow::askPictureName(const QString& caption, const QString& suff
 void EnergyWindow::reportWrite(bool written, const QString& path)
 {
     if (!written)
-        QMessageBox::warning(this, tr("Save as picture"), tr("Can't write %1.").arg(path));
+        showPlainMessage(
+            this, QMessageBox::Warning, tr("Save as picture"), tr("Can't write %1.").arg(path));
 }
 
 bool EnergyWindow::saveGrab(QWidget* widget, const QString& path)
@@ -125,7 +128,7 @@ bool EnergyWindow::saveGrab(QWidget* widget, const QString& path)
         page = page->parentWidget();
     if (page && page != ui->stackedWidget->currentWidget())
         page->setGeometry(ui->stackedWidget->contentsRect());
-    return widget->grab().save(path, "PNG");
+    return FileWrite::writeImage(widget->grab().toImage(), path, "PNG");
 }
 
 void EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked()
@@ -287,7 +290,7 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
         save(m_doshasWidget->saveAsPicture(path, DefaultSize, false), path);
     }
     if (!failed.isEmpty())
-        QMessageBox::warning(this, tr("Save all pictures"),
+        showPlainMessage(this, QMessageBox::Warning, tr("Save all pictures"),
             tr("These pictures could not be written:\n%1").arg(failed.join(QLatin1Char('\n'))));
 }
 
@@ -383,6 +386,6 @@ void EnergyWindow::on_CreateMusicButton_clicked()
         ChakraMusic::GainFactor, ChakraMusic::ShiftedSeconds, ChakraMusic::PureSeconds, path, true);
     finish();
     if (!written && self)
-        QMessageBox::warning(self, tr("Save music"),
+        showPlainMessage(self, QMessageBox::Warning, tr("Save music"),
             tr("The music could not be written: %1").arg(music.errorString()));
 }

@@ -34,9 +34,11 @@
 #include "widgets/multiimagepanel.h"
 #include "widgets/plotwidget.h"
 #include "widgets/quickinfowidget.h"
+#include "widgets/widgethelpers.h"
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QSet>
 #include <QTreeWidgetItem>
 
 using AccountKeys::key;
@@ -177,9 +179,16 @@ QString EnergyWindow::organsTable() const
         const QTreeWidgetItem* system = ui->ScreenTreeWidget->topLevelItem(i);
         rows += QStringLiteral("<tr><td colspan=\"2\"><b>%1</b></td></tr>")
                     .arg(system->text(0).toHtmlEscaped());
-        for (int j = 0; j < system->childCount(); ++j)
+        // A system may name an organ more than once; the report lists it once.
+        QSet<QString> listed;
+        for (int j = 0; j < system->childCount(); ++j) {
+            const QString organ = system->child(j)->text(0);
+            if (listed.contains(organ))
+                continue;
+            listed.insert(organ);
             rows += QStringLiteral("<tr><td width=\"20\"></td><td>%1</td></tr>")
-                        .arg(system->child(j)->text(0).toHtmlEscaped());
+                        .arg(organ.toHtmlEscaped());
+        }
     }
     return QStringLiteral("<table width=\"540\" border=\"0\" cellspacing=\"0\" cellpadding=\"2\">")
         + rows + QStringLiteral("</table>");
@@ -233,7 +242,8 @@ void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
     if (path.isEmpty())
         return;
     if (!printToPDF(path, m_productsBrowser->document()))
-        QMessageBox::warning(this, tr("Save as PDF"), tr("Can't write %1.").arg(path));
+        showPlainMessage(
+            this, QMessageBox::Warning, tr("Save as PDF"), tr("Can't write %1.").arg(path));
 }
 
 // ---- Information -----------------------------------------------------------------------------

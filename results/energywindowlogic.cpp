@@ -142,9 +142,9 @@ VertebraBalance vertebraBalance(const OrgansParams* organs, int vertebra)
 
 QString conclusions(const OrgansParams* organs)
 {
-    // Below the optimal zone of energy, and a difference between the sides above 20 %.
-    constexpr double LowEnergy = 4.0;
-    constexpr double ImbalancedBelow = 80.0;
+    // Below the optimal zone of energy, and sides that are not even.
+    constexpr double LowEnergy = EnergyZoneBounds[1];
+    constexpr double ImbalancedBelow = EvenBalance;
     constexpr int Listed = 3;
     QVector<const Organ*> low;
     QVector<const Organ*> imbalanced;
@@ -182,11 +182,12 @@ QString conclusions(const OrgansParams* organs)
                           : list(low, false);
     html += QStringLiteral("<p class=\"small\">%1</p>")
                 .arg(QCoreApplication::translate("EnergyWindowLogic", "Largest imbalance"));
-    html += imbalanced.isEmpty() ? QStringLiteral("<p>%1</p>")
-                                       .arg(QCoreApplication::translate("EnergyWindowLogic",
-                                           "No paired organ differs by more than 20% between "
-                                           "the left and the right side."))
-                                 : list(imbalanced, true);
+    html += imbalanced.isEmpty()
+        ? QStringLiteral("<p>%1</p>")
+              .arg(QCoreApplication::translate("EnergyWindowLogic",
+                  "No paired organ differs by more than %1% between the left and the right side.")
+                       .arg(100.0 - EvenBalance))
+        : list(imbalanced, true);
     return html;
 }
 

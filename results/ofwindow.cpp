@@ -300,7 +300,8 @@ void OfWindow::on_FingersSaveAllPicturesButton_clicked()
     }
     if (!existing.isEmpty()
         && !askQuestion(this, tr("Save all pictures"),
-            tr("%1 already exists. Replace?").arg(existing.join(QStringLiteral(", ")))))
+            tr("%1 already exists. Replace?").arg(existing.join(QStringLiteral(", "))),
+            Qt::PlainText))
         return;
 
     QStringList failed;

@@ -2,6 +2,7 @@
 
 #include "server/accountkeys.h"
 #include "server/userdata.h"
+#include "widgets/widgethelpers.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ void reportUnwritten(QWidget* parent, const QString& title, const QStringList& p
     QStringList names;
     for (const QString& path : paths)
         names << QDir::toNativeSeparators(path);
-    QMessageBox::warning(parent, title,
+    showPlainMessage(parent, QMessageBox::Warning, title,
         QCoreApplication::translate("ResultWindows", "Can't write %1.")
             .arg(names.join(QStringLiteral(", "))));
 }

@@ -3,6 +3,7 @@
 #include "ui_viewexpwidget.h"
 
 #include "app/deployment.h"
+#include "app/htmlsafety.h"
 #include "app/utilsgui.h"
 #include "document/datafile.h"
 #include "lists/carditem.h"
@@ -18,6 +19,7 @@
 #include "timeseries/medwindow.h"
 #include "timeseries/monwindow.h"
 #include "widgets/filedialogs.h"
+#include "widgets/widgethelpers.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +41,8 @@ ViewExpWidget::ViewExpWidget(QWidget* parent)
     , ui(new Ui::ViewExpWidget)
 {
     ui->setupUi(this);
+    // Download errors carry the service's and the network's words: shown as text.
+    ui->LoadingLabel->setTextFormat(Qt::PlainText);
     clearTopPanel();
     ui->stackedWidget->setCurrentWidget(ui->LoadingPage);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -111,10 +115,10 @@ void ViewExpWidget::setLoadingProgress(const QString& progress, const QString& p
     m_currentPath.clear();
 }
 
-void ViewExpWidget::save() const
+bool ViewExpWidget::save() const
 {
-    if (ExpWindow* window = currentWindow())
-        window->saveFile();
+    ExpWindow* window = currentWindow();
+    return !window || window->saveFile();
 }
 
 bool ViewExpWidget::saveAs()
@@ -133,7 +137,7 @@ bool ViewExpWidget::saveAs()
         m_session->setFileName(path);
     if (window->saveFile())
         return true;
-    QMessageBox::warning(this, tr("Save As"), tr("Can't write %1.").arg(path));
+    showPlainMessage(this, QMessageBox::Warning, tr("Save As"), tr("Can't write %1.").arg(path));
     return false;
 }
 
@@ -141,6 +145,8 @@ bool ViewExpWidget::showProperties(bool editable)
 {
     auto* dialog = new PropertiesDialog(this);
     Ui::PropertiesDialog* form = dialog->ui;
+    // The file name holds the person's name: shown as text, never as markup.
+    form->FilenameLabel->setTextFormat(Qt::PlainText);
     form->FilenameLabel->setText(
         m_session->defaultSaveFileName(ResultKeys::key(ResultKeys::DocumentExtension)));
     form->CreatedLabel->setText(m_session->created().toLocalTime().toString(Qt::TextDate));
@@ -154,7 +160,7 @@ bool ViewExpWidget::showProperties(bool editable)
         form->MaleButton->setCheckable(false);
     }
     form->BirthdayEdit->setDate(m_session->userBirthday());
-    form->CommentsEdit->setPlainText(m_session->comments());
+    form->CommentsEdit->setPlainText(HtmlSafety::noteToPlainText(m_session->comments()));
     dialog->setEditable(editable);
 
     const bool accepted = dialog->exec() == QDialog::Accepted && editable;
@@ -163,7 +169,8 @@ bool ViewExpWidget::showProperties(bool editable)
         m_session->setUserName(form->NameEdit->text());
         m_session->setUserSex(form->MaleButton->isChecked() ? 0 : 1);
         m_session->setUserBirthday(form->BirthdayEdit->date());
-        m_session->setComments(form->CommentsEdit->toPlainText());
+        m_session->setComments(
+            HtmlSafety::editedNote(m_session->comments(), form->CommentsEdit->toPlainText()));
     }
     delete dialog;
     return accepted;

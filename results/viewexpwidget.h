@@ -47,7 +47,8 @@ public:
     // loads again.
     void setLoadingProgress(const QString& progress, const QString& prefix);
     // Saves the shown session through its window; nothing while no window is shown.
-    void save() const;
+    // False when the session's file could not be written.
+    bool save() const;
     // Asks for a new file name and saves the shown session there; false when cancelled,
     // when no window is shown or when the file could not be written (the user is told).
     bool saveAs();

@@ -5,11 +5,13 @@
 #include "ui_viewfingerwindow.h"
 
 #include "app/csvfile.h"
+#include "app/filewrite.h"
 #include "reports/customprintpreviewdialog.h"
 #include "views/fingerpanel.h"
 #include "widgets/filedialogs.h"
 #include "widgets/fontsandlabels.h"
 #include "widgets/quickinfowidget.h"
+#include "widgets/widgethelpers.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,8 +36,9 @@ void ViewFingerWindow::on_SaveAsPictureButton_clicked()
     const QPixmap picture = m_panel->renderToPixmap(m_panel->showSectors());
     if (picture.isNull())
         return;
-    if (!picture.save(path, "PNG"))
-        QMessageBox::warning(this, tr("Save finger picture"), tr("Can't write %1.").arg(path));
+    if (!FileWrite::writeImage(picture.toImage(), path, "PNG"))
+        showPlainMessage(
+            this, QMessageBox::Warning, tr("Save finger picture"), tr("Can't write %1.").arg(path));
 }
 
 void ViewFingerWindow::on_PrintButton_clicked()

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need.
 # Only missing packages are installed; nothing happens when all are present.
+# CUPS with its PDF printer lets the printing test print (scripts/pdf-printer.sh starts it).
 # Fonts: DejaVu covers the Latin, Greek, Cyrillic and Arabic languages the program offers,
 # WenQuanYi Micro Hei the Chinese, Japanese and Korean ones.
 set -eu
@@ -39,6 +40,8 @@ xauth
 x11-apps
 imagemagick
 poppler-utils
+cups
+printer-driver-cups-pdf
 fonts-dejavu-core
 fonts-wqy-microhei
 "

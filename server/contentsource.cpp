@@ -5,8 +5,6 @@
 #include "app/simplecrypt.h"
 #include "server/servicemethods.h"
 
-#include <climits>
-
 namespace {
 const char* const LoginDataSeparator = "|||";
 } // namespace
@@ -49,6 +47,12 @@ void ContentSource::logError(const QJsonRpcMessage& message)
         QStringLiteral("Err: %1 (%2)").arg(message.errorMessage()).arg(message.errorCode()));
 }
 
+void ContentSource::logUnexpected(const QString& method, const QJsonValue& result)
+{
+    DebugLogger::instance()->write(QStringLiteral("Err: unexpected answer of %1: %2")
+                                       .arg(method, ServiceCode::textOf(result)));
+}
+
 bool ContentSource::sendSimpleBlockingRequest(
     const QString& method, const QJsonObject& namedParameters, QJsonValue& result)
 {
@@ -73,15 +77,21 @@ bool ContentSource::sendSimpleBlockingRequest(
 int ContentSource::sendSimpleBlockingRequest(
     const QString& method, const QJsonObject& namedParameters)
 {
-    QJsonValue value;
-    if (!sendSimpleBlockingRequest(method, namedParameters, value))
-        return -1;
-    // The service answers change requests with a bare number; anything else reads as 0. A
-    // number beyond the int range is no answer of the service: the call failed.
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    if (!(number > double(INT_MIN) - 1.0 && number < double(INT_MAX) + 1.0))
-        return -1;
-    return static_cast<int>(number);
+    return sendCodeRequest(method, namedParameters).code();
+}
+
+ServiceCode ContentSource::sendCodeRequest(
+    const QString& method, const QJsonObject& namedParameters)
+{
+    return readCode(method, sendBlockingRequest(method, namedParameters));
+}
+
+ServiceCode ContentSource::readCode(const QString& method, const QJsonRpcMessage& response)
+{
+    const ServiceCode answer = ServiceCode::of(response);
+    if (answer.kind() == ServiceCode::Failed)
+        logError(response);
+    else if (answer.kind() == ServiceCode::Unreadable)
+        logUnexpected(method, response.result());
+    return answer;
 }

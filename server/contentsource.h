@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/qjsonrpcmessage.h"
+#include "server/servicecode.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -51,11 +52,19 @@ public:
         const QString& method, const QJsonObject& namedParameters, QJsonValue& result);
     bool sendSimpleBlockingRequest(
         const QString& method, const QJsonObject& namedParameters, QJsonObject& result);
-    // The result read as an integer (0 when it is no number); -1 when the call failed.
+    // The code of a change request's answer (see ServiceCode); -1 when the call failed or the
+    // answer held no code, which then is no success either.
     int sendSimpleBlockingRequest(const QString& method, const QJsonObject& namedParameters);
+    // Sends a change request and waits for the answer's code.
+    ServiceCode sendCodeRequest(const QString& method, const QJsonObject& namedParameters);
+    // The code of a change request's answer. A failed call is logged "Err: %1 (%2)", an answer
+    // without a code "Err: unexpected answer of %1: %2" with the answer.
+    static ServiceCode readCode(const QString& method, const QJsonRpcMessage& response);
 
     // "Err: %1 (%2)" with the message's error text and code, to the debug log.
     static void logError(const QJsonRpcMessage& message);
+    // "Err: unexpected answer of %1: %2" with the method and the result, to the debug log.
+    static void logUnexpected(const QString& method, const QJsonValue& result);
 
 signals:
     void ready(const QJsonRpcMessage& response);

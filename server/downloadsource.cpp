@@ -1,5 +1,6 @@
 #include "server/downloadsource.h"
 
+#include "app/datafolder.h"
 #include "app/debuglogger.h"
 #include "app/utils.h"
 
@@ -191,6 +192,7 @@ void DownloadSource::startNextDownload()
         QMutexLocker lock(&m_mutex);
         m_cacheFile.setFileName(getTempCacheFileName(id));
         if (m_cacheFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            DataFolder::makePrivate(m_cacheFile.fileName());
             lock.unlock();
             emit started(id);
             startDownload();
@@ -233,7 +235,8 @@ void DownloadSource::completeDownload(bool failed, const QString& errorString)
         QMutexLocker lock(&m_mutex);
         id = m_currentId;
         const QString fileName = m_cacheFile.fileName();
-        const bool written = m_cacheFile.error() == QFileDevice::NoError;
+        // The last part of the body may still be in the buffer: a full disk shows when it goes.
+        const bool written = m_cacheFile.error() == QFileDevice::NoError && m_cacheFile.flush();
         m_cacheFile.close();
         if (!failed && !written) {
             failed = true;

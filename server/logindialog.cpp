@@ -14,12 +14,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEvent>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QShortcut>
@@ -62,6 +60,8 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, Language
     // Beside the busy indicator at the end of its line, as small as its text.
     ui->LoadingLayout->setAlignment(ui->CancelLoginButton, Qt::AlignRight);
     ui->StatusLabel->setStyle(InformationLabel::Error);
+    // Errors quote the service address setting as it was typed.
+    ui->StatusLabel->setTextFormat(Qt::PlainText);
     ui->StatusLabel->hide();
     ui->LoginButton->setEnabled(false);
 
@@ -244,14 +244,7 @@ void LoginDialog::on_DeleteAccountButton_clicked()
 
 void LoginDialog::openPage(const QUrl& address)
 {
-    if (QDesktopServices::openUrl(address))
-        return;
-    QMessageBox box(QMessageBox::Warning, windowTitle(),
-        tr("No web browser could open the page. Please open this address yourself:"),
-        QMessageBox::Ok, this);
-    box.setInformativeText(address.toString());
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box.exec();
+    openWebPage(this, address);
 }
 
 void LoginDialog::on_WorkOfflineButton_clicked()

@@ -1,5 +1,7 @@
 #include "server/networkmanager.h"
 
+#include "app/datafolder.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -41,6 +43,9 @@ void NetworkManager::init(const QString& cacheDir)
 {
     NetworkManager* self = instance();
     self->m_diskCache->setCacheDirectory(cacheDir);
+    // The toolkit's cache makes all its folders here, readable by all; like everything in the
+    // data folder they belong to the user alone (its files it makes owner-only itself).
+    DataFolder::makeFoldersPrivate(cacheDir);
     if (!self->m_cacheInstalled) {
         self->m_cached->setCache(self->m_diskCache);
         self->m_cacheInstalled = true;

@@ -14,14 +14,30 @@
 namespace {
 const char* const EllipseMark = "Ellipse";
 
-// Reply values are read as integers; the service leaves "errorcode" out on success. A number
-// beyond the int range (or with a fraction) counts as a failure (-1), never as a success.
+// Reply values are read as integers; the service leaves "errorcode" out on success. A value
+// that is no whole number of the int range (null, a fraction, a word) counts as a failure (-1),
+// never as a success.
 int readInt(const QJsonObject& reply, const char* key)
 {
     const QJsonValue value = reply.value(QLatin1String(key));
-    if (value.isDouble())
-        return QJsonRpcMessage::intOf(value).value_or(-1);
-    return value.toVariant().toInt();
+    if (value.isUndefined())
+        return 0;
+    return QJsonRpcMessage::intOf(value).value_or(-1);
+}
+
+// A call answered with an object; any other answer is no answer to read and fails the call.
+bool objectCall(
+    ContentSource* source, const char* method, const QJsonObject& params, QJsonObject& reply)
+{
+    QJsonValue value;
+    if (!source->sendSimpleBlockingRequest(QLatin1String(method), params, value))
+        return false;
+    if (!value.isObject()) {
+        ContentSource::logUnexpected(QLatin1String(method), value);
+        return false;
+    }
+    reply = value.toObject();
+    return true;
 }
 } // namespace
 
@@ -44,8 +60,7 @@ int RPCWorker::startExperiment(
         {QStringLiteral("exptype"), expType}, {QStringLiteral("comments"), comments},
         {QStringLiteral("chipid"), chipId}};
     QJsonObject reply;
-    if (!m_source->sendSimpleBlockingRequest(
-            QLatin1String(ServiceMethods::ExpStartExperiment), params, reply))
+    if (!objectCall(m_source, ServiceMethods::ExpStartExperiment, params, reply))
         return -1;
     const int errorCode = readInt(reply, ServiceMethods::ErrorCode);
     if (errorCode == 0)
@@ -100,13 +115,18 @@ int RPCWorker::postNewFinger(int expId, int expType, const QString& chipId, Fing
         {QStringLiteral("expcy"), static_cast<int>(cy)}, {QStringLiteral("chipid"), chipId},
         {QStringLiteral("adddata"), addData}};
 
-    QJsonObject reply;
+    QJsonValue value;
     bool answered = false;
     for (int i = 0; i < PostFingerTries && !answered; ++i)
         answered = m_source->sendSimpleBlockingRequest(
-            QLatin1String(ServiceMethods::ExpPostNewFinger), params, reply);
+            QLatin1String(ServiceMethods::ExpPostNewFinger), params, value);
     if (!answered)
         return -1;
+    if (!value.isObject()) {
+        ContentSource::logUnexpected(QLatin1String(ServiceMethods::ExpPostNewFinger), value);
+        return -1;
+    }
+    const QJsonObject reply = value.toObject();
 
     const QStringList parts = reply.value(QStringLiteral("outputstr"))
                                   .toString()
@@ -131,7 +151,7 @@ int RPCWorker::setCalibration(const QJsonObject& calibration)
 bool RPCWorker::getCalibrationParams(const QString& chipId, QMap<QString, QVariant>& params)
 {
     QJsonObject reply;
-    if (!m_source->sendSimpleBlockingRequest(QLatin1String(ServiceMethods::CalCalibrationParams),
+    if (!objectCall(m_source, ServiceMethods::CalCalibrationParams,
             QJsonObject {{QStringLiteral("chipid"), chipId}}, reply)
         || readInt(reply, ServiceMethods::ErrorCode) != 0)
         return false;
@@ -146,7 +166,7 @@ bool RPCWorker::share(const QString& title, const QString& image, const QString&
     const QJsonObject params {{QStringLiteral("title"), title}, {QStringLiteral("image"), image},
         {QStringLiteral("emailaddress"), emailAddress}, {QStringLiteral("type"), type}};
     QJsonObject reply;
-    if (!m_source->sendSimpleBlockingRequest(QLatin1String(ServiceMethods::SharePut), params, reply)
+    if (!objectCall(m_source, ServiceMethods::SharePut, params, reply)
         || readInt(reply, ServiceMethods::ErrorCode) != 0)
         return false;
     link = reply.value(QStringLiteral("url")).toString();
@@ -178,11 +198,10 @@ void RPCWorker::asyncUpload(ContentSource* source, const DataFile& file, int car
     source->sendRequest(QLatin1String(ServiceMethods::ExpUploadExperiment), request);
 }
 
-int RPCWorker::syncUpload(const DataFile& file, int cardId)
+ServiceCode RPCWorker::syncUpload(const DataFile& file, int cardId)
 {
     QJsonObject request;
     prepareUploadRequest(file, cardId, request);
     std::unique_ptr<ContentSource> source(ContentSourceManager::instance()->createSource());
-    return source->sendSimpleBlockingRequest(
-        QLatin1String(ServiceMethods::ExpUploadExperiment), request);
+    return source->sendCodeRequest(QLatin1String(ServiceMethods::ExpUploadExperiment), request);
 }

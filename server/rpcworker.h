@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/fingertype.h"
+#include "server/servicecode.h"
 
 #include <QJsonObject>
 #include <QMap>
@@ -30,7 +31,8 @@ public:
 
     ContentSource* source() const { return m_source; }
 
-    // The service's code (0 = created, with the new id in expId); -1 when the call failed.
+    // The service's code (0 = created, with the new id in expId); -1 when the call failed or its
+    // answer was no object.
     int startExperiment(
         int cardId, int& expId, int expType, const QString& comments, const QString& chipId);
     bool postComments(int expId, const QString& comments);
@@ -40,10 +42,10 @@ public:
     bool calc(int expId);
     bool recalcFingers(int expId, FingerType::Type finger, const QString& ellipse);
     // Sends one finger picture; the ellipse becomes the one the service found (zeros when it
-    // sent none). The service's code, or -1 when every try failed.
+    // sent none). The service's code, or -1 when every try failed or the answer was no object.
     int postNewFinger(int expId, int expType, const QString& chipId, FingerType::Type finger,
         const QImage& image, double cx, double cy, Ellipse& ellipse, const QString& addData);
-    // The result read as an integer; -1 when the call failed.
+    // The service's code; -1 when the call failed or its answer held no code.
     int setCalibration(const QJsonObject& calibration);
     // The service's calibration values of a camera, without "errorcode".
     bool getCalibrationParams(const QString& chipId, QMap<QString, QVariant>& params);
@@ -55,8 +57,9 @@ public:
     static void prepareUploadRequest(const DataFile& file, int cardId, QJsonObject& request);
     // Sends the upload on the caller's source; the answer comes with its ready signal.
     static void asyncUpload(ContentSource* source, const DataFile& file, int cardId);
-    // Sends the upload and waits; the result read as an integer, -1 when the call failed.
-    static int syncUpload(const DataFile& file, int cardId);
+    // Sends the upload and waits for the service's answer; only code 0 means the session was
+    // taken.
+    static ServiceCode syncUpload(const DataFile& file, int cardId);
 
 private:
     ContentSource* m_source = nullptr;

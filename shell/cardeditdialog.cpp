@@ -1,5 +1,6 @@
 #include "shell/cardeditdialog.h"
 
+#include "app/htmlsafety.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "shell/shellkeys.h"
@@ -62,7 +63,7 @@ cardEditDialog::cardEditDialog(CardsJSONModel* model, int id, QWidget* parent)
             else
                 ui->MaleRadioButton->setChecked(true);
             m_birthday->setDate(card->birthday());
-            ui->CommentsEdit->setPlainText(card->comments());
+            ui->CommentsEdit->setPlainText(HtmlSafety::noteToPlainText(card->comments()));
         }
     }
 
@@ -95,13 +96,14 @@ void cardEditDialog::on_buttonBox_clicked(QAbstractButton* button)
     card->setName(name);
     card->setSex(ui->MaleRadioButton->isChecked() ? 0 : 1);
     card->setBirthday(m_birthday->getDate());
-    card->setComments(ui->CommentsEdit->toPlainText().trimmed());
+    const QSharedPointer<BaseItem> stored = m_id == -1 ? nullptr : m_model->getItem(m_id);
+    const QString before = stored ? stored->property("comments").toString() : QString();
+    card->setComments(HtmlSafety::editedNote(before, ui->CommentsEdit->toPlainText().trimmed()));
 
     if (m_id == -1) {
         card->setLabel(0);
         m_model->append(card);
     } else {
-        const QSharedPointer<BaseItem> stored = m_model->getItem(m_id);
         card->setId(m_id);
         card->setLabel(stored->property("label").toInt());
         if (!m_model->editDiff(stored, card)) {

@@ -5,6 +5,7 @@
 #include "capture/ellipsepossettings.h"
 #include "capture/statistics.h"
 #include "document/datafile.h"
+#include "document/offlinefingercache.h"
 #include "shell/editimagewindow.h"
 #include "shell/imageareawidget.h"
 #include "ui_editofflineexpdialog.h"
@@ -13,6 +14,7 @@
 #include "widgets/widgethelpers.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -38,6 +40,11 @@ public:
     bool load(DataFile& session) override { return m_dialog && m_dialog->load(session); }
     bool exec() override { return m_dialog && m_dialog->exec() == QDialog::Accepted; }
     bool save(DataFile& session) override { return m_dialog && m_dialog->save(session); }
+    QString writeProblem() const override
+    {
+        return m_dialog && m_dialog->fingersGrid() ? m_dialog->fingersGrid()->offlineWriteError()
+                                                   : QString();
+    }
 
 private:
     QPointer<EditOfflineExpDialog> m_dialog;
@@ -99,8 +106,14 @@ bool EditOfflineExpDialog::load(const DataFile& file)
 
 bool EditOfflineExpDialog::save(DataFile& file)
 {
+    // A picture that can't be read refuses the whole text: the session then keeps its file
+    // rather than being saved without its fingers.
+    QString error;
+    const QString data = grid ? grid->offlineCache()->getOfflineString(&error) : QString();
+    if (data.isEmpty() && !error.isEmpty())
+        return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    file.setOfflineDataString(grid ? grid->saveToOfflineString() : QString());
+    file.setOfflineDataString(data);
     const bool saved = file.saveFile();
     QApplication::restoreOverrideCursor();
     return saved;
@@ -118,8 +131,7 @@ void EditOfflineExpDialog::onEditFingerClicked(FingerType::Type finger)
         return;
 
     const QImage picture = editor->imageArea->getIndexedImage();
-    panel->setPicture(picture, calcImageSpectrum(picture), false, true);
-
+    // The picture is written first: one that could not be written is not shown as edited.
     if (auto* fingers = qobject_cast<FingersGridWidget*>(panel->parentWidget())) {
         QByteArray bytes = imageToByteArray(picture);
         CalcParams result;
@@ -127,8 +139,14 @@ void EditOfflineExpDialog::onEditFingerClicked(FingerType::Type finger)
             picture.height(), MinFragmentSize, result, AutoThreshold);
         Ellipse centre;
         centre.set(result.cx, result.cy, 0, 0, 0);
-        fingers->replaceOffline(panel, finger, &centre, picture);
+        if (!fingers->replaceOffline(panel, finger, &centre, picture)) {
+            showPlainMessage(this, QMessageBox::Warning, windowTitle(),
+                tr("Can't write the finger picture %1. The picture stays as it was.")
+                    .arg(fingers->offlineWriteError()));
+            return;
+        }
     }
+    panel->setPicture(picture, calcImageSpectrum(picture), false, true);
     ui->SaveButton->setEnabled(true);
 }
 

@@ -18,10 +18,22 @@ namespace SessionRowPainter {
 void paintPart(const QStyledItemDelegate& delegate, QPainter* painter,
     const QStyleOptionViewItem& option, const QRect& part, const QModelIndex& index, int column)
 {
+    // The cell's own icon and text come from the other column; a column without an icon
+    // must not show this one's.
     QStyleOptionViewItem partOption(option);
     partOption.rect = part;
+    partOption.features &= ~QStyleOptionViewItem::HasDecoration;
+    partOption.icon = QIcon();
+    partOption.text.clear();
     delegate.QStyledItemDelegate::paint(
         painter, partOption, index.model()->index(index.row(), column));
+}
+
+int timeWidth(const QStyledItemDelegate& delegate, const QStyleOptionViewItem& option,
+    const QModelIndex& index, int column)
+{
+    return delegate.QStyledItemDelegate::sizeHint(option, index.model()->index(index.row(), column))
+        .width();
 }
 
 void finish(QPainter* painter, QObject* delegateParent, bool drawDownloadState,
@@ -52,8 +64,9 @@ void ExpLastDelegate::paint(
     copy.state &= ~QStyle::State_HasFocus;
     initStyleOption(&copy, index);
     const QRect cell = copy.rect;
-    const SessionRowParts parts = splitSessionRow(
-        cell.left(), cell.right(), cell.top(), cell.bottom(), painter->layoutDirection());
+    const SessionRowParts parts = splitSessionRow(cell.left(), cell.right(), cell.top(),
+        cell.bottom(), painter->layoutDirection(),
+        SessionRowPainter::timeWidth(*this, option, index, TimeColumn));
     SessionRowPainter::paintPart(*this, painter, copy, parts.leading, index, NameColumn);
     SessionRowPainter::paintPart(*this, painter, copy, parts.trailing, index, TimeColumn);
     SessionRowPainter::finish(

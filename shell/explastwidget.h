@@ -42,6 +42,9 @@ namespace SessionRowPainter {
 // Paints the cell of another column of the same row into the part.
 void paintPart(const QStyledItemDelegate& delegate, QPainter* painter,
     const QStyleOptionViewItem& option, const QRect& part, const QModelIndex& index, int column);
+// The width the cell of the time column needs for its icon and text.
+int timeWidth(const QStyledItemDelegate& delegate, const QStyleOptionViewItem& option,
+    const QModelIndex& index, int column);
 // The download icon beside the last part and the label strip of a selected row.
 void finish(QPainter* painter, QObject* delegateParent, bool drawDownloadState,
     const QStyleOptionViewItem& option, const QRect& lastPart, const QRect& cell,

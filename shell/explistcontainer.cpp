@@ -1,9 +1,9 @@
 #include "shell/explistcontainer.h"
 
 #include "app/appconfig.h"
-#include "app/debuglogger.h"
 #include "app/deployment.h"
 #include "app/experimenttypes.h"
+#include "app/htmlsafety.h"
 #include "lists/explistmodel.h"
 #include "lists/exptypesmodel.h"
 #include "lists/labeljsonmodel.h"
@@ -29,7 +29,6 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QInputDialog>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,7 +41,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -302,7 +300,8 @@ void ExpListContainer::currentExpRowChanged(const QModelIndex& current, const QM
         m_saveNoteButton->setEnabled(false);
         return;
     }
-    m_noteEditor->setText(item->comments());
+    // A note typed in a plain field is shown as it was typed.
+    m_noteEditor->setText(HtmlSafety::noteToHtml(item->comments()));
     const bool editable = ShellKeys::canEditDatabase();
     m_noteEditor->setEnabled(editable);
     m_saveNoteButton->setEnabled(editable);
@@ -503,26 +502,14 @@ int ExpListContainer::sendExperiment(int expid, const QString& login)
     const QJsonObject params {
         {QLatin1String(ListKeys::KeyExpId), expid}, {QLatin1String(ListKeys::KeySendLogin), login}};
     setEnabled(false);
-    QJsonValue result;
-    const bool answered = source->sendSimpleBlockingRequest(
-        QLatin1String(ServiceMethods::ExpSendExp), params, result);
+    // Only a whole number is a result code; anything else is no confirmation.
+    const ServiceCode answer
+        = source->sendCodeRequest(QLatin1String(ServiceMethods::ExpSendExp), params);
     if (!self)
         return -1;
     setEnabled(true);
     delete source;
-    if (!answered)
-        return -1;
-    // Only a whole number is a result code; anything else is no confirmation.
-    const double code = result.toDouble(std::nan(""));
-    if (!result.isDouble() || std::floor(code) != code) {
-        DebugLogger::instance()->write(QStringLiteral("Err: unexpected answer of %1: %2")
-                                           .arg(QLatin1String(ServiceMethods::ExpSendExp),
-                                               QString::fromUtf8(QJsonDocument(
-                                                   QJsonObject {{QStringLiteral("result"),
-                                                       result}}).toJson(QJsonDocument::Compact))));
-        return -1;
-    }
-    return int(code);
+    return answer.code();
 }
 
 void ExpListContainer::actionCalcScript_triggered()

@@ -7,6 +7,7 @@
 #include "lists/explistmodel.h"
 #include "lists/lastexpitem.h"
 #include "results/expwindow.h"
+#include "results/resultwindowhelpers.h"
 #include "results/viewexpwidget.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
@@ -60,6 +61,9 @@ ExpListView::ExpListView(ExpListWidgetBase* list, QWidget* mainWindow, const QSt
 
     addWidget(list);
     addWidget(viewer);
+    // The list keeps its width when the window grows or shrinks; the viewer takes the rest.
+    setStretchFactor(0, 0);
+    setStretchFactor(1, 1);
     setSizes({listWidth, 1000});
     restoreState(AppConfig::instance()->value(settingsKey).toByteArray());
     decorateSplitter(this);
@@ -183,6 +187,7 @@ void ExpListView::onexpDataChanged(ExpWindow* sender)
     const QString data = sender->getUpdatedDataToServer();
     if (data.isEmpty())
         return;
-    viewer->save();
+    if (!viewer->save())
+        ResultWindows::reportUnwritten(this, tr("Error"), {viewer->dataFile()->fileName()});
     list->container->updateExpData(data);
 }

@@ -11,15 +11,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-// The widest the time part of a row gets.
-const int TrailingWidth = 170;
-} // namespace
-
-SessionRowParts splitSessionRow(int x1, int x2, int y1, int y2, Qt::LayoutDirection direction)
+SessionRowParts splitSessionRow(
+    int x1, int x2, int y1, int y2, Qt::LayoutDirection direction, int timeWidth)
 {
-    const int mid = (x1 + x2) / 2;
-    const int m = qMax(mid, x2 - (TrailingWidth - 1));
+    const int nameLeast = x1 + (x2 - x1 + 1) / 3;
+    const int m = qMax(nameLeast, x2 - (timeWidth - 1));
     if (direction == Qt::RightToLeft) {
         const int mirrored = x1 + x2 - m;
         return {QRect(QPoint(mirrored, y1), QPoint(x2, y2)),

@@ -18,14 +18,16 @@ class ExpModel;
 class QAction;
 
 // The row parts of a session row painted in one cell: the leading part (the name) and the
-// trailing part (the time, about half the cell and never wider than 170 pixels). Both share
-// the split column; right to left swaps their sides.
+// trailing part (the time). The time gets the width its text and icon need, so that a date is
+// never cut while the row has room for it; the name keeps at least a third of the cell. Both
+// share the split column; right to left swaps their sides.
 struct SessionRowParts
 {
     QRect leading;
     QRect trailing;
 };
-SessionRowParts splitSessionRow(int x1, int x2, int y1, int y2, Qt::LayoutDirection direction);
+SessionRowParts splitSessionRow(
+    int x1, int x2, int y1, int y2, Qt::LayoutDirection direction, int timeWidth);
 
 // A session list: its model, table, paged table widget and container. It turns the model's
 // finished requests into dataChanged (rows changed on the service) and listChanged (rows

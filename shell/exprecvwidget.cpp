@@ -40,8 +40,8 @@ void ExpRecvDelegate::paint(
         QRect(QPoint(cell.left(), cell.top()), QPoint(cell.right(), ymid)), index, FromColumn);
     copy.font.setWeight(weight <= NormalLimit ? Normal : Bold);
 
-    const SessionRowParts parts = splitSessionRow(
-        cell.left(), cell.right(), ymid, cell.bottom(), painter->layoutDirection());
+    const SessionRowParts parts = splitSessionRow(cell.left(), cell.right(), ymid, cell.bottom(),
+        painter->layoutDirection(), SessionRowPainter::timeWidth(*this, option, index, TimeColumn));
     SessionRowPainter::paintPart(*this, painter, copy, parts.leading, index, NameColumn);
     SessionRowPainter::paintPart(*this, painter, copy, parts.trailing, index, TimeColumn);
     SessionRowPainter::finish(

@@ -20,6 +20,8 @@ const QColor WaitColor(80, 171, 194, 128);
 const QColor ErrorColor(214, 92, 79, 128);
 const int ResizeDelayMs = 50;
 const int MinRowHeight = 22;
+// Space kept free at each side of the banner.
+const int BannerSideSpace = 4;
 
 bool isListRequest(JSONRequest::JSONRequestType type)
 {
@@ -139,7 +141,12 @@ void JSONTableView::setBanner(const QColor& background, const QString& text)
 
 void JSONTableView::centerBanner()
 {
-    m_banner->resize(m_banner->sizeHint());
+    // A narrow list wraps the text within its width rather than cutting it at both sides.
+    const int room = qMax(0, width() - 2 * BannerSideSpace);
+    const int bannerWidth = qMin(m_banner->sizeHint().width(), room);
+    const int bannerHeight
+        = qMax(m_banner->sizeHint().height(), m_banner->heightForWidth(bannerWidth));
+    m_banner->resize(bannerWidth, bannerHeight);
     m_banner->move((width() - m_banner->width()) / 2, (height() - m_banner->height()) / 2);
 }
 
@@ -202,7 +209,7 @@ void JSONTableView::on_endLoading(
         m_rememberedRow = row;
     } else if (m_rememberedRow < 0) {
         m_rememberedRow = 0;
-        selectRow(0);
+        makeRowCurrent(0);
         m_banner->hide();
         return;
     }
@@ -210,8 +217,24 @@ void JSONTableView::on_endLoading(
         row = m_model->rowCount() - 1;
         m_rememberedRow = row;
     }
-    selectRow(row);
+    makeRowCurrent(row);
     m_banner->hide();
+}
+
+void JSONTableView::makeRowCurrent(int row)
+{
+    // QTableView::selectRow takes the current column at the viewport's right edge under
+    // right-to-left layout, one pixel beyond the last column: the row was selected but never
+    // became current, so nothing that follows the current row heard of it.
+    int column = 0;
+    while (column < m_model->columnCount() && isColumnHidden(column))
+        ++column;
+    const QModelIndex index = m_model->index(row, column);
+    if (!index.isValid() || !selectionModel())
+        return;
+    selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
 }
 
 void JSONTableView::resizeEvent(QResizeEvent* event)

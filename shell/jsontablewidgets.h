@@ -33,6 +33,8 @@ public:
     int currentId() const;
     QVector<int> selectedRows() const;
     QVector<int> selectedIds() const;
+    // Selects the row alone and makes it current, in either layout direction.
+    void makeRowCurrent(int row);
     // Reloads page 1 and selects its first row.
     void refreshToFirstRow();
 

@@ -27,7 +27,9 @@ QList<QAction*> addLabelEntries(QMenu* menu, const QVector<QSharedPointer<LabelI
 {
     QList<QAction*> entries;
     for (const QSharedPointer<LabelItem>& label : labels) {
-        QAction* action = addEntry(menu, label->name(), label->id());
+        // A label's name is shown as typed: an "&" is no shortcut mark.
+        QAction* action = addEntry(menu,
+            QString(label->name()).replace(QLatin1Char('&'), QLatin1String("&&")), label->id());
         action->setIcon(iconFromColor(label->color(), IconSize));
         entries.append(action);
     }

@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -311,9 +312,18 @@ void MainWindow::setUpTrackerPage()
 
 void MainWindow::uploadLeftOverJournal()
 {
-    // A blocking call: nothing of the window may start meanwhile.
-    BlockingCall blocking;
-    ExperimentTempFile::upload(UserData::instance()->login());
+    QStringList failures;
+    {
+        // A blocking call: nothing of the window may start meanwhile.
+        BlockingCall blocking;
+        failures = ExperimentTempFile::upload(UserData::instance()->login());
+    }
+    if (failures.isEmpty())
+        return;
+    // Told once the window is up, above it.
+    QTimer::singleShot(0, this, [this, failures] {
+        QMessageBox::warning(this, tr("Warning"), failures.join(QLatin1Char('\n')));
+    });
 }
 
 void MainWindow::drawReceivedCounter()
@@ -384,10 +394,11 @@ void MainWindow::on_actionTracker_triggered()
 
 void MainWindow::handleMessage(const QString& message)
 {
+    // The window comes to the front first: what the message opens goes in front of it.
+    emit needToShow();
     const QStringList parts = message.split(QLatin1String(ArgumentSeparator), Qt::SkipEmptyParts);
     if (parts.size() == 1 && parts.first() != QLatin1String(DebugArgument))
         openFileFromDisk(parts.first(), this);
-    emit needToShow();
 }
 
 bool MainWindow::openFileFromDisk(const QString& path, QWidget* messageParent)
@@ -402,6 +413,8 @@ bool MainWindow::openFileFromDisk(const QString& path, QWidget* messageParent)
         tr("Can't open %1: %2").arg(QDir::toNativeSeparators(path), error), QMessageBox::Ok,
         messageParent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The path is shown as it is, never as markup.
+    box->setTextFormat(Qt::PlainText);
     box->open();
     return false;
 }

@@ -16,9 +16,9 @@
 #include "ui_mainwindow.h"
 #include "widgets/custommessageform.h"
 #include "widgets/filedialogs.h"
+#include "widgets/widgethelpers.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -46,7 +46,7 @@ void MainWindow::openAccountAddress(const char* option)
             QStringLiteral("Address refused (only http and https): %1").arg(text));
         return;
     }
-    QDesktopServices::openUrl(url);
+    openWebPage(this, url);
 }
 
 void MainWindow::on_actionHelp_triggered()
@@ -101,7 +101,7 @@ void MainWindow::on_actionSaveDebugInfo_triggered()
         saved = DebugLogger::instance()->saveLogArchive(path);
     }
     if (!saved)
-        QMessageBox::warning(this, windowTitle(),
+        showPlainMessage(this, QMessageBox::Warning, windowTitle(),
             tr("Can't write the debug information to %1.").arg(QDir::toNativeSeparators(path)));
 }
 

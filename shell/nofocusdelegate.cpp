@@ -1,11 +1,15 @@
 #include "shell/nofocusdelegate.h"
 
+#include "app/htmlsafety.h"
 #include "app/thememanager.h"
 #include "lists/expitem.h"
 #include "lists/expmodel.h"
 #include "widgets/badgeicons.h"
 
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QtMath>
 
 namespace {
@@ -35,6 +39,21 @@ void NoFocusDelegate::defaultPaint(
     QStyledItemDelegate::paint(painter, option, index);
     if (m_drawProgress)
         drawProgressIcon(painter, qobject_cast<QWidget*>(parent()), option, index);
+}
+
+bool NoFocusDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+    const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (!event || !view || event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = index.data(Qt::ToolTipRole).toString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(
+        event->globalPos(), HtmlSafety::plainToHtml(text), view, view->visualRect(index));
+    return true;
 }
 
 void NoFocusDelegate::drawProgressIcon(QPainter* painter, QWidget* widget,

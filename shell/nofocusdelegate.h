@@ -3,7 +3,8 @@
 #include <QStyledItemDelegate>
 
 // Paints cells the standard way without the focus frame; optionally adds the round download
-// progress icon to session rows whose document is being downloaded.
+// progress icon to session rows whose document is being downloaded. A cell's tool tip (a
+// name, a file name) is shown as text, never as markup.
 class NoFocusDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -13,6 +14,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
         const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
 
     // The progress icon of a session row that is downloading, at the cell's trailing edge.
     static void drawProgressIcon(QPainter* painter, QWidget* widget,

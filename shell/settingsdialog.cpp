@@ -1,5 +1,6 @@
 #include "shell/settingsdialog.h"
 
+#include "app/appconfig.h"
 #include "app/thememanager.h"
 #include "compare/comparewindow.h"
 #include "results/energywindow.h"
@@ -33,15 +34,15 @@ QSize mainToolBarIconSize(bool large)
     return large ? QSize(32, 32) : QSize(24, 24);
 }
 
-// The view when there is one, else a stand-in without parent with the stored options.
+// A view without parent holding the stored options: the options in force, which views
+// loaded from the same group show. (An open view may hold other values: a before/after
+// window's chakras never load the group, a capture screen's plots load their own.)
 template<typename View>
-View* viewOrStandIn(View* view, std::unique_ptr<View>& standIn, const QString& group)
+std::unique_ptr<View> storedOptions(const QString& group)
 {
-    if (view)
-        return view;
-    standIn = std::make_unique<View>();
-    standIn->loadFromConfig(group);
-    return standIn.get();
+    auto view = std::make_unique<View>();
+    view->loadFromConfig(group);
+    return view;
 }
 
 void changeToolButtonsIconsSize(QWidget* parent, const QString& name, bool large)
@@ -103,24 +104,12 @@ SettingsDialogRun::SettingsDialogRun(
     : m_mainWindow(mainWindow)
     , m_mainToolBar(mainToolBar)
     , m_compare(compare)
+    , m_chakras(storedOptions<ChakraWidget>(ResultKeys::key(ResultKeys::ChakraWidgetGroup)))
+    , m_plots(storedOptions<MultiPlotWidget>(TimeSeriesKeys::ResultGroup))
 {
-    m_chakras = viewOrStandIn(mainWindow ? mainWindow->findChild<ChakraWidget*>() : nullptr,
-        m_ownChakras, ResultKeys::key(ResultKeys::ChakraWidgetGroup));
-    m_plots = viewOrStandIn(mainWindow ? mainWindow->findChild<MultiPlotWidget*>() : nullptr,
-        m_ownPlots, TimeSeriesKeys::ResultGroup);
 }
 
 SettingsDialogRun::~SettingsDialogRun() = default;
-
-ChakraWidget* SettingsDialogRun::chakras() const
-{
-    return m_chakras;
-}
-
-MultiPlotWidget* SettingsDialogRun::plots() const
-{
-    return m_plots;
-}
 
 void SettingsDialogRun::fill(SettingsDialog* dialog) const
 {
@@ -209,14 +198,9 @@ void SettingsDialogRun::applyIconSizes(bool large) const
 void SettingsDialogRun::applyChakras(const SettingsDialog* dialog) const
 {
     const QString group = ResultKeys::key(ResultKeys::ChakraWidgetGroup);
-    // A view that closed meanwhile still gets its choices stored, through a stand-in.
-    std::unique_ptr<ChakraWidget> standIn;
-    ChakraWidget* view = viewOrStandIn<ChakraWidget>(m_chakras, standIn, group);
-    view->setOnlyCenters(dialog->ui->EnergyCentersRadio->isChecked());
-    view->setSimpleView(dialog->ui->SimpleViewRadio->isChecked());
-    view->saveToConfig(group);
-    if (chakrasTemporary())
-        return;
+    m_chakras->setOnlyCenters(dialog->ui->EnergyCentersRadio->isChecked());
+    m_chakras->setSimpleView(dialog->ui->SimpleViewRadio->isChecked());
+    m_chakras->saveToConfig(group);
     if (m_compare)
         m_compare->updateChakrasView();
     if (m_mainWindow) {
@@ -228,8 +212,7 @@ void SettingsDialogRun::applyChakras(const SettingsDialog* dialog) const
 void SettingsDialogRun::applyPlots(const SettingsDialog* dialog) const
 {
     const QString& group = TimeSeriesKeys::ResultGroup;
-    std::unique_ptr<MultiPlotWidget> standIn;
-    MultiPlotWidget* view = viewOrStandIn<MultiPlotWidget>(m_plots, standIn, group);
+    MultiPlotWidget* view = m_plots.get();
     const Ui::SettingsDialog* ui = dialog->ui;
     view->setLabelColor(dialog->controlColor(LabelColor));
     view->setBlockColor(dialog->controlColor(BlockColor));
@@ -239,10 +222,13 @@ void SettingsDialogRun::applyPlots(const SettingsDialog* dialog) const
     view->setShowSeconds(ui->ShowSecondsCheckBox->isChecked());
     view->setShowPoints(ui->ShowPointsCheckBox->isChecked());
     view->saveToConfig(group);
-    if (plotsTemporary() || !m_mainWindow)
+    if (!m_mainWindow)
         return;
-    for (MultiPlotWidget* plots : m_mainWindow->findChildren<MultiPlotWidget*>())
-        plots->loadFromConfig(group);
+    // The result windows' plots follow the group; live plots keep their own options.
+    for (MultiPlotWidget* plots : m_mainWindow->findChildren<MultiPlotWidget*>()) {
+        if (plots->configGroup() == group)
+            plots->loadFromConfig(group);
+    }
 }
 
 void runSettingsDialog(
@@ -253,7 +239,10 @@ void runSettingsDialog(
     run.fill(dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     // The main window may have gone while the dialog ran.
-    if (accepted && dialog)
+    if (accepted && dialog) {
         run.apply(dialog);
+        // Written now, so that a failure is told while the user still knows what changed.
+        AppConfig::instance()->sync();
+    }
     delete dialog;
 }

@@ -39,9 +39,10 @@ private:
     Ui::SettingsDialog* ui;
 };
 
-// One run of the dialog over a main window: the chakra and plot views whose options it shows
-// are the first of the main window's, else temporary ones that load the stored options (and
-// are deleted with the run). Filling and applying are apart from the modal run.
+// One run of the dialog over a main window. The dialog shows the options in force: the theme,
+// the icon size and the stored chakra and plot options (read through views of its own that
+// load them), so that OK without a change changes nothing. Filling and applying are apart
+// from the modal run.
 struct SettingsDialogRun
 {
     SettingsDialogRun(QMainWindow* mainWindow, QToolBar* mainToolBar, CompareWindow* compare);
@@ -49,13 +50,9 @@ struct SettingsDialogRun
 
     void fill(SettingsDialog* dialog) const;
     // Writes the accepted choices to the theme, the icon sizes of the open views, the main
-    // tool bar and the chakra and plot options.
+    // tool bar and the stored chakra and plot options, which the open full-scan windows, the
+    // comparison and the result windows' plots below the main window then reload.
     void apply(const SettingsDialog* dialog) const;
-
-    ChakraWidget* chakras() const;
-    MultiPlotWidget* plots() const;
-    bool chakrasTemporary() const { return m_ownChakras != nullptr; }
-    bool plotsTemporary() const { return m_ownPlots != nullptr; }
 
 private:
     void applyIconSizes(bool large) const;
@@ -66,10 +63,8 @@ private:
     QPointer<QMainWindow> m_mainWindow;
     QPointer<QToolBar> m_mainToolBar;
     QPointer<CompareWindow> m_compare;
-    std::unique_ptr<ChakraWidget> m_ownChakras;
-    std::unique_ptr<MultiPlotWidget> m_ownPlots;
-    QPointer<ChakraWidget> m_chakras;
-    QPointer<MultiPlotWidget> m_plots;
+    std::unique_ptr<ChakraWidget> m_chakras;
+    std::unique_ptr<MultiPlotWidget> m_plots;
 };
 
 // "Settings..." of the main window: fills the dialog, runs it modally and applies the choices

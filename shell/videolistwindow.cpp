@@ -1,8 +1,10 @@
 #include "shell/videolistwindow.h"
 
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "capture/videodecoder.h"
 #include "capture/videoencoder.h"
+#include "results/resultwindowhelpers.h"
 #include "shell/shellkeys.h"
 #include "ui_videolistwindow.h"
 #include "widgets/custommessageform.h"
@@ -140,10 +142,14 @@ void VideoListWindow::on_ExportButton_clicked()
     if (folder.isEmpty())
         return;
     const QString prefix = QDir(folder).absolutePath() + QDir::separator();
+    QStringList unwritten;
     for (const QString& file : selectedFiles()) {
         // A file of that name already there stays as it is.
-        QFile::copy(file, prefix + QFileInfo(file).fileName());
+        const QString target = prefix + QFileInfo(file).fileName();
+        if (!QFileInfo::exists(target) && !FileWrite::copy(file, target))
+            unwritten.append(target);
     }
+    ResultWindows::reportUnwritten(this, tr("Error"), unwritten);
 }
 
 void VideoListWindow::on_ExportFramesButton_clicked()

@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/csvfile.h"
+#include "app/filewrite.h"
 #include "app/stringtable.h"
 #include "app/utilsgui.h"
 #include "document/datafile.h"
@@ -588,6 +589,7 @@ void MultiPlotWidget::saveToConfig(const QString& group) const
 
 void MultiPlotWidget::loadFromConfig(const QString& group)
 {
+    m_configGroup = group;
     for (const PlotInfo& info : qAsConst(plots))
         info.plot->loadFromConfig(group);
     AppConfig* config = AppConfig::instance();
@@ -708,7 +710,7 @@ QPixmap MultiPlotWidget::getAsPicture(bool withComments)
 
 bool MultiPlotWidget::saveAsPicture(const QString& path, bool withComments)
 {
-    return getAsPicture(withComments).save(path, "PNG");
+    return FileWrite::writeImage(getAsPicture(withComments).toImage(), path, "PNG");
 }
 
 void MultiPlotWidget::onPlotVisibleAreaChanged(

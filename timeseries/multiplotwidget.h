@@ -144,6 +144,8 @@ public:
 
     void saveToConfig(const QString& group) const;
     void loadFromConfig(const QString& group);
+    // The settings group the options were last loaded from; empty before any load.
+    QString configGroup() const { return m_configGroup; }
 
     // Output.
     void exportToCSV(QWidget* parent, const QString& suggestedName) const;
@@ -176,4 +178,5 @@ private:
     QVector<PlotInfo> plots;
     QVBoxLayout* m_layout = nullptr;
     QMenu* m_menu = nullptr;
+    QString m_configGroup;
 };

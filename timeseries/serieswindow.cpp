@@ -196,7 +196,7 @@ bool SeriesWindow::maybeSave()
     if (saveFile())
         return true;
     // Closing now would lose the edits.
-    QMessageBox::warning(this, tr("Error"),
+    showPlainMessage(this, QMessageBox::Warning, tr("Error"),
         tr("The session could not be saved; the window stays open.\n%1")
             .arg(dataFile() ? dataFile()->fileName() : QString()));
     return false;

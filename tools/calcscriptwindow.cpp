@@ -4,6 +4,7 @@
 
 #include "app/appconfig.h"
 #include "app/deployment.h"
+#include "app/filewrite.h"
 #include "document/datafile.h"
 #include "document/gmddocumentmodel.h"
 #include "tools/jsedit.h"
@@ -14,6 +15,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/iconsource.h"
 #include "widgets/menubuttonaction.h"
+#include "widgets/widgethelpers.h"
 #include "widgets/windowplacement.h"
 
 #include <QClipboard>
@@ -28,7 +30,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -432,7 +433,8 @@ void CalcScriptWindow::on_actionOpen_triggered()
         // The message first: lupdate gives a tr() that follows a translate() in one statement
         // the other call's context.
         const QString message = tr("Could not open \"%1\"").arg(path);
-        QMessageBox::critical(this, QCoreApplication::translate("QObject", "Error"), message);
+        showPlainMessage(
+            this, QMessageBox::Critical, QCoreApplication::translate("QObject", "Error"), message);
     }
 }
 
@@ -441,11 +443,10 @@ bool CalcScriptWindow::on_actionSave_triggered()
     if (m_fileName.isEmpty() || m_fileName.startsWith(QLatin1String(":/")))
         return on_actionSaveAs_triggered();
 
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_editor->toPlainText().toUtf8()) < 0
-        || !file.commit()) {
+    if (!FileWrite::write(m_fileName, m_editor->toPlainText().toUtf8())) {
         const QString message = tr("Could not write to file \"%1\"").arg(m_fileName);
-        QMessageBox::critical(this, QCoreApplication::translate("QObject", "Error"), message);
+        showPlainMessage(
+            this, QMessageBox::Critical, QCoreApplication::translate("QObject", "Error"), message);
         return false;
     }
     m_editor->document()->setModified(false);

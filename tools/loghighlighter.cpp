@@ -1,5 +1,7 @@
 #include "tools/loghighlighter.h"
 
+#include "app/htmlsafety.h"
+
 #include <QColor>
 
 namespace {
@@ -72,7 +74,7 @@ void LogHighlighter::highlightBlock(const QString& text)
         const QRegularExpressionMatch match = it.next();
         QTextCharFormat format = imageFormat;
         format.setAnchorHref(match.captured(1));
-        format.setToolTip(match.captured(1));
+        format.setToolTip(HtmlSafety::plainToHtml(match.captured(1)));
         setFormat(match.capturedStart(1), match.capturedLength(1), format);
     }
     for (auto it = bracketPattern.globalMatch(text); it.hasNext();) {

@@ -1,5 +1,6 @@
 #include "views/aurawidget.h"
 
+#include "app/filewrite.h"
 #include "app/thememanager.h"
 #include "views/auradetailswidget.h"
 #include "views/aurawidget_p.h"
@@ -170,7 +171,8 @@ QPixmap AuraWidget::getAsPicture(QSize size, bool labels, double scale, bool wit
 bool AuraWidget::saveAsPicture(
     const QString& path, QSize size, bool labels, bool legendComments, ImagePaletteOptions palette)
 {
-    return getAsPicture(size, labels, 1.0, true, legendComments, palette).save(path, "PNG");
+    return FileWrite::writeImage(
+        getAsPicture(size, labels, 1.0, true, legendComments, palette).toImage(), path, "PNG");
 }
 
 bool AuraWidget::captionsWhite() const

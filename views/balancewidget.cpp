@@ -1,5 +1,7 @@
 #include "views/balancewidget.h"
 
+#include "app/filewrite.h"
+
 #include "document/datafile.h"
 #include "document/organ.h"
 #include "document/organsparams.h"
@@ -111,5 +113,6 @@ QPixmap BalanceWidget::getAsPixmap(QSize size, double scale, bool allSystems, bo
 
 bool BalanceWidget::saveAsPicture(const QString& path, bool allSystems)
 {
-    return getAsPixmap(QSize(-1, -1), 1.0, allSystems, true).save(path, "PNG");
+    return FileWrite::writeImage(
+        getAsPixmap(QSize(-1, -1), 1.0, allSystems, true).toImage(), path, "PNG");
 }

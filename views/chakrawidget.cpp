@@ -1,6 +1,7 @@
 #include "views/chakrawidget.h"
 
 #include "app/appconfig.h"
+#include "app/filewrite.h"
 #include "app/thememanager.h"
 #include "app/utilsgui.h"
 #include "document/chakrainfo.h"
@@ -171,7 +172,7 @@ QPixmap ChakraWidget::getAsPicture(QSize size, double scale, bool legendComments
 
 bool ChakraWidget::saveAsPicture(const QString& path, QSize size, bool legendComments)
 {
-    return getAsPicture(size, 1.0, legendComments).save(path, "PNG");
+    return FileWrite::writeImage(getAsPicture(size, 1.0, legendComments).toImage(), path, "PNG");
 }
 
 void ChakraWidget::showChakraInfo(int index)

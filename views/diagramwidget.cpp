@@ -1,5 +1,6 @@
 #include "views/diagramwidget.h"
 
+#include "app/filewrite.h"
 #include "app/thememanager.h"
 #include "app/utilsgui.h"
 #include "views/diagramwidget_p.h"
@@ -213,7 +214,8 @@ QPixmap DiagramWidget::getAsPicture(QSize size, double scale, bool withLegend, b
 
 bool DiagramWidget::saveAsPicture(const QString& path, QSize size, bool withComments)
 {
-    return getAsPicture(size, 1.0, true, withComments).save(path, "PNG");
+    return FileWrite::writeImage(
+        getAsPicture(size, 1.0, true, withComments).toImage(), path, "PNG");
 }
 
 void DiagramWidget::paintEvent(QPaintEvent*)

@@ -92,11 +92,12 @@ void DiagramWidgetPrivate::addTypicalZonesToDiagram(bool energy)
     zones.clear();
     energyMode = energy;
     if (energy) {
+        // The rings of the energy zones, outermost first: each ends at the next bound.
         addZone(10, ZoneColors::ZDarkYellow);
-        addZone(8, ZoneColors::ZYellow);
-        addZone(6, ZoneColors::ZGreen);
-        addZone(4, ZoneColors::ZLightRed);
-        addZone(2, ZoneColors::ZRed);
+        addZone(EnergyZoneBounds[3], ZoneColors::ZYellow);
+        addZone(EnergyZoneBounds[2], ZoneColors::ZGreen);
+        addZone(EnergyZoneBounds[1], ZoneColors::ZLightRed);
+        addZone(EnergyZoneBounds[0], ZoneColors::ZRed);
         setOptimalZoneValue(5);
     } else {
         addZone(3, ZoneColors::ZDarkYellow);

@@ -1,6 +1,7 @@
 #include "views/doshaswidget.h"
 
 #include "app/colortable.h"
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "document/analysiszone.h"
 #include "document/analysiszones.h"
@@ -180,7 +181,7 @@ QPixmap DoshasWidget::getAsPicture(QSize size, double scale, bool withComments)
 
 bool DoshasWidget::saveAsPicture(const QString& path, QSize size, bool withComments)
 {
-    return getAsPicture(size, 1.0, withComments).save(path, "PNG");
+    return FileWrite::writeImage(getAsPicture(size, 1.0, withComments).toImage(), path, "PNG");
 }
 
 QPixmap DoshasWidget::getReportPixmap(const QSize& size)

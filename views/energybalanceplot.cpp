@@ -10,7 +10,7 @@
 #include <cmath>
 
 namespace {
-constexpr double LastZoneStart = 8;
+constexpr double LastZoneStart = EnergyZoneBounds[3];
 
 QPlotTypifiedZone zone(double start, double end, const QString& name, QColor color)
 {
@@ -33,10 +33,13 @@ EnergyBalancePlot::EnergyBalancePlot(QWidget* parent)
     y->showGridLines(true);
     y->showLabels(true);
     y->setMinimalRange(4);
-    y->zones.append(zone(0, 2, tr("Very low"), ZoneColors::ZRed));
-    y->zones.append(zone(2, 4, tr("Low"), ZoneColors::ZLightRed));
-    y->zones.append(zone(4, 6, tr("Normal", "Organs"), ZoneColors::ZGreen));
-    y->zones.append(zone(6, 8, tr("High", "Organs"), ZoneColors::ZYellow));
+    y->zones.append(zone(0, EnergyZoneBounds[0], tr("Very low"), ZoneColors::ZRed));
+    y->zones.append(
+        zone(EnergyZoneBounds[0], EnergyZoneBounds[1], tr("Low"), ZoneColors::ZLightRed));
+    y->zones.append(
+        zone(EnergyZoneBounds[1], EnergyZoneBounds[2], tr("Normal", "Organs"), ZoneColors::ZGreen));
+    y->zones.append(
+        zone(EnergyZoneBounds[2], LastZoneStart, tr("High", "Organs"), ZoneColors::ZYellow));
     y->zones.append(zone(LastZoneStart, 10, tr("Very high", "Organs"), ZoneColors::ZDarkYellow));
     setYAxis(y);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/colortable.h"
 #include "widgets/plotwidget.h"
 
 #include <QStringList>
@@ -23,7 +24,7 @@ class EnergyBalancePlot : public QPlotWidget
     Q_OBJECT
 
 public:
-    static constexpr double PaleBalance = 80.0;
+    static constexpr double PaleBalance = EvenBalance;
 
     explicit EnergyBalancePlot(QWidget* parent = nullptr);
 

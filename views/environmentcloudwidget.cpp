@@ -1,5 +1,6 @@
 #include "views/environmentcloudwidget.h"
 
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "capture/mathhelpers.h"
 #include "widgets/legendwidget.h"
@@ -272,5 +273,5 @@ QPixmap EnvironmentCloudWidget::getAsPixmap(QSize size, double ratio)
 
 bool EnvironmentCloudWidget::saveAsPicture(const QString& path)
 {
-    return getAsPixmap(QSize(), 1.0).save(path, "PNG");
+    return FileWrite::writeImage(getAsPixmap(QSize(), 1.0).toImage(), path, "PNG");
 }

@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/colortable.h"
 #include "app/ellipse.h"
+#include "app/filewrite.h"
 #include "app/thememanager.h"
 #include "app/utils.h"
 #include "app/utilsgui.h"
@@ -738,11 +739,12 @@ QPixmap FingerPanel::renderToPixmap(bool withSectorList)
     return pixmap;
 }
 
-void FingerPanel::saveAsPicture(const QString& path, bool withSectorList)
+bool FingerPanel::saveAsPicture(const QString& path, bool withSectorList)
 {
+    // Without a picture there is nothing to write.
     if (isEmptyImage())
-        return;
-    renderToPixmap(withSectorList).save(path, "PNG");
+        return true;
+    return FileWrite::writeImage(renderToPixmap(withSectorList).toImage(), path, "PNG");
 }
 
 // ---- Settings ----------------------------------------------------------------------------

@@ -174,7 +174,8 @@ public:
     // The picture at its own pixel size with the name band and, when asked and the organ
     // sectors are in use, the numbered sector list under it; null without a picture.
     QPixmap renderToPixmap(bool withSectorList);
-    void saveAsPicture(const QString& path, bool withSectorList);
+    // False when the picture could not be written.
+    bool saveAsPicture(const QString& path, bool withSectorList);
 
     void saveToConfig(const QString& group) const;
     void loadFromConfig(const QString& group);

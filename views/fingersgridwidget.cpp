@@ -1,6 +1,7 @@
 #include "views/fingersgridwidget.h"
 
 #include "app/ellipse.h"
+#include "app/filewrite.h"
 #include "app/utilsgui.h"
 #include "document/datafile.h"
 #include "document/fingerparams.h"
@@ -226,7 +227,9 @@ bool FingersGridWidget::loadFromOfflineString(const QString& text, int firstReco
 {
     // Rebuilt aside, so that a text the cache refuses leaves the records the panels show.
     auto rebuilt = std::make_unique<OfflineFingerCache>();
-    if (!rebuilt->loadFromOffline(text, firstRecord))
+    const bool loaded = rebuilt->loadFromOffline(text, firstRecord);
+    m_offlineWriteError = rebuilt->writeError();
+    if (!loaded)
         return false;
     m_cache = std::move(rebuilt);
 
@@ -286,10 +289,12 @@ void FingersGridWidget::setOffline(bool offline)
     m_cache->clear();
 }
 
-void FingersGridWidget::replaceOffline(
+bool FingersGridWidget::replaceOffline(
     FingerPanel* panel, FingerType::Type finger, const Ellipse* ellipse, const QImage& picture)
 {
-    m_cache->replaceFile(indexOf(panel), finger, ellipse, picture);
+    const bool written = m_cache->replaceFile(indexOf(panel), finger, ellipse, picture);
+    m_offlineWriteError = m_cache->writeError();
+    return written;
 }
 
 // ---- State of all panels -----------------------------------------------------------------
@@ -399,5 +404,5 @@ bool FingersGridWidget::saveAsPicture(const QString& path, bool listFirstOnly)
 {
     if (path.isEmpty())
         return false;
-    return renderToPixmap(listFirstOnly).save(path, "PNG");
+    return FileWrite::writeImage(renderToPixmap(listFirstOnly).toImage(), path, "PNG");
 }

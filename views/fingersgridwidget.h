@@ -69,8 +69,12 @@ public:
     QString saveToOfflineString() const;
     void setOffline(bool offline);
     bool isOffline() const { return m_offline; }
-    void replaceOffline(
+    // False when the picture could not be written: the panel's record stays as it was.
+    bool replaceOffline(
         FingerPanel* panel, FingerType::Type finger, const Ellipse* ellipse, const QImage& picture);
+    // The picture file and the cause when the last offline load or replacement failed because a
+    // picture could not be written; empty otherwise.
+    QString offlineWriteError() const { return m_offlineWriteError; }
     OfflineFingerCache* offlineCache() const { return m_cache.get(); }
 
     void setNoImage();
@@ -108,4 +112,5 @@ private:
     int m_minPanelWidth = -1;
     bool m_offline = false;
     std::unique_ptr<OfflineFingerCache> m_cache;
+    QString m_offlineWriteError;
 };

@@ -1,6 +1,7 @@
 #include "views/sebcontainerwidget.h"
 
 #include "app/colortable.h"
+#include "app/filewrite.h"
 #include "document/analysisparams.h"
 #include "document/analysiszone.h"
 #include "document/analysiszones.h"
@@ -211,7 +212,7 @@ QPixmap SEBContainerWidget::getAsPicture(QSize size, double scale, bool withComm
 
 bool SEBContainerWidget::saveAsPicture(const QString& path, QSize size, bool withComments)
 {
-    return getAsPicture(size, 1.0, withComments).save(path, "PNG");
+    return FileWrite::writeImage(getAsPicture(size, 1.0, withComments).toImage(), path, "PNG");
 }
 
 QPixmap SEBContainerWidget::getReportPixmap(const QSize& size)

@@ -1,5 +1,6 @@
 #include "widgets/hzonesbarwidget.h"
 
+#include "app/htmlsafety.h"
 #include "app/thememanager.h"
 #include "widgets/hzonesbarwidget_p.h"
 #include "widgets/legendwidget.h"
@@ -188,7 +189,8 @@ void HZonesBarWidget::paintEvent(QPaintEvent*)
 void HZonesBarWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const int row = d->rowAt(event->localPos().toPoint());
-    setToolTip(row >= 0 ? d->barValues.at(row).name : QString());
+    // A value's name holds the person's name: shown as text.
+    setToolTip(row >= 0 ? HtmlSafety::plainToHtml(d->barValues.at(row).name) : QString());
 }
 
 void HZonesBarWidget::mousePressEvent(QMouseEvent* event)

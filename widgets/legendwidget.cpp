@@ -1,6 +1,7 @@
 #include "widgets/legendwidget.h"
 
 #include "app/colortable.h"
+#include "app/htmlsafety.h"
 #include "app/utilsgui.h"
 #include "widgets/legenddelegate.h"
 
@@ -15,14 +16,6 @@
 #include <cmath>
 
 namespace {
-void layOutComment(QTextDocument& document, const QString& comment, int width, const QColor* color)
-{
-    if (color)
-        document.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(color->name()));
-    document.setHtml(QStringLiteral("<body>") + comment + QStringLiteral("</body>"));
-    document.setTextWidth(width);
-}
-
 QString commentOf(const QStandardItem* item)
 {
     return item->data(LegendWidget::CommentRole).toString();
@@ -124,6 +117,17 @@ QSize LegendWidget::itemSize(const QStandardItem* item, int width, bool withComm
     if (!withComments)
         return QSize(width, SquareSize);
     return QSize(width, SquareSize + commentsHeight(item, width - TextIndent));
+}
+
+void LegendWidget::layOutComment(
+    QTextDocument& document, const QString& comment, int width, const QColor* color)
+{
+    if (color)
+        document.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(color->name()));
+    // A comment is a session's note: plain text is shown as it was typed.
+    document.setHtml(
+        QStringLiteral("<body>") + HtmlSafety::noteToHtml(comment) + QStringLiteral("</body>"));
+    document.setTextWidth(width);
 }
 
 int LegendWidget::commentsHeight(const QStandardItem* item, int width)

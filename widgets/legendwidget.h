@@ -6,10 +6,12 @@
 class LegendDelegate;
 class QStandardItem;
 class QStandardItemModel;
+class QTextDocument;
 
 // The legend beside charts and views: one row per data set with a colour square, the name
-// and an optional rich-text comment. Selecting a row tells the linked chart which data set
-// to highlight; the chart selects the row of its current data set.
+// and an optional comment, a session's note (plain text or the note editor's HTML). Selecting a row
+// tells the linked chart which data set to highlight; the chart selects the row of its current data
+// set.
 class LegendWidget : public QListView
 {
     Q_OBJECT
@@ -41,6 +43,9 @@ public:
     int suitableVertSize(int width, bool withComments) const;
 
     static QSize itemSize(const QStandardItem* item, int width, bool withComments);
+    // The comment as the legend lays it out at that width, in the colour when one is given.
+    static void layOutComment(
+        QTextDocument& document, const QString& comment, int width, const QColor* color = nullptr);
     // The height of the item's comment laid out at that width, at most 200 pixels.
     static int commentsHeight(const QStandardItem* item, int width);
     static void paintItem(QPainter* painter, const QStandardItem* item, QRect rect,

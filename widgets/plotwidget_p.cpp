@@ -1,6 +1,7 @@
 #include "widgets/plotwidget_p.h"
 
 #include "app/colortable.h"
+#include "app/filewrite.h"
 #include "app/utilsgui.h"
 #include "widgets/plotbase.h"
 #include "widgets/plotnumericaxis.h"
@@ -497,7 +498,7 @@ QPixmap QPlotWidgetPrivate::getAsPicture(QSize size, double ratio)
 
 bool QPlotWidgetPrivate::saveAsPicture(const QString& path, QSize size)
 {
-    return getAsPicture(size, 1.0).save(path, "PNG");
+    return FileWrite::writeImage(getAsPicture(size, 1.0).toImage(), path, "PNG");
 }
 
 int QPlotWidgetPrivate::determineSuitableMarksNumber(double start, double end)

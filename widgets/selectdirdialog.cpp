@@ -11,16 +11,9 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
-
-namespace {
-const char* startupProperty = "startup";
-// How long after the current folder's siblings arrived late re-sorts still re-centre it.
-constexpr int settleMs = 500;
-} // namespace
 
 QString SelectDirDialog::path(const QString& title, const QString& filter, QWidget* parent)
 {
@@ -71,35 +64,44 @@ void SelectDirDialog::setFilter(const QString& filter)
         m_model->setNameFilterDisables(false);
     }
     m_model->setRootPath(QString());
-    m_model->setProperty(startupProperty, true);
     ui->DirTreeView->setCurrentIndex(m_model->index(m_currentPath));
-    // The model loads the folders on the way to the current one in the background. Scroll once
-    // the folder holding it is there, and again at the re-sorts that may follow its rows
-    // shortly after: a scroll before the rows are laid out leaves the view at the top.
-    const QString holder = QFileInfo(m_currentPath).absolutePath();
-    auto holderLoaded = std::make_shared<bool>(false);
-    connect(m_model, &QFileSystemModel::directoryLoaded, this,
-        [this, holder, holderLoaded](const QString& path) {
-            if (*holderLoaded || QFileInfo(path) != QFileInfo(holder))
-                return;
-            *holderLoaded = true;
-            scrollToCurrentLater();
-            QTimer::singleShot(
-                settleMs, this, [this] { m_model->setProperty(startupProperty, false); });
-        });
-    connect(m_model, &QFileSystemModel::layoutChanged, this, [this, holderLoaded] {
-        if (*holderLoaded && m_model->property(startupProperty).toBool())
-            scrollToCurrentLater();
-    });
+    // The model loads the folders on the way to the remembered one in the background, and
+    // every batch of rows that arrives may re-sort its siblings and move it. Keep it centred
+    // whenever its row is there or moves, until the user takes over.
+    m_following = true;
+    for (QObject* part :
+        {static_cast<QObject*>(ui->DirTreeView), static_cast<QObject*>(ui->DirTreeView->viewport()),
+            static_cast<QObject*>(ui->DirTreeView->verticalScrollBar())})
+        part->installEventFilter(this);
+    connect(m_model, &QFileSystemModel::rowsInserted, this, &SelectDirDialog::followCurrent);
+    connect(m_model, &QFileSystemModel::layoutChanged, this, &SelectDirDialog::followCurrent);
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, &SelectDirDialog::followCurrent);
+    followCurrent();
 }
 
-void SelectDirDialog::scrollToCurrentLater()
+void SelectDirDialog::followCurrent()
 {
-    QTimer::singleShot(0, this, [this] {
-        ui->DirTreeView->scrollTo(
-            m_model->index(m_currentPath), QAbstractItemView::PositionAtCenter);
-        placeNewFolderButton();
-    });
+    if (!m_following)
+        return;
+    const QModelIndex current = m_model->index(m_currentPath);
+    if (!current.isValid())
+        return;
+    ui->DirTreeView->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    placeNewFolderButton();
+}
+
+bool SelectDirDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+        m_following = false;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void SelectDirDialog::placeNewFolderButton()
@@ -115,16 +117,19 @@ void SelectDirDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     placeNewFolderButton();
+    followCurrent();
 }
 
 void SelectDirDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     placeNewFolderButton();
+    followCurrent();
 }
 
 void SelectDirDialog::createDirClicked()
 {
+    m_following = false;
     QModelIndex folder = ui->DirTreeView->currentIndex();
     if (!folder.isValid())
         return;

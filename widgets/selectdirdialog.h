@@ -36,12 +36,14 @@ private slots:
     void createDirClicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void placeNewFolderButton();
-    void scrollToCurrentLater();
+    // Centres the remembered folder while the view follows it.
+    void followCurrent();
     void refuse();
 
     QString m_resultPath;
@@ -50,4 +52,6 @@ private:
     QFileSystemModel* m_model;
     QString m_filter;
     QToolButton* m_newFolderButton;
+    // Until the user clicks, scrolls or types, the view keeps the remembered folder centred.
+    bool m_following = false;
 };

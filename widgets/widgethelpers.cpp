@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSplitter>
+#include <QUrl>
 
 int findIndexForComboData(const QComboBox& box, const QVariant& value)
 {
@@ -48,11 +50,19 @@ void decorateSplitter(QSplitter* splitter)
     splitter->setHandleWidth(7);
 }
 
-bool askQuestion(QWidget* parent, const QString& title, const QString& text)
+bool askQuestion(QWidget* parent, const QString& title, const QString& text, Qt::TextFormat format)
 {
-    return QMessageBox::question(
-               parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
-        == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(format);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton showPlainMessage(QWidget* parent, QMessageBox::Icon icon,
+    const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return QMessageBox::StandardButton(box.exec());
 }
 
 void drawMenuFrame(QPainter* painter, const QWidget* widget)
@@ -85,4 +95,19 @@ void animateOneWidgetToAnother(QWidget* container, QWidget* from, QWidget* to)
         snapshot->deleteLater();
     });
     animation->start();
+}
+
+bool openWebPage(QWidget* parent, const QUrl& address)
+{
+    if (QDesktopServices::openUrl(address))
+        return true;
+    QMessageBox box(QMessageBox::Warning, parent ? parent->window()->windowTitle() : QString(),
+        QCoreApplication::translate(
+            "common", "No web browser could open the page. Please open this address yourself:"),
+        QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("NoBrowserMessage"));
+    box.setInformativeText(address.toString());
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+    return false;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QVariant>
 
 class QComboBox;
 class QLayout;
 class QPainter;
 class QSplitter;
+class QUrl;
 class QString;
 class QWidget;
 
@@ -21,8 +23,18 @@ void clearLayout(QLayout* layout, bool deleteWidgets);
 // Right-to-left when the current language asks for it.
 void setRTL(QWidget* widget);
 void decorateSplitter(QSplitter* splitter);
-// A Yes/No question; true on Yes.
-bool askQuestion(QWidget* parent, const QString& title, const QString& text);
+// A Yes/No question; true on Yes. A text that names files or people is asked in plain text.
+bool askQuestion(QWidget* parent, const QString& title, const QString& text,
+    Qt::TextFormat format = Qt::AutoText);
+// A modal message box over the parent whose text names files or people: shown as text, never
+// as markup. The button pressed.
+QMessageBox::StandardButton showPlainMessage(QWidget* parent, QMessageBox::Icon icon,
+    const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// Opens a web page in the user's browser. When no browser takes it, a warning box titled like
+// the parent's window says so and shows the address, selectable, for the user to open; false
+// then.
+bool openWebPage(QWidget* parent, const QUrl& address);
 // The one-pixel frame of pop-ups in the palette's "Light" colour.
 void drawMenuFrame(QPainter* painter, const QWidget* widget);
 // Flies a snapshot of one widget onto another inside the container (500 ms).

@@ -1,8 +1,53 @@
 #include "widgets/windowplacement.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+namespace {
+// The window manager's decoration, known once a window is on screen: before its first showing
+// a window's frame is its client area, so the decoration of a window already shown is taken.
+QMargins knownDecoration(const QWidget* window)
+{
+    if (window->frameGeometry() != window->geometry())
+        return QMargins(window->geometry().left() - window->frameGeometry().left(),
+            window->geometry().top() - window->frameGeometry().top(),
+            window->frameGeometry().right() - window->geometry().right(),
+            window->frameGeometry().bottom() - window->geometry().bottom());
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && other->windowType() == Qt::Window
+            && other->frameGeometry() != other->geometry())
+            return knownDecoration(other);
+    }
+    return QMargins();
+}
+
+bool fittedType(const QWidget* widget)
+{
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet || type == Qt::Drawer;
+}
+
+class DesktopKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(object);
+            if (widget->isWindow() && fittedType(widget))
+                fitWindowOnDesktop(widget);
+        }
+        return QObject::eventFilter(object, event);
+    }
+};
+} // namespace
 
 QWidget* getTopParentWindow(QWidget* widget)
 {
@@ -59,4 +104,38 @@ QSize getMaxWindowInnerSize(QWidget* widget, int margin)
     const QSize client = widget->size();
     return QSize(area.width() - (frame.width() - client.width()) - margins,
         area.height() - (frame.height() - client.height()) - margins);
+}
+
+QRect fitFrameInArea(const QRect& frame, const QRect& area, const QSize& smallestFrame)
+{
+    const QSize size = frame.size().boundedTo(area.size()).expandedTo(smallestFrame);
+    const int x = qMax(area.left(), qMin(frame.left(), area.right() + 1 - size.width()));
+    const int y = qMax(area.top(), qMin(frame.top(), area.bottom() + 1 - size.height()));
+    return QRect(QPoint(x, y), size);
+}
+
+void fitWindowOnDesktop(QWidget* window)
+{
+    if (!window || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect area = getActiveScreenRect(window);
+    if (area.isNull())
+        return;
+    const QMargins decoration = knownDecoration(window);
+    const QRect frame = window->geometry().marginsAdded(decoration);
+    const QSize smallest
+        = window->minimumSize().expandedTo(window->minimumSizeHint().boundedTo(window->size()))
+        + QSize(decoration.left() + decoration.right(), decoration.top() + decoration.bottom());
+    const QRect fitted = fitFrameInArea(frame, area, smallest);
+    if (fitted != frame)
+        window->setGeometry(fitted.marginsRemoved(decoration));
+}
+
+void keepWindowsOnDesktop()
+{
+    static QPointer<QObject> keeper;
+    if (keeper || !qApp)
+        return;
+    keeper = new DesktopKeeper(qApp);
+    qApp->installEventFilter(keeper);
 }

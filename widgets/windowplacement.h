@@ -21,3 +21,14 @@ void centerWindowOnDesktop(QWidget* widget);
 QPoint positionWindowFitDesktop(QWidget* widget);
 // The largest client size that keeps the framed window inside the area with the margin free.
 QSize getMaxWindowInnerSize(QWidget* widget, int margin);
+
+// The rule every window opens by: its frame no larger than the area (but never below the
+// smallest frame the window allows) and wholly inside it. A frame that fits stays as it is;
+// one that does not is shrunk and moved the least.
+QRect fitFrameInArea(const QRect& frame, const QRect& area, const QSize& smallestFrame);
+// Applies the rule to a top-level window on its screen's area; nothing without one, nor for a
+// maximised or full-screen window.
+void fitWindowOnDesktop(QWidget* window);
+// From now on every top-level window and dialog (not pop-ups or tool tips) is fitted when it
+// is shown. Called once at start-up.
+void keepWindowsOnDesktop();

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>تتعذر كتابة ملف الإعدادات %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>النص المكتوب غير مكتمل؛ ربما القرص ممتلئ</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>تتعذر الكتابة في مجلد البيانات %1. لن يتم الاحتفاظ بالإعدادات والسجل وذاكرة التخزين المؤقت وبيانات تسجيل الدخول المحفوظة؛ وسيواصل البرنامج العمل بدونها.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>تبقى تغييراتك سارية حتى إغلاق البرنامج. وستُحفظ مع التغيير التالي أو عند إغلاق البرنامج، بمجرد أن تصبح كتابة الملف ممكنة.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>فشلت المعايرة. يرجى التحقق من توصيل كابل المعايرة والمحاولة مرة أخرى. إذا استمرت المشكلة، فاتصل بالممثل المحلي.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>تتعذر كتابة قياس المعايرة %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>تتعذر كتابة صورة الإصبع %1. تبقى الصورة كما كانت.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Do you want to save your changes?</source>
         <translation>أكبر عدم توازن</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>لا يوجد عضو مزدوج يختلف بأكثر من 20% بين الجانبين الأيسر والأيمن.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>لا يوجد عضو مزدوج يختلف بأكثر من %1% بين الجانبين الأيسر والأيمن.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Do you want to save your changes?</source>
         <source>the document did not arrive complete</source>
         <translation>لم يصل المستند كاملاً</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Do you want to save your changes?</source>
     <message>
         <source>Invalid return value.</source>
         <translation>قيمة مرجعة غير صالحة.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>لم تُرفع سلسلة البيئة الخاصة بـ %1 التي بدأت في %2: %3 تم الاحتفاظ بها وستُرسل مرة أخرى عند التشغيل التالي.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>تعذر على أي متصفح ويب فتح الصفحة. يرجى فتح هذا العنوان بنفسك:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>تعذر تشغيل برنامج التحديث. سيواصل %1 العمل بهذا الإصدار.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
     </message>
 </context>
 <context>
@@ -5957,6 +5998,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>كتابة البايتات... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>تعذّر الوصول إلى خدمة الترحيل على %1 (%2). تحقّق من الاتصال بالإنترنت ومن أن جدار الحماية أو الوكيل لا يحجب %3؛ ستتبعها محاولات جديدة.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>أُغلق الاتصال</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6085,11 +6134,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>يتعذر تخزين صورة الإصبع في مجلد ذاكرة التخزين المؤقت.</translation>
+        <translation type="vanished">يتعذر تخزين صورة الإصبع في مجلد ذاكرة التخزين المؤقت.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>يتعذر إنشاء سجل السلسلة %1.</translation>
+        <translation type="vanished">يتعذر إنشاء سجل السلسلة %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6109,7 +6158,27 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>تتعذر كتابة القياس إلى %1.</translation>
+        <translation type="vanished">تتعذر كتابة القياس إلى %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>تتعذر كتابة صورة الإصبع %1: %2. لم يُعتمد الإصبع؛ امسحه مرة أخرى عندما تتوفر مساحة على القرص.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>تتعذر كتابة سجل السلسلة %1: %2. لم تبدأ السلسلة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>تتعذر كتابة سجل السلسلة %1: %2. توقفت السلسلة؛ وتبقى الصفوف المسجلة قبل ذلك محفوظة.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>تتعذر كتابة القياس إلى %1: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>لم تُرفع السلسلة: %1 تم الاحتفاظ بها ضمن القياسات دون اتصال لرفعها لاحقًا.</translation>
     </message>
 </context>
 <context>
@@ -6213,6 +6282,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>ملفات PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>رفض الخادم القياس (الرمز %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>تعذرت قراءة رد الخادم.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>خطأ في الاتصال بالخادم. يرجى التحقق من الاتصال بالإنترنت.</translation>
     </message>
 </context>
 <context>
@@ -6528,6 +6612,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>خطأ في حفظ الملف %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>تتعذر كتابة صورة الإصبع %1. يبقى القياس كما هو.</translation>
     </message>
 </context>
 <context>
@@ -7196,6 +7284,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>التوازن</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>تعذر على أي متصفح ويب فتح الصفحة. يرجى فتح هذا العنوان بنفسك:</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>无法写入设置文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>写入的文本不完整；磁盘可能已满</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>无法写入数据文件夹 %1。设置、日志、缓存和已记住的登录信息将不会保存；程序将在没有这些数据的情况下继续运行。</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>您的更改在程序结束前一直有效。一旦文件可以写入，它们将在下一次更改或程序关闭时保存。</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>校准失败。请检查校准线缆的连接后重试。如果问题仍然存在，请联系当地代理商。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>无法写入校准测量 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>无法写入手指图像 %1。图像保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Do you want to save your changes?</source>
         <translation>最大失衡</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>没有成对器官的左右两侧差异超过 20%。</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>没有成对器官的左右两侧差异超过 %1%。</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Do you want to save your changes?</source>
         <source>the document did not arrive complete</source>
         <translation>文档未完整接收</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Do you want to save your changes?</source>
     <message>
         <source>Invalid return value.</source>
         <translation>返回值无效。</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>%1 于 %2 开始的环境序列未上传：%3 该序列已保留，将在下次启动时重新发送。</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG 图像 (*.png)</translation>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>没有浏览器能够打开该页面。请自行打开以下地址：</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG 图像 (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>无法启动更新程序。%1 将继续使用当前版本。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5993,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>写入字节... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>无法连接到位于 %1 的中继服务（%2）。请检查网络连接，并确认没有防火墙或代理阻止 %3；稍后将继续尝试。</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>连接已关闭</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6080,11 +6129,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>无法将手指图像存入缓存文件夹。</translation>
+        <translation type="vanished">无法将手指图像存入缓存文件夹。</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>无法创建序列日志 %1。</translation>
+        <translation type="vanished">无法创建序列日志 %1。</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6104,7 +6153,27 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>无法将测量写入 %1。</translation>
+        <translation type="vanished">无法将测量写入 %1。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>无法写入手指图像 %1：%2。该手指未被采集；磁盘有空间后请重新扫描。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>无法写入序列日志 %1：%2。序列未开始。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>无法写入序列日志 %1：%2。序列已停止；之前记录的行已保留。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>无法将测量写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>序列未上传：%1 它已保留在离线测量中，可稍后上传。</translation>
     </message>
 </context>
 <context>
@@ -6208,6 +6277,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG 文件 (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>服务器拒绝了该测量（代码 %1）。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>无法读取服务器的答复。</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>连接服务器出错。请检查网络连接。</translation>
     </message>
 </context>
 <context>
@@ -6523,6 +6607,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>保存文件 %1 出错</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>无法写入手指图像 %1。测量保持不变。</translation>
     </message>
 </context>
 <context>
@@ -7191,6 +7279,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>平衡</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>没有浏览器能够打开该页面。请自行打开以下地址：</translation>
     </message>
 </context>
 <context>

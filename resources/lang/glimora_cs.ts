@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Nelze zapsat soubor nastavení %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>zapsaný text je neúplný; disk je možná plný</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Do datové složky %1 nelze zapisovat. Nastavení, protokol, mezipaměť a zapamatované přihlášení se neuchovávají; program pokračuje bez nich.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Vaše změny platí až do ukončení programu. Uloží se při další změně nebo při zavření programu, jakmile bude možné soubor zapsat.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Kalibrace se nezdařila. Zkontrolujte připojení kalibračního kabelu a zkuste to znovu. Pokud problém přetrvává, obraťte se na místního zástupce.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Nelze zapsat kalibrační měření %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Chcete uložit změny?</translation>
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Nelze zapsat obrázek prstu %1. Obrázek zůstává beze změny.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Chcete uložit změny?</translation>
         <translation>Největší nerovnováha</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Žádný párový orgán se mezi levou a pravou stranou neliší o více než 20%.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Žádný párový orgán se mezi levou a pravou stranou neliší o více než %1%.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Chcete uložit změny?</translation>
         <source>the document did not arrive complete</source>
         <translation>dokument nedorazil celý</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Chcete uložit změny?</translation>
     <message>
         <source>Invalid return value.</source>
         <translation>Neplatná návratová hodnota.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Série prostředí pro %1 zahájená %2 nebyla nahrána: %3 Zůstává uložena a bude znovu odeslána při příštím spuštění.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Zrušit</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Stránku nebylo možné otevřít v žádném webovém prohlížeči. Otevřete tuto adresu sami:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Aktualizační program se nepodařilo spustit. %1 pokračuje s touto verzí.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Upozornění</translation>
     </message>
 </context>
 <context>
@@ -5954,6 +5995,14 @@ Volné místo %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Zápis bajtů... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Přenosovou službu na %1 se nepodařilo zastihnout (%2). Zkontrolujte připojení k internetu a zda firewall nebo proxy neblokuje %3; budou následovat další pokusy.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>spojení bylo uzavřeno</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6082,11 +6131,11 @@ Zkontrolujte připojení k internetu.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Obrázek prstu nelze uložit do složky mezipaměti.</translation>
+        <translation type="vanished">Obrázek prstu nelze uložit do složky mezipaměti.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Nelze vytvořit deník série %1.</translation>
+        <translation type="vanished">Nelze vytvořit deník série %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6106,7 +6155,27 @@ Zkontrolujte připojení k internetu.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Měření nelze zapsat do %1.</translation>
+        <translation type="vanished">Měření nelze zapsat do %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Nelze zapsat obrázek prstu %1: %2. Prst nebyl převzat; naskenujte jej znovu, až bude na disku místo.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Nelze zapsat deník série %1: %2. Série nebyla spuštěna.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Nelze zapsat deník série %1: %2. Série byla zastavena; dříve zaznamenané řádky zůstávají zachovány.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Měření nelze zapsat do %1: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Série nebyla nahrána: %1 Zůstává mezi offline měřeními k pozdějšímu nahrání.</translation>
     </message>
 </context>
 <context>
@@ -6210,6 +6279,21 @@ Chcete uložit změny?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Soubory PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Server měření odmítl (kód %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Odpověď serveru nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Chyba připojení k serveru. Zkontrolujte připojení k internetu.</translation>
     </message>
 </context>
 <context>
@@ -6525,6 +6609,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Chyba při ukládání souboru %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Nelze zapsat obrázek prstu %1. Měření zůstává beze změny.</translation>
     </message>
 </context>
 <context>
@@ -7193,6 +7281,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>Balance</source>
         <translation>Rovnováha</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Stránku nebylo možné otevřít v žádném webovém prohlížeči. Otevřete tuto adresu sami:</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>der geschriebene Text ist unvollständig; der Datenträger ist möglicherweise voll</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>In den Datenordner %1 kann nicht geschrieben werden. Einstellungen, Protokoll, Caches und die gespeicherte Anmeldung werden nicht gespeichert; das Programm läuft ohne sie weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Ihre Änderungen gelten bis zum Programmende. Sie werden mit der nächsten Änderung oder beim Schließen des Programms gespeichert, sobald die Datei geschrieben werden kann.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Die Kalibrierung ist fehlgeschlagen. Bitte prüfen Sie den Anschluss des Kalibrierkabels und versuchen Sie es erneut. Wenn das Problem weiterhin besteht, wenden Sie sich an Ihren Händler vor Ort.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Die Kalibrierungsmessung %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Das Fingerbild %1 kann nicht geschrieben werden. Das Bild bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Größtes Ungleichgewicht</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Kein paariges Organ unterscheidet sich zwischen linker und rechter Seite um mehr als 20 %.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Kein paariges Organ unterscheidet sich zwischen linker und rechter Seite um mehr als %1 %.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>the document did not arrive complete</source>
         <translation>das Dokument ist nicht vollständig angekommen</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Invalid return value.</source>
         <translation>Ungültiger Rückgabewert.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Die Umgebungsserie von %1, begonnen %2, wurde nicht hochgeladen: %3 Sie bleibt erhalten und wird beim nächsten Start erneut gesendet.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Kein Webbrowser konnte die Seite öffnen. Bitte öffnen Sie diese Adresse selbst:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Das Update-Programm konnte nicht gestartet werden. %1 arbeitet mit dieser Version weiter.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5994,14 @@ Freier Speicherplatz %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Bytes schreiben... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Der Relay-Dienst unter %1 war nicht erreichbar (%2). Prüfen Sie die Internetverbindung und ob eine Firewall oder ein Proxy %3 sperrt; es folgen weitere Versuche.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>die Verbindung wurde geschlossen</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6081,11 +6130,11 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Das Fingerbild kann nicht im Cache-Ordner gespeichert werden.</translation>
+        <translation type="vanished">Das Fingerbild kann nicht im Cache-Ordner gespeichert werden.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Das Serienprotokoll %1 kann nicht erstellt werden.</translation>
+        <translation type="vanished">Das Serienprotokoll %1 kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6105,7 +6154,27 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Die Messung kann nicht in %1 geschrieben werden.</translation>
+        <translation type="vanished">Die Messung kann nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Das Fingerbild %1 kann nicht geschrieben werden: %2. Der Finger wurde nicht übernommen; scannen Sie ihn erneut, sobald auf dem Datenträger Platz ist.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Das Serienprotokoll %1 kann nicht geschrieben werden: %2. Die Serie wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Das Serienprotokoll %1 kann nicht geschrieben werden: %2. Die Serie wurde angehalten; die bisher aufgezeichneten Zeilen bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Die Messung kann nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Die Serie wurde nicht hochgeladen: %1 Sie bleibt bei den Offline-Messungen und kann später hochgeladen werden.</translation>
     </message>
 </context>
 <context>
@@ -6209,6 +6278,21 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG-Dateien (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Der Server hat die Messung abgelehnt (Code %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
 </context>
 <context>
@@ -6524,6 +6608,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Fehler beim Speichern der Datei %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Das Fingerbild %1 kann nicht geschrieben werden. Die Messung bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7280,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Balance</source>
         <translation>Balance</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Kein Webbrowser konnte die Seite öffnen. Bitte öffnen Sie diese Adresse selbst:</translation>
     </message>
 </context>
 <context>

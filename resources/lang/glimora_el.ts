@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του αρχείου ρυθμίσεων %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>το κείμενο που γράφτηκε είναι ελλιπές· ο δίσκος ίσως είναι γεμάτος</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Δεν είναι δυνατή η εγγραφή στον φάκελο δεδομένων %1. Οι ρυθμίσεις, το αρχείο καταγραφής, οι κρυφές μνήμες και η αποθηκευμένη σύνδεση δεν διατηρούνται· το πρόγραμμα συνεχίζει χωρίς αυτά.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Οι αλλαγές σας ισχύουν μέχρι να τερματιστεί το πρόγραμμα. Αποθηκεύονται με την επόμενη αλλαγή ή όταν κλείσει το πρόγραμμα, μόλις μπορεί να γραφτεί το αρχείο.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Η βαθμονόμηση απέτυχε. Ελέγξτε τη σύνδεση του καλωδίου βαθμονόμησης και δοκιμάστε ξανά. Αν το πρόβλημα παραμένει, επικοινωνήστε με τον τοπικό αντιπρόσωπο.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή της μέτρησης βαθμονόμησης %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή της εικόνας δακτύλου %1. Η εικόνα παραμένει όπως ήταν.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Do you want to save your changes?</source>
         <translation>Μεγαλύτερη ανισορροπία</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Κανένα ζυγό όργανο δεν διαφέρει περισσότερο από 20% ανάμεσα στην αριστερή και τη δεξιά πλευρά.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Κανένα ζυγό όργανο δεν διαφέρει περισσότερο από %1% ανάμεσα στην αριστερή και τη δεξιά πλευρά.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Do you want to save your changes?</source>
         <source>the document did not arrive complete</source>
         <translation>το έγγραφο δεν ελήφθη ολόκληρο</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Σφάλμα</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Do you want to save your changes?</source>
     <message>
         <source>Invalid return value.</source>
         <translation>Μη έγκυρη τιμή επιστροφής.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Η σειρά περιβάλλοντος του/της %1 που ξεκίνησε στις %2 δεν μεταφορτώθηκε: %3 Διατηρείται και θα σταλεί ξανά στην επόμενη εκκίνηση.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Κανένα πρόγραμμα περιήγησης δεν μπόρεσε να ανοίξει τη σελίδα. Ανοίξτε μόνοι σας αυτή τη διεύθυνση:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Δεν ήταν δυνατή η εκκίνηση του προγράμματος ενημέρωσης. Το %1 συνεχίζει με την τρέχουσα έκδοση.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5994,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>Εγγραφή byte... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Η υπηρεσία αναμετάδοσης στο %1 δεν ήταν προσβάσιμη (%2). Ελέγξτε τη σύνδεση στο διαδίκτυο και ότι κανένα τείχος προστασίας ή διακομιστής μεσολάβησης δεν αποκλείει το %3· θα ακολουθήσουν νέες προσπάθειες.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>η σύνδεση έκλεισε</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6081,11 +6130,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Δεν είναι δυνατή η αποθήκευση της εικόνας δακτύλου στον φάκελο προσωρινής μνήμης.</translation>
+        <translation type="vanished">Δεν είναι δυνατή η αποθήκευση της εικόνας δακτύλου στον φάκελο προσωρινής μνήμης.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Δεν είναι δυνατή η δημιουργία του ημερολογίου σειράς %1.</translation>
+        <translation type="vanished">Δεν είναι δυνατή η δημιουργία του ημερολογίου σειράς %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6105,7 +6154,27 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Δεν είναι δυνατή η εγγραφή της μέτρησης στο %1.</translation>
+        <translation type="vanished">Δεν είναι δυνατή η εγγραφή της μέτρησης στο %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή της εικόνας δακτύλου %1: %2. Το δάκτυλο δεν καταγράφηκε· σαρώστε το ξανά όταν υπάρχει χώρος στον δίσκο.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του ημερολογίου σειράς %1: %2. Η σειρά δεν ξεκίνησε.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του ημερολογίου σειράς %1: %2. Η σειρά σταμάτησε· οι γραμμές που καταγράφηκαν πριν διατηρούνται.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Δεν είναι δυνατή η εγγραφή της μέτρησης στο %1: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Η σειρά δεν μεταφορτώθηκε: %1 Διατηρείται στις μετρήσεις εκτός σύνδεσης για μεταγενέστερη μεταφόρτωση.</translation>
     </message>
 </context>
 <context>
@@ -6209,6 +6278,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Αρχεία PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Ο διακομιστής απέρριψε τη μέτρηση (κωδικός %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της απάντησης του διακομιστή.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Σφάλμα σύνδεσης στον διακομιστή. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
     </message>
 </context>
 <context>
@@ -6524,6 +6608,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>Σφάλμα κατά την αποθήκευση του αρχείου %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή της εικόνας δακτύλου %1. Η μέτρηση παραμένει όπως ήταν.</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7280,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Ισορροπία</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Κανένα πρόγραμμα περιήγησης δεν μπόρεσε να ανοίξει τη σελίδα. Ανοίξτε μόνοι σας αυτή τη διεύθυνση:</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>No se puede escribir el archivo de configuración %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>el texto escrito quedó incompleto; es posible que el disco esté lleno</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>No se puede escribir en la carpeta de datos %1. La configuración, el registro, las cachés y el inicio de sesión recordado no se conservan; el programa continúa sin ellos.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Sus cambios se aplican hasta que se cierre el programa. Se guardarán con el siguiente cambio o al cerrar el programa, en cuanto se pueda escribir el archivo.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>La calibración ha fallado. Compruebe la conexión del cable de calibración e inténtelo de nuevo. Si el problema persiste, póngase en contacto con su representante local.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>No se puede escribir la medición de calibración %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>No se puede escribir la imagen del dedo %1. La imagen sigue como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Do you want to save your changes?</source>
         <translation>Mayor desequilibrio</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Ningún órgano par difiere en más del 20 % entre el lado izquierdo y el derecho.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Ningún órgano par difiere en más del %1 % entre el lado izquierdo y el derecho.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Do you want to save your changes?</source>
         <source>the document did not arrive complete</source>
         <translation>el documento no llegó completo</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Do you want to save your changes?</source>
     <message>
         <source>Invalid return value.</source>
         <translation>Valor de retorno no válido.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>La serie de entorno de %1 iniciada el %2 no se ha subido: %3 Se conserva y se enviará de nuevo en el próximo inicio.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Ningún navegador web pudo abrir la página. Abra usted mismo esta dirección:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>No se pudo iniciar el programa de actualización. %1 continúa con esta versión.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5994,14 @@ Espacio libre %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Escribiendo bytes... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>No se pudo contactar con el servicio de retransmisión en %1 (%2). Compruebe la conexión a Internet y que ningún cortafuegos o proxy bloquee %3; se harán nuevos intentos.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>la conexión se cerró</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6081,11 +6130,11 @@ Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>No se puede guardar la imagen del dedo en la carpeta de caché.</translation>
+        <translation type="vanished">No se puede guardar la imagen del dedo en la carpeta de caché.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>No se puede crear el diario de la serie %1.</translation>
+        <translation type="vanished">No se puede crear el diario de la serie %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6105,7 +6154,27 @@ Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>No se puede escribir la medición en %1.</translation>
+        <translation type="vanished">No se puede escribir la medición en %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>No se puede escribir la imagen del dedo %1: %2. El dedo no se ha registrado; vuelva a escanearlo cuando haya espacio en el disco.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>No se puede escribir el diario de la serie %1: %2. La serie no se ha iniciado.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>No se puede escribir el diario de la serie %1: %2. La serie se ha detenido; las filas registradas antes se conservan.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>No se puede escribir la medición en %1: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>La serie no se ha subido: %1 Se conserva en las mediciones sin conexión para subirla más tarde.</translation>
     </message>
 </context>
 <context>
@@ -6209,6 +6278,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Archivos PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>El servidor rechazó la medición (código %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>No se pudo leer la respuesta del servidor.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Error al conectar con el servidor. Compruebe la conexión a Internet.</translation>
     </message>
 </context>
 <context>
@@ -6524,6 +6608,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>Error al guardar el archivo %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>No se puede escribir la imagen del dedo %1. La medición sigue como estaba.</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7280,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Equilibrio</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Ningún navegador web pudo abrir la página. Abra usted mismo esta dirección:</translation>
     </message>
 </context>
 <context>

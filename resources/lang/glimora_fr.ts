@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de paramètres %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>le texte écrit est incomplet&#xa0;; le disque est peut-être plein</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Impossible d&apos;écrire dans le dossier de données %1. Les paramètres, le journal, les caches et l&apos;identifiant mémorisé ne sont pas conservés&#xa0;; le programme continue sans eux.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Vos modifications s&apos;appliquent jusqu&apos;à la fin du programme. Elles seront enregistrées à la prochaine modification ou à la fermeture du programme, dès que le fichier pourra être écrit.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>L&apos;étalonnage a échoué. Vérifiez le branchement du câble d&apos;étalonnage et réessayez. Si le problème persiste, contactez votre représentant local.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Impossible d&apos;écrire la mesure d&apos;étalonnage %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Impossible d&apos;écrire l&apos;image du doigt %1. L&apos;image reste inchangée.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Plus grand déséquilibre</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Aucun organe pair ne diffère de plus de 20 % entre le côté gauche et le côté droit.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Aucun organe pair ne diffère de plus de %1 % entre le côté gauche et le côté droit.</translation>
     </message>
 </context>
 <context>
@@ -3144,11 +3174,15 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation>Échec du téléchargement : %1</translation>
+        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>the document did not arrive complete</source>
-        <translation>le document n'a pas été reçu en entier</translation>
+        <translation>le document n&apos;a pas été reçu en entier</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -3220,6 +3254,13 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Invalid return value.</source>
         <translation>Valeur de retour non valide.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>La série d&apos;environnement de %1 commencée le %2 n&apos;a pas été transférée&#xa0;: %3 Elle est conservée et sera renvoyée au prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Aucun navigateur web n&apos;a pu ouvrir la page. Veuillez ouvrir cette adresse vous-même&#xa0;:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4105,7 +4142,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Tune device</source>
-        <translation>Régler l'appareil</translation>
+        <translation>Régler l&apos;appareil</translation>
     </message>
     <message>
         <source>Settings...</source>
@@ -4145,7 +4182,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t write the debug information to %1.</source>
-        <translation>Impossible d'écrire les informations de débogage dans %1.</translation>
+        <translation>Impossible d&apos;écrire les informations de débogage dans %1.</translation>
     </message>
     <message>
         <source>Please enter password</source>
@@ -4157,11 +4194,15 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l'installer maintenant ?</translation>
+        <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l&apos;installer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
-        <translation>Le programme de mise à jour n'a pas pu être lancé. %1 continue avec cette version.</translation>
+        <translation>Le programme de mise à jour n&apos;a pas pu être lancé. %1 continue avec cette version.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5994,14 @@ Espace libre %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Écriture des octets... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Le service relais %1 n’a pas pu être joint (%2). Vérifiez la connexion Internet et qu’aucun pare-feu ni proxy ne bloque %3 ; de nouvelles tentatives suivent.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>la connexion a été fermée</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6081,11 +6130,11 @@ Vérifiez la connexion Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Impossible d&apos;enregistrer l&apos;image du doigt dans le dossier cache.</translation>
+        <translation type="vanished">Impossible d&apos;enregistrer l&apos;image du doigt dans le dossier cache.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Impossible de créer le journal de série %1.</translation>
+        <translation type="vanished">Impossible de créer le journal de série %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6105,7 +6154,27 @@ Vérifiez la connexion Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Impossible d&apos;écrire la mesure dans %1.</translation>
+        <translation type="vanished">Impossible d&apos;écrire la mesure dans %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Impossible d&apos;écrire l&apos;image du doigt %1&#xa0;: %2. Le doigt n&apos;a pas été pris en compte&#xa0;; scannez-le à nouveau lorsqu&apos;il y aura de la place sur le disque.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Impossible d&apos;écrire le journal de série %1&#xa0;: %2. La série n&apos;a pas démarré.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Impossible d&apos;écrire le journal de série %1&#xa0;: %2. La série a été arrêtée&#xa0;; les lignes enregistrées auparavant sont conservées.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Impossible d&apos;écrire la mesure dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>La série n&apos;a pas été transférée&#xa0;: %1 Elle est conservée dans les mesures hors ligne pour un transfert ultérieur.</translation>
     </message>
 </context>
 <context>
@@ -6209,6 +6278,21 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Fichiers PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Le serveur a refusé la mesure (code %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>La réponse du serveur n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Erreur de connexion au serveur. Vérifiez la connexion Internet.</translation>
     </message>
 </context>
 <context>
@@ -6524,6 +6608,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Erreur lors de l&apos;enregistrement du fichier %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Impossible d&apos;écrire l&apos;image du doigt %1. La mesure reste inchangée.</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7280,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Balance</source>
         <translation>Équilibre</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Aucun navigateur web n&apos;a pu ouvrir la page. Veuillez ouvrir cette adresse vous-même&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>A(z) %1 beállításfájl nem írható: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>a kiírt szöveg hiányos; lehet, hogy megtelt a lemez</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>A(z) %1 adatmappa nem írható. A beállítások, a napló, a gyorsítótárak és a megjegyzett bejelentkezés nem maradnak meg; a program nélkülük fut tovább.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>A módosítások a program bezárásáig érvényesek. A következő módosításkor vagy a program bezárásakor mentődnek, amint a fájl írható.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>A kalibrálás sikertelen. Ellenőrizze a kalibrálókábel csatlakozását, és próbálja újra. Ha a probléma továbbra is fennáll, forduljon a helyi képviselőhöz.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>A(z) %1 kalibrációs mérés nem írható: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Szeretné menteni a módosításokat?</translation>
         <source>Close</source>
         <translation>Bezárás</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>A(z) %1 ujjkép nem írható. A kép változatlan marad.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Szeretné menteni a módosításokat?</translation>
         <translation>Legnagyobb egyensúlyhiány</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Egyik páros szerv esetében sem nagyobb 20%-nál a bal és a jobb oldal közötti különbség.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Egyik páros szerv esetében sem nagyobb %1%-nál a bal és a jobb oldal közötti különbség.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Szeretné menteni a módosításokat?</translation>
         <source>the document did not arrive complete</source>
         <translation>a dokumentum nem érkezett meg teljesen</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Invalid return value.</source>
         <translation>Érvénytelen visszatérési érték.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>%1 %2 kezdetű környezeti sorozata nem lett feltöltve: %3 Megőrizzük, és a következő indításkor újra elküldjük.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Egyik webböngésző sem tudta megnyitni az oldalt. Nyissa meg saját maga ezt a címet:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>A frissítőprogramot nem sikerült elindítani. A(z) %1 ezzel a verzióval fut tovább.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Figyelmeztetés</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5993,14 @@ Szabad hely %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Bájtok írása... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>A(z) %1 címen lévő közvetítőszolgáltatás nem érhető el (%2). Ellenőrizze az internetkapcsolatot, és azt, hogy tűzfal vagy proxy nem tiltja-e a(z) %3 elérését; további próbálkozások következnek.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>a kapcsolat lezárult</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6080,11 +6129,11 @@ Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Az ujjkép nem tárolható a gyorsítótármappában.</translation>
+        <translation type="vanished">Az ujjkép nem tárolható a gyorsítótármappában.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>A(z) %1 sorozatnapló nem hozható létre.</translation>
+        <translation type="vanished">A(z) %1 sorozatnapló nem hozható létre.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6104,7 +6153,27 @@ Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>A mérés nem írható a(z) %1 fájlba.</translation>
+        <translation type="vanished">A mérés nem írható a(z) %1 fájlba.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>A(z) %1 ujjkép nem írható: %2. Az ujj nem került rögzítésre; mérje meg újra, ha lesz hely a lemezen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>A(z) %1 sorozatnapló nem írható: %2. A sorozat nem indult el.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>A(z) %1 sorozatnapló nem írható: %2. A sorozat leállt; a korábban rögzített sorok megmaradnak.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>A mérés nem írható a(z) %1 fájlba: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>A sorozat nem lett feltöltve: %1 Az offline mérések között marad a későbbi feltöltéshez.</translation>
     </message>
 </context>
 <context>
@@ -6208,6 +6277,21 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG-fájlok (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>A kiszolgáló elutasította a mérést (kód: %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>A kiszolgáló válasza nem olvasható.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
     </message>
 </context>
 <context>
@@ -6523,6 +6607,10 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Hiba a(z) %1 fájl mentésekor</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>A(z) %1 ujjkép nem írható. A mérés változatlan marad.</translation>
     </message>
 </context>
 <context>
@@ -7191,6 +7279,10 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Balance</source>
         <translation>Egyensúly</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Egyik webböngésző sem tudta megnyitni az oldalt. Nyissa meg saját maga ezt a címet:</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Impossibile scrivere il file delle impostazioni %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>il testo scritto è incompleto; il disco potrebbe essere pieno</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Impossibile scrivere nella cartella dei dati %1. Impostazioni, log, cache e login memorizzato non vengono conservati; il programma prosegue senza di essi.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Le modifiche restano valide fino alla chiusura del programma. Verranno salvate con la modifica successiva o alla chiusura del programma, non appena il file potrà essere scritto.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Calibrazione non riuscita. Controllare il collegamento del cavo di calibrazione e riprovare. Se il problema persiste, contattare il rappresentante locale.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Impossibile scrivere la misurazione di calibrazione %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Salvare le modifiche?</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Impossibile scrivere l&apos;immagine del dito %1. L&apos;immagine resta com&apos;era.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Salvare le modifiche?</translation>
         <translation>Squilibrio maggiore</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Nessun organo pari differisce di oltre il 20% tra lato sinistro e destro.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Nessun organo pari differisce di oltre il %1% tra lato sinistro e destro.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Salvare le modifiche?</translation>
         <source>the document did not arrive complete</source>
         <translation>il documento non è arrivato completo</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Salvare le modifiche?</translation>
     <message>
         <source>Invalid return value.</source>
         <translation>Valore restituito non valido.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>La serie ambientale di %1 iniziata il %2 non è stata caricata: %3 Viene conservata e sarà inviata di nuovo al prossimo avvio.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Nessun browser web ha potuto aprire la pagina. Aprire manualmente questo indirizzo:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4141,7 +4178,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Attendere. L'operazione potrebbe richiedere alcuni istanti.</translation>
+        <translation>Attendere. L&apos;operazione potrebbe richiedere alcuni istanti.</translation>
     </message>
     <message>
         <source>Can&apos;t write the debug information to %1.</source>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Impossibile avviare il programma di aggiornamento. %1 continua con questa versione.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5994,14 @@ Spazio libero %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Scrittura byte... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Impossibile raggiungere il servizio di inoltro su %1 (%2). Controllare la connessione a Internet e che nessun firewall o proxy blocchi %3; seguiranno nuovi tentativi.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>la connessione è stata chiusa</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6081,11 +6130,11 @@ Controllare la connessione a Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Impossibile salvare l&apos;immagine del dito nella cartella della cache.</translation>
+        <translation type="vanished">Impossibile salvare l&apos;immagine del dito nella cartella della cache.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Impossibile creare il registro della serie %1.</translation>
+        <translation type="vanished">Impossibile creare il registro della serie %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6105,7 +6154,27 @@ Controllare la connessione a Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Impossibile scrivere la misurazione in %1.</translation>
+        <translation type="vanished">Impossibile scrivere la misurazione in %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Impossibile scrivere l&apos;immagine del dito %1: %2. Il dito non è stato acquisito; eseguire di nuovo la scansione quando ci sarà spazio sul disco.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Impossibile scrivere il registro della serie %1: %2. La serie non è stata avviata.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Impossibile scrivere il registro della serie %1: %2. La serie è stata interrotta; le righe registrate prima vengono conservate.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Impossibile scrivere la misurazione in %1: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>La serie non è stata caricata: %1 Viene conservata tra le misurazioni offline per un caricamento successivo.</translation>
     </message>
 </context>
 <context>
@@ -6209,6 +6278,21 @@ Salvare le modifiche?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>File PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Il server ha rifiutato la misurazione (codice %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Impossibile leggere la risposta del server.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Errore di connessione al server. Controllare la connessione a Internet.</translation>
     </message>
 </context>
 <context>
@@ -6524,6 +6608,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Errore durante il salvataggio del file %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Impossibile scrivere l&apos;immagine del dito %1. La misurazione resta com&apos;era.</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7280,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Balance</source>
         <translation>Equilibrio</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Nessun browser web ha potuto aprire la pagina. Aprire manualmente questo indirizzo:</translation>
     </message>
 </context>
 <context>

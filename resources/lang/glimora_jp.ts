@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>設定ファイル %1 に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>書き込んだテキストが不完全です。ディスクがいっぱいの可能性があります</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>データフォルダー %1 に書き込めません。設定、ログ、キャッシュ、保存されたログイン情報は保持されません。プログラムはこれらなしで続行します。</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>変更はプログラムの終了まで有効です。ファイルに書き込めるようになると、次の変更時またはプログラムを閉じるときに保存されます。</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>キャリブレーションに失敗しました。キャリブレーションケーブルの接続を確認して、もう一度お試しください。問題が解決しない場合は、お近くの代理店にお問い合わせください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>キャリブレーションの測定 %1 に書き込めません：%2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>指の画像 %1 に書き込めません。画像は元のままです。</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Do you want to save your changes?</source>
         <translation>最大のアンバランス</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>左右で 20% を超えて異なる対の器官はありません。</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>左右で %1% を超えて異なる対の器官はありません。</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Do you want to save your changes?</source>
         <source>the document did not arrive complete</source>
         <translation>ドキュメントを完全に受信できませんでした</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Do you want to save your changes?</source>
     <message>
         <source>Invalid return value.</source>
         <translation>無効な戻り値です。</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>%1 の環境シリーズ（%2 開始）はアップロードされませんでした: %3 保持され、次回起動時に再送信されます。</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG 画像 (*.png)</translation>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>ページを開けるウェブブラウザーがありませんでした。次のアドレスをご自身で開いてください：</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>更新プログラムを起動できませんでした。%1 は現在のバージョンで続行します。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5993,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>バイトを書き込み中... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>%1 の中継サービスに接続できませんでした（%2）。インターネット接続を確認し、ファイアウォールやプロキシが %3 をブロックしていないか確認してください。引き続き再試行します。</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>接続が閉じられました</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6080,11 +6129,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>指の画像をキャッシュフォルダーに保存できません。</translation>
+        <translation type="vanished">指の画像をキャッシュフォルダーに保存できません。</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>シリーズのジャーナル %1 を作成できません。</translation>
+        <translation type="vanished">シリーズのジャーナル %1 を作成できません。</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6104,7 +6153,27 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>測定を %1 に書き込めません。</translation>
+        <translation type="vanished">測定を %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>指の画像 %1 に書き込めません：%2。この指は取り込まれていません。ディスクに空きができたら、もう一度スキャンしてください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>シリーズのジャーナル %1 に書き込めません：%2。シリーズは開始されませんでした。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>シリーズのジャーナル %1 に書き込めません：%2。シリーズは停止しました。それまでに記録された行は保持されます。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>測定を %1 に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>シリーズはアップロードされませんでした: %1 後でアップロードできるよう、オフライン測定に保持されています。</translation>
     </message>
 </context>
 <context>
@@ -6208,6 +6277,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG ファイル (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>サーバーが測定を拒否しました（コード %1）。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>サーバーの応答を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>サーバーへの接続エラー。インターネット接続を確認してください。</translation>
     </message>
 </context>
 <context>
@@ -6523,6 +6607,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>ファイル %1 の保存エラー</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>指の画像 %1 に書き込めません。測定は元のままです。</translation>
     </message>
 </context>
 <context>
@@ -7191,6 +7279,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>バランス</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>ページを開けるウェブブラウザーがありませんでした。次のアドレスをご自身で開いてください：</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>설정 파일 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>기록된 텍스트가 불완전합니다. 디스크가 가득 찼을 수 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>데이터 폴더 %1에 쓸 수 없습니다. 설정, 로그, 캐시 및 저장된 로그인 정보가 보존되지 않으며, 프로그램은 이들 없이 계속 실행됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>변경 사항은 프로그램이 종료될 때까지 적용됩니다. 파일에 쓸 수 있게 되면 다음 변경 시 또는 프로그램을 닫을 때 저장됩니다.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>보정에 실패했습니다. 보정 케이블의 연결을 확인한 후 다시 시도하십시오. 문제가 계속되면 현지 대리점에 문의하십시오.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>보정 측정 %1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>손가락 이미지 %1에 쓸 수 없습니다. 이미지는 그대로 유지됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Do you want to save your changes?</source>
         <translation>최대 불균형</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>왼쪽과 오른쪽이 20% 넘게 차이 나는 쌍 기관이 없습니다.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>왼쪽과 오른쪽이 %1% 넘게 차이 나는 쌍 기관이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Do you want to save your changes?</source>
         <source>the document did not arrive complete</source>
         <translation>문서가 완전히 수신되지 않았습니다</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Do you want to save your changes?</source>
     <message>
         <source>Invalid return value.</source>
         <translation>반환 값이 잘못되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>%2에 시작한 %1의 환경 시리즈가 업로드되지 않았습니다: %3 보관되며 다음 시작 시 다시 전송됩니다.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG 이미지 (*.png)</translation>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>페이지를 열 수 있는 웹 브라우저가 없습니다. 다음 주소를 직접 여십시오:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>업데이트 프로그램을 시작할 수 없습니다. %1은(는) 현재 버전으로 계속 실행됩니다.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5993,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>바이트 쓰는 중... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>%1의 중계 서비스에 연결할 수 없습니다(%2). 인터넷 연결을 확인하고 방화벽이나 프록시가 %3을(를) 차단하지 않는지 확인하십시오. 계속 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>연결이 닫혔습니다</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6080,11 +6129,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>손가락 이미지를 캐시 폴더에 저장할 수 없습니다.</translation>
+        <translation type="vanished">손가락 이미지를 캐시 폴더에 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>시리즈 기록 %1을(를) 만들 수 없습니다.</translation>
+        <translation type="vanished">시리즈 기록 %1을(를) 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6104,7 +6153,27 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>측정을 %1에 쓸 수 없습니다.</translation>
+        <translation type="vanished">측정을 %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>손가락 이미지 %1에 쓸 수 없습니다: %2. 이 손가락은 저장되지 않았습니다. 디스크에 공간이 생기면 다시 스캔하십시오.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>시리즈 기록 %1에 쓸 수 없습니다: %2. 시리즈가 시작되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>시리즈 기록 %1에 쓸 수 없습니다: %2. 시리즈가 중지되었습니다. 이전에 기록된 행은 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>측정을 %1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>시리즈가 업로드되지 않았습니다: %1 나중에 업로드할 수 있도록 오프라인 측정에 보관됩니다.</translation>
     </message>
 </context>
 <context>
@@ -6208,6 +6277,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG 파일 (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>서버가 측정을 거부했습니다(코드 %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>서버의 응답을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>서버 연결 오류입니다. 인터넷 연결을 확인하십시오.</translation>
     </message>
 </context>
 <context>
@@ -6523,6 +6607,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>%1 파일 저장 오류</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>손가락 이미지 %1에 쓸 수 없습니다. 측정은 그대로 유지됩니다.</translation>
     </message>
 </context>
 <context>
@@ -7191,6 +7279,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>균형</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>페이지를 열 수 있는 웹 브라우저가 없습니다. 다음 주소를 직접 여십시오:</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Kan het instellingenbestand %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>de geschreven tekst is onvolledig; de schijf is mogelijk vol</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Er kan niet worden geschreven in de gegevensmap %1. Instellingen, het logboek, de caches en de onthouden aanmelding worden niet bewaard; het programma werkt zonder verder.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Uw wijzigingen gelden tot het programma wordt afgesloten. Ze worden opgeslagen bij de volgende wijziging of bij het sluiten van het programma, zodra het bestand kan worden geschreven.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>De kalibratie is mislukt. Controleer de aansluiting van de kalibratiekabel en probeer het opnieuw. Neem contact op met uw lokale vertegenwoordiger als het probleem zich blijft voordoen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Kan de kalibratiemeting %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Kan de vingerafbeelding %1 niet schrijven. De afbeelding blijft zoals ze was.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Grootste onbalans</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Geen enkel gepaard orgaan verschilt meer dan 20% tussen de linker- en de rechterkant.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Geen enkel gepaard orgaan verschilt meer dan %1% tussen de linker- en de rechterkant.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>the document did not arrive complete</source>
         <translation>het document is niet volledig aangekomen</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Invalid return value.</source>
         <translation>Ongeldige retourwaarde.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>De omgevingsreeks van %1, gestart op %2, is niet geüpload: %3 Ze blijft bewaard en wordt bij de volgende start opnieuw verzonden.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Annuleren</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Geen enkele webbrowser kon de pagina openen. Open dit adres zelf:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4085,7 +4122,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Recorded videos</source>
-        <translation>Opgenomen video's</translation>
+        <translation>Opgenomen video&apos;s</translation>
     </message>
     <message>
         <source>Tracker</source>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Het updateprogramma kon niet worden gestart. %1 gaat verder met deze versie.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Waarschuwing</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5994,14 @@ Vrije ruimte %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Bytes schrijven... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>De relaydienst op %1 was niet bereikbaar (%2). Controleer de internetverbinding en of geen firewall of proxy %3 blokkeert; er volgen nieuwe pogingen.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>de verbinding is gesloten</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6081,11 +6130,11 @@ Controleer de internetverbinding.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Kan de vingerafbeelding niet opslaan in de cachemap.</translation>
+        <translation type="vanished">Kan de vingerafbeelding niet opslaan in de cachemap.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Kan het reeksjournaal %1 niet aanmaken.</translation>
+        <translation type="vanished">Kan het reeksjournaal %1 niet aanmaken.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6105,7 +6154,27 @@ Controleer de internetverbinding.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Kan de meting niet naar %1 schrijven.</translation>
+        <translation type="vanished">Kan de meting niet naar %1 schrijven.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Kan de vingerafbeelding %1 niet schrijven: %2. De vinger is niet opgenomen; scan hem opnieuw zodra er ruimte op de schijf is.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Kan het reeksjournaal %1 niet schrijven: %2. De reeks is niet gestart.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Kan het reeksjournaal %1 niet schrijven: %2. De reeks is gestopt; de eerder vastgelegde regels blijven bewaard.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Kan de meting niet naar %1 schrijven: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>De reeks is niet geüpload: %1 Ze blijft bij de offlinemetingen bewaard om later te uploaden.</translation>
     </message>
 </context>
 <context>
@@ -6209,6 +6278,21 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG-bestanden (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>De server heeft de meting geweigerd (code %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Het antwoord van de server kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
     </message>
 </context>
 <context>
@@ -6524,6 +6608,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Fout bij het opslaan van bestand %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Kan de vingerafbeelding %1 niet schrijven. De meting blijft zoals ze was.</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7280,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Balance</source>
         <translation>Balans</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Geen enkele webbrowser kon de pagina openen. Open dit adres zelf:</translation>
     </message>
 </context>
 <context>

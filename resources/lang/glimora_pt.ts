@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Não é possível escrever o ficheiro de definições %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>o texto escrito ficou incompleto; o disco pode estar cheio</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Não é possível escrever na pasta de dados %1. As definições, o registo, as caches e o início de sessão memorizado não são guardados; o programa continua sem eles.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>As suas alterações aplicam-se até o programa terminar. Serão guardadas na próxima alteração ou ao fechar o programa, assim que for possível escrever o ficheiro.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>A calibração falhou. Verifique a ligação do cabo de calibração e tente novamente. Se o problema persistir, contacte o seu representante local.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Não é possível escrever a medição de calibração %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Pretende guardar as alterações?</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Não é possível escrever a imagem do dedo %1. A imagem mantém-se como estava.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Pretende guardar as alterações?</translation>
         <translation>Maior desequilíbrio</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Nenhum órgão par difere mais de 20% entre os lados esquerdo e direito.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Nenhum órgão par difere mais de %1% entre os lados esquerdo e direito.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Pretende guardar as alterações?</translation>
         <source>the document did not arrive complete</source>
         <translation>o documento não chegou completo</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Invalid return value.</source>
         <translation>Valor devolvido inválido.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>A série de ambiente de %1 iniciada em %2 não foi carregada: %3 É mantida e será enviada novamente no próximo arranque.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Nenhum navegador conseguiu abrir a página. Abra este endereço manualmente:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Não foi possível iniciar o programa de atualização. O %1 continua com esta versão.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5994,14 @@ Espaço livre %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>A escrever bytes... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Não foi possível contactar o serviço de retransmissão em %1 (%2). Verifique a ligação à Internet e se nenhuma firewall ou proxy bloqueia %3; seguir-se-ão novas tentativas.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>a ligação foi fechada</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6081,11 +6130,11 @@ Verifique a ligação à Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Não é possível guardar a imagem do dedo na pasta de cache.</translation>
+        <translation type="vanished">Não é possível guardar a imagem do dedo na pasta de cache.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Não é possível criar o diário da série %1.</translation>
+        <translation type="vanished">Não é possível criar o diário da série %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6105,7 +6154,27 @@ Verifique a ligação à Internet.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Não é possível escrever a medição em %1.</translation>
+        <translation type="vanished">Não é possível escrever a medição em %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Não é possível escrever a imagem do dedo %1: %2. O dedo não foi registado; volte a lê-lo quando houver espaço no disco.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Não é possível escrever o diário da série %1: %2. A série não foi iniciada.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Não é possível escrever o diário da série %1: %2. A série foi parada; as linhas registadas antes são mantidas.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Não é possível escrever a medição em %1: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>A série não foi carregada: %1 É mantida nas medições offline para ser carregada mais tarde.</translation>
     </message>
 </context>
 <context>
@@ -6209,6 +6278,21 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Ficheiros PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>O servidor recusou a medição (código %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Não foi possível ler a resposta do servidor.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
     </message>
 </context>
 <context>
@@ -6524,6 +6608,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Erro ao guardar o ficheiro %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Não é possível escrever a imagem do dedo %1. A medição mantém-se como estava.</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7280,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Balance</source>
         <translation>Equilíbrio</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Nenhum navegador conseguiu abrir a página. Abra este endereço manualmente:</translation>
     </message>
 </context>
 <context>

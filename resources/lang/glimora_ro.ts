@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Fișierul de setări %1 nu poate fi scris: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>textul scris este incomplet; este posibil ca discul să fie plin</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>În folderul de date %1 nu se poate scrie. Setările, jurnalul, memoria cache și autentificarea memorată nu sunt păstrate; programul continuă fără ele.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Modificările se aplică până la închiderea programului. Ele vor fi salvate la următoarea modificare sau la închiderea programului, de îndată ce fișierul poate fi scris.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Calibrarea a eșuat. Verificați conexiunea cablului de calibrare și încercați din nou. Dacă problema persistă, contactați reprezentantul local.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Măsurătoarea de calibrare %1 nu poate fi scrisă: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Doriți să salvați modificările?</translation>
         <source>Close</source>
         <translation>Închide</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Imaginea degetului %1 nu poate fi scrisă. Imaginea rămâne neschimbată.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Doriți să salvați modificările?</translation>
         <translation>Cel mai mare dezechilibru</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Niciun organ pereche nu diferă cu mai mult de 20% între partea stângă și cea dreaptă.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Niciun organ pereche nu diferă cu mai mult de %1% între partea stângă și cea dreaptă.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Doriți să salvați modificările?</translation>
         <source>the document did not arrive complete</source>
         <translation>documentul nu a sosit complet</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Eroare</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Invalid return value.</source>
         <translation>Valoare returnată nevalidă.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Seria de mediu a lui %1, începută la %2, nu a fost încărcată: %3 Este păstrată și va fi trimisă din nou la următoarea pornire.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Anulează</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Niciun browser web nu a putut deschide pagina. Deschideți manual această adresă:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Programul de actualizare nu a putut fi pornit. %1 continuă cu această versiune.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertisment</translation>
     </message>
 </context>
 <context>
@@ -5954,6 +5995,14 @@ Spațiu liber %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Scriere octeți... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Serviciul de retransmisie de la %1 nu a putut fi contactat (%2). Verificați conexiunea la internet și ca niciun firewall sau proxy să nu blocheze %3; vor urma noi încercări.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>conexiunea s-a închis</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6082,11 +6131,11 @@ Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Imaginea degetului nu poate fi stocată în folderul cache.</translation>
+        <translation type="vanished">Imaginea degetului nu poate fi stocată în folderul cache.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Jurnalul seriei %1 nu poate fi creat.</translation>
+        <translation type="vanished">Jurnalul seriei %1 nu poate fi creat.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6106,7 +6155,27 @@ Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Măsurătoarea nu poate fi scrisă în %1.</translation>
+        <translation type="vanished">Măsurătoarea nu poate fi scrisă în %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Imaginea degetului %1 nu poate fi scrisă: %2. Degetul nu a fost preluat; scanați-l din nou când există spațiu pe disc.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Jurnalul seriei %1 nu poate fi scris: %2. Seria nu a pornit.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Jurnalul seriei %1 nu poate fi scris: %2. Seria a fost oprită; rândurile înregistrate anterior sunt păstrate.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Măsurătoarea nu poate fi scrisă în %1: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Seria nu a fost încărcată: %1 Este păstrată la măsurătorile offline pentru o încărcare ulterioară.</translation>
     </message>
 </context>
 <context>
@@ -6210,6 +6279,21 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Fișiere PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Serverul a refuzat măsurătoarea (cod %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Răspunsul serverului nu a putut fi citit.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Eroare de conectare la server. Verificați conexiunea la internet.</translation>
     </message>
 </context>
 <context>
@@ -6525,6 +6609,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Eroare la salvarea fișierului %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Imaginea degetului %1 nu poate fi scrisă. Măsurătoarea rămâne neschimbată.</translation>
     </message>
 </context>
 <context>
@@ -7193,6 +7281,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Balance</source>
         <translation>Echilibru</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Niciun browser web nu a putut deschide pagina. Deschideți manual această adresă:</translation>
     </message>
 </context>
 <context>

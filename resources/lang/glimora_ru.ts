@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Не удалось записать файл настроек %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>записанный текст неполон; возможно, диск заполнен</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Нет доступа на запись в папку данных %1. Настройки, журнал, кэш и сохранённый вход не сохраняются; программа продолжит работу без них.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Ваши изменения действуют до завершения программы. Они будут сохранены при следующем изменении или при закрытии программы, как только файл можно будет записать.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Калибровка не удалась. Проверьте подключение калибровочного кабеля и повторите попытку. Если проблема сохраняется, обратитесь к местному представителю.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Не удалось записать калибровочное измерение %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Не удалось записать изображение пальца %1. Изображение осталось прежним.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Do you want to save your changes?</source>
         <translation>Наибольший дисбаланс</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Ни один парный орган не различается более чем на 20% между левой и правой сторонами.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Ни один парный орган не различается более чем на %1% между левой и правой сторонами.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Do you want to save your changes?</source>
         <source>the document did not arrive complete</source>
         <translation>документ получен не полностью</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Do you want to save your changes?</source>
     <message>
         <source>Invalid return value.</source>
         <translation>Недопустимое возвращённое значение.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Серия окружающей среды для %1, начатая %2, не загружена: %3 Она сохранена и будет отправлена снова при следующем запуске.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Не удалось открыть страницу ни в одном веб-браузере. Откройте этот адрес самостоятельно:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Не удалось запустить программу обновления. %1 продолжит работу с текущей версией.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
     </message>
 </context>
 <context>
@@ -5954,6 +5995,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>Запись байтов... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Не удалось связаться со службой ретрансляции %1 (%2). Проверьте подключение к интернету и убедитесь, что брандмауэр или прокси не блокирует %3; попытки будут продолжены.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>соединение закрыто</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6082,11 +6131,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Не удалось сохранить изображение пальца в папке кэша.</translation>
+        <translation type="vanished">Не удалось сохранить изображение пальца в папке кэша.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Не удалось создать журнал серии %1.</translation>
+        <translation type="vanished">Не удалось создать журнал серии %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6106,7 +6155,27 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Не удалось записать измерение в %1.</translation>
+        <translation type="vanished">Не удалось записать измерение в %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Не удалось записать изображение пальца %1: %2. Палец не принят; отсканируйте его ещё раз, когда на диске появится место.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Не удалось записать журнал серии %1: %2. Серия не запущена.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Не удалось записать журнал серии %1: %2. Серия остановлена; ранее записанные строки сохранены.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Не удалось записать измерение в %1: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Серия не загружена: %1 Она сохранена в офлайн-измерениях для последующей загрузки.</translation>
     </message>
 </context>
 <context>
@@ -6210,6 +6279,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Файлы PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Сервер отклонил измерение (код %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Не удалось прочитать ответ сервера.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
     </message>
 </context>
 <context>
@@ -6525,6 +6609,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>Ошибка сохранения файла %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Не удалось записать изображение пальца %1. Измерение осталось прежним.</translation>
     </message>
 </context>
 <context>
@@ -7193,6 +7281,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Баланс</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Не удалось открыть страницу ни в одном веб-браузере. Откройте этот адрес самостоятельно:</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Det går inte att skriva inställningsfilen %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>den skrivna texten blev ofullständig; disken kan vara full</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Det går inte att skriva till datamappen %1. Inställningar, loggen, cacheminnena och den sparade inloggningen behålls inte; programmet fortsätter utan dem.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Dina ändringar gäller tills programmet avslutas. De sparas vid nästa ändring eller när programmet stängs, så snart filen kan skrivas.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Kalibreringen misslyckades. Kontrollera anslutningen av kalibreringskabeln och försök igen. Kontakta din lokala representant om problemet kvarstår.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Det går inte att skriva kalibreringsmätningen %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Vill du spara ändringarna?</translation>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Det går inte att skriva fingerbilden %1. Bilden förblir som den var.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Vill du spara ändringarna?</translation>
         <translation>Största obalans</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Inget parat organ skiljer sig med mer än 20 % mellan vänster och höger sida.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Inget parat organ skiljer sig med mer än %1 % mellan vänster och höger sida.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Vill du spara ändringarna?</translation>
         <source>the document did not arrive complete</source>
         <translation>dokumentet kom inte fram fullständigt</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Invalid return value.</source>
         <translation>Ogiltigt returvärde.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Miljöserien för %1 som startade %2 laddades inte upp: %3 Den sparas och skickas igen vid nästa start.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Avbryt</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Ingen webbläsare kunde öppna sidan. Öppna den här adressen själv:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Uppdateringsprogrammet kunde inte startas. %1 fortsätter med den här versionen.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +5994,14 @@ Ledigt utrymme %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Skriver byte... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Relätjänsten på %1 gick inte att nå (%2). Kontrollera internetanslutningen och att ingen brandvägg eller proxy blockerar %3; nya försök följer.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>anslutningen stängdes</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6081,11 +6130,11 @@ Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Det går inte att lagra fingerbilden i cachemappen.</translation>
+        <translation type="vanished">Det går inte att lagra fingerbilden i cachemappen.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Det går inte att skapa seriejournalen %1.</translation>
+        <translation type="vanished">Det går inte att skapa seriejournalen %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6105,7 +6154,27 @@ Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Det går inte att skriva mätningen till %1.</translation>
+        <translation type="vanished">Det går inte att skriva mätningen till %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Det går inte att skriva fingerbilden %1: %2. Fingret togs inte med; skanna det igen när det finns plats på disken.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Det går inte att skriva seriejournalen %1: %2. Serien startades inte.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Det går inte att skriva seriejournalen %1: %2. Serien stoppades; raderna som registrerats tidigare finns kvar.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Det går inte att skriva mätningen till %1: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Serien laddades inte upp: %1 Den sparas bland offlinemätningarna för senare uppladdning.</translation>
     </message>
 </context>
 <context>
@@ -6209,6 +6278,21 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG-filer (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Servern avvisade mätningen (kod %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Serverns svar kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Fel vid anslutning till servern. Kontrollera internetanslutningen.</translation>
     </message>
 </context>
 <context>
@@ -6524,6 +6608,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Fel när filen %1 sparades</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Det går inte att skriva fingerbilden %1. Mätningen förblir som den var.</translation>
     </message>
 </context>
 <context>
@@ -7192,6 +7280,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Balance</source>
         <translation>Balans</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Ingen webbläsare kunde öppna sidan. Öppna den här adressen själv:</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Datoteke z nastavitvami %1 ni mogoče zapisati: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>zapisano besedilo je nepopolno; disk je morda poln</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>V podatkovno mapo %1 ni mogoče pisati. Nastavitve, dnevnik, predpomnilnik in zapomnjena prijava se ne shranijo; program deluje naprej brez njih.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavitve</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Vaše spremembe veljajo do konca programa. Shranjene bodo ob naslednji spremembi ali ob zaprtju programa, ko bo datoteko mogoče zapisati.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Kalibracija ni uspela. Preverite povezavo kalibracijskega kabla in poskusite znova. Če težava ne izgine, se obrnite na lokalnega zastopnika.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Kalibracijske meritve %1 ni mogoče zapisati: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Ali želite shraniti spremembe?</translation>
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Slike prsta %1 ni mogoče zapisati. Slika ostane nespremenjena.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Ali želite shraniti spremembe?</translation>
         <translation>Največje neravnovesje</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Noben parni organ se med levo in desno stranjo ne razlikuje za več kot 20%.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Noben parni organ se med levo in desno stranjo ne razlikuje za več kot %1%.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Ali želite shraniti spremembe?</translation>
         <source>the document did not arrive complete</source>
         <translation>dokument ni prispel v celoti</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Napaka</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Invalid return value.</source>
         <translation>Neveljavna vrnjena vrednost.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Serija okolja za %1, začeta %2, ni bila naložena: %3 Ohranjena je in bo ob naslednjem zagonu znova poslana.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Prekliči</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Nobenemu spletnemu brskalniku ni uspelo odpreti strani. Odprite ta naslov sami:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Programa za posodobitev ni bilo mogoče zagnati. %1 nadaljuje s to različico.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Opozorilo</translation>
     </message>
 </context>
 <context>
@@ -5955,6 +5996,14 @@ Prostor na voljo: %2 (%3)</translation>
         <source>Write bytes... %1</source>
         <translation>Pisanje bajtov... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Posredniške storitve na %1 ni bilo mogoče doseči (%2). Preverite internetno povezavo in ali požarni zid ali posredniški strežnik ne blokira %3; sledili bodo novi poskusi.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>povezava je bila zaprta</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6083,11 +6132,11 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Slike prsta ni mogoče shraniti v mapo predpomnilnika.</translation>
+        <translation type="vanished">Slike prsta ni mogoče shraniti v mapo predpomnilnika.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Dnevnika serije %1 ni mogoče ustvariti.</translation>
+        <translation type="vanished">Dnevnika serije %1 ni mogoče ustvariti.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6107,7 +6156,27 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Meritve ni mogoče zapisati v %1.</translation>
+        <translation type="vanished">Meritve ni mogoče zapisati v %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Slike prsta %1 ni mogoče zapisati: %2. Prst ni bil zajet; skenirajte ga znova, ko bo na disku prostor.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Dnevnika serije %1 ni mogoče zapisati: %2. Serija se ni začela.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Dnevnika serije %1 ni mogoče zapisati: %2. Serija je bila ustavljena; prej zapisane vrstice so ohranjene.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Meritve ni mogoče zapisati v %1: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Serija ni bila naložena: %1 Ohranjena je med meritvami brez povezave za poznejše nalaganje.</translation>
     </message>
 </context>
 <context>
@@ -6211,6 +6280,21 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Datoteke PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Strežnik je zavrnil meritev (koda %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Odgovora strežnika ni bilo mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Napaka pri povezovanju s strežnikom. Preverite internetno povezavo.</translation>
     </message>
 </context>
 <context>
@@ -6526,6 +6610,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Error saving file %1</source>
         <translation>Napaka pri shranjevanju datoteke %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Slike prsta %1 ni mogoče zapisati. Meritev ostane nespremenjena.</translation>
     </message>
 </context>
 <context>
@@ -7194,6 +7282,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Balance</source>
         <translation>Ravnovesje</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Nobenemu spletnemu brskalniku ni uspelo odpreti strani. Odprite ta naslov sami:</translation>
     </message>
 </context>
 <context>

@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Није могуће уписати датотеку подешавања %1: %2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>уписани текст је непотпун; диск је можда пун</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>У фасциклу са подацима %1 није могуће уписивати. Подешавања, дневник, кеш и запамћена пријава се не чувају; програм наставља рад без њих.</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>Подешавања</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>Ваше измене важе до завршетка програма. Биће сачуване при следећој измени или при затварању програма, чим датотека буде могла да се упише.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>Калибрација није успела. Проверите везу калибрационог кабла и покушајте поново. Ако се проблем понови, обратите се локалном представнику.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Није могуће уписати калибрационо мерење %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>Затвори</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Није могуће уписати слику прста %1. Слика остаје непромењена.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Do you want to save your changes?</source>
         <translation>Највећи дисбаланс</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>Ниједан парни орган се не разликује за више од 20% између леве и десне стране.</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>Ниједан парни орган се не разликује за више од %1% између леве и десне стране.</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Do you want to save your changes?</source>
         <source>the document did not arrive complete</source>
         <translation>документ није стигао у целости</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Грешка</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Do you want to save your changes?</source>
     <message>
         <source>Invalid return value.</source>
         <translation>Неисправна повратна вредност.</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>Серија окружења за %1, започета %2, није отпремљена: %3 Задржана је и биће поново послата при следећем покретању.</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG (*.png)</translation>
         <source>Cancel</source>
         <translation>Откажи</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Ниједан веб-прегледач није могао да отвори страницу. Отворите ову адресу сами:</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>Програм за ажурирање није могао да се покрене. %1 наставља рад са овом верзијом.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Упозорење</translation>
     </message>
 </context>
 <context>
@@ -5954,6 +5995,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>Уписивање бајтова... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>Услуга преноса на %1 није била доступна (%2). Проверите интернет везу и да заштитни зид или прокси не блокира %3; следе нови покушаји.</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>веза је затворена</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6082,11 +6131,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>Није могуће сачувати слику прста у фасциклу кеша.</translation>
+        <translation type="vanished">Није могуће сачувати слику прста у фасциклу кеша.</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>Није могуће направити дневник серије %1.</translation>
+        <translation type="vanished">Није могуће направити дневник серије %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6106,7 +6155,27 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>Није могуће уписати мерење у %1.</translation>
+        <translation type="vanished">Није могуће уписати мерење у %1.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Није могуће уписати слику прста %1: %2. Прст није преузет; скенирајте га поново када на диску буде места.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Није могуће уписати дневник серије %1: %2. Серија није покренута.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Није могуће уписати дневник серије %1: %2. Серија је заустављена; раније забележени редови су сачувани.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Није могуће уписати мерење у %1: %2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>Серија није отпремљена: %1 Задржана је међу мерењима ван мреже за касније отпремање.</translation>
     </message>
 </context>
 <context>
@@ -6210,6 +6279,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG датотеке (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>Сервер је одбио мерење (код %1).</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>Одговор сервера није могуће прочитати.</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>Грешка при повезивању са сервером. Проверите интернет везу.</translation>
     </message>
 </context>
 <context>
@@ -6525,6 +6609,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>Грешка при чувању датотеке %1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Није могуће уписати слику прста %1. Мерење остаје непромењено.</translation>
     </message>
 </context>
 <context>
@@ -7193,6 +7281,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>Баланс</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>Ниједан веб-прегледач није могао да отвори страницу. Отворите ову адресу сами:</translation>
     </message>
 </context>
 <context>

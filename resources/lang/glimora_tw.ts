@@ -250,6 +250,17 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>無法寫入設定檔 %1：%2</translation>
+    </message>
+    <message>
+        <source>the text came out incomplete; the disk may be full</source>
+        <translation>寫入的文字不完整；磁碟可能已滿</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <source>Show debug information</source>
@@ -274,6 +285,17 @@
     <message>
         <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>無法寫入資料資料夾 %1。設定、記錄檔、快取和已記住的登入資訊將不會保存；程式將在沒有這些資料的情況下繼續執行。</translation>
+    </message>
+</context>
+<context>
+    <name>AppEngineWidgets</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
+        <translation>您的變更在程式結束前持續有效。一旦檔案可以寫入，變更將在下一次變更或關閉程式時儲存。</translation>
     </message>
 </context>
 <context>
@@ -593,6 +615,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
         <translation>校正失敗。請檢查校正纜線的連接後再試一次。如果問題仍然存在，請聯絡當地代理商。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>無法寫入校正量測 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2565,10 @@ Do you want to save your changes?</source>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>無法寫入手指影像 %1。影像維持不變。</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -2945,8 +2975,8 @@ Do you want to save your changes?</source>
         <translation>最大失衡</translation>
     </message>
     <message>
-        <source>No paired organ differs by more than 20% between the left and the right side.</source>
-        <translation>沒有成對器官的左右兩側差異超過 20%。</translation>
+        <source>No paired organ differs by more than %1% between the left and the right side.</source>
+        <translation>沒有成對器官的左右兩側差異超過 %1%。</translation>
     </message>
 </context>
 <context>
@@ -3150,6 +3180,10 @@ Do you want to save your changes?</source>
         <source>the document did not arrive complete</source>
         <translation>文件未完整接收</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
 </context>
 <context>
     <name>ExpListWidget</name>
@@ -3220,6 +3254,13 @@ Do you want to save your changes?</source>
     <message>
         <source>Invalid return value.</source>
         <translation>傳回值無效。</translation>
+    </message>
+</context>
+<context>
+    <name>ExperimentTempFile</name>
+    <message>
+        <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
+        <translation>%1 於 %2 開始的環境序列未上傳：%3 該序列已保留，將在下次啟動時重新傳送。</translation>
     </message>
 </context>
 <context>
@@ -3934,10 +3975,6 @@ PNG 影像 (*.png)</translation>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-    <message>
-        <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>沒有任何瀏覽器能開啟此頁面。請自行開啟以下網址：</translation>
-    </message>
 </context>
 <context>
     <name>LoginManager</name>
@@ -4162,6 +4199,10 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
         <translation>無法啟動更新程式。%1 將繼續使用目前的版本。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5993,14 @@ Free space %2 (%3)</source>
         <source>Write bytes... %1</source>
         <translation>寫入位元組... %1</translation>
     </message>
+    <message>
+        <source>The relay service at %1 could not be reached (%2). Check the internet connection and that no firewall or proxy blocks %3; new attempts follow.</source>
+        <translation>無法連線到位於 %1 的中繼服務（%2）。請檢查網路連線，並確認沒有防火牆或代理伺服器封鎖 %3；稍後將繼續嘗試。</translation>
+    </message>
+    <message>
+        <source>the connection closed</source>
+        <translation>連線已關閉</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -6080,11 +6129,11 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t store the finger image in the cache folder.</source>
-        <translation>無法將手指影像存入快取資料夾。</translation>
+        <translation type="vanished">無法將手指影像存入快取資料夾。</translation>
     </message>
     <message>
         <source>Can&apos;t create the series journal %1.</source>
-        <translation>無法建立序列日誌 %1。</translation>
+        <translation type="vanished">無法建立序列日誌 %1。</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
@@ -6104,7 +6153,27 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>Can&apos;t write the experiment to %1.</source>
-        <translation>無法將量測寫入 %1。</translation>
+        <translation type="vanished">無法將量測寫入 %1。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>無法寫入手指影像 %1：%2。此手指未被擷取；磁碟有空間後請重新掃描。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>無法寫入序列日誌 %1：%2。序列未開始。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>無法寫入序列日誌 %1：%2。序列已停止；先前記錄的資料列會保留。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>無法將量測寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
+        <translation>序列未上傳：%1 它已保留在離線量測中，可稍後上傳。</translation>
     </message>
 </context>
 <context>
@@ -6208,6 +6277,21 @@ Do you want to save your changes?</source>
     <message>
         <source>PNG files (*.png)</source>
         <translation>PNG 檔案 (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceCode</name>
+    <message>
+        <source>The server refused the experiment (code %1).</source>
+        <translation>伺服器拒絕了此量測（代碼 %1）。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>無法讀取伺服器的回覆。</translation>
+    </message>
+    <message>
+        <source>Error connect to server. Please check internet connection.</source>
+        <translation>連線至伺服器時發生錯誤。請檢查網路連線。</translation>
     </message>
 </context>
 <context>
@@ -6523,6 +6607,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Error saving file %1</source>
         <translation>儲存檔案 %1 時發生錯誤</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>無法寫入手指影像 %1。量測維持不變。</translation>
     </message>
 </context>
 <context>
@@ -7191,6 +7279,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Balance</source>
         <translation>平衡</translation>
+    </message>
+    <message>
+        <source>No web browser could open the page. Please open this address yourself:</source>
+        <translation>沒有任何瀏覽器能開啟此頁面。請自行開啟以下網址：</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,13 @@
 #include "app/appconfig.h"
 #include "app/utils.h"
 
+#include "fulldisk.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -166,7 +169,70 @@ private slots:
         QVERIFY(!config->contains(QStringLiteral("ellipsesettings/device_00FF/count")));
     }
 
+    // A change reaches the file on the store's next turn of the event loop, without sync().
+    void changesAreWrittenSoon()
+    {
+        AppConfig::instance()->setValue(QStringLiteral("theme/largeicons"), true);
+        QTRY_VERIFY(fileText().contains(QLatin1String("largeicons=true")));
+    }
+
+    // On a full disk the settings file keeps what it held, the store keeps the change and says
+    // at once which file could not be written; with room again everything is written.
+    void fullDiskKeepsTheFileAndSaysSo()
+    {
+        AppConfig* config = AppConfig::instance();
+        config->setValue(QStringLiteral("lang/sellang"), QStringLiteral("de"));
+        QVERIFY(config->sync());
+        const QString before = fileText();
+        QSignalSpy failed(config, &AppConfig::writeFailed);
+        bool written = true;
+        bool told = false;
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            config->setValue(QStringLiteral("lang/sellang"), QStringLiteral("ar"));
+            config->setValue(QStringLiteral("view/notes"), QString(3000, QLatin1Char('n')));
+            told = failed.wait(5000);
+            written = config->sync();
+        }
+        QVERIFY(told);
+        QVERIFY(!written);
+        QCOMPARE(failed.count(), 2);
+        const QString message = failed.first().first().toString();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(m_path)), qPrintable(message));
+        QCOMPARE(fileText(), before);
+        // Nothing of the failed writes is left beside the file.
+        QCOMPARE(QDir(m_dir.path())
+                     .entryList({QFileInfo(m_path).fileName() + QLatin1Char('*')}, QDir::Files),
+            QStringList {QFileInfo(m_path).fileName()});
+        QCOMPARE(config->stringValue(QStringLiteral("lang/sellang")), QStringLiteral("ar"));
+
+        QVERIFY(config->sync());
+        AppConfig::free();
+        AppConfig::instance()->load(m_path);
+        config = AppConfig::instance();
+        QCOMPARE(config->stringValue(QStringLiteral("lang/sellang")), QStringLiteral("ar"));
+        QCOMPARE(config->stringValue(QStringLiteral("view/notes")).size(), 3000);
+    }
+
+    // The changes made last are written when the store is freed, and nothing else stays behind.
+    void freeingWritesTheChanges()
+    {
+        AppConfig::instance()->setValue(QStringLiteral("a/b"), 5);
+        AppConfig::free();
+        QVERIFY(fileText().contains(QLatin1String("b=5")));
+        QCOMPARE(QDir(m_dir.path())
+                     .entryList({QFileInfo(m_path).fileName() + QLatin1Char('*')}, QDir::Files),
+            QStringList {QFileInfo(m_path).fileName()});
+    }
+
 private:
+    QString fileText() const
+    {
+        QFile file(m_path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     QTemporaryDir m_dir;
     QString m_path;
     int m_count = 0;

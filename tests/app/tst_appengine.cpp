@@ -4,12 +4,14 @@
 #include "app/utils.h"
 #include "widgets/toolbaractions.h"
 
+#include "fulldisk.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,7 +26,61 @@ private slots:
     void initTestCase()
     {
         TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+        // What a crash during two saves left behind, beside the session it was saving.
+        const QString cache = getDataStorageDir() + QStringLiteral("cache/");
+        QVERIFY(QDir().mkpath(cache));
+        for (const QString& name : {QStringLiteral("off_4.gmd"), QStringLiteral("off_4.gmd.Qw12Er"),
+                 QStringLiteral("tmpdata.tmp.x9Y8z7")}) {
+            QFile file(cache + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<glimora>");
+        }
         m_engine = AppEngineWidgets::instance();
+    }
+
+    // At start the temporaries of interrupted saves go, and the log says so; the finished
+    // session stays.
+    void startRemovesWhatInterruptedSavesLeft()
+    {
+        const QString cache = getDataStorageDir() + QStringLiteral("cache/");
+        QVERIFY(QFile::exists(cache + QStringLiteral("off_4.gmd")));
+        QVERIFY(!QFile::exists(cache + QStringLiteral("off_4.gmd.Qw12Er")));
+        QVERIFY(!QFile::exists(cache + QStringLiteral("tmpdata.tmp.x9Y8z7")));
+        const QString log = TestSupport::readText(DebugLogger::instance()->getLogName());
+        QVERIFY2(log.contains(QStringLiteral("Removed %1, left by an interrupted save")
+                                  .arg(cache + QStringLiteral("off_4.gmd.Qw12Er"))),
+            qPrintable(log));
+    }
+
+    // A setting that can't be written is told at once, above the window in use, naming the
+    // settings file.
+    void settingsThatCannotBeWrittenAreTold()
+    {
+        QWidget window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto shownBox = [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                    return box;
+            }
+            return static_cast<QMessageBox*>(nullptr);
+        };
+        bool told = false;
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            AppConfig::instance()->setValue(QStringLiteral("view/columns"), 7);
+            told = QTest::qWaitFor([&] { return shownBox() != nullptr; }, 5000);
+        }
+        QVERIFY(told);
+        QMessageBox* box = shownBox();
+        QVERIFY2(box->text().contains(QDir::toNativeSeparators(AppConfig::instance()->fileName())),
+            qPrintable(box->text()));
+        QCOMPARE(box->parentWidget(), &window);
+        box->accept();
+        QVERIFY(AppConfig::instance()->sync());
     }
 
     void startLinesOpenTheLog()

@@ -1,6 +1,9 @@
 #include "app/htmlsafety.h"
 #include "testsupport.h"
 
+#include <QGuiApplication>
+#include <QTextDocument>
+
 Q_DECLARE_METATYPE(HtmlSafety::ResourceKind)
 
 class TestHtmlSafety : public QObject
@@ -84,7 +87,49 @@ private slots:
         QCOMPARE(HtmlSafety::resourceKind(address), kind);
         QCOMPARE(HtmlSafety::programResourcePath(address), path);
     }
+
+    // Typed in a plain field, stored, read back and shown: always the typed text.
+    void typedNotes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("storedAsTyped");
+        QTest::newRow("plain") << "Morning measurement." << true;
+        QTest::newRow("signs that are no tag") << "After a 10 min rest & <no> coffee." << true;
+        QTest::newRow("comparison") << "1 < 2 & 3 > 2" << true;
+        QTest::newRow("a known tag") << "<b>bold</b> & co" << false;
+        QTest::newRow("an entity") << "a &lt; b" << false;
+        QTest::newRow("a picture") << "<img src=\"file:///etc/x.png\"> x" << false;
+        QTest::newRow("lines and blanks") << "<p>one</p>\n  two   three\n\nfour" << false;
+        QTest::newRow("a tag on a later line") << "one\n<i>two</i>" << true;
+    }
+
+    void typedNotes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, storedAsTyped);
+        const QString stored = HtmlSafety::noteFromPlainText(typed);
+        QCOMPARE(stored == typed, storedAsTyped);
+        QCOMPARE(HtmlSafety::noteToPlainText(stored), typed);
+        QTextDocument shown;
+        shown.setHtml(HtmlSafety::noteToHtml(stored));
+        QCOMPARE(shown.toPlainText(), typed);
+        // A name or file name put into HTML reads back alike.
+        shown.setHtml(HtmlSafety::plainToHtml(typed));
+        QCOMPARE(shown.toPlainText(), typed);
+        QVERIFY(Qt::mightBeRichText(HtmlSafety::plainToHtml(typed)));
+    }
+
+    // The note editor's HTML keeps its formatting.
+    void editorNotesStayHtml()
+    {
+        const QString note = QStringLiteral(
+            "<p style=\"margin-top:0px;\"><span style=\"font-weight:600;\">Tea</span> &amp; "
+            "&lt;no&gt; coffee</p>");
+        QVERIFY(HtmlSafety::isHtmlNote(note));
+        QCOMPARE(HtmlSafety::noteToHtml(note), note);
+        QCOMPARE(HtmlSafety::noteToPlainText(note), QStringLiteral("Tea & <no> coffee"));
+    }
 };
 
-GLIMORA_TEST_GUILESS_MAIN(TestHtmlSafety)
+GLIMORA_TEST_MAIN_IMPL(TestHtmlSafety, QGuiApplication)
 #include "tst_htmlsafety.moc"

@@ -10,7 +10,9 @@
 #include "testsupport.h"
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 class LoopTestApplication : public QtSingleApplication
@@ -19,6 +21,23 @@ public:
     LoopTestApplication(int& argc, char** argv)
         : QtSingleApplication(QStringLiteral("GlimoraLoginLoopTest"), argc, argv)
     {
+    }
+};
+
+// Notes, for every message box that appears, whether the window it blocks was on the screen
+// before it.
+class BoxWatcher : public QObject
+{
+public:
+    QList<bool> overShownWindow;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show)
+            overShownWindow << (box->parentWidget() && box->parentWidget()->window()->isVisible());
+        return false;
     }
 };
 } // namespace
@@ -31,6 +50,8 @@ private slots:
     void initTestCase()
     {
         TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+        // The main window is brought to the front; the offscreen platform cannot raise.
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("does not support raise")));
         AppConfig::instance()->load(TestSupport::homePath() + QStringLiteral("/config.ini"));
         // The main windows load their lists from the fake service.
         QVERIFY(m_service.listen());
@@ -81,6 +102,51 @@ private slots:
         QCOMPARE(logins, 1);
         QVERIFY(documentWindows().isEmpty()); // "-d" alone opens nothing
         QCOMPARE(AppConfig::instance()->boolValue(QStringLiteral("defl/rm")), true);
+    }
+
+    // A damaged document of the start is tried once, by the first main window after it is
+    // shown: its box is above that window (its transient child, window-modal) and no later
+    // login brings it back.
+    void damagedStartDocumentOnce()
+    {
+        const QString broken
+            = TestSupport::dataPath(QStringLiteral("document/broken_truncated.gmd"));
+        QList<int> exits {LoginLoop::LogoutExitCode, LoginLoop::LogoutExitCode, 0};
+        QStringList boxes;
+        int windows = 0;
+        BoxWatcher watcher;
+        qApp->installEventFilter(&watcher);
+        const int code = LoginLoop::run(
+            *qobject_cast<QtSingleApplication*>(qApp), broken, [] { return makeLogin(true); },
+            [&] {
+                ++windows;
+                UserData::instance()->parseFunctions({{QStringLiteral("functions"),
+                    QJsonObject {{QStringLiteral("view"), QJsonObject()}}}});
+                auto* window = new MainWindow();
+                const int exitCode = exits.takeFirst();
+                QTimer::singleShot(0, window, [&boxes, window, exitCode] {
+                    for (QMessageBox* box : window->findChildren<QMessageBox*>()) {
+                        QVERIFY(window->isVisible());
+                        QVERIFY(box->isVisible());
+                        QCOMPARE(box->windowModality(), Qt::WindowModal);
+                        QVERIFY(box->windowHandle());
+                        QCOMPARE(box->windowHandle()->transientParent(), window->windowHandle());
+                        QCOMPARE(QApplication::activeModalWidget(), box);
+                        boxes << box->text();
+                        box->close();
+                    }
+                    QApplication::exit(exitCode);
+                });
+                return window;
+            });
+        qApp->removeEventFilter(&watcher);
+        QCOMPARE(code, 0);
+        QCOMPARE(windows, 3);
+        QCOMPARE(watcher.overShownWindow.value(0), true);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(watcher.overShownWindow.size(), 1);
+        QVERIFY(boxes.first().contains(QLatin1String("broken_truncated.gmd")));
+        QVERIFY(documentWindows().isEmpty());
     }
 
 private:

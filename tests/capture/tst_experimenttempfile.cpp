@@ -1,15 +1,19 @@
 #include "app/utils.h"
+#include "badanswers.h"
 #include "capture/experimenttempfile.h"
 #include "capture/scanner.h"
 #include "document/datafile.h"
 #include "scannertestsupport.h"
+#include "server/remotecontentsource.h"
 #include "servertestsupport.h"
 
+#include "fulldisk.h"
 #include "testsupport.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -66,6 +70,9 @@ private slots:
     void init()
     {
         m_service.clearRequests();
+        m_service.clearReplies();
+        m_service.releaseStalled();
+        RemoteContentSource::setBlockingTimeout(-1);
         ExperimentTempFile::remove();
         for (const QString& kept : ExperimentTempFile::keptJournals())
             QFile::remove(kept);
@@ -144,6 +151,42 @@ private slots:
         QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(0), row(1)}));
     }
 
+    // On a full disk a journal that can't start says so and leaves no file; a row that can't
+    // be written is cut off again, so the rows before stay readable and the next row, once
+    // there is room, follows them.
+    void fullDisk()
+    {
+        QString error;
+        bool created = true;
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            created = ExperimentTempFile::create(QStringLiteral("bob"), 12, QString(), 0, QDate(),
+                QString(), QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN, &error);
+        }
+        QVERIFY(!created);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!ExperimentTempFile::exists());
+
+        QVERIFY(startJournal(QStringLiteral("bob")));
+        QVERIFY(ExperimentTempFile::append(row(0)));
+        QVERIFY(ExperimentTempFile::append(row(1)));
+        const qint64 size = QFileInfo(ExperimentTempFile::fileName()).size();
+        bool appended = true;
+        error.clear();
+        {
+            // Room for a part of the row only.
+            FullDisk full(size + 10);
+            QVERIFY(full.active());
+            appended = ExperimentTempFile::append(row(2), &error);
+        }
+        QVERIFY(!appended);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(QFileInfo(ExperimentTempFile::fileName()).size(), size);
+        QVERIFY(ExperimentTempFile::append(row(3)));
+        QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(0), row(1), row(3)}));
+    }
+
     // A series whose program is killed while it writes keeps every row it completed.
     void killedWriterLosesNoCompleteRow()
     {
@@ -216,10 +259,12 @@ private slots:
         for (int n = 0; n < rows; ++n)
             QVERIFY(ExperimentTempFile::append(row(n * 10)));
         m_service.addReply(QStringLiteral("exp_uploadExperiment"), reply);
-        ExperimentTempFile::upload(loggedIn);
+        const QStringList failures = ExperimentTempFile::upload(loggedIn);
         const QList<FakeRequest> sent = m_service.calls(QStringLiteral("exp_uploadExperiment"));
         QCOMPARE(sent.size(), calls);
         QCOMPARE(ExperimentTempFile::exists(), kept);
+        // Only a journal that was sent and not taken is reported.
+        QCOMPARE(failures.size(), calls > 0 && kept ? 1 : 0);
         if (calls > 0) {
             const QJsonObject params = sent.first().params;
             QCOMPARE(params.value("cardid").toInt(), 12);
@@ -230,6 +275,36 @@ private slots:
                     .arg(row(0), row(10), row(20)));
         }
         m_service.clearRequests();
+    }
+
+    // A journal goes only when the service answers that it took it; with any other answer it
+    // stays for the next start, and the user is told which series and why.
+    void startupUploadNotTaken_data()
+    {
+        QTest::addColumn<int>("answer");
+        const QList<BadAnswers::Case> cases = BadAnswers::cases();
+        for (int i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases.at(i).name) << i;
+    }
+
+    void startupUploadNotTaken()
+    {
+        QFETCH(int, answer);
+        RemoteContentSource::setBlockingTimeout(300);
+        const BadAnswers::Case bad = BadAnswers::cases().at(answer);
+        const QDateTime start(QDate(2024, 3, 1), QTime(10, 20));
+        QVERIFY(startJournal(QStringLiteral("bob"), start));
+        QVERIFY(ExperimentTempFile::append(row(0)));
+        BadAnswers::script(m_service, QStringLiteral("exp_uploadExperiment"), bad.replies);
+        const QStringList failures = ExperimentTempFile::upload(QStringLiteral("bob"));
+        QVERIFY(!m_service.calls(QStringLiteral("exp_uploadExperiment")).isEmpty());
+        QVERIFY(ExperimentTempFile::exists());
+        QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList {row(0)});
+        QCOMPARE(failures,
+            QStringList {QStringLiteral("The environment series of Ann Lee started %1 was not "
+                                        "uploaded: %2 It is kept and sent again at the next start.")
+                             .arg(QLocale().toString(start, QLocale::ShortFormat),
+                                 BadAnswers::reason(bad))});
     }
 
     // A new series keeps the journal that still waits for its upload; the start-up upload

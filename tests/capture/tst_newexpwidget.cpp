@@ -226,6 +226,11 @@ private slots:
         NewExpWidget screen(false);
         screen.show();
         screen.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+        // Both fingers come back lying on their side.
+        for (int finger = 0; finger < 2; ++finger)
+            m_service.addReply(QStringLiteral("exp_postNewFinger"),
+                FakeReply::ofResult(
+                    QJsonObject {{"errorcode", 0}, {"outputstr", "Ellipse|185|142|60|80|0|"}}));
         QVERIFY(clickToCapture(screen, "Params_GetDataButton"));
         QVERIFY(clickToCapture(screen, "Params_GetDataButton"));
         QLabel* message = child<QLabel>(screen, "ParamsErrorFingersLabel");

@@ -1,6 +1,7 @@
 #include "app/debuglogger.h"
 #include "app/ellipse.h"
 #include "app/utils.h"
+#include "badanswers.h"
 #include "capture/capturetimes.h"
 #include "capture/experimenttempfile.h"
 #include "capture/scanner.h"
@@ -10,13 +11,17 @@
 #include "document/fingerparam.h"
 #include "document/offlinefingercache.h"
 #include "scannertestsupport.h"
+#include "server/remotecontentsource.h"
 #include "servertestsupport.h"
 
+#include "fulldisk.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <optional>
 
 using namespace ServerTestSupport;
 using namespace ScannerTestSupport;
@@ -85,6 +90,9 @@ private slots:
     void init()
     {
         m_service.clearRequests();
+        m_service.clearReplies();
+        m_service.releaseStalled();
+        RemoteContentSource::setBlockingTimeout(-1);
         m_service.setAnswerDelay(0);
         removeOfflineDocuments();
         ExperimentTempFile::remove();
@@ -309,12 +317,15 @@ private slots:
         }
     }
 
-    // The fake service answers every finger lying on its side: all fingers are flagged.
+    // The service answers every finger lying on its side: all fingers are flagged.
     void placementCheckOfACompleteScan()
     {
         Scanner scanner;
         scanner.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
         QSignalSpy states(&scanner, &Scanner::panelStateChanged);
+        for (int finger = 0; finger < 2; ++finger)
+            m_service.addReply(
+                PostFinger, fingerReply(0, QStringLiteral("Ellipse|185|142|60|80|0|")));
         QVERIFY(capture(scanner));
         QVERIFY(!scanner.isErrorFingers());
         QVERIFY(capture(scanner));
@@ -426,6 +437,52 @@ private slots:
         QVERIFY(QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")}).isEmpty());
         QVERIFY(!scanner.expStarted());
         QVERIFY(scanner.canScan());
+    }
+
+    // The series' document goes only when the service answers that it took it; with any other
+    // answer it stays for the upload page, and the screen is told why.
+    void seriesUploadNotTaken_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("accepted") << -1 << QString();
+        const QList<BadAnswers::Case> cases = BadAnswers::cases();
+        for (int i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases.at(i).name)
+                << i
+                << QStringLiteral("The series was not uploaded: %1 It is kept with the offline "
+                                  "experiments for a later upload.")
+                       .arg(BadAnswers::reason(cases.at(i)));
+    }
+
+    void seriesUploadNotTaken()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        RemoteContentSource::setBlockingTimeout(300);
+        BadAnswers::script(m_service, Upload,
+            answer < 0 ? QList<FakeReply> {FakeReply::ofResult(0)}
+                       : BadAnswers::cases().at(answer).replies);
+        Scanner scanner;
+        scanner.setCardId(31);
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setCaptureDelayTime(100);
+        scanner.captureTimes()->setNumSkipTime(100);
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        scanner.startSerie(100, 3);
+        QVERIFY(ended.wait(15000));
+        const bool taken = message.isEmpty();
+        QCOMPARE(ended.first().at(0).toBool(), !taken);
+        QCOMPARE(scanner.errorString(), message);
+        QVERIFY(!m_service.calls(Upload).isEmpty());
+        const QStringList kept = QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")});
+        QCOMPARE(kept.size(), taken ? 0 : 1);
+        if (!taken) {
+            DataFile document;
+            QVERIFY(document.load(cacheFolder() + kept.first()));
+            QCOMPARE(document.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+            QCOMPARE(environmentRows(document.offlineDataString()).size(), 2);
+        }
     }
 
     void seriesWithoutRowsEndsWithoutADocument()
@@ -731,6 +788,98 @@ private slots:
         QCOMPARE(ended.first().at(0).toBool(), false);
         QFile::remove(data.filePath(QStringLiteral("video")));
         scanner.setRecordVideo(false);
+    }
+
+    // An offline finger that can't be written is said at once, with its picture file, and is
+    // not taken: nothing is sent, the finger before keeps its picture, and the same finger is
+    // scanned again once there is room.
+    void fingerThatCannotBeWrittenIsNotTaken()
+    {
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+        QVERIFY(capture(scanner));
+        const QString first = scanner.offlineCache()->getFingerFileName(0);
+        const QByteArray picture = file2ba(first);
+        QVERIFY(!picture.isEmpty());
+        QSignalSpy uploads(&scanner, &Scanner::startUploadFinger);
+        bool told = false;
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            scanner.scan();
+            told = QTest::qWaitFor([&scanner] { return scanner.isError(); }, 10000);
+        }
+        QVERIFY(told);
+        const QString error = scanner.errorString();
+        QVERIFY2(
+            error.contains(QDir::toNativeSeparators(scanner.offlineCache()->getFingerFileName(1))),
+            qPrintable(error));
+        QCOMPARE(uploads.count(), 0);
+        QCOMPARE(scanner.offlineCache()->indexes(), QList<int>({0}));
+        QCOMPARE(file2ba(first), picture);
+        QCOMPARE(scanner.currentFinger(), FingerType::FINGER_2R);
+        QTRY_VERIFY(scanner.canScan());
+        QVERIFY(capture(scanner));
+        QCOMPARE(scanner.offlineCache()->indexes(), QList<int>({0, 1}));
+        QVERIFY(!file2ba(scanner.offlineCache()->getFingerFileName(1)).isEmpty());
+    }
+
+    // A series whose journal can't be started does not start, and says which file.
+    void seriesWithoutItsJournalDoesNotStart()
+    {
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setCaptureDelayTime(100);
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            scanner.startSerie(100, 5);
+        }
+        QVERIFY(scanner.isError());
+        QVERIFY2(scanner.errorString().contains(
+                     QDir::toNativeSeparators(ExperimentTempFile::fileName())),
+            qPrintable(scanner.errorString()));
+        QVERIFY(!ExperimentTempFile::exists());
+        QVERIFY(!scanner.expStarted());
+        QVERIFY(!scanner.canStop());
+        QVERIFY(scanner.canScan());
+        QVERIFY(!m_controller->isSerie());
+    }
+
+    // The first row the journal can't take stops the series at once and says which file; the
+    // journal keeps every row before it for the upload at the next start.
+    void journalWriteFailureStopsTheSeries()
+    {
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setCaptureDelayTime(100);
+        scanner.captureTimes()->setNumSkipTime(100);
+        std::optional<FullDisk> full;
+        QStringList errors;
+        connect(&scanner, &Scanner::errorStringChanged, this,
+            [&] { errors.append(scanner.errorString()); });
+        connect(&scanner, &Scanner::imageReceived, this, [&](int) {
+            if (scanner.dataRowCount() == 2 && !full)
+                full.emplace();
+        });
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        scanner.startSerie(100, 40);
+        const bool endedAtAll = ended.wait(15000);
+        full.reset();
+        QVERIFY(endedAtAll);
+        QVERIFY(!errors.isEmpty());
+        QVERIFY2(errors.first().contains(QDir::toNativeSeparators(ExperimentTempFile::fileName())),
+            qPrintable(errors.first()));
+        QVERIFY2(scanner.dataRowCount() < 10, qPrintable(QString::number(scanner.dataRowCount())));
+        // With the disk still full the session document could not be written either: the
+        // journal stays, with the rows written before the disk filled.
+        QCOMPARE(ended.first().at(0).toBool(), true);
+        ExperimentTempFile::Contents contents;
+        QVERIFY(ExperimentTempFile::read(ExperimentTempFile::fileName(), contents));
+        QCOMPARE(contents.rows, environmentRows(scanner.environmentData()).mid(0, 2));
     }
 
     void videoRecordingIsRemembered()

@@ -266,18 +266,35 @@ private slots:
 
     void failures_data()
     {
+        QTest::addColumn<QString>("method");
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("logged");
+        const QString invalid = QStringLiteral("Invalid return value.");
         QTest::newRow("service error")
-            << FakeReply::ofError(-32000, "Busy")
+            << GetParams << FakeReply::ofError(-32000, "Busy")
             << "Error connect to server. Please check internet connection." << true;
-        QTest::newRow("error code") << FakeReply::ofResult(QJsonObject {{"errorcode", 3}})
-                                    << "Invalid return value." << false;
+        QTest::newRow("error code")
+            << GetParams << FakeReply::ofResult(QJsonObject {{"errorcode", 3}}) << invalid << false;
+        // Replies of another shape are no empty answers.
+        QTest::newRow("values null")
+            << GetParams << FakeReply::ofResult(QJsonValue::Null) << invalid << false;
+        QTest::newRow("values a list")
+            << GetParams << FakeReply::ofResult(QJsonObject {{"values", QJsonArray {1}}}) << invalid
+            << false;
+        QTest::newRow("list a text")
+            << GetExpList << FakeReply::ofResult(QStringLiteral("none")) << invalid << false;
+        QTest::newRow("sessions an object")
+            << GetExpList << FakeReply::ofResult(QJsonObject {{"explist", QJsonObject()}})
+            << invalid << false;
+        QTest::newRow("a session no object")
+            << GetExpList << FakeReply::ofResult(QJsonObject {{"explist", QJsonArray {5}}})
+            << invalid << false;
     }
 
     void failures()
     {
+        QFETCH(QString, method);
         QFETCH(FakeReply, reply);
         QFETCH(QString, text);
         QFETCH(bool, logged);
@@ -289,7 +306,7 @@ private slots:
         QCOMPARE(model.getCount(), 2);
 
         DebugLogger::instance()->clear();
-        m_service.addReply(GetParams, reply);
+        m_service.addReply(method, reply);
         QSignalSpy error(&model, &ExperimentPropertyModel::isErrorChanged);
         model.appendProperty("Stress", Stress);
         QVERIFY(loaded(model));

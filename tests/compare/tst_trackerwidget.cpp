@@ -2,7 +2,9 @@
 #include "compare/experimentpropertymodel.h"
 #include "compare/trackerwidget.h"
 #include "lists/carditem.h"
+#include "server/contentsource.h"
 #include "widgets/datecombowidget.h"
+#include "widgets/datefilterpopup.h"
 #include "widgets/informationlabel.h"
 #include "widgets/overlaywidget.h"
 #include "widgets/plotmultipointsarray.h"
@@ -13,9 +15,11 @@
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QToolButton>
 
 #include <cmath>
+#include <numeric>
 
 using namespace ListsTestSupport;
 
@@ -206,6 +210,7 @@ private slots:
         tracker.model()->setDateRange(begin, begin.addDays(9));
         QVERIFY(settled(tracker));
         QCOMPARE(pointsPerBucket(tracker), (QList<int> {0, 0, 0, 2, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(tracker.cyclePlot(0)->getPen().color(), QColor(0xe8, 0x7d, 0x1d));
         const qint64 days = QDate(1990, 1, 1).daysTo(begin);
         const int periods[] = {23, 28, 33};
         for (int c = 0; c < 3; ++c) {
@@ -225,6 +230,67 @@ private slots:
         // A card without a birthday likewise.
         tracker.setCard(person(m_ann, QDate()));
         QCOMPARE(tracker.cyclePlot(0)->getPointsNumber(), 0);
+    }
+
+    // A card opens the range from the day of its first session to the day of its last (at
+    // most a year), so its sessions show; once the user chose a range, cards keep it; a card
+    // without sessions keeps the range.
+    void opensOnThePersonsSessions()
+    {
+        FakeLists& lists = m_service.lists();
+        const QDate first(2024, 3, 5);
+        const QDate last(2024, 4, 20);
+        lists.setSessionParams(lists.addSession(m_ann, 2, localTime(last, 18)), {{Energy, 50.0}});
+        lists.setSessionParams(lists.addSession(m_ann, 4, localTime(first, 9)), {{Energy, 40.0}});
+        lists.setSessionParams(
+            lists.addSession(m_ann, 2, localTime(QDate(2021, 1, 10), 9)), {{Energy, 20.0}});
+        const int bo = lists.addCard("Bo Lind", 0, QDate(1985, 6, 1));
+        const int cy = lists.addCard("Cy Moor", 0, QDate(1970, 2, 2));
+        lists.setSessionParams(
+            lists.addSession(bo, 2, localTime(QDate(2023, 1, 10), 12)), {{Energy, 30.0}});
+
+        TrackerWidget tracker;
+        tracker.setCard(person(m_ann, QDate(1990, 1, 1)));
+        QTRY_COMPARE(tracker.model()->dateBegin(), last.addYears(-1));
+        QCOMPARE(tracker.model()->dateEnd(), last);
+        QVERIFY(settled(tracker));
+        const QList<int> points = pointsPerBucket(tracker);
+        QCOMPARE(std::accumulate(points.cbegin(), points.cend(), 0), 2);
+        QCOMPARE(points.at(int(last.addYears(-1).daysTo(first))), 1);
+        QCOMPARE(points.last(), 1);
+        // Over a range this long the curves run faint behind the points.
+        for (int c = 0; c < 3; ++c)
+            QVERIFY(tracker.cyclePlot(c)->getPen().color().alpha() < 128);
+        QCOMPARE(tracker.valuesPlot()->getPen().color().alpha(), 255);
+
+        // One session: its day, hour by hour.
+        tracker.setCard(person(bo, QDate(1985, 6, 1)));
+        QTRY_COMPARE(tracker.model()->dateBegin(), QDate(2023, 1, 10));
+        QCOMPARE(tracker.model()->dateEnd(), QDate(2023, 1, 10));
+        // No sessions: the range stays once the answer is there.
+        QSignalSpy answered(
+            tracker.findChild<ContentSource*>(QString(), Qt::FindDirectChildrenOnly),
+            &ContentSource::ready);
+        tracker.setCard(person(cy, QDate(1970, 2, 2)));
+        QVERIFY(answered.wait(10000));
+        QCOMPARE(tracker.model()->dateBegin(), QDate(2023, 1, 10));
+
+        // The user's range stays whatever card follows.
+        auto* popup = tracker.findChildren<DatefilterPopup*>().first();
+        emit popup->applyFilter(2022, 12, 1);
+        QVERIFY(tracker.rangeChosen());
+        const QPair<QDate, QDate> chosen {tracker.model()->dateBegin(), tracker.model()->dateEnd()};
+        const auto spanQuestions = [this] {
+            int asked = 0;
+            for (const FakeRequest& request : m_service.calls(QStringLiteral("exp_getExpList")))
+                asked += request.params.value(QStringLiteral("ymdfilter")).toString().isEmpty();
+            return asked;
+        };
+        const int asked = spanQuestions();
+        tracker.setCard(person(m_ann, QDate(1990, 1, 1)));
+        QVERIFY(settled(tracker));
+        QCOMPARE(qMakePair(tracker.model()->dateBegin(), tracker.model()->dateEnd()), chosen);
+        QCOMPARE(spanQuestions(), asked); // not even asked
     }
 
     void failureShowsAndClears()

@@ -13,8 +13,10 @@
 
 #include "testsupport.h"
 
+#include <QHostAddress>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 namespace {
 const QString Chip = QLatin1String(ZelHardwareEmulator::ChipId);
@@ -170,6 +172,37 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(DeviceController::instance()->connected(), 10000);
         QTRY_VERIFY(hasEvent(spy, "Device connected"));
         QTRY_VERIFY_WITH_TIMEOUT(hasEvent(spy, "Connecting to host"), 3000);
+    }
+
+    // A relay that cannot be reached: after three failed attempts one line names the relay,
+    // the error and what to check; later failures do not repeat it.
+    void unreachableRelayIsExplained()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QUrl relay(QStringLiteral("ws://127.0.0.1:%1/").arg(closed.serverPort()));
+        closed.close();
+        RemoteDeviceTuner tuner(relay, nullptr);
+        QSignalSpy spy(&tuner, &RemoteDeviceTuner::textEvent);
+        const auto count = [&spy](const QString& text) {
+            const QStringList texts = events(spy);
+            return int(std::count_if(texts.cbegin(), texts.cend(),
+                [&text](const QString& e) { return e.contains(text); }));
+        };
+        const QString advice = QStringLiteral("could not be reached");
+        QTRY_VERIFY_WITH_TIMEOUT(count(advice) == 1, 20000);
+        QCOMPARE(
+            count(QStringLiteral("Connecting to host")), RemoteDeviceTuner::FailuresBeforeAdvice);
+        const QStringList texts = events(spy);
+        const QString line = *std::find_if(texts.cbegin(), texts.cend(),
+            [&advice](const QString& e) { return e.contains(advice); });
+        QVERIFY2(line.contains(relay.toString()) && line.contains(QStringLiteral("refused"))
+                && line.contains(QStringLiteral("firewall")),
+            qPrintable(line));
+        QTRY_VERIFY_WITH_TIMEOUT(count(QStringLiteral("Connecting to host"))
+                > RemoteDeviceTuner::FailuresBeforeAdvice + 1,
+            20000);
+        QCOMPARE(count(advice), 1);
     }
 
     void eventListKeepsTheNewest()

@@ -9,6 +9,7 @@
 #include "document/gmdnode.h"
 #include "document/organsparams.h"
 
+#include "fulldisk.h"
 #include "gmdtesthelpers.h"
 #include "resulttesthelpers.h"
 #include "testsupport.h"
@@ -236,6 +237,31 @@ private slots:
         QVERIFY(saved.load(path));
         const QString difference = GMDTest::treeDifference(original.root(), saved.root());
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // An edited session that can't be written on a full disk says why and leaves its file as
+    // it was, readable; with room again the edit is written.
+    void fullDiskKeepsTheDocument()
+    {
+        const QString path = fixtureCopy(QStringLiteral("environment"));
+        const QByteArray before = TestSupport::readText(path).toUtf8();
+        DataFile file;
+        QVERIFY(file.load(path));
+        file.setComments(QStringLiteral("edited"));
+        bool saved = true;
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            saved = file.saveFile();
+        }
+        QVERIFY(!saved);
+        QVERIFY(!file.saveError().isEmpty());
+        QCOMPARE(TestSupport::readText(path).toUtf8(), before);
+        QVERIFY(file.saveFile());
+        QVERIFY(file.saveError().isEmpty());
+        DataFile reread;
+        QVERIFY(reread.load(path));
+        QCOMPARE(reread.comments(), QStringLiteral("edited"));
     }
 
     void editedHeaderRoundTrip()

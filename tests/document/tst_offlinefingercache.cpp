@@ -2,6 +2,7 @@
 #include "app/utils.h"
 #include "document/offlinefingercache.h"
 
+#include "fulldisk.h"
 #include "testsupport.h"
 
 #include <QBuffer>
@@ -210,6 +211,46 @@ private slots:
         // A picture that cannot be saved is reported.
         QVERIFY(!cache.addFile(2, FingerType::FINGER_3R, nullptr, QImage(), QString()));
         QVERIFY(cache.getOfflineString().isEmpty());
+    }
+
+    // On a full disk a picture is not written and the cache keeps what it held under its index:
+    // a replaced finger keeps its record and picture, a new one gets no record; the failure
+    // names the file. Rebuilding from a session's text fails the same way.
+    void fullDiskKeepsWhatWasThere()
+    {
+        Ellipse first;
+        first.set(1, 2, 3, 4, 0.5);
+        OfflineFingerCache cache;
+        QVERIFY(cache.addFile(0, FingerType::FINGER_1R, &first, picture(10), QStringLiteral("a")));
+        const QByteArray before = file2ba(cache.getFingerFileName(0));
+        const QString text = cache.getOfflineString();
+        QString error;
+        bool replaced = true;
+        bool added = true;
+        bool loaded = true;
+        OfflineFingerCache rebuilt;
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            replaced = cache.replaceFile(0, FingerType::FINGER_2R, nullptr, picture(20), &error);
+            added = cache.addFile(1, FingerType::FINGER_3R, nullptr, picture(30), QString());
+            loaded = rebuilt.loadFromOffline(text, 0);
+        }
+        QVERIFY(!replaced);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!added);
+        QVERIFY2(cache.writeError().contains(QDir::toNativeSeparators(cache.getFingerFileName(1))),
+            qPrintable(cache.writeError()));
+        QCOMPARE(cache.indexes(), QList<int> {0});
+        FingerType::Type finger;
+        QVERIFY(cache.getFingerType(0, finger));
+        QCOMPARE(finger, FingerType::FINGER_1R);
+        QCOMPARE(file2ba(cache.getFingerFileName(0)), before);
+        QCOMPARE(cache.getOfflineString(), text);
+        QVERIFY(!loaded);
+        QVERIFY(
+            rebuilt.writeError().contains(QDir::toNativeSeparators(rebuilt.getFingerFileName(0))));
+        QCOMPARE(rebuilt.count(), 0);
     }
 
     // Two caches alive at once (the session and the finger grid): neither deletes the other's

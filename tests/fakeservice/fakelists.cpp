@@ -598,6 +598,15 @@ void FakeLists::setSessionParams(int id, const QJsonObject& params)
         session->params = params;
 }
 
+bool FakeLists::setSessionComments(int id, const QString& comments)
+{
+    Session* session = findSession(id);
+    if (!session)
+        return false;
+    session->comments = comments;
+    return true;
+}
+
 // The requested paths of the listed sessions; a session without any of them is left out.
 QJsonValue FakeLists::getParams(const QJsonObject& params) const
 {

@@ -65,6 +65,8 @@ public:
         int exptype, qint64 dt);
     // The result parameters (path to value) the service gives for a session.
     void setSessionParams(int id, const QJsonObject& params);
+    // The note of a listed session ("exp_updateExpComments"); false when it is not listed.
+    bool setSessionComments(int id, const QString& comments);
     // The labels of the sample lists: two of cards, two of sessions.
     struct SampleLabels
     {

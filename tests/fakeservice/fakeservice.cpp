@@ -7,14 +7,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace {
-// The session type whose computed document the service serves.
-const int FullScanType = 2;
+const int OneFingerType = 8;
 const char* const HeaderEnd = "\r\n\r\n";
 const char* const LoginDataSeparator = "|||";
 
@@ -89,6 +87,21 @@ FakeReply FakeReply::unsized(const QByteArray& body)
 {
     FakeReply reply;
     reply.kind = UnsizedBody;
+    reply.body = body;
+    return reply;
+}
+
+FakeReply FakeReply::hangUp()
+{
+    FakeReply reply;
+    reply.kind = HangUp;
+    return reply;
+}
+
+FakeReply FakeReply::cut(const QByteArray& body)
+{
+    FakeReply reply;
+    reply.kind = CutBody;
     reply.body = body;
     return reply;
 }
@@ -351,9 +364,14 @@ void FakeService::handleRpc(QTcpSocket* socket, FakeRequest& request)
 QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
 {
     const QString method = request.method;
+    const int sessionCount = m_lists.sessions().size();
     const QJsonValue listAnswer = m_lists.answer(method, request.params, request.login, found);
-    if (*found)
+    if (*found) {
+        if (method == QLatin1String("exp_uploadExperiment")
+            && m_lists.sessions().size() > sessionCount)
+            keepUploaded(request.params);
         return listAnswer;
+    }
     *found = true;
     QJsonObject result;
     if (method == QLatin1String("user_getInfo")) {
@@ -374,6 +392,7 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
         started.cardId = request.params.value(QLatin1String("cardid")).toInt(-1);
         started.exptype = request.params.value(QLatin1String("exptype")).toInt();
         started.dt = QDateTime::currentSecsSinceEpoch();
+        started.comments = request.params.value(QLatin1String("comments")).toString();
         m_started.insert(id, started);
         result.insert(QLatin1String("errorcode"), 0);
         result.insert(QLatin1String("retid"), id);
@@ -383,23 +402,26 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
         completeSession(request.params.value(QLatin1String("expid")).toInt());
         return QJsonValue(0);
     }
-    if (method == QLatin1String("exp_postNewFinger")) {
-        const int cx = request.params.value(QLatin1String("expcx")).toInt();
-        const int cy = request.params.value(QLatin1String("expcy")).toInt();
-        result.insert(QLatin1String("errorcode"), 0);
-        result.insert(
-            QLatin1String("outputstr"), QStringLiteral("Ellipse|%1|%2|60|80|0|").arg(cx).arg(cy));
-        return result;
-    }
+    if (method == QLatin1String("exp_postNewFinger"))
+        return keepFinger(request.params);
     if (method == QLatin1String("cal_calibrationParams") || method == QLatin1String("share_put")) {
         result.insert(QLatin1String("errorcode"), 0);
         if (method == QLatin1String("share_put"))
             result.insert(QLatin1String("url"), address() + QStringLiteral("/share/1"));
         return result;
     }
-    static const QStringList numberResults {QStringLiteral("exp_updateExpComments"),
-        QStringLiteral("exp_removeFinger"), QStringLiteral("exp_recalcFingers"),
-        QStringLiteral("cal_setCalibration")};
+    const int session = request.params.value(QLatin1String("expid")).toInt();
+    if (method == QLatin1String("exp_updateExpComments")) {
+        // A listed session keeps its note in its row (its document reads it from there).
+        const QString comments = request.params.value(QLatin1String("comments")).toString();
+        if (!m_lists.setSessionComments(session, comments) && m_started.contains(session))
+            m_started[session].comments = comments;
+        return QJsonValue(0);
+    }
+    if (method == QLatin1String("exp_removeFinger") && m_started.contains(session))
+        m_started[session].fingers.remove(request.params.value(QLatin1String("num")).toInt());
+    static const QStringList numberResults {QStringLiteral("exp_removeFinger"),
+        QStringLiteral("exp_recalcFingers"), QStringLiteral("cal_setCalibration")};
     if (numberResults.contains(method))
         return QJsonValue(0);
     *found = false;
@@ -411,31 +433,81 @@ void FakeService::completeSession(int id)
     const auto started = m_started.constFind(id);
     if (started == m_started.constEnd() || m_lists.session(id))
         return;
-    const FakeLists::Card* card = m_lists.card(started->cardId);
     const int listed = m_lists.addSessionWithId(id, started->cardId, started->exptype, started->dt);
-    if (m_computedDocument.isEmpty() || started->exptype != FullScanType)
-        return;
-    // The fixture's header (its first values of these names) takes the session's person and time.
-    QString text = QString::fromUtf8(m_computedDocument);
-    const auto replaceValue = [&text](const QString& name, const QString& value) {
-        const QRegularExpression pattern(
-            QStringLiteral("<%1 value=\"[^\"]*\"/>").arg(QRegularExpression::escape(name)));
-        const QRegularExpressionMatch match = pattern.match(text);
-        if (match.hasMatch())
-            text.replace(match.capturedStart(), match.capturedLength(),
-                QStringLiteral("<%1 value=\"%2\"/>").arg(name, value.toHtmlEscaped()));
-    };
-    const QString time = QDateTime::fromSecsSinceEpoch(started->dt, Qt::UTC)
-                             .toString(QStringLiteral("yyyy-MM-ddThh:mm:ssZ"));
-    replaceValue(QStringLiteral("created"), time);
-    replaceValue(QStringLiteral("modified"), time);
-    if (card) {
-        replaceValue(QStringLiteral("name"), card->name);
-        replaceValue(QStringLiteral("sex"), QString::number(card->sex));
-        replaceValue(QStringLiteral("birthday"),
-            card->birthday.isValid() ? card->birthday.toString(Qt::ISODate) : QString());
+    // The note travels with the list row and the document alike.
+    m_lists.setSessionComments(listed, started->comments);
+    if (m_computedDocuments.contains(started->exptype))
+        m_kept.insert(listed, *started);
+}
+
+QJsonObject FakeService::keepFinger(const QJsonObject& params)
+{
+    FakeDocuments::Finger finger;
+    finger.finger = params.value(QLatin1String("expfinger")).toInt();
+    finger.png = params.value(QLatin1String("exppic")).toString().toLatin1();
+    QJsonObject result {{QStringLiteral("errorcode"), 0}};
+    // Without a glow to fit the answer has no ellipse and the program keeps its own.
+    if (FakeDocuments::fitEllipse(finger.png, &finger.ellipse)) {
+        const FrameEllipse& e = finger.ellipse;
+        result.insert(QLatin1String("outputstr"),
+            QStringLiteral("Ellipse|%1|%2|%3|%4|%5|")
+                .arg(e.cx, 0, 'f', 6)
+                .arg(e.cy, 0, 'f', 6)
+                .arg(e.axisA, 0, 'f', 6)
+                .arg(e.axisB, 0, 'f', 6)
+                .arg(e.theta, 0, 'f', 6));
+    } else {
+        finger.ellipse = FakeDocuments::centreOnly(params.value(QLatin1String("expcx")).toInt(),
+            params.value(QLatin1String("expcy")).toInt());
     }
-    m_documents.insert(listed, text.toUtf8());
+    const auto started = m_started.find(params.value(QLatin1String("expid")).toInt());
+    if (started != m_started.end()) {
+        // A one-finger series numbers its pictures at the start of "adddata".
+        int place = finger.finger;
+        if (started->exptype == OneFingerType) {
+            const QString added = params.value(QLatin1String("adddata")).toString();
+            int digits = 0;
+            while (digits < added.size() && added.at(digits).isDigit())
+                ++digits;
+            place = added.left(digits).toInt();
+        }
+        started->fingers.insert(place, finger);
+    }
+    return result;
+}
+
+void FakeService::keepUploaded(const QJsonObject& params)
+{
+    const FakeLists::Session& session = m_lists.sessions().last();
+    if (!m_computedDocuments.contains(session.exptype))
+        return;
+    Started kept;
+    kept.cardId = session.cardId;
+    kept.exptype = session.exptype;
+    kept.dt = session.dt;
+    kept.series = params.value(QLatin1String("expdata")).toString();
+    const QList<FakeDocuments::Finger> fingers = FakeDocuments::offlineFingers(kept.series);
+    for (int i = 0; i < fingers.size(); ++i)
+        kept.fingers.insert(
+            kept.exptype == OneFingerType ? i : fingers.at(i).finger, fingers.at(i));
+    m_kept.insert(session.id, kept);
+}
+
+QByteArray FakeService::keptDocument(int id) const
+{
+    const Started& kept = m_kept[id];
+    FakeDocuments::Header header;
+    if (const FakeLists::Session* session = m_lists.session(id)) {
+        header.created = session->dt;
+        header.comments = session->comments;
+        if (const FakeLists::Card* card = m_lists.card(session->cardId)) {
+            header.name = card->name;
+            header.sex = card->sex;
+            header.birthday = card->birthday;
+        }
+    }
+    return FakeDocuments::compose(m_computedDocuments.value(kept.exptype), kept.exptype, header,
+        kept.fingers.values(), kept.series);
 }
 
 QByteArray FakeService::builtInDownload(const FakeRequest& request, bool report, int* status) const
@@ -449,6 +521,8 @@ QByteArray FakeService::builtInDownload(const FakeRequest& request, bool report,
     }
     const int id = request.query.value(QStringLiteral("expid")).toInt();
     const QHash<int, QByteArray>& bodies = report ? m_reports : m_documents;
+    if (!report && m_kept.contains(id) && m_lists.session(id))
+        return keptDocument(id);
     if (bodies.contains(id))
         return bodies.value(id);
     if (!m_dataFolder.isEmpty()) {
@@ -492,6 +566,16 @@ bool FakeService::answerPlainly(
     case FakeReply::UnsizedBody:
         send(socket, 200, contentType, reply.body, false);
         return true;
+    case FakeReply::HangUp:
+        socket->disconnectFromHost();
+        return true;
+    case FakeReply::CutBody: {
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType
+            + "\r\nContent-Length: " + QByteArray::number(reply.body.size() * 2) + "\r\n\r\n";
+        socket->write(head + reply.body);
+        socket->disconnectFromHost();
+        return true;
+    }
     case FakeReply::Result:
     case FakeReply::RpcError:
         break;
@@ -511,12 +595,16 @@ void FakeService::send(QTcpSocket* socket, int status, const QByteArray& content
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     const QByteArray bytes = head + body;
     QPointer<QTcpSocket> target(socket);
-    auto write = [target, bytes, close] {
+    const bool dropLater = m_closeAfterAnswer && !close;
+    auto write = [target, bytes, close, dropLater] {
         if (!target)
             return;
         target->write(bytes);
         if (close)
             target->disconnectFromHost();
+        // A moment later, when the client may be sending its next request on the connection.
+        else if (dropLater)
+            QTimer::singleShot(1, target, [target] { target->disconnectFromHost(); });
     };
     if (m_answerDelay > 0)
         QTimer::singleShot(m_answerDelay, socket, write);

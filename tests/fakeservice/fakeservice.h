@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fakedocuments.h"
 #include "fakelists.h"
 
 #include <QByteArray>
@@ -25,6 +26,8 @@ struct FakeReply
         HttpStatus, // an HTTP error status with a short text body
         RawBody, // HTTP 200 with the body as it is
         UnsizedBody, // HTTP 200 without a length: the body ends when the connection closes
+        HangUp, // the connection closes without a byte of an answer
+        CutBody, // HTTP 200 promising a longer body than is sent before the connection closes
     };
 
     Kind kind = Result;
@@ -40,6 +43,8 @@ struct FakeReply
     static FakeReply httpStatus(int status);
     static FakeReply raw(const QByteArray& body);
     static FakeReply unsized(const QByteArray& body);
+    static FakeReply hangUp();
+    static FakeReply cut(const QByteArray& body);
 };
 
 // One request as the fake service received it.
@@ -93,6 +98,10 @@ public:
 
     // Every answer waits this long (for watching a busy window by hand).
     void setAnswerDelay(int msecs) { m_answerDelay = msecs; }
+    // Closes every connection a moment after its answer although the answer said to keep it
+    // alive, as a proxy that idles connections out does: a request the client sends on it
+    // meanwhile meets a closed connection and never reaches the service.
+    void setCloseAfterAnswer(bool close) { m_closeAfterAnswer = close; }
     // The 64-bit key that scrambles "logindata".
     void setServiceKey(quint64 key) { m_key = key; }
 
@@ -101,15 +110,22 @@ public:
     void addAccount(const QString& login, const QString& password, const QJsonObject& info);
     // Scripted answers: each is used once, in order, before the built-in rules.
     void addReply(const QString& method, const FakeReply& reply);
+    void clearReplies() { m_replies.clear(); }
     // A session document or report body served for the id.
     void setDocument(int id, const QByteArray& body);
     void setReport(int id, const QByteArray& body);
     // A plain file served at the path (GET), like the update channel's file.
     void setFile(const QString& path, const QByteArray& body) { m_files.insert(path, body); }
-    // The document the service computes for a measured session: after "exp_calcExp" the
-    // session is listed on its card and this document, with the card's person and the start
-    // time in its header, is served for it.
-    void setComputedDocument(const QByteArray& fixture) { m_computedDocument = fixture; }
+    // The document the service computes for a full scan: after "exp_calcExp" the session is
+    // listed on its card and this document is served for it, with the card's person, the start
+    // time and the note in its header and the finger pictures the session was sent, each with
+    // the ellipse the service fitted to it. An uploaded session of the type gets it too.
+    void setComputedDocument(const QByteArray& fixture) { setComputedDocument(2, fixture); }
+    // The same for a session type.
+    void setComputedDocument(int exptype, const QByteArray& fixture)
+    {
+        m_computedDocuments.insert(exptype, fixture);
+    }
     // Documents "<id>.gmd" and reports "<id>.json" served from a folder.
     void setDataFolder(const QString& folder) { m_dataFolder = folder; }
     // Scripted answers of the downloads ("expget", "expreport"), as addReply.
@@ -153,6 +169,12 @@ private:
     QJsonValue builtInResult(const FakeRequest& request, bool* found);
     // Lists a started session once it is calculated and serves its computed document.
     void completeSession(int id);
+    // Keeps what a new session was sent; the answer of "exp_postNewFinger".
+    QJsonObject keepFinger(const QJsonObject& params);
+    // Keeps the pictures of an uploaded session (the last listed) for its document.
+    void keepUploaded(const QJsonObject& params);
+    // The document of a session made here, composed from what it was sent.
+    QByteArray keptDocument(int id) const;
     QByteArray builtInDownload(const FakeRequest& request, bool report, int* status) const;
     // Stall, HTTP status and raw body answer every path alike; true when answered.
     bool answerPlainly(QTcpSocket* socket, const FakeReply& reply, const QByteArray& contentType);
@@ -181,6 +203,7 @@ private:
     QString m_dataFolder;
     bool m_checkDownloads = false;
     int m_answerDelay = 0;
+    bool m_closeAfterAnswer = false;
     QList<FakeRequest> m_requests;
     int m_nextSessionId = 1000;
     struct Started
@@ -188,9 +211,16 @@ private:
         int cardId = -1;
         int exptype = 0;
         qint64 dt = 0;
+        QString comments;
+        // The pictures by finger, or by place in a one-finger series.
+        QMap<int, FakeDocuments::Finger> fingers;
+        // The data text of an environment series.
+        QString series;
     };
     QHash<int, Started> m_started;
-    QByteArray m_computedDocument;
+    // The sessions made here whose documents are composed from what they were sent.
+    QHash<int, Started> m_kept;
+    QHash<int, QByteArray> m_computedDocuments;
     FakeLists m_lists;
 };
 

@@ -35,6 +35,9 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
         QFile file(path);
         if (!session.load(path) || !file.open(QIODevice::ReadOnly))
             continue;
+        // A document without a session type is a parser fixture, not a session a service lists.
+        if (session.expType() == ExperimentTypes::UNKNOWN_SCAN)
+            continue;
         const QString name
             = session.userName().isEmpty() ? QStringLiteral("Laboratory") : session.userName();
         int cardId = -1;
@@ -62,9 +65,15 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
     for (const QString& name : {QStringLiteral("Karl Weber"), QStringLiteral("Kim Lee"),
              QStringLiteral("Olga Petrova"), QStringLiteral("Zoe Martin")})
         lists.addCard(name);
-    QFile fullScan(folder + QStringLiteral("/fullscan.gmd"));
-    if (fullScan.open(QIODevice::ReadOnly))
-        service.setComputedDocument(fullScan.readAll());
+    // The results of new and uploaded sessions, around the pictures they were sent.
+    const QList<QPair<int, QString>> computed {{1, QStringLiteral("environment.gmd")},
+        {2, QStringLiteral("fullscan.gmd")}, {4, QStringLiteral("stresstest.gmd")},
+        {8, QStringLiteral("onefinger.gmd")}};
+    for (const auto& type : computed) {
+        QFile fixture(folder + QLatin1Char('/') + type.second);
+        if (fixture.open(QIODevice::ReadOnly))
+            service.setComputedDocument(type.first, fixture.readAll());
+    }
     const int received = lists.addReceived(login, QStringLiteral("colleague"),
         QStringLiteral("Maria Lenz"), 2, QDateTime::currentSecsSinceEpoch() - 86400);
     service.setDocument(received, firstDocument);

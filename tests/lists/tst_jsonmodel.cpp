@@ -1,4 +1,6 @@
 #include "lists/cardsjsonmodel.h"
+#include "lists/explistmodel.h"
+#include "lists/labeljsonmodel.h"
 #include "liststestsupport.h"
 #include "server/remotecontentsource.h"
 
@@ -6,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDataStream>
+#include <QJsonDocument>
 #include <QMimeData>
 #include <QSignalSpy>
 
@@ -154,6 +157,140 @@ private slots:
         else
             QVERIFY2(lines.size() == 1 && lines.first().startsWith(logged),
                 qPrintable(lines.join('\n')));
+    }
+
+    // A list reply the model can't read fails with the list's usual text and leaves the page
+    // and the total as they were, so the next load asks for the same page again.
+    void wrongShapeKeepsThePage_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("result");
+        // ROWS stands for the list's own key.
+        const QList<QPair<const char*, const char*>> shapes {{"null", "null"},
+            {"text", "\"cards\""}, {"number", "0"}, {"list", "[{\"id\": 1}]"},
+            {"empty object", "{}"}, {"rows an object", R"({"total": 25, "ROWS": {"id": 1}})"},
+            {"rows a text", R"({"total": 25, "ROWS": "none"})"},
+            {"a row no object", R"({"total": 25, "ROWS": [{"id": 1}, 7]})"},
+            {"no total", R"({"errorcode": 0, "ROWS": []})"},
+            {"total a word", R"({"total": "many", "ROWS": []})"},
+            {"total below 0", R"({"total": -3, "ROWS": []})"},
+            {"error code a word", R"({"errorcode": "no", "total": 25, "ROWS": []})"}};
+        // Every shape on the card list; the other lists read their own key through the same
+        // check.
+        for (const auto& shape : shapes)
+            QTest::addRow("cards, %s", shape.first) << "cards" << shape.second;
+        for (const char* list : {"sessions", "labels"}) {
+            for (const auto& shape : shapes.mid(5, 3))
+                QTest::addRow("%s, %s", list, shape.first) << list << shape.second;
+            QTest::addRow("%s, null", list) << list << "null";
+        }
+    }
+
+    void wrongShapeKeepsThePage()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, result);
+        m_tester.reset();
+        int anna = 0;
+        for (int n = 1; n <= 25; ++n)
+            m_service.lists().addLabel(false, card(n), 0);
+        if (list == QLatin1String("sessions")) {
+            anna = m_service.lists().addCard(QStringLiteral("Anna"));
+            for (int n = 0; n < 25; ++n)
+                m_service.lists().addSession(anna, 2, 1700000000 + n * 60);
+        }
+        std::unique_ptr<JSONModel> model;
+        QString method;
+        QString key;
+        if (list == QLatin1String("cards")) {
+            model.reset(new CardsJSONModel());
+            method = GetCards;
+            key = QStringLiteral("cardslist");
+        } else if (list == QLatin1String("sessions")) {
+            auto* sessions = new ExpListModel();
+            sessions->setCardId(anna);
+            model.reset(sessions);
+            method = QStringLiteral("exp_getExpList");
+            key = QStringLiteral("explist");
+        } else {
+            model.reset(new LabelJSONModel());
+            method = QStringLiteral("labels_getLabels");
+            key = QStringLiteral("labellist");
+        }
+        // Labels come as one page.
+        const bool paged = list != QLatin1String("labels");
+        if (paged) {
+            model->setNumLines(5);
+            QVERIFY(settle(*model));
+            model->setPageNum(3);
+        } else {
+            model->refreshData();
+        }
+        QVERIFY(settle(*model));
+        const int page = model->getPageNum();
+        QCOMPARE(model->getTotalRecords(), 25);
+        QCOMPARE(model->loadingErrorString(), QString());
+
+        const QJsonValue answer = QJsonDocument::fromJson(
+            QStringLiteral("{\"v\": %1}").arg(result).replace("ROWS", key).toUtf8())
+                                      .object()
+                                      .value("v");
+        m_service.addReply(method, FakeReply::ofResult(answer));
+        QSignalSpy ended(model.get(), &JSONModel::endLoading);
+        model->refreshData();
+        QVERIFY(settle(*model));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().at(0).toBool(), true);
+        QCOMPARE(ended.first().at(1).toString(), QStringLiteral("Invalid return value"));
+        QCOMPARE(model->loadingErrorString(), QStringLiteral("Invalid return value"));
+        QCOMPARE(model->getPageNum(), page);
+        QCOMPARE(model->getTotalRecords(), 25);
+        QCOMPARE(model->getCount(), 0);
+
+        // The next load asks for the same page and shows it.
+        model->refreshData();
+        QVERIFY(settle(*model));
+        QCOMPARE(model->loadingErrorString(), QString());
+        QCOMPARE(model->getCount(), paged ? 5 : 25);
+        if (paged)
+            QCOMPARE(sent(m_service, method).last().value("frompos").toInt(), 10);
+    }
+
+    // A change the service does not confirm with the number 0 changes nothing here.
+    void changeNotConfirmed_data()
+    {
+        QTest::addColumn<QJsonValue>("result");
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null);
+        QTest::newRow("text 0") << QJsonValue(QStringLiteral("0"));
+        QTest::newRow("fraction") << QJsonValue(0.25);
+        QTest::newRow("object") << QJsonValue(QJsonObject {{"errorcode", 0}});
+        QTest::newRow("false") << QJsonValue(false);
+    }
+
+    void changeNotConfirmed()
+    {
+        QFETCH(QJsonValue, result);
+        LabelJSONModel labels;
+        const int label = m_service.lists().addLabel(false, QStringLiteral("Checked"), 0);
+        labels.refreshData();
+        QVERIFY(settle(labels));
+        QCOMPARE(labels.getCount(), 1);
+        m_service.addReply(QStringLiteral("labels_deleteLabel"), FakeReply::ofResult(result));
+        QSignalSpy ended(&labels, &JSONModel::endLoading);
+        labels.remove(label);
+        QVERIFY(settle(labels));
+        QCOMPARE(ended.first().at(1).toString(), QStringLiteral("Invalid return value"));
+        QCOMPARE(labels.getCount(), 1);
+
+        m_model->setFetchmode(JSONModel::FetchMore);
+        m_model->setNumLines(10);
+        QVERIFY(settle(*m_model));
+        const QList<int> ids = rowIds(*m_model);
+        m_service.addReply(QStringLiteral("cards_deleteCard"), FakeReply::ofResult(result));
+        m_model->remove(ids.first());
+        QVERIFY(settle(*m_model));
+        QCOMPARE(m_model->loadingErrorString(), QStringLiteral("Invalid return value"));
+        QCOMPARE(rowIds(*m_model), ids);
     }
 
     void lostReplyTimesOut()

@@ -1,4 +1,5 @@
 #include "app/appconfig.h"
+#include "badanswers.h"
 #include "document/datafile.h"
 #include "lists/uploadmodel.h"
 #include "lists/uploadwidget.h"
@@ -86,7 +87,12 @@ private slots:
         DebugLogger::instance()->clear();
     }
 
-    void cleanup() { RemoteContentSource::setBlockingTimeout(-1); }
+    void cleanup()
+    {
+        RemoteContentSource::setBlockingTimeout(-1);
+        m_service.clearReplies();
+        m_service.releaseStalled();
+    }
 
     void cleanupTestCase() { stop(); }
 
@@ -174,6 +180,43 @@ private slots:
             QCOMPARE(status(panel, 0), UploadItem::UPLOADED);
             QVERIFY(!QFile::exists(paths.at(0)));
         }
+    }
+
+    // Every answer but the number that means accepted keeps the session's file, and the row
+    // and a box say why; the run stops there.
+    void badAnswerKeepsTheFile_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("message");
+        const QList<BadAnswers::Case> cases = BadAnswers::cases();
+        for (int i = 0; i < cases.size(); ++i) {
+            const BadAnswers::Case& answer = cases.at(i);
+            QString message = BadAnswers::reason(answer);
+            // Codes the service has no text for.
+            if (answer.reading == BadAnswers::Code)
+                message = QStringLiteral("Please check internet connection.");
+            QTest::newRow(answer.name) << i << message;
+        }
+    }
+
+    void badAnswerKeepsTheFile()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, message);
+        RemoteContentSource::setBlockingTimeout(300);
+        const QStringList paths = writeOffline({"fullscan"});
+        BadAnswers::script(m_service, Upload, BadAnswers::cases().at(answer).replies);
+        UploadWidget panel;
+        BoxWatch boxes;
+        boxes.expect(1);
+        panel.findChild<QPushButton*>("UploadButton")->click();
+        QTRY_COMPARE(boxes.texts, QStringList {message});
+        QTRY_VERIFY(!panel.isSubmitting());
+        QCOMPARE(status(panel, 0), UploadItem::ERROR_UPLOAD);
+        QCOMPARE(statusText(panel, 0), message);
+        QVERIFY(QFile::exists(paths.first()));
+        QVERIFY(!m_service.calls(Upload).isEmpty());
+        QVERIFY(panel.isAnyUploadsCanBe());
     }
 
     void uploadSendsTheSession()

@@ -15,17 +15,20 @@
 #include "server/sharebutton.h"
 #include "testsupport.h"
 #include "widgets/widgetkeys.h"
+#include "widgets/windowplacement.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -107,6 +110,26 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         ContentSourceManager::free();
         NetworkManager::free();
+    }
+
+    // On the small test screen (800 x 600) the editor, wider than it at first, opens inside it,
+    // beside a main window that stands near the bottom.
+    void opensOnTheDesktop()
+    {
+        keepWindowsOnDesktop();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget mainWindow;
+        mainWindow.setGeometry(area.left(), area.bottom() - 150, 400, 100);
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        auto* editor = new EditDocumentWindow(QStringLiteral("tst_placement"), &mainWindow);
+        editor->move(mainWindow.pos());
+        editor->loadHtml(QStringLiteral("<p>Report</p>"), QStringLiteral("report"));
+        editor->show();
+        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QVERIFY(area.width() < 950);
+        QVERIFY(area.contains(editor->frameGeometry()));
+        closeAndWait(editor);
     }
 
     void pageOptionsRoundTrip_data()

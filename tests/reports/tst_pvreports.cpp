@@ -1,5 +1,8 @@
+#include "app/colortable.h"
 #include "app/utils.h"
 #include "document/analysisparams.h"
+#include "document/analysiszones.h"
+#include "document/analysiszoneslist.h"
 #include "document/datafile.h"
 #include "reports/pvcomparereport.h"
 #include "reports/pvfullreport.h"
@@ -8,13 +11,39 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
 QString product(const QString& fields)
 {
     return QStringLiteral("{\"items\": [{%1}]}").arg(fields);
+}
+
+// The numbers a piece of a filled template states, the energy unit 10^-2 left out.
+QList<double> numbersIn(QString text)
+{
+    text.remove(QStringLiteral("10<sup>-2</sup>"));
+    QList<double> numbers;
+    static const QRegularExpression number(QStringLiteral("\\d+(\\.\\d+)?"));
+    auto match = number.globalMatch(text);
+    while (match.hasNext())
+        numbers << match.next().captured().toDouble();
+    return numbers;
+}
+
+// The inner text of the element with that id.
+QString element(const QString& html, const QString& tag, const QString& id)
+{
+    const QRegularExpression found(QStringLiteral("<%1 id=\"%2\">(.*?)</%1>").arg(tag, id),
+        QRegularExpression::DotMatchesEverythingOption);
+    return found.match(html).captured(1);
 }
 
 } // namespace
@@ -181,6 +210,99 @@ private slots:
         QCOMPARE(html.contains(QStringLiteral("Herbal tea")), productsPage);
         QCOMPARE(html.contains(QStringLiteral("Recommended products")), productsPage);
         QVERIFY(!html.contains(QStringLiteral("[%")));
+    }
+
+    // The explanations of a report state the ranges the program labels values with: each zone
+    // list holds one entry per zone of its scale in the zone catalogue, with the zone's name
+    // (as the pictures label values) and its bounds (the upper one belongs to the zone); the
+    // energy diagram and the balance columns give the bounds of the energy colour rule and of
+    // even sides. So a stress of 3.25 and a balance of 70 read as the pictures label them.
+    void explanationsFollowTheZones_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("compare");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("full") << QString() << false << "Energy diagram";
+        QTest::newRow("full, German") << "de" << false << "Energiediagramm";
+        QTest::newRow("full, Spanish") << "es" << false << "Diagrama de energía";
+        QTest::newRow("compare") << QString() << true << "Energy centres";
+    }
+
+    void explanationsFollowTheZones()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, compare);
+        QFETCH(QString, heading);
+        // The language's catalogue picks its template and names the zones.
+        QTranslator catalogue;
+        if (!language.isEmpty()) {
+            QVERIFY(
+                catalogue.load(QStringLiteral("glimora_") + language, QStringLiteral(":/lang")));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        AnalysisZonesList::instance()->loadItems();
+        const auto english = qScopeGuard([] { AnalysisZonesList::instance()->loadItems(); });
+        auto session = ReportTest::fullScan(
+            QStringLiteral("Anna"), QDateTime(QDate(2024, 3, 5), QTime(13, 7)));
+        PvFullReport full;
+        PvCompareReport comparison;
+        // The windows set the picture height.
+        for (Report* report : {static_cast<Report*>(&full), static_cast<Report*>(&comparison)})
+            report->setReportValue(QStringLiteral("PARAMSHEIGHT"), 420);
+        if (compare)
+            comparison.setDataFileList({session.get()});
+        else
+            full.setDataFile(session.get());
+        const QString html = compare ? comparison.content() : full.content();
+        QCoreApplication::removeTranslator(&catalogue);
+        QVERIFY(html.contains(heading));
+        static const QRegularExpression placeholder(QStringLiteral("\\[%(\\w+)%\\]"));
+        QCOMPARE(placeholder.match(html).captured(1), QString());
+
+        const AnalysisZonesList* zonesOf = AnalysisZonesList::instance();
+        const QPair<QString, const AnalysisZones*> scales[] = {
+            {QStringLiteral("stresszones"), zonesOf->stress()},
+            {QStringLiteral("energyzones"), zonesOf->energy()},
+            {QStringLiteral("balancezones"), zonesOf->organsBalance()},
+        };
+        for (const auto& scale : scales) {
+            const QVector<AnalysisZone*>& zones = scale.second->zoneList();
+            QStringList items = element(html, QStringLiteral("ul"), scale.first)
+                                    .split(QStringLiteral("<li>"), Qt::SkipEmptyParts);
+            items.erase(std::remove_if(items.begin(), items.end(),
+                            [](const QString& item) { return item.trimmed().isEmpty(); }),
+                items.end());
+            QCOMPARE(items.size(), zones.size());
+            for (int i = 0; i < zones.size(); ++i) {
+                const QString& item = items.at(i);
+                QVERIFY2(item.contains(QStringLiteral("(%1)").arg(zones.at(i)->name())),
+                    qPrintable(item));
+                QList<double> bounds;
+                if (i > 0)
+                    bounds << zones.at(i)->min();
+                if (i + 1 < zones.size())
+                    bounds << zones.at(i)->max();
+                QCOMPARE(numbersIn(item), bounds);
+            }
+        }
+        if (language.isEmpty()) {
+            QCOMPARE(zonesOf->stress()->findZoneNameByValue(3.25), QStringLiteral("Increased"));
+            QCOMPARE(zonesOf->organsBalance()->findZoneNameByValue(70), QStringLiteral("Low"));
+        }
+        if (compare)
+            return;
+
+        QList<double> diagram;
+        for (int i = 0; i < int(std::size(EnergyZoneBounds)); ++i)
+            diagram << EnergyZoneBounds[i] << EnergyZoneBounds[i];
+        QCOMPARE(
+            numbersIn(element(html, QStringLiteral("p"), QStringLiteral("diagramzones"))), diagram);
+        const QString columns
+            = element(html, QStringLiteral("p"), QStringLiteral("balancecolumns"));
+        QCOMPARE(numbersIn(columns),
+            (QList<double> {100 - EvenBalance, 100 - EvenBalance, BalanceZoneBounds[0]}));
+        QVERIFY(columns.contains(
+            QStringLiteral("(%1)").arg(zonesOf->organsBalance()->zoneList().first()->name())));
     }
 
     void biorhythmsLeftOut()

@@ -721,6 +721,7 @@ private slots:
             dialog->findChild<QCheckBox*>(QStringLiteral("YinYangCheck"))->setChecked(false);
             dialog->findChild<QCheckBox*>(QStringLiteral("ChakraCheck"))->setChecked(true);
             dialog->findChild<QCheckBox*>(QStringLiteral("ChakraDescrCheck"))->setChecked(true);
+            dialog->findChild<QCheckBox*>(QStringLiteral("OrgansCheck"))->setChecked(true);
             dialog->accept();
         });
         window->findChild<QAction*>(QStringLiteral("actionConclusions"))->trigger();
@@ -734,6 +735,8 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Sahasrara")));
         QVERIFY(!text.contains(QStringLiteral("Yin - Yang meridians")));
         QVERIFY(text.contains(QStringLiteral("Herbal tea")));
+        // The fixture's system names its kidney twice; the report lists it once.
+        QCOMPARE(text.count(QStringLiteral("Kidney")), 1);
         delete editor;
     }
 

@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -23,6 +24,81 @@
 #include <sys/socket.h>
 
 using namespace ServerTestSupport;
+
+namespace {
+// A network reply that ends as scripted: with the answer to the request, or with a failure
+// after nothing, after the head or after part of the body.
+class ScriptedReply : public QNetworkReply
+{
+public:
+    enum Ending { Answer, ClosedUnknown, Closed, ClosedAfterHead, ClosedInBody, Refused };
+
+    ScriptedReply(Ending ending, const QByteArray& request, QObject* parent)
+        : QNetworkReply(parent)
+    {
+        open(QIODevice::ReadOnly);
+        const QJsonRpcMessage sent = QJsonRpcMessage::fromJson(request);
+        const QByteArray answer = sent.createResponse(0).toJson();
+        QTimer::singleShot(0, this, [this, ending, answer] {
+            if (ending == Answer || ending == ClosedAfterHead || ending == ClosedInBody) {
+                setAttribute(QNetworkRequest::HttpStatusCodeAttribute, 200);
+                emit metaDataChanged();
+            }
+            if (ending == Answer || ending == ClosedInBody) {
+                m_body = ending == Answer ? answer : answer.left(answer.size() / 2);
+                emit readyRead();
+            }
+            if (ending != Answer) {
+                const NetworkError code = ending == Refused ? ConnectionRefusedError
+                    : ending == ClosedUnknown               ? UnknownNetworkError
+                                                            : RemoteHostClosedError;
+                setError(code, QStringLiteral("scripted failure"));
+                emit errorOccurred(code);
+            }
+            setFinished(true);
+            emit finished();
+        });
+    }
+
+    void abort() override { }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override
+    {
+        return m_body.size() - m_read + QNetworkReply::bytesAvailable();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 count = qMin<qint64>(maxSize, m_body.size() - m_read);
+        memcpy(data, m_body.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+
+private:
+    QByteArray m_body;
+    qint64 m_read = 0;
+};
+
+// Hands out scripted replies in order and counts the posts.
+class ScriptedAccessManager : public QNetworkAccessManager
+{
+public:
+    QList<ScriptedReply::Ending> endings;
+    int posts = 0;
+
+protected:
+    QNetworkReply* createRequest(
+        Operation, const QNetworkRequest&, QIODevice* outgoingData) override
+    {
+        ++posts;
+        const QByteArray request = outgoingData ? outgoingData->readAll() : QByteArray();
+        return new ScriptedReply(
+            endings.isEmpty() ? ScriptedReply::Answer : endings.takeFirst(), request, this);
+    }
+};
+} // namespace
 
 class TestContentSource : public QObject
 {
@@ -40,6 +116,7 @@ private slots:
         m_service.clearRequests();
         DebugLogger::instance()->clear();
         RemoteContentSource::setBlockingTimeout(-1);
+        m_service.setCloseAfterAnswer(false);
     }
 
     void cleanupTestCase()
@@ -117,6 +194,8 @@ private slots:
         QVERIFY(!logEntries().join('\n').contains(source.loginData()));
     }
 
+    // Only a whole number is a code: the other answers are no success of a change request,
+    // and the int form logs them.
     void simpleHelpers_data()
     {
         QTest::addColumn<FakeReply>("reply");
@@ -125,25 +204,32 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("logged");
 
+        const QString unexpected = QStringLiteral("Err: unexpected answer of exp_calcExp: ");
         const QJsonObject answer {{"errorcode", 0}, {"retid", 12}};
         QTest::newRow("zero") << FakeReply::ofResult(0) << true << QJsonObject() << 0 << QString();
         QTest::newRow("service -1")
             << FakeReply::ofResult(-1) << true << QJsonObject() << -1 << QString();
         QTest::newRow("number") << FakeReply::ofResult(7) << true << QJsonObject() << 7
                                 << QString();
-        QTest::newRow("real is cut to its whole part")
-            << FakeReply::ofResult(7.9) << true << QJsonObject() << 7 << QString();
         QTest::newRow("integer limit") << FakeReply::ofResult(2147483647.0) << true << QJsonObject()
                                        << 2147483647 << QString();
+        QTest::newRow("fraction is no code")
+            << FakeReply::ofResult(0.4) << true << QJsonObject() << -1
+            << unexpected + QStringLiteral("{\"result\":0.4}");
         QTest::newRow("large real is no code")
-            << FakeReply::ofResult(1e300) << true << QJsonObject() << -1 << QString();
+            << FakeReply::ofResult(1e300) << true << QJsonObject() << -1 << unexpected;
         QTest::newRow("large negative real is no code")
-            << FakeReply::ofResult(-2147483649.0) << true << QJsonObject() << -1 << QString();
-        QTest::newRow("text reads as 0")
-            << FakeReply::ofResult(QStringLiteral("7")) << true << QJsonObject() << 0 << QString();
-        QTest::newRow("object") << FakeReply::ofResult(answer) << true << answer << 0 << QString();
+            << FakeReply::ofResult(-2147483649.0) << true << QJsonObject() << -1 << unexpected;
+        QTest::newRow("text is no code")
+            << FakeReply::ofResult(QStringLiteral("0")) << true << QJsonObject() << -1
+            << unexpected + QStringLiteral("{\"result\":\"0\"}");
+        QTest::newRow("null is no code")
+            << FakeReply::ofResult(QJsonValue::Null) << true << QJsonObject() << -1
+            << unexpected + QStringLiteral("{\"result\":null}");
+        QTest::newRow("object") << FakeReply::ofResult(answer) << true << answer << -1
+                                << unexpected;
         QTest::newRow("array") << FakeReply::ofResult(QJsonArray {1, 2}) << true << QJsonObject()
-                               << 0 << QString();
+                               << -1 << unexpected;
         QTest::newRow("json-rpc error")
             << FakeReply::ofError(-32000, QStringLiteral("Session closed")) << false
             << QJsonObject() << -1 << QStringLiteral("Err: Session closed (-32000)");
@@ -178,11 +264,12 @@ private slots:
         QCOMPARE(result, object);
         QCOMPARE(source.sendSimpleBlockingRequest(method, QJsonObject()), number);
 
+        // A failed call is logged by every form, an answer without a code by the int form.
         const QStringList errors = logEntriesStartingWith(QStringLiteral("Err: "));
         if (logged.isEmpty()) {
             QVERIFY(errors.isEmpty());
         } else {
-            QCOMPARE(errors.size(), 3);
+            QCOMPARE(errors.size(), ok ? 1 : 3);
             QVERIFY2(errors.first().startsWith(logged), qPrintable(errors.first()));
         }
     }
@@ -282,6 +369,72 @@ private slots:
             noDelay.append(on);
         }
         QCOMPARE(noDelay, QList<int> {1});
+    }
+
+    // A service that closes every kept-alive connection a moment after its answer, without
+    // saying so: a call that meets its connection closed before any byte of an answer goes once
+    // more, so back-to-back calls all succeed, and each reaches the service once.
+    void serviceClosesAfterEveryAnswer()
+    {
+        m_service.setCloseAfterAnswer(true);
+        const QString method = QStringLiteral("exp_calcExp");
+        RemoteContentSource source;
+        QVector<int> codes;
+        for (int i = 0; i < 80; ++i)
+            codes << source.sendSimpleBlockingRequest(method, QJsonObject());
+        QCOMPARE(codes, QVector<int>(80, 0));
+
+        QVector<int> types;
+        connect(&source, &ContentSource::ready, this, [&](const QJsonRpcMessage& answer) {
+            types << answer.type();
+            if (types.size() < 80)
+                source.sendRequest(method, QJsonObject());
+        });
+        source.sendRequest(method, QJsonObject());
+        QTRY_COMPARE(types.size(), 80);
+        QCOMPARE(types, QVector<int>(80, QJsonRpcMessage::Response));
+        QCOMPARE(m_service.calls(method).size(), 160);
+        QCOMPARE(logEntriesStartingWith(QStringLiteral("Err: ")), QStringList());
+    }
+
+    // The call goes once more only when its connection ended before any byte of an answer;
+    // an answer cut short may have been applied, and a second failure is the call's failure.
+    void resendOnlyWithoutAnswer_data()
+    {
+        QTest::addColumn<QList<int>>("endings");
+        QTest::addColumn<int>("posts");
+        QTest::addColumn<bool>("answered");
+        using E = ScriptedReply::Ending;
+        QTest::newRow("answer") << QList<int> {E::Answer} << 1 << true;
+        QTest::newRow("closed unannounced, then answered")
+            << QList<int> {E::ClosedUnknown, E::Answer} << 2 << true;
+        QTest::newRow("closed, then answered") << QList<int> {E::Closed, E::Answer} << 2 << true;
+        QTest::newRow("closed twice") << QList<int> {E::ClosedUnknown, E::Closed} << 2 << false;
+        QTest::newRow("closed after the head")
+            << QList<int> {E::ClosedAfterHead, E::Answer} << 1 << false;
+        QTest::newRow("closed in the body")
+            << QList<int> {E::ClosedInBody, E::Answer} << 1 << false;
+        QTest::newRow("refused") << QList<int> {E::Refused, E::Answer} << 1 << false;
+    }
+
+    void resendOnlyWithoutAnswer()
+    {
+        QFETCH(QList<int>, endings);
+        QFETCH(int, posts);
+        QFETCH(bool, answered);
+        ScriptedAccessManager manager;
+        for (int ending : endings)
+            manager.endings.append(ScriptedReply::Ending(ending));
+        QJsonRpcHttpClient client(&manager);
+        client.setEndPoint(QStringLiteral("http://127.0.0.1:9/tqa/rpc.php"));
+        const QJsonRpcMessage answer = client.sendMessageBlocking(
+            QJsonRpcMessage::createRequest(QStringLiteral("exp_calcExp"), QJsonObject()), 30000);
+        QCOMPARE(manager.posts, posts);
+        QCOMPARE(answer.type(), answered ? QJsonRpcMessage::Response : QJsonRpcMessage::Error);
+        if (answered)
+            QCOMPARE(answer.result().toInt(-1), 0);
+        else
+            QCOMPARE(answer.errorCode(), int(QJsonRpcMessage::NetworkError));
     }
 
     void blockingCallsNest()

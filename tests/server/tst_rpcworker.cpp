@@ -30,6 +30,7 @@ private slots:
     void init()
     {
         m_service.clearRequests();
+        m_service.clearReplies();
         DebugLogger::instance()->clear();
         RemoteContentSource::setBlockingTimeout(-1);
     }
@@ -52,6 +53,12 @@ private slots:
         QTest::newRow("refused") << FakeReply::ofResult(QJsonObject {{"errorcode", 3},
             {"retid", 77}}) << 3 << -1;
         QTest::newRow("nothing said") << FakeReply::ofResult(QJsonObject()) << 0 << 0;
+        QTest::newRow("code unreadable")
+            << FakeReply::ofResult(QJsonObject {{"errorcode", "none"}, {"retid", 77}}) << -1 << -1;
+        QTest::newRow("code null")
+            << FakeReply::ofResult(QJsonObject {{"errorcode", QJsonValue::Null}, {"retid", 77}})
+            << -1 << -1;
+        QTest::newRow("no object") << FakeReply::ofResult(QJsonValue::Null) << -1 << -1;
         QTest::newRow("failed") << FakeReply::ofError(-32000, "down") << -1 << -1;
     }
 
@@ -95,6 +102,10 @@ private slots:
                 << call.first << call.second << FakeReply::ofResult(2) << false;
             QTest::newRow(name + " failed")
                 << call.first << call.second << FakeReply::httpStatus(500) << false;
+            QTest::newRow(name + " null")
+                << call.first << call.second << FakeReply::ofResult(QJsonValue::Null) << false;
+            QTest::newRow(name + " text 0")
+                << call.first << call.second << FakeReply::ofResult(QStringLiteral("0")) << false;
         }
     }
 
@@ -210,6 +221,28 @@ private slots:
         QCOMPARE(found.axisA(), result == 0 ? 3.0 : 0.0);
     }
 
+    // Calls answered with an object fail on any other answer and change nothing.
+    void answersThatAreNoObjectFail()
+    {
+        RPCWorker worker;
+        for (const char* method : {"exp_postNewFinger", "cal_calibrationParams", "share_put"})
+            m_service.addReply(QLatin1String(method), FakeReply::ofResult(QStringLiteral("ok")));
+        Ellipse found;
+        found.set(1, 2, 3, 4, 5);
+        QCOMPARE(worker.postNewFinger(31, 2, QString(), FingerType::FINGER_1R,
+                     QImage(4, 4, QImage::Format_Grayscale8), 0, 0, found, QString()),
+            -1);
+        QCOMPARE(found.axisA(), 0.0);
+        QCOMPARE(m_service.calls(QStringLiteral("exp_postNewFinger")).size(), 1);
+        QMap<QString, QVariant> params {{"old", 1}};
+        QVERIFY(!worker.getCalibrationParams(QStringLiteral("A0F3"), params));
+        QCOMPARE(params, (QMap<QString, QVariant> {{"old", 1}}));
+        QString link = QStringLiteral("none");
+        QVERIFY(!worker.share("Report", "QUJD", "", "pdf", link));
+        QCOMPARE(link, QStringLiteral("none"));
+        QCOMPARE(logEntriesStartingWith(QStringLiteral("Err: unexpected answer of ")).size(), 3);
+    }
+
     void calibration()
     {
         RPCWorker worker;
@@ -292,9 +325,9 @@ private slots:
         QCOMPARE(request, expected);
 
         m_service.addReply(QStringLiteral("exp_uploadExperiment"), FakeReply::ofResult(5));
-        QCOMPARE(RPCWorker::syncUpload(file, -1), 5);
+        QVERIFY(RPCWorker::syncUpload(file, -1).is(5));
         m_service.addReply(QStringLiteral("exp_uploadExperiment"), FakeReply::ofError(1, "x"));
-        QCOMPARE(RPCWorker::syncUpload(file, -1), -1);
+        QCOMPARE(RPCWorker::syncUpload(file, -1).kind(), ServiceCode::Failed);
         const FakeRequest upload = m_service.calls(QStringLiteral("exp_uploadExperiment")).value(0);
         QCOMPARE(upload.login, QStringLiteral("bob"));
         expected.remove(QStringLiteral("kept"));

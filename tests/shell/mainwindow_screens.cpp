@@ -1,16 +1,13 @@
 // Pictures of the main window on each page with filled lists, in the light and the dark theme
 // and right to left under the Arabic catalogue, for looking at by eye (not a test). Run it with
 // the folder to write into: mainwindow_screens /work/screens/mainwindow
-#include "app/appconfig.h"
-#include "app/appenginewidgets.h"
-#include "app/languagesource.h"
 #include "app/thememanager.h"
 #include "app/utils.h"
 #include "compare/comparekeys.h"
 #include "compare/comparewindow.h"
-#include "device/devicecontroller.h"
 #include "lists/uploadwidget.h"
 #include "mainwindowtestsupport.h"
+#include "screenshotsupport.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
 #include "shell/explastwidget.h"
@@ -26,38 +23,9 @@
 #include <QToolButton>
 
 using namespace MainWindowTestSupport;
+using namespace ScreenshotSupport;
 
 namespace {
-QString outputFolder;
-
-void settleAll(MainWindow& window)
-{
-    for (const JSONModel* model : window.findChildren<JSONModel*>())
-        ListsTestSupport::settle(*model, 3000);
-    QTest::qWait(400);
-}
-
-void shoot(MainWindow& window, const QString& prefix, const char* page)
-{
-    settleAll(window);
-    const QString path
-        = QStringLiteral("%1/%2_%3.png").arg(outputFolder, prefix, QLatin1String(page));
-    if (!window.grab().save(path))
-        qWarning("Can't write %s", qPrintable(path));
-}
-
-void selectRow(JSONTableView* table, int row)
-{
-    table->selectionModel()->setCurrentIndex(table->model()->index(row, 1),
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-}
-
-void waitRows(const JSONModel& model)
-{
-    (void)QTest::qWaitFor([&model] { return model.getCount() > 0; }, 5000);
-    ListsTestSupport::settle(model);
-}
-
 void shootAll(FakeService& service, const QString& prefix)
 {
     const Seed seed = seedLists(service);
@@ -109,22 +77,9 @@ void shootAll(FakeService& service, const QString& prefix)
     shoot(window, prefix, "3_received");
 
     // Two full scans compared.
-    window.action("actionRecent")->trigger();
-    selectRow(recent, recent->jsonModel()->getRowById(seed.annaSessions.at(0)));
-    recent->selectionModel()->select(
-        recent->model()->index(recent->jsonModel()->getRowById(seed.annaSessions.at(4)), 1),
-        QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    settleAll(window);
-    (void)QTest::qWaitFor(
-        [&window] { return window.recentSessions()->container->compareAction()->isEnabled(); },
-        5000);
-    window.recentSessions()->container->compareAction()->trigger();
-    window.action("actionCompare")->trigger();
+    chooseForComparison(window, seed.annaSessions.at(0), seed.annaSessions.at(4));
     shoot(window, prefix, "4_compare_list");
-    if (auto* button
-        = window.getCompareWindow()->findChild<QToolButton*>(QStringLiteral("CompareButton")))
-        button->click();
-    (void)QTest::qWaitFor([&window] { return !window.getCompareWindow()->isLoading(); }, 10000);
+    compareChosen(window);
     shoot(window, prefix, "5_compare_view");
 
     window.action("actionUpload")->trigger();
@@ -155,33 +110,13 @@ void shootAll(FakeService& service, const QString& prefix)
 
 int main(int argc, char** argv)
 {
-    TestSupport::prepareEnvironment(argv[0]);
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    outputFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    QDir().mkpath(outputFolder);
-    ShellTestSupport::tolerateWindowNoise();
-    FakeService service;
-    if (!ListsTestSupport::start(service))
-        return 1;
-    AppConfig::instance()->setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
-    // Themes, session-type icons and languages as the program has them.
-    AppEngineWidgets* engine = AppEngineWidgets::instance();
-
-    ThemeManager::instance()->setDarkTheme(false);
-    shootAll(service, QStringLiteral("light"));
-    ThemeManager::instance()->setDarkTheme(true);
-    shootAll(service, QStringLiteral("dark"));
-    ThemeManager::instance()->setDarkTheme(false);
-
-    const QVector<LanguageItem*> languages = engine->getLanguagesVector();
-    for (int i = 0; i < languages.size(); ++i) {
-        if (languages.at(i)->locale().startsWith(QLatin1String("ar")))
-            engine->setCurrentLangIndex(i);
-    }
-    shootAll(service, QStringLiteral("arabic"));
-    DeviceController::free();
-    ListsTestSupport::stop();
-    AppEngineWidgets::free();
-    return 0;
+    return takePictures(argc, argv, [](FakeService& service) {
+        ThemeManager::instance()->setDarkTheme(false);
+        shootAll(service, QStringLiteral("light"));
+        ThemeManager::instance()->setDarkTheme(true);
+        shootAll(service, QStringLiteral("dark"));
+        ThemeManager::instance()->setDarkTheme(false);
+        useLanguage("ar");
+        shootAll(service, QStringLiteral("arabic"));
+    });
 }

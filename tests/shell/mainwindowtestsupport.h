@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/appconfig.h"
 #include "lists/cardsjsonmodel.h"
 #include "server/userdata.h"
 #include "shell/cardlistwidget.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -134,6 +136,21 @@ inline bool showLoaded(MainWindow& window, QSize size = QSize(1200, 720))
     return ListsTestSupport::settle(cards);
 }
 
+// The start of a picture tool, once its application exists: the folder its first argument
+// names (made when missing), the fake service with the emulator as camera. Empty when the
+// service can't listen.
+inline QString startPictureTool(int argc, char** argv, FakeService& service)
+{
+    qApp->setAttribute(Qt::AA_Use96Dpi, true);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    ShellTestSupport::tolerateWindowNoise();
+    if (!ListsTestSupport::start(service))
+        return QString();
+    AppConfig::instance()->setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+    return folder;
+}
+
 // Whether the action's icon carries a counter badge (a red patch at its top right).
 inline bool hasBadge(const QAction* action, const QSize& size)
 {
@@ -152,6 +169,7 @@ class Answers : public QObject
 {
 public:
     QStringList boxes;
+    QStringList boxDetails; // the informative texts
     QStringList inputs;
     QStringList files;
     int inputsAsked = 0;
@@ -172,6 +190,7 @@ private:
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes << box->text();
+            boxDetails << box->informativeText();
             if (QAbstractButton* yes = box->button(QMessageBox::Yes))
                 yes->click();
             else

@@ -92,29 +92,46 @@ private slots:
         QVERIFY(banner->isHidden());
     }
 
+    // In either layout direction the row chosen after a load is selected and current (what
+    // follows the current row, such as a card's session list, hears of it).
     void keepsTheSelection_data()
     {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::addColumn<int>("selectRow");
         QTest::addColumn<QString>("action");
         QTest::addColumn<int>("expectedRow");
         QTest::addColumn<QString>("expectedName");
-        QTest::newRow("same record after a reload") << 2 << "reload" << 2 << "Clark";
-        QTest::newRow("record moved by a new one") << 2 << "add before" << 3 << "Clark";
-        QTest::newRow("gone record keeps the row") << 2 << "delete" << 2 << "Dunn";
-        QTest::newRow("gone last record gives the new last row") << 4 << "delete" << 3 << "Dunn";
-        QTest::newRow("first row after refreshToFirstRow") << 3 << "to first" << 0 << "Adams";
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            const char* side = direction == Qt::LeftToRight ? "ltr" : "rtl";
+            const auto row = [side](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", side, name);
+            };
+            row("first load selects the first row") << direction << -1 << "none" << 0 << "Adams";
+            row("same record after a reload") << direction << 2 << "reload" << 2 << "Clark";
+            row("record moved by a new one") << direction << 2 << "add before" << 3 << "Clark";
+            row("gone record keeps the row") << direction << 2 << "delete" << 2 << "Dunn";
+            row("gone last record gives the new last row")
+                << direction << 4 << "delete" << 3 << "Dunn";
+            row("first row after refreshToFirstRow")
+                << direction << 3 << "to first" << 0 << "Adams";
+        }
     }
 
     void keepsTheSelection()
     {
+        QFETCH(Qt::LayoutDirection, direction);
         QFETCH(int, selectRow);
         QFETCH(QString, action);
         QFETCH(int, expectedRow);
         QFETCH(QString, expectedName);
         Table table;
+        table.view.setLayoutDirection(direction);
         table.model.setSortColumn(QStringLiteral("name"));
         QVERIFY(table.show());
-        table.view.selectRow(selectRow);
+        if (selectRow >= 0) {
+            table.view.makeRowCurrent(selectRow);
+            QCOMPARE(table.view.currentRow(), selectRow);
+        }
         const int id = table.view.currentId();
         if (action == QLatin1String("reload")) {
             table.model.refreshData();
@@ -123,7 +140,7 @@ private slots:
             table.model.refreshData();
         } else if (action == QLatin1String("delete")) {
             table.model.remove(id);
-        } else {
+        } else if (action == QLatin1String("to first")) {
             table.view.refreshToFirstRow();
         }
         QVERIFY(settle(table.model));

@@ -1,15 +1,19 @@
 #include "../server/servertestsupport.h"
 #include "app/appconfig.h"
+#include "app/languagesource.h"
 #include "capture/newexpwidget.h"
 #include "capture/newexpwindow.h"
 #include "capture/scanner.h"
 #include "device/devicecontroller.h"
 #include "document/datafile.h"
+#include "document/fingerparam.h"
+#include "document/fingerparams.h"
 #include "lists/uploadwidget.h"
 #include "mainwindowtestsupport.h"
 #include "modalwatcher.h"
 #include "reports/editdocumentwindow.h"
 #include "reports/fullreportoptionsdialog.h"
+#include "reports/smalltexteditorwidget.h"
 #include "results/energywindow.h"
 #include "results/viewexpwidget.h"
 #include "server/contentsourcemanager.h"
@@ -17,18 +21,23 @@
 #include "server/logindialog.h"
 #include "server/remotecontentsource.h"
 #include "shell/explastwidget.h"
+#include "shell/explistcontainer.h"
 #include "shell/explistview.h"
 #include "shell/explistwidget.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 
 using namespace ListsTestSupport;
 using namespace MainWindowTestSupport;
@@ -53,6 +62,69 @@ bool capture(const QWidget* screen, Scanner* scanner, const char* button)
     QSignalSpy handled(scanner, &Scanner::endUploadFinger);
     QTest::mouseClick(child<QToolButton>(screen, button), Qt::LeftButton);
     return handled.count() > 0 || handled.wait(10000);
+}
+
+// The languages of the login window: English and the Arabic catalogue, which lays the
+// windows out right to left.
+class TwoLanguages : public LanguageSource
+{
+public:
+    TwoLanguages() { m_arabic.load(QStringLiteral("glimora_ar"), QStringLiteral(":/lang")); }
+    ~TwoLanguages() override
+    {
+        QCoreApplication::removeTranslator(&m_arabic);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    QVector<LanguageItem*> getLanguagesVector() const override
+    {
+        return {
+            const_cast<LanguageItem*>(&m_englishItem), const_cast<LanguageItem*>(&m_arabicItem)};
+    }
+    int getCurrentLangIndex() const override { return m_current; }
+    QString getCurrentLanguageLocale() const override
+    {
+        return getLanguagesVector().at(m_current)->locale();
+    }
+    void setCurrentLangIndex(int value) override
+    {
+        if (value == m_current || value < 0 || value > 1)
+            return;
+        m_current = value;
+        if (value == 1)
+            QCoreApplication::installTranslator(&m_arabic);
+        else
+            QCoreApplication::removeTranslator(&m_arabic);
+        emit currentLangIndexChanged();
+    }
+
+private:
+    LanguageItem m_englishItem {QStringLiteral("English"), QStringLiteral("en")};
+    LanguageItem m_arabicItem {QStringLiteral("Arabic"), QStringLiteral("ar")};
+    QTranslator m_arabic;
+    int m_current = 0;
+};
+
+// The pictures a capture screen measured, by cache index.
+QList<QImage> measuredPictures(const Scanner* scanner, int count)
+{
+    QList<QImage> pictures;
+    for (int index = 0; index < count; ++index)
+        pictures.append(scanner->fingerImage(index).convertToFormat(QImage::Format_Grayscale8));
+    return pictures;
+}
+
+// Whether the viewer shows the measured pictures, finger by finger.
+bool showsPictures(const ViewExpWidget* viewer, const QList<QImage>& measured)
+{
+    const FingerParams* shown = viewer->dataFile()->fingerParams();
+    for (int finger = 0; finger < measured.size(); ++finger) {
+        const FingerParam* param = shown->get(FingerType::Type(finger));
+        if (measured.at(finger).isNull() || !param
+            || param->picture().convertToFormat(QImage::Format_Grayscale8) != measured.at(finger))
+            return false;
+    }
+    return true;
 }
 
 bool logIn(LoginDialog& dialog)
@@ -124,13 +196,28 @@ private slots:
         window.action("actionNewEnergyField")->trigger();
         QCOMPARE(page(window), QStringLiteral("NewExpPage"));
         NewExpWidget* screen = window.experimentWidget();
-        for (int finger = 0; finger < 10; ++finger)
+        // The note is typed halfway through the fingers; it is sent as it was typed, after the
+        // session is computed, and comes back with the list.
+        const QString note = QStringLiteral("After a 10 min rest & <no> coffee.");
+        for (int finger = 0; finger < 10; ++finger) {
+            if (finger == 5) {
+                auto* comments = child<QPlainTextEdit>(screen, "CommentsTextEdit");
+                QVERIFY(comments->isVisible());
+                comments->setFocus();
+                QTest::keyClicks(comments, note);
+            }
             QVERIFY2(capture(screen, screen->scanner(), "Energy_GetDataButton"),
                 qPrintable(QStringLiteral("finger %1").arg(finger)));
+        }
         const QList<FakeRequest> started = m_service.calls(QStringLiteral("exp_startExperiment"));
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.first().params.value(QStringLiteral("cardid")).toInt(), m_seed.boris);
         QCOMPARE(m_service.calls(QStringLiteral("exp_postNewFinger")).size(), 10);
+        // The emulator's glows stand upright: the placement check's first rule, the angle,
+        // passes (the size rules may still find the random rings a few percent apart).
+        QVERIFY2(!screen->scanner()->errorFingersString().contains(QLatin1String("vertical")),
+            qPrintable(screen->scanner()->errorFingersString()));
+        const QList<QImage> measured = measuredPictures(screen->scanner(), FingerType::Count);
 
         QTest::mouseClick(child<QToolButton>(screen, "Energy_NextButton"), Qt::LeftButton);
         QCOMPARE(m_service.calls(QStringLiteral("exp_calcExp")).size(), 1);
@@ -138,16 +225,23 @@ private slots:
                                 .first()
                                 .params.value(QStringLiteral("expid"))
                                 .toInt();
+        const QList<FakeRequest> noted = m_service.calls(QStringLiteral("exp_updateExpComments"));
+        QCOMPARE(noted.size(), 1);
+        QCOMPARE(noted.first().params.value(QStringLiteral("expid")).toInt(), created);
+        QCOMPARE(noted.first().params.value(QStringLiteral("comments")).toString(), note);
         QCOMPARE(page(window), QStringLiteral("DatabasePage"));
         QVERIFY(!child<QToolBar>(&window, "toolBar")->isHidden());
 
         // Listed first and current; its document fetched and shown.
         QTRY_COMPARE(sessions->model->getCount(), 2);
         QTRY_COMPARE(sessions->table->currentId(), created);
+        QCOMPARE(sessions->model->getItem(created).objectCast<ExpItem>()->comments(), note);
+        QCOMPARE(sessions->container->noteEditor()->findChild<QTextEdit*>()->toPlainText(), note);
         ViewExpWidget* viewer = window.databaseView()->viewerWidget();
         QTRY_VERIFY(qobject_cast<EnergyWindow*>(viewer->currentWindow()));
         QCOMPARE(viewer->currentPath(), ContentSourceManager::instance()->getExpFileName(created));
         QCOMPARE(viewer->dataFile()->userName(), QStringLiteral("Boris Novak"));
+        QVERIFY(showsPictures(viewer, measured));
         // The Recent list has it too.
         window.action("actionRecent")->trigger();
         QTRY_COMPARE(window.recentSessions()->model->getIdByRow(0), created);
@@ -168,22 +262,59 @@ private slots:
         delete editor;
     }
 
+    // Arabic chosen at the login: the window opens right to left, and the card chosen on the
+    // first page has its sessions asked for and listed without a click.
+    void arabicLogin()
+    {
+        TwoLanguages languages;
+        LoginDialog login(nullptr, &m_passwords, &languages);
+        child<QComboBox>(&login, "LangBox")->setCurrentIndex(1);
+        QCOMPARE(login.layoutDirection(), Qt::RightToLeft);
+        login.show();
+        QVERIFY(logIn(login));
+
+        MainWindow window;
+        window.handleMessage(QString());
+        QVERIFY(showLoaded(window));
+        QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
+        const CardListWidget* cards = window.cardList();
+        QTRY_VERIFY(cards->cardsTable->currentRow() >= 0);
+        const int card = cards->cardsTable->currentId();
+        QCOMPARE(card, m_seed.anna);
+        QCOMPARE(cards->cardsTable->selectedIds(), QVector<int> {card});
+        const auto askedFor = [this, card] {
+            for (const FakeRequest& request : m_service.calls(QStringLiteral("exp_getExpList"))) {
+                if (request.params.value(QStringLiteral("cardid")).toInt() == card)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(askedFor());
+        QTRY_COMPARE(window.databaseSessions()->model->getCount(), m_seed.annaSessions.size());
+    }
+
     // Working offline: a full scan stored in the cache; after the login the upload page sends
-    // it and its person's card appears.
+    // it and its person's card appears. The name is shown and sent as it was typed.
     void offlineRoad()
     {
         LoginDialog login(nullptr, &m_passwords, nullptr);
         login.show();
         QString saved;
-        whenModal<NewExperimentWindow>([&saved](NewExperimentWindow* offline) {
-            child<QLineEdit>(offline, "InfoNameEdit")->setText(QStringLiteral("Ida Holm"));
+        QString shownName;
+        QList<QImage> measured;
+        const QString name = QStringLiteral("Ida <b>Holm");
+        whenModal<NewExperimentWindow>([&](NewExperimentWindow* offline) {
+            child<QLineEdit>(offline, "InfoNameEdit")->setText(name);
             child<QRadioButton>(offline, "InfoMaleButton")->setChecked(true);
             QTest::mouseClick(child<QToolButton>(offline, "FullScanButton"), Qt::LeftButton);
             NewExpWidget* screen = offline->experimentWidget();
+            const QLabel* person = child<QLabel>(screen, "FullScanUserNameLabel");
+            shownName = TestSupport::shownText(person->text(), person->textFormat());
             for (int finger = 0; finger < 10; ++finger) {
                 if (!capture(screen, screen->scanner(), "Energy_GetDataButton"))
                     return;
             }
+            measured = measuredPictures(screen->scanner(), FingerType::Count);
             whenModal<QMessageBox>([&saved](QMessageBox* box) {
                 saved = box->text();
                 box->accept();
@@ -193,6 +324,7 @@ private slots:
         });
         QTest::mouseClick(child<QToolButton>(&login, "WorkOfflineButton"), Qt::LeftButton);
         QVERIFY(saved.startsWith(QLatin1String("Scan has been saved.")));
+        QCOMPARE(shownName, name);
         QVERIFY(m_service.calls(QStringLiteral("exp_startExperiment")).isEmpty());
 
         QVERIFY(logIn(login));
@@ -214,20 +346,34 @@ private slots:
                      .toObject()
                      .value(QStringLiteral("name"))
                      .toString(),
-            QStringLiteral("Ida Holm"));
+            name);
         // Nothing left to upload: the tab goes, the window is back on its cards, which list
         // the new person.
         QVERIFY(!uploadTab->isVisible());
         QCOMPARE(page(window), QStringLiteral("DatabasePage"));
         const CardsJSONModel* people = window.cardList()->cardsModel;
-        const auto listsIda = [people] {
+        const auto listsIda = [people, name] {
             for (int row = 0; row < people->getCount(); ++row) {
-                if (people->getItemByRow(row)->property("name") == QStringLiteral("Ida Holm"))
+                if (people->getItemByRow(row)->property("name") == name)
                     return true;
             }
             return false;
         };
         QTRY_VERIFY(listsIda());
+
+        // Her session shows the pictures measured offline.
+        CardListWidget* cards = window.cardList();
+        for (int row = 0; row < people->getCount(); ++row) {
+            if (people->getItemByRow(row)->property("name") == name)
+                cards->cardsTable->selectRow(row);
+        }
+        ExpListWidget* sessions = window.databaseSessions();
+        QTRY_COMPARE(sessions->model->getCount(), 1);
+        sessions->table->selectRow(0);
+        ViewExpWidget* viewer = window.databaseView()->viewerWidget();
+        QTRY_VERIFY(qobject_cast<EnergyWindow*>(viewer->currentWindow()));
+        QCOMPARE(viewer->dataFile()->userName(), name);
+        QVERIFY(showsPictures(viewer, measured));
     }
 
 private:

@@ -1,24 +1,34 @@
 #include "app/appconfig.h"
+#include "capture/experimenttempfile.h"
 #include "capture/newexpwidget.h"
 #include "compare/comparewindow.h"
 #include "compare/trackerwidget.h"
 #include "device/devicecontroller.h"
+#include "document/datafile.h"
 #include "lists/baselistmodel.h"
 #include "lists/explistmodel.h"
 #include "lists/labeljsonmodel.h"
 #include "lists/uploadwidget.h"
 #include "mainwindowtestsupport.h"
+#include "reports/smalltexteditorwidget.h"
 #include "results/singleexperimentwindow.h"
+#include "results/viewexpwidget.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
 #include "shell/blockingcall.h"
 #include "shell/explastwidget.h"
 #include "shell/explistcontainer.h"
+#include "shell/explistview.h"
 #include "shell/explistwidget.h"
 #include "shell/exprecvwidget.h"
+#include "shell/jsontablewidgets.h"
 #include "shell/videolistwindow.h"
 #include "tools/viewlogswindow.h"
+#include "views/aurawidget.h"
+#include "widgets/barchartwidget.h"
+#include "widgets/barchartwidget_p.h"
 #include "widgets/datecombowidget.h"
+#include "widgets/informationlabel.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -28,9 +38,12 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -203,6 +216,20 @@ private slots:
         QVERIFY(window.windowTitle().startsWith(QLatin1String("Serantis 6.")));
         QVERIFY(window.windowTitle().endsWith(QLatin1String(" - demo")));
         QCOMPARE(page(window), QStringLiteral("DatabasePage"));
+    }
+
+    // The session lists open at their first widths, wide enough for whole dates beside the
+    // names; the viewers take what the window has beyond them, also after a resize.
+    void sessionListsKeepTheirWidths()
+    {
+        MainWindow window;
+        QVERIFY(showLoaded(window, QSize(1200, 720)));
+        window.action("actionRecent")->trigger();
+        QTRY_COMPARE(window.recentSessions()->width(), 320);
+        window.action("actionDatabase")->trigger();
+        QTRY_COMPARE(window.databaseSessions()->width(), 220);
+        window.resize(1000, 600);
+        QTRY_COMPARE(window.databaseSessions()->width(), 220);
     }
 
     // Scan buttons take their captions from the account.
@@ -413,6 +440,29 @@ private slots:
         QVERIFY(window.action("actionDatabase")->isChecked());
     }
 
+    // A series journal left over that the service did not take stays for the next start, and
+    // the user is told once the window is up.
+    void journalNotTakenIsTold()
+    {
+        QVERIFY(ExperimentTempFile::create(QLatin1String(ListsTestSupport::Login), m_seed.anna,
+            QStringLiteral("Anna Berg"), 1, QDate(), QString(), QDateTime::currentDateTime(),
+            ExperimentTypes::ENVIRONMENT_SCAN));
+        QVERIFY(ExperimentTempFile::append(QStringLiteral("1700000000;5000;12.25")));
+        m_service.addReply(
+            QStringLiteral("exp_uploadExperiment"), FakeReply::ofResult(QJsonValue::Null));
+        Answers answers;
+        {
+            MainWindow window;
+            QVERIFY(showLoaded(window));
+            QTRY_COMPARE(answers.boxes.size(), 1);
+        }
+        QVERIFY(answers.boxes.first().startsWith(
+            QStringLiteral("The environment series of Anna Berg started ")));
+        QVERIFY(answers.boxes.first().contains(QStringLiteral("could not be read")));
+        QVERIFY(ExperimentTempFile::exists());
+        ExperimentTempFile::remove();
+    }
+
     // What one list changes, the others reload.
     void listsHearOfEachOther_data()
     {
@@ -491,6 +541,57 @@ private slots:
             m_seed.annaSessions.at(1));
     }
 
+    // With the service down the session list, the viewer and the note belong to the card
+    // chosen: a list that could not load is empty under its banner.
+    void serviceDownShowsOnlyTheChosenCard()
+    {
+        const int shown = m_seed.annaSessions.first();
+        QVERIFY(QFile::copy(TestSupport::dataPath(QStringLiteral("document/fullscan.gmd")),
+            ContentSourceManager::instance()->getExpFileName(shown)));
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        CardListWidget* cards = window.cardList();
+        ExpListWidget* sessions = window.databaseSessions();
+        ViewExpWidget* viewer = window.databaseView()->viewerWidget();
+        QTextEdit* note = sessions->container->noteEditor()->findChild<QTextEdit*>();
+        InformationLabel* banner = sessions->table->banner();
+        cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.anna));
+        QTRY_COMPARE(sessions->model->getCount(), m_seed.annaSessions.size());
+        sessions->table->selectRow(sessions->model->getRowById(shown));
+        QTRY_VERIFY(viewer->currentWindow());
+        QCOMPARE(viewer->dataFile()->userName(), QStringLiteral("Anna Berg"));
+        QCOMPARE(note->toPlainText(), QStringLiteral("Morning measurement."));
+
+        m_service.close();
+        bool down = true;
+        const auto restart = qScopeGuard([this, &down] {
+            if (down)
+                m_service.listen(m_service.port());
+        });
+        for (int card : {m_seed.boris, m_seed.anna}) {
+            cards->cardsTable->selectRow(cards->cardsModel->getRowById(card));
+            // Nothing of the card before, not even while the list is asked for.
+            QCOMPARE(sessions->model->getCount(), 0);
+            QVERIFY(!viewer->currentWindow());
+            QVERIFY(note->toPlainText().isEmpty());
+            QVERIFY(!note->isEnabled());
+            QVERIFY(settle(*sessions->model));
+            QCOMPARE(sessions->model->getCount(), 0);
+            QTRY_VERIFY(banner->isVisible());
+            QCOMPARE(banner->text(), sessions->model->loadingErrorString());
+            QVERIFY(!banner->text().isEmpty());
+            QVERIFY(!viewer->currentWindow());
+            QVERIFY(note->toPlainText().isEmpty());
+        }
+
+        // Back again: the card's own sessions, without the banner.
+        QVERIFY(m_service.listen(m_service.port()));
+        down = false;
+        cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.boris));
+        QTRY_COMPARE(sessions->model->getCount(), 1);
+        QTRY_VERIFY(!banner->isVisible());
+    }
+
     // Sessions handed to the comparison with their person; the Compare tab counts them; a
     // session taken out enables its list's Compare action again; the tracker gets the card.
     void comparisonAndTracker()
@@ -540,6 +641,58 @@ private slots:
         QVERIFY(!window.tracker()->birthdayEdit()->getDate().isValid());
     }
 
+    // Three full scans chosen in a list and compared: all three load in the order of their
+    // times, the field view holds three, and every graph has a bar per session with that
+    // session's own value (the alignment of each session's document).
+    void comparisonOfThree()
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const int third = m_service.lists().addSession(m_seed.anna, 2, now - 6 * 86400);
+        const QVector<int> chosen {m_seed.annaSessions.at(4), third, m_seed.annaSessions.at(0)};
+        const QVector<double> alignments {62.0, 71.5, 80.0};
+        for (int i = 0; i < chosen.size(); ++i) {
+            QString document = QString::fromUtf8(fixture(QStringLiteral("fullscan")));
+            document.replace(QRegularExpression(QStringLiteral("(<Align\\d value=\")[^\"]*")),
+                QStringLiteral("\\1%1").arg(alignments.at(i)));
+            m_service.setDocument(chosen.at(i), document.toUtf8());
+        }
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        window.action("actionRecent")->trigger();
+        ExpLastWidget* recent = window.recentSessions();
+        QTRY_VERIFY(recent->model->getRowById(third) >= 0);
+        QVERIFY(settle(*recent->model));
+        JSONTableView* table = recent->table;
+        table->makeRowCurrent(recent->model->getRowById(chosen.first()));
+        for (int id : chosen.mid(1))
+            table->selectionModel()->select(table->model()->index(recent->model->getRowById(id), 1),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QAction* compare = recent->container->compareAction();
+        QTRY_VERIFY(compare->isEnabled());
+        compare->trigger();
+        CompareWindow* comparison = window.getCompareWindow();
+        QCOMPARE(comparison->compareCount(), 3);
+        window.action("actionCompare")->trigger();
+        comparison->findChild<QToolButton*>(QStringLiteral("CompareButton"))->click();
+        QTRY_VERIFY(!comparison->isLoading());
+
+        QCOMPARE(comparison->loadedSessions().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(comparison->loadedSessions().at(i)->expId(), chosen.at(i));
+        QCOMPARE(comparison->findChild<AuraWidget*>()->count(), 3);
+        const QList<BarChartWidget*> charts
+            = comparison->findChild<QWidget*>(QStringLiteral("GraphsPage"))
+                  ->findChildren<BarChartWidget*>();
+        QCOMPARE(charts.size(), 4);
+        for (const BarChartWidget* chart : charts) {
+            QCOMPARE(chart->chart()->getChardDataCount(), 3);
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(chart->chart()->getBarChartInfo(i)->value > 0.0);
+        }
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(charts.last()->chart()->getBarChartInfo(i)->value, alignments.at(i));
+    }
+
     // Help and account pages open in the browser only as web addresses.
     void accountPages_data()
     {
@@ -573,6 +726,31 @@ private slots:
         QCOMPARE(recorder.opened.size(), opened ? 2 : 0);
         if (opened)
             QCOMPARE(recorder.opened.first(), QUrl(address));
+    }
+
+    // Without a browser that takes the page, Help and My Account say so and show the address,
+    // as the login window does.
+    void accountPagesWithoutABrowser()
+    {
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", "");
+        qunsetenv("BROWSER");
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("openUrl|browser")));
+        MainWindow window;
+        window.show();
+        Answers answers;
+        window.action("actionHelp")->trigger();
+        window.action("actionMy_Account")->trigger();
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
+        const QString text = QStringLiteral(
+            "No web browser could open the page. Please open this address yourself:");
+        QCOMPARE(answers.boxes, (QStringList {text, text}));
+        QCOMPARE(answers.boxDetails,
+            (QStringList {m_service.address() + QStringLiteral("/help/"),
+                m_service.address() + QStringLiteral("/account/")}));
     }
 
     // The debug archive: written where asked; a failed write is shown.

@@ -116,30 +116,37 @@ private slots:
 
     void cleanupTestCase() { stop(); }
 
+    // The time part is as wide as its text needs; the name keeps at least a third of the row.
     void rowSplit_data()
     {
         QTest::addColumn<int>("x2");
+        QTest::addColumn<int>("timeWidth");
         QTest::addColumn<int>("direction");
         QTest::addColumn<QRect>("leading");
         QTest::addColumn<QRect>("trailing");
-        QTest::newRow("narrow: the middle")
-            << 99 << int(Qt::LeftToRight) << QRect(QPoint(0, 0), QPoint(49, 9))
-            << QRect(QPoint(49, 0), QPoint(99, 9));
-        QTest::newRow("wide: 170 for the time")
-            << 499 << int(Qt::LeftToRight) << QRect(QPoint(0, 0), QPoint(330, 9))
-            << QRect(QPoint(330, 0), QPoint(499, 9));
+        QTest::newRow("room for the time")
+            << 299 << 180 << int(Qt::LeftToRight) << QRect(QPoint(0, 0), QPoint(120, 9))
+            << QRect(QPoint(120, 0), QPoint(299, 9));
+        QTest::newRow("wide: the time no wider than it needs")
+            << 499 << 180 << int(Qt::LeftToRight) << QRect(QPoint(0, 0), QPoint(320, 9))
+            << QRect(QPoint(320, 0), QPoint(499, 9));
+        QTest::newRow("narrow: the name keeps a third")
+            << 149 << 180 << int(Qt::LeftToRight) << QRect(QPoint(0, 0), QPoint(50, 9))
+            << QRect(QPoint(50, 0), QPoint(149, 9));
         QTest::newRow("right to left")
-            << 499 << int(Qt::RightToLeft) << QRect(QPoint(169, 0), QPoint(499, 9))
-            << QRect(QPoint(0, 0), QPoint(169, 9));
+            << 499 << 180 << int(Qt::RightToLeft) << QRect(QPoint(179, 0), QPoint(499, 9))
+            << QRect(QPoint(0, 0), QPoint(179, 9));
     }
 
     void rowSplit()
     {
         QFETCH(int, x2);
+        QFETCH(int, timeWidth);
         QFETCH(int, direction);
         QFETCH(QRect, leading);
         QFETCH(QRect, trailing);
-        const SessionRowParts parts = splitSessionRow(0, x2, 0, 9, Qt::LayoutDirection(direction));
+        const SessionRowParts parts
+            = splitSessionRow(0, x2, 0, 9, Qt::LayoutDirection(direction), timeWidth);
         QCOMPARE(parts.leading, leading);
         QCOMPARE(parts.trailing, trailing);
     }

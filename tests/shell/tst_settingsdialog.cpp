@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +34,7 @@
 namespace {
 const QString ChakraGroup = QStringLiteral("chakrawidget");
 const QString PlotGroup = QStringLiteral("plots");
+const QString LiveGroup = QStringLiteral("envplotsget");
 const QSize Small(16, 16);
 const QSize Large(24, 24);
 
@@ -227,8 +229,6 @@ private slots:
 
         QMainWindow window;
         SettingsDialogRun run(&window, nullptr, nullptr);
-        QVERIFY(run.chakrasTemporary());
-        QVERIFY(run.plotsTemporary());
         SettingsDialog dialog;
         run.fill(&dialog);
         QVERIFY(isChecked(&dialog, "ChakrasRadio"));
@@ -319,37 +319,124 @@ private slots:
         QVERIFY(allAre(toolBarSizes(&ownWindow), before));
     }
 
-    void openViewsTakeTheOptionsAndOthersReload()
+    // The views that follow the stored options reload them; a view with options of its own
+    // (the capture screen's live plots) keeps them.
+    void followingViewsReload()
     {
         QMainWindow window;
         auto* central = new QWidget(&window);
         window.setCentralWidget(central);
-        auto* chakras = new ChakraWidget(central);
-        auto* plots = new MultiPlotWidget(central);
         auto* energy = new EnergyWindow(central, nullptr);
-        auto* morePlots = new MultiPlotWidget(central);
-        morePlots->loadFromConfig(PlotGroup);
+        auto* resultPlots = new MultiPlotWidget(central);
+        resultPlots->loadFromConfig(PlotGroup);
+        auto* livePlots = new MultiPlotWidget(central);
+        livePlots->setFontSize(21);
+        livePlots->saveToConfig(LiveGroup);
+        livePlots->loadFromConfig(LiveGroup);
         CompareWindow compare;
         ChakraWidget* compareChakras = compare.findChild<ChakraWidget*>();
         QVERIFY(compareChakras);
         QVERIFY(!energy->chakraWidget()->onlyCenters());
 
         SettingsDialogRun run(&window, nullptr, &compare);
-        QCOMPARE(run.chakras(), chakras);
-        QCOMPARE(run.plots(), plots);
         SettingsDialog dialog;
         run.fill(&dialog);
         chooseViewOptions(&dialog);
         run.apply(&dialog);
 
-        QVERIFY(chakras->onlyCenters());
-        QVERIFY(chakras->simpleView());
         for (ChakraWidget* reloaded : {energy->chakraWidget(), compareChakras}) {
             QVERIFY(reloaded->onlyCenters());
             QVERIFY(reloaded->simpleView());
         }
-        verifyChosenPlotOptions(*plots);
-        verifyChosenPlotOptions(*morePlots);
+        verifyChosenPlotOptions(*resultPlots);
+        QCOMPARE(livePlots->getFontSize(), 21);
+    }
+
+    // The dialog shows the options in force, also beside open views that hold others (a
+    // chakra view that never loads them, live plots with their own), and OK without a change
+    // leaves every option the dialog holds, and the whole settings file, as it was.
+    void okWithoutChangesChangesNothing_data()
+    {
+        QTest::addColumn<bool>("turned");
+        QTest::newRow("every option away from its default") << true;
+        QTest::newRow("every option at its default") << false;
+    }
+
+    void okWithoutChangesChangesNothing()
+    {
+        QFETCH(bool, turned);
+        ThemeManager* themes = ThemeManager::instance();
+        themes->setAutoTheme(!turned);
+        themes->setDarkTheme(turned);
+        setLargeToolIcons(turned);
+        storeChakraOptions(!turned, !turned);
+        {
+            MultiPlotWidget stored;
+            stored.loadFromConfig(PlotGroup);
+            if (turned) {
+                stored.setLabelColor(QColor(12, 34, 56));
+                stored.setBlockColor(QColor(200, 100, 50));
+                stored.setFontSize(13);
+                stored.setGraduation(6);
+                stored.setPrecission(4);
+                stored.setShowSeconds(!stored.getShowSeconds());
+                stored.setShowPoints(!stored.getShowPoints());
+            }
+            stored.saveToConfig(PlotGroup);
+        }
+        const auto held = [] {
+            QMap<QString, QString> values;
+            AppConfig* config = AppConfig::instance();
+            for (const char* key :
+                {"theme/auto", "theme/dark", "chakrawidget/onlyCenters", "chakrawidget/simpleview",
+                    "plots/LabelColor", "plots/BlockColor", "plots/FontSize", "plots/Graduation",
+                    "plots/Precission", "plots/ShowSeconds", "plots/ShowPoints"})
+                values.insert(QLatin1String(key), config->value(QLatin1String(key)).toString());
+            values.insert(QStringLiteral("large icons"), QString::number(largeToolIcons()));
+            return values;
+        };
+        const auto file = [] {
+            AppConfig::instance()->sync();
+            QFile settings(getSettingsFileName());
+            return settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray();
+        };
+        const QMap<QString, QString> before = held();
+
+        QMainWindow window;
+        auto* mainBar = window.addToolBar(QStringLiteral("main"));
+        auto* central = new QWidget(&window);
+        window.setCentralWidget(central);
+        // Found first below the window, with other options than those in force.
+        auto* bare = new ChakraWidget(central);
+        bare->setOnlyCenters(turned);
+        bare->setSimpleView(turned);
+        auto* livePlots = new MultiPlotWidget(central);
+        livePlots->setFontSize(21);
+        livePlots->setLabelColor(Qt::magenta);
+        livePlots->saveToConfig(LiveGroup);
+        livePlots->loadFromConfig(LiveGroup);
+        auto* energy = new EnergyWindow(central, nullptr);
+        auto* resultPlots = new MultiPlotWidget(central);
+        resultPlots->loadFromConfig(PlotGroup);
+        CompareWindow compare;
+        const QByteArray withViews = file();
+        QVERIFY(withViews.contains("[plots]"));
+
+        bool shown = false;
+        whenModal<SettingsDialog>([&shown](SettingsDialog* dialog) {
+            shown = true;
+            child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        });
+        runSettingsDialog(&window, mainBar, &compare);
+        QVERIFY(shown);
+
+        QCOMPARE(held(), before);
+        QCOMPARE(file(), withViews);
+        QCOMPARE(energy->chakraWidget()->onlyCenters(), !turned);
+        QCOMPARE(compare.findChild<ChakraWidget*>()->onlyCenters(), !turned);
+        QCOMPARE(
+            resultPlots->getFontSize(), before.value(QStringLiteral("plots/FontSize")).toInt());
+        QCOMPARE(livePlots->getFontSize(), 21);
     }
 
     void viewClosedWhileTheDialogRunsStillStoresTheChoice()

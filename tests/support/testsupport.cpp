@@ -11,12 +11,16 @@
 #include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
 #include <QtTest/private/qtestlog_p.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 std::unique_ptr<QTemporaryDir> s_home;
@@ -121,6 +125,14 @@ QString homePath()
     return s_home ? s_home->path() : QString();
 }
 
+int fileMode(const QString& path)
+{
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
 QString readText(const QString& path)
 {
     QFile file(path);
@@ -140,6 +152,13 @@ QString firstDifference(const QString& actual, const QString& expected)
                 .arg(a.value(i), e.value(i));
     }
     return QString();
+}
+
+QString shownText(const QString& text, Qt::TextFormat format)
+{
+    const bool rich
+        = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text));
+    return rich ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
 }
 
 QByteArray pngDeclaring(quint32 width, quint32 height)

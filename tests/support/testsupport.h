@@ -32,12 +32,17 @@ QString homePath();
 
 // The whole text of a file in UTF-8; a note of the failure when it cannot be read.
 QString readText(const QString& path);
+// The permission bits of the file or folder itself (a link is not followed); -1 when absent.
+int fileMode(const QString& path);
 // The first line in which two texts differ, shown both ways (a comparison of two long texts
 // does not show it); empty when they are equal.
 QString firstDifference(const QString& actual, const QString& expected);
 // The PNG of a small grey picture whose header declares width x height: a file of a few bytes
 // that claims a picture of any size.
 QByteArray pngDeclaring(quint32 width, quint32 height);
+// The text a person reads where Qt shows the text in that format (labels, message boxes and
+// tool tips guess it with Qt::mightBeRichText under Qt::AutoText).
+QString shownText(const QString& text, Qt::TextFormat format = Qt::AutoText);
 
 // A language of a few texts, keyed "context/source"; other texts stay untranslated.
 class TestLanguage : public QTranslator

@@ -310,7 +310,9 @@ private slots:
     {
         HZonesBarWidget widget;
         addZones(widget);
-        widget.addValue(QStringLiteral("first"), 5, QString());
+        // A value's name holds a person's name: its tip shows it as typed.
+        const QString first = QStringLiteral("Kim <b>& Lee");
+        widget.addValue(first, 5, QString());
         widget.addValue(QStringLiteral("at min"), 0, QString());
         widget.addValue(QStringLiteral("third"), 8, QString());
         widget.calcAll();
@@ -329,7 +331,7 @@ private slots:
         QCOMPARE(clicked.at(3).first().toInt(), -1);
 
         moveMouse(widget, QPoint(50, 45));
-        QCOMPARE(widget.toolTip(), QStringLiteral("first"));
+        QCOMPARE(TestSupport::shownText(widget.toolTip()), first);
         moveMouse(widget, QPoint(490, 45));
         QCOMPARE(widget.toolTip(), QString());
     }

@@ -195,8 +195,20 @@ private slots:
         dialog.show();
         QTreeView* tree = treeOf(&dialog);
         auto* model = qobject_cast<QFileSystemModel*>(tree->model());
-        // The folder model loads on its own thread and the view scrolls once the folder is
-        // there: give a loaded machine time for both.
+        // The folder model loads on its own thread, a slow first run of a machine takes long:
+        // wait until every sibling's row is there and sorted, then the folder must be centred.
+        const QModelIndex holder = model->index(m_root.filePath(QStringLiteral("many")));
+        const auto siblingsSorted = [&] {
+            if (model->rowCount(holder) != 80)
+                return false;
+            for (int row = 0; row < 80; ++row) {
+                if (model->index(row, 0, holder).data().toString()
+                    != QStringLiteral("folder%1").arg(row, 2, 10, QLatin1Char('0')))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(siblingsSorted(), 120000);
         const auto centred = [&] {
             const QRect item = tree->visualRect(model->index(target));
             const QRect view = tree->viewport()->rect();
@@ -204,6 +216,12 @@ private slots:
                 && qAbs(item.center().y() - view.center().y()) <= item.height();
         };
         QTRY_VERIFY_WITH_TIMEOUT(centred(), 30000);
+        // The user's own scrolling ends the following: later rows leave the view alone.
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+        tree->verticalScrollBar()->setValue(0);
+        QVERIFY(root.mkpath(QStringLiteral("many/folder80")));
+        QTRY_COMPARE(model->rowCount(holder), 81);
+        QCOMPARE(tree->verticalScrollBar()->value(), 0);
         dialog.close();
     }
 

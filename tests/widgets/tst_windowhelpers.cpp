@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -156,6 +158,61 @@ private slots:
         QCOMPARE(positionWindowFitDesktop(&window), window.frameGeometry().topLeft());
         const QSize decoration = window.frameGeometry().size() - window.size();
         QCOMPARE(getMaxWindowInnerSize(&window, 10), area.size() - decoration - QSize(20, 20));
+    }
+
+    // Every window opens inside the area: no larger than it, unless the window cannot be made
+    // that small, and moved the least.
+    void fitFrameInArea_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QSize>("smallest");
+        QTest::addColumn<QRect>("fitted");
+        const QSize none(0, 0);
+        QTest::newRow("inside stays") << QRect(10, 20, 300, 200) << none << QRect(10, 20, 300, 200);
+        QTest::newRow("below the bottom moves up")
+            << QRect(100, 500, 300, 200) << none << QRect(100, 400, 300, 200);
+        QTest::newRow("past the right and above the top")
+            << QRect(700, -30, 300, 200) << none << QRect(500, 0, 300, 200);
+        QTest::newRow("taller than the area shrinks")
+            << QRect(50, 100, 300, 900) << none << QRect(50, 0, 300, 600);
+        QTest::newRow("wider than the area shrinks")
+            << QRect(0, 0, 954, 454) << none << QRect(0, 0, 800, 454);
+        QTest::newRow("never below the smallest frame")
+            << QRect(0, 100, 300, 900) << QSize(300, 700) << QRect(0, 0, 300, 700);
+    }
+
+    void fitFrameInArea()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QSize, smallest);
+        QFETCH(QRect, fitted);
+        QCOMPARE(::fitFrameInArea(frame, QRect(0, 0, 800, 600), smallest), fitted);
+    }
+
+    // On the small test screen (800 x 600) a window too wide and placed partly below it, and
+    // a dialog taller than it, open inside it.
+    void windowsOpenOnTheDesktop()
+    {
+        keepWindowsOnDesktop();
+        QWidget window;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(area.height() <= 800);
+        window.setGeometry(area.left() + 40, area.bottom() - 100, area.width() + 200, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(area.contains(window.frameGeometry()),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(window.frameGeometry().x())
+                           .arg(window.frameGeometry().y())
+                           .arg(window.frameGeometry().width())
+                           .arg(window.frameGeometry().height())));
+        QCOMPARE(window.height(), 300);
+
+        QDialog dialog(&window);
+        dialog.resize(300, area.height() + 300);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(area.contains(dialog.frameGeometry()));
     }
 
     void downloadIcons()

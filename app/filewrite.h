@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QImage;
+class QSaveFile;
+
+// Writing the user's files with every step checked: open, write, flush, sync and commit (an
+// append: open, write and close). A failed step leaves the earlier file as it was and gives the
+// cause in error (the system's text, "No space left on device"); callers name the file when they
+// tell the user. Files written into the data folder are made owner-only.
+//
+// QSaveFile::commit() alone is not enough: it closes the file without counting a flush that
+// fails then, so on a full disk the buffered rest of a small file is lost and the commit
+// still replaces the earlier file with what reached the disk (often nothing).
+namespace FileWrite {
+
+// Finishes a save opened by the caller: flushes, checks every write since the open, syncs and
+// commits. On a failure nothing is committed and the temporary file goes.
+bool commit(QSaveFile& file, QString* error = nullptr);
+// Replaces the file's content by the bytes.
+bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Appends the bytes to an existing file. A failed append is cut off again, so the file holds
+// only whole appends and a later one does not land behind a fragment.
+bool append(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Copies the content of source into path, in pieces, every step checked.
+bool copy(const QString& source, const QString& path, QString* error = nullptr);
+// Encodes the picture in memory and writes it; false when it does not encode or write.
+bool writeImage(const QImage& picture, const QString& path, const char* format,
+    QString* error = nullptr, int quality = -1);
+
+} // namespace FileWrite

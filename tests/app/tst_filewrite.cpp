@@ -1,0 +1,151 @@
+#include "app/filewrite.h"
+#include "app/utils.h"
+
+#include "fulldisk.h"
+#include "testsupport.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QImage>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+using Writer = std::function<bool(const QString& path, QString* error)>;
+
+// A small text stays in the file's buffer until the commit: the case in which the toolkit's
+// commit alone reports success on a full disk.
+const QByteArray SmallText = "<glimora>\n    <a value=\"1\"/>\n</glimora>\n";
+
+QByteArray bigBytes()
+{
+    return QByteArray(200000, 'x');
+}
+
+QImage picture()
+{
+    QImage image(64, 48, QImage::Format_Grayscale8);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.scanLine(y)[x] = uchar((x * 7 + y * 13) & 0xff);
+    return image;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+class TestFileWrite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+
+    void writers_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::newRow("small text") << Writer([](const QString& path, QString* error) {
+            return FileWrite::write(path, SmallText, error);
+        });
+        QTest::newRow("bytes past the buffer") << Writer([](const QString& path, QString* error) {
+            return FileWrite::write(path, bigBytes(), error);
+        });
+        QTest::newRow("picture") << Writer([](const QString& path, QString* error) {
+            return FileWrite::writeImage(picture(), path, "PNG", error);
+        });
+        QTest::newRow("bytes helper") << Writer(
+            [](const QString& path, QString* error) { return ba2file(path, SmallText, error); });
+        QTest::newRow("data stream") << Writer([](const QString& path, QString* error) {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+            QDataStream out(&file);
+            out << QStringLiteral("login") << qint32(7);
+            return FileWrite::commit(file, error);
+        });
+        QTest::newRow("text stream") << Writer([](const QString& path, QString* error) {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+            QTextStream out(&file);
+            out << QString::fromLatin1(SmallText);
+            out.flush();
+            return FileWrite::commit(file, error);
+        });
+    }
+
+    // On a full disk a write says so with the cause, and the file keeps what it held.
+    void writers()
+    {
+        QFETCH(Writer, writer);
+        const QString path = m_dir.filePath(QStringLiteral("kept.gmd"));
+        QVERIFY(FileWrite::write(path, "earlier content\n"));
+        QString error;
+        bool written = true;
+        {
+            // Nothing is reported while the limit holds: the test's output may be a file.
+            FullDisk full;
+            QVERIFY(full.active());
+            written = writer(path, &error);
+        }
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(contents(path), QByteArray("earlier content\n"));
+        // No temporary of the failed save is left beside it.
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList {"kept.gmd"});
+
+        // With room again the same write goes through.
+        error.clear();
+        QVERIFY2(writer(path, &error), qPrintable(error));
+        QVERIFY(contents(path) != QByteArray("earlier content\n"));
+    }
+
+    void writtenPictureReadsBack()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("finger.png"));
+        QVERIFY(FileWrite::writeImage(picture(), path, "PNG"));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_Grayscale8), picture());
+        QString error;
+        QVERIFY(!FileWrite::writeImage(QImage(), path, "PNG", &error));
+    }
+
+    // A failed append is cut off: the file holds whole appends only, and the next one lands
+    // right behind the last whole one.
+    void failedAppendIsCutOff()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("journal.tmp"));
+        QVERIFY(FileWrite::write(path, "header;"));
+        QVERIFY(FileWrite::append(path, "row1;"));
+        QString error;
+        bool appended = true;
+        {
+            FullDisk full(contents(path).size() + 3);
+            QVERIFY(full.active());
+            appended = FileWrite::append(path, "row2-too-long;", &error);
+        }
+        QVERIFY(!appended);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(contents(path), QByteArray("header;row1;"));
+        QVERIFY(FileWrite::append(path, "row3;"));
+        QCOMPARE(contents(path), QByteArray("header;row1;row3;"));
+
+        // Appending needs the file: a deleted journal is not made again.
+        QVERIFY(!FileWrite::append(m_dir.filePath(QStringLiteral("gone.tmp")), "x", &error));
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("gone.tmp"))));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+GLIMORA_TEST_GUILESS_MAIN(TestFileWrite)
+#include "tst_filewrite.moc"

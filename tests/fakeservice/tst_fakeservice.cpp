@@ -1,0 +1,251 @@
+#include "../capture/syntheticframe.h"
+#include "../server/servertestsupport.h"
+#include "app/ellipse.h"
+#include "document/datafile.h"
+#include "document/fingerparam.h"
+#include "document/fingerparams.h"
+#include "document/offlinefingercache.h"
+#include "server/contentsourcemanager.h"
+#include "server/networkmanager.h"
+#include "server/remotecontentsource.h"
+#include "server/rpcworker.h"
+#include "widgets/linedataset.h"
+
+#include "testsupport.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+
+#include <cmath>
+
+using namespace ServerTestSupport;
+
+namespace {
+const char* const ChipId = "0A1B2C3D";
+
+// A finger picture with a glow ring standing upright (its long axis vertical), placed by the
+// finger so that two fingers never share a picture.
+QImage fingerPicture(int finger)
+{
+    SyntheticRing ring;
+    ring.cx = 150 + 7 * finger;
+    ring.cy = 130 + 3 * finger;
+    ring.innerA = 60;
+    ring.innerB = 42;
+    ring.theta = 3 * M_PI / 2;
+    ring.seed = unsigned(finger + 1);
+    const SyntheticFrame frame = makeSyntheticFrame(ring);
+    QImage picture(frame.width, frame.height, QImage::Format_Grayscale8);
+    for (int y = 0; y < frame.height; ++y)
+        memcpy(picture.scanLine(y), frame.pixels.data() + size_t(y) * size_t(frame.width),
+            size_t(frame.width));
+    return picture;
+}
+
+QImage grey(const QImage& picture)
+{
+    return picture.convertToFormat(QImage::Format_Grayscale8);
+}
+} // namespace
+
+// The fake service plays the service truthfully: it answers every finger with the ellipse of
+// its picture, and the document of a session it made holds the pictures and the note it was
+// sent, whatever fixture its results come from.
+class TestFakeService : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        prepare();
+        // The requests carry whole pictures.
+        QLoggingCategory::setFilterRules(QStringLiteral("glimora.jsonrpc.info=false"));
+        QVERIFY(startService(m_service));
+        ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
+        RemoteContentSource::setBlockingTimeout(-1);
+        const QList<QPair<int, QString>> computed {{2, QStringLiteral("fullscan")},
+            {4, QStringLiteral("stresstest")}, {8, QStringLiteral("onefinger")},
+            {1, QStringLiteral("environment")}};
+        for (const auto& type : computed) {
+            QFile fixture(
+                TestSupport::dataPath(QStringLiteral("document/%1.gmd").arg(type.second)));
+            QVERIFY(fixture.open(QIODevice::ReadOnly));
+            m_service.setComputedDocument(type.first, fixture.readAll());
+        }
+        m_card = m_service.lists().addCard(
+            QStringLiteral("Ada Berg"), 1, QDate(1990, 5, 17), 0, QString());
+    }
+
+    void cleanupTestCase()
+    {
+        ContentSourceManager::free();
+        NetworkManager::free();
+    }
+
+    void newSessionHoldsWhatItWasSent_data()
+    {
+        QTest::addColumn<int>("exptype");
+        QTest::addColumn<QList<int>>("fingers");
+        QTest::addColumn<QString>("editedNote");
+        QTest::newRow("full scan") << 2 << QList<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}
+                                   << QStringLiteral("Written after the scan");
+        QTest::newRow("stress test") << 4 << QList<int> {8, 3} << QString();
+        QTest::newRow("one finger") << 8 << QList<int> {0, 0, 0} << QString();
+    }
+
+    void newSessionHoldsWhatItWasSent()
+    {
+        QFETCH(int, exptype);
+        QFETCH(QList<int>, fingers);
+        QFETCH(QString, editedNote);
+        RPCWorker worker;
+        int id = -1;
+        QCOMPARE(worker.startExperiment(
+                     m_card, id, exptype, QStringLiteral("Before the scan"), QLatin1String(ChipId)),
+            0);
+        QList<QImage> sent;
+        for (int i = 0; i < fingers.size(); ++i) {
+            const QImage picture = fingerPicture(i);
+            Ellipse answered;
+            const QString added = exptype == 8 ? QString::number(i) : QString();
+            QCOMPARE(worker.postNewFinger(id, exptype, QLatin1String(ChipId),
+                         FingerType::Type(fingers.at(i)), picture, 150, 130, answered, added),
+                0);
+            // The ellipse of the picture sent: its centre, standing upright.
+            QVERIFY2(
+                qAbs(answered.cx() - (150 + 7 * i)) < 3 && qAbs(answered.cy() - (130 + 3 * i)) < 3,
+                qPrintable(answered.toString(QStringLiteral(" "))));
+            QVERIFY2(answered.theta() >= 4 * M_PI / 3 && answered.theta() <= 5 * M_PI / 3,
+                qPrintable(answered.toString(QStringLiteral(" "))));
+            QVERIFY(answered.axisA() > 20 && answered.axisB() > 20);
+            sent.append(picture);
+        }
+        if (!editedNote.isEmpty())
+            QVERIFY(worker.postComments(id, editedNote));
+        QVERIFY(worker.calc(id));
+
+        DataFile session;
+        QVERIFY(load(id, session));
+        QCOMPARE(int(session.expType()), exptype);
+        QCOMPARE(session.userName(), QStringLiteral("Ada Berg"));
+        QCOMPARE(session.comments(),
+            editedNote.isEmpty() ? QStringLiteral("Before the scan") : editedNote);
+        const QVector<FingerParam*> shown = shownFingers(session, fingers);
+        QCOMPARE(shown.size(), sent.size());
+        for (int i = 0; i < sent.size(); ++i) {
+            QVERIFY2(shown.at(i), qPrintable(QStringLiteral("picture %1").arg(i)));
+            QCOMPARE(grey(shown.at(i)->picture()), grey(sent.at(i)));
+            QVERIFY(qAbs(shown.at(i)->ellipse()->cx() - (150 + 7 * i)) < 3);
+        }
+        // The list row carries the note too.
+        QCOMPARE(m_service.lists().session(id)->comments, session.comments());
+    }
+
+    // An offline session uploaded: its document holds the pictures of its offline data, its
+    // note and its person.
+    void uploadedSessionHoldsItsPictures()
+    {
+        OfflineFingerCache cache;
+        QList<QImage> measured;
+        for (int finger = 0; finger < FingerType::Count; ++finger) {
+            measured.append(fingerPicture(finger));
+            Ellipse centre;
+            centre.set(150, 130, 0, 0, 0);
+            QVERIFY(cache.addFile(
+                finger, FingerType::Type(finger), &centre, measured.last(), QString()));
+        }
+        DataFile offline;
+        QVERIFY(
+            offline.load(TestSupport::dataPath(QStringLiteral("document/offline_fullscan.gmd"))));
+        offline.setOfflineDataString(cache.getOfflineString());
+        QVERIFY(RPCWorker::syncUpload(offline, -1).is(0));
+
+        const int id = m_service.lists().sessions().last().id;
+        DataFile session;
+        QVERIFY(load(id, session));
+        QCOMPARE(session.expType(), ExperimentTypes::FULL_SCAN);
+        QCOMPARE(session.userName(), offline.userName());
+        QCOMPARE(session.comments(), offline.comments());
+        for (int finger = 0; finger < FingerType::Count; ++finger) {
+            const FingerParam* shown = session.fingerParams()->get(FingerType::Type(finger));
+            QVERIFY(shown);
+            QCOMPARE(grey(shown->picture()), grey(measured.at(finger)));
+        }
+    }
+
+    // An environment series uploaded: its document holds the samples and labels it was sent.
+    void uploadedSeriesHoldsItsSamples()
+    {
+        DataFile offline;
+        QVERIFY(offline.load(TestSupport::dataPath(QStringLiteral("document/environment.gmd"))));
+        offline.setOfflineDataString(QStringLiteral(
+            "!expdatasplitter!1710000000;5000;120.5!expdatasplitter!1710000001;5100;121"
+            "!expdatasplitter!lbl;2;Window open!expdatasplitter!1710000002;5200;122.25"));
+        QVERIFY(RPCWorker::syncUpload(offline, m_card).is(0));
+
+        DataFile session;
+        QVERIFY(load(m_service.lists().sessions().last().id, session));
+        QCOMPARE(session.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
+        QCOMPARE(session.userName(), QStringLiteral("Ada Berg"));
+        QCOMPARE(session.comments(), offline.comments());
+        LineDataSet area;
+        area.loadFromString(
+            session.stringData(QStringLiteral("plotdata"), QStringLiteral("plots"), QString()));
+        LineDataSet intensity;
+        intensity.loadFromString(
+            session.stringData(QStringLiteral("plotdata"), QStringLiteral("plote"), QString()));
+        QCOMPARE(area.points.size(), 3);
+        QCOMPARE(intensity.points.size(), 3);
+        const QVector<double> areas {5000, 5100, 5200};
+        const QVector<double> intensities {120.5, 121, 122.25};
+        const QStringList labels {QString(), QStringLiteral("Window open"), QString()};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(area.points.at(i).time, 1710000000 + i);
+            QCOMPARE(area.points.at(i).value, areas.at(i));
+            QCOMPARE(area.points.at(i).label, labels.at(i));
+            QCOMPARE(intensity.points.at(i).time, 1710000000 + i);
+            QCOMPARE(intensity.points.at(i).value, intensities.at(i));
+        }
+    }
+
+private:
+    // Downloads the session's document as the program does and loads it.
+    bool load(int id, DataFile& session)
+    {
+        QNetworkAccessManager manager;
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(m_service.address()
+            + QStringLiteral("/tqa/expget.php?login=bob&pass=h&expid=%1").arg(id))));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!finished.wait(30000))
+            return false;
+        const QString path = TestSupport::homePath() + QStringLiteral("/%1.gmd").arg(id);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(reply->readAll()) <= 0)
+            return false;
+        file.close();
+        reply->deleteLater();
+        return session.load(path);
+    }
+
+    // The fingers of the document in the order they were sent.
+    static QVector<FingerParam*> shownFingers(const DataFile& session, const QList<int>& fingers)
+    {
+        const FingerParams* params = session.fingerParams();
+        if (session.expType() == ExperimentTypes::FULL_SCAN) {
+            QVector<FingerParam*> shown;
+            for (int finger : fingers)
+                shown.append(params->get(FingerType::Type(finger)));
+            return shown;
+        }
+        return params->fingerList();
+    }
+
+    FakeService m_service;
+    int m_card = -1;
+};
+
+GLIMORA_TEST_MAIN(TestFakeService)
+#include "tst_fakeservice.moc"
