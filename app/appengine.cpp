@@ -1,6 +1,7 @@
 #include "app/appengine.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "app/datafolder.h"
 #include "app/debuglogger.h"
 #include "app/deployment.h"
@@ -212,9 +213,8 @@ void AppEngine::initTranslations(const QString& systemLocaleName)
 
 void AppEngine::setCurrentLangIndex(int value)
 {
-    if (value == m_currentLangIndex || value < 0 || value >= m_languages.size())
+    if (value < 0 || value >= m_languages.size() || !ChangeRule::assign(m_currentLangIndex, value))
         return;
-    m_currentLangIndex = value;
 
     for (QTranslator* translator : qAsConst(m_translators))
         QCoreApplication::removeTranslator(translator);
