@@ -316,8 +316,6 @@ private:
         bool inSerie = false;
     };
 
-    template<typename T>
-    bool assign(T& member, const T& value, void (Scanner::*signal)());
     void setCurrentMode(ExperimentTypes::Type value);
     void setConnected(bool value);
     void setBusy(bool value);
