@@ -1,5 +1,6 @@
 #include "lists/cardsjsonmodel.h"
 
+#include "app/changerule.h"
 #include "lists/listkeys.h"
 
 #include <QJsonArray>
@@ -168,10 +169,7 @@ bool CardsJSONModel::parseList(const QJsonValue& result, JSONRequest::JSONReques
         appendItem(item);
     }
     const QString alphabet = object.value(QLatin1String(ListKeys::KeyAlphabet)).toString();
-    if (alphabet != m_alphabet) {
-        m_alphabet = alphabet;
-        emit alphabetChanged();
-    }
+    ChangeRule::set(this, m_alphabet, alphabet, &CardsJSONModel::alphabetChanged);
     return true;
 }
 
