@@ -115,6 +115,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     m_multiPlot->setPrecission(0);
     m_multiPlot->setGraduation(5);
     m_multiPlot->setShowSeconds(true);
+    //: Legend name of the series being measured now (the new data), not the command "New"
     m_multiPlot->addNewPlotData(tr("New"));
     ui->PlotsLayout->addWidget(m_multiPlot);
 

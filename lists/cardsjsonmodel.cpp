@@ -1,6 +1,7 @@
 #include "lists/cardsjsonmodel.h"
 
 #include "app/changerule.h"
+#include "app/utils.h"
 #include "lists/listkeys.h"
 
 #include <QJsonArray>
@@ -31,10 +32,7 @@ QString CardsJSONModel::letterMarker(QChar letter)
 void CardsJSONModel::clearItems()
 {
     LFJSONModel::clearItems();
-    if (!m_alphabet.isEmpty()) {
-        m_alphabet.clear();
-        emit alphabetChanged();
-    }
+    ChangeRule::set(this, m_alphabet, QString(), &CardsJSONModel::alphabetChanged);
 }
 
 void CardsJSONModel::fullRefresh()
@@ -53,7 +51,7 @@ QVariant CardsJSONModel::getCustomData(const QSharedPointer<BaseItem>& item, int
         return item->property("sex").toInt() == 0 ? tr("M") : tr("F");
     if (role == m_birthdayStringRole) {
         const QDate date = item->property("birthday").toDate();
-        return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+        return date.isValid() ? shownDate(date) : QString();
     }
     return LFJSONModel::getCustomData(item, role);
 }
