@@ -1,6 +1,7 @@
 #include "capture/scanner.h"
 
 #include "app/appconfig.h"
+#include "app/blockingcall.h"
 #include "app/changerule.h"
 #include "app/debuglogger.h"
 #include "app/devicetype.h"
@@ -28,32 +29,6 @@ namespace {
 // Reply codes of "exp_postNewFinger" that still make a captured finger.
 constexpr int FingerAccepted = 0;
 constexpr int FingerFlagged = 1;
-
-// While the session waits for the service, frames are queued; they are handled once the
-// call is over.
-class ServiceCall
-{
-public:
-    ServiceCall(int& calls, QObject* owner, std::function<void()> drain)
-        : m_calls(calls)
-        , m_owner(owner)
-        , m_drain(std::move(drain))
-    {
-        ++m_calls;
-    }
-    ~ServiceCall()
-    {
-        if (--m_calls == 0)
-            QTimer::singleShot(0, m_owner, m_drain);
-    }
-    ServiceCall(const ServiceCall&) = delete;
-    ServiceCall& operator=(const ServiceCall&) = delete;
-
-private:
-    int& m_calls;
-    QObject* m_owner;
-    std::function<void()> m_drain;
-};
 
 bool isFingerSession(ExperimentTypes::Type type)
 {
@@ -502,7 +477,7 @@ bool Scanner::prepareToStart()
     int expId = -1;
     int code = -1;
     {
-        const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+        const BlockingCall call;
         code = m_rpcWorker->startExperiment(
             m_cardId, expId, m_currentMode, QString(), m_controller->chipId());
     }
@@ -563,16 +538,18 @@ void Scanner::imageReady(int currentScanId)
     if (currentScanId != 0)
         return;
     m_frames.enqueue(takeFrame());
-    // Frames that come while the session waits for the service are handled after it, in
-    // order.
-    if (m_serviceCalls == 0)
-        drainFrames();
+    drainFrames();
 }
 
 void Scanner::drainFrames()
 {
-    if (m_handlingFrames || m_serviceCalls > 0)
+    if (m_handlingFrames)
         return;
+    // Frames that come while a blocking call waits are handled after it, in order.
+    if (BlockingCall::isRunning()) {
+        BlockingCall::afterCalls(this, &Scanner::drainFrames);
+        return;
+    }
     m_handlingFrames = true;
     while (!m_frames.isEmpty()) {
         m_current = m_frames.dequeue();
@@ -730,7 +707,7 @@ void Scanner::processReceivedFinger()
             code = -1;
         } else {
             m_uploading = true;
-            const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+            const BlockingCall call;
             code = m_rpcWorker->postNewFinger(m_expId, m_currentMode, m_controller->chipId(),
                 finger, frame.imageFiltered, param->ellipse()->cx(), param->ellipse()->cy(), reply,
                 addData);
@@ -865,7 +842,7 @@ bool Scanner::removeFinger(int index)
     if (m_currentMode != ExperimentTypes::ONEFINGER_SCAN)
         return false;
     if (!m_offline) {
-        const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+        const BlockingCall call;
         if (!m_rpcWorker->removeFinger(m_expId, index))
             return false;
     }
@@ -889,7 +866,7 @@ void Scanner::recalcFingers()
         = settings->isAuto() ? QString() : settings->ellipse()->toString(QStringLiteral("|"));
     bool ok = false;
     {
-        const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+        const BlockingCall call;
         ok = m_rpcWorker->recalcFingers(m_expId, m_currentFinger, ellipse);
     }
     emit endRecalcFingers(!ok);
@@ -904,7 +881,7 @@ void Scanner::calculate()
     setCanReset(false);
     bool ok = false;
     QString path;
-    const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+    const BlockingCall call;
     if (m_offline) {
         ok = saveOfflineExperiment(path);
     } else if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {

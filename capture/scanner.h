@@ -423,8 +423,6 @@ private:
     Frame m_current;
     bool m_hasFrame = false;
     bool m_handlingFrames = false;
-    // Blocking service calls in progress outside the frames.
-    int m_serviceCalls = 0;
     bool m_uploading = false;
     bool m_endSeriePending = false;
     // An imported environment folder runs as a series of its own.

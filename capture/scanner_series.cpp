@@ -3,6 +3,7 @@
 
 #include "capture/scanner.h"
 
+#include "app/blockingcall.h"
 #include "app/debuglogger.h"
 #include "app/devicetype.h"
 #include "app/ellipse.h"
@@ -81,8 +82,9 @@ void Scanner::stopSerie()
 void Scanner::endSerie()
 {
     // Frames still waiting belong to the series: it ends after them.
-    if (m_handlingFrames || m_serviceCalls > 0 || !m_frames.isEmpty()) {
+    if (m_handlingFrames || BlockingCall::isRunning() || !m_frames.isEmpty()) {
         m_endSeriePending = true;
+        BlockingCall::afterCalls(this, &Scanner::drainFrames);
         return;
     }
     finishSerie();

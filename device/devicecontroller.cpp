@@ -16,8 +16,6 @@
 #include <QScopeGuard>
 #include <QThread>
 
-#include <functional>
-
 namespace {
 DeviceController* s_instance = nullptr;
 } // namespace
@@ -330,29 +328,31 @@ void DeviceController::fanTimout()
 
 void DeviceController::connectionChanged(const DeviceConnectionInfo& info)
 {
-    // A handler of these signals may process events and with them a newer announcement; once
-    // that has run, the rest of this one would undo it.
-    const quint64 generation = ++m_connectionGeneration;
-    const auto apply = [this, generation](std::initializer_list<std::function<void()>> steps) {
-        for (const auto& step : steps) {
-            if (generation != m_connectionGeneration)
-                return;
-            step();
-        }
-    };
     m_info = info;
     setBusy(false);
+    // A handler of these signals may process events and with them a newer announcement, which
+    // sets every value itself. Each step reads the latest announcement, so the rest of this one
+    // repeats the newer state instead of undoing it.
+    const auto latest = [this] { return m_info.open ? m_info : DeviceConnectionInfo(); };
     if (info.open) {
-        apply({[&] { setDeviceType(info.type); }, [&] { setChipId(info.chipId); },
-            [&] { setSerialNumber(info.serialNumber); }, [&] { setImageSize(info.imageSize); },
-            [&] { setFanSupported(info.haveFan); }, [&] { setFanOn(false); },
-            [&] { setFanTimer(info.fanTimeout); }, [&] { setConnected(true); }});
+        setDeviceType(latest().type);
+        setChipId(latest().chipId);
+        setSerialNumber(latest().serialNumber);
+        setImageSize(latest().imageSize);
+        setFanSupported(latest().haveFan);
+        setFanOn(false);
+        setFanTimer(latest().fanTimeout);
+        setConnected(latest().open);
         return;
     }
-    apply({[&] { setConnected(false); }, [&] { setDeviceType(DeviceType::UNKNOWN); },
-        [&] { setChipId(QString()); }, [&] { setSerialNumber(QString()); },
-        [&] { setImageSize(QSize(-1, -1)); }, [&] { setFanSupported(false); },
-        [&] { setFanOn(false); }, [&] { setFanTimer(0); }});
+    setConnected(latest().open);
+    setDeviceType(latest().type);
+    setChipId(latest().chipId);
+    setSerialNumber(latest().serialNumber);
+    setImageSize(latest().imageSize);
+    setFanSupported(latest().haveFan);
+    setFanOn(false);
+    setFanTimer(latest().fanTimeout);
 }
 
 void DeviceController::deviceInfoChanged(const DeviceConnectionInfo& info)

@@ -249,9 +249,6 @@ private:
     int m_currentScanId = 0;
     // The open camera as the device thread last announced it.
     mutable DeviceConnectionInfo m_info;
-    // Counts the connection announcements handled, so that one interrupted by a newer one
-    // stops where it is.
-    quint64 m_connectionGeneration = 0;
     CalcParams m_calcParams;
     NoisePool m_noise;
 };

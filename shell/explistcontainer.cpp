@@ -1,6 +1,7 @@
 #include "shell/explistcontainer.h"
 
 #include "app/appconfig.h"
+#include "app/blockingcall.h"
 #include "app/deployment.h"
 #include "app/experimenttypes.h"
 #include "app/htmlsafety.h"
@@ -12,7 +13,6 @@
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
 #include "server/servicemethods.h"
-#include "shell/blockingcall.h"
 #include "shell/cardlabelsdialog.h"
 #include "shell/jsontablewidgets.h"
 #include "shell/labelmenus.h"

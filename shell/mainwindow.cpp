@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include "app/appconfig.h"
+#include "app/blockingcall.h"
 #include "app/deployment.h"
 #include "app/thememanager.h"
 #include "capture/experimenttempfile.h"
@@ -13,7 +14,6 @@
 #include "server/accountkeys.h"
 #include "server/updater.h"
 #include "server/userdata.h"
-#include "shell/blockingcall.h"
 #include "shell/cardlistwidget.h"
 #include "shell/editofflineexpdialog.h"
 #include "shell/explastwidget.h"

@@ -2,6 +2,7 @@
 // measurements it starts on the capture screen.
 #include "shell/mainwindow.h"
 
+#include "app/blockingcall.h"
 #include "capture/newexpwidget.h"
 #include "compare/comparewindow.h"
 #include "lists/carditem.h"
@@ -10,7 +11,6 @@
 #include "lists/labeljsonmodel.h"
 #include "lists/lastexpitem.h"
 #include "lists/uploadwidget.h"
-#include "shell/blockingcall.h"
 #include "shell/cardlistwidget.h"
 #include "shell/explastwidget.h"
 #include "shell/explistcontainer.h"
