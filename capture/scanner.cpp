@@ -10,6 +10,7 @@
 #include "capture/capturekeys.h"
 #include "capture/capturetimes.h"
 #include "capture/ellipsepossettings.h"
+#include "capture/framepipeline.h"
 #include "capture/videoencoder.h"
 #include "device/calibrator.h"
 #include "device/devicecontroller.h"
@@ -23,7 +24,7 @@
 #include <QFile>
 #include <QTimer>
 
-#include <functional>
+#include <utility>
 
 namespace {
 // Reply codes of "exp_postNewFinger" that still make a captured finger.
@@ -67,6 +68,7 @@ Scanner::Scanner(QObject* parent)
         [this] { setSerieMaxCounter(m_controller->serieMaxCounter()); });
     connect(m_controller, &DeviceController::autoCleanChanged, this, &Scanner::autoCleanChanged);
     connect(m_controller, &DeviceController::imageReady, this, &Scanner::imageReady);
+    connect(m_controller, &DeviceController::frameRefused, this, &Scanner::frameRefused);
     connect(m_controller, &DeviceController::endSerie, this, &Scanner::endSerie);
     connect(m_controller, &DeviceController::ticker, this, &Scanner::ticker);
     DeviceParametersModel* parameters = m_controller->parameters();
@@ -518,9 +520,9 @@ Scanner::Frame Scanner::takeFrame() const
     frame.time = m_controller->imageDateTime();
     frame.inSerie = m_isSerie;
     // The controller replaces its result with every frame, also while an upload waits: each
-    // frame keeps its own copy of the analysis (without the palette pictures).
-    frame.param = std::make_shared<FingerParam>();
-    frame.param->load(m_controller->calcParams(), QImage());
+    // frame holds the result of its own.
+    frame.param = m_controller->fingerResult();
+    frame.record = m_controller->frameRecord();
     if (m_controller->isCustomEllipse()) {
         frame.ellipseText = QStringLiteral("ellipse{%1}")
                                 .arg(m_controller->customEllipse()->toString(QStringLiteral("|")));
@@ -541,6 +543,18 @@ void Scanner::imageReady(int currentScanId)
     drainFrames();
 }
 
+void Scanner::frameRefused(int currentScanId)
+{
+    if (currentScanId != 0)
+        return;
+    // In line with the frames: it answers the request after those that came before it.
+    Frame refused;
+    refused.refused = true;
+    refused.inSerie = m_isSerie;
+    m_frames.enqueue(refused);
+    drainFrames();
+}
+
 void Scanner::drainFrames()
 {
     if (m_handlingFrames)
@@ -552,10 +566,15 @@ void Scanner::drainFrames()
     }
     m_handlingFrames = true;
     while (!m_frames.isEmpty()) {
-        m_current = m_frames.dequeue();
-        m_hasFrame = true;
-        m_importInFlight = false;
-        handleFrame(m_current);
+        Frame next = m_frames.dequeue();
+        const bool imported = std::exchange(m_importInFlight, false);
+        if (next.refused) {
+            handleRefusedFrame(next, imported);
+        } else {
+            m_current = std::move(next);
+            m_hasFrame = true;
+            handleFrame(m_current);
+        }
         queueImportStep();
     }
     m_handlingFrames = false;
@@ -583,6 +602,22 @@ void Scanner::handleFrame(const Frame& frame)
     }
     if (isFingerSession(m_currentMode))
         handleFingerFrame(frame);
+}
+
+void Scanner::handleRefusedFrame(const Frame& frame, bool imported)
+{
+    // An imported picture that can't be analysed is left out, like one that can't be read.
+    if (imported)
+        return;
+    setError(tr("The picture from the camera could not be analysed, so nothing was captured. "
+                "Check the camera's connection and scan again."));
+    // A series goes on with its next frame; a single capture ends here.
+    if (frame.inSerie)
+        return;
+    setScanning(false);
+    setCanStop(false);
+    setCanScan(scanAllowed() && !m_isWaiting);
+    setCanReset(true);
 }
 
 void Scanner::handleFingerFrame(const Frame& frame)
@@ -731,8 +766,12 @@ void Scanner::processReceivedFinger()
         if (code == FingerFlagged) {
             state = FingerCheck::IMG_WARNING;
         } else if (!reply.isNull()) {
-            // A reply without an ellipse leaves the analysed one.
-            param->ellipse()->assign(&reply);
+            // A reply without an ellipse leaves the analysed one. The result is shared with the
+            // controller: the service's ellipse goes into a copy of the session's own.
+            m_current.param = std::make_shared<FingerParam>();
+            m_current.param->load(*frame.record, frame.imageFiltered);
+            m_current.param->ellipse()->assign(&reply);
+            param = m_current.param.get();
         }
         emit panelStateChanged(index, state);
         emit endUploadFinger(index, false);
@@ -825,16 +864,22 @@ QImage Scanner::fingerImage(int index) const
 void Scanner::editFinger(
     FingerType::Type finger, int index, const QImage& image, bool customEllipse, Ellipse* ellipse)
 {
+    // The ellipse is handed over: its values go on, the object goes.
+    std::optional<FrameEllipse> own;
+    if (ellipse && customEllipse)
+        own = toFrameEllipse(*ellipse);
+    delete ellipse;
+    sendFinger(finger, index, image, own);
+}
+
+void Scanner::sendFinger(FingerType::Type finger, int index, const QImage& image,
+    const std::optional<FrameEllipse>& ellipse)
+{
     if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN)
         setCurrentFingerIndex(index);
     else
         setCurrentFinger(finger);
-    // An ellipse the controller won't use is not handed over.
-    if (ellipse && !customEllipse) {
-        delete ellipse;
-        ellipse = nullptr;
-    }
-    m_controller->sendImageToDevice(image, QDateTime::currentDateTime(), customEllipse, ellipse, 0);
+    m_controller->sendImageToDevice(image, QDateTime::currentDateTime(), ellipse, 0);
 }
 
 bool Scanner::removeFinger(int index)

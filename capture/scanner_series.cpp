@@ -380,7 +380,7 @@ void Scanner::importImage()
         const ImportImageRecord record = m_importQueue.dequeue();
         if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN && !record.image.isNull()) {
             m_importInFlight = true;
-            editFinger(FingerType::Type(record.finger), record.index, record.image, false, nullptr);
+            sendFinger(FingerType::Type(record.finger), record.index, record.image, std::nullopt);
             break;
         }
         QDateTime time = m_startTime;
@@ -393,7 +393,7 @@ void Scanner::importImage()
             break;
         }
         m_importInFlight = true;
-        m_controller->sendImageToDevice(picture, time, false, nullptr, 0);
+        m_controller->sendImageToDevice(picture, time, std::nullopt, 0);
         break;
     }
     case ExperimentTypes::FULL_SCAN:
@@ -405,14 +405,11 @@ void Scanner::importImage()
             queueImportStep();
             break;
         }
-        Ellipse* ellipse = nullptr;
-        if (record.customEllipse) {
-            ellipse = new Ellipse();
-            ellipse->set(record.cx, record.cy, record.axisA, record.axisB, record.theta);
-        }
+        std::optional<FrameEllipse> ellipse;
+        if (record.customEllipse)
+            ellipse = FrameEllipse {record.cx, record.cy, record.axisA, record.axisB, record.theta};
         m_importInFlight = true;
-        editFinger(
-            FingerType::Type(record.finger), record.index, picture, record.customEllipse, ellipse);
+        sendFinger(FingerType::Type(record.finger), record.index, picture, ellipse);
         break;
     }
     default:
