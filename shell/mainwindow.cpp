@@ -286,7 +286,8 @@ void MainWindow::setUpSessionPage(
     connect(list, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
     connect(list, &ExpListWidgetBase::dataChanged, this, changed);
     connect(list->container, &ExpListContainer::labelListChanged, this, labelsChanged);
-    connect(list, &ExpListWidgetBase::listChanged, this, &MainWindow::rememberListedSessions);
+    connect(list, &ExpListWidgetBase::listChanged, this,
+        [this, list] { rememberListedSessions(list); });
     // The per-card list's rows change with the card, not with the person lists.
     if (list != expListWidget)
         connect(list, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);

@@ -271,11 +271,8 @@ bool MainWindow::sessionIsListed(int id) const
     return id >= 0 && m_listedSessions.contains(id);
 }
 
-void MainWindow::rememberListedSessions()
+void MainWindow::rememberListedSessions(const ExpListWidgetBase* list)
 {
-    const auto* list = qobject_cast<const ExpListWidgetBase*>(sender());
-    if (!list)
-        return;
     for (int row = 0; row < list->model->getCount(); ++row)
         m_listedSessions.insert(list->model->getIdByRow(row));
 }
