@@ -19,6 +19,7 @@
 #include "document/fingerparam.h"
 #include "document/offlinefingercache.h"
 #include "server/rpcworker.h"
+#include "server/servicemessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -453,13 +454,13 @@ QString Scanner::startMessage(int code, int expId) const
         return expId < 0 ? tr("Can't create experiment on server, please contact administrator.")
                          : QString();
     case 1:
-        return tr("Invalid login or password. Please try again.");
+        return ServiceMessages::invalidLogin();
     case 2:
-        return tr("Incorrect password, please try again.");
+        return ServiceMessages::incorrectPassword();
     case 6:
-        return tr("Access denied.");
+        return ServiceMessages::accessDenied();
     case -1:
-        return tr("Please check internet connection.");
+        return ServiceMessages::checkConnection();
     default:
         return tr("The server refused to create the experiment (error %1).").arg(code);
     }
@@ -673,9 +674,9 @@ QString Scanner::refusalMessage(int code) const
     case -1:
         return tr("Error connect to server.\nPlease check internet connection.");
     case 2:
-        return tr("Incorrect password, please try again.");
+        return ServiceMessages::incorrectPassword();
     case 6:
-        return tr("Access denied.");
+        return ServiceMessages::accessDenied();
     default:
         return tr("The server did not accept the finger image (error %1). Please scan the finger "
                   "again.")
