@@ -341,18 +341,10 @@ void DeviceController::connectionChanged(const DeviceConnectionInfo& info)
     // sets every value itself. Each step reads the latest announcement, so the rest of this one
     // repeats the newer state instead of undoing it.
     const auto latest = [this] { return m_info.open ? m_info : DeviceConnectionInfo(); };
-    if (info.open) {
-        setDeviceType(latest().type);
-        setChipId(latest().chipId);
-        setSerialNumber(latest().serialNumber);
-        setImageSize(latest().imageSize);
-        setFanSupported(latest().haveFan);
-        setFanOn(false);
-        setFanTimer(latest().fanTimeout);
+    // A camera is announced connected once its values are in place, and gone before they are
+    // cleared.
+    if (!info.open)
         setConnected(latest().open);
-        return;
-    }
-    setConnected(latest().open);
     setDeviceType(latest().type);
     setChipId(latest().chipId);
     setSerialNumber(latest().serialNumber);
@@ -360,6 +352,8 @@ void DeviceController::connectionChanged(const DeviceConnectionInfo& info)
     setFanSupported(latest().haveFan);
     setFanOn(false);
     setFanTimer(latest().fanTimeout);
+    if (info.open)
+        setConnected(latest().open);
 }
 
 void DeviceController::deviceInfoChanged(const DeviceConnectionInfo& info)
