@@ -4,6 +4,7 @@
 #include "app/datafolder.h"
 #include "app/debuglogger.h"
 #include "app/deployment.h"
+#include "app/languagelocale.h"
 #include "app/settingskeys.h"
 #include "app/utils.h"
 #include "device/devicecontroller.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QNetworkProxyFactory>
@@ -215,14 +217,40 @@ void AppEngine::setCurrentLangIndex(int value)
     if (value == m_currentLangIndex || value < 0 || value >= m_languages.size())
         return;
     m_currentLangIndex = value;
+    const QString code = m_languages.at(value)->locale();
+
+    // Dates, numbers and month names follow the language; windows made before take the new
+    // formats too.
+    QLocale::setDefault(LanguageLocale::forLanguage(code));
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        QEvent localeChange(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(application, &localeChange);
+    }
 
     for (QTranslator* translator : qAsConst(m_translators))
         QCoreApplication::removeTranslator(translator);
+    for (QTranslator* translator : qAsConst(m_qtTranslators)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    m_qtTranslators.clear();
+    // Qt's catalogues translate the standard dialogs and buttons; ours goes in last, so that
+    // it is searched first and its texts of the standard buttons hold in every language.
+    const QStringList qtFiles
+        = LanguageLocale::qtCatalogues(code, LanguageLocale::qtCatalogueFolder());
+    for (const QString& file : qtFiles) {
+        auto* translator = new QTranslator(this);
+        if (translator->load(file)) {
+            m_qtTranslators.append(translator);
+            QCoreApplication::installTranslator(translator);
+        } else {
+            delete translator;
+        }
+    }
     if (value > 0 && value - 1 < m_translators.size())
         QCoreApplication::installTranslator(m_translators.at(value - 1));
 
-    AppConfig::instance()->setValue(
-        QLatin1String(SettingsKeys::SelectedLanguage), m_languages.at(value)->locale());
+    AppConfig::instance()->setValue(QLatin1String(SettingsKeys::SelectedLanguage), code);
 
     reloadAccountCatalogues();
     AnalysisZonesList::instance()->loadItems();

@@ -100,6 +100,8 @@ private:
     static QString unwritableDataFolder();
 
     QVector<QTranslator*> m_translators;
+    // Qt's catalogues of the current language.
+    QVector<QTranslator*> m_qtTranslators;
     QVector<LanguageItem*> m_languages;
     int m_currentLangIndex = -1;
     bool m_debug = false;

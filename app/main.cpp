@@ -4,6 +4,7 @@
 #include "app/loginloop.h"
 #include "app/utils.h"
 #include "platform/qtsingleapplication.h"
+#include "widgets/widgethelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,9 +53,10 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QtSingleApplication::messageReceived, [](const QString& text) {
         DebugLogger::instance()->write(QStringLiteral("Message from a new start: %1").arg(text));
     });
-    // Told once; the program goes on without its files.
+    // Told once, the folder named as it is; the program goes on without its files.
     if (!engine->dataFolderProblem().isEmpty())
-        QMessageBox::warning(nullptr, engine->getGmDeviceName(), engine->dataFolderProblem());
+        showPlainMessage(
+            nullptr, QMessageBox::Warning, engine->getGmDeviceName(), engine->dataFolderProblem());
     if (engine->getNoFreeDiskSpace()) {
         const QString title
             = QCoreApplication::translate("QApplication", "Not enough free disk space");

@@ -96,6 +96,42 @@ QString getMonthName(int month)
     return QCoreApplication::translate("MonthNames", names[month]);
 }
 
+QString shownNumber(double value, char format, int precision)
+{
+    return withShownDecimalMark(QString::number(value, format, precision));
+}
+
+QString withShownDecimalMark(const QString& number)
+{
+    const QChar mark = QLocale().decimalPoint();
+    if (mark == QLatin1Char('.'))
+        return number;
+    QString text = number;
+    text.replace(QLatin1Char('.'), mark);
+    return text;
+}
+
+QString shownDateTime(const QDateTime& time)
+{
+    const QLocale locale;
+    return locale.toString(time.date(), QLocale::LongFormat) + QLatin1Char(' ')
+        + locale.toString(time.time(), QStringLiteral("hh:mm:ss"));
+}
+
+QString shownDateFormat()
+{
+    // Short formats of some languages write two digits of the year; a birthday needs four.
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+QString shownDate(const QDate& date)
+{
+    return QLocale().toString(date, shownDateFormat());
+}
+
 QFileInfoList listDirectory(const QString& folder, const QString& nameFilter,
     const QString& exclusion, QDir::SortFlags sort)
 {
@@ -273,8 +309,7 @@ QString createEnergySuffix(bool html)
 
 QString createEnergyText(double value, bool asInteger, bool html)
 {
-    const QString number
-        = asInteger ? QString::number(std::lround(value)) : QString::number(value, 'f', 2);
+    const QString number = asInteger ? QString::number(std::lround(value)) : shownNumber(value);
     return QCoreApplication::translate("common", "Energy") + QLatin1Char(' ') + number
         + createEnergySuffix(html);
 }

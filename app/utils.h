@@ -29,6 +29,22 @@ QString getFileSizeString(qint64 size);
 // Short month name "Jan" .. "Dec" for 0..11, translated; empty for other indexes.
 QString getMonthName(int month);
 
+// ---- Numbers and dates as windows show them ----------------------------------------------------
+// They follow the language in use (the default locale); documents, CSV and the other files keep
+// their own formats.
+
+// A real in QString::number's notation with the decimal mark of the language and no grouping:
+// 4.27 is "4,27" in German.
+QString shownNumber(double value, char format = 'f', int precision = 2);
+// A number written with a point ("2.50", "-1.5e+03") with the decimal mark of the language.
+QString withShownDecimalMark(const QString& number);
+// A date with the month's name and a time of day: "Friday, 18 December 2026 10:05:07".
+QString shownDateTime(const QDateTime& time);
+// The language's short date format with the year in full ("dd.MM.yyyy", "M/d/yyyy").
+QString shownDateFormat();
+// A date in that format ("18.12.2026", "12/18/2026").
+QString shownDate(const QDate& date);
+
 // ---- Folders and files ----------------------------------------------------------------------
 
 // The regular files of the folder matching the name filter (a wildcard pattern; all files when

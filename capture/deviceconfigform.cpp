@@ -289,6 +289,7 @@ void DeviceConfigForm::loadSpectrum()
 
 void DeviceConfigForm::histogramSelected(int index)
 {
+    //: Value of the intensity and pixel count while no histogram level is selected: none
     FrameReadoutView::showHistogramPosition(this, m_histogram, index, tr("No"));
     m_ui->SpectrumParamsContainerWidget->setFixedWidth(
         m_ui->SpectrumParamsWidget->sizeHint().width()

@@ -4,6 +4,7 @@
 #include "app/utils.h"
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
+#include "server/servicecode.h"
 #include "server/servicemethods.h"
 #include "ui_deviceinfodialog.h"
 #include "widgets/windowplacement.h"
@@ -64,9 +65,17 @@ void DeviceInfoDialog::readDeviceResponse(const QJsonRpcMessage& response)
     if (response.type() != QJsonRpcMessage::Response) {
         ContentSource::logError(response);
     } else {
+        // An answer that is no object, or whose code is no whole number, is no record: it
+        // is an error, never an empty record.
         const QJsonObject result = response.result().toObject();
-        const int code = int(number(result, ServiceMethods::ErrorCode));
-        if (code != 0) {
+        const QJsonValue codeValue = result.value(QLatin1String(ServiceMethods::ErrorCode));
+        const std::optional<int> read
+            = codeValue.isUndefined() ? 0 : ServiceCode::codeOf(codeValue);
+        const int code = read.value_or(-1);
+        if (!response.result().isObject() || !read) {
+            ContentSource::logUnexpected(
+                QLatin1String(ServiceMethods::DevGetDeviceInfo), response.result());
+        } else if (code != 0) {
             DebugLogger::instance()->write(QStringLiteral("Err: %1 (%2) errcode: %3")
                                                .arg(response.errorMessage())
                                                .arg(response.errorCode())

@@ -1,6 +1,7 @@
 #include "capture/framereadout.h"
 
 #include "app/ellipse.h"
+#include "app/utils.h"
 #include "document/fingerparam.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 namespace {
 QString fixed(double value)
 {
-    return QString::number(value, 'f', 2);
+    return shownNumber(value);
 }
 } // namespace
 

@@ -115,6 +115,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     m_multiPlot->setPrecission(0);
     m_multiPlot->setGraduation(5);
     m_multiPlot->setShowSeconds(true);
+    //: Legend name of the series being measured now (the new data), not the command "New"
     m_multiPlot->addNewPlotData(tr("New"));
     ui->PlotsLayout->addWidget(m_multiPlot);
 
@@ -159,10 +160,17 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     ui->ParamsPageLayout->addWidget(m_stressScanGrid);
     connect(ui->ParamsImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
 
-    ui->CorvaneLabel->setText(scanOption(AccountKeys::OptionEnvironmentName));
-    ui->EnergyLabel->setText(scanOption(AccountKeys::OptionFullScanName));
-    ui->StressTestLabel->setText(scanOption(AccountKeys::OptionStressTestName));
-    ui->OneFingerLabel->setText(scanOption(AccountKeys::OptionOneFingerName));
+    // The account's captions are shown as text.
+    const std::pair<QLabel*, const char*> captions[] = {
+        {ui->CorvaneLabel, AccountKeys::OptionEnvironmentName},
+        {ui->EnergyLabel, AccountKeys::OptionFullScanName},
+        {ui->StressTestLabel, AccountKeys::OptionStressTestName},
+        {ui->OneFingerLabel, AccountKeys::OptionOneFingerName},
+    };
+    for (const auto& caption : captions) {
+        caption.first->setTextFormat(Qt::PlainText);
+        caption.first->setText(scanOption(caption.second));
+    }
     ui->ParamsErrorFingersLabel->hide();
 
     m_oneFingerGrid = new FingersGridWidget();

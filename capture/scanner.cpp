@@ -451,8 +451,8 @@ QString Scanner::startMessage(int code, int expId) const
 {
     switch (code) {
     case 0:
-        return expId < 0 ? tr("Can't create experiment on server, please contact administrator.")
-                         : QString();
+        return expId <= 0 ? tr("Can't create experiment on server, please contact administrator.")
+                          : QString();
     case 1:
         return ServiceMessages::invalidLogin();
     case 2:
@@ -484,8 +484,9 @@ bool Scanner::prepareToStart()
         code = m_rpcWorker->startExperiment(
             m_cardId, expId, m_currentMode, QString(), m_controller->chipId());
     }
-    m_expId = expId;
-    if (code == 0 && expId >= 0) {
+    // A reply without "retid" reads as session 0: there is no session to file fingers under.
+    m_expId = code == 0 && expId > 0 ? expId : -1;
+    if (m_expId > 0) {
         clearSessionData();
         setExpStarted(true);
         emit expIdChanged();

@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 using namespace AnalysisPrivate;
 
 namespace {
@@ -19,21 +23,23 @@ void copyText(char* target, const char* text)
     target[Sector::NameSize - 1] = '\0';
 }
 
-// Union of fragments during the labelling: the label map keeps the fragment a pixel was first
-// given, and merged fragments point to their survivor.
+// Union of fragments during the labelling: a run keeps the fragment it was first given, and
+// merged fragments point to their survivor. Only the pixel counts, which decide merges, are
+// kept as the labelling goes; the other totals are summed over the runs at the end. Emptied for
+// each frame, it keeps its memory.
 class FragmentLabels
 {
 public:
-    explicit FragmentLabels(std::size_t reserve)
+    void clear()
     {
-        m_fragments.reserve(reserve);
-        m_parent.reserve(reserve);
+        m_parent.clear();
+        m_count.clear();
     }
 
     int create()
     {
-        m_fragments.emplace_back();
         m_parent.push_back(int(m_parent.size()));
+        m_count.push_back(0);
         return int(m_parent.size()) - 1;
     }
 
@@ -50,46 +56,138 @@ public:
         return root;
     }
 
+    void add(int root, int pixels) { m_count[std::size_t(root)] += pixels; }
+
     // The fragment with more pixels survives, the upper one on a tie.
     int merge(int left, int up)
     {
-        const int survivor = fragment(left).pixelCount > fragment(up).pixelCount ? left : up;
+        const int survivor = pixelCount(left) > pixelCount(up) ? left : up;
         const int other = survivor == left ? up : left;
-        ImageFragment& s = fragment(survivor);
-        const ImageFragment& o = fragment(other);
-        s.pixelCount += o.pixelCount;
-        s.intensity += o.intensity;
-        s.sumX += o.sumX;
-        s.sumY += o.sumY;
-        s.minX = std::min(s.minX, o.minX);
-        s.maxX = std::max(s.maxX, o.maxX);
-        s.minY = std::min(s.minY, o.minY);
-        s.maxY = std::max(s.maxY, o.maxY);
-        s.lastIndex = std::max(s.lastIndex, o.lastIndex);
+        m_count[std::size_t(survivor)] += m_count[std::size_t(other)];
         m_parent[std::size_t(other)] = survivor;
         return survivor;
     }
 
-    ImageFragment& fragment(int label) { return m_fragments[std::size_t(label)]; }
+    int pixelCount(int root) const { return m_count[std::size_t(root)]; }
     int createdCount() const { return int(m_parent.size()); }
     bool isRoot(int label) const { return m_parent[std::size_t(label)] == label; }
 
 private:
-    std::vector<ImageFragment> m_fragments;
     std::vector<int> m_parent;
+    std::vector<int> m_count;
 };
 
-void addPixel(ImageFragment& f, int x, int y, int index, int value)
+// The pixels first .. end - 1 of row y, all glow, added to the fragment.
+void addStretch(ImageFragment& f, const unsigned char* row, int first, int end, int y, int width)
 {
-    ++f.pixelCount;
-    f.intensity += value;
-    f.minX = std::min(f.minX, x);
-    f.maxX = std::max(f.maxX, x);
+    if (end <= first)
+        return;
+    int intensity = 0;
+    for (int x = first; x < end; ++x)
+        intensity += row[x];
+    const qint64 count = end - first;
+    f.pixelCount += int(count);
+    f.intensity += intensity;
+    f.minX = std::min(f.minX, first);
+    f.maxX = std::max(f.maxX, end - 1);
     f.minY = std::min(f.minY, y);
     f.maxY = std::max(f.maxY, y);
-    f.sumX += x;
-    f.sumY += y;
-    f.lastIndex = std::max(f.lastIndex, index);
+    f.sumX += (qint64(first) + end - 1) * count / 2;
+    f.sumY += qint64(y) * count;
+    f.lastIndex = std::max(f.lastIndex, y * width + end - 1);
+}
+
+// A run of glow pixels: first .. end - 1 of row y, joined to the fragment of the label.
+struct GlowRun
+{
+    int y;
+    int first;
+    int end;
+    int label;
+};
+
+struct FilterScratch
+{
+    std::vector<GlowRun> runs;
+    FragmentLabels fragments;
+    std::vector<quint64> lit;
+    std::vector<quint64> litAbove;
+    std::vector<int> survivor;
+};
+
+// Clears the pixels at or below the threshold in a row and marks the others, the glow, in lit:
+// bit x % 64 of word x / 64.
+void clearBackground(unsigned char* row, int width, unsigned char threshold, quint64* lit)
+{
+    std::fill(lit, lit + (width + 63) / 64, 0);
+    int x = 0;
+#ifdef __SSE2__
+    // Sixteen pixels at a time; the threshold is below 255 here (255 asks for the automatic
+    // one), so threshold + 1 is a byte.
+    const __m128i least = _mm_set1_epi8(char(threshold + 1));
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 16 <= width; x += 16) {
+        auto* at = reinterpret_cast<__m128i*>(row + x);
+        __m128i v = _mm_loadu_si128(at);
+        v = _mm_and_si128(v, _mm_cmpeq_epi8(_mm_max_epu8(v, least), v));
+        _mm_storeu_si128(at, v);
+        const auto cleared = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
+        lit[x / 64] |= quint64(~cleared & 0xFFFFu) << (x % 64);
+    }
+#endif
+    for (; x < width; ++x) {
+        row[x] = row[x] > threshold ? row[x] : 0;
+        if (row[x] != 0)
+            lit[x / 64] |= quint64(1) << (x % 64);
+    }
+}
+
+// The first marked (nextLit) or unmarked (nextCleared) position from x on; 64 × words when
+// there is none. Words past the row's end are unmarked.
+int nextLit(const quint64* lit, int words, int x)
+{
+    int w = x / 64;
+    if (w >= words)
+        return words * 64;
+    quint64 bits = lit[w] & (~quint64(0) << (x % 64));
+    while (bits == 0) {
+        if (++w == words)
+            return words * 64;
+        bits = lit[w];
+    }
+    return w * 64 + __builtin_ctzll(bits);
+}
+
+// Whether any of the positions first .. end - 1 (first < end) is marked.
+bool anyLit(const quint64* lit, int first, int end)
+{
+    int w = first / 64;
+    const int last = (end - 1) / 64;
+    const quint64 head = ~quint64(0) << (first % 64);
+    const quint64 tail = ~quint64(0) >> (63 - (end - 1) % 64);
+    if (w == last)
+        return (lit[w] & head & tail) != 0;
+    if ((lit[w] & head) != 0)
+        return true;
+    while (++w < last) {
+        if (lit[w] != 0)
+            return true;
+    }
+    return (lit[last] & tail) != 0;
+}
+
+int nextCleared(const quint64* lit, int words, int x)
+{
+    int w = x / 64;
+    if (w >= words)
+        return words * 64;
+    quint64 bits = ~lit[w] & (~quint64(0) << (x % 64));
+    while (bits == 0) {
+        if (++w == words)
+            return words * 64;
+        bits = ~lit[w];
+    }
+    return w * 64 + __builtin_ctzll(bits);
 }
 
 void setGlowCentre(CalcParams& record, int width, int height)
@@ -213,6 +311,37 @@ void calcImageSpectrum(
     joinSpectra(partial, histogram);
 }
 
+void AnalysisPrivate::calcClearedSpectrum(
+    const unsigned char* pixels, int width, int height, TSpectrum& histogram)
+{
+    histogram.fill(0);
+    if (!isValidFrame(pixels, width, height))
+        return;
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    std::size_t lit = 0;
+    forEachLitPixel(pixels, count, [&](unsigned char v) {
+        ++histogram[v];
+        ++lit;
+    });
+    histogram[0] = int(count - lit);
+}
+
+int AnalysisPrivate::calcMidGlowLevel(const unsigned char* pixels, int width, int height)
+{
+    if (!isValidFrame(pixels, width, height))
+        return 0;
+    // The sums of calcSpectrumMidIntencity, taken from the pixels themselves.
+    qint64 weighted = 0;
+    qint64 count = 0;
+    forEachLitPixel(pixels, std::size_t(width) * std::size_t(height), [&](unsigned char v) {
+        weighted += v;
+        ++count;
+    });
+    if (count == 0)
+        return 0;
+    return int(double(weighted) / double(count));
+}
+
 int calcSpectrumThreshold(const TSpectrum& histogram)
 {
     long long total = 0;
@@ -313,84 +442,112 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
         return;
     }
 
-    // One pass with a label map; merged fragments are joined through their labels rather than
-    // relabelled cell by cell, and the sweep below runs once over the survivors. The result
-    // is that of relabelling and of deleting the small fragments one by one.
+    // One pass over runs of glow pixels in a row: a run takes the fragment of the glow above
+    // its first pixel or starts a new one, and joins every other fragment above it where that
+    // fragment's run begins. Pixels are counted in stretches between those points, so every
+    // merge sees the pixel counts it would see pixel by pixel: the survivors, their order and
+    // their totals are those of labelling pixel by pixel and of deleting the small fragments
+    // one by one.
     const int capacity = size / 4;
-    std::vector<int> labels(std::size_t(size), -1);
-    FragmentLabels fragments(std::size_t(capacity / 8 + 16));
+    // The working memory of the last frame of this thread serves again: frames come one after
+    // the other, and fresh memory costs more than the pass.
+    thread_local FilterScratch scratch;
+    FilterScratch work;
+    std::swap(work, scratch);
+    std::vector<GlowRun>& runs = work.runs;
+    FragmentLabels& fragments = work.fragments;
+    runs.clear();
+    fragments.clear();
     int live = 0;
     int mostLive = 0;
+    std::size_t aboveBegin = 0;
+    std::size_t aboveEnd = 0;
+    std::vector<quint64>& lit = work.lit;
+    std::vector<quint64>& litAbove = work.litAbove;
+    const int words = (width + 63) / 64;
+    lit.resize(std::size_t(words));
+    litAbove.assign(std::size_t(words), 0);
     for (int y = 0; y < height; ++y) {
         unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
-        int* rowLabels = labels.data() + std::size_t(y) * std::size_t(width);
-        // Clear the background first (a loop the compiler vectorises), then skip the cleared
-        // runs eight pixels at a time: most of a frame is background.
-        for (int x = 0; x < width; ++x)
-            row[x] = row[x] > threshold ? row[x] : 0;
-        for (int x = 0; x < width; ++x) {
-            if (x + 8 <= width) {
-                quint64 eight;
-                std::memcpy(&eight, row + x, sizeof(eight));
-                if (eight == 0) {
-                    x += 7;
-                    continue;
-                }
-            }
-            const int v = row[x];
-            if (v == 0)
+        lit.swap(litAbove);
+        clearBackground(row, width, threshold, lit.data());
+        const std::size_t rowBegin = runs.size();
+        std::size_t above = aboveBegin;
+        for (int x = nextLit(lit.data(), words, 0); x < width; x = nextLit(lit.data(), words, x)) {
+            const int first = x;
+            x = std::min(width, nextCleared(lit.data(), words, x));
+            const int end = x;
+            // Most runs of a speckled frame touch no glow above: they start a fragment at once.
+            if (!anyLit(litAbove.data(), first, end)) {
+                const int label = fragments.create();
+                mostLive = std::max(mostLive, ++live);
+                fragments.add(label, end - first);
+                runs.push_back({y, first, end, label});
                 continue;
-            const int left = x > 0 && rowLabels[x - 1] >= 0 ? fragments.find(rowLabels[x - 1]) : -1;
-            const int up
-                = y > 0 && rowLabels[x - width] >= 0 ? fragments.find(rowLabels[x - width]) : -1;
+            }
+            while (above < aboveEnd && runs[above].end <= first)
+                ++above;
+            std::size_t next = above;
             int label;
-            if (left >= 0 && (up < 0 || up == left)) {
-                label = left;
-            } else if (up >= 0 && left < 0) {
-                label = up;
-            } else if (left >= 0) {
-                label = fragments.merge(left, up);
-                --live;
+            if (next < aboveEnd && runs[next].first <= first) {
+                label = fragments.find(runs[next].label);
+                ++next;
             } else {
                 label = fragments.create();
                 mostLive = std::max(mostLive, ++live);
             }
-            addPixel(fragments.fragment(label), x, y, y * width + x, v);
-            rowLabels[x] = label;
+            int from = first;
+            for (; next < aboveEnd && runs[next].first < end; ++next) {
+                const int join = runs[next].first;
+                fragments.add(label, join - from);
+                from = join;
+                const int up = fragments.find(runs[next].label);
+                if (up != label) {
+                    label = fragments.merge(label, up);
+                    --live;
+                }
+            }
+            fragments.add(label, end - from);
+            runs.push_back({y, first, end, label});
         }
+        aboveBegin = rowBegin;
+        aboveEnd = runs.size();
     }
     if (mostLive > capacity)
         LOG << "Analysis:" << mostLive << "glow fragments, more than a quarter of the pixels";
 
     if (live > 0) {
-        std::vector<char> dropped(std::size_t(fragments.createdCount()), 0);
-        bool anyDropped = false;
-        record.fragments.reserve(std::size_t(live));
+        // The survivors in the order of their labels; the small fragments are cleared.
+        std::vector<int>& survivor = work.survivor;
+        survivor.assign(std::size_t(fragments.createdCount()), -1);
+        int survivors = 0;
         for (int label = 0; label < fragments.createdCount(); ++label) {
             if (!fragments.isRoot(label))
                 continue;
-            const ImageFragment& f = fragments.fragment(label);
-            if (f.pixelCount < minFragmentSize) {
-                record.droppedArea += f.pixelCount;
-                dropped[std::size_t(label)] = 1;
-                anyDropped = true;
-            } else {
-                record.area += f.pixelCount;
-                record.intensity += f.intensity;
-                record.sumX += f.sumX;
-                record.sumY += f.sumY;
-                record.fragments.push_back(f);
-            }
+            if (fragments.pixelCount(label) < minFragmentSize)
+                record.droppedArea += fragments.pixelCount(label);
+            else
+                survivor[std::size_t(label)] = survivors++;
         }
-        record.fragmentCount = int(record.fragments.size());
-        if (anyDropped) {
-            for (int i = 0; i < size; ++i) {
-                if (labels[std::size_t(i)] >= 0
-                    && dropped[std::size_t(fragments.find(labels[std::size_t(i)]))])
-                    pixels[i] = 0;
-            }
+        record.fragments.resize(std::size_t(survivors));
+        for (const GlowRun& run : runs) {
+            unsigned char* row = pixels + std::size_t(run.y) * std::size_t(width);
+            const int index = survivor[std::size_t(fragments.find(run.label))];
+            if (index < 0)
+                std::fill(row + run.first, row + run.end, 0);
+            else
+                addStretch(
+                    record.fragments[std::size_t(index)], row, run.first, run.end, run.y, width);
         }
+        for (const ImageFragment& f : record.fragments) {
+            record.area += f.pixelCount;
+            record.intensity += f.intensity;
+            record.sumX += f.sumX;
+            record.sumY += f.sumY;
+        }
+        record.fragmentCount = survivors;
     }
+    std::swap(work, scratch);
     setGlowCentre(record, width, height);
 }
 
@@ -440,7 +597,9 @@ void analyzeFrame(unsigned char* pixels, int width, int height, const FrameAnaly
     removePixelsOutsideCircle(
         pixels, width, height, truncToInt(eraseX), truncToInt(eraseY), options.eraseRadius);
 
-    calcContour(pixels, width, height, record, ContourCalcParameters::firstPass());
+    // The contour passes do not change the picture: its mid level serves both.
+    const int midLevel = calcMidGlowLevel(pixels, width, height);
+    calcContourAtLevel(pixels, width, height, record, ContourCalcParameters::firstPass(), midLevel);
 
     if (given) {
         record.cx = given->cx;
@@ -462,10 +621,11 @@ void analyzeFrame(unsigned char* pixels, int width, int height, const FrameAnaly
         record.theta = DefaultTheta;
     }
 
-    calcContour(pixels, width, height, record, ContourCalcParameters::secondPass());
+    calcContourAtLevel(
+        pixels, width, height, record, ContourCalcParameters::secondPass(), midLevel);
     if (options.clean)
         removeOuterContourPixels(pixels, width, height, record);
-    calcImageSpectrum(pixels, width, height, record.spectrumFiltered);
+    calcClearedSpectrum(pixels, width, height, record.spectrumFiltered);
     calcStatistics(pixels, width, height, record);
     TCalibrationData().computeEnergyOnFinger(record);
 }

@@ -23,16 +23,17 @@ void walkBeam(int sx, int sy, int ex, int ey, int width, int height, Visit visit
     const int stepY = dy < 0 ? -1 : 1;
     const int adx = std::abs(dx);
     const int ady = std::abs(dy);
-    int x = sx;
-    int y = sy;
-    // Steps along the major axis, with the error term deciding the minor steps.
+    // Steps along the major axis, with the error term deciding the minor steps; both kept as
+    // steps of x and y, so the position stays in registers.
     const bool xMajor = adx >= ady;
     const int major = xMajor ? adx : ady;
     const int minor = xMajor ? ady : adx;
-    int& majorPos = xMajor ? x : y;
-    int& minorPos = xMajor ? y : x;
-    const int majorStep = xMajor ? stepX : stepY;
-    const int minorStep = xMajor ? stepY : stepX;
+    const int majorX = xMajor ? stepX : 0;
+    const int majorY = xMajor ? 0 : stepY;
+    const int minorX = xMajor ? 0 : stepX;
+    const int minorY = xMajor ? stepY : 0;
+    int x = sx;
+    int y = sy;
     int e = -major;
     for (int k = 0; k < major - 1; ++k) {
         if (x < 0 || x >= width || y < 0 || y >= height || !visit(x, y))
@@ -40,9 +41,11 @@ void walkBeam(int sx, int sy, int ex, int ey, int width, int height, Visit visit
         e += 2 * minor;
         if (e > 0) {
             e -= 2 * major;
-            minorPos += minorStep;
+            x += minorX;
+            y += minorY;
         }
-        majorPos += majorStep;
+        x += majorX;
+        y += majorY;
     }
 }
 
@@ -51,10 +54,34 @@ int truncDistance(int dx, int dy)
     return int(std::sqrt(double(dx) * dx + double(dy) * dy));
 }
 
-void placeOnBeam(CountourPoint& p, int cx, int cy, double distance, bool inner)
+// The directions of the beams, cos and sin of beam i's angle as calcContour sets it.
+struct BeamDirections
 {
-    const int x = cx + truncToInt(std::cos(p.angle) * distance);
-    const int y = cy + truncToInt(std::sin(p.angle) * distance);
+    double cos[ContourPointCount];
+    double sin[ContourPointCount];
+
+    BeamDirections()
+    {
+        for (int i = 0; i < ContourPointCount; ++i) {
+            const double angle = i * (2 * M_PI) / ContourPointCount;
+            cos[i] = std::cos(angle);
+            sin[i] = std::sin(angle);
+        }
+    }
+};
+
+const BeamDirections& beamDirections()
+{
+    static const BeamDirections directions;
+    return directions;
+}
+
+// Point p of beam i at the distance from the centre.
+void placeOnBeam(CountourPoint& p, int beam, int cx, int cy, double distance, bool inner)
+{
+    const BeamDirections& directions = beamDirections();
+    const int x = cx + truncToInt(directions.cos[beam] * distance);
+    const int y = cy + truncToInt(directions.sin[beam] * distance);
     if (inner) {
         p.innerX = x;
         p.innerY = y;
@@ -99,7 +126,7 @@ void repairInnerContour(CountourPoint* contour, int cx, int cy)
             for (int m = p + 1; m < q; ++m) {
                 CountourPoint& point = contour[m % ContourPointCount];
                 point.iDist = dp + ((dq - dp) * (m - p)) / (q - p);
-                placeOnBeam(point, cx, cy, point.iDist, true);
+                placeOnBeam(point, m % ContourPointCount, cx, cy, point.iDist, true);
             }
         }
         p = q;
@@ -112,11 +139,12 @@ void smoothInnerContour(
     const int h = std::max(0, options.smoothHalfWindow);
     const int window = 2 * h + 1;
     const double deviation = options.smoothDeviation / 100.0;
-    const auto smoothBeam = [&](CountourPoint& point, double mean) {
+    const auto smoothBeam = [&](int i, double mean) {
+        CountourPoint& point = contour[i];
         if ((!options.smoothOnlyAboveMean || point.iDist > mean) && mean > 1e-6
             && std::fabs(point.iDist - mean) / mean > deviation) {
             point.iDist = truncToInt(mean);
-            placeOnBeam(point, cx, cy, mean, true);
+            placeOnBeam(point, i, cx, cy, mean, true);
         }
     };
     const auto beam = [contour](int k) -> int& {
@@ -129,7 +157,7 @@ void smoothInnerContour(
                 long long sum = 0;
                 for (int k = i - h; k <= i + h; ++k)
                     sum += beam(k);
-                smoothBeam(contour[i], double(sum) / window);
+                smoothBeam(i, double(sum) / window);
             }
         }
         return;
@@ -142,16 +170,17 @@ void smoothInnerContour(
             sum += beam(k);
         for (int i = 0; i < ContourPointCount; ++i) {
             const int before = contour[i].iDist;
-            smoothBeam(contour[i], double(sum) / window);
+            smoothBeam(i, double(sum) / window);
             sum += contour[i].iDist - before;
             sum += beam(i + h + 1) - beam(i - h);
         }
     }
 }
 
-void traceOuterContour(const unsigned char* pixels, int width, int height, CountourPoint& point,
-    int cx, int cy, const ContourCalcParameters& options)
+void traceOuterContour(const unsigned char* pixels, int width, int height, CountourPoint* contour,
+    int beam, int cx, int cy, const ContourCalcParameters& options)
 {
+    CountourPoint& point = contour[beam];
     const int glowLevel = static_cast<unsigned char>(options.glowLevel);
     const int sx = point.innerX;
     const int sy = point.innerY;
@@ -184,7 +213,7 @@ void traceOuterContour(const unsigned char* pixels, int width, int height, Count
         return true;
     });
     point.oDist = truncDistance(outerX - cx, outerY - cy) + 1;
-    placeOnBeam(point, cx, cy, point.oDist, false);
+    placeOnBeam(point, beam, cx, cy, point.oDist, false);
 }
 } // namespace
 
@@ -231,12 +260,18 @@ void clipBeamByRect(int x0, int y0, int& x1, int& y1, int xmax, int ymax)
 void calcContour(const unsigned char* pixels, int width, int height, CalcParams& record,
     const ContourCalcParameters& options)
 {
+    calcImageSpectrum(pixels, width, height, record.spectrumFiltered);
+    calcContourAtLevel(
+        pixels, width, height, record, options, calcSpectrumMidIntencity(record.spectrumFiltered));
+}
+
+void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width, int height,
+    CalcParams& record, const ContourCalcParameters& options, int midLevel)
+{
     record.maxOuterRadius = 0;
     record.contourCount = 0;
-    calcImageSpectrum(pixels, width, height, record.spectrumFiltered);
     if (!isValidFrame(pixels, width, height))
         return;
-    const int midLevel = calcSpectrumMidIntencity(record.spectrumFiltered);
     const int cx = truncToInt(record.cx);
     const int cy = truncToInt(record.cy);
     record.contour.resize(ContourPointCount);
@@ -253,12 +288,13 @@ void calcContour(const unsigned char* pixels, int width, int height, CalcParams&
     const double a = record.axisA - options.ellipseMargin;
     const double b = record.axisB - options.ellipseMargin;
 
+    const BeamDirections& directions = beamDirections();
     int longBeams = 0;
     for (int i = 0; i < ContourPointCount; ++i) {
         CountourPoint& point = contour[i];
         point.angle = i * (2 * M_PI) / ContourPointCount;
-        const double c = i == 0 ? 1.0 : std::cos(point.angle);
-        const double s = i == 0 ? 0.0 : std::sin(point.angle);
+        const double c = directions.cos[i];
+        const double s = directions.sin[i];
         int ex = cx + int(c * length);
         int ey = cy + int(s * length);
         clipBeamByRect(cx, cy, ex, ey, width, height);
@@ -295,7 +331,7 @@ void calcContour(const unsigned char* pixels, int width, int height, CalcParams&
         smoothInnerContour(contour, cx, cy, options);
 
     for (int i = 0; i < ContourPointCount; ++i) {
-        traceOuterContour(pixels, width, height, contour[i], cx, cy, options);
+        traceOuterContour(pixels, width, height, contour, i, cx, cy, options);
         record.maxOuterRadius = std::max(record.maxOuterRadius, contour[i].oDist);
     }
 }

@@ -2,8 +2,10 @@
 
 #include "capture/statistics.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 // Internals shared by the files of the image-analysis core.
 namespace AnalysisPrivate {
@@ -44,6 +46,37 @@ inline double normalizeAngle(double a)
     return a;
 }
 
+// Calls visit(value) for every pixel that is not 0; runs of cleared pixels go eight at a time.
+template<class Visit>
+void forEachLitPixel(const unsigned char* pixels, std::size_t count, Visit visit)
+{
+    std::size_t i = 0;
+    while (i < count) {
+        if (i + 8 <= count) {
+            quint64 eight;
+            std::memcpy(&eight, pixels + i, sizeof(eight));
+            if (eight == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const std::size_t end = std::min(count, i + 8);
+        for (; i < end; ++i) {
+            if (pixels[i] != 0)
+                visit(pixels[i]);
+        }
+    }
+}
+
+// calcImageSpectrum for a picture whose background is cleared: the same histogram, made
+// faster where most pixels are 0.
+void calcClearedSpectrum(const unsigned char* pixels, int width, int height, TSpectrum& histogram);
+// calcSpectrumMidIntencity of the picture's histogram, without making the histogram.
+int calcMidGlowLevel(const unsigned char* pixels, int width, int height);
+// calcContour with the mid level of the picture known; the record's spectra stay.
+void calcContourAtLevel(const unsigned char* pixels, int width, int height, CalcParams& record,
+    const ContourCalcParameters& options, int midLevel);
+
 // pointInContour for many pixels of one contour: pixels nearer than every pair of neighbouring
 // contour points, or farther than all of them, are decided without their angle.
 class ContourInsideTest
@@ -53,6 +86,8 @@ public:
     bool contains(int x, int y) const;
 
 private:
+    bool containsByAngle(int x, int y) const;
+
     const CountourPoint* m_contour;
     int m_n;
     int m_cx;
@@ -61,6 +96,11 @@ private:
     bool m_byDistance = false;
     double m_insideUpTo = 0;
     double m_outsideFrom = 0;
+    double m_insideUpToSquared = 0;
+    double m_outsideFromSquared = 0;
+    // The points' angles grow: a point's neighbours are found from its angle.
+    bool m_sortedAngles = false;
+    double m_beamsPerRadian = 0;
 };
 
 } // namespace AnalysisPrivate

@@ -202,6 +202,18 @@ ContourInsideTest::ContourInsideTest(
         m_insideUpTo = std::min(m_insideUpTo, mean);
         m_outsideFrom = std::max(m_outsideFrom, mean);
     }
+    // No distance is below 0: a negative bound is below every square.
+    m_insideUpToSquared = m_insideUpTo >= 0 ? m_insideUpTo * m_insideUpTo : -1;
+    m_outsideFromSquared = m_outsideFrom >= 0 ? m_outsideFrom * m_outsideFrom : -1;
+
+    for (int i = 0; i + 1 < n; ++i) {
+        if (!(contour[i].angle < contour[i + 1].angle))
+            return;
+    }
+    if (n >= 2) {
+        m_sortedAngles = true;
+        m_beamsPerRadian = (n - 1) / (contour[n - 1].angle - contour[0].angle);
+    }
 }
 
 bool ContourInsideTest::contains(int x, int y) const
@@ -209,11 +221,45 @@ bool ContourInsideTest::contains(int x, int y) const
     if (m_byDistance) {
         const double dx = double(x) - m_cx;
         const double dy = double(y) - m_cy;
-        const double r = std::sqrt(dx * dx + dy * dy);
-        if (r <= m_insideUpTo)
-            return true;
-        if (r > m_outsideFrom)
-            return false;
+        const double d2 = dx * dx + dy * dy;
+        // Below 2^40 the squared distance is a whole number held exactly, and the means are
+        // halves of whole numbers: comparing squares decides as the square root would.
+        if (d2 < 1099511627776.0) {
+            if (d2 <= m_insideUpToSquared)
+                return true;
+            if (d2 > m_outsideFromSquared)
+                return false;
+        } else {
+            const double r = std::sqrt(d2);
+            if (r <= m_insideUpTo)
+                return true;
+            if (r > m_outsideFrom)
+                return false;
+        }
+    }
+    return m_sortedAngles ? containsByAngle(x, y)
+                          : pointInContour(m_contour, m_n, m_cx, m_cy, x, y, m_inner);
+}
+
+bool ContourInsideTest::containsByAngle(int x, int y) const
+{
+    // pointInContour with its search replaced by a guess that is checked: an angle strictly
+    // between two neighbouring points is one the search could only place between them.
+    const int dx = x - m_cx;
+    const int dy = y - m_cy;
+    const double a = normalizeAngle(std::atan2(double(dy), double(dx)));
+    const CountourPoint* c = m_contour;
+    if (a > c[0].angle && a < c[m_n - 1].angle) {
+        int k = std::min(m_n - 2, std::max(0, int((a - c[0].angle) * m_beamsPerRadian)));
+        while (k > 0 && !(c[k].angle < a))
+            --k;
+        while (k < m_n - 2 && !(a < c[k + 1].angle))
+            ++k;
+        if (c[k].angle < a && a < c[k + 1].angle) {
+            const int d1 = m_inner ? c[k].iDist : c[k].oDist;
+            const int d2 = m_inner ? c[k + 1].iDist : c[k + 1].oDist;
+            return (d1 + d2) * 0.5 >= std::sqrt(double(dx) * dx + double(dy) * dy);
+        }
     }
     return pointInContour(m_contour, m_n, m_cx, m_cy, x, y, m_inner);
 }
@@ -226,8 +272,12 @@ void processSectorPixels(const unsigned char* pixels, unsigned char* mask, void*
         pixels, mask, *static_cast<Sector*>(context), innerContourTest(record), x0, y, length);
 }
 
-void calcOneSector(Sector& sector, const CalcParams& record, const unsigned char* pixels,
-    unsigned char* mask, int width, int height, int cx, int cy, double radius, bool half, int side)
+namespace {
+// calcOneSector with the inner contour's test prepared once for all the sectors: the spans are
+// counted as processSectorPixels counts them.
+void calcSector(Sector& sector, const CalcParams& record, const ContourInsideTest& inside,
+    const unsigned char* pixels, unsigned char* mask, int width, int height, int cx, int cy,
+    double radius, bool half, int side)
 {
     const double a0 = sector.startAngle + record.theta;
     const double a1 = sector.endAngle + record.theta;
@@ -254,9 +304,6 @@ void calcOneSector(Sector& sector, const CalcParams& record, const unsigned char
             = entropyCoefficient(sector.outerContourLength, sector.innerContourLength);
     }
 
-    // The spans are counted as processSectorPixels counts them, with the contour test
-    // prepared once for the sector.
-    const ContourInsideTest inside = innerContourTest(record);
     if (half) {
         drawTriangleFP2D(cx - 2 * width, cy, cx, cy + 2 * side * height, cx + 2 * width, cy,
             &sector, &inside, pixels, mask, width, height, countSectorSpan);
@@ -277,6 +324,14 @@ void calcOneSector(Sector& sector, const CalcParams& record, const unsigned char
         sector.innerNoiseAreaPercent = 0;
     }
 }
+} // namespace
+
+void calcOneSector(Sector& sector, const CalcParams& record, const unsigned char* pixels,
+    unsigned char* mask, int width, int height, int cx, int cy, double radius, bool half, int side)
+{
+    calcSector(sector, record, innerContourTest(record), pixels, mask, width, height, cx, cy,
+        radius, half, side);
+}
 
 void calcSectorParams(
     const unsigned char* pixels, int width, int height, CalcParams& record, bool statistics)
@@ -296,14 +351,17 @@ void calcSectorParams(
         radius = truncToInt(std::sqrt(double(dx * dx + dy * dy)));
     }
     std::vector<unsigned char> mask(std::size_t(width) * std::size_t(height), 0);
-    for (Sector& sector : set)
-        calcOneSector(sector, record, pixels, mask.data(), width, height, cx, cy, radius, false, 0);
+    const ContourInsideTest inside = innerContourTest(record);
+    for (Sector& sector : set) {
+        calcSector(
+            sector, record, inside, pixels, mask.data(), width, height, cx, cy, radius, false, 0);
+    }
     if (!statistics) {
         std::fill(mask.begin(), mask.end(), 0);
-        calcOneSector(
-            record.upperHalf, record, pixels, mask.data(), width, height, cx, cy, radius, true, -1);
-        calcOneSector(
-            record.lowerHalf, record, pixels, mask.data(), width, height, cx, cy, radius, true, 1);
+        calcSector(record.upperHalf, record, inside, pixels, mask.data(), width, height, cx, cy,
+            radius, true, -1);
+        calcSector(record.lowerHalf, record, inside, pixels, mask.data(), width, height, cx, cy,
+            radius, true, 1);
     }
 }
 

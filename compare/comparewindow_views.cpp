@@ -1,5 +1,6 @@
 // The view page of the comparison window: the view actions with their account switches, the
 // construction of every view and the switching between views.
+#include "app/htmlsafety.h"
 #include "compare/comparekeys.h"
 #include "compare/comparepermissions.h"
 #include "compare/comparewindow.h"
@@ -95,7 +96,8 @@ void CompareWindow::setupActions()
     // An account without its own caption keeps the form's.
     if (!analysis.isEmpty())
         ui->actionAnalysis->setText(analysis);
-    ui->actionAnalysis->setToolTip(ui->actionAnalysis->text());
+    // The account's caption is shown as text.
+    ui->actionAnalysis->setToolTip(HtmlSafety::plainToHtml(ui->actionAnalysis->text()));
 
     ui->SaveAsCSVButton->setDefaultAction(ui->actionParametersExport_to_CSV);
     ui->actionParametersExport_to_CSV->setVisible(ComparePermissions::view(OptionExportToCsv));

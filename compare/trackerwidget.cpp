@@ -31,7 +31,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
-#include <QLocale>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -431,7 +430,7 @@ QString TrackerWidget::pointToolTip(const PlotValue& value) const
         .arg(IconSource::instance()->path(expType), ExpTypesModel::instance()->getExpName(expType),
             formatExpTimes(mapValue(value.data, "dt").toUInt(),
                 mapValue(value.data, "length").toUInt(), false),
-            m_parameterBox->currentText(), QString::number(value.value, 'f', 2), comments);
+            m_parameterBox->currentText(), shownNumber(value.value), comments);
 }
 
 void TrackerWidget::hoverPoint(const PlotValue& v, const QPlotBase* plot)
@@ -445,9 +444,8 @@ void TrackerWidget::hoverPoint(const PlotValue& v, const QPlotBase* plot)
 
 void TrackerWidget::dateChanged()
 {
-    const QLocale locale;
-    m_dateBeginButton->setText(locale.toString(m_model->dateBegin(), QLocale::ShortFormat));
-    m_dateEndButton->setText(locale.toString(m_model->dateEnd(), QLocale::ShortFormat));
+    m_dateBeginButton->setText(shownDate(m_model->dateBegin()));
+    m_dateEndButton->setText(shownDate(m_model->dateEnd()));
 }
 
 void TrackerWidget::showPopup(DatefilterPopup* popup, QToolButton* button, const QDate& date)

@@ -1,6 +1,7 @@
 #include "device/remotedevicetuner.h"
 
 #include "app/debuglogger.h"
+#include "app/utils.h"
 #include "device/devicecontroller.h"
 #include "device/relayprotocol.h"
 #include "device/zelhardwareweb.h"
@@ -163,5 +164,7 @@ void RemoteDeviceTuner::sendAnswer(int resourceId, const QJsonValue& value)
 
 void RemoteDeviceTuner::addEvent(const QString& text)
 {
-    emit textEvent(QDateTime::currentDateTime().toString(Qt::TextDate) + QLatin1Char(' ') + text);
+    const QDateTime now = QDateTime::currentDateTime();
+    emit textEvent(shownDate(now.date()) + QLatin1Char(' ')
+        + now.time().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + text);
 }

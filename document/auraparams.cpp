@@ -70,21 +70,28 @@ void AuraParams::beginLoad(const QString& path, ExperimentTypes::Type type)
 
     for (const auto& entry : projections)
         entry.projection->reset();
-    // Each projection decodes two pictures: one job each. A job touches only its projection.
-    // Each job writes its own result.
+    // Each projection decodes two pictures: on the pool, one job each. A job touches only its
+    // projection and writes its own result.
     m_pending = std::make_unique<PendingLoad>();
-    PoolHandOver::startJobs();
+    const bool onPool = loadsOnPool();
+    if (onPool)
+        PoolHandOver::startJobs();
     for (int i = 0; i < 3; ++i) {
         AuraParam* projection = projections[i].projection;
         const GMDNode* child = projections[i].node;
         char* result = m_pending->loaded + i;
+        if (!onPool) {
+            *result = projection->load(child);
+            continue;
+        }
         m_pending->jobs.addFuture(QtConcurrent::run([result, projection, child] {
             PoolHandOver::jobBegins();
             *result = projection->load(child);
             PoolHandOver::jobEnds();
         }));
     }
-    PoolHandOver::jobsStarted();
+    if (onPool)
+        PoolHandOver::jobsStarted();
 }
 
 void AuraParams::finishLoad()

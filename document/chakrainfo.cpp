@@ -103,6 +103,7 @@ void ChakraInfo::setFeelings(const QString& feelings)
 
 QString ChakraInfo::feelingsDescription() const
 {
+    //: Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion
     return tr("Controlled feeling");
 }
 

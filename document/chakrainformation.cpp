@@ -21,7 +21,7 @@ QString label(const char* text)
 
 QString energyText(double value)
 {
-    return QString::number(value, 'f', 1);
+    return shownNumber(value, 'f', 1);
 }
 
 // An alignment is shown without its fraction.

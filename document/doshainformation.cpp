@@ -113,10 +113,10 @@ QString DoshaInformation::getDoshaDescriptionStr(
         text += Spacer;
         text += QStringLiteral("<b>%1: </b>%2 %3<br />")
                     .arg(QCoreApplication::translate("DoshaInfo", "Energy deviation"),
-                        QString::number(energy, 'f', 2), createEnergySuffix(true));
+                        shownNumber(energy), createEnergySuffix(true));
         text += QStringLiteral("<b>%1: </b>%2%<br />")
                     .arg(QCoreApplication::translate("DoshaInfo", "Deviation"),
-                        QString::number(deviation, 'f', 2));
+                        shownNumber(deviation));
     }
     text += Spacer;
     const auto line = [](const QString& caption, const QString& value) {

@@ -85,24 +85,31 @@ void FingerParams::beginLoad(const QString& path, ExperimentTypes::Type type)
     }
     const QStringList names = fingerNodeNames(fingersNode, type);
     const bool alt = useAltNames();
-    // Each finger decodes a picture and computes two colour tables: one job per finger, so
-    // the wait is about the time of the slowest one. Jobs touch only their own finger and
-    // read the document, which nobody changes meanwhile; each writes its own result.
+    // Each finger decodes a picture and computes two colour tables: on the pool, one job per
+    // finger, so the wait is about the time of the slowest one. Jobs touch only their own
+    // finger and read the document, which nobody changes meanwhile; each writes its own result.
     m_pending = std::make_unique<PendingLoad>();
     m_pending->found.fill(0, names.size());
-    PoolHandOver::startJobs();
+    const bool onPool = loadsOnPool();
+    if (onPool)
+        PoolHandOver::startJobs();
     for (int i = 0; i < names.size(); ++i) {
         auto* finger = new FingerParam(this);
         m_fingers.append(finger);
         char* result = m_pending->found.data() + i;
         const QString name = names.at(i);
+        if (!onPool) {
+            *result = finger->load(fingersNode, name, alt);
+            continue;
+        }
         m_pending->jobs.addFuture(QtConcurrent::run([result, finger, fingersNode, name, alt] {
             PoolHandOver::jobBegins();
             *result = finger->load(fingersNode, name, alt);
             PoolHandOver::jobEnds();
         }));
     }
-    PoolHandOver::jobsStarted();
+    if (onPool)
+        PoolHandOver::jobsStarted();
 }
 
 void FingerParams::finishLoad()

@@ -3,6 +3,7 @@
 #include "app/debuglogger.h"
 #include "app/filewrite.h"
 #include "document/gmdnode.h"
+#include "document/gmdtextreader.h"
 #include "document/gmdvalueitem.h"
 #include "document/xmlstreamentityresolver.h"
 
@@ -18,15 +19,19 @@ namespace {
 // Only texts made of these characters can convert to a number; the rest (pictures, arrays,
 // names) skip the conversions at once. "inf" and "nan" stay texts, so a name such as "Nan"
 // keeps its spelling.
-bool mayBeNumber(const QStringRef& text)
+bool mayBeNumber(const QStringRef& text, bool& integerForm)
 {
     if (text.isEmpty())
         return false;
+    integerForm = true;
     for (const QChar c : text) {
         const ushort u = c.unicode();
-        if ((u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == 'e' || u == 'E'
-            || c.isSpace())
+        if ((u >= '0' && u <= '9') || u == '+' || u == '-' || c.isSpace())
             continue;
+        if (u == '.' || u == 'e' || u == 'E') {
+            integerForm = false;
+            continue;
+        }
         return false;
     }
     return true;
@@ -35,12 +40,22 @@ bool mayBeNumber(const QStringRef& text)
 // The item class follows the text: a 32-bit decimal integer, else a real, else a text.
 GMDItem* itemFromText(const QStringRef& text)
 {
-    if (mayBeNumber(text)) {
+    int integer = 0;
+    if (GMDItem::readShortInteger(text.unicode(), text.size(), integer))
+        return new GMDIntItem(integer);
+    double real = 0;
+    if (GMDItem::readShortDecimal(text.unicode(), text.size(), real))
+        return new GMDDoubleItem(real);
+    bool integerForm = false;
+    if (mayBeNumber(text, integerForm)) {
         bool ok = false;
-        const int integer = text.toInt(&ok, 10);
-        if (ok)
-            return new GMDIntItem(integer);
-        const double real = text.toDouble(&ok);
+        // A point or an exponent never reads as an integer.
+        if (integerForm) {
+            integer = text.toInt(&ok, 10);
+            if (ok)
+                return new GMDIntItem(integer);
+        }
+        real = text.toDouble(&ok);
         if (ok)
             return new GMDDoubleItem(real);
     }
@@ -94,6 +109,79 @@ bool needsEscape(const QString& text, int i)
 
 const QString ValueAttribute = QStringLiteral("value");
 const QString VersionAttribute = QStringLiteral("version");
+
+// Builds the tree from the elements as they come. The open elements are kept; a value's tag
+// stands for its enclosing node, so anything nested in it lands there and its end tag pops
+// only what it pushed.
+class TreeBuilder
+{
+public:
+    enum Outcome { Opened, TooDeep, ValueAtTop };
+
+    explicit TreeBuilder(GMDNode* root)
+    {
+        m_stack.reserve(32);
+        m_stack.push_back(root);
+    }
+
+    Outcome open(const QString& name, const QStringRef* value, const QStringRef* version)
+    {
+        if (int(m_stack.size()) > GMDDocument::MaxDepth)
+            return TooDeep;
+        // The top element is a node: values at the top would have no tag pair to be written
+        // back in, and the saved document would no longer load.
+        if (value && m_stack.size() == 1)
+            return ValueAtTop;
+        GMDNode* top = m_stack.back();
+        if (value) {
+            top->appendValue(name, itemFromText(*value));
+            m_stack.push_back(top);
+        } else {
+            GMDNode* node = top->appendChild(name);
+            if (version)
+                node->appendValue(VersionAttribute, version->toString());
+            m_stack.push_back(node);
+        }
+        return Opened;
+    }
+
+    void close()
+    {
+        if (m_stack.size() > 1)
+            m_stack.pop_back();
+    }
+
+private:
+    std::vector<GMDNode*> m_stack;
+};
+
+// The quick reading of a document in the program's own plain form; false when the document
+// has to be read the general way.
+bool readPlain(const QByteArray& data, GMDNode* root)
+{
+    GMDTextReader reader(data);
+    TreeBuilder tree(root);
+    for (;;) {
+        switch (reader.next()) {
+        case GMDTextReader::StartElement: {
+            const QStringRef value = reader.value();
+            const QStringRef version = reader.version();
+            if (tree.open(reader.name(), reader.hasValue() ? &value : nullptr,
+                    reader.hasVersion() ? &version : nullptr)
+                != TreeBuilder::Opened)
+                return false;
+            break;
+        }
+        case GMDTextReader::EndElement:
+            tree.close();
+            break;
+        case GMDTextReader::EndOfDocument:
+            return true;
+        case GMDTextReader::Unreadable:
+            return false;
+        }
+    }
+}
 } // namespace
 
 GMDDocument::GMDDocument()
@@ -125,27 +213,21 @@ bool GMDDocument::load(const QString& fileName)
 bool GMDDocument::parse(const QByteArray& data)
 {
     auto root = std::make_unique<GMDNode>();
+    if (readPlain(data, root.get())) {
+        m_root = std::move(root);
+        m_errorText.clear();
+        return true;
+    }
+    // Anything else is read with the general reader, which also says what is wrong.
+    root = std::make_unique<GMDNode>();
     XmlStreamEntityResolver resolver;
     QXmlStreamReader reader(data);
     reader.setNamespaceProcessing(false);
     reader.setEntityResolver(&resolver);
-
-    // The open elements; a value's tag stands for its enclosing node, so anything nested in
-    // it lands there and its end tag pops only what it pushed.
-    std::vector<GMDNode*> stack;
-    stack.reserve(32);
-    stack.push_back(root.get());
-
+    TreeBuilder tree(root.get());
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            if (int(stack.size()) > MaxDepth) {
-                reader.raiseError(
-                    QCoreApplication::translate("GMDDocument", "Nesting deeper than %1 levels.")
-                        .arg(MaxDepth));
-                break;
-            }
-            GMDNode* top = stack.back();
             const QString name = reader.qualifiedName().toString();
             const QXmlStreamAttributes attributes = reader.attributes();
             const QXmlStreamAttribute* value = nullptr;
@@ -157,28 +239,27 @@ bool GMDDocument::parse(const QByteArray& data)
                 else if (attributeName == VersionAttribute)
                     version = &attribute;
             }
-            // The top element is a node: values at the top would have no tag pair to be
-            // written back in, and the saved document would no longer load.
-            if (value && stack.size() == 1) {
+            const QStringRef valueText = value ? value->value() : QStringRef();
+            const QStringRef versionText = version ? version->value() : QStringRef();
+            switch (
+                tree.open(name, value ? &valueText : nullptr, version ? &versionText : nullptr)) {
+            case TreeBuilder::TooDeep:
+                reader.raiseError(
+                    QCoreApplication::translate("GMDDocument", "Nesting deeper than %1 levels.")
+                        .arg(MaxDepth));
+                break;
+            case TreeBuilder::ValueAtTop:
                 reader.raiseError(QCoreApplication::translate(
                     "GMDDocument", "The top element %1 is a value, not a node.")
                                       .arg(name));
                 break;
-            }
-            if (value) {
-                top->appendValue(name, itemFromText(value->value()));
-                stack.push_back(top);
-            } else {
-                GMDNode* node = top->appendChild(name);
-                if (version)
-                    node->appendValue(VersionAttribute, version->value().toString());
-                stack.push_back(node);
+            case TreeBuilder::Opened:
+                break;
             }
             break;
         }
         case QXmlStreamReader::EndElement:
-            if (stack.size() > 1)
-                stack.pop_back();
+            tree.close();
             break;
         default:
             break;

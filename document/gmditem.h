@@ -28,18 +28,30 @@ public:
     template<class Text>
     static int textToInt(const Text& text)
     {
+        int value = 0;
+        if (readShortInteger(text.unicode(), text.size(), value))
+            return value;
         bool ok = false;
-        const int value = text.toInt(&ok, 10);
+        value = text.toInt(&ok, 10);
         return ok ? value : 0;
     }
     // Real of a text ("C" locale); 0 when it does not convert.
     template<class Text>
     static double textToDouble(const Text& text)
     {
+        double value = 0;
+        if (readShortDecimal(text.unicode(), text.size(), value))
+            return value;
         bool ok = false;
-        const double value = text.toDouble(&ok);
+        value = text.toDouble(&ok);
         return ok ? value : 0.0;
     }
+    // The quick forms of the two conversions, for the texts that make up nearly all of a
+    // document: one to nine digits, perhaps after a minus (an integer), and digits, a point
+    // and digits, fifteen digits at most (a real). They give what toInt() and toDouble() give;
+    // false for any other text.
+    static bool readShortInteger(const QChar* text, int size, int& value);
+    static bool readShortDecimal(const QChar* text, int size, double& value);
     // A real truncated toward zero; out of range or not a number gives -2147483648, so the
     // result never depends on undefined conversions.
     static int truncateToInt(double value);

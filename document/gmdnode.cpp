@@ -32,14 +32,36 @@ void forEachArrayItem(const QString& text, int count, Convert convert)
 template<class T>
 int GMDNode::Table<T>::find(const QString& name) const
 {
-    if (index.isEmpty()) {
+    if (index.empty()) {
         for (size_t i = 0; i < entries.size(); ++i) {
             if (entries[i].first == name)
                 return int(i);
         }
         return -1;
     }
-    return index.value(name, -1);
+    return at(name, qHash(name)).first;
+}
+
+template<class T>
+std::pair<int, size_t> GMDNode::Table<T>::at(const QString& name, uint hash) const
+{
+    const size_t mask = index.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int i = index[slot];
+        if (i < 0 || entries[size_t(i)].first == name)
+            return {i, slot};
+    }
+}
+
+template<class T>
+void GMDNode::Table<T>::rebuildIndex()
+{
+    size_t size = 32;
+    while (size < entries.size() * 4)
+        size *= 2;
+    index.assign(size, -1);
+    for (size_t i = 0; i < entries.size(); ++i)
+        index[at(entries[i].first, qHash(entries[i].first)).second] = int(i);
 }
 
 template<class T>
@@ -74,22 +96,28 @@ T* GMDNode::Table<T>::at(int i) const
 template<class T>
 T* GMDNode::Table<T>::put(const QString& name, T* item)
 {
+    if (!index.empty()) {
+        // One hash of the name finds the entry or the free slot for it.
+        const std::pair<int, size_t> found = at(name, qHash(name));
+        if (found.first >= 0) {
+            entries[size_t(found.first)].second.reset(item);
+            return item;
+        }
+        entries.emplace_back(name, std::unique_ptr<T>(item));
+        if (entries.size() * 2 > index.size())
+            rebuildIndex();
+        else
+            index[found.second] = int(entries.size()) - 1;
+        return item;
+    }
     const int found = find(name);
     if (found >= 0) {
         entries[size_t(found)].second.reset(item);
         return item;
     }
     entries.emplace_back(name, std::unique_ptr<T>(item));
-    const int count = int(entries.size());
-    if (count > LinearSearchLimit) {
-        if (index.isEmpty()) {
-            index.reserve(count * 2);
-            for (int i = 0; i < count; ++i)
-                index.insert(entries[size_t(i)].first, i);
-        } else {
-            index.insert(name, count - 1);
-        }
-    }
+    if (entries.size() > size_t(LinearSearchLimit))
+        rebuildIndex();
     return item;
 }
 

@@ -89,13 +89,18 @@ public:
 
 private:
     // Named entries in insertion order; an index by name is kept once a node grows beyond a
-    // few entries, so small nodes (the most) stay cheap and large ones stay fast.
+    // few entries, so small nodes (the most) stay cheap and large ones stay fast. The index is
+    // an open hash table of entry positions (-1 free), a power of two at least twice as long
+    // as the entries: one block of memory, however many names.
     template<class T>
     struct Table
     {
         std::vector<std::pair<QString, std::unique_ptr<T>>> entries;
-        QHash<QString, int> index;
+        std::vector<int> index;
 
+        // The entry of that name and its slot, or -1 and the free slot where it would go.
+        std::pair<int, size_t> at(const QString& name, uint hash) const;
+        void rebuildIndex();
         int find(const QString& name) const;
         T* get(const QString& name) const;
         T* getAlt(const QString& name, const QString& altName, bool useAlt) const;

@@ -46,6 +46,9 @@ signals:
 protected:
     // The node at path below the record's top node, or null.
     GMDNode* node(const QString& path) const;
+    // Whether a result that can load its parts on the thread pool should: waking the pool and
+    // waiting for it costs more than it saves on a small document.
+    bool loadsOnPool() const;
     // The "W" variants of values and nodes are read for a person whose sex is not 0.
     bool useAltNames() const { return getSex() != 0; }
 

@@ -1,5 +1,6 @@
 #include "lists/cardsjsonmodel.h"
 
+#include "app/utils.h"
 #include "lists/listkeys.h"
 
 #include <QJsonArray>
@@ -52,7 +53,7 @@ QVariant CardsJSONModel::getCustomData(const QSharedPointer<BaseItem>& item, int
         return item->property("sex").toInt() == 0 ? tr("M") : tr("F");
     if (role == m_birthdayStringRole) {
         const QDate date = item->property("birthday").toDate();
-        return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+        return date.isValid() ? shownDate(date) : QString();
     }
     return LFJSONModel::getCustomData(item, role);
 }

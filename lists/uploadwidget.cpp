@@ -361,7 +361,8 @@ void UploadWidget::stopRun(int row, const QString& text)
 
 void UploadWidget::warn(const QString& text)
 {
-    QMessageBox::warning(this, tr("Warning"), text, QMessageBox::Ok);
+    // The texts name files and carry the service's words.
+    showPlainMessage(this, QMessageBox::Warning, tr("Warning"), text);
 }
 
 void UploadWidget::clickOnCell(UploadTableWidget::EditButtonKind kind, int row)

@@ -1,5 +1,6 @@
 #include "reports/pageoptionsdialog.h"
 
+#include "app/utils.h"
 #include "reports/pagedefaults.h"
 #include "reports/pagemetrics.h"
 #include "ui_pageoptionsdialog.h"
@@ -89,8 +90,8 @@ void PageOptionsDialog::setPageInformation(const QString& formatName, const QSiz
     ui->PageSizeLabel->setText(tr("%1x%2 mm (%3x%4 inches)")
                                    .arg(w)
                                    .arg(h)
-                                   .arg(PageMetrics::mmToInches(w), 0, 'f', 2)
-                                   .arg(PageMetrics::mmToInches(h), 0, 'f', 2));
+                                   .arg(shownNumber(PageMetrics::mmToInches(w)))
+                                   .arg(shownNumber(PageMetrics::mmToInches(h))));
     for (QSpinBox* spin :
         {ui->LeftMarginSpin, ui->TopMarginSpin, ui->RightMarginSpin, ui->BottomMarginSpin})
         spin->setMaximum(w / 4);
@@ -235,7 +236,7 @@ void PageOptionsDialog::valueChanged(const QSpinBox* spin, int i)
 {
     const QString name = spin->objectName();
     if (auto* label = findChild<QLabel*>(name.left(name.size() - 4) + QLatin1String("Label")))
-        label->setText(tr("%1 inches").arg(PageMetrics::mmToInches(i), 0, 'f', 2));
+        label->setText(tr("%1 inches").arg(shownNumber(PageMetrics::mmToInches(i))));
 
     if (m_updating)
         return;

@@ -1,4 +1,5 @@
 #include "results/energywindow.h"
+#include "app/htmlsafety.h"
 #include "ui_energywindow.h"
 
 #include "app/appconfig.h"
@@ -88,12 +89,12 @@ EnergyWindow::EnergyWindow(QWidget* parent, QWidget* owner)
     // Captions of the account; account texts are shown as plain text.
     const QString view = key(AccountKeys::FunctionView);
     ui->actionAnalysis->setText(user->getTranslated(view, key(AccountKeys::OptionAnalysisName)));
-    ui->actionAnalysis->setToolTip(ui->actionAnalysis->text());
+    ui->actionAnalysis->setToolTip(HtmlSafety::plainToHtml(ui->actionAnalysis->text()));
     ui->AnalysisHeaderLabel->setTextFormat(Qt::PlainText);
     ui->AnalysisHeaderLabel->setText(
         user->getTranslated(view, key(AccountKeys::OptionAnalysisHeader)));
     ui->actionVertebras->setText(user->getTranslated(view, key(AccountKeys::OptionVertebrasName)));
-    ui->actionVertebras->setToolTip(ui->actionVertebras->text());
+    ui->actionVertebras->setToolTip(HtmlSafety::plainToHtml(ui->actionVertebras->text()));
     ui->VertebrasHeaderLabel->setTextFormat(Qt::PlainText);
     ui->VertebrasHeaderLabel->setText(ui->actionVertebras->text());
 

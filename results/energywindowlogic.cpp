@@ -21,8 +21,7 @@ namespace {
 
 QString sideText(const QString& side, double value)
 {
-    return QStringLiteral("%1 %2 %3")
-        .arg(side, QString::number(value, 'f', 2), createEnergySuffix(true));
+    return QStringLiteral("%1 %2 %3").arg(side, shownNumber(value), createEnergySuffix(true));
 }
 
 // How far from the mean difference a sector must lie to stand out, as a share of the mean.
@@ -68,7 +67,7 @@ QList<DiagramSector> energyHighlights(
 
 QString itemText(const QString& name, double value, bool hasBalance, double balance)
 {
-    QString text = name + QStringLiteral(" (") + QString::number(value, 'f', 2);
+    QString text = name + QStringLiteral(" (") + shownNumber(value);
     if (hasBalance)
         text += QLatin1Char('/') + QString::number(roundHalfUp(balance)) + QLatin1Char('%');
     return text + QLatin1Char(')');
@@ -197,7 +196,7 @@ QString chakrasHeaderSuffix(double midAlign, double midValue)
         .arg(QCoreApplication::translate("ChakraParams", "Alignment"))
         .arg(int(midAlign))
         .arg(QCoreApplication::translate("ChakraParams", "Average energy"))
-        .arg(QString::number(midValue, 'f', 1))
+        .arg(shownNumber(midValue, 'f', 1))
         .arg(createEnergySuffix(true));
 }
 

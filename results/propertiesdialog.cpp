@@ -1,6 +1,7 @@
 #include "results/propertiesdialog.h"
 #include "ui_propertiesdialog.h"
 
+#include "app/utils.h"
 #include "widgets/windowplacement.h"
 
 #include <QMessageBox>
@@ -10,6 +11,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent)
     , ui(new Ui::PropertiesDialog)
 {
     ui->setupUi(this);
+    ui->BirthdayEdit->setDisplayFormat(shownDateFormat());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     centerWindowOnDesktop(this);
 }

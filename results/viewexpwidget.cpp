@@ -4,6 +4,7 @@
 
 #include "app/deployment.h"
 #include "app/htmlsafety.h"
+#include "app/utils.h"
 #include "app/utilsgui.h"
 #include "document/datafile.h"
 #include "lists/carditem.h"
@@ -149,8 +150,8 @@ bool ViewExpWidget::showProperties(bool editable)
     form->FilenameLabel->setTextFormat(Qt::PlainText);
     form->FilenameLabel->setText(
         m_session->defaultSaveFileName(ResultKeys::key(ResultKeys::DocumentExtension)));
-    form->CreatedLabel->setText(m_session->created().toLocalTime().toString(Qt::TextDate));
-    form->ModifiedLabel->setText(m_session->modified().toLocalTime().toString(Qt::TextDate));
+    form->CreatedLabel->setText(shownDateTime(m_session->created().toLocalTime()));
+    form->ModifiedLabel->setText(shownDateTime(m_session->modified().toLocalTime()));
     form->NameEdit->setText(m_session->userName());
     if (m_session->userSex() == 0) {
         form->MaleButton->setChecked(true);

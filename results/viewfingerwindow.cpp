@@ -4,6 +4,7 @@
 #include "app/colortable.h"
 #include "app/ellipse.h"
 #include "app/fingertype.h"
+#include "app/utils.h"
 #include "document/contour.h"
 #include "document/deviceinfo.h"
 #include "document/fingerdeviceinfo.h"
@@ -35,7 +36,7 @@ namespace {
 
 QString fixed(double value)
 {
-    return QString::number(value, 'f', 2);
+    return shownNumber(value);
 }
 
 // The twelve value texts of the Main page, in the order the value labels take them.

@@ -4,6 +4,7 @@
 # CUPS with its PDF printer lets the printing test print (scripts/pdf-printer.sh starts it).
 # Fonts: DejaVu covers the Latin, Greek, Cyrillic and Arabic languages the program offers,
 # WenQuanYi Micro Hei the Chinese, Japanese and Korean ones.
+# Qt's own catalogues translate the standard dialogs and buttons into the program's languages.
 set -eu
 
 PACKAGES="
@@ -20,6 +21,7 @@ qtbase5-dev-tools
 qtbase5-private-dev
 qttools5-dev
 qttools5-dev-tools
+qttranslations5-l10n
 libqt5svg5-dev
 libqt5websockets5-dev
 libqt5serialport5-dev

@@ -11,6 +11,7 @@
 #include "server/networkmanager.h"
 #include "server/passwordstore.h"
 #include "server/serverkeys.h"
+#include "server/servicecode.h"
 #include "server/servicemessages.h"
 #include "server/servicemethods.h"
 #include "server/userdata.h"
@@ -138,10 +139,17 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
         return;
     }
 
-    const QJsonObject result = message.result().toObject();
-    // The service leaves "errorcode" out on success, and only a number is a code; a number
-    // that is no integer of the int range is a refusal.
+    // Only an object is an account, and the service leaves "errorcode" out on success: an
+    // answer of another kind, or a code that is no number, is unreadable and logs no one in.
+    const QJsonValue answer = message.result();
+    const QJsonObject result = answer.toObject();
     const QJsonValue code = result.value(QLatin1String(ServiceMethods::ErrorCode));
+    if (!answer.isObject() || !(code.isUndefined() || code.isDouble())) {
+        ContentSource::logUnexpected(QLatin1String(ServiceMethods::UserGetInfo), answer);
+        finish(ServiceCode::unreadableAnswer());
+        return;
+    }
+    // A number that is no integer of the int range is a refusal.
     const std::optional<int> read = code.isDouble() ? QJsonRpcMessage::intOf(code) : 0;
     if (!read) {
         finish(tr("The service refused the login (error %1).").arg(code.toDouble()));

@@ -169,7 +169,13 @@ bool RPCWorker::share(const QString& title, const QString& image, const QString&
     if (!objectCall(m_source, ServiceMethods::SharePut, params, reply)
         || readInt(reply, ServiceMethods::ErrorCode) != 0)
         return false;
-    link = reply.value(QStringLiteral("url")).toString();
+    // A link that is no text is an answer that can't be read, not an empty link.
+    const QJsonValue url = reply.value(QStringLiteral("url"));
+    if (!url.isUndefined() && !url.isString()) {
+        ContentSource::logUnexpected(QLatin1String(ServiceMethods::SharePut), reply);
+        return false;
+    }
+    link = url.toString();
     return true;
 }
 

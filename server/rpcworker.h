@@ -49,7 +49,8 @@ public:
     int setCalibration(const QJsonObject& calibration);
     // The service's calibration values of a camera, without "errorcode".
     bool getCalibrationParams(const QString& chipId, QMap<QString, QVariant>& params);
-    // A share link for the picture or document.
+    // A share link for the picture or document; false when the service refused or its "url"
+    // is no text. A reply without "url" gives an empty link.
     bool share(const QString& title, const QString& image, const QString& emailAddress,
         const QString& type, QString& link);
 

@@ -53,9 +53,14 @@ QString ServiceCode::uploadFailure() const
     case Code:
         return tr("The server refused the experiment (code %1).").arg(m_code);
     case Unreadable:
-        return tr("The server's answer could not be read.");
+        return unreadableAnswer();
     case Failed:
         break;
     }
     return ServiceMessages::unreachable();
+}
+
+QString ServiceCode::unreadableAnswer()
+{
+    return tr("The server's answer could not be read.");
 }

@@ -37,6 +37,8 @@ public:
     QString detail() const { return m_detail; }
     // Why an upload was not taken, for the user.
     QString uploadFailure() const;
+    // What the user is told of an answer that could not be read.
+    static QString unreadableAnswer();
 
 private:
     Kind m_kind = Failed;

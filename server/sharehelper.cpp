@@ -1,5 +1,6 @@
 #include "server/sharehelper.h"
 
+#include "app/debuglogger.h"
 #include "app/deployment.h"
 #include "server/rpcworker.h"
 
@@ -27,6 +28,11 @@ bool ShareHelper::share(const QString& title, const QString& content, const QStr
     const QString address = type == EMail ? emailAddress.trimmed() : QString();
     if (!m_worker->share(title, content, address, contentType, link))
         return false;
+    // A network's share page needs the link; only the e-mail is sent by the service itself.
+    if (type != EMail && link.trimmed().isEmpty()) {
+        DebugLogger::instance()->write(QStringLiteral("Err: no link in the answer of share_put"));
+        return false;
+    }
     if (page)
         *page = sharePage(type, link, title);
     return true;

@@ -22,7 +22,7 @@ public:
 
     // Stores the content (Base64 text) with its title and type; for e-mail the service sends it
     // to the address. page becomes the share page to open (empty for e-mail). False when the
-    // service could not be reached or refused.
+    // service could not be reached or refused, or gave no link for a network's page.
     bool share(const QString& title, const QString& content, const QString& contentType,
         ShareType type, const QString& emailAddress, QUrl* page);
 

@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/blockingcall.h"
 #include "app/deployment.h"
+#include "app/htmlsafety.h"
 #include "app/thememanager.h"
 #include "capture/experimenttempfile.h"
 #include "capture/newexpwidget.h"
@@ -239,7 +240,8 @@ void MainWindow::setUpToolBar()
             const QString caption = UserData::instance()->getTranslated(
                 AccountKeys::key(AccountKeys::FunctionScan), AccountKeys::key(scan.caption));
             scan.action->setText(caption);
-            scan.action->setToolTip(caption);
+            // The account's caption is shown as text.
+            scan.action->setToolTip(HtmlSafety::plainToHtml(caption));
             addActionToToolBar(ui->toolBar, scan.action, QString(), Qt::ToolButtonTextUnderIcon);
         }
         ui->actionCalibration->setVisible(
@@ -323,7 +325,9 @@ void MainWindow::uploadLeftOverJournal()
         return;
     // Told once the window is up, above it.
     QTimer::singleShot(0, this, [this, failures] {
-        QMessageBox::warning(this, tr("Warning"), failures.join(QLatin1Char('\n')));
+        // The failures name people and carry the service's words.
+        showPlainMessage(
+            this, QMessageBox::Warning, tr("Warning"), failures.join(QLatin1Char('\n')));
     });
 }
 

@@ -38,6 +38,7 @@ struct ActivityRow
 const ActivityRow ActivityScale[] = {
     {25, ProgramColors::PDarkBlue,
         QT_TRANSLATE_NOOP("MonStatwindow", "Hypoactive / geopatogenic stress"),
+        //: In the column Use: an environment that should not be used
         QT_TRANSLATE_NOOP("MonStatwindow", "No use"),
         QT_TRANSLATE_NOOP("MonStatwindow", "Slows down drastically, sucks the energy"), "<25"},
     {40, ProgramColors::PDarkGreen, QT_TRANSLATE_NOOP("MonStatwindow", "Low activity"),
@@ -444,8 +445,9 @@ void StatisticsReport::paintOneDataset(QPagedPaintDevice* device, QPainter& pain
     paintGrid(painter, device, band, cells, {}, Qt::black, 3, n, used);
     band = belowOn(page, used.bottom() + h / 3);
 
-    QStringList legend {tr("Type of the environment"), tr("Use"), tr("Influence on a person"),
-        QStringLiteral("%1, %2").arg(title, units)};
+    QStringList legend {tr("Type of the environment"),
+        //: Heads the column of what an environment is good for (a noun)
+        tr("Use"), tr("Influence on a person"), QStringLiteral("%1, %2").arg(title, units)};
     QVector<TableColorData> colors(4, TableColorData {Qt::transparent, Qt::black});
     for (const ActivityRow& row : ActivityScale) {
         legend << tr(row.type) << tr(row.use) << tr(row.influence)

@@ -98,6 +98,7 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     m_editor->setFocus();
 
     ui->toolBar->insertAction(ui->actionHelp,
+        //: Tool button whose menu inserts script functions and parameters into the code
         new MenuButtonAction(this, getFunctionsMenu(),
             QIcon(QStringLiteral(":/images/icons/view-list-outline.svg")), tr("Insert")));
     // The editing actions are known by their icons; without their texts the whole tool bar,

@@ -480,7 +480,7 @@ void DiagramWidgetPrivate::drawDiagramBg(QPainter& painter, const QRect& side, b
         drawCircle(painter, centre, distance);
         if (labels && showValues)
             painter.drawText(centre.x() - distance + 3, centre.y() + metrics.ascent() / 2,
-                QString::number(v, 'f', 1));
+                shownNumber(v, 'f', 1));
     }
     painter.setPen(QPen(rimColor, 2));
     drawCircle(painter, centre, r);
@@ -547,7 +547,7 @@ void DiagramWidgetPrivate::drawHSBoxes(
         double mean;
     } sides[] = {{leftCentre, set.leftMean}, {rightCentre, set.rightMean}};
     for (const auto& side : sides) {
-        const QString text = tr("HS = %1").arg(side.mean, 0, 'f', 2);
+        const QString text = tr("HS = %1").arg(shownNumber(side.mean));
         const int width = metrics.boundingRect(text).width() + 8;
         const QRect box(side.centre.x() - width / 2, area.bottom(), width, metrics.height());
         painter.setPen(ProgramColors::PDarkGray);

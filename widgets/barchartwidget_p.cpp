@@ -141,7 +141,7 @@ void BarChartWidgetPrivate::paintTo(
         drawGradientRect(painter, bar, topColor, bottomColor, outline);
         painter.setPen(QPen(textColor));
         painter.setFont(valueFont);
-        painter.drawText(band, Qt::AlignCenter, QString::number(info.value, 'f', m_precission));
+        painter.drawText(band, Qt::AlignCenter, shownNumber(info.value, 'f', m_precission));
     }
     painter.setPen(QPen(textColor));
     painter.drawLine(left, zeroY, right, zeroY);

@@ -55,6 +55,9 @@ CustomMessageForm::CustomMessageForm(
             setAttribute(Qt::WA_DeleteOnClose);
     }
 
+    // The texts name files and carry the camera's and the service's words: shown as text.
+    m_ui->TopTextLabel->setTextFormat(Qt::PlainText);
+    m_ui->BottomTextLabel->setTextFormat(Qt::PlainText);
     m_ui->TopTextLabel->setText(topText);
     m_ui->TopTextLabel->setVisible(!topText.isEmpty());
     m_ui->BottomTextLabel->setText(bottomText);

@@ -1,6 +1,7 @@
 #include "widgets/hzonesbarwidget_p.h"
 
 #include "app/colortable.h"
+#include "app/utils.h"
 #include "app/utilsgui.h"
 
 #include <QFontMetrics>
@@ -335,7 +336,7 @@ void HZonesBarWidgetPrivate::calcAll()
         if (zone->step > 0) {
             for (double o = zone->min(); o <= zone->max(); o += zone->step) {
                 ValPos mark;
-                mark.text = QString::number(absPosZoneValues && o < 0 ? -o : o, 'g', 6);
+                mark.text = shownNumber(absPosZoneValues && o < 0 ? -o : o, 'g', 6);
                 mark.value = o;
                 mark.pos = zonePos(zone, o);
                 zone->marks.append(mark);

@@ -274,7 +274,7 @@ void LinePlotWidgetPrivate::drawPolyLine(
 void LinePlotWidgetPrivate::drawAddTextValues(
     QPainter& painter, QRect& rect, const QString& name, double value, const QPen& pen) const
 {
-    const QString number = QString::number(value, 'f', std::max(precission, 0));
+    const QString number = shownNumber(value, 'f', std::max(precission, 0));
     painter.setPen(addNumbersColor);
     painter.drawText(rect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, number);
     rect.setRight(

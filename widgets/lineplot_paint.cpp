@@ -146,7 +146,7 @@ void LinePlotWidgetPrivate::paintValueGrid(
             painter.drawLine(draw.left(), y, target.right(), y);
         }
         if (everyText || j == 0 || j == graduation) {
-            const QString text = QString::number(value, 'f', std::max(precission, 0));
+            const QString text = shownNumber(value, 'f', std::max(precission, 0));
             const int width = painter.fontMetrics().horizontalAdvance(text);
             painter.setPen(pens.text);
             painter.drawText(draw.left() - layout.zeroWidth / 2 - width, y + a / 2, text);

@@ -1,5 +1,6 @@
 #include "widgets/plotbase.h"
 
+#include "app/utils.h"
 #include "app/utilsgui.h"
 
 #include <QPainter>
@@ -36,7 +37,7 @@ QString QPlotBase::getValueStringRepr(double value, const QString& format, int p
     QByteArray spec = format.toLatin1();
     if (spec.isEmpty())
         spec = "%0." + QByteArray::number(precision) + "lf";
-    return QString::asprintf(spec.constData(), value);
+    return withShownDecimalMark(QString::asprintf(spec.constData(), value));
 }
 
 void QPlotBase::drawValueLabel(QPainter& painter, int x, int y, double value, int precision) const

@@ -1,5 +1,6 @@
 #include "widgets/plotnumericaxis.h"
 
+#include "app/utils.h"
 #include "widgets/plotmapping.h"
 
 QPlotNumericAxis::QPlotNumericAxis(const QString& name, double start, double end, int marks,
@@ -47,7 +48,7 @@ QString QPlotNumericAxis::getMarkLabel(int index) const
     QString text = QString::asprintf(format.constData(), value);
     if (text.size() > m_precision + 6)
         text = QString::asprintf("%1.5g", value);
-    return text;
+    return withShownDecimalMark(text);
 }
 
 void QPlotNumericAxis::originalToScreen(int length, double value, int* out) const

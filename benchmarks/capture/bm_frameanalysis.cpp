@@ -1,6 +1,6 @@
-// The image analysis of one camera frame: the frame pipeline stage (pictures included), the
-// whole analysis, each step alone, and one 256-bin spectrum pass over the same frame as the
-// yardstick.
+// The image analysis of one camera frame: the frame pipeline stage (pictures included) against
+// a plain 256-bin histogram loop over the same bytes as its baseline, the whole analysis, each
+// step alone, and the analysis's own spectrum pass.
 #include "capture/findellipse.h"
 #include "capture/framepipeline.h"
 #include "capture/statistics.h"
@@ -8,6 +8,7 @@
 #include "benchsupport.h"
 #include "syntheticframe.h"
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -115,18 +116,36 @@ void BM_WholeFrame(benchmark::State& state)
     setLabel(state, kind);
 }
 
+// The baseline: the simplest histogram there is, one counter array, one pass.
+void plainHistogram(const QByteArray& bytes, std::array<int, 256>& histogram)
+{
+    histogram.fill(0);
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    for (int i = 0; i < bytes.size(); ++i)
+        ++histogram[p[i]];
+    benchmark::DoNotOptimize(histogram.data());
+    benchmark::ClobberMemory();
+}
+
 void BM_PipelineStage(benchmark::State& state)
 {
     const int kind = int(state.range(0));
     const SyntheticFrame& f = frame(kind);
     const QByteArray bytes(reinterpret_cast<const char*>(f.pixels.data()), int(f.pixels.size()));
+    const FrameAnalysisOptions analysis = optionsFor(kind);
     FramePipelineOptions options;
-    options.eraseRadius = unsigned(optionsFor(kind).eraseRadius);
-    for (auto _ : state) {
-        const FramePipelineResult result
-            = runFramePipeline(bytes, QSize(f.width, f.height), options);
-        benchmark::DoNotOptimize(result.record.energy);
-    }
+    options.eraseRadius = unsigned(analysis.eraseRadius);
+    options.fixedNoiseLevel = analysis.threshold != 255;
+    options.noiseLevel = analysis.threshold;
+    std::array<int, 256> histogram {};
+    BenchSupport::timeAgainstBaseline(
+        state,
+        [&] {
+            const FramePipelineResult result
+                = runFramePipeline(bytes, QSize(f.width, f.height), options);
+            benchmark::DoNotOptimize(result.record.energy);
+        },
+        [&] { plainHistogram(bytes, histogram); });
     setLabel(state, kind);
 }
 
@@ -209,7 +228,13 @@ BENCHMARK(BM_WholeFrame)
     ->Arg(LargeFrame)
     ->Arg(SpeckledFrame)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PipelineStage)->Arg(EmulatorFrame)->Arg(LargeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PipelineStage)
+    ->Apply(BenchSupport::withMin)
+    ->Arg(EmulatorFrame)
+    ->Arg(LargeFrame)
+    ->Arg(SpeckledFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpectrumPass)->Arg(EmulatorFrame)->Arg(LargeFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CopyState)->Arg(EmulatorFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Filter)->Arg(EmulatorFrame)->Arg(LargeFrame)->Unit(benchmark::kMicrosecond);

@@ -10,11 +10,18 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
-// Loading a full-scan document of realistic size through DataFile::load, beside a bare
-// QXmlStreamReader pass over the same bytes.
+// Loading a full-scan document through DataFile::load against its baseline, a bare
+// QXmlStreamReader pass reading every token of the same file. "doc" 0 is the test fixture
+// (122 KB), 1 a document of realistic size (1.4 MB).
 namespace {
 
 using BenchSupport::fullScanPath;
+
+QString document(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? QStringLiteral(GLIMORA_FIXTURES "/document/fullscan.gmd")
+                               : fullScanPath();
+}
 
 QByteArray readAll(const QString& path)
 {
@@ -23,33 +30,45 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
+// The baseline: the file read and every token read, nothing kept. False when the XML is bad.
+bool bareXmlPass(const QString& path)
+{
+    const QByteArray bytes = readAll(path);
+    QXmlStreamReader reader(bytes);
+    int tokens = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        ++tokens;
+    }
+    benchmark::DoNotOptimize(tokens);
+    return !reader.hasError();
+}
+
 void BM_DataFileLoad(benchmark::State& state)
 {
-    const QString& path = fullScanPath();
+    const QString path = document(state);
     DataFile file;
-    for (auto _ : state) {
-        const bool loaded = file.load(path);
-        benchmark::DoNotOptimize(loaded);
-        if (!loaded || file.expType() != ExperimentTypes::FULL_SCAN)
-            state.SkipWithError("the document did not load as a full scan");
-    }
+    BenchSupport::timeAgainstBaseline(
+        state,
+        [&] {
+            const bool loaded = file.load(path);
+            benchmark::DoNotOptimize(loaded);
+            if (!loaded || file.expType() != ExperimentTypes::FULL_SCAN)
+                state.SkipWithError("the document did not load as a full scan");
+        },
+        [&] {
+            if (!bareXmlPass(path))
+                state.SkipWithError("the document is not well formed");
+        });
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
 void BM_BareXmlStreamReader(benchmark::State& state)
 {
-    const QString& path = fullScanPath();
+    const QString path = document(state);
     for (auto _ : state) {
-        const QByteArray bytes = readAll(path);
-        QXmlStreamReader reader(bytes);
-        int tokens = 0;
-        while (!reader.atEnd()) {
-            reader.readNext();
-            ++tokens;
-        }
-        benchmark::DoNotOptimize(tokens);
-        if (reader.hasError())
+        if (!bareXmlPass(path))
             state.SkipWithError("the document is not well formed");
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
@@ -128,8 +147,14 @@ void BM_EnergyFieldSerial(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_DataFileLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BareXmlStreamReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataFileLoad)
+    ->Apply(BenchSupport::withMin)
+    ->ArgName("doc")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(BM_BareXmlStreamReader)->ArgName("doc")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FingersParallel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FingersSerial)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EnergyFieldParallel)->Unit(benchmark::kMillisecond)->UseRealTime();

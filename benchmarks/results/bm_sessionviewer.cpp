@@ -1,5 +1,6 @@
 // Opening a full-scan document in the session viewer (the document loaded, every page of the
-// full-scan window filled, the current page painted once) beside loading the document alone.
+// full-scan window filled, the current page painted once) against its baseline, loading the
+// document alone.
 // The paint is the program's own: the events the load posted run until the window has painted
 // into its back buffer, so whatever the window leaves for later is measured too.
 // "warm" reuses the viewer and its window, as the session list does from the second session
@@ -89,6 +90,7 @@ void BM_LoadDocument(benchmark::State& state)
 }
 BENCHMARK(BM_LoadDocument)->ArgName("doc")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The baseline of each run is loading the same document, as BM_LoadDocument does.
 void BM_OpenInViewer(benchmark::State& state)
 {
     useFullAccount();
@@ -107,24 +109,32 @@ void BM_OpenInViewer(benchmark::State& state)
         makeViewer();
         viewer->loadFile(path, QString(), 0, QDate(), -1, QString());
     }
-    for (auto _ : state) {
-        if (!warm) {
+    DataFile session;
+    BenchSupport::timeAgainstBaseline(
+        state,
+        [&] {
+            if (!warm)
+                makeViewer();
+            // The loading page makes the same path load again.
+            viewer->setLoadingProgress(QString(), QString());
+            if (!viewer->loadFile(path, QString(), 0, QDate(), -1, QString()))
+                state.SkipWithError("the viewer did not load the document");
+            else if (!paintOnce(viewer->currentWindow()))
+                state.SkipWithError("the window did not paint");
+        },
+        [&] {
+            if (!session.load(path))
+                state.SkipWithError("the document does not load");
+        },
+        [&] {
             // Closing the viewer of the run before is no part of opening, nor is what its
             // closing leaves to the event loop (deferred deletes, the settings written).
-            state.PauseTiming();
+            if (warm)
+                return;
             host.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
-            state.ResumeTiming();
-            makeViewer();
-        }
-        // The loading page makes the same path load again.
-        viewer->setLoadingProgress(QString(), QString());
-        if (!viewer->loadFile(path, QString(), 0, QDate(), -1, QString()))
-            state.SkipWithError("the viewer did not load the document");
-        else if (!paintOnce(viewer->currentWindow()))
-            state.SkipWithError("the window did not paint");
-    }
+        });
     // Both documents fill every page: the figures compare the same work.
     int pages = 0;
     if (auto* window = qobject_cast<EnergyWindow*>(viewer->currentWindow())) {
@@ -134,9 +144,11 @@ void BM_OpenInViewer(benchmark::State& state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_OpenInViewer)
+    ->Apply(BenchSupport::withMin)
     ->ArgNames({"doc", "warm"})
     ->ArgsProduct({{0, 1}, {1, 0}})
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 } // namespace
 

@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
+
 namespace BenchSupport {
 
 int run(int argc, char** argv)
@@ -25,6 +28,40 @@ int run(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+namespace {
+double secondsOf(const std::function<void()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
+
+void timeAgainstBaseline(benchmark::State& state, const std::function<void()>& work,
+    const std::function<void()>& baseline, const std::function<void()>& setUp)
+{
+    double workSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        if (setUp)
+            setUp();
+        const double seconds = secondsOf(work);
+        workSeconds += seconds;
+        state.SetIterationTime(seconds);
+        baselineSeconds += secondsOf(baseline);
+    }
+    if (state.iterations() == 0 || baselineSeconds <= 0)
+        return;
+    state.counters["baseline_us"] = baselineSeconds * 1e6 / double(state.iterations());
+    state.counters["ratio"] = workSeconds / baselineSeconds;
+}
+
+void withMin(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ComputeStatistics(
+        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 } // namespace BenchSupport

@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>شريط الأدوات</translation>
     </message>
     <message>
         <source>New</source>
@@ -537,6 +537,7 @@
     </message>
     <message>
         <source>Insert</source>
+        <extracomment>Tool button whose menu inserts script functions and parameters into the code</extracomment>
         <translation>إدراج</translation>
     </message>
     <message>
@@ -821,7 +822,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
-        <translation>لا</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>لا يوجد</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -962,7 +964,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Controlled feeling</source>
-        <translation>الشعور المتحكَّم به</translation>
+        <extracomment>Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion</extracomment>
+        <translation>الحاسة المرتبطة</translation>
     </message>
     <message>
         <source>Psychological aspects</source>
@@ -1486,7 +1489,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Plots</source>
-        <translation>الرسوم البيانية</translation>
+        <translation>المنحنيات</translation>
     </message>
     <message>
         <source>Charts</source>
@@ -2036,6 +2039,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Scan</source>
+        <extracomment>Title of the group of scan settings (a noun)</extracomment>
         <translation>مسح</translation>
     </message>
     <message>
@@ -2048,7 +2052,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Scan serie</source>
-        <translation>مسح سلسلة</translation>
+        <extracomment>Heading of the settings of a series of scans (a noun)</extracomment>
+        <translation>سلسلة مسح</translation>
     </message>
     <message>
         <source>Number of images</source>
@@ -2084,7 +2089,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
-        <translation>لا</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>لا يوجد</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -2417,7 +2423,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>شريط الأدوات</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3929,7 +3935,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>تسجيل الدخول</translation>
+        <translation type="vanished">تسجيل الدخول</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3966,6 +3972,18 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>caption of the user name field</comment>
+        <extracomment>The name the user logs in with (a noun, not the action)</extracomment>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>button</comment>
+        <extracomment>Button that logs the user in (the action)</extracomment>
+        <translation>تسجيل الدخول</translation>
     </message>
 </context>
 <context>
@@ -4276,7 +4294,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>شريط الأدوات</translation>
     </message>
     <message>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
@@ -4352,6 +4370,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>No use</source>
+        <extracomment>In the column Use: an environment that should not be used</extracomment>
         <translation>عدم الاستخدام</translation>
     </message>
     <message>
@@ -4460,7 +4479,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>استخدام</translation>
+        <extracomment>Heads the column of what an environment is good for (a noun)</extracomment>
+        <translation>الاستخدام</translation>
     </message>
     <message>
         <source>Influence on a person</source>
@@ -5106,6 +5126,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>جديد</translation>
     </message>
     <message>
@@ -5905,6 +5926,59 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button: confirms a dialog</extracomment>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button: closes a dialog without doing anything</extracomment>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button: closes a window or message</extracomment>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button: saves the changes (verb)</extracomment>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: throws the changes away without saving them</extracomment>
+        <translation>عدم الحفظ</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;نعم</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;لا</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops the operation or the program (verb)</extracomment>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem (verb)</extracomment>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: sets the settings of the page back to their default values</extracomment>
+        <translation>استعادة الافتراضيات</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -6302,10 +6376,12 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Light</source>
-        <translation>الضوء</translation>
+        <extracomment>Theme name: the bright colour scheme, the opposite of Dark</extracomment>
+        <translation>فاتحة</translation>
     </message>
     <message>
         <source>Dark</source>
+        <extracomment>Theme name: the dark colour scheme, the opposite of Light</extracomment>
         <translation>داكنة</translation>
     </message>
     <message>
@@ -6834,7 +6910,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
-        <translation>لا</translation>
+        <extracomment>Value shown while no histogram level is selected: none</extracomment>
+        <translation>لا يوجد</translation>
     </message>
     <message>
         <source>Pixel count:</source>
@@ -7056,7 +7133,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Fan on</source>
-        <translation>تشغيل المروحة</translation>
+        <translation>المروحة قيد التشغيل</translation>
     </message>
     <message>
         <source>Fan timeout</source>
@@ -7141,7 +7218,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Fan on</source>
-        <translation>تشغيل المروحة</translation>
+        <translation>المروحة قيد التشغيل</translation>
     </message>
     <message>
         <source>Fan timeout</source>

@@ -537,6 +537,7 @@
     </message>
     <message>
         <source>Insert</source>
+        <extracomment>Tool button whose menu inserts script functions and parameters into the code</extracomment>
         <translation>插入</translation>
     </message>
     <message>
@@ -821,6 +822,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
         <translation>无</translation>
     </message>
     <message>
@@ -903,7 +905,7 @@ Do you want to save your changes?</source>
     <name>CardsJSONModel</name>
     <message>
         <source>Name</source>
-        <translation>名称</translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Sex</source>
@@ -962,6 +964,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Controlled feeling</source>
+        <extracomment>Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion</extracomment>
         <translation>对应感官</translation>
     </message>
     <message>
@@ -1439,7 +1442,7 @@ Do you want to save your changes?</source>
     <name>CompareModel</name>
     <message>
         <source>Name</source>
-        <translation>名称</translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Created (length)</source>
@@ -2036,6 +2039,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Scan</source>
+        <extracomment>Title of the group of scan settings (a noun)</extracomment>
         <translation>扫描</translation>
     </message>
     <message>
@@ -2048,6 +2052,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Scan serie</source>
+        <extracomment>Heading of the settings of a series of scans (a noun)</extracomment>
         <translation>连续扫描</translation>
     </message>
     <message>
@@ -2084,6 +2089,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
         <translation>无</translation>
     </message>
     <message>
@@ -3929,7 +3935,7 @@ PNG 图像 (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>登录</translation>
+        <translation type="vanished">登录</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3966,6 +3972,18 @@ PNG 图像 (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>caption of the user name field</comment>
+        <extracomment>The name the user logs in with (a noun, not the action)</extracomment>
+        <translation>登录名</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>button</comment>
+        <extracomment>Button that logs the user in (the action)</extracomment>
+        <translation>登录</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4370,7 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>No use</source>
+        <extracomment>In the column Use: an environment that should not be used</extracomment>
         <translation>不使用</translation>
     </message>
     <message>
@@ -4460,7 +4479,8 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>使用</translation>
+        <extracomment>Heads the column of what an environment is good for (a noun)</extracomment>
+        <translation>用途</translation>
     </message>
     <message>
         <source>Influence on a person</source>
@@ -5101,7 +5121,8 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>新建</translation>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
+        <translation>新数据</translation>
     </message>
     <message>
         <source>View</source>
@@ -5196,7 +5217,7 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>名称</translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Start typing text...</source>
@@ -5252,7 +5273,7 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation>请输入名称</translation>
+        <translation>请输入姓名</translation>
     </message>
     <message>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
@@ -5797,7 +5818,7 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
-        <translation>&lt;b&gt;名称&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;姓名&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sex&lt;/b&gt;</source>
@@ -5821,7 +5842,7 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation>请输入名称</translation>
+        <translation>请输入姓名</translation>
     </message>
 </context>
 <context>
@@ -5897,6 +5918,59 @@ Free space %2 (%3)</source>
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button: confirms a dialog</extracomment>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button: closes a dialog without doing anything</extracomment>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button: closes a window or message</extracomment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button: saves the changes (verb)</extracomment>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: throws the changes away without saving them</extracomment>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops the operation or the program (verb)</extracomment>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem (verb)</extracomment>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: sets the settings of the page back to their default values</extracomment>
+        <translation>恢复默认值</translation>
     </message>
 </context>
 <context>
@@ -6297,10 +6371,12 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Light</source>
-        <translation>光</translation>
+        <extracomment>Theme name: the bright colour scheme, the opposite of Dark</extracomment>
+        <translation>浅色</translation>
     </message>
     <message>
         <source>Dark</source>
+        <extracomment>Theme name: the dark colour scheme, the opposite of Light</extracomment>
         <translation>深色</translation>
     </message>
     <message>
@@ -6829,6 +6905,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Value shown while no histogram level is selected: none</extracomment>
         <translation>无</translation>
     </message>
     <message>
@@ -7155,7 +7232,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>名称</translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>Sex</source>
@@ -7191,7 +7268,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation>请输入名称</translation>
+        <translation>请输入姓名</translation>
     </message>
 </context>
 <context>

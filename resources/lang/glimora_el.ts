@@ -537,6 +537,7 @@
     </message>
     <message>
         <source>Insert</source>
+        <extracomment>Tool button whose menu inserts script functions and parameters into the code</extracomment>
         <translation>Εισαγωγή</translation>
     </message>
     <message>
@@ -821,7 +822,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
-        <translation>Όχι</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Καμία</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -962,7 +964,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Controlled feeling</source>
-        <translation>Ελεγχόμενο συναίσθημα</translation>
+        <extracomment>Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion</extracomment>
+        <translation>Ελεγχόμενη αίσθηση</translation>
     </message>
     <message>
         <source>Psychological aspects</source>
@@ -1586,7 +1589,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Compare diagram</source>
-        <translation>Σύγκριση διαγράμματος</translation>
+        <translation>Διάγραμμα σύγκρισης</translation>
     </message>
     <message>
         <source>Balance %1</source>
@@ -2036,6 +2039,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Scan</source>
+        <extracomment>Title of the group of scan settings (a noun)</extracomment>
         <translation>Σάρωση</translation>
     </message>
     <message>
@@ -2048,6 +2052,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Scan serie</source>
+        <extracomment>Heading of the settings of a series of scans (a noun)</extracomment>
         <translation>Σειρά σαρώσεων</translation>
     </message>
     <message>
@@ -2084,7 +2089,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
-        <translation>Όχι</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Καμία</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3929,7 +3935,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>Σύνδεση</translation>
+        <translation type="vanished">Σύνδεση</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3966,6 +3972,18 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>caption of the user name field</comment>
+        <extracomment>The name the user logs in with (a noun, not the action)</extracomment>
+        <translation>Όνομα χρήστη</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>button</comment>
+        <extracomment>Button that logs the user in (the action)</extracomment>
+        <translation>Σύνδεση</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4370,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>No use</source>
+        <extracomment>In the column Use: an environment that should not be used</extracomment>
         <translation>Χωρίς χρήση</translation>
     </message>
     <message>
@@ -4460,6 +4479,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Use</source>
+        <extracomment>Heads the column of what an environment is good for (a noun)</extracomment>
         <translation>Χρήση</translation>
     </message>
     <message>
@@ -5102,6 +5122,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Νέο</translation>
     </message>
     <message>
@@ -5901,6 +5922,59 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button: confirms a dialog</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button: closes a dialog without doing anything</extracomment>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button: closes a window or message</extracomment>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button: saves the changes (verb)</extracomment>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: throws the changes away without saving them</extracomment>
+        <translation>Απόρριψη</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Ναι</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Όχι</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops the operation or the program (verb)</extracomment>
+        <translation>Τερματισμός</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem (verb)</extracomment>
+        <translation>Παράβλεψη</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: sets the settings of the page back to their default values</extracomment>
+        <translation>Επαναφορά προεπιλογών</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -6298,10 +6372,12 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Light</source>
-        <translation>Φως</translation>
+        <extracomment>Theme name: the bright colour scheme, the opposite of Dark</extracomment>
+        <translation>Ανοιχτό</translation>
     </message>
     <message>
         <source>Dark</source>
+        <extracomment>Theme name: the dark colour scheme, the opposite of Light</extracomment>
         <translation>Σκούρο</translation>
     </message>
     <message>
@@ -6830,7 +6906,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
-        <translation>Όχι</translation>
+        <extracomment>Value shown while no histogram level is selected: none</extracomment>
+        <translation>Καμία</translation>
     </message>
     <message>
         <source>Pixel count:</source>

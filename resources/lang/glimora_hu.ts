@@ -537,6 +537,7 @@
     </message>
     <message>
         <source>Insert</source>
+        <extracomment>Tool button whose menu inserts script functions and parameters into the code</extracomment>
         <translation>Beszúrás</translation>
     </message>
     <message>
@@ -821,7 +822,8 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nem</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -962,7 +964,8 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>Controlled feeling</source>
-        <translation>Irányított érzés</translation>
+        <extracomment>Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion</extracomment>
+        <translation>Irányított érzék</translation>
     </message>
     <message>
         <source>Psychological aspects</source>
@@ -1586,7 +1589,7 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>Compare diagram</source>
-        <translation>Diagram összehasonlítása</translation>
+        <translation>Összehasonlító diagram</translation>
     </message>
     <message>
         <source>Balance %1</source>
@@ -2036,6 +2039,7 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>Scan</source>
+        <extracomment>Title of the group of scan settings (a noun)</extracomment>
         <translation>Mérés</translation>
     </message>
     <message>
@@ -2048,6 +2052,7 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>Scan serie</source>
+        <extracomment>Heading of the settings of a series of scans (a noun)</extracomment>
         <translation>Mérési sorozat</translation>
     </message>
     <message>
@@ -2084,7 +2089,8 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nem</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3929,7 +3935,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>Bejelentkezés</translation>
+        <translation type="vanished">Bejelentkezés</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3966,6 +3972,18 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>caption of the user name field</comment>
+        <extracomment>The name the user logs in with (a noun, not the action)</extracomment>
+        <translation>Felhasználónév</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>button</comment>
+        <extracomment>Button that logs the user in (the action)</extracomment>
+        <translation>Bejelentkezés</translation>
     </message>
 </context>
 <context>
@@ -4352,7 +4370,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>No use</source>
-        <translation>Nem használt</translation>
+        <extracomment>In the column Use: an environment that should not be used</extracomment>
+        <translation>Nem használható</translation>
     </message>
     <message>
         <source>Slows down drastically, sucks the energy</source>
@@ -4460,7 +4479,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Használt</translation>
+        <extracomment>Heads the column of what an environment is good for (a noun)</extracomment>
+        <translation>Felhasználás</translation>
     </message>
     <message>
         <source>Influence on a person</source>
@@ -5101,6 +5121,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Új</translation>
     </message>
     <message>
@@ -5900,6 +5921,59 @@ Szabad hely %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button: confirms a dialog</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button: closes a dialog without doing anything</extracomment>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button: closes a window or message</extracomment>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button: saves the changes (verb)</extracomment>
+        <translation>Mentés</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: throws the changes away without saving them</extracomment>
+        <translation>Elvetés</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Igen</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Nem</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops the operation or the program (verb)</extracomment>
+        <translation>Kilépés</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem (verb)</extracomment>
+        <translation>Mellőzés</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: sets the settings of the page back to their default values</extracomment>
+        <translation>Alapértékek</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -6297,10 +6371,12 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation>Fény</translation>
+        <extracomment>Theme name: the bright colour scheme, the opposite of Dark</extracomment>
+        <translation>Világos</translation>
     </message>
     <message>
         <source>Dark</source>
+        <extracomment>Theme name: the dark colour scheme, the opposite of Light</extracomment>
         <translation>Sötét</translation>
     </message>
     <message>
@@ -6829,7 +6905,8 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nem</translation>
+        <extracomment>Value shown while no histogram level is selected: none</extracomment>
+        <translation>Nincs</translation>
     </message>
     <message>
         <source>Pixel count:</source>

@@ -537,6 +537,7 @@
     </message>
     <message>
         <source>Insert</source>
+        <extracomment>Tool button whose menu inserts script functions and parameters into the code</extracomment>
         <translation>挿入</translation>
     </message>
     <message>
@@ -821,6 +822,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
         <translation>なし</translation>
     </message>
     <message>
@@ -962,6 +964,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Controlled feeling</source>
+        <extracomment>Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion</extracomment>
         <translation>対応する感覚</translation>
     </message>
     <message>
@@ -2036,6 +2039,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Scan</source>
+        <extracomment>Title of the group of scan settings (a noun)</extracomment>
         <translation>スキャン</translation>
     </message>
     <message>
@@ -2048,6 +2052,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Scan serie</source>
+        <extracomment>Heading of the settings of a series of scans (a noun)</extracomment>
         <translation>連続スキャン</translation>
     </message>
     <message>
@@ -2084,6 +2089,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
         <translation>なし</translation>
     </message>
     <message>
@@ -3929,7 +3935,7 @@ PNG 画像 (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>ログイン</translation>
+        <translation type="vanished">ログイン</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3966,6 +3972,18 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>caption of the user name field</comment>
+        <extracomment>The name the user logs in with (a noun, not the action)</extracomment>
+        <translation>ログイン名</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>button</comment>
+        <extracomment>Button that logs the user in (the action)</extracomment>
+        <translation>ログイン</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4370,7 @@ PNG 画像 (*.png)</translation>
     </message>
     <message>
         <source>No use</source>
+        <extracomment>In the column Use: an environment that should not be used</extracomment>
         <translation>使用しない</translation>
     </message>
     <message>
@@ -4460,7 +4479,8 @@ PNG 画像 (*.png)</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>使用する</translation>
+        <extracomment>Heads the column of what an environment is good for (a noun)</extracomment>
+        <translation>用途</translation>
     </message>
     <message>
         <source>Influence on a person</source>
@@ -5101,6 +5121,7 @@ PNG 画像 (*.png)</translation>
     </message>
     <message>
         <source>New</source>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>新規</translation>
     </message>
     <message>
@@ -5900,6 +5921,59 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button: confirms a dialog</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button: closes a dialog without doing anything</extracomment>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button: closes a window or message</extracomment>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button: saves the changes (verb)</extracomment>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: throws the changes away without saving them</extracomment>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>はい(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>いいえ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops the operation or the program (verb)</extracomment>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem (verb)</extracomment>
+        <translation>無視</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: sets the settings of the page back to their default values</extracomment>
+        <translation>既定値に戻す</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -6297,10 +6371,12 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Light</source>
-        <translation>光</translation>
+        <extracomment>Theme name: the bright colour scheme, the opposite of Dark</extracomment>
+        <translation>ライト</translation>
     </message>
     <message>
         <source>Dark</source>
+        <extracomment>Theme name: the dark colour scheme, the opposite of Light</extracomment>
         <translation>ダーク</translation>
     </message>
     <message>
@@ -6829,6 +6905,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Value shown while no histogram level is selected: none</extracomment>
         <translation>なし</translation>
     </message>
     <message>

@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>New</source>
@@ -537,6 +537,7 @@
     </message>
     <message>
         <source>Insert</source>
+        <extracomment>Tool button whose menu inserts script functions and parameters into the code</extracomment>
         <translation>Invoegen</translation>
     </message>
     <message>
@@ -821,7 +822,8 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nee</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -962,7 +964,8 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Controlled feeling</source>
-        <translation>Beheerst gevoel</translation>
+        <extracomment>Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion</extracomment>
+        <translation>Bijbehorend zintuig</translation>
     </message>
     <message>
         <source>Psychological aspects</source>
@@ -2036,6 +2039,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Scan</source>
+        <extracomment>Title of the group of scan settings (a noun)</extracomment>
         <translation>Scannen</translation>
     </message>
     <message>
@@ -2048,6 +2052,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Scan serie</source>
+        <extracomment>Heading of the settings of a series of scans (a noun)</extracomment>
         <translation>Scanreeks</translation>
     </message>
     <message>
@@ -2084,7 +2089,8 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nee</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -2417,7 +2423,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3929,7 +3935,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>Inloggen</translation>
+        <translation type="vanished">Inloggen</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3966,6 +3972,18 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>caption of the user name field</comment>
+        <extracomment>The name the user logs in with (a noun, not the action)</extracomment>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>button</comment>
+        <extracomment>Button that logs the user in (the action)</extracomment>
+        <translation>Inloggen</translation>
     </message>
 </context>
 <context>
@@ -4276,7 +4294,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
@@ -4352,6 +4370,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>No use</source>
+        <extracomment>In the column Use: an environment that should not be used</extracomment>
         <translation>Niet gebruiken</translation>
     </message>
     <message>
@@ -4460,7 +4479,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Gebruiken</translation>
+        <extracomment>Heads the column of what an environment is good for (a noun)</extracomment>
+        <translation>Gebruik</translation>
     </message>
     <message>
         <source>Influence on a person</source>
@@ -5102,6 +5122,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Nieuw</translation>
     </message>
     <message>
@@ -5901,6 +5922,59 @@ Vrije ruimte %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button: confirms a dialog</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button: closes a dialog without doing anything</extracomment>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button: closes a window or message</extracomment>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button: saves the changes (verb)</extracomment>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: throws the changes away without saving them</extracomment>
+        <translation>Niet opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Nee</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops the operation or the program (verb)</extracomment>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem (verb)</extracomment>
+        <translation>Negeren</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: sets the settings of the page back to their default values</extracomment>
+        <translation>Standaardwaarden</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -6298,10 +6372,12 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Light</source>
+        <extracomment>Theme name: the bright colour scheme, the opposite of Dark</extracomment>
         <translation>Licht</translation>
     </message>
     <message>
         <source>Dark</source>
+        <extracomment>Theme name: the dark colour scheme, the opposite of Light</extracomment>
         <translation>Donker</translation>
     </message>
     <message>
@@ -6830,7 +6906,8 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nee</translation>
+        <extracomment>Value shown while no histogram level is selected: none</extracomment>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Pixel count:</source>
@@ -7145,7 +7222,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Left cut</source>
-        <translation>Links bijsnijden</translation>
+        <translation>Bijsnijding links</translation>
     </message>
 </context>
 <context>

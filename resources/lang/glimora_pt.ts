@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Source</source>
-        <translation>Origem</translation>
+        <translation>Código-fonte</translation>
     </message>
     <message>
         <source>Search</source>
@@ -537,6 +537,7 @@
     </message>
     <message>
         <source>Insert</source>
+        <extracomment>Tool button whose menu inserts script functions and parameters into the code</extracomment>
         <translation>Inserir</translation>
     </message>
     <message>
@@ -821,7 +822,8 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Não</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -962,7 +964,8 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Controlled feeling</source>
-        <translation>Sentimento controlado</translation>
+        <extracomment>Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion</extracomment>
+        <translation>Sentido regido</translation>
     </message>
     <message>
         <source>Psychological aspects</source>
@@ -1586,7 +1589,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Compare diagram</source>
-        <translation>Comparar diagrama</translation>
+        <translation>Diagrama de comparação</translation>
     </message>
     <message>
         <source>Balance %1</source>
@@ -2036,7 +2039,8 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Ler</translation>
+        <extracomment>Title of the group of scan settings (a noun)</extracomment>
+        <translation>Leitura</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -2048,6 +2052,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Scan serie</source>
+        <extracomment>Heading of the settings of a series of scans (a noun)</extracomment>
         <translation>Série de leituras</translation>
     </message>
     <message>
@@ -2084,7 +2089,8 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Não</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3929,7 +3935,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation type="vanished">Login</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3966,6 +3972,18 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>caption of the user name field</comment>
+        <extracomment>The name the user logs in with (a noun, not the action)</extracomment>
+        <translation>Nome de utilizador</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>button</comment>
+        <extracomment>Button that logs the user in (the action)</extracomment>
+        <translation>Iniciar sessão</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4370,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>No use</source>
+        <extracomment>In the column Use: an environment that should not be used</extracomment>
         <translation>Não usar</translation>
     </message>
     <message>
@@ -4460,7 +4479,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Usar</translation>
+        <extracomment>Heads the column of what an environment is good for (a noun)</extracomment>
+        <translation>Utilização</translation>
     </message>
     <message>
         <source>Influence on a person</source>
@@ -5102,6 +5122,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Novo</translation>
     </message>
     <message>
@@ -5901,6 +5922,59 @@ Espaço livre %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button: confirms a dialog</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button: closes a dialog without doing anything</extracomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button: closes a window or message</extracomment>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button: saves the changes (verb)</extracomment>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: throws the changes away without saving them</extracomment>
+        <translation>Não guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Não</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops the operation or the program (verb)</extracomment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem (verb)</extracomment>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: sets the settings of the page back to their default values</extracomment>
+        <translation>Repor predefinições</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -6298,10 +6372,12 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation>Luz</translation>
+        <extracomment>Theme name: the bright colour scheme, the opposite of Dark</extracomment>
+        <translation>Claro</translation>
     </message>
     <message>
         <source>Dark</source>
+        <extracomment>Theme name: the dark colour scheme, the opposite of Light</extracomment>
         <translation>Escuro</translation>
     </message>
     <message>
@@ -6830,7 +6906,8 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Não</translation>
+        <extracomment>Value shown while no histogram level is selected: none</extracomment>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Pixel count:</source>

@@ -537,6 +537,7 @@
     </message>
     <message>
         <source>Insert</source>
+        <extracomment>Tool button whose menu inserts script functions and parameters into the code</extracomment>
         <translation>Inserează</translation>
     </message>
     <message>
@@ -821,7 +822,8 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nu</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Niciuna</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -962,7 +964,8 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Controlled feeling</source>
-        <translation>Sentimentul controlat</translation>
+        <extracomment>Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion</extracomment>
+        <translation>Simțul controlat</translation>
     </message>
     <message>
         <source>Psychological aspects</source>
@@ -1586,7 +1589,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Compare diagram</source>
-        <translation>Compară diagrama</translation>
+        <translation>Diagrama de comparație</translation>
     </message>
     <message>
         <source>Balance %1</source>
@@ -2036,7 +2039,8 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scanează</translation>
+        <extracomment>Title of the group of scan settings (a noun)</extracomment>
+        <translation>Scanare</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -2048,6 +2052,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Scan serie</source>
+        <extracomment>Heading of the settings of a series of scans (a noun)</extracomment>
         <translation>Serie de scanări</translation>
     </message>
     <message>
@@ -2084,7 +2089,8 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nu</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Niciuna</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -3929,7 +3935,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>Login</translation>
+        <translation type="vanished">Login</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3966,6 +3972,18 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>caption of the user name field</comment>
+        <extracomment>The name the user logs in with (a noun, not the action)</extracomment>
+        <translation>Nume de utilizator</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>button</comment>
+        <extracomment>Button that logs the user in (the action)</extracomment>
+        <translation>Autentificare</translation>
     </message>
 </context>
 <context>
@@ -4352,6 +4370,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>No use</source>
+        <extracomment>In the column Use: an environment that should not be used</extracomment>
         <translation>Nu se folosește</translation>
     </message>
     <message>
@@ -4460,7 +4479,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Se folosește</translation>
+        <extracomment>Heads the column of what an environment is good for (a noun)</extracomment>
+        <translation>Utilizare</translation>
     </message>
     <message>
         <source>Influence on a person</source>
@@ -5103,6 +5123,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Nou</translation>
     </message>
     <message>
@@ -5902,6 +5923,59 @@ Spațiu liber %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button: confirms a dialog</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button: closes a dialog without doing anything</extracomment>
+        <translation>Anulează</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button: closes a window or message</extracomment>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button: saves the changes (verb)</extracomment>
+        <translation>Salvează</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: throws the changes away without saving them</extracomment>
+        <translation>Nu salva</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Nu</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops the operation or the program (verb)</extracomment>
+        <translation>Ieșire</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem (verb)</extracomment>
+        <translation>Ignoră</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: sets the settings of the page back to their default values</extracomment>
+        <translation>Valori implicite</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -6299,10 +6373,12 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation>Lumină</translation>
+        <extracomment>Theme name: the bright colour scheme, the opposite of Dark</extracomment>
+        <translation>Luminoasă</translation>
     </message>
     <message>
         <source>Dark</source>
+        <extracomment>Theme name: the dark colour scheme, the opposite of Light</extracomment>
         <translation>Întunecată</translation>
     </message>
     <message>
@@ -6831,7 +6907,8 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nu</translation>
+        <extracomment>Value shown while no histogram level is selected: none</extracomment>
+        <translation>Niciuna</translation>
     </message>
     <message>
         <source>Pixel count:</source>

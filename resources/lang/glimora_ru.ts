@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Please enter name</source>
-        <translation>Введите имя</translation>
+        <translation>Введите название</translation>
     </message>
 </context>
 <context>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>New</source>
@@ -537,7 +537,8 @@
     </message>
     <message>
         <source>Insert</source>
-        <translation>Вставить</translation>
+        <extracomment>Tool button whose menu inserts script functions and parameters into the code</extracomment>
+        <translation>Вставить функцию</translation>
     </message>
     <message>
         <source>The session document %1 could not be read; it is left out.</source>
@@ -821,6 +822,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
         <translation>Нет</translation>
     </message>
     <message>
@@ -962,6 +964,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Controlled feeling</source>
+        <extracomment>Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion</extracomment>
         <translation>Управляемое чувство</translation>
     </message>
     <message>
@@ -1486,7 +1489,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Plots</source>
-        <translation>Графики</translation>
+        <translation>Кривые</translation>
     </message>
     <message>
         <source>Charts</source>
@@ -1739,7 +1742,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Doshas</source>
@@ -2036,7 +2039,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Сканировать</translation>
+        <extracomment>Title of the group of scan settings (a noun)</extracomment>
+        <translation>Сканирование</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -2048,7 +2052,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Scan serie</source>
-        <translation>Сканировать серию</translation>
+        <extracomment>Heading of the settings of a series of scans (a noun)</extracomment>
+        <translation>Серия сканирования</translation>
     </message>
     <message>
         <source>Number of images</source>
@@ -2084,6 +2089,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
         <translation>Нет</translation>
     </message>
     <message>
@@ -2178,11 +2184,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation>Введите имя</translation>
+        <translation>Введите название</translation>
     </message>
     <message>
         <source>Preset with this name already exists.</source>
@@ -2277,7 +2283,7 @@ Do you want to save your changes?</source>
     <name>DoshaInfo</name>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Associated with the elements</source>
@@ -2417,7 +2423,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3472,7 +3478,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Finger</source>
@@ -3551,7 +3557,7 @@ PNG (*.png)</translation>
     <name>FingerSector</name>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Start angle</source>
@@ -3819,7 +3825,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Название</translation>
     </message>
 </context>
 <context>
@@ -3929,7 +3935,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>Логин</translation>
+        <translation type="vanished">Логин</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3966,6 +3972,18 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>caption of the user name field</comment>
+        <extracomment>The name the user logs in with (a noun, not the action)</extracomment>
+        <translation>Логин</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>button</comment>
+        <extracomment>Button that logs the user in (the action)</extracomment>
+        <translation>Войти</translation>
     </message>
 </context>
 <context>
@@ -4276,7 +4294,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Панель инструментов</translation>
     </message>
     <message>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
@@ -4352,6 +4370,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>No use</source>
+        <extracomment>In the column Use: an environment that should not be used</extracomment>
         <translation>Не использовать</translation>
     </message>
     <message>
@@ -4420,7 +4439,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Number of points</source>
@@ -4460,7 +4479,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Использовать</translation>
+        <extracomment>Heads the column of what an environment is good for (a noun)</extracomment>
+        <translation>Применение</translation>
     </message>
     <message>
         <source>Influence on a person</source>
@@ -5103,7 +5123,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>Создать</translation>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
+        <translation>Новые данные</translation>
     </message>
     <message>
         <source>View</source>
@@ -5709,7 +5730,7 @@ PNG (*.png)</translation>
     <name>ParamsExportDialog</name>
     <message>
         <source>Options</source>
-        <translation>Параметры</translation>
+        <translation>Настройки экспорта</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -5899,6 +5920,59 @@ Free space %2 (%3)</source>
     <message>
         <source>Error</source>
         <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button: confirms a dialog</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button: closes a dialog without doing anything</extracomment>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button: closes a window or message</extracomment>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button: saves the changes (verb)</extracomment>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: throws the changes away without saving them</extracomment>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops the operation or the program (verb)</extracomment>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem (verb)</extracomment>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: sets the settings of the page back to their default values</extracomment>
+        <translation>По умолчанию</translation>
     </message>
 </context>
 <context>
@@ -6299,10 +6373,12 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Light</source>
-        <translation>Свет</translation>
+        <extracomment>Theme name: the bright colour scheme, the opposite of Dark</extracomment>
+        <translation>Светлая</translation>
     </message>
     <message>
         <source>Dark</source>
+        <extracomment>Theme name: the dark colour scheme, the opposite of Light</extracomment>
         <translation>Тёмная</translation>
     </message>
     <message>
@@ -6831,6 +6907,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
+        <extracomment>Value shown while no histogram level is selected: none</extracomment>
         <translation>Нет</translation>
     </message>
     <message>
@@ -6923,7 +7000,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Whole image</source>
@@ -7258,7 +7335,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Имя</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Color</source>
@@ -7266,7 +7343,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation>Введите имя</translation>
+        <translation>Введите название</translation>
     </message>
 </context>
 <context>

@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Verktygsfält</translation>
     </message>
     <message>
         <source>New</source>
@@ -537,6 +537,7 @@
     </message>
     <message>
         <source>Insert</source>
+        <extracomment>Tool button whose menu inserts script functions and parameters into the code</extracomment>
         <translation>Infoga</translation>
     </message>
     <message>
@@ -821,7 +822,8 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nej</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -962,7 +964,8 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Controlled feeling</source>
-        <translation>Styrd känsla</translation>
+        <extracomment>Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion</extracomment>
+        <translation>Styrt sinne</translation>
     </message>
     <message>
         <source>Psychological aspects</source>
@@ -2036,7 +2039,8 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Skanna</translation>
+        <extracomment>Title of the group of scan settings (a noun)</extracomment>
+        <translation>Skanning</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -2048,6 +2052,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Scan serie</source>
+        <extracomment>Heading of the settings of a series of scans (a noun)</extracomment>
         <translation>Skanningsserie</translation>
     </message>
     <message>
@@ -2084,7 +2089,8 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nej</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -2417,7 +2423,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Verktygsfält</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3929,7 +3935,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>Logga in</translation>
+        <translation type="vanished">Logga in</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3966,6 +3972,18 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>caption of the user name field</comment>
+        <extracomment>The name the user logs in with (a noun, not the action)</extracomment>
+        <translation>Användarnamn</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>button</comment>
+        <extracomment>Button that logs the user in (the action)</extracomment>
+        <translation>Logga in</translation>
     </message>
 </context>
 <context>
@@ -4276,7 +4294,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Verktygsfält</translation>
     </message>
     <message>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
@@ -4352,7 +4370,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>No use</source>
-        <translation>Används inte</translation>
+        <extracomment>In the column Use: an environment that should not be used</extracomment>
+        <translation>Använd inte</translation>
     </message>
     <message>
         <source>Slows down drastically, sucks the energy</source>
@@ -4460,7 +4479,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Används</translation>
+        <extracomment>Heads the column of what an environment is good for (a noun)</extracomment>
+        <translation>Användning</translation>
     </message>
     <message>
         <source>Influence on a person</source>
@@ -5102,6 +5122,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Ny</translation>
     </message>
     <message>
@@ -5901,6 +5922,59 @@ Ledigt utrymme %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button: confirms a dialog</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button: closes a dialog without doing anything</extracomment>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button: closes a window or message</extracomment>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button: saves the changes (verb)</extracomment>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: throws the changes away without saving them</extracomment>
+        <translation>Spara inte</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops the operation or the program (verb)</extracomment>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem (verb)</extracomment>
+        <translation>Ignorera</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: sets the settings of the page back to their default values</extracomment>
+        <translation>Återställ standard</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -6298,10 +6372,12 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation>Ljus</translation>
+        <extracomment>Theme name: the bright colour scheme, the opposite of Dark</extracomment>
+        <translation>Ljust</translation>
     </message>
     <message>
         <source>Dark</source>
+        <extracomment>Theme name: the dark colour scheme, the opposite of Light</extracomment>
         <translation>Mörkt</translation>
     </message>
     <message>
@@ -6830,7 +6906,8 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Nej</translation>
+        <extracomment>Value shown while no histogram level is selected: none</extracomment>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>Pixel count:</source>
@@ -7145,7 +7222,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Left cut</source>
-        <translation>Beskär vänster</translation>
+        <translation>Vänster beskärning</translation>
     </message>
 </context>
 <context>

@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Orodna vrstica</translation>
     </message>
     <message>
         <source>New</source>
@@ -537,6 +537,7 @@
     </message>
     <message>
         <source>Insert</source>
+        <extracomment>Tool button whose menu inserts script functions and parameters into the code</extracomment>
         <translation>Vstavi</translation>
     </message>
     <message>
@@ -821,7 +822,8 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Ne</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Brez</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -962,7 +964,8 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Controlled feeling</source>
-        <translation>Nadzorovani občutek</translation>
+        <extracomment>Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion</extracomment>
+        <translation>Povezani čut</translation>
     </message>
     <message>
         <source>Psychological aspects</source>
@@ -1486,7 +1489,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Plots</source>
-        <translation>Grafi</translation>
+        <translation>Krivulje</translation>
     </message>
     <message>
         <source>Charts</source>
@@ -2036,7 +2039,8 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Skeniraj</translation>
+        <extracomment>Title of the group of scan settings (a noun)</extracomment>
+        <translation>Skeniranje</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -2048,7 +2052,8 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Scan serie</source>
-        <translation>Skeniraj serijo</translation>
+        <extracomment>Heading of the settings of a series of scans (a noun)</extracomment>
+        <translation>Serija skeniranj</translation>
     </message>
     <message>
         <source>Number of images</source>
@@ -2084,7 +2089,8 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Ne</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Brez</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -2417,7 +2423,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Orodna vrstica</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3929,7 +3935,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>Prijava</translation>
+        <translation type="vanished">Prijava</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3966,6 +3972,18 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>caption of the user name field</comment>
+        <extracomment>The name the user logs in with (a noun, not the action)</extracomment>
+        <translation>Uporabniško ime</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>button</comment>
+        <extracomment>Button that logs the user in (the action)</extracomment>
+        <translation>Prijava</translation>
     </message>
 </context>
 <context>
@@ -4276,7 +4294,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Orodna vrstica</translation>
     </message>
     <message>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
@@ -4352,7 +4370,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>No use</source>
-        <translation>Ne uporabi</translation>
+        <extracomment>In the column Use: an environment that should not be used</extracomment>
+        <translation>Ne uporabljati</translation>
     </message>
     <message>
         <source>Slows down drastically, sucks the energy</source>
@@ -4460,7 +4479,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Uporabi</translation>
+        <extracomment>Heads the column of what an environment is good for (a noun)</extracomment>
+        <translation>Uporaba</translation>
     </message>
     <message>
         <source>Influence on a person</source>
@@ -5104,6 +5124,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Novo</translation>
     </message>
     <message>
@@ -5903,6 +5924,59 @@ Prostor na voljo: %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button: confirms a dialog</extracomment>
+        <translation>V redu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button: closes a dialog without doing anything</extracomment>
+        <translation>Prekliči</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button: closes a window or message</extracomment>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button: saves the changes (verb)</extracomment>
+        <translation>Shrani</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: throws the changes away without saving them</extracomment>
+        <translation>Ne shrani</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Da</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Ne</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops the operation or the program (verb)</extracomment>
+        <translation>Končaj</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem (verb)</extracomment>
+        <translation>Prezri</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: sets the settings of the page back to their default values</extracomment>
+        <translation>Obnovi privzeto</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -6300,10 +6374,12 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation>Svetloba</translation>
+        <extracomment>Theme name: the bright colour scheme, the opposite of Dark</extracomment>
+        <translation>Svetla</translation>
     </message>
     <message>
         <source>Dark</source>
+        <extracomment>Theme name: the dark colour scheme, the opposite of Light</extracomment>
         <translation>Temna</translation>
     </message>
     <message>
@@ -6832,7 +6908,8 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation>Ne</translation>
+        <extracomment>Value shown while no histogram level is selected: none</extracomment>
+        <translation>Brez</translation>
     </message>
     <message>
         <source>Pixel count:</source>

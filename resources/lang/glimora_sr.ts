@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Please enter name</source>
-        <translation>Унесите име</translation>
+        <translation>Унесите назив</translation>
     </message>
 </context>
 <context>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Source</source>
-        <translation>Извор</translation>
+        <translation>Изворни код</translation>
     </message>
     <message>
         <source>Search</source>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Трака алатки</translation>
     </message>
     <message>
         <source>New</source>
@@ -537,6 +537,7 @@
     </message>
     <message>
         <source>Insert</source>
+        <extracomment>Tool button whose menu inserts script functions and parameters into the code</extracomment>
         <translation>Уметни</translation>
     </message>
     <message>
@@ -821,7 +822,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
-        <translation>Не</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Нема</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -962,7 +964,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Controlled feeling</source>
-        <translation>Осећај којим управља</translation>
+        <extracomment>Caption of the sense a chakra governs (smell, taste, sight, touch, hearing), not an emotion</extracomment>
+        <translation>Чуло којим управља</translation>
     </message>
     <message>
         <source>Psychological aspects</source>
@@ -1486,7 +1489,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Plots</source>
-        <translation>Графикони</translation>
+        <translation>Криве</translation>
     </message>
     <message>
         <source>Charts</source>
@@ -1739,7 +1742,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Име</translation>
+        <translation>Назив</translation>
     </message>
     <message>
         <source>Doshas</source>
@@ -1849,7 +1852,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Clear</source>
-        <translation>Обриши</translation>
+        <translation>Очисти</translation>
     </message>
 </context>
 <context>
@@ -2036,7 +2039,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Scan</source>
-        <translation>Скенирај</translation>
+        <extracomment>Title of the group of scan settings (a noun)</extracomment>
+        <translation>Скенирање</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -2048,7 +2052,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Scan serie</source>
-        <translation>Скенирај серију</translation>
+        <extracomment>Heading of the settings of a series of scans (a noun)</extracomment>
+        <translation>Серија скенирања</translation>
     </message>
     <message>
         <source>Number of images</source>
@@ -2084,7 +2089,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
-        <translation>Не</translation>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Нема</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
@@ -2178,11 +2184,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Име</translation>
+        <translation>Назив</translation>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation>Унесите име</translation>
+        <translation>Унесите назив</translation>
     </message>
     <message>
         <source>Preset with this name already exists.</source>
@@ -2277,7 +2283,7 @@ Do you want to save your changes?</source>
     <name>DoshaInfo</name>
     <message>
         <source>Name</source>
-        <translation>Име</translation>
+        <translation>Назив</translation>
     </message>
     <message>
         <source>Associated with the elements</source>
@@ -2417,7 +2423,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Трака алатки</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3472,7 +3478,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Име</translation>
+        <translation>Назив</translation>
     </message>
     <message>
         <source>Finger</source>
@@ -3551,7 +3557,7 @@ PNG (*.png)</translation>
     <name>FingerSector</name>
     <message>
         <source>Name</source>
-        <translation>Име</translation>
+        <translation>Назив</translation>
     </message>
     <message>
         <source>Start angle</source>
@@ -3819,7 +3825,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Име</translation>
+        <translation>Назив</translation>
     </message>
 </context>
 <context>
@@ -3929,7 +3935,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Login</source>
-        <translation>Пријава</translation>
+        <translation type="vanished">Пријава</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3966,6 +3972,18 @@ PNG (*.png)</translation>
     <message>
         <source>Cancel</source>
         <translation>Откажи</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>caption of the user name field</comment>
+        <extracomment>The name the user logs in with (a noun, not the action)</extracomment>
+        <translation>Корисничко име</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>button</comment>
+        <extracomment>Button that logs the user in (the action)</extracomment>
+        <translation>Пријави се</translation>
     </message>
 </context>
 <context>
@@ -4276,7 +4294,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>toolBar</translation>
+        <translation>Трака алатки</translation>
     </message>
     <message>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
@@ -4352,6 +4370,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>No use</source>
+        <extracomment>In the column Use: an environment that should not be used</extracomment>
         <translation>Не користи</translation>
     </message>
     <message>
@@ -4420,7 +4439,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Име</translation>
+        <translation>Назив</translation>
     </message>
     <message>
         <source>Number of points</source>
@@ -4460,7 +4479,8 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation>Користи</translation>
+        <extracomment>Heads the column of what an environment is good for (a noun)</extracomment>
+        <translation>Употреба</translation>
     </message>
     <message>
         <source>Influence on a person</source>
@@ -5103,6 +5123,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Ново</translation>
     </message>
     <message>
@@ -5902,6 +5923,59 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>Standard button: confirms a dialog</extracomment>
+        <translation>У реду</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <extracomment>Standard button: closes a dialog without doing anything</extracomment>
+        <translation>Откажи</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>Standard button: closes a window or message</extracomment>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <extracomment>Standard button: saves the changes (verb)</extracomment>
+        <translation>Сачувај</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <extracomment>Standard button: throws the changes away without saving them</extracomment>
+        <translation>Не чувај</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <extracomment>Standard button: answer to a question; &amp; marks the keyboard shortcut</extracomment>
+        <translation>&amp;Не</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <extracomment>Standard button: stops the operation or the program (verb)</extracomment>
+        <translation>Изађи</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <extracomment>Standard button: goes on despite the problem (verb)</extracomment>
+        <translation>Занемари</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <extracomment>Standard button: sets the settings of the page back to their default values</extracomment>
+        <translation>Врати подразумевано</translation>
+    </message>
+</context>
+<context>
     <name>QPrintPreviewDialog</name>
     <message>
         <source>Print</source>
@@ -6299,10 +6373,12 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Light</source>
-        <translation>Светлост</translation>
+        <extracomment>Theme name: the bright colour scheme, the opposite of Dark</extracomment>
+        <translation>Светла</translation>
     </message>
     <message>
         <source>Dark</source>
+        <extracomment>Theme name: the dark colour scheme, the opposite of Light</extracomment>
         <translation>Тамна</translation>
     </message>
     <message>
@@ -6831,7 +6907,8 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>No</source>
-        <translation>Не</translation>
+        <extracomment>Value shown while no histogram level is selected: none</extracomment>
+        <translation>Нема</translation>
     </message>
     <message>
         <source>Pixel count:</source>
@@ -6923,7 +7000,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Име</translation>
+        <translation>Назив</translation>
     </message>
     <message>
         <source>Whole image</source>
@@ -7258,7 +7335,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Name</source>
-        <translation>Име</translation>
+        <translation>Назив</translation>
     </message>
     <message>
         <source>Color</source>
@@ -7266,7 +7343,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Please enter name</source>
-        <translation>Унесите име</translation>
+        <translation>Унесите назив</translation>
     </message>
 </context>
 <context>

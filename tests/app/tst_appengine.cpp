@@ -1,17 +1,23 @@
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
 #include "app/debuglogger.h"
+#include "app/languagelocale.h"
 #include "app/utils.h"
+#include "results/propertiesdialog.h"
+#include "widgets/plotnumericaxis.h"
 #include "widgets/toolbaractions.h"
 
 #include "fulldisk.h"
 #include "testsupport.h"
 
+#include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -200,6 +206,214 @@ private slots:
         QCOMPARE(QCoreApplication::translate("Language", "Langname"), QStringLiteral("Langname"));
     }
 
+    // Qt's own dialogs and standard buttons speak the language: the standard buttons the
+    // program's windows show through the program's catalogue, the file, print and colour
+    // dialogs through Qt's catalogues where Qt has one for the language.
+    void standardButtonsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<bool>("qtDialogs");
+        // Where a language writes a button as English does.
+        QTest::addColumn<QStringList>("asInEnglish");
+        const struct
+        {
+            const char* code;
+            const char* cancel;
+            bool qtDialogs;
+        } rows[] = {{"ar", "إلغاء", true}, {"cn", "取消", true}, {"cs", "Zrušit", true},
+            {"de", "Abbrechen", true}, {"el", "Άκυρο", false}, {"es", "Cancelar", true},
+            {"fr", "Annuler", true}, {"hu", "Mégse", true}, {"it", "Annulla", true},
+            {"jp", "キャンセル", true}, {"ko", "취소", true}, {"nl", "Annuleren", true},
+            {"pt", "Cancelar", true}, {"ro", "Anulează", false}, {"ru", "Отмена", true},
+            {"se", "Avbryt", true}, {"sl", "Prekliči", true}, {"sr", "Откажи", false},
+            {"tw", "取消", true}};
+        for (const auto& row : rows) {
+            const QString code = QString::fromLatin1(row.code);
+            const QStringList same = code == QLatin1String("es") || code == QLatin1String("it")
+                ? QStringList {QStringLiteral("&No")}
+                : QStringList();
+            QTest::newRow(row.code)
+                << code << QString::fromUtf8(row.cancel) << row.qtDialogs << same;
+        }
+    }
+
+    void standardButtonsSpeakTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, cancel);
+        QFETCH(bool, qtDialogs);
+        QFETCH(QStringList, asInEnglish);
+        QVERIFY2(QFileInfo::exists(LanguageLocale::qtCatalogueFolder() + "/qtbase_de.qm"),
+            "Qt's catalogues are missing: scripts/install-deps.sh installs them");
+        const QDialogButtonBox::StandardButtons shown = QDialogButtonBox::Ok
+            | QDialogButtonBox::Cancel | QDialogButtonBox::Close | QDialogButtonBox::Save
+            | QDialogButtonBox::Discard | QDialogButtonBox::Yes | QDialogButtonBox::No
+            | QDialogButtonBox::Abort | QDialogButtonBox::Ignore
+            | QDialogButtonBox::RestoreDefaults;
+        QDialogButtonBox english(shown);
+        selectLanguage(code);
+        QDialogButtonBox box(shown);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), cancel);
+        QStringList untranslated;
+        for (QAbstractButton* button : box.buttons()) {
+            const auto which = box.standardButton(button);
+            if (which != QDialogButtonBox::Ok && !asInEnglish.contains(button->text())
+                && button->text() == english.button(which)->text())
+                untranslated.append(button->text());
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(", "))));
+        // A text of each: the file dialog, the print preview and the colour dialog.
+        const std::pair<const char*, const char*> dialogTexts[] = {{"QFileDialog", "File &name:"},
+            {"QPrintPreviewDialog", "Landscape"}, {"QColorDialog", "&Basic colors"}};
+        for (const auto& text : dialogTexts) {
+            const bool translated = QCoreApplication::translate(text.first, text.second)
+                != QLatin1String(text.second);
+            QVERIFY2(translated == qtDialogs, text.second);
+        }
+        selectLanguage(QStringLiteral("en"));
+    }
+
+    // Dates, numbers and month names follow the chosen language in the windows: birthdays (the
+    // card list, the session properties), the creation time with its month's name, chart marks.
+    void languageSetsFormats_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("birthday");
+        QTest::addColumn<QString>("created");
+        QTest::addColumn<QString>("mark");
+        const struct
+        {
+            const char* code;
+            const char* birthday;
+            const char* created;
+            const char* mark;
+        } rows[] = {{"en", "5/17/1990", "Friday, December 18, 2026 10:05:07", "4.27"},
+            {"ar", "17\u200f/5\u200f/1990", "الجمعة، 18 ديسمبر 2026 10:05:07", "4,27"},
+            {"cn", "1990/5/17", "2026年12月18日星期五 10:05:07", "4.27"},
+            {"cs", "17.05.1990", "pátek 18. prosince 2026 10:05:07", "4,27"},
+            {"de", "17.05.1990", "Freitag, 18. Dezember 2026 10:05:07", "4,27"},
+            {"el", "17/5/1990", "Παρασκευή, 18 Δεκεμβρίου 2026 10:05:07", "4,27"},
+            {"hu", "1990. 05. 17.", "2026. december 18., péntek 10:05:07", "4,27"},
+            {"jp", "1990/05/17", "2026年12月18日金曜日 10:05:07", "4.27"},
+            {"ko", "1990. 5. 17.", "2026년 12월 18일 금요일 10:05:07", "4.27"},
+            {"pt", "17/05/1990", "sexta-feira, 18 de dezembro de 2026 10:05:07", "4,27"},
+            {"ru", "17.05.1990", "пятница, 18 декабря 2026 г. 10:05:07", "4,27"},
+            {"se", "1990-05-17", "fredag 18 december 2026 10:05:07", "4,27"},
+            {"sr", "17.5.1990.", "петак, 18. децембар 2026. 10:05:07", "4,27"},
+            {"tw", "1990/5/17", "2026年12月18日 星期五 10:05:07", "4.27"}};
+        for (const auto& row : rows)
+            QTest::newRow(row.code)
+                << QString::fromLatin1(row.code) << QString::fromUtf8(row.birthday)
+                << QString::fromUtf8(row.created) << QString::fromUtf8(row.mark);
+    }
+
+    void languageSetsFormats()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, birthday);
+        QFETCH(QString, created);
+        QFETCH(QString, mark);
+        // A date edit made in English takes the language's formats when it changes.
+        PropertiesDialog before;
+        selectLanguage(code);
+        PropertiesDialog after;
+        for (PropertiesDialog* dialog : {&before, &after}) {
+            auto* edit = dialog->findChild<QDateEdit*>(QStringLiteral("BirthdayEdit"));
+            QCOMPARE(edit->locale(), QLocale());
+        }
+        auto* birthdayEdit = after.findChild<QDateEdit*>(QStringLiteral("BirthdayEdit"));
+        birthdayEdit->setDate(QDate(1990, 5, 17));
+        QCOMPARE(birthdayEdit->sectionText(QDateTimeEdit::YearSection), QStringLiteral("1990"));
+        QCOMPARE(shownDate(QDate(1990, 5, 17)), birthday);
+        QCOMPARE(shownDateTime(QDateTime(QDate(2026, 12, 18), QTime(10, 5, 7))), created);
+        const QPlotNumericAxis axis(QStringLiteral("Energy"), 0, 8.54, 3, 0, 2, false);
+        QCOMPARE(axis.getMarkLabel(1), mark);
+        selectLanguage(QStringLiteral("en"));
+    }
+
+    // A language shows its usual formats, or the system's when the system speaks it with Latin
+    // digits (the country's formats stay).
+    void localeOfLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("German on C") << "de"
+                                     << "C"
+                                     << "de_DE";
+        QTest::newRow("German on Austrian") << "de"
+                                            << "de_AT"
+                                            << "de_AT";
+        QTest::newRow("English on German") << "en"
+                                           << "de_DE"
+                                           << "en_US";
+        QTest::newRow("English on British") << "en"
+                                            << "en_GB"
+                                            << "en_GB";
+        QTest::newRow("Arabic on Egyptian digits") << "ar"
+                                                   << "ar_EG"
+                                                   << "ar_LY";
+        QTest::newRow("Arabic on Moroccan") << "ar"
+                                            << "ar_MA"
+                                            << "ar_MA";
+        QTest::newRow("simplified on traditional") << "cn"
+                                                   << "zh_TW"
+                                                   << "zh_CN";
+        QTest::newRow("Serbian on Latin") << "sr"
+                                          << "sr_Latn_RS"
+                                          << "sr_RS";
+        QTest::newRow("Japanese") << "jp"
+                                  << "C"
+                                  << "ja_JP";
+        QTest::newRow("Swedish") << "se"
+                                 << "C"
+                                 << "sv_SE";
+        QTest::newRow("Portuguese on Brazilian") << "pt"
+                                                 << "pt_BR"
+                                                 << "pt_BR";
+    }
+
+    void localeOfLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, system);
+        QFETCH(QString, locale);
+        const QLocale chosen = LanguageLocale::forLanguage(code, QLocale(system));
+        QCOMPARE(chosen.name(), locale);
+        QCOMPARE(chosen.zeroDigit(), QLatin1Char('0'));
+    }
+
+    // Qt's catalogue files of a language: its modules, or its older catalogue of everything
+    // where there is no "qtbase" one; the preferred one is installed last.
+    void qtCataloguesOfLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("German") << "de" << QStringList {"qtbase_de.qm", "qtserialport_de.qm"};
+        QTest::newRow("Japanese") << "jp" << QStringList {"qtbase_ja.qm"};
+        QTest::newRow("Swedish") << "se" << QStringList {"qt_sv.qm"};
+        QTest::newRow("Portuguese") << "pt" << QStringList {"qtbase_pt_BR.qm", "qt_pt_PT.qm"};
+        QTest::newRow("Greek") << "el" << QStringList();
+        QTest::newRow("English") << "en" << QStringList();
+    }
+
+    void qtCataloguesOfLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, files);
+        QTemporaryDir folder;
+        for (const char* name : {"qtbase_de.qm", "qtserialport_de.qm", "qt_de.qm", "qtbase_ja.qm",
+                 "qt_sv.qm", "qtbase_pt_BR.qm", "qt_pt_PT.qm", "qtbase_zh_TW.qm"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QStringList found = LanguageLocale::qtCatalogues(code, folder.path());
+        for (QString& file : found)
+            file = QFileInfo(file).fileName();
+        QCOMPARE(found, files);
+    }
+
     void lowDiskSpace()
     {
         QVERIFY(!AppEngine::isLowDiskSpace(104857600));
@@ -297,6 +511,16 @@ private slots:
     }
 
 private:
+    void selectLanguage(const QString& code)
+    {
+        const QVector<LanguageItem*> items = m_engine->getLanguagesVector();
+        for (int i = 0; i < items.size(); ++i) {
+            if (items.at(i)->locale() == code)
+                m_engine->setCurrentLangIndex(i);
+        }
+        QCOMPARE(m_engine->getCurrentLanguageLocale(), code);
+    }
+
     AppEngineWidgets* m_engine = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "app/debuglogger.h"
 #include "app/deployment.h"
 #include "app/utils.h"
+#include "badanswers.h"
 #include "capture/deviceinfodialog.h"
 #include "fakeservice.h"
 #include "server/contentsourcemanager.h"
@@ -106,6 +107,20 @@ private slots:
                                        << "Unknown"
                                        << "Unknown"
                                        << "Unknown" << QString();
+        // Answers that are no record are errors, never an empty record.
+        QList<QPair<QString, QJsonValue>> unreadable = BadAnswers::nonObjects();
+        for (const auto& code : BadAnswers::codesThatAreNoNumber())
+            unreadable.append({code.first, QJsonObject {{"errorcode", code.second}}});
+        unreadable.append({QStringLiteral("code 0.5"), QJsonObject {{"errorcode", 0.5}}});
+        for (const auto& answer : unreadable) {
+            QTest::newRow(qPrintable(answer.first))
+                << FakeReply::ofResult(answer.second) << true << "Unknown"
+                << "Unknown"
+                << "Unknown"
+                << "Unknown"
+                << "Unknown"
+                << "Err: unexpected answer of dev_getDeviceInfo: ";
+        }
         QTest::newRow("call failed") << FakeReply::ofError(-32000, "down") << true << "Unknown"
                                      << "Unknown"
                                      << "Unknown"

@@ -4,8 +4,10 @@
 #include "capture/scanner.h"
 #include "device/devicecontroller.h"
 #include "device/zelemulator.h"
+#include "fulldisk.h"
 #include "modalwatcher.h"
 #include "scannertestsupport.h"
+#include "server/userdata.h"
 #include "servertestsupport.h"
 #include "timeseries/multiplotwidget.h"
 #include "views/fingerpanel.h"
@@ -16,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -279,6 +282,49 @@ private slots:
         QVERIFY(scan->isEnabled());
         QVERIFY(clickToCapture(screen, "Energy_GetDataButton"));
         QCOMPARE(refused.count(), 1);
+    }
+
+    // The account's captions and an error that names a file are shown as they are: here the
+    // data folder lies under a home whose name holds markup signs.
+    void captionsAndErrorsAreShownAsText()
+    {
+        const QString typed = QStringLiteral("Ida <b>Holm & co");
+        const QString markedHome = TestSupport::homePath() + QLatin1Char('/') + typed;
+        QVERIFY(QDir().mkpath(markedHome));
+        // Whatever the outcome, the test's own home and account come back.
+        struct Restore
+        {
+            QByteArray home = qgetenv("HOME");
+            QString marked;
+            ~Restore()
+            {
+                qputenv("HOME", home);
+                UserData::instance()->reset();
+                QDir(marked).removeRecursively();
+            }
+        } restore {qgetenv("HOME"), markedHome};
+        qputenv("HOME", QFile::encodeName(markedHome));
+        UserData::instance()->load(QJsonObject {{"functions",
+            QJsonObject {{"scan", QJsonObject {{"full_scan", true}, {"full_scan_name", typed}}}}}});
+
+        NewExpWidget screen(true);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+        const auto* caption = child<QLabel>(screen, "EnergyLabel");
+        QCOMPARE(TestSupport::shownText(caption->text(), caption->textFormat()), typed);
+        {
+            // A finger that can't be written is not taken: the error is all that follows.
+            QSignalSpy error(screen.scanner(), &Scanner::errorStringChanged);
+            FullDisk full;
+            QVERIFY(full.active());
+            QTest::mouseClick(child<QToolButton>(screen, "Energy_GetDataButton"), Qt::LeftButton);
+            QVERIFY(error.count() > 0 || error.wait(10000));
+        }
+        const QString cause = screen.scanner()->errorString();
+        QVERIFY2(cause.contains(QDir::toNativeSeparators(markedHome)), qPrintable(cause));
+        const auto* error = child<QLabel>(screen, "ErrorLabel");
+        QVERIFY(error->isVisible());
+        QCOMPARE(TestSupport::shownText(error->text(), error->textFormat()), cause);
     }
 
     // A one-finger picture the service did not take keeps its panel, marked.

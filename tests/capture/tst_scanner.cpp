@@ -181,6 +181,12 @@ private slots:
         QTest::newRow("no session id")
             << FakeReply::ofResult(QJsonObject {{"errorcode", 0}, {"retid", -1}})
             << "Can't create experiment on server, please contact administrator.";
+        QTest::newRow("session id missing")
+            << FakeReply::ofResult(QJsonObject {{"errorcode", 0}})
+            << "Can't create experiment on server, please contact administrator.";
+        QTest::newRow("session id 0")
+            << FakeReply::ofResult(QJsonObject {{"errorcode", 0}, {"retid", 0}})
+            << "Can't create experiment on server, please contact administrator.";
         QTest::newRow("login") << FakeReply::ofResult(QJsonObject {{"errorcode", 1}})
                                << "Invalid login or password. Please try again.";
         QTest::newRow("password") << FakeReply::ofResult(QJsonObject {{"errorcode", 2}})

@@ -599,6 +599,44 @@ private slots:
             QCOMPARE(finger.picture().pixelIndex(3, 4), 75);
     }
 
+    // A picture's text reads as Qt's own Base64 decoder reads it, in the plain form and in
+    // the forms other writers use (line breaks, no padding, stray characters).
+    void pictureTextForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        greyPicture().save(&buffer, "PNG");
+        // Bytes after the end of a PNG are not read: three lengths give the three paddings.
+        for (int extra = 0; extra < 3; ++extra) {
+            const QByteArray text = (png + QByteArray(extra, '\0')).toBase64();
+            QTest::newRow(qPrintable(QStringLiteral("plain, %1 extra").arg(extra)))
+                << QString::fromLatin1(text);
+            QByteArray lines;
+            for (int i = 0; i < text.size(); i += 76)
+                lines += text.mid(i, 76) + "\r\n";
+            QTest::newRow(qPrintable(QStringLiteral("lines, %1 extra").arg(extra)))
+                << QString::fromLatin1(lines);
+            QByteArray unpadded = text;
+            while (unpadded.endsWith('='))
+                unpadded.chop(1);
+            QTest::newRow(qPrintable(QStringLiteral("unpadded, %1 extra").arg(extra)))
+                << QString::fromLatin1(unpadded);
+            QTest::newRow(qPrintable(QStringLiteral("stray characters, %1 extra").arg(extra)))
+                << QString::fromLatin1(text.left(8) + "*\xE9" + text.mid(8));
+        }
+    }
+    void pictureTextForms()
+    {
+        QFETCH(QString, text);
+        const QImage expected = QImage::fromData(QByteArray::fromBase64(text.toLatin1()), "PNG");
+        QString why;
+        const QImage picture = DocumentPicture::fromBase64(text, &why);
+        QCOMPARE(picture.isNull(), expected.isNull());
+        QCOMPARE(picture, expected);
+    }
+
     void fingerFromAnalysis()
     {
         CalcParams record;

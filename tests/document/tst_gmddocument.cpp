@@ -9,8 +9,10 @@
 #include <QFile>
 
 #include <csignal>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <random>
 #include <sys/resource.h>
 
 using GMDTest::readFile;
@@ -80,6 +82,66 @@ private slots:
         const GMDItem* item = document->path(QStringLiteral("glimora"))->value(QStringLiteral("v"));
         QCOMPARE(itemClass(item), type);
         QCOMPARE(item->toString(), readBack);
+    }
+
+    // Number texts of every shape read as Qt's own conversions read them: an item of the same
+    // class and value, and the same numbers from the text getters and arrays.
+    void numbersReadAsQtReadsThem()
+    {
+        std::mt19937 random(11);
+        const auto digits = [&random](int count) {
+            QByteArray text;
+            for (int i = 0; i < count; ++i)
+                text += char('0' + random() % 10);
+            return text;
+        };
+        QList<QByteArray> texts = {"0", "-0", "-0.0", "0.0000000000", "999999999", "-999999999",
+            "1000000000", "2147483647", "-2147483648", "007", "-007.50", "1.", ".5", "-.5", "1e5",
+            "+3", " 4", "5 ", "123456789012345.5", "12345678901234.5", "0.123456789012345",
+            "0.1234567890123456", "99999999999999.9", "1.7976931348623157"};
+        for (int i = 0; i < 3000; ++i) {
+            QByteArray text = random() % 4 == 0 ? QByteArray("-") : QByteArray();
+            text += digits(1 + int(random() % 12));
+            if (random() % 3 != 0)
+                text += '.' + digits(1 + int(random() % 12));
+            texts.append(text);
+        }
+        QByteArray body;
+        for (int i = 0; i < texts.size(); ++i)
+            body += "<v" + QByteArray::number(i) + " value=\"" + texts.at(i) + "\"/>\n";
+        body += "<array value=\"" + texts.join('|') + "\"/>\n";
+        bool ok = false;
+        const auto document = loadBody(body, &ok);
+        QVERIFY(ok);
+        const GMDNode* top = document->path(QStringLiteral("glimora"));
+        const QVector<int> integers = top->intArray(QStringLiteral("array"), texts.size());
+        const QVector<double> reals = top->doubleArray(QStringLiteral("array"), texts.size());
+        const auto bits = [](double v) {
+            quint64 b;
+            std::memcpy(&b, &v, sizeof(b));
+            return b;
+        };
+        for (int i = 0; i < texts.size(); ++i) {
+            const QString text = QString::fromLatin1(texts.at(i));
+            bool isInt = false;
+            const int asInt = text.toInt(&isInt, 10);
+            bool isReal = false;
+            const double asReal = text.toDouble(&isReal);
+            const GMDItem* item = top->value(QStringLiteral("v%1").arg(i));
+            QVERIFY(item);
+            const QString expectedClass = isInt ? "int" : isReal ? "double" : "QString";
+            QVERIFY2(itemClass(item) == expectedClass, texts.at(i).constData());
+            if (isInt)
+                QCOMPARE(item->toInt(), asInt);
+            else if (isReal)
+                QVERIFY2(bits(item->toDouble()) == bits(asReal), texts.at(i).constData());
+            const GMDStringItem asText(text);
+            QCOMPARE(asText.toInt(), isInt ? asInt : 0);
+            QVERIFY2(
+                bits(asText.toDouble()) == bits(isReal ? asReal : 0.0), texts.at(i).constData());
+            QCOMPARE(integers.at(i), isInt ? asInt : 0);
+            QVERIFY2(bits(reals.at(i)) == bits(isReal ? asReal : 0.0), texts.at(i).constData());
+        }
     }
 
     // Every fixture reads, writes back byte for byte (they are written in the canonical form)

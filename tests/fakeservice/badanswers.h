@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 
 // Answers to an upload other than the number that means accepted (0), each with what it reads
 // as: a code of the service, an answer without a code, or no answer at all. Every one must
@@ -66,6 +67,33 @@ inline QString reason(const Case& answer)
         break;
     }
     return QStringLiteral("Error connect to server. Please check internet connection.");
+}
+
+// The answers of the table above that are no object, by name: a call answered with an object
+// (an account, a record, a link) can't read any of them, and none may pass for an empty object.
+inline QList<QPair<QString, QJsonValue>> nonObjects()
+{
+    QList<QPair<QString, QJsonValue>> values;
+    for (const Case& answer : cases()) {
+        const FakeReply& reply = answer.replies.first();
+        if (answer.reading != NoAnswer && reply.kind == FakeReply::Result
+            && !reply.result.isObject())
+            values.append({QString::fromLatin1(answer.name), reply.result});
+    }
+    return values;
+}
+
+// Values of an answer object's "errorcode" that are no number, by name: no code to act on.
+inline QList<QPair<QString, QJsonValue>> codesThatAreNoNumber()
+{
+    return {
+        {QStringLiteral("code as text 0"), QStringLiteral("0")},
+        {QStringLiteral("code as text 1"), QStringLiteral("1")},
+        {QStringLiteral("code null"), QJsonValue::Null},
+        {QStringLiteral("code false"), false},
+        {QStringLiteral("code in a list"), QJsonArray {0}},
+        {QStringLiteral("code as object"), QJsonObject {{"errorcode", 0}}},
+    };
 }
 
 inline void script(FakeService& service, const QString& method, const QList<FakeReply>& replies)

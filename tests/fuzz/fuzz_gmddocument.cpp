@@ -1,8 +1,10 @@
-// Session document text: whatever loads saves into a text that loads back to the same tree.
+// Session document text: the quick reader of plain documents reads what QXmlStreamReader
+// reads, and whatever loads saves into a text that loads back to the same tree.
 #include "document/gmddocument.h"
 #include "document/gmditem.h"
 #include "document/gmdnode.h"
 #include "fuzzsupport.h"
+#include "gmdtesthelpers.h"
 
 #include <QBuffer>
 #include <QTextStream>
@@ -41,8 +43,10 @@ GLIMORA_FUZZ_INIT
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    const QByteArray bytes = FuzzSupport::bytes(data, size);
+    FUZZ_CHECK(GMDTest::plainReadingDifference(bytes).isEmpty());
     GMDDocument document;
-    if (!document.parse(FuzzSupport::bytes(data, size))) {
+    if (!document.parse(bytes)) {
         FUZZ_CHECK(document.root()->childCount() == 0 && document.root()->valueCount() == 0);
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QLocale>
 #include <QSignalSpy>
 
 using namespace ListsTestSupport;
@@ -79,7 +80,15 @@ private slots:
         QCOMPARE(m_model->data(m_model->index(0, 2)), QVariant("M"));
         QCOMPARE(m_model->data(m_model->index(1, 2)), QVariant("F"));
         QCOMPARE(m_model->data(m_model->index(2, 2)), QVariant("F"));
-        QCOMPARE(m_model->data(m_model->index(0, 3)), QVariant("17.05.1990"));
+        // The date of birth reads as the language in use writes dates, with the year in full.
+        const QLocale language;
+        const std::pair<const char*, const char*> birthdays[]
+            = {{"de_DE", "17.05.1990"}, {"en_US", "5/17/1990"}, {"ja_JP", "1990/05/17"}};
+        for (const auto& birthday : birthdays) {
+            QLocale::setDefault(QLocale(QLatin1String(birthday.first)));
+            QCOMPARE(m_model->data(m_model->index(0, 3)), QVariant(birthday.second));
+        }
+        QLocale::setDefault(language);
         QCOMPARE(m_model->data(m_model->index(1, 3)), QVariant(QString()));
         QCOMPARE(m_model->headerData(0, Qt::Horizontal), QVariant("id"));
     }

@@ -20,7 +20,7 @@ using namespace UploadTestSupport;
 namespace {
 const char* const Upload = "exp_uploadExperiment";
 
-// Answers the next message boxes with their default button and keeps their texts.
+// Answers the next message boxes with their default button and keeps their texts as shown.
 struct BoxWatch
 {
     QStringList texts;
@@ -28,7 +28,7 @@ struct BoxWatch
     {
         for (int n = 0; n < count; ++n) {
             whenModal<QMessageBox>([this, answer](QMessageBox* box) {
-                texts << box->text();
+                texts << TestSupport::shownText(box->text(), box->textFormat());
                 box->button(answer)->click();
             });
         }
@@ -251,9 +251,13 @@ private slots:
         QVERIFY(!QFile::exists(paths.first()));
     }
 
+    // A file that does not load is named, as it is, and the run goes on.
     void unreadableFileIsSkipped()
     {
-        const QStringList paths = writeOffline({"broken_truncated", "fullscan"});
+        QStringList paths = writeOffline({"broken_truncated", "fullscan"});
+        const QString marked = cacheDir() + QStringLiteral("off_<b>x & y.gmd");
+        QVERIFY(QFile::rename(paths.first(), marked));
+        paths.first() = marked;
         UploadWidget panel;
         QCOMPARE(status(panel, 0), UploadItem::ERROR_UPLOAD);
         QSignalSpy ended(&panel, &UploadWidget::endUploading);

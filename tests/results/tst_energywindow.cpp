@@ -596,6 +596,9 @@ private slots:
         auto* header = window.findChild<QLabel*>(QStringLiteral("VertebrasHeaderLabel"));
         QCOMPARE(header->text(), QStringLiteral("Spine <b>"));
         QCOMPARE(header->textFormat(), Qt::PlainText);
+        QCOMPARE(TestSupport::shownText(
+                     window.findChild<QAction*>(QStringLiteral("actionVertebras"))->toolTip()),
+            QStringLiteral("Spine <b>"));
         // Missing captions stay empty.
         QVERIFY(window.findChild<QLabel*>(QStringLiteral("AnalysisHeaderLabel"))->text().isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "app/simplecrypt.h"
+#include "badanswers.h"
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
@@ -6,6 +7,7 @@
 #include "server/loginmanager.h"
 #include "server/networkmanager.h"
 #include "server/remotecontentsource.h"
+#include "server/servicecode.h"
 #include "server/userdata.h"
 #include "servertestsupport.h"
 
@@ -244,7 +246,6 @@ private slots:
     {
         QTest::addColumn<QJsonValue>("errorcode");
         QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined);
-        QTest::newRow("text") << QJsonValue("failed");
         QTest::newRow("zero") << QJsonValue(0);
     }
 
@@ -257,6 +258,44 @@ private slots:
         m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::ofResult(result));
         LoginManager manager(nullptr, &m_store);
         QCOMPARE(login(manager, QStringLiteral("anyone"), QStringLiteral("x"), false), QString());
+        QVERIFY(UserData::instance()->loaded());
+    }
+
+    void unreadableReply_data()
+    {
+        QTest::addColumn<QJsonValue>("result");
+        for (const auto& answer : BadAnswers::nonObjects())
+            QTest::newRow(qPrintable(answer.first)) << answer.second;
+        QTest::newRow("list of the account") << QJsonValue(QJsonArray {Account});
+        for (const auto& code : BadAnswers::codesThatAreNoNumber()) {
+            QJsonObject result = Account;
+            result.insert("errorcode", code.second);
+            QTest::newRow(qPrintable(code.first)) << QJsonValue(result);
+        }
+    }
+
+    // An answer the login can't read ends it with a message and logs no one in: no empty
+    // account, nothing remembered, and the answer in the log.
+    void unreadableReply()
+    {
+        QFETCH(QJsonValue, result);
+        m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::ofResult(result));
+        ContentSourceManager::instance()->setLoginPass(QStringLiteral("earlier"), QString());
+        LoginManager manager(nullptr, &m_store);
+        QSignalSpy loggedIn(&manager, &LoginManager::loggedIn);
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), true),
+            QStringLiteral("The server's answer could not be read."));
+        QCOMPARE(loggedIn.size(), 0);
+        QVERIFY(!UserData::instance()->loaded());
+        QCOMPARE(ContentSourceManager::instance()->login(), QStringLiteral("earlier"));
+        QVERIFY(!AppConfig::instance()->contains(QStringLiteral("defl/rm")));
+        QVERIFY(!AppConfig::instance()->contains(QStringLiteral("logins/bob")));
+        QVERIFY(m_store.passwords.isEmpty());
+        QCOMPARE(logEntriesStartingWith(QStringLiteral("Err: unexpected answer of user_getInfo")),
+            QStringList {QStringLiteral("Err: unexpected answer of user_getInfo: ")
+                + ServiceCode::textOf(result)});
+        // The next login that the service answers runs as ever.
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), false), QString());
         QVERIFY(UserData::instance()->loaded());
     }
 

@@ -1,3 +1,4 @@
+#include "badanswers.h"
 #include "server/contentsourcemanager.h"
 #include "server/networkmanager.h"
 #include "server/remotecontentsource.h"
@@ -214,6 +215,61 @@ private slots:
         QVERIFY(!window.findChild<OverlayWidget*>());
         QVERIFY(button.isEnabled());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void unreadableAnswer_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QJsonValue>("answer");
+        for (const auto& answer : BadAnswers::nonObjects()) {
+            QTest::newRow(qPrintable(QStringLiteral("telegram, ") + answer.first))
+                << int(ShareHelper::Telegram) << answer.second;
+        }
+        const QList<QPair<const char*, QJsonObject>> links {
+            {"no url", QJsonObject {{"errorcode", 0}}},
+            {"empty url", QJsonObject {{"errorcode", 0}, {"url", " "}}},
+            {"url null", QJsonObject {{"errorcode", 0}, {"url", QJsonValue::Null}}},
+            {"url a number", QJsonObject {{"errorcode", 0}, {"url", 7}}},
+            {"url a list", QJsonObject {{"errorcode", 0}, {"url", QJsonArray {"http://s/1"}}}},
+        };
+        for (const auto& link : links)
+            QTest::newRow(link.first) << int(ShareHelper::Facebook) << QJsonValue(link.second);
+        QTest::newRow("e-mail, url a number")
+            << int(ShareHelper::EMail) << QJsonValue(QJsonObject {{"errorcode", 0}, {"url", 7}});
+    }
+
+    // An answer without a link to open is a failed share, never an empty share page.
+    void unreadableAnswer()
+    {
+        QFETCH(int, type);
+        QFETCH(QJsonValue, answer);
+        m_service.addReply(QStringLiteral("share_put"), FakeReply::ofResult(answer));
+        QWidget window;
+        ShareButton button(&window, [](QString& title, QString& data, QString&) {
+            title = QStringLiteral("t");
+            data = QStringLiteral("iVBO");
+        });
+        window.show();
+        DialogAnswerer answerer(QStringLiteral("ann@example.org"));
+        button.shareTo(ShareHelper::ShareType(type));
+        QCOMPARE(m_service.calls(QStringLiteral("share_put")).size(), 1);
+        QCOMPARE(answerer.messages, QStringList {QStringLiteral("Error sharing.")});
+        QVERIFY(m_opened.isEmpty());
+    }
+
+    // The service sends the e-mail itself: its answer needs no link.
+    void emailNeedsNoLink()
+    {
+        m_service.addReply(
+            QStringLiteral("share_put"), FakeReply::ofResult(QJsonObject {{"errorcode", 0}}));
+        ShareButton button(nullptr, [](QString& title, QString& data, QString&) {
+            title = QStringLiteral("t");
+            data = QStringLiteral("iVBO");
+        });
+        DialogAnswerer answerer(QStringLiteral("ann@example.org"));
+        button.shareTo(ShareHelper::EMail);
+        QCOMPARE(answerer.messages, QStringList {QStringLiteral("Message sent.")});
+        QVERIFY(m_opened.isEmpty());
     }
 
     void withoutParent()

@@ -169,6 +169,7 @@ class Answers : public QObject
 {
 public:
     QStringList boxes;
+    QStringList shownBoxes; // the texts as the boxes show them
     QStringList boxDetails; // the informative texts
     QStringList inputs;
     QStringList files;
@@ -190,6 +191,7 @@ private:
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             boxes << box->text();
+            shownBoxes << TestSupport::shownText(box->text(), box->textFormat());
             boxDetails << box->informativeText();
             if (QAbstractButton* yes = box->button(QMessageBox::Yes))
                 yes->click();

@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -127,6 +128,16 @@ bool showsPictures(const ViewExpWidget* viewer, const QList<QImage>& measured)
     return true;
 }
 
+// A click on the row, as a user chooses it.
+void clickRow(QTableView* table, int row)
+{
+    int column = 0;
+    while (table->isColumnHidden(column))
+        ++column;
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
 bool logIn(LoginDialog& dialog)
 {
     child<QComboBox>(&dialog, "LoginCombo")->setEditText(QLatin1String(Login));
@@ -177,19 +188,34 @@ private slots:
         stop();
     }
 
+    void fullScanRoad_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic, right to left") << true;
+    }
+
     // Login, the person's card, a full scan of ten fingers, Analyze: the new session is listed
-    // first and shown in the viewer, and its report is written as PDF.
+    // first, selected and shown in the viewer without a click, and its report is written as
+    // PDF; in either direction of the layout.
     void fullScanRoad()
     {
-        LoginDialog login(nullptr, &m_passwords, nullptr);
+        QFETCH(bool, arabic);
+        TwoLanguages languages;
+        LoginDialog login(nullptr, &m_passwords, arabic ? &languages : nullptr);
+        if (arabic)
+            child<QComboBox>(&login, "LangBox")->setCurrentIndex(1);
         login.show();
         QVERIFY(logIn(login));
 
         MainWindow window;
         window.handleMessage(QString());
         QVERIFY(showLoaded(window));
+        QCOMPARE(window.layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
         CardListWidget* cards = window.cardList();
-        cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.boris));
+        QTRY_VERIFY(cards->cardsModel->getRowById(m_seed.boris) >= 0);
+        clickRow(cards->cardsTable, cards->cardsModel->getRowById(m_seed.boris));
+        QCOMPARE(cards->cardsTable->currentId(), m_seed.boris);
         ExpListWidget* sessions = window.databaseSessions();
         QTRY_COMPARE(sessions->model->getCount(), 1);
 
@@ -232,9 +258,11 @@ private slots:
         QCOMPARE(page(window), QStringLiteral("DatabasePage"));
         QVERIFY(!child<QToolBar>(&window, "toolBar")->isHidden());
 
-        // Listed first and current; its document fetched and shown.
+        // Listed first, current and selected; its document fetched and shown.
         QTRY_COMPARE(sessions->model->getCount(), 2);
         QTRY_COMPARE(sessions->table->currentId(), created);
+        QCOMPARE(sessions->model->getIdByRow(0), created);
+        QCOMPARE(sessions->table->selectedIds(), QVector<int> {created});
         QCOMPARE(sessions->model->getItem(created).objectCast<ExpItem>()->comments(), note);
         QCOMPARE(sessions->container->noteEditor()->findChild<QTextEdit*>()->toPlainText(), note);
         ViewExpWidget* viewer = window.databaseView()->viewerWidget();

@@ -237,12 +237,12 @@ private slots:
     {
         QJsonObject functions = m_info.value(QStringLiteral("functions")).toObject();
         functions.insert(QStringLiteral("scan"),
-            QJsonObject {{"full_scan", true}, {"full_scan_name", "Ten Fingers"}});
+            QJsonObject {{"full_scan", true}, {"full_scan_name", "Ten <b>Fingers"}});
         signIn(withFunctions(m_info, functions));
         MainWindow window;
         QAction* scan = window.action("actionNewEnergyField");
-        QCOMPARE(scan->text(), QStringLiteral("Ten Fingers"));
-        QCOMPARE(scan->toolTip(), QStringLiteral("Ten Fingers"));
+        QCOMPARE(scan->text(), QStringLiteral("Ten <b>Fingers"));
+        QCOMPARE(TestSupport::shownText(scan->toolTip()), QStringLiteral("Ten <b>Fingers"));
     }
 
     void scanButtonsFollowThePage_data()
@@ -445,7 +445,7 @@ private slots:
     void journalNotTakenIsTold()
     {
         QVERIFY(ExperimentTempFile::create(QLatin1String(ListsTestSupport::Login), m_seed.anna,
-            QStringLiteral("Anna Berg"), 1, QDate(), QString(), QDateTime::currentDateTime(),
+            QStringLiteral("Ida <b>Holm"), 1, QDate(), QString(), QDateTime::currentDateTime(),
             ExperimentTypes::ENVIRONMENT_SCAN));
         QVERIFY(ExperimentTempFile::append(QStringLiteral("1700000000;5000;12.25")));
         m_service.addReply(
@@ -456,8 +456,9 @@ private slots:
             QVERIFY(showLoaded(window));
             QTRY_COMPARE(answers.boxes.size(), 1);
         }
-        QVERIFY(answers.boxes.first().startsWith(
-            QStringLiteral("The environment series of Anna Berg started ")));
+        // The person is named as typed.
+        QVERIFY(answers.shownBoxes.first().startsWith(
+            QStringLiteral("The environment series of Ida <b>Holm started ")));
         QVERIFY(answers.boxes.first().contains(QStringLiteral("could not be read")));
         QVERIFY(ExperimentTempFile::exists());
         ExperimentTempFile::remove();

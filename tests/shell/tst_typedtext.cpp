@@ -1,4 +1,5 @@
 #include "../compare/comparetestsupport.h"
+#include "../results/resultstestsupport.h"
 #include "app/htmlsafety.h"
 #include "compare/comparewindow.h"
 #include "compare/trackerwidget.h"
@@ -22,6 +23,7 @@
 #include "shell/labelmenus.h"
 #include "shell/mainwindow.h"
 #include "shell/nofocusdelegate.h"
+#include "widgets/custommessageform.h"
 #include "widgets/legendwidget.h"
 
 #include "testsupport.h"
@@ -243,6 +245,33 @@ const QMap<QString, Place>& places()
                     [&](QWidget* parent) { MainWindow::openFileFromDisk(folder + typed, parent); },
                     false);
                 return shown.section(folder, 1).section(QStringLiteral(": "), 0, 0);
+            }},
+        {QStringLiteral("message overlay"),
+            [](const QString& typed) {
+                CustomMessageForm form(CustomMessageForm::ErrorMessage, typed, QString());
+                form.setBottomText(typed);
+                const auto* title = form.findChild<QLabel*>(QStringLiteral("TopTextLabel"));
+                const auto* body = form.findChild<QLabel*>(QStringLiteral("BottomTextLabel"));
+                const QString shown = TestSupport::shownText(title->text(), title->textFormat());
+                return shown == TestSupport::shownText(body->text(), body->textFormat())
+                    ? shown
+                    : QStringLiteral("(title and body differ)");
+            }},
+        {QStringLiteral("account's caption in the comparison's tool tip"),
+            [](const QString& typed) {
+                QJsonObject functions = ResultsTest::fullFunctions();
+                QJsonObject view = functions.value(QStringLiteral("view")).toObject();
+                view.insert(QStringLiteral("analysis_name"), typed);
+                functions.insert(QStringLiteral("view"), view);
+                useFunctions(functions);
+                QString shown;
+                {
+                    CompareWindow window;
+                    shown = TestSupport::shownText(
+                        child<QAction>(&window, "actionAnalysis")->toolTip());
+                }
+                useFunctions(ResultsTest::fullFunctions());
+                return shown;
             }},
         {QStringLiteral("Can't write box"),
             [](const QString& typed) {

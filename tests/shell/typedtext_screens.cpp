@@ -1,12 +1,22 @@
 // Pictures for looking at by eye (not a test): a session's note typed with markup signs in the
-// note pane and in the comparison's legend, and the main window after another card was chosen
-// with the service down; in English, German and Arabic. Run it with the folder to write into:
-// typedtext_screens /work/screens/typedtext
+// note pane and in the comparison's legend, the main window after another card was chosen
+// with the service down, the login window after an answer it can't read, and the capture
+// screen's error naming a file under a folder with markup signs; in English, German and
+// Arabic. Run it with the folder to write into: typedtext_screens /work/screens/typedtext
 #include "app/htmlsafety.h"
+#include "capture/newexpwidget.h"
+#include "capture/scanner.h"
 #include "compare/comparewindow.h"
+#include "fulldisk.h"
 #include "mainwindowtestsupport.h"
 #include "screenshotsupport.h"
+#include "server/logindialog.h"
 #include "shell/explistwidget.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 
 using namespace MainWindowTestSupport;
 using namespace ScreenshotSupport;
@@ -47,6 +57,48 @@ void shootAll(FakeService& service, const QString& prefix)
     shoot(window, prefix, "3_service_down");
     service.listen(service.port());
 }
+
+// The login, answered with a list where the account should be.
+void shootLogin(FakeService& service, const QString& prefix)
+{
+    service.addReply(QStringLiteral("user_getInfo"), FakeReply::ofResult(QJsonArray {0}));
+    LoginDialog login(nullptr, nullptr, AppEngineWidgets::instance());
+    login.show();
+    login.findChild<QComboBox*>(QStringLiteral("LoginCombo"))
+        ->setEditText(QLatin1String(ListsTestSupport::Login));
+    QTest::keyClicks(
+        login.findChild<QLineEdit*>(QStringLiteral("PasswordEdit")), QStringLiteral("pw"));
+    login.findChild<QPushButton*>(QStringLiteral("LoginButton"))->click();
+    auto* status = login.findChild<QWidget*>(QStringLiteral("StatusLabel"));
+    (void)QTest::qWaitFor([status] { return status->isVisible(); }, 5000);
+    QTest::qWait(200);
+    shoot(login, prefix, "4_login_unreadable_answer");
+}
+
+// A finger that could not be written, under a home folder whose name holds markup signs.
+void shootCaptureError(const QString& prefix)
+{
+    const QByteArray home = qgetenv("HOME");
+    const QString marked = TestSupport::homePath() + QStringLiteral("/Ida <b>Holm");
+    QDir().mkpath(marked);
+    qputenv("HOME", QFile::encodeName(marked));
+    {
+        NewExpWidget screen(true);
+        screen.resize(1100, 700);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+        QSignalSpy error(screen.scanner(), &Scanner::errorStringChanged);
+        {
+            FullDisk full;
+            screen.findChild<QToolButton*>(QStringLiteral("Energy_GetDataButton"))->click();
+            (void)error.wait(10000);
+        }
+        QTest::qWait(300);
+        shoot(screen, prefix, "5_capture_error_file_name");
+    }
+    qputenv("HOME", home);
+    QDir(marked).removeRecursively();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -55,6 +107,8 @@ int main(int argc, char** argv)
         for (const char* language : {"en", "de", "ar"}) {
             useLanguage(language);
             shootAll(service, QLatin1String(language));
+            shootLogin(service, QLatin1String(language));
+            shootCaptureError(QLatin1String(language));
         }
     });
 }
