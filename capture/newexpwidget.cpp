@@ -144,8 +144,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
         ui->CorvaneImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
 
     m_fullScanGrid = new FingersGridWidget();
-    m_fullScanGrid->setupQuorGrid(this, "1setCurrentFinger(FingerType::Type)",
-        "1onEditFingerClicked(FingerType::Type)", nullptr);
+    m_fullScanGrid->setupQuorGrid(this, "1setCurrentFinger(FingerType::Type)");
     ui->EnergyPageLayout->addWidget(m_fullScanGrid);
     connect(ui->EnergyImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
     if (offline)
@@ -153,8 +152,11 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     ui->EnergyErrorFingersLabel->hide();
 
     m_stressScanGrid = new FingersGridWidget();
-    m_stressScanGrid->setupTwoFingersGrid(this, "1setCurrentFinger(FingerType::Type)",
-        "1onEditFingerClicked(FingerType::Type)", nullptr);
+    m_stressScanGrid->setupTwoFingersGrid(this, "1setCurrentFinger(FingerType::Type)");
+    for (FingersGridWidget* grid : {m_fullScanGrid, m_stressScanGrid}) {
+        for (FingerPanel* panel : grid->getPanels())
+            connectPanelButtons(panel, false);
+    }
     ui->ParamsPageLayout->addWidget(m_stressScanGrid);
     connect(ui->ParamsImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
 
@@ -746,11 +748,10 @@ void NewExpWidget::startUploadFinger(int index)
     FingerPanel* panel = modePanel(index);
     if (!panel && m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN) {
         const FingerType::Type finger = m_scanner->currentFinger();
-        panel = m_oneFingerGrid->addToRow(0, finger, this, nullptr,
-            "1onEditFingerClicked(FingerType::Type)", "1onRemoveFingerClicked(FingerType::Type)");
+        panel = m_oneFingerGrid->addToRow(0, finger, nullptr, nullptr, nullptr, nullptr);
+        connectPanelButtons(panel, true);
         // The panel carries the index the session stores the picture under.
         panel->setProperty(IndexProperty, index);
-        panel->setShowRemoveButton(true);
         panel->setOverrideFingerName(oneFingerPanelName(finger, index));
     }
     if (panel)
@@ -1055,10 +1056,21 @@ void NewExpWidget::setFingerImageEditor(FingerImageEditor editor)
     fingerImageEditor() = std::move(editor);
 }
 
-void NewExpWidget::onEditFingerClicked(FingerType::Type finger)
+void NewExpWidget::connectPanelButtons(FingerPanel* panel, bool removable)
 {
-    auto* panel = qobject_cast<FingerPanel*>(sender());
-    if (!panel || !fingerImageEditor())
+    panel->setShowEditButton(true);
+    connect(panel, &FingerPanel::editButtonClicked, this,
+        [this, panel](FingerType::Type finger) { onEditFingerClicked(panel, finger); });
+    if (!removable)
+        return;
+    panel->setShowRemoveButton(true);
+    connect(panel, &FingerPanel::removeButtonClicked, this,
+        [this, panel] { onRemoveFingerClicked(panel); });
+}
+
+void NewExpWidget::onEditFingerClicked(FingerPanel* panel, FingerType::Type finger)
+{
+    if (!fingerImageEditor())
         return;
     FingersGridWidget* grid = nullptr;
     for (FingersGridWidget* candidate : {m_fullScanGrid, m_stressScanGrid, m_oneFingerGrid}) {
@@ -1081,11 +1093,9 @@ void NewExpWidget::onEditFingerClicked(FingerType::Type finger)
     m_scanner->editFinger(finger, index, edit.picture, edit.ellipseChanged, ellipse);
 }
 
-void NewExpWidget::onRemoveFingerClicked(FingerType::Type finger)
+void NewExpWidget::onRemoveFingerClicked(FingerPanel* panel)
 {
-    Q_UNUSED(finger)
-    auto* panel = qobject_cast<FingerPanel*>(sender());
-    if (!panel || !askQuestion(this, tr("Question"), tr("Remove finger image?")))
+    if (!askQuestion(this, tr("Question"), tr("Remove finger image?")))
         return;
     if (m_scanner->removeFinger(m_oneFingerGrid->indexOf(panel)))
         m_oneFingerGrid->removePanel(panel);

@@ -131,8 +131,6 @@ private slots:
     void on_EState_OnlyGraphsButton_clicked();
     void on_OneFinger_ScanSerieButton_clicked();
     void on_OneFingerSelectFingerCombo_currentIndexChanged(int index);
-    void onEditFingerClicked(FingerType::Type finger);
-    void onRemoveFingerClicked(FingerType::Type finger);
     void on_DeviceInfoButton_clicked();
     void on_actionSelectDevice_triggered();
     void on_EnergyFanButton_clicked();
@@ -151,6 +149,10 @@ private slots:
     void endDownloadParams();
 
 private:
+    // The edit button of a finger panel, and its remove button where the panel may go.
+    void connectPanelButtons(FingerPanel* panel, bool removable);
+    void onEditFingerClicked(FingerPanel* panel, FingerType::Type finger);
+    void onRemoveFingerClicked(FingerPanel* panel);
     // The grid of the current mode (ten, two or one finger); null for the others.
     FingersGridWidget* modeGrid() const;
     // The panel showing picture index in the grid of the current mode.

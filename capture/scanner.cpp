@@ -1,6 +1,7 @@
 #include "capture/scanner.h"
 
 #include "app/appconfig.h"
+#include "app/blockingcall.h"
 #include "app/changerule.h"
 #include "app/debuglogger.h"
 #include "app/devicetype.h"
@@ -9,6 +10,7 @@
 #include "capture/capturekeys.h"
 #include "capture/capturetimes.h"
 #include "capture/ellipsepossettings.h"
+#include "capture/framepipeline.h"
 #include "capture/videoencoder.h"
 #include "device/calibrator.h"
 #include "device/devicecontroller.h"
@@ -17,43 +19,18 @@
 #include "document/fingerparam.h"
 #include "document/offlinefingercache.h"
 #include "server/rpcworker.h"
+#include "server/servicemessages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTimer>
 
-#include <functional>
+#include <utility>
 
 namespace {
 // Reply codes of "exp_postNewFinger" that still make a captured finger.
 constexpr int FingerAccepted = 0;
 constexpr int FingerFlagged = 1;
-
-// While the session waits for the service, frames are queued; they are handled once the
-// call is over.
-class ServiceCall
-{
-public:
-    ServiceCall(int& calls, QObject* owner, std::function<void()> drain)
-        : m_calls(calls)
-        , m_owner(owner)
-        , m_drain(std::move(drain))
-    {
-        ++m_calls;
-    }
-    ~ServiceCall()
-    {
-        if (--m_calls == 0)
-            QTimer::singleShot(0, m_owner, m_drain);
-    }
-    ServiceCall(const ServiceCall&) = delete;
-    ServiceCall& operator=(const ServiceCall&) = delete;
-
-private:
-    int& m_calls;
-    QObject* m_owner;
-    std::function<void()> m_drain;
-};
 
 bool isFingerSession(ExperimentTypes::Type type)
 {
@@ -92,6 +69,7 @@ Scanner::Scanner(QObject* parent)
         [this] { setSerieMaxCounter(m_controller->serieMaxCounter()); });
     connect(m_controller, &DeviceController::autoCleanChanged, this, &Scanner::autoCleanChanged);
     connect(m_controller, &DeviceController::imageReady, this, &Scanner::imageReady);
+    connect(m_controller, &DeviceController::frameRefused, this, &Scanner::frameRefused);
     connect(m_controller, &DeviceController::endSerie, this, &Scanner::endSerie);
     connect(m_controller, &DeviceController::ticker, this, &Scanner::ticker);
     DeviceParametersModel* parameters = m_controller->parameters();
@@ -470,13 +448,13 @@ QString Scanner::startMessage(int code, int expId) const
         return expId <= 0 ? tr("Can't create experiment on server, please contact administrator.")
                           : QString();
     case 1:
-        return tr("Invalid login or password. Please try again.");
+        return ServiceMessages::invalidLogin();
     case 2:
-        return tr("Incorrect password, please try again.");
+        return ServiceMessages::incorrectPassword();
     case 6:
-        return tr("Access denied.");
+        return ServiceMessages::accessDenied();
     case -1:
-        return tr("Please check internet connection.");
+        return ServiceMessages::checkConnection();
     default:
         return tr("The server refused to create the experiment (error %1).").arg(code);
     }
@@ -496,7 +474,7 @@ bool Scanner::prepareToStart()
     int expId = -1;
     int code = -1;
     {
-        const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+        const BlockingCall call;
         code = m_rpcWorker->startExperiment(
             m_cardId, expId, m_currentMode, QString(), m_controller->chipId());
     }
@@ -538,9 +516,9 @@ Scanner::Frame Scanner::takeFrame() const
     frame.time = m_controller->imageDateTime();
     frame.inSerie = m_isSerie;
     // The controller replaces its result with every frame, also while an upload waits: each
-    // frame keeps its own copy of the analysis (without the palette pictures).
-    frame.param = std::make_shared<FingerParam>();
-    frame.param->load(m_controller->calcParams(), QImage());
+    // frame holds the result of its own.
+    frame.param = m_controller->fingerResult();
+    frame.record = m_controller->frameRecord();
     if (m_controller->isCustomEllipse()) {
         frame.ellipseText = QStringLiteral("ellipse{%1}")
                                 .arg(m_controller->customEllipse()->toString(QStringLiteral("|")));
@@ -558,22 +536,41 @@ void Scanner::imageReady(int currentScanId)
     if (currentScanId != 0)
         return;
     m_frames.enqueue(takeFrame());
-    // Frames that come while the session waits for the service are handled after it, in
-    // order.
-    if (m_serviceCalls == 0)
-        drainFrames();
+    drainFrames();
+}
+
+void Scanner::frameRefused(int currentScanId)
+{
+    if (currentScanId != 0)
+        return;
+    // In line with the frames: it answers the request after those that came before it.
+    Frame refused;
+    refused.refused = true;
+    refused.inSerie = m_isSerie;
+    m_frames.enqueue(refused);
+    drainFrames();
 }
 
 void Scanner::drainFrames()
 {
-    if (m_handlingFrames || m_serviceCalls > 0)
+    if (m_handlingFrames)
         return;
+    // Frames that come while a blocking call waits are handled after it, in order.
+    if (BlockingCall::isRunning()) {
+        BlockingCall::afterCalls(this, &Scanner::drainFrames);
+        return;
+    }
     m_handlingFrames = true;
     while (!m_frames.isEmpty()) {
-        m_current = m_frames.dequeue();
-        m_hasFrame = true;
-        m_importInFlight = false;
-        handleFrame(m_current);
+        Frame next = m_frames.dequeue();
+        const bool imported = std::exchange(m_importInFlight, false);
+        if (next.refused) {
+            handleRefusedFrame(next, imported);
+        } else {
+            m_current = std::move(next);
+            m_hasFrame = true;
+            handleFrame(m_current);
+        }
         queueImportStep();
     }
     m_handlingFrames = false;
@@ -601,6 +598,22 @@ void Scanner::handleFrame(const Frame& frame)
     }
     if (isFingerSession(m_currentMode))
         handleFingerFrame(frame);
+}
+
+void Scanner::handleRefusedFrame(const Frame& frame, bool imported)
+{
+    // An imported picture that can't be analysed is left out, like one that can't be read.
+    if (imported)
+        return;
+    setError(tr("The picture from the camera could not be analysed, so nothing was captured. "
+                "Check the camera's connection and scan again."));
+    // A series goes on with its next frame; a single capture ends here.
+    if (frame.inSerie)
+        return;
+    setScanning(false);
+    setCanStop(false);
+    setCanScan(scanAllowed() && !m_isWaiting);
+    setCanReset(true);
 }
 
 void Scanner::handleFingerFrame(const Frame& frame)
@@ -656,9 +669,9 @@ QString Scanner::refusalMessage(int code) const
     case -1:
         return tr("Error connect to server.\nPlease check internet connection.");
     case 2:
-        return tr("Incorrect password, please try again.");
+        return ServiceMessages::incorrectPassword();
     case 6:
-        return tr("Access denied.");
+        return ServiceMessages::accessDenied();
     default:
         return tr("The server did not accept the finger image (error %1). Please scan the finger "
                   "again.")
@@ -725,7 +738,7 @@ void Scanner::processReceivedFinger()
             code = -1;
         } else {
             m_uploading = true;
-            const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+            const BlockingCall call;
             code = m_rpcWorker->postNewFinger(m_expId, m_currentMode, m_controller->chipId(),
                 finger, frame.imageFiltered, param->ellipse()->cx(), param->ellipse()->cy(), reply,
                 addData);
@@ -749,8 +762,12 @@ void Scanner::processReceivedFinger()
         if (code == FingerFlagged) {
             state = FingerCheck::IMG_WARNING;
         } else if (!reply.isNull()) {
-            // A reply without an ellipse leaves the analysed one.
-            param->ellipse()->assign(&reply);
+            // A reply without an ellipse leaves the analysed one. The result is shared with the
+            // controller: the service's ellipse goes into a copy of the session's own.
+            m_current.param = std::make_shared<FingerParam>();
+            m_current.param->load(*frame.record, frame.imageFiltered);
+            m_current.param->ellipse()->assign(&reply);
+            param = m_current.param.get();
         }
         emit panelStateChanged(index, state);
         emit endUploadFinger(index, false);
@@ -843,16 +860,22 @@ QImage Scanner::fingerImage(int index) const
 void Scanner::editFinger(
     FingerType::Type finger, int index, const QImage& image, bool customEllipse, Ellipse* ellipse)
 {
+    // The ellipse is handed over: its values go on, the object goes.
+    std::optional<FrameEllipse> own;
+    if (ellipse && customEllipse)
+        own = toFrameEllipse(*ellipse);
+    delete ellipse;
+    sendFinger(finger, index, image, own);
+}
+
+void Scanner::sendFinger(FingerType::Type finger, int index, const QImage& image,
+    const std::optional<FrameEllipse>& ellipse)
+{
     if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN)
         setCurrentFingerIndex(index);
     else
         setCurrentFinger(finger);
-    // An ellipse the controller won't use is not handed over.
-    if (ellipse && !customEllipse) {
-        delete ellipse;
-        ellipse = nullptr;
-    }
-    m_controller->sendImageToDevice(image, QDateTime::currentDateTime(), customEllipse, ellipse, 0);
+    m_controller->sendImageToDevice(image, QDateTime::currentDateTime(), ellipse, 0);
 }
 
 bool Scanner::removeFinger(int index)
@@ -860,7 +883,7 @@ bool Scanner::removeFinger(int index)
     if (m_currentMode != ExperimentTypes::ONEFINGER_SCAN)
         return false;
     if (!m_offline) {
-        const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+        const BlockingCall call;
         if (!m_rpcWorker->removeFinger(m_expId, index))
             return false;
     }
@@ -884,7 +907,7 @@ void Scanner::recalcFingers()
         = settings->isAuto() ? QString() : settings->ellipse()->toString(QStringLiteral("|"));
     bool ok = false;
     {
-        const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+        const BlockingCall call;
         ok = m_rpcWorker->recalcFingers(m_expId, m_currentFinger, ellipse);
     }
     emit endRecalcFingers(!ok);
@@ -899,7 +922,7 @@ void Scanner::calculate()
     setCanReset(false);
     bool ok = false;
     QString path;
-    const ServiceCall call(m_serviceCalls, this, [this] { drainFrames(); });
+    const BlockingCall call;
     if (m_offline) {
         ok = saveOfflineExperiment(path);
     } else if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {

@@ -4,6 +4,7 @@
 #include "app/fingercheckstate.h"
 #include "app/fingertype.h"
 #include "capture/fingercheck.h"
+#include "capture/statistics.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class CaptureTimes;
 class DeviceController;
@@ -294,6 +296,7 @@ signals:
 private slots:
     void deviceConnected();
     void imageReady(int currentScanId);
+    void frameRefused(int currentScanId);
     void ticker(int counter);
     void parametersReload();
     void parametersDataChanged(
@@ -310,10 +313,15 @@ private:
         QImage image;
         QImage imageFiltered;
         QDateTime time;
+        // The controller's result of the frame, shared with it and only read; a copy of the
+        // session's own replaces it when the service moves the ellipse.
         std::shared_ptr<FingerParam> param;
+        std::shared_ptr<const CalcParams> record;
         QString ellipseText;
         QString deviceState;
         bool inSerie = false;
+        // The controller could not analyse the frame: it holds nothing else.
+        bool refused = false;
     };
 
     void setCurrentMode(ExperimentTypes::Type value);
@@ -340,7 +348,11 @@ private:
     void setBattery(int value, bool present);
 
     Frame takeFrame() const;
+    // A picture of a finger through the frame analysis, with its own ellipse or none.
+    void sendFinger(FingerType::Type finger, int index, const QImage& image,
+        const std::optional<FrameEllipse>& ellipse);
     void handleFrame(const Frame& frame);
+    void handleRefusedFrame(const Frame& frame, bool imported);
     void handleEnvironmentFrame(const Frame& frame);
     void handleFingerFrame(const Frame& frame);
     void runPlacementCheck();
@@ -421,8 +433,6 @@ private:
     Frame m_current;
     bool m_hasFrame = false;
     bool m_handlingFrames = false;
-    // Blocking service calls in progress outside the frames.
-    int m_serviceCalls = 0;
     bool m_uploading = false;
     bool m_endSeriePending = false;
     // An imported environment folder runs as a series of its own.

@@ -3,6 +3,7 @@
 
 #include "capture/scanner.h"
 
+#include "app/blockingcall.h"
 #include "app/debuglogger.h"
 #include "app/devicetype.h"
 #include "app/ellipse.h"
@@ -81,8 +82,9 @@ void Scanner::stopSerie()
 void Scanner::endSerie()
 {
     // Frames still waiting belong to the series: it ends after them.
-    if (m_handlingFrames || m_serviceCalls > 0 || !m_frames.isEmpty()) {
+    if (m_handlingFrames || BlockingCall::isRunning() || !m_frames.isEmpty()) {
         m_endSeriePending = true;
+        BlockingCall::afterCalls(this, &Scanner::drainFrames);
         return;
     }
     finishSerie();
@@ -378,7 +380,7 @@ void Scanner::importImage()
         const ImportImageRecord record = m_importQueue.dequeue();
         if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN && !record.image.isNull()) {
             m_importInFlight = true;
-            editFinger(FingerType::Type(record.finger), record.index, record.image, false, nullptr);
+            sendFinger(FingerType::Type(record.finger), record.index, record.image, std::nullopt);
             break;
         }
         QDateTime time = m_startTime;
@@ -391,7 +393,7 @@ void Scanner::importImage()
             break;
         }
         m_importInFlight = true;
-        m_controller->sendImageToDevice(picture, time, false, nullptr, 0);
+        m_controller->sendImageToDevice(picture, time, std::nullopt, 0);
         break;
     }
     case ExperimentTypes::FULL_SCAN:
@@ -403,14 +405,11 @@ void Scanner::importImage()
             queueImportStep();
             break;
         }
-        Ellipse* ellipse = nullptr;
-        if (record.customEllipse) {
-            ellipse = new Ellipse();
-            ellipse->set(record.cx, record.cy, record.axisA, record.axisB, record.theta);
-        }
+        std::optional<FrameEllipse> ellipse;
+        if (record.customEllipse)
+            ellipse = FrameEllipse {record.cx, record.cy, record.axisA, record.axisB, record.theta};
         m_importInFlight = true;
-        editFinger(
-            FingerType::Type(record.finger), record.index, picture, record.customEllipse, ellipse);
+        sendFinger(FingerType::Type(record.finger), record.index, picture, ellipse);
         break;
     }
     default:

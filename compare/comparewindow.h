@@ -104,7 +104,6 @@ private slots:
     void on_SaveAsPictureButton_clicked();
     void on_ReturnButton_clicked();
     void on_ReportButton_clicked();
-    void onClickOnDiagram(const QString& name, double value, FingerType::Type finger, int sector);
     void ofStatComboSelected(int index);
     void on_OfStatAnalysisButton_toggled(bool checked);
     void currentAuraSelectionChanged(FingerType::Type finger, int sector);
@@ -176,6 +175,8 @@ private:
     // One of the environment pages, its legend focused and its button alone checked.
     void showEnvironmentPage(QWidget* page, QWidget* legend);
     void viewFinger(int session, FingerType::Type finger, int sector);
+    // A click on a finger of one of the two diagrams opens it in the session it belongs to.
+    void onClickOnDiagram(const DiagramWidget* diagram, FingerType::Type finger, int sector);
     // The session a view's data set shows; -1 when none.
     static int sessionOf(const QVector<int>& map, int dataSet);
     void setExportsEnabled();

@@ -450,14 +450,10 @@ void CompareWindow::clickedOnAuraSector(FingerType::Type finger, int sector)
 }
 
 void CompareWindow::onClickOnDiagram(
-    const QString& name, double value, FingerType::Type finger, int sector)
+    const DiagramWidget* diagram, FingerType::Type finger, int sector)
 {
-    Q_UNUSED(name)
-    Q_UNUSED(value)
-    if (sender() == diagramS)
-        viewFinger(sessionOf(diagramSSessions, diagramS->getSelectedDiagram()), finger, sector);
-    else if (sender() == diagramJ)
-        viewFinger(sessionOf(diagramJSessions, diagramJ->getSelectedDiagram()), finger, sector);
+    const QVector<int>& sessions = diagram == diagramS ? diagramSSessions : diagramJSessions;
+    viewFinger(sessionOf(sessions, diagram->getSelectedDiagram()), finger, sector);
 }
 
 void CompareWindow::viewFinger(int session, FingerType::Type finger, int sector)

@@ -253,8 +253,12 @@ void CompareWindow::setupFullScanViews()
 
     diagramS = DiagramWidget::createDiagramWidget(false, ui->DiagramPage, true, 0);
     diagramJ = DiagramWidget::createDiagramWidget(true, ui->DiagramIPage, true, 0);
-    connect(diagramS, &DiagramWidget::clickOnDiagram, this, &CompareWindow::onClickOnDiagram);
-    connect(diagramJ, &DiagramWidget::clickOnDiagram, this, &CompareWindow::onClickOnDiagram);
+    for (DiagramWidget* diagram : {diagramS, diagramJ}) {
+        connect(diagram, &DiagramWidget::clickOnDiagram, this,
+            [this, diagram](const QString&, double, FingerType::Type finger, int sector) {
+                onClickOnDiagram(diagram, finger, sector);
+            });
+    }
     diagramJTitle = new QLabel();
     diagramJTitle->setAlignment(Qt::AlignCenter);
     diagramJTitle->setProperty("class", QStringLiteral("subtitle"));

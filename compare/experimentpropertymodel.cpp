@@ -7,6 +7,7 @@
 #include "compare/comparekeys.h"
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
+#include "server/servicemessages.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -424,7 +425,7 @@ void ExperimentPropertyModel::fail(const QString& text)
 void ExperimentPropertyModel::readResponse(const QJsonRpcMessage& response)
 {
     if (response.type() != QJsonRpcMessage::Response) {
-        fail(tr("Error connect to server. Please check internet connection."));
+        fail(ServiceMessages::unreachable());
         ContentSource::logError(response);
         return;
     }

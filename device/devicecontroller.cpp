@@ -14,10 +14,7 @@
 #include "document/fingerparam.h"
 
 #include <QMetaObject>
-#include <QScopeGuard>
 #include <QThread>
-
-#include <functional>
 
 namespace {
 DeviceController* s_instance = nullptr;
@@ -38,7 +35,7 @@ void DeviceController::free()
 
 DeviceController::DeviceController()
     : m_ellipsePosSettings(new EllipsePosSettings(this))
-    , m_fingerParameters(new FingerParam(this))
+    , m_fingerParameters(std::make_shared<FingerParam>())
     , m_customEllipse(new Ellipse(this))
     , m_worker(new DeviceWorker())
     , m_thread(new QThread())
@@ -143,8 +140,11 @@ void DeviceController::setNoiseLevel(int level)
 
 void DeviceController::setFingerParameters(FingerParam* parameters)
 {
-    ChangeRule::set(
-        this, m_fingerParameters, parameters, &DeviceController::fingerParametersChanged);
+    if (ChangeRule::same(m_fingerParameters.get(), parameters))
+        return;
+    // A result written from outside stays its writer's.
+    m_fingerParameters = std::shared_ptr<FingerParam>(parameters, [](FingerParam*) {});
+    emit fingerParametersChanged();
 }
 
 void DeviceController::setConnected(bool connected)
@@ -387,29 +387,25 @@ void DeviceController::fanTimout()
 
 void DeviceController::connectionChanged(const DeviceConnectionInfo& info)
 {
-    // A handler of these signals may process events and with them a newer announcement; once
-    // that has run, the rest of this one would undo it.
-    const quint64 generation = ++m_connectionGeneration;
-    const auto apply = [this, generation](std::initializer_list<std::function<void()>> steps) {
-        for (const auto& step : steps) {
-            if (generation != m_connectionGeneration)
-                return;
-            step();
-        }
-    };
     m_info = info;
     setBusy(false);
-    if (info.open) {
-        apply({[&] { setDeviceType(info.type); }, [&] { setChipId(info.chipId); },
-            [&] { setSerialNumber(info.serialNumber); }, [&] { setImageSize(info.imageSize); },
-            [&] { setFanSupported(info.haveFan); }, [&] { setFanOn(false); },
-            [&] { setFanTimer(info.fanTimeout); }, [&] { setConnected(true); }});
-        return;
-    }
-    apply({[&] { setConnected(false); }, [&] { setDeviceType(DeviceType::UNKNOWN); },
-        [&] { setChipId(QString()); }, [&] { setSerialNumber(QString()); },
-        [&] { setImageSize(QSize(-1, -1)); }, [&] { setFanSupported(false); },
-        [&] { setFanOn(false); }, [&] { setFanTimer(0); }});
+    // A handler of these signals may process events and with them a newer announcement, which
+    // sets every value itself. Each step reads the latest announcement, so the rest of this one
+    // repeats the newer state instead of undoing it.
+    const auto latest = [this] { return m_info.open ? m_info : DeviceConnectionInfo(); };
+    // A camera is announced connected once its values are in place, and gone before they are
+    // cleared.
+    if (!info.open)
+        setConnected(latest().open);
+    setDeviceType(latest().type);
+    setChipId(latest().chipId);
+    setSerialNumber(latest().serialNumber);
+    setImageSize(latest().imageSize);
+    setFanSupported(latest().haveFan);
+    setFanOn(false);
+    setFanTimer(latest().fanTimeout);
+    if (info.open)
+        setConnected(latest().open);
 }
 
 void DeviceController::deviceInfoChanged(const DeviceConnectionInfo& info)
@@ -443,25 +439,33 @@ void DeviceController::parametersChanged(const DeviceParameterList& parameters)
 void DeviceController::sendImageToDevice(const QByteArray& frame, QSize size, const QDateTime& dt,
     bool customEllipse, Ellipse* ellipse, int currentScanId)
 {
-    m_currentScanId = currentScanId;
-    setImageSize(size);
-    // The frame carries its size: a second picture of another size queued meanwhile does
-    // not change how this one is read.
-    QMetaObject::invokeMethod(
-        this,
-        [this, frame, size, dt, customEllipse, ellipse] {
-            processFrame(frame, size, dt, customEllipse, ellipse);
-        },
-        Qt::QueuedConnection);
+    sendImageToDevice(frame, size, dt, takeEllipse(customEllipse, ellipse), currentScanId);
 }
 
 void DeviceController::sendImageToDevice(const QImage& picture, const QDateTime& dt,
     bool customEllipse, Ellipse* ellipse, int currentScanId)
 {
+    sendImageToDevice(picture, dt, takeEllipse(customEllipse, ellipse), currentScanId);
+}
+
+void DeviceController::sendImageToDevice(const QByteArray& frame, QSize size, const QDateTime& dt,
+    const std::optional<FrameEllipse>& ellipse, int currentScanId)
+{
+    m_currentScanId = currentScanId;
+    setImageSize(size);
+    // The frame carries its size: a second picture of another size queued meanwhile does
+    // not change how this one is read.
+    QMetaObject::invokeMethod(
+        this, [this, frame, size, dt, ellipse] { processFrame(frame, size, dt, ellipse); },
+        Qt::QueuedConnection);
+}
+
+void DeviceController::sendImageToDevice(const QImage& picture, const QDateTime& dt,
+    const std::optional<FrameEllipse>& ellipse, int currentScanId)
+{
     const QImage grey
         = picture.depth() == 8 ? picture : picture.convertToFormat(QImage::Format_Grayscale8);
-    sendImageToDevice(
-        imageToByteArray(grey), grey.size(), dt, customEllipse, ellipse, currentScanId);
+    sendImageToDevice(imageToByteArray(grey), grey.size(), dt, ellipse, currentScanId);
 }
 
 void DeviceController::sendFakeImage(int currentScanId)
@@ -469,17 +473,29 @@ void DeviceController::sendFakeImage(int currentScanId)
     QByteArray frame(FakeWidth * FakeHeight, Qt::Uninitialized);
     for (char& byte : frame)
         byte = char(m_noise.next());
-    sendImageToDevice(frame, QSize(FakeWidth, FakeHeight), QDateTime::currentDateTime(), false,
-        nullptr, currentScanId);
+    sendImageToDevice(frame, QSize(FakeWidth, FakeHeight), QDateTime::currentDateTime(),
+        std::nullopt, currentScanId);
 }
 
 void DeviceController::imageReceived(
     const QByteArray& image, const QDateTime& dt, bool customEllipse, Ellipse* ellipse)
 {
-    processFrame(image, m_imageSize, dt, customEllipse, ellipse);
+    processFrame(image, m_imageSize, dt, takeEllipse(customEllipse, ellipse));
 }
 
-FramePipelineOptions DeviceController::pipelineOptions(bool custom, const Ellipse* ellipse) const
+std::optional<FrameEllipse> DeviceController::takeEllipse(bool customEllipse, Ellipse* ellipse)
+{
+    if (!customEllipse || !ellipse)
+        return std::nullopt;
+    // A frame's own ellipse is handed over: its values travel with the frame, the object is
+    // released here.
+    const FrameEllipse values = toFrameEllipse(*ellipse);
+    ellipse->deleteLater();
+    return values;
+}
+
+FramePipelineOptions DeviceController::pipelineOptions(
+    const std::optional<FrameEllipse>& ellipse) const
 {
     FramePipelineOptions options;
     options.fixedNoiseLevel = m_fixedNoiseLevel;
@@ -489,40 +505,35 @@ FramePipelineOptions DeviceController::pipelineOptions(bool custom, const Ellips
     options.autoEllipse = m_ellipsePosSettings->isAuto();
     options.fixedEllipse = toFrameEllipse(*m_ellipsePosSettings->ellipse());
     options.eraseRadius = m_ellipsePosSettings->eraseRadius();
-    if (custom)
-        options.customEllipse = toFrameEllipse(*ellipse);
+    options.customEllipse = ellipse;
     if (m_worker->workMode() == DeviceWorker::SERIE)
         options.seriesInterval = m_worker->seriesDelayTime();
     return options;
 }
 
-void DeviceController::processFrame(
-    const QByteArray& frame, QSize size, const QDateTime& dt, bool customEllipse, Ellipse* ellipse)
+void DeviceController::processFrame(const QByteArray& frame, QSize size, const QDateTime& dt,
+    const std::optional<FrameEllipse>& ellipse)
 {
-    const bool custom = customEllipse && ellipse;
-    const auto release = qScopeGuard([custom, ellipse] {
-        if (custom)
-            ellipse->deleteLater();
-    });
     if (m_info.open && m_info.imageSize != m_imageSize)
         setImageSize(m_info.imageSize);
-    FramePipelineResult result = runFramePipeline(frame, size, pipelineOptions(custom, ellipse));
+    FramePipelineResult result = runFramePipeline(frame, size, pipelineOptions(ellipse));
     if (!result.accepted()) {
         DebugLogger::instance()->write(result.refusal);
+        emit frameRefused(m_currentScanId);
         return;
     }
 
     m_imageDateTime = dt;
     m_image = result.image;
-    setIsCustomEllipse(custom);
-    if (custom) {
-        m_customEllipse->setCx(ellipse->cx());
-        m_customEllipse->setCy(ellipse->cy());
-        m_customEllipse->setAxisA(ellipse->axisA());
-        m_customEllipse->setAxisB(ellipse->axisB());
-        m_customEllipse->setTheta(ellipse->theta());
+    setIsCustomEllipse(ellipse.has_value());
+    if (ellipse) {
+        m_customEllipse->setCx(ellipse->cx);
+        m_customEllipse->setCy(ellipse->cy);
+        m_customEllipse->setAxisA(ellipse->axisA);
+        m_customEllipse->setAxisB(ellipse->axisB);
+        m_customEllipse->setTheta(ellipse->theta);
     }
-    m_calcParams = std::move(result.record);
+    m_calcParams = std::make_shared<const CalcParams>(std::move(result.record));
     m_imageFiltered = result.imageFiltered;
 
     if (result.writeDebugPictures) {
@@ -530,8 +541,8 @@ void DeviceController::processFrame(
         DebugLogger::instance()->writeImage(m_imageFiltered, QString());
     }
 
-    delete m_fingerParameters;
-    m_fingerParameters = createFingerResult(m_calcParams, m_imageFiltered);
+    // The previous result goes now, unless a holder of fingerResult() keeps it.
+    m_fingerParameters = createFingerResult(*m_calcParams, m_imageFiltered);
     emit fingerParametersChanged();
     emit imageReady(m_currentScanId);
 
@@ -541,9 +552,10 @@ void DeviceController::processFrame(
     }
 }
 
-FingerParam* DeviceController::createFingerResult(const CalcParams& record, const QImage& picture)
+std::shared_ptr<FingerParam> DeviceController::createFingerResult(
+    const CalcParams& record, const QImage& picture)
 {
-    auto* result = new FingerParam(this);
+    auto result = std::make_shared<FingerParam>();
     result->load(record, picture);
     return result;
 }

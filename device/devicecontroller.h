@@ -16,6 +16,9 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <memory>
+#include <optional>
+
 class DeviceParametersModel;
 class DeviceWorker;
 class EllipsePosSettings;
@@ -88,11 +91,14 @@ public:
     QDateTime imageDateTime() const { return m_imageDateTime; }
     DeviceParametersModel* parameters() const { return m_parameters; }
     EllipsePosSettings* ellipsePosSettings() const { return m_ellipsePosSettings; }
-    // The finger result of the last frame.
-    FingerParam* fingerParameters() const { return m_fingerParameters; }
+    // The finger result of the last frame; the next frame replaces it. A holder of
+    // fingerResult() keeps it beyond that, and only reads it.
+    FingerParam* fingerParameters() const { return m_fingerParameters.get(); }
+    std::shared_ptr<FingerParam> fingerResult() const { return m_fingerParameters; }
     void setFingerParameters(FingerParam* parameters);
-    // The analysis record of the last frame.
-    const CalcParams& calcParams() const { return m_calcParams; }
+    // The analysis record of the last frame, likewise.
+    const CalcParams& calcParams() const { return *m_calcParams; }
+    std::shared_ptr<const CalcParams> frameRecord() const { return m_calcParams; }
     bool autoClean() const { return m_autoClean; }
     void setAutoClean(bool on);
     bool manualClean() const { return m_manualClean; }
@@ -128,11 +134,17 @@ public:
     QByteArray readDirect(int count);
     qint64 bytesAvailable() const;
 
-    // Pictures from elsewhere (imported or edited fingers) through the same analysis.
+    // Pictures from elsewhere (imported or edited fingers) through the same analysis. With
+    // customEllipse the ellipse is the frame's own and is handed over (released at once).
     void sendImageToDevice(const QByteArray& frame, QSize size, const QDateTime& dt,
         bool customEllipse, Ellipse* ellipse, int currentScanId);
     void sendImageToDevice(const QImage& picture, const QDateTime& dt, bool customEllipse,
         Ellipse* ellipse, int currentScanId);
+    // The same with the frame's own ellipse as a value.
+    void sendImageToDevice(const QByteArray& frame, QSize size, const QDateTime& dt,
+        const std::optional<FrameEllipse>& ellipse, int currentScanId);
+    void sendImageToDevice(const QImage& picture, const QDateTime& dt,
+        const std::optional<FrameEllipse>& ellipse, int currentScanId);
     // A noise frame for the capture settings dialog.
     void sendFakeImage(int currentScanId);
 
@@ -177,6 +189,8 @@ signals:
     void prefferedHardwareNameChanged();
     void hardwareItemListChanged(const QString& hardwareName);
     void imageReady(int currentScanId);
+    // The frame of the request could not be analysed (why is in the log): no imageReady comes.
+    void frameRefused(int currentScanId);
     void endSerie();
     void paramsReceived();
     void paramsSent();
@@ -192,9 +206,6 @@ private slots:
     void parametersChanged(const DeviceParameterList& parameters);
     void fanTimout();
     void deviceInfoChanged(const DeviceConnectionInfo& info);
-    // The pipeline with the frame's own size.
-    void processFrame(const QByteArray& frame, QSize size, const QDateTime& dt, bool customEllipse,
-        Ellipse* ellipse);
 
 private:
     DeviceController();
@@ -212,10 +223,16 @@ private:
     void setFanSupported(bool supported);
     void setFanOn(bool on);
     void setFanTimer(int seconds);
+    // The values of a frame's own ellipse; the object is released.
+    static std::optional<FrameEllipse> takeEllipse(bool customEllipse, Ellipse* ellipse);
+    // The pipeline with the frame's own size.
+    void processFrame(const QByteArray& frame, QSize size, const QDateTime& dt,
+        const std::optional<FrameEllipse>& ellipse);
     // The capture settings and the worker's series as the frame pipeline takes them.
-    FramePipelineOptions pipelineOptions(bool custom, const Ellipse* ellipse) const;
-    // The finger result of one analysed frame, a child of the controller.
-    FingerParam* createFingerResult(const CalcParams& record, const QImage& picture);
+    FramePipelineOptions pipelineOptions(const std::optional<FrameEllipse>& ellipse) const;
+    // The finger result of one analysed frame.
+    static std::shared_ptr<FingerParam> createFingerResult(
+        const CalcParams& record, const QImage& picture);
 
     bool m_connected = false;
     bool m_busy = false;
@@ -223,7 +240,7 @@ private:
     QString m_serialNumber;
     QSize m_imageSize {-1, -1};
     EllipsePosSettings* m_ellipsePosSettings;
-    FingerParam* m_fingerParameters;
+    std::shared_ptr<FingerParam> m_fingerParameters;
     bool m_autoClean = true;
     bool m_manualClean = false;
     bool m_fixedNoiseLevel = false;
@@ -249,9 +266,6 @@ private:
     int m_currentScanId = 0;
     // The open camera as the device thread last announced it.
     mutable DeviceConnectionInfo m_info;
-    // Counts the connection announcements handled, so that one interrupted by a newer one
-    // stops where it is.
-    quint64 m_connectionGeneration = 0;
-    CalcParams m_calcParams;
+    std::shared_ptr<const CalcParams> m_calcParams = std::make_shared<const CalcParams>();
     NoisePool m_noise;
 };

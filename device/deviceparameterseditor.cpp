@@ -169,7 +169,7 @@ void DeviceParametersEditor::countChanged()
             spin->setValue(p->value().toInt());
             spin->setReadOnly(p->readOnly());
             connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                &DeviceParametersEditor::intValueChanged);
+                [this, spin](int value) { setModelParameter(spin, value); });
             field = spin;
             break;
         }
@@ -186,7 +186,7 @@ void DeviceParametersEditor::countChanged()
             spin->setValue(p->value().toDouble());
             spin->setReadOnly(p->readOnly());
             connect(spin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                &DeviceParametersEditor::doubleValueChanged);
+                [this, spin](double value) { setModelParameter(spin, value); });
             field = spin;
             break;
         }
@@ -194,7 +194,8 @@ void DeviceParametersEditor::countChanged()
             auto* edit = new QLineEdit(p->value().toString());
             edit->setMinimumWidth(FieldMinimumWidth);
             edit->setReadOnly(p->readOnly());
-            connect(edit, &QLineEdit::textEdited, this, &DeviceParametersEditor::textEdited);
+            connect(edit, &QLineEdit::textEdited, this,
+                [this, edit](const QString& text) { setModelParameter(edit, text); });
             field = edit;
             break;
         }
@@ -239,25 +240,8 @@ void DeviceParametersEditor::dataChanged(
     }
 }
 
-void DeviceParametersEditor::textEdited(const QString& text)
-{
-    setModelParameter(sender(), text);
-}
-
-void DeviceParametersEditor::intValueChanged(int i)
-{
-    setModelParameter(sender(), i);
-}
-
-void DeviceParametersEditor::doubleValueChanged(double d)
-{
-    setModelParameter(sender(), d);
-}
-
 void DeviceParametersEditor::setModelParameter(const QObject* field, const QVariant& value)
 {
-    if (!field)
-        return;
     m_model->setParameter(field->property(ParamProperty).toString(), value);
     m_applyButton->setEnabled(true);
     m_presetsCombo->setCurrentIndex(0);

@@ -36,9 +36,6 @@ private slots:
     void countChanged();
     void dataChanged(
         const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles);
-    void textEdited(const QString& text);
-    void intValueChanged(int i);
-    void doubleValueChanged(double d);
     void paramsSent();
     void writeTimedOut();
     void resetToDefaults();

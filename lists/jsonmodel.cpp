@@ -5,6 +5,7 @@
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
 #include "server/servicecode.h"
+#include "server/servicemessages.h"
 
 #include <QDataStream>
 #include <QMimeData>
@@ -298,7 +299,7 @@ void JSONModel::readResponse(QJsonRpcMessage response)
         if (!parseResponse(response.result(), request))
             errorText = tr("Invalid return value");
     } else {
-        errorText = tr("Error connect to server. Please check internet connection.");
+        errorText = ServiceMessages::unreachable();
         ContentSource::logError(response);
     }
     const bool failed = !errorText.isEmpty();

@@ -6,6 +6,7 @@
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
 #include "server/rpcworker.h"
+#include "server/servicemessages.h"
 #include "server/servicemethods.h"
 #include "ui_uploadwidget.h"
 #include "widgets/widgethelpers.h"
@@ -43,15 +44,15 @@ QString uploadErrorText(int code)
 {
     switch (code) {
     case UploadBadLogin:
-        return UploadWidget::tr("Invalid login or password. Please try again.");
+        return ServiceMessages::invalidLogin();
     case UploadBadPassword:
-        return UploadWidget::tr("Incorrect password, please try again.");
+        return ServiceMessages::incorrectPassword();
     case UploadNotCalculable:
         return UploadWidget::tr("Experiment data was wrong and can not be calculated.");
     case UploadDenied:
-        return UploadWidget::tr("Access denied.");
+        return ServiceMessages::accessDenied();
     default:
-        return UploadWidget::tr("Please check internet connection.");
+        return ServiceMessages::checkConnection();
     }
 }
 
@@ -338,7 +339,7 @@ void UploadWidget::readResponse(QJsonRpcMessage response)
         else if (answer.kind() == ServiceCode::Unreadable)
             failure = answer.uploadFailure();
         else
-            failure = tr("Error connect to server. Please check internet connection.");
+            failure = ServiceMessages::unreachable();
         stopRun(row, failure);
         return;
     }

@@ -62,7 +62,7 @@ PageOptionsDialog::PageOptionsDialog(QWidget* parent)
         ui->FooterPictureWidthSpin, ui->FooterPictureHeightSpin};
     for (QSpinBox* spin : sizeSpins)
         connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-            &PageOptionsDialog::valueChanged);
+            [this, spin](int value) { valueChanged(spin, value); });
     // From -1 to 0: the value change fills in every inch label.
     for (QSpinBox* spin : sizeSpins)
         spin->setMinimum(0);
@@ -232,11 +232,8 @@ void PageOptionsDialog::setFooterPixmap(const QPixmap& pixmap)
     m_footerChanged = false;
 }
 
-void PageOptionsDialog::valueChanged(int i)
+void PageOptionsDialog::valueChanged(const QSpinBox* spin, int i)
 {
-    auto* spin = qobject_cast<QSpinBox*>(sender());
-    if (!spin)
-        return;
     const QString name = spin->objectName();
     if (auto* label = findChild<QLabel*>(name.left(name.size() - 4) + QLatin1String("Label")))
         label->setText(tr("%1 inches").arg(shownNumber(PageMetrics::mmToInches(i))));

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QSpinBox;
 class Ui_PageOptionsDialog;
 
 // "Page setup" of the report editor: the page format and size, margins, page numbers and the
@@ -59,7 +60,6 @@ protected:
     bool loadPixmap(bool footer);
 
 private slots:
-    void valueChanged(int i);
     void on_HeaderLoadPictureButton_clicked();
     void on_HeaderClearPictureButton_clicked();
     void on_FooterLoadPictureButton_clicked();
@@ -67,6 +67,10 @@ private slots:
     void on_buttonBox_clicked(QAbstractButton* button);
 
 private:
+    // A size field changed: its inch label follows, and a picture's other side keeps its
+    // proportions.
+    void valueChanged(const QSpinBox* spin, int i);
+
     Ui_PageOptionsDialog* ui;
     bool m_headerChanged = false;
     bool m_footerChanged = false;

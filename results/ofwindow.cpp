@@ -111,14 +111,15 @@ bool OfWindow::loadFile(DataFile* file)
     if (file->isOffline()) {
         const QString text = file->offlineDataString();
         m_strip->clear();
-        m_strip->setupOneFingersGridFromOffline(
-            text, this, SLOT(fingerPanelClicked(FingerType::Type)));
+        m_strip->setupOneFingersGridFromOffline(text, nullptr, nullptr);
+        followPanelClicks();
         ui->actionFingers->setVisible(
             m_strip->count() > 0 && m_strip->loadFromOfflineString(text, 0));
         ui->actionStatistics->setVisible(false);
     } else {
-        if (!m_strip->setupOneFingersGrid(file, this, SLOT(fingerPanelClicked(FingerType::Type))))
+        if (!m_strip->setupOneFingersGrid(file, nullptr, nullptr))
             return false;
+        followPanelClicks();
         m_objectsMode = ResultWindows::objectsMode();
         m_strip->setShowFingerName(false);
         for (FingerPanel* panel : m_strip->getPanels()) {
@@ -193,10 +194,10 @@ void OfWindow::loadFinger(FingerPanel* panel)
             + QLatin1Char(' ') + QString::number(number) + QLatin1Char(')');
 }
 
-void OfWindow::fingerPanelClicked(FingerType::Type)
+void OfWindow::followPanelClicks()
 {
-    if (auto* panel = qobject_cast<FingerPanel*>(sender()))
-        loadFinger(panel);
+    for (FingerPanel* panel : m_strip->getPanels())
+        connect(panel, &FingerPanel::clicked, this, [this, panel] { loadFinger(panel); });
 }
 
 void OfWindow::saveFingerState() const

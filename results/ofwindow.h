@@ -63,7 +63,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private slots:
-    void fingerPanelClicked(FingerType::Type finger);
     void on_actionFingers_triggered();
     void on_actionStatistics_triggered();
     void on_actionExport_to_CSV_triggered();
@@ -79,6 +78,8 @@ private slots:
     void showContoursButton_toggled(bool checked);
 
 private:
+    // A click on a panel of the strip shows its finger.
+    void followPanelClicks();
     void setupStatistics();
     void setStripPalette(int palette);
     // The session's result of the picture at the strip position (its "pindex"); none for an

@@ -13,6 +13,7 @@
 #include "server/passwordstore.h"
 #include "server/serverkeys.h"
 #include "server/servicecode.h"
+#include "server/servicemessages.h"
 #include "server/servicemethods.h"
 #include "server/userdata.h"
 
@@ -120,7 +121,7 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
         if (message.errorCode() == QJsonRpcMessage::TimeoutError)
             finish(tr("The service did not answer in time. Please try again later."));
         else
-            finish(tr("Error connect to server. Please check internet connection."));
+            finish(ServiceMessages::unreachable());
         return;
     }
 
@@ -145,17 +146,17 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
     case 0:
         break;
     case 1:
-        finish(tr("Invalid login or password. Please try again."));
+        finish(ServiceMessages::invalidLogin());
         return;
     case 2:
-        finish(tr("Incorrect password, please try again."));
+        finish(ServiceMessages::incorrectPassword());
         return;
     case 6:
         finish(tr("You are using old version of %1 software. Please update your %1.")
                    .arg(QLatin1String(Deployment::ProductName)));
         return;
     case -1:
-        finish(tr("Please check internet connection."));
+        finish(ServiceMessages::checkConnection());
         return;
     default:
         finish(tr("The service refused the login (error %1).").arg(errorCode));

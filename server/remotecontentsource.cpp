@@ -40,7 +40,7 @@ void RemoteContentSource::sendRequest(const QString& method, const QJsonObject& 
 {
     const QJsonRpcMessage message = createMessage(method, namedParameters);
     QJsonRpcServiceReply* reply = m_client->sendMessage(message);
-    connect(reply, &QJsonRpcServiceReply::finished, this, &RemoteContentSource::finished);
+    connect(reply, &QJsonRpcServiceReply::finished, this, [this, reply] { finished(reply); });
     m_pending.append(reply);
 
     // A service that takes the connection and never answers would keep the caller waiting
@@ -71,13 +71,8 @@ QJsonRpcMessage RemoteContentSource::sendBlockingRequest(
     return m_client->sendMessageBlocking(createMessage(method, namedParameters), s_blockingTimeout);
 }
 
-void RemoteContentSource::finished()
+void RemoteContentSource::finished(QJsonRpcServiceReply* reply)
 {
-    auto* reply = qobject_cast<QJsonRpcServiceReply*>(sender());
-    if (!reply) {
-        DebugLogger::instance()->write(QStringLiteral("Invalid reply in finished."));
-        return;
-    }
     m_pending.removeAll(reply);
     m_pending.removeAll(nullptr);
     const QJsonRpcMessage response = reply->response();

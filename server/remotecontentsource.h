@@ -31,10 +31,9 @@ public:
     static void setBlockingTimeout(int msecs);
     static int blockingTimeout();
 
-private slots:
-    void finished();
-
 private:
+    void finished(QJsonRpcServiceReply* reply);
+
     QJsonRpcHttpClient* m_client = nullptr;
     QList<QPointer<QJsonRpcServiceReply>> m_pending;
 };

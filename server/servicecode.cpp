@@ -1,6 +1,7 @@
 #include "server/servicecode.h"
 
 #include "platform/qjsonrpcmessage.h"
+#include "server/servicemessages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,7 +57,7 @@ QString ServiceCode::uploadFailure() const
     case Failed:
         break;
     }
-    return tr("Error connect to server. Please check internet connection.");
+    return ServiceMessages::unreachable();
 }
 
 QString ServiceCode::unreadableAnswer()

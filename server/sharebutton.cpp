@@ -41,15 +41,9 @@ ShareButton::ShareButton(QWidget* parent, ContentCallback callback)
             = menu->addAction(loadIconFromResource(QLatin1String(target.icon)), target.text);
         action->setData(int(target.type));
         action->setShortcut(QKeySequence());
-        connect(action, &QAction::triggered, this, &ShareButton::share);
+        connect(action, &QAction::triggered, this, [this, type = target.type] { shareTo(type); });
     }
     setMenu(menu);
-}
-
-void ShareButton::share()
-{
-    if (auto* action = qobject_cast<QAction*>(sender()))
-        shareTo(ShareHelper::ShareType(action->data().toInt()));
 }
 
 void ShareButton::shareTo(ShareHelper::ShareType type)

@@ -22,9 +22,6 @@ public:
     // One share to the target, as the menu's action of that type does.
     void shareTo(ShareHelper::ShareType type);
 
-private slots:
-    void share();
-
 private:
     // The trimmed address the user typed; empty when cancelled, empty or invalid.
     QString askEmailAddress();

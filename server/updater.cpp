@@ -101,7 +101,9 @@ bool Updater::check(const QString& url, const QString& version)
         connect(m_reply, &QNetworkReply::finished, m_reply, &QObject::deleteLater);
     }
     m_reply = NetworkManager::get(QNetworkRequest(QUrl(m_address)), false);
-    connect(m_reply, &QNetworkReply::finished, this, &Updater::updateDownloadFinished);
+    QNetworkReply* reply = m_reply;
+    connect(
+        reply, &QNetworkReply::finished, this, [this, reply] { updateDownloadFinished(reply); });
     return true;
 }
 
@@ -154,11 +156,8 @@ bool Updater::parseUpdateFile(const QStringList& lines, AppVersion& candidate) c
     }
 }
 
-void Updater::updateDownloadFinished()
+void Updater::updateDownloadFinished(QNetworkReply* reply)
 {
-    auto* reply = qobject_cast<QNetworkReply*>(sender());
-    if (!reply)
-        return;
     if (reply->error() != QNetworkReply::NoError) {
         log(QStringLiteral("Error downloding update data: %1").arg(reply->errorString()));
     } else {

@@ -68,11 +68,9 @@ public:
 signals:
     void updateAvailable(QString version);
 
-private slots:
-    void updateDownloadFinished();
-
 private:
     Updater();
+    void updateDownloadFinished(QNetworkReply* reply);
 
     AppVersion m_current;
     QString m_address;

@@ -183,10 +183,8 @@ void CardListWidget::endCardLabelLoading(
     if (isError || !LabelMenus::changesLabels(rtype))
         return;
     LabelMenus::rebuild(m_filterMenu, m_labelMenu, labelModel->getAllLabels(),
-        {tr("All"), tr("No label"), tr("Empty label"), tr("Edit labels...")}, cardsModel, this,
-        &CardListWidget::actionSetCardLabelFilterTriggered,
-        &CardListWidget::actionSetCardLabelTriggered,
-        &CardListWidget::actionEditCardLabelsTriggered);
+        {tr("All"), tr("No label"), tr("Empty label"), tr("Edit labels...")}, cardsModel,
+        cardsTable, this, &CardListWidget::actionEditCardLabelsTriggered);
 }
 
 void CardListWidget::labelsCardFilterMenuAboutToShow()
@@ -194,19 +192,9 @@ void CardListWidget::labelsCardFilterMenuAboutToShow()
     LabelMenus::showFilterState(m_filterMenu, cardsModel->getLabelFilter());
 }
 
-void CardListWidget::actionSetCardLabelFilterTriggered()
-{
-    LabelMenus::applyFilterClick(m_filterMenu, qobject_cast<QAction*>(sender()), cardsModel);
-}
-
 void CardListWidget::labelsMenuAboutToShow()
 {
     LabelMenus::showSelectionState(m_labelMenu, cardsTable, cardsModel);
-}
-
-void CardListWidget::actionSetCardLabelTriggered()
-{
-    LabelMenus::setSelectionLabel(qobject_cast<QAction*>(sender()), cardsTable, cardsModel);
 }
 
 void CardListWidget::actionEditCardLabelsTriggered()

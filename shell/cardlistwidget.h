@@ -71,10 +71,8 @@ private slots:
     void endCardsLoading(bool isError, QString errorString, JSONRequest::JSONRequestType rtype);
     void endCardLabelLoading(bool isError, QString errorString, JSONRequest::JSONRequestType rtype);
     void letterClicked(QChar letter);
-    void actionSetCardLabelFilterTriggered();
     void labelsCardFilterMenuAboutToShow();
     void labelsMenuAboutToShow();
-    void actionSetCardLabelTriggered();
     void actionEditCardLabelsTriggered();
     void on_QFilterEdit_textChanged(const QString& text);
     void on_actionAddCard_triggered();

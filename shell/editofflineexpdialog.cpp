@@ -76,20 +76,19 @@ bool EditOfflineExpDialog::load(const DataFile& file)
 {
     clearLayout(ui->ContainerLayout, true);
     grid = nullptr;
-    const char* clicked = SLOT(onEditFingerClicked(FingerType::Type));
     auto* fingers = new FingersGridWidget(this);
     fingers->setObjectName(QStringLiteral("FingersGrid"));
     switch (file.expType()) {
     case ExperimentTypes::STRESSTEST_SCAN:
-        fingers->setupTwoFingersGrid(this, clicked, clicked);
+        fingers->setupTwoFingersGrid(nullptr, nullptr);
         ui->ContainerLayout->addWidget(fingers);
         break;
     case ExperimentTypes::ONEFINGER_SCAN:
-        fingers->setupOneFingersGridFromOffline(file.offlineDataString(), this, clicked, clicked);
+        fingers->setupOneFingersGridFromOffline(file.offlineDataString(), nullptr, nullptr);
         ui->ContainerLayout->addWidget(fingers->makeScrollable());
         break;
     case ExperimentTypes::FULL_SCAN:
-        fingers->setupQuorGrid(this, clicked, clicked);
+        fingers->setupQuorGrid(nullptr, nullptr);
         ui->ContainerLayout->addWidget(fingers);
         break;
     default:
@@ -97,6 +96,14 @@ bool EditOfflineExpDialog::load(const DataFile& file)
         return false;
     }
     grid = fingers;
+    // A click on a panel or on its edit button edits the panel's picture.
+    for (FingerPanel* panel : grid->getPanels()) {
+        panel->setShowEditButton(true);
+        for (auto signal : {&FingerPanel::clicked, &FingerPanel::editButtonClicked}) {
+            connect(panel, signal, this,
+                [this, panel](FingerType::Type finger) { onEditFingerClicked(panel, finger); });
+        }
+    }
     grid->setEditing(true);
     const bool loaded = grid->loadFromOfflineString(file.offlineDataString(), 0);
     if (file.expType() == ExperimentTypes::ONEFINGER_SCAN)
@@ -119,11 +126,8 @@ bool EditOfflineExpDialog::save(DataFile& file)
     return saved;
 }
 
-void EditOfflineExpDialog::onEditFingerClicked(FingerType::Type finger)
+void EditOfflineExpDialog::onEditFingerClicked(FingerPanel* panel, FingerType::Type finger)
 {
-    auto* panel = qobject_cast<FingerPanel*>(sender());
-    if (!panel)
-        return;
     auto editor = std::make_unique<EditImageWindow>(this);
     const Ellipse none;
     editor->setImage(panel->getOriginalImage(), none);

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class DataFile;
+class FingerPanel;
 class FingersGridWidget;
 
 namespace Ui {
@@ -35,13 +36,12 @@ public:
     // The editor the upload panel opens for a row.
     static OfflineEditorFactory editorFactory();
 
-private slots:
-    void onEditFingerClicked(FingerType::Type finger);
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void onEditFingerClicked(FingerPanel* panel, FingerType::Type finger);
+
     Ui::EditOfflineExpDialog* ui;
     FingersGridWidget* grid = nullptr;
 };

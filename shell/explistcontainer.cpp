@@ -1,6 +1,7 @@
 #include "shell/explistcontainer.h"
 
 #include "app/appconfig.h"
+#include "app/blockingcall.h"
 #include "app/deployment.h"
 #include "app/experimenttypes.h"
 #include "app/htmlsafety.h"
@@ -12,7 +13,6 @@
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
 #include "server/servicemethods.h"
-#include "shell/blockingcall.h"
 #include "shell/cardlabelsdialog.h"
 #include "shell/jsontablewidgets.h"
 #include "shell/labelmenus.h"
@@ -201,7 +201,7 @@ void ExpListContainer::buildTypeFilterMenu()
     all->setCheckable(true);
     all->setChecked(true);
     group->addAction(all);
-    connect(all, &QAction::triggered, this, &ExpListContainer::onactionSetExpFilterTriggered);
+    connect(all, &QAction::triggered, this, [this, all] { setTypeFilter(all); });
 
     ExpTypesModel* types = ExpTypesModel::instance();
     if (types->rowCount() > 0) {
@@ -235,7 +235,7 @@ void ExpListContainer::addFilterTypeMenuItem(
     entry->setIcon(icon);
     group->addAction(entry);
     menu->addAction(entry);
-    connect(entry, &QAction::triggered, this, &ExpListContainer::onactionSetExpFilterTriggered);
+    connect(entry, &QAction::triggered, this, [this, entry] { setTypeFilter(entry); });
 }
 
 QAction* ExpListContainer::compareAction() const
@@ -329,11 +329,8 @@ void ExpListContainer::updateExpData(const QString& data)
     m_model->edit(item);
 }
 
-void ExpListContainer::onactionSetExpFilterTriggered()
+void ExpListContainer::setTypeFilter(const QAction* entry)
 {
-    const auto* entry = qobject_cast<QAction*>(sender());
-    if (!entry)
-        return;
     m_model->setTypeFilter(entry->data().toInt());
     ui->actionFilterByType->setChecked(m_model->isTypeFiltered());
 }
@@ -407,10 +404,8 @@ void ExpListContainer::endExpLabelLoading(
     if (isError || !LabelMenus::changesLabels(rtype))
         return;
     LabelMenus::rebuild(m_labelFilterMenu, m_labelMenu, m_labelModel->getAllLabels(),
-        {tr("All"), tr("No label"), tr("Empty label"), tr("Edit labels...")}, m_model, this,
-        &ExpListContainer::actionSetExpLabelFilterTriggered,
-        &ExpListContainer::actionSetExpLabelTriggered,
-        &ExpListContainer::actionEditExpLabelsTriggered);
+        {tr("All"), tr("No label"), tr("Empty label"), tr("Edit labels...")}, m_model, m_table,
+        this, &ExpListContainer::actionEditExpLabelsTriggered);
 }
 
 void ExpListContainer::labelsExpFilterMenuAboutToShow()
@@ -418,19 +413,9 @@ void ExpListContainer::labelsExpFilterMenuAboutToShow()
     LabelMenus::showFilterState(m_labelFilterMenu, m_model->getLabelFilter());
 }
 
-void ExpListContainer::actionSetExpLabelFilterTriggered()
-{
-    LabelMenus::applyFilterClick(m_labelFilterMenu, qobject_cast<QAction*>(sender()), m_model);
-}
-
 void ExpListContainer::labelsMenuAboutToShow()
 {
     LabelMenus::showSelectionState(m_labelMenu, m_table, m_model);
-}
-
-void ExpListContainer::actionSetExpLabelTriggered()
-{
-    LabelMenus::setSelectionLabel(qobject_cast<QAction*>(sender()), m_table, m_model);
 }
 
 void ExpListContainer::actionEditExpLabelsTriggered()

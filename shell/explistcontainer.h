@@ -83,7 +83,6 @@ public slots:
 private slots:
     void currentExpRowChanged(const QModelIndex& current, const QModelIndex& previous);
     void updateList();
-    void onactionSetExpFilterTriggered();
     void onexpSaveChangesButtonClicked();
     void on_actionFilterByDate_triggered();
     void applyDateFilter(int Y, int M, int D);
@@ -94,12 +93,12 @@ private slots:
     void endExpLabelLoading(bool isError, QString errorString, JSONRequest::JSONRequestType rtype);
     void labelsExpFilterMenuAboutToShow();
     void labelsMenuAboutToShow();
-    void actionSetExpLabelFilterTriggered();
-    void actionSetExpLabelTriggered();
     void actionEditExpLabelsTriggered();
     void actionCalcScript_triggered();
 
 private:
+    // Filters the list by the session type of the filter menu's entry.
+    void setTypeFilter(const QAction* entry);
     QSharedPointer<ExpItem> currentItem() const;
     void buildTypeFilterMenu();
 

@@ -58,21 +58,24 @@ struct Captions
     QString editLabels;
 };
 
-// Refills both menus from the labels and connects their entries to the owner's slots: filter
-// entries to filterSlot, label entries and "Empty label" to labelSlot, "Edit labels..." to
-// editSlot. The model takes the labels for its rows.
+// Refills both menus from the labels of the owner's model and table: a filter entry filters
+// the model (applyFilterClick), a label entry or "Empty label" labels the table's selected rows
+// (setSelectionLabel), "Edit labels..." calls editSlot. The model takes the labels for its rows.
 template<typename Owner>
 void rebuild(QMenu* filterMenu, QMenu* labelMenu, const QVector<QSharedPointer<LabelItem>>& labels,
-    const Captions& captions, LFJSONModel* model, Owner* owner, void (Owner::*filterSlot)(),
-    void (Owner::*labelSlot)(), void (Owner::*editSlot)())
+    const Captions& captions, LFJSONModel* model, const JSONTableView* table, Owner* owner,
+    void (Owner::*editSlot)())
 {
-    for (QAction* entry : fillFilterMenu(filterMenu, labels, captions.all, captions.noLabel))
-        QObject::connect(entry, &QAction::triggered, owner, filterSlot);
+    for (QAction* entry : fillFilterMenu(filterMenu, labels, captions.all, captions.noLabel)) {
+        QObject::connect(entry, &QAction::triggered, owner,
+            [filterMenu, entry, model] { applyFilterClick(filterMenu, entry, model); });
+    }
     const LabelMenuEntries entries
         = fillLabelMenu(labelMenu, labels, captions.emptyLabel, captions.editLabels);
-    for (QAction* entry : entries.labels)
-        QObject::connect(entry, &QAction::triggered, owner, labelSlot);
-    QObject::connect(entries.emptyLabel, &QAction::triggered, owner, labelSlot);
+    for (QAction* entry : entries.labels + QList<QAction*> {entries.emptyLabel}) {
+        QObject::connect(entry, &QAction::triggered, owner,
+            [entry, table, model] { setSelectionLabel(entry, table, model); });
+    }
     QObject::connect(entries.editLabels, &QAction::triggered, owner, editSlot);
     model->setLabelItems(labels);
 }

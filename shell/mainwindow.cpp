@@ -1,6 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include "app/appconfig.h"
+#include "app/blockingcall.h"
 #include "app/deployment.h"
 #include "app/htmlsafety.h"
 #include "app/thememanager.h"
@@ -14,7 +15,6 @@
 #include "server/accountkeys.h"
 #include "server/updater.h"
 #include "server/userdata.h"
-#include "shell/blockingcall.h"
 #include "shell/cardlistwidget.h"
 #include "shell/editofflineexpdialog.h"
 #include "shell/explastwidget.h"
@@ -288,7 +288,8 @@ void MainWindow::setUpSessionPage(
     connect(list, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
     connect(list, &ExpListWidgetBase::dataChanged, this, changed);
     connect(list->container, &ExpListContainer::labelListChanged, this, labelsChanged);
-    connect(list, &ExpListWidgetBase::listChanged, this, &MainWindow::rememberListedSessions);
+    connect(list, &ExpListWidgetBase::listChanged, this,
+        [this, list] { rememberListedSessions(list); });
     // The per-card list's rows change with the card, not with the person lists.
     if (list != expListWidget)
         connect(list, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);

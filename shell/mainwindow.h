@@ -113,7 +113,8 @@ private slots:
         QVector<QSharedPointer<ExpItem>> expitems);
     void compareRowsChanged();
     void compareRowsRemoved(int id);
-    void updateCompareData();
+    // The comparison follows the rows of the list whose data changed.
+    void updateCompareData(const ExpListWidgetBase* list);
     void currentTrackerCardsRowChanged(const QModelIndex& current, const QModelIndex& previous);
 
     void on_actionNewEnergyField_triggered();
@@ -156,7 +157,7 @@ private:
     // Whether one of the session lists has shown the session in this window: cut sessions
     // are pasted after their list moved on to another card or page.
     bool sessionIsListed(int id) const;
-    void rememberListedSessions();
+    void rememberListedSessions(const ExpListWidgetBase* list);
     // The person of the current row of the checked page's table, for a new measurement; false
     // when there is none.
     bool currentPerson(int& cardId, QString& name, int& sex, QDate& birthday) const;

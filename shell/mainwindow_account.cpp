@@ -3,6 +3,7 @@
 #include "shell/mainwindow.h"
 
 #include "app/appconfig.h"
+#include "app/blockingcall.h"
 #include "app/debuglogger.h"
 #include "app/deployment.h"
 #include "compare/comparewindow.h"
@@ -10,7 +11,6 @@
 #include "server/accountkeys.h"
 #include "server/updater.h"
 #include "server/userdata.h"
-#include "shell/blockingcall.h"
 #include "shell/settingsdialog.h"
 #include "tools/viewlogswindow.h"
 #include "ui_mainwindow.h"

@@ -49,7 +49,8 @@ CompareWindow* MainWindow::getCompareWindow()
     for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(expListWidget),
              static_cast<ExpListWidgetBase*>(expLastWidget),
              static_cast<ExpListWidgetBase*>(expRecvWidget)})
-        connect(list, &ExpListWidgetBase::dataChanged, this, &MainWindow::updateCompareData);
+        connect(
+            list, &ExpListWidgetBase::dataChanged, this, [this, list] { updateCompareData(list); });
     return compareWindow;
 }
 
@@ -86,11 +87,10 @@ void MainWindow::compareRowsRemoved(int id)
     expRecvWidget->refreshSelectedCompareRow(id);
 }
 
-void MainWindow::updateCompareData()
+void MainWindow::updateCompareData(const ExpListWidgetBase* list)
 {
     if (!compareWindow)
         return;
-    const QObject* list = sender();
     if (list == expListWidget) {
         const QModelIndex current = cardsList->cardsTable->currentIndex();
         if (!current.isValid())
@@ -102,14 +102,9 @@ void MainWindow::updateCompareData()
         }
         return;
     }
-    const ExpListWidgetBase* people = nullptr;
-    if (list == expLastWidget)
-        people = expLastWidget;
-    else if (list == expRecvWidget)
-        people = expRecvWidget;
-    if (!people)
+    if (list != expLastWidget && list != expRecvWidget)
         return;
-    for (const QSharedPointer<BaseItem>& item : people->model->getAll()) {
+    for (const QSharedPointer<BaseItem>& item : list->model->getAll()) {
         if (const auto session = item.objectCast<ExpItem>())
             compareWindow->updateInCompare(personOf(session, {}), session);
     }

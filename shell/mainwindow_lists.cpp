@@ -2,6 +2,7 @@
 // measurements it starts on the capture screen.
 #include "shell/mainwindow.h"
 
+#include "app/blockingcall.h"
 #include "capture/newexpwidget.h"
 #include "compare/comparewindow.h"
 #include "lists/carditem.h"
@@ -10,7 +11,6 @@
 #include "lists/labeljsonmodel.h"
 #include "lists/lastexpitem.h"
 #include "lists/uploadwidget.h"
-#include "shell/blockingcall.h"
 #include "shell/cardlistwidget.h"
 #include "shell/explastwidget.h"
 #include "shell/explistcontainer.h"
@@ -271,11 +271,8 @@ bool MainWindow::sessionIsListed(int id) const
     return id >= 0 && m_listedSessions.contains(id);
 }
 
-void MainWindow::rememberListedSessions()
+void MainWindow::rememberListedSessions(const ExpListWidgetBase* list)
 {
-    const auto* list = qobject_cast<const ExpListWidgetBase*>(sender());
-    if (!list)
-        return;
     for (int row = 0; row < list->model->getCount(); ++row)
         m_listedSessions.insert(list->model->getIdByRow(row));
 }

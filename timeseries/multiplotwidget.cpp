@@ -76,7 +76,7 @@ void MultiPlotWidget::createPlot(const QString& title, const QString& units,
     connect(chart, &LinePlotWidget::visibleAreaChanged, this,
         &MultiPlotWidget::onPlotVisibleAreaChanged);
     connect(chart, &LinePlotWidget::selectionChanged, this,
-        &MultiPlotWidget::onPlotBlockSelectionChanged);
+        [this, chart] { onPlotBlockSelectionChanged(chart); });
     connect(chart, &LinePlotWidget::rightClicked, this, &MultiPlotWidget::onRightClicked);
     m_layout->addWidget(chart, 0);
 
@@ -85,7 +85,7 @@ void MultiPlotWidget::createPlot(const QString& title, const QString& units,
     action->setCheckable(true);
     action->setChecked(true);
     action->setData(plots.size());
-    connect(action, &QAction::triggered, this, &MultiPlotWidget::actionViewTriggered);
+    connect(action, &QAction::triggered, this, [this, action] { actionViewTriggered(action); });
     m_menu->addAction(action);
 
     PlotInfo info;
@@ -724,11 +724,8 @@ void MultiPlotWidget::onRightClicked(int pointIndex)
     emit rightClicked(pointIndex);
 }
 
-void MultiPlotWidget::onPlotBlockSelectionChanged()
+void MultiPlotWidget::onPlotBlockSelectionChanged(const LinePlotWidget* source)
 {
-    const auto* source = qobject_cast<const LinePlotWidget*>(sender());
-    if (!source)
-        return;
     const int begin = source->getBlockBegin();
     const int end = source->getBlockEnd();
     for (const PlotInfo& info : qAsConst(plots)) {
@@ -738,9 +735,7 @@ void MultiPlotWidget::onPlotBlockSelectionChanged()
     emit selectionChanged();
 }
 
-void MultiPlotWidget::actionViewTriggered()
+void MultiPlotWidget::actionViewTriggered(const QAction* action)
 {
-    const auto* action = qobject_cast<const QAction*>(sender());
-    if (action)
-        setVisiblePlot(action->data().toInt(), action->isChecked(), false);
+    setVisiblePlot(action->data().toInt(), action->isChecked(), false);
 }

@@ -164,10 +164,10 @@ signals:
 public slots:
     void onPlotVisibleAreaChanged(int positionX, int positionY, int totalWidth, int pageWidth);
     void onRightClicked(int pointIndex);
-    void onPlotBlockSelectionChanged();
-    void actionViewTriggered();
 
 private:
+    void onPlotBlockSelectionChanged(const LinePlotWidget* source);
+    void actionViewTriggered(const QAction* action);
     const QVector<LinePlotValue>* areaSeries() const;
     const QVector<LinePlotValue>* intensitySeries() const;
     const PlotInfo* findBySaveName(const QString& saveName) const;

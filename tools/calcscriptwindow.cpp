@@ -356,14 +356,9 @@ void CalcScriptWindow::createSubmenu(
     auto* self = const_cast<CalcScriptWindow*>(this);
     for (const QString& entry : entries) {
         QAction* action = submenu->addAction(entry);
-        connect(action, &QAction::triggered, self, &CalcScriptWindow::functionSelected);
+        connect(action, &QAction::triggered, self,
+            [self, entry] { self->m_editor->insertPlainText(entry); });
     }
-}
-
-void CalcScriptWindow::functionSelected()
-{
-    if (auto* action = qobject_cast<QAction*>(sender()))
-        m_editor->insertPlainText(action->text());
 }
 
 void CalcScriptWindow::clipboardDataChanged()

@@ -74,7 +74,6 @@ protected:
 
 private slots:
     void clipboardDataChanged();
-    void functionSelected();
     void on_actionNew_triggered();
     void on_actionOpen_triggered();
     bool on_actionSave_triggered();

@@ -3254,10 +3254,6 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>خطأ في الاتصال بالخادم. يرجى التحقق من الاتصال بالإنترنت.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>قيمة مرجعة غير صالحة.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>قيمة مرجعة غير صالحة</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>خطأ في الاتصال بالخادم. يرجى التحقق من الاتصال بالإنترنت.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>خطأ في الاتصال بالخادم. يرجى التحقق من الاتصال بالإنترنت.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>اسم المستخدم أو كلمة المرور غير صالحة. يرجى المحاولة مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>كلمة المرور غير صحيحة، يرجى المحاولة مرة أخرى.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>أنت تستخدم إصداراً قديماً من برنامج %1. يرجى تحديث %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>يرجى التحقق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6177,22 +6153,6 @@ Free space %2 (%3)</source>
         <translation>يتعذر إنشاء القياس على الخادم، يرجى الاتصال بالمسؤول.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>اسم المستخدم أو كلمة المرور غير صالحة. يرجى المحاولة مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>كلمة المرور غير صحيحة، يرجى المحاولة مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>تم رفض الوصول.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>يرجى التحقق من الاتصال بالإنترنت.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>رفض الخادم إنشاء القياس (الخطأ %1).</translation>
     </message>
@@ -6253,6 +6213,10 @@ Please check internet connection.</source>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>لم تُرفع السلسلة: %1 تم الاحتفاظ بها ضمن القياسات دون اتصال لرفعها لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>تعذّر تحليل الصورة الواردة من الكاميرا، لذلك لم يُلتقط شيء. تحقّق من توصيل الكاميرا ثم أعد المسح.</translation>
     </message>
 </context>
 <context>
@@ -6368,9 +6332,28 @@ Do you want to save your changes?</source>
         <source>The server&apos;s answer could not be read.</source>
         <translation>تعذرت قراءة رد الخادم.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>خطأ في الاتصال بالخادم. يرجى التحقق من الاتصال بالإنترنت.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>اسم المستخدم أو كلمة المرور غير صالحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>كلمة المرور غير صحيحة، يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>تم رفض الوصول.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>يرجى التحقق من الاتصال بالإنترنت.</translation>
     </message>
 </context>
 <context>
@@ -6650,28 +6633,8 @@ Do you want to save your changes?</source>
         <translation>رفع</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>اسم المستخدم أو كلمة المرور غير صالحة. يرجى المحاولة مرة أخرى.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>كلمة المرور غير صحيحة، يرجى المحاولة مرة أخرى.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>بيانات القياس خاطئة ولا يمكن حسابها.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>تم رفض الوصول.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>يرجى التحقق من الاتصال بالإنترنت.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>خطأ في الاتصال بالخادم. يرجى التحقق من الاتصال بالإنترنت.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -3254,10 +3254,6 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>连接服务器出错。请检查网络连接。</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>返回值无效。</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG 图像 (*.png)</translation>
         <source>Invalid return value</source>
         <translation>返回值无效</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>连接服务器出错。请检查网络连接。</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG 图像 (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>连接服务器出错。请检查网络连接。</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>登录名或密码无效。请重试。</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>密码错误，请重试。</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>您正在使用旧版本的 %1 软件。请更新 %1。</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>请检查网络连接。</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6172,22 +6148,6 @@ Free space %2 (%3)</source>
         <translation>无法在服务器上创建测量，请联系管理员。</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>登录名或密码无效。请重试。</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>密码错误，请重试。</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>访问被拒绝。</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>请检查网络连接。</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>服务器拒绝创建测量（错误 %1）。</translation>
     </message>
@@ -6248,6 +6208,10 @@ Please check internet connection.</source>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>序列未上传：%1 它已保留在离线测量中，可稍后上传。</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>无法分析来自相机的图像，因此未采集任何内容。请检查相机连接后重新扫描。</translation>
     </message>
 </context>
 <context>
@@ -6363,9 +6327,28 @@ Do you want to save your changes?</source>
         <source>The server&apos;s answer could not be read.</source>
         <translation>无法读取服务器的答复。</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>连接服务器出错。请检查网络连接。</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>登录名或密码无效。请重试。</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>密码错误，请重试。</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>访问被拒绝。</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>请检查网络连接。</translation>
     </message>
 </context>
 <context>
@@ -6645,28 +6628,8 @@ Do you want to save your changes?</source>
         <translation>上传</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>登录名或密码无效。请重试。</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>密码错误，请重试。</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>测量数据有误，无法计算。</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>访问被拒绝。</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>请检查网络连接。</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>连接服务器出错。请检查网络连接。</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -3254,10 +3254,6 @@ Chcete uložit změny?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Chyba připojení k serveru. Zkontrolujte připojení k internetu.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Neplatná návratová hodnota.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Neplatná návratová hodnota</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Chyba připojení k serveru. Zkontrolujte připojení k internetu.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Chyba připojení k serveru. Zkontrolujte připojení k internetu.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Neplatné přihlašovací jméno nebo heslo. Zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Nesprávné heslo, zkuste to znovu.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>Používáte starou verzi softwaru %1. Aktualizujte prosím %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Zkontrolujte připojení k internetu.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6174,22 +6150,6 @@ Volné místo %2 (%3)</translation>
         <translation>Na serveru nelze vytvořit měření, obraťte se na správce.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Neplatné přihlašovací jméno nebo heslo. Zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Nesprávné heslo, zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Přístup odepřen.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Zkontrolujte připojení k internetu.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>Server odmítl vytvořit měření (chyba %1).</translation>
     </message>
@@ -6250,6 +6210,10 @@ Zkontrolujte připojení k internetu.</translation>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>Série nebyla nahrána: %1 Zůstává mezi offline měřeními k pozdějšímu nahrání.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>Snímek z kamery nebylo možné analyzovat, proto nebylo nic zachyceno. Zkontrolujte připojení kamery a skenujte znovu.</translation>
     </message>
 </context>
 <context>
@@ -6365,9 +6329,28 @@ Chcete uložit změny?</translation>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Odpověď serveru nelze přečíst.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Chyba připojení k serveru. Zkontrolujte připojení k internetu.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Neplatné přihlašovací jméno nebo heslo. Zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Nesprávné heslo, zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Přístup odepřen.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Zkontrolujte připojení k internetu.</translation>
     </message>
 </context>
 <context>
@@ -6647,28 +6630,8 @@ Chcete uložit změny?</translation>
         <translation>Nahrát</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Neplatné přihlašovací jméno nebo heslo. Zkuste to znovu.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Nesprávné heslo, zkuste to znovu.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>Data měření byla chybná a nelze je vypočítat.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Přístup odepřen.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Zkontrolujte připojení k internetu.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Chyba připojení k serveru. Zkontrolujte připojení k internetu.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -3254,10 +3254,6 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Ungültiger Rückgabewert.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Ungültiger Rückgabewert</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Ungültiger Benutzername oder ungültiges Passwort. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Falsches Passwort, bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>Sie verwenden eine alte Version der Software %1. Bitte aktualisieren Sie %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6173,22 +6149,6 @@ Freier Speicherplatz %2 (%3)</translation>
         <translation>Die Messung kann auf dem Server nicht angelegt werden, bitte wenden Sie sich an den Administrator.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Ungültiger Benutzername oder ungültiges Passwort. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Falsches Passwort, bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Zugriff verweigert.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Bitte prüfen Sie die Internetverbindung.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>Der Server hat das Anlegen der Messung abgelehnt (Fehler %1).</translation>
     </message>
@@ -6249,6 +6209,10 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>Die Serie wurde nicht hochgeladen: %1 Sie bleibt bei den Offline-Messungen und kann später hochgeladen werden.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>Das Bild der Kamera konnte nicht ausgewertet werden, daher wurde nichts aufgenommen. Prüfen Sie die Verbindung der Kamera und scannen Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -6364,9 +6328,28 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Die Antwort des Servers konnte nicht gelesen werden.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Ungültiger Benutzername oder ungültiges Passwort. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Falsches Passwort, bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
 </context>
 <context>
@@ -6646,28 +6629,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Hochladen</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Ungültiger Benutzername oder ungültiges Passwort. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Falsches Passwort, bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>Die Messdaten waren fehlerhaft und können nicht berechnet werden.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Zugriff verweigert.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Bitte prüfen Sie die Internetverbindung.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fehler bei der Verbindung zum Server. Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>Warning</source>

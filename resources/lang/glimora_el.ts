@@ -3254,10 +3254,6 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Σφάλμα σύνδεσης στον διακομιστή. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Μη έγκυρη τιμή επιστροφής.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Μη έγκυρη τιμή επιστροφής</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Σφάλμα σύνδεσης στον διακομιστή. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Σφάλμα σύνδεσης στον διακομιστή. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Μη έγκυρο όνομα σύνδεσης ή κωδικός πρόσβασης. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Λανθασμένος κωδικός πρόσβασης, δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>Χρησιμοποιείτε παλιά έκδοση του λογισμικού %1. Ενημερώστε το %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6173,22 +6149,6 @@ Free space %2 (%3)</source>
         <translation>Δεν είναι δυνατή η δημιουργία της μέτρησης στον διακομιστή· επικοινωνήστε με τον διαχειριστή.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Μη έγκυρο όνομα σύνδεσης ή κωδικός πρόσβασης. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Λανθασμένος κωδικός πρόσβασης, δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Άρνηση πρόσβασης.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>Ο διακομιστής αρνήθηκε να δημιουργήσει τη μέτρηση (σφάλμα %1).</translation>
     </message>
@@ -6249,6 +6209,10 @@ Please check internet connection.</source>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>Η σειρά δεν μεταφορτώθηκε: %1 Διατηρείται στις μετρήσεις εκτός σύνδεσης για μεταγενέστερη μεταφόρτωση.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>Δεν ήταν δυνατή η ανάλυση της εικόνας της κάμερας, επομένως δεν καταγράφηκε τίποτα. Ελέγξτε τη σύνδεση της κάμερας και σαρώστε ξανά.</translation>
     </message>
 </context>
 <context>
@@ -6364,9 +6328,28 @@ Do you want to save your changes?</source>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση της απάντησης του διακομιστή.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Σφάλμα σύνδεσης στον διακομιστή. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Μη έγκυρο όνομα σύνδεσης ή κωδικός πρόσβασης. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Λανθασμένος κωδικός πρόσβασης, δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Άρνηση πρόσβασης.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
     </message>
 </context>
 <context>
@@ -6646,28 +6629,8 @@ Do you want to save your changes?</source>
         <translation>Μεταφόρτωση</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Μη έγκυρο όνομα σύνδεσης ή κωδικός πρόσβασης. Δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Λανθασμένος κωδικός πρόσβασης, δοκιμάστε ξανά.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>Τα δεδομένα της μέτρησης ήταν λανθασμένα και δεν μπορούν να υπολογιστούν.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Άρνηση πρόσβασης.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Σφάλμα σύνδεσης στον διακομιστή. Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -3254,10 +3254,6 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Error al conectar con el servidor. Compruebe la conexión a Internet.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Valor de retorno no válido.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Valor de retorno no válido</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Error al conectar con el servidor. Compruebe la conexión a Internet.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Error al conectar con el servidor. Compruebe la conexión a Internet.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Nombre de usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Contraseña incorrecta; inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>Está usando una versión antigua del software %1. Actualice su %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6173,22 +6149,6 @@ Espacio libre %2 (%3)</translation>
         <translation>No se puede crear la medición en el servidor; póngase en contacto con el administrador.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Nombre de usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Contraseña incorrecta; inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Acceso denegado.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Compruebe la conexión a Internet.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>El servidor rechazó crear la medición (error %1).</translation>
     </message>
@@ -6249,6 +6209,10 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>La serie no se ha subido: %1 Se conserva en las mediciones sin conexión para subirla más tarde.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>No se pudo analizar la imagen de la cámara, por lo que no se capturó nada. Compruebe la conexión de la cámara y vuelva a escanear.</translation>
     </message>
 </context>
 <context>
@@ -6364,9 +6328,28 @@ Do you want to save your changes?</source>
         <source>The server&apos;s answer could not be read.</source>
         <translation>No se pudo leer la respuesta del servidor.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Error al conectar con el servidor. Compruebe la conexión a Internet.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Nombre de usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Contraseña incorrecta; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Acceso denegado.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Compruebe la conexión a Internet.</translation>
     </message>
 </context>
 <context>
@@ -6646,28 +6629,8 @@ Do you want to save your changes?</source>
         <translation>Subir</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Nombre de usuario o contraseña no válidos. Inténtelo de nuevo.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Contraseña incorrecta; inténtelo de nuevo.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>Los datos de la medición eran erróneos y no se pueden calcular.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Acceso denegado.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Compruebe la conexión a Internet.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Error al conectar con el servidor. Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -3254,10 +3254,6 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Erreur de connexion au serveur. Vérifiez la connexion Internet.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Valeur de retour non valide.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Valeur de retour non valide</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Erreur de connexion au serveur. Vérifiez la connexion Internet.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Erreur de connexion au serveur. Vérifiez la connexion Internet.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Identifiant ou mot de passe non valide. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Mot de passe incorrect, veuillez réessayer.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>Vous utilisez une ancienne version du logiciel %1. Veuillez mettre à jour votre %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Veuillez vérifier la connexion Internet.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6173,22 +6149,6 @@ Espace libre %2 (%3)</translation>
         <translation>Impossible de créer la mesure sur le serveur, veuillez contacter l&apos;administrateur.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Identifiant ou mot de passe non valide. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Mot de passe incorrect, veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Accès refusé.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Veuillez vérifier la connexion Internet.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>Le serveur a refusé de créer la mesure (erreur %1).</translation>
     </message>
@@ -6249,6 +6209,10 @@ Vérifiez la connexion Internet.</translation>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>La série n&apos;a pas été transférée&#xa0;: %1 Elle est conservée dans les mesures hors ligne pour un transfert ultérieur.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>L&apos;image de la caméra n&apos;a pas pu être analysée ; rien n&apos;a donc été capturé. Vérifiez la connexion de la caméra et relancez la numérisation.</translation>
     </message>
 </context>
 <context>
@@ -6364,9 +6328,28 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>The server&apos;s answer could not be read.</source>
         <translation>La réponse du serveur n&apos;a pas pu être lue.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Erreur de connexion au serveur. Vérifiez la connexion Internet.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Identifiant ou mot de passe non valide. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Mot de passe incorrect, veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Accès refusé.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Veuillez vérifier la connexion Internet.</translation>
     </message>
 </context>
 <context>
@@ -6646,28 +6629,8 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <translation>Transférer</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Identifiant ou mot de passe non valide. Veuillez réessayer.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Mot de passe incorrect, veuillez réessayer.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>Les données de la mesure étaient erronées et ne peuvent pas être calculées.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Accès refusé.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Veuillez vérifier la connexion Internet.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Erreur de connexion au serveur. Vérifiez la connexion Internet.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -3254,10 +3254,6 @@ Szeretné menteni a módosításokat?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Érvénytelen visszatérési érték.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Érvénytelen visszatérési érték</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Érvénytelen felhasználónév vagy jelszó. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Hibás jelszó, próbálja újra.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>A(z) %1 szoftver régi verzióját használja. Frissítse a(z) %1 programot.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6172,22 +6148,6 @@ Szabad hely %2 (%3)</translation>
         <translation>A mérés nem hozható létre a kiszolgálón, forduljon a rendszergazdához.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Érvénytelen felhasználónév vagy jelszó. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Hibás jelszó, próbálja újra.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Hozzáférés megtagadva.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Ellenőrizze az internetkapcsolatot.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>A kiszolgáló elutasította a mérés létrehozását (hibakód: %1).</translation>
     </message>
@@ -6248,6 +6208,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>A sorozat nem lett feltöltve: %1 Az offline mérések között marad a későbbi feltöltéshez.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>A kamera képét nem sikerült elemezni, ezért semmi sem lett rögzítve. Ellenőrizze a kamera csatlakozását, és szkenneljen újra.</translation>
     </message>
 </context>
 <context>
@@ -6363,9 +6327,28 @@ Szeretné menteni a módosításokat?</translation>
         <source>The server&apos;s answer could not be read.</source>
         <translation>A kiszolgáló válasza nem olvasható.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Érvénytelen felhasználónév vagy jelszó. Próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Hibás jelszó, próbálja újra.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Hozzáférés megtagadva.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Ellenőrizze az internetkapcsolatot.</translation>
     </message>
 </context>
 <context>
@@ -6645,28 +6628,8 @@ Szeretné menteni a módosításokat?</translation>
         <translation>Feltöltés</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Érvénytelen felhasználónév vagy jelszó. Próbálja újra.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Hibás jelszó, próbálja újra.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>A mérés adatai hibásak voltak, és nem számíthatók ki.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Hozzáférés megtagadva.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Ellenőrizze az internetkapcsolatot.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Hiba a kiszolgálóhoz való csatlakozáskor. Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <source>Warning</source>

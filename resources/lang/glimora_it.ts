@@ -3254,10 +3254,6 @@ Salvare le modifiche?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Errore di connessione al server. Controllare la connessione a Internet.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Valore restituito non valido.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Valore restituito non valido</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Errore di connessione al server. Controllare la connessione a Internet.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Errore di connessione al server. Controllare la connessione a Internet.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Login o password non validi. Riprovare.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Password errata, riprovare.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>Si sta usando una versione obsoleta del software %1. Aggiornare %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Controllare la connessione a Internet.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6173,22 +6149,6 @@ Spazio libero %2 (%3)</translation>
         <translation>Impossibile creare la misurazione sul server, contattare l&apos;amministratore.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Login o password non validi. Riprovare.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Password errata, riprovare.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Accesso negato.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Controllare la connessione a Internet.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>Il server ha rifiutato di creare la misurazione (errore %1).</translation>
     </message>
@@ -6249,6 +6209,10 @@ Controllare la connessione a Internet.</translation>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>La serie non è stata caricata: %1 Viene conservata tra le misurazioni offline per un caricamento successivo.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>Non è stato possibile analizzare l&apos;immagine della fotocamera, quindi non è stato acquisito nulla. Controllare il collegamento della fotocamera e ripetere la scansione.</translation>
     </message>
 </context>
 <context>
@@ -6364,9 +6328,28 @@ Salvare le modifiche?</translation>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Impossibile leggere la risposta del server.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Errore di connessione al server. Controllare la connessione a Internet.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Login o password non validi. Riprovare.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Password errata, riprovare.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Accesso negato.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Controllare la connessione a Internet.</translation>
     </message>
 </context>
 <context>
@@ -6646,28 +6629,8 @@ Salvare le modifiche?</translation>
         <translation>Carica</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Login o password non validi. Riprovare.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Password errata, riprovare.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>I dati della misurazione erano errati e non possono essere calcolati.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Accesso negato.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Controllare la connessione a Internet.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Errore di connessione al server. Controllare la connessione a Internet.</translation>
     </message>
     <message>
         <source>Warning</source>

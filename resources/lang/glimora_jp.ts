@@ -3254,10 +3254,6 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>サーバーへの接続エラー。インターネット接続を確認してください。</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>無効な戻り値です。</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG 画像 (*.png)</translation>
         <source>Invalid return value</source>
         <translation>無効な戻り値</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>サーバーへの接続エラー。インターネット接続を確認してください。</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG 画像 (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>サーバーへの接続エラー。インターネット接続を確認してください。</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>ログイン名またはパスワードが無効です。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>パスワードが正しくありません。もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>古いバージョンの %1 ソフトウェアを使用しています。%1 を更新してください。</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>インターネット接続を確認してください。</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6172,22 +6148,6 @@ Free space %2 (%3)</source>
         <translation>サーバー上に測定を作成できません。管理者にお問い合わせください。</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>ログイン名またはパスワードが無効です。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>パスワードが正しくありません。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>アクセスが拒否されました。</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>インターネット接続を確認してください。</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>サーバーが測定の作成を拒否しました（エラー %1）。</translation>
     </message>
@@ -6248,6 +6208,10 @@ Please check internet connection.</source>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>シリーズはアップロードされませんでした: %1 後でアップロードできるよう、オフライン測定に保持されています。</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>カメラの画像を解析できなかったため、何も取り込まれませんでした。カメラの接続を確認して、もう一度スキャンしてください。</translation>
     </message>
 </context>
 <context>
@@ -6363,9 +6327,28 @@ Do you want to save your changes?</source>
         <source>The server&apos;s answer could not be read.</source>
         <translation>サーバーの応答を読み取れませんでした。</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>サーバーへの接続エラー。インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>ログイン名またはパスワードが無効です。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>パスワードが正しくありません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>インターネット接続を確認してください。</translation>
     </message>
 </context>
 <context>
@@ -6645,28 +6628,8 @@ Do you want to save your changes?</source>
         <translation>アップロード</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>ログイン名またはパスワードが無効です。もう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>パスワードが正しくありません。もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>測定データが正しくないため、計算できません。</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>アクセスが拒否されました。</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>インターネット接続を確認してください。</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>サーバーへの接続エラー。インターネット接続を確認してください。</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -3254,10 +3254,6 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>서버 연결 오류입니다. 인터넷 연결을 확인하십시오.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>반환 값이 잘못되었습니다.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG 이미지 (*.png)</translation>
         <source>Invalid return value</source>
         <translation>반환 값이 잘못됨</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>서버 연결 오류입니다. 인터넷 연결을 확인하십시오.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG 이미지 (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>서버 연결 오류입니다. 인터넷 연결을 확인하십시오.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>로그인 이름 또는 비밀번호가 잘못되었습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>비밀번호가 올바르지 않습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>이전 버전의 %1 소프트웨어를 사용하고 있습니다. %1을(를) 업데이트하십시오.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>인터넷 연결을 확인하십시오.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6172,22 +6148,6 @@ Free space %2 (%3)</source>
         <translation>서버에 측정을 만들 수 없습니다. 관리자에게 문의하십시오.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>로그인 이름 또는 비밀번호가 잘못되었습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>비밀번호가 올바르지 않습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>액세스가 거부되었습니다.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>인터넷 연결을 확인하십시오.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>서버가 측정 생성을 거부했습니다(오류 %1).</translation>
     </message>
@@ -6248,6 +6208,10 @@ Please check internet connection.</source>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>시리즈가 업로드되지 않았습니다: %1 나중에 업로드할 수 있도록 오프라인 측정에 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>카메라 이미지를 분석할 수 없어 아무것도 캡처되지 않았습니다. 카메라 연결을 확인한 후 다시 스캔하십시오.</translation>
     </message>
 </context>
 <context>
@@ -6363,9 +6327,28 @@ Do you want to save your changes?</source>
         <source>The server&apos;s answer could not be read.</source>
         <translation>서버의 응답을 읽을 수 없습니다.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>서버 연결 오류입니다. 인터넷 연결을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>로그인 이름 또는 비밀번호가 잘못되었습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>비밀번호가 올바르지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>액세스가 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>인터넷 연결을 확인하십시오.</translation>
     </message>
 </context>
 <context>
@@ -6645,28 +6628,8 @@ Do you want to save your changes?</source>
         <translation>업로드</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>로그인 이름 또는 비밀번호가 잘못되었습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>비밀번호가 올바르지 않습니다. 다시 시도하십시오.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>측정 데이터가 잘못되어 계산할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>액세스가 거부되었습니다.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>인터넷 연결을 확인하십시오.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>서버 연결 오류입니다. 인터넷 연결을 확인하십시오.</translation>
     </message>
     <message>
         <source>Warning</source>

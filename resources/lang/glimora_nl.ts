@@ -3254,10 +3254,6 @@ Wilt u de wijzigingen opslaan?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Ongeldige retourwaarde.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Ongeldige retourwaarde</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Ongeldige gebruikersnaam of ongeldig wachtwoord. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Onjuist wachtwoord, probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>U gebruikt een oude versie van de %1-software. Werk uw %1 bij.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Controleer de internetverbinding.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6173,22 +6149,6 @@ Vrije ruimte %2 (%3)</translation>
         <translation>Kan de meting niet op de server aanmaken, neem contact op met de beheerder.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Ongeldige gebruikersnaam of ongeldig wachtwoord. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Onjuist wachtwoord, probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Toegang geweigerd.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Controleer de internetverbinding.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>De server heeft het aanmaken van de meting geweigerd (fout %1).</translation>
     </message>
@@ -6249,6 +6209,10 @@ Controleer de internetverbinding.</translation>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>De reeks is niet geüpload: %1 Ze blijft bij de offlinemetingen bewaard om later te uploaden.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>Het beeld van de camera kon niet worden geanalyseerd, dus er is niets vastgelegd. Controleer de verbinding van de camera en scan opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -6364,9 +6328,28 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Het antwoord van de server kon niet worden gelezen.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Ongeldige gebruikersnaam of ongeldig wachtwoord. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Onjuist wachtwoord, probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Controleer de internetverbinding.</translation>
     </message>
 </context>
 <context>
@@ -6646,28 +6629,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Uploaden</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Ongeldige gebruikersnaam of ongeldig wachtwoord. Probeer het opnieuw.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Onjuist wachtwoord, probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>De meetgegevens waren onjuist en kunnen niet worden berekend.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Toegang geweigerd.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Controleer de internetverbinding.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fout bij het verbinden met de server. Controleer de internetverbinding.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -3254,10 +3254,6 @@ Pretende guardar as alterações?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Valor devolvido inválido.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Valor devolvido inválido</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Login ou palavra-passe inválidos. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Palavra-passe incorreta, tente novamente.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>Está a utilizar uma versão antiga do software %1. Atualize o %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Verifique a ligação à Internet.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6173,22 +6149,6 @@ Espaço livre %2 (%3)</translation>
         <translation>Não é possível criar a medição no servidor; contacte o administrador.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Login ou palavra-passe inválidos. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Palavra-passe incorreta, tente novamente.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Acesso negado.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Verifique a ligação à Internet.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>O servidor recusou criar a medição (erro %1).</translation>
     </message>
@@ -6249,6 +6209,10 @@ Verifique a ligação à Internet.</translation>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>A série não foi carregada: %1 É mantida nas medições offline para ser carregada mais tarde.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>Não foi possível analisar a imagem da câmara, pelo que nada foi capturado. Verifique a ligação da câmara e digitalize novamente.</translation>
     </message>
 </context>
 <context>
@@ -6364,9 +6328,28 @@ Pretende guardar as alterações?</translation>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Não foi possível ler a resposta do servidor.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Login ou palavra-passe inválidos. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Palavra-passe incorreta, tente novamente.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Acesso negado.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Verifique a ligação à Internet.</translation>
     </message>
 </context>
 <context>
@@ -6646,28 +6629,8 @@ Pretende guardar as alterações?</translation>
         <translation>Carregar</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Login ou palavra-passe inválidos. Tente novamente.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Palavra-passe incorreta, tente novamente.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>Os dados da medição estavam incorretos e não podem ser calculados.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Acesso negado.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Verifique a ligação à Internet.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Erro de ligação ao servidor. Verifique a ligação à Internet.</translation>
     </message>
     <message>
         <source>Warning</source>

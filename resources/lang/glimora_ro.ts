@@ -3254,10 +3254,6 @@ Doriți să salvați modificările?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Eroare de conectare la server. Verificați conexiunea la internet.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Valoare returnată nevalidă.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Valoare returnată nevalidă</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Eroare de conectare la server. Verificați conexiunea la internet.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Eroare de conectare la server. Verificați conexiunea la internet.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Login sau parolă nevalide. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Parolă incorectă, încercați din nou.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>Folosiți o versiune veche a software-ului %1. Actualizați %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6174,22 +6150,6 @@ Spațiu liber %2 (%3)</translation>
         <translation>Măsurătoarea nu poate fi creată pe server; contactați administratorul.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Login sau parolă nevalide. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Parolă incorectă, încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Acces refuzat.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Verificați conexiunea la internet.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>Serverul a refuzat crearea măsurătorii (eroarea %1).</translation>
     </message>
@@ -6250,6 +6210,10 @@ Verificați conexiunea la internet.</translation>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>Seria nu a fost încărcată: %1 Este păstrată la măsurătorile offline pentru o încărcare ulterioară.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>Imaginea de la cameră nu a putut fi analizată, așa că nu s-a capturat nimic. Verificați conexiunea camerei și scanați din nou.</translation>
     </message>
 </context>
 <context>
@@ -6365,9 +6329,28 @@ Doriți să salvați modificările?</translation>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Răspunsul serverului nu a putut fi citit.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Eroare de conectare la server. Verificați conexiunea la internet.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Login sau parolă nevalide. Încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Parolă incorectă, încercați din nou.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Acces refuzat.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Verificați conexiunea la internet.</translation>
     </message>
 </context>
 <context>
@@ -6647,28 +6630,8 @@ Doriți să salvați modificările?</translation>
         <translation>Încarcă</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Login sau parolă nevalide. Încercați din nou.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Parolă incorectă, încercați din nou.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>Datele măsurătorii au fost greșite și nu pot fi calculate.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Acces refuzat.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Verificați conexiunea la internet.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Eroare de conectare la server. Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <source>Warning</source>

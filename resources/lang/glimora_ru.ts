@@ -3254,10 +3254,6 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Недопустимое возвращённое значение.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Недопустимое возвращённое значение</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Неверный логин или пароль. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Неверный пароль, повторите попытку.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>Вы используете устаревшую версию программы %1. Обновите %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6174,22 +6150,6 @@ Free space %2 (%3)</source>
         <translation>Не удалось создать измерение на сервере, обратитесь к администратору.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Неверный логин или пароль. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Неверный пароль, повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Доступ запрещён.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Проверьте подключение к интернету.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>Сервер отказался создать измерение (ошибка %1).</translation>
     </message>
@@ -6250,6 +6210,10 @@ Please check internet connection.</source>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>Серия не загружена: %1 Она сохранена в офлайн-измерениях для последующей загрузки.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>Не удалось проанализировать изображение с камеры, поэтому ничего не было снято. Проверьте подключение камеры и выполните сканирование ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -6365,9 +6329,28 @@ Do you want to save your changes?</source>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Не удалось прочитать ответ сервера.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Неверный логин или пароль. Повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Неверный пароль, повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Доступ запрещён.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Проверьте подключение к интернету.</translation>
     </message>
 </context>
 <context>
@@ -6647,28 +6630,8 @@ Do you want to save your changes?</source>
         <translation>Загрузить</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Неверный логин или пароль. Повторите попытку.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Неверный пароль, повторите попытку.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>Данные измерения неверны, расчёт невозможен.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Доступ запрещён.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Проверьте подключение к интернету.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Ошибка подключения к серверу. Проверьте подключение к интернету.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -3254,10 +3254,6 @@ Vill du spara ändringarna?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fel vid anslutning till servern. Kontrollera internetanslutningen.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Ogiltigt returvärde.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Ogiltigt returvärde</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fel vid anslutning till servern. Kontrollera internetanslutningen.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fel vid anslutning till servern. Kontrollera internetanslutningen.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Ogiltigt användarnamn eller lösenord. Försök igen.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Fel lösenord, försök igen.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>Du använder en gammal version av programmet %1. Uppdatera %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6173,22 +6149,6 @@ Ledigt utrymme %2 (%3)</translation>
         <translation>Det går inte att skapa mätningen på servern, kontakta administratören.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Ogiltigt användarnamn eller lösenord. Försök igen.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Fel lösenord, försök igen.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Åtkomst nekad.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Kontrollera internetanslutningen.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>Servern vägrade skapa mätningen (fel %1).</translation>
     </message>
@@ -6249,6 +6209,10 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>Serien laddades inte upp: %1 Den sparas bland offlinemätningarna för senare uppladdning.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>Bilden från kameran kunde inte analyseras, så inget registrerades. Kontrollera kamerans anslutning och skanna igen.</translation>
     </message>
 </context>
 <context>
@@ -6364,9 +6328,28 @@ Vill du spara ändringarna?</translation>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Serverns svar kunde inte läsas.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Fel vid anslutning till servern. Kontrollera internetanslutningen.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Ogiltigt användarnamn eller lösenord. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Fel lösenord, försök igen.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Åtkomst nekad.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Kontrollera internetanslutningen.</translation>
     </message>
 </context>
 <context>
@@ -6646,28 +6629,8 @@ Vill du spara ändringarna?</translation>
         <translation>Ladda upp</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Ogiltigt användarnamn eller lösenord. Försök igen.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Fel lösenord, försök igen.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>Mätdata var felaktiga och kan inte beräknas.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Åtkomst nekad.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Kontrollera internetanslutningen.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Fel vid anslutning till servern. Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -3254,10 +3254,6 @@ Ali želite shraniti spremembe?</translation>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Napaka pri povezovanju s strežnikom. Preverite internetno povezavo.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Neveljavna vrnjena vrednost.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Neveljavna vrnjena vrednost</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Napaka pri povezovanju s strežnikom. Preverite internetno povezavo.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Napaka pri povezovanju s strežnikom. Preverite internetno povezavo.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Neveljavno uporabniško ime ali geslo. Poskusite znova.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Napačno geslo, poskusite znova.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>Uporabljate staro različico programa %1. Posodobite %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Preverite internetno povezavo.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6175,22 +6151,6 @@ Prostor na voljo: %2 (%3)</translation>
         <translation>Meritve na strežniku ni mogoče ustvariti, obrnite se na skrbnika.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Neveljavno uporabniško ime ali geslo. Poskusite znova.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Napačno geslo, poskusite znova.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Dostop zavrnjen.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Preverite internetno povezavo.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>Strežnik je zavrnil ustvarjanje meritve (napaka %1).</translation>
     </message>
@@ -6251,6 +6211,10 @@ Preverite internetno povezavo.</translation>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>Serija ni bila naložena: %1 Ohranjena je med meritvami brez povezave za poznejše nalaganje.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>Slike s kamere ni bilo mogoče analizirati, zato ni bilo nič zajeto. Preverite povezavo kamere in ponovno skenirajte.</translation>
     </message>
 </context>
 <context>
@@ -6366,9 +6330,28 @@ Ali želite shraniti spremembe?</translation>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Odgovora strežnika ni bilo mogoče prebrati.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Napaka pri povezovanju s strežnikom. Preverite internetno povezavo.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Neveljavno uporabniško ime ali geslo. Poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Napačno geslo, poskusite znova.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Dostop zavrnjen.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Preverite internetno povezavo.</translation>
     </message>
 </context>
 <context>
@@ -6648,28 +6631,8 @@ Ali želite shraniti spremembe?</translation>
         <translation>Naloži</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Neveljavno uporabniško ime ali geslo. Poskusite znova.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Napačno geslo, poskusite znova.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>Podatki meritve so napačni in jih ni mogoče izračunati.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Dostop zavrnjen.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Preverite internetno povezavo.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Napaka pri povezovanju s strežnikom. Preverite internetno povezavo.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -3254,10 +3254,6 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Грешка при повезивању са сервером. Проверите интернет везу.</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>Неисправна повратна вредност.</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG (*.png)</translation>
         <source>Invalid return value</source>
         <translation>Неисправна повратна вредност</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Грешка при повезивању са сервером. Проверите интернет везу.</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Грешка при повезивању са сервером. Проверите интернет везу.</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Неисправно корисничко име или лозинка. Покушајте поново.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Нетачна лозинка, покушајте поново.</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>Користите стару верзију софтвера %1. Ажурирајте %1.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Проверите интернет везу.</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6174,22 +6150,6 @@ Free space %2 (%3)</source>
         <translation>Није могуће направити мерење на серверу, обратите се администратору.</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Неисправно корисничко име или лозинка. Покушајте поново.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Нетачна лозинка, покушајте поново.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Приступ је одбијен.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Проверите интернет везу.</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>Сервер је одбио да направи мерење (грешка %1).</translation>
     </message>
@@ -6250,6 +6210,10 @@ Please check internet connection.</source>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>Серија није отпремљена: %1 Задржана је међу мерењима ван мреже за касније отпремање.</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>Слика са камере није могла да се анализира, па ништа није снимљено. Проверите везу камере и скенирајте поново.</translation>
     </message>
 </context>
 <context>
@@ -6365,9 +6329,28 @@ Do you want to save your changes?</source>
         <source>The server&apos;s answer could not be read.</source>
         <translation>Одговор сервера није могуће прочитати.</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>Грешка при повезивању са сервером. Проверите интернет везу.</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>Неисправно корисничко име или лозинка. Покушајте поново.</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>Нетачна лозинка, покушајте поново.</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>Приступ је одбијен.</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>Проверите интернет везу.</translation>
     </message>
 </context>
 <context>
@@ -6647,28 +6630,8 @@ Do you want to save your changes?</source>
         <translation>Отпреми</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>Неисправно корисничко име или лозинка. Покушајте поново.</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>Нетачна лозинка, покушајте поново.</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>Подаци мерења су погрешни и не могу се израчунати.</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>Приступ је одбијен.</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>Проверите интернет везу.</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>Грешка при повезивању са сервером. Проверите интернет везу.</translation>
     </message>
     <message>
         <source>Warning</source>

@@ -3254,10 +3254,6 @@ Do you want to save your changes?</source>
 <context>
     <name>ExperimentPropertyModel</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>連線至伺服器時發生錯誤。請檢查網路連線。</translation>
-    </message>
-    <message>
         <source>Invalid return value.</source>
         <translation>傳回值無效。</translation>
     </message>
@@ -3798,10 +3794,6 @@ PNG 影像 (*.png)</translation>
         <source>Invalid return value</source>
         <translation>傳回值無效</translation>
     </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>連線至伺服器時發生錯誤。請檢查網路連線。</translation>
-    </message>
 </context>
 <context>
     <name>JSONTableView</name>
@@ -3997,24 +3989,8 @@ PNG 影像 (*.png)</translation>
 <context>
     <name>LoginManager</name>
     <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>連線至伺服器時發生錯誤。請檢查網路連線。</translation>
-    </message>
-    <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>登入名稱或密碼無效。請再試一次。</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>密碼錯誤，請再試一次。</translation>
-    </message>
-    <message>
         <source>You are using old version of %1 software. Please update your %1.</source>
         <translation>您正在使用舊版的 %1 軟體。請更新 %1。</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>請檢查網路連線。</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
@@ -6172,22 +6148,6 @@ Free space %2 (%3)</source>
         <translation>無法在伺服器上建立量測，請聯絡管理員。</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>登入名稱或密碼無效。請再試一次。</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>密碼錯誤，請再試一次。</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>存取遭拒。</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>請檢查網路連線。</translation>
-    </message>
-    <message>
         <source>The server refused to create the experiment (error %1).</source>
         <translation>伺服器拒絕建立量測（錯誤 %1）。</translation>
     </message>
@@ -6248,6 +6208,10 @@ Please check internet connection.</source>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
         <translation>序列未上傳：%1 它已保留在離線量測中，可稍後上傳。</translation>
+    </message>
+    <message>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>無法分析來自相機的影像，因此未擷取任何內容。請檢查相機連線後重新掃描。</translation>
     </message>
 </context>
 <context>
@@ -6363,9 +6327,28 @@ Do you want to save your changes?</source>
         <source>The server&apos;s answer could not be read.</source>
         <translation>無法讀取伺服器的回覆。</translation>
     </message>
+</context>
+<context>
+    <name>ServiceMessages</name>
     <message>
         <source>Error connect to server. Please check internet connection.</source>
         <translation>連線至伺服器時發生錯誤。請檢查網路連線。</translation>
+    </message>
+    <message>
+        <source>Invalid login or password. Please try again.</source>
+        <translation>登入名稱或密碼無效。請再試一次。</translation>
+    </message>
+    <message>
+        <source>Incorrect password, please try again.</source>
+        <translation>密碼錯誤，請再試一次。</translation>
+    </message>
+    <message>
+        <source>Access denied.</source>
+        <translation>存取遭拒。</translation>
+    </message>
+    <message>
+        <source>Please check internet connection.</source>
+        <translation>請檢查網路連線。</translation>
     </message>
 </context>
 <context>
@@ -6645,28 +6628,8 @@ Do you want to save your changes?</source>
         <translation>上傳</translation>
     </message>
     <message>
-        <source>Invalid login or password. Please try again.</source>
-        <translation>登入名稱或密碼無效。請再試一次。</translation>
-    </message>
-    <message>
-        <source>Incorrect password, please try again.</source>
-        <translation>密碼錯誤，請再試一次。</translation>
-    </message>
-    <message>
         <source>Experiment data was wrong and can not be calculated.</source>
         <translation>量測資料有誤，無法計算。</translation>
-    </message>
-    <message>
-        <source>Access denied.</source>
-        <translation>存取遭拒。</translation>
-    </message>
-    <message>
-        <source>Please check internet connection.</source>
-        <translation>請檢查網路連線。</translation>
-    </message>
-    <message>
-        <source>Error connect to server. Please check internet connection.</source>
-        <translation>連線至伺服器時發生錯誤。請檢查網路連線。</translation>
     </message>
     <message>
         <source>Warning</source>

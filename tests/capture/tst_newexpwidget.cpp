@@ -3,6 +3,7 @@
 #include "capture/newexpwidget.h"
 #include "capture/scanner.h"
 #include "device/devicecontroller.h"
+#include "device/zelemulator.h"
 #include "fulldisk.h"
 #include "modalwatcher.h"
 #include "scannertestsupport.h"
@@ -257,6 +258,30 @@ private slots:
         QVERIFY(child<QToolButton>(screen, "Energy_GetDataButton")->isEnabled());
         screen.beginNewExperiment(ExperimentTypes::FULL_SCAN);
         QVERIFY(!error->isVisible());
+    }
+
+    // A frame the analysis refuses ends the capture with a message where the screen shows its
+    // errors; the next capture goes through.
+    void refusedFrameEndsTheCapture()
+    {
+        NewExpWidget screen(false);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+        DeviceController* controller = DeviceController::instance();
+        QSignalSpy refused(controller, &DeviceController::frameRefused);
+        // The camera's frame is one column short of the size it is read with.
+        controller->setImageSize(QSize(ZelEmulator::Width + 1, ZelEmulator::Height));
+        QToolButton* scan = child<QToolButton>(screen, "Energy_GetDataButton");
+        QTest::mouseClick(scan, Qt::LeftButton);
+        QVERIFY(refused.wait(10000) || refused.count() > 0);
+        QLabel* error = child<QLabel>(screen, "ErrorLabel");
+        QTRY_VERIFY(error->isVisible());
+        QVERIFY(error->text().contains(QStringLiteral("could not be analysed")));
+        QVERIFY(!screen.scanner()->scanning());
+        QVERIFY(!widget(screen, "Energy_WaitPanel")->isVisible());
+        QVERIFY(scan->isEnabled());
+        QVERIFY(clickToCapture(screen, "Energy_GetDataButton"));
+        QCOMPARE(refused.count(), 1);
     }
 
     // The account's captions and an error that names a file are shown as they are: here the

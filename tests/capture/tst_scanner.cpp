@@ -310,6 +310,8 @@ private slots:
         if (fromReply) {
             QCOMPARE(ellipse->toString(),
                 QStringLiteral("150.000000|140.000000|60.000000|70.000000|4.500000"));
+            // The controller's result of the frame keeps the analysed ellipse.
+            QCOMPARE(m_controller->fingerParameters()->ellipse()->cx(), analysed.cx);
         } else {
             QVERIFY(!ellipse->isNull());
             QCOMPARE(ellipse->cx(), analysed.cx);

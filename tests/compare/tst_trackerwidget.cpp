@@ -296,7 +296,11 @@ private slots:
     void failureShowsAndClears()
     {
         TrackerWidget tracker;
-        m_service.addReply("exp_getExpList", FakeReply::ofResult(QJsonObject {{"errorcode", 4}}));
+        // A card asks for its sessions' span and for the values, in either order on two
+        // connections: both are refused.
+        for (int call = 0; call < 2; ++call)
+            m_service.addReply(
+                "exp_getExpList", FakeReply::ofResult(QJsonObject {{"errorcode", 4}}));
         tracker.setCard(person(m_ann, QDate(1990, 1, 1)));
         QVERIFY(!tracker.loadingOverlay()->isHidden());
         QVERIFY(settled(tracker));

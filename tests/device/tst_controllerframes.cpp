@@ -176,6 +176,25 @@ private slots:
         QCOMPARE(custom.count(), 1);
     }
 
+    void resultOutlivesTheNextFrame()
+    {
+        // A holder keeps the result of its frame; the next frame brings a result of its own.
+        QSignalSpy ready(m_controller, &DeviceController::imageReady);
+        m_controller->sendImageToDevice(
+            glowFrame(120, 60), QSize(W, H), QDateTime::currentDateTime(), std::nullopt, 5);
+        QTRY_COMPARE(ready.count(), 1);
+        const std::shared_ptr<FingerParam> held = m_controller->fingerResult();
+        const std::shared_ptr<const CalcParams> record = m_controller->frameRecord();
+        const int noise = held->noiseLevel();
+        m_controller->sendImageToDevice(
+            QByteArray(W * H, '\0'), QSize(W, H), QDateTime::currentDateTime(), std::nullopt, 6);
+        QTRY_COMPARE(ready.count(), 2);
+        QVERIFY(m_controller->fingerParameters() != held.get());
+        QVERIFY(m_controller->fingerParameters()->noiseLevel() != noise);
+        QCOMPARE(held->noiseLevel(), noise);
+        QCOMPARE(int(record->noiseLevel), noise);
+    }
+
     void picturesOfTwoSizes()
     {
         // Each picture is read with its own size, even when both are queued at once.
@@ -197,8 +216,11 @@ private slots:
     void shortFrameIsRefused()
     {
         QSignalSpy ready(m_controller, &DeviceController::imageReady);
+        QSignalSpy refused(m_controller, &DeviceController::frameRefused);
         m_controller->sendImageToDevice(QByteArray(W * H - 1, '\x05'), QSize(W, H),
             QDateTime::currentDateTime(), false, nullptr, 4);
+        QTRY_COMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().first().toInt(), 4);
         QTest::qWait(50);
         QCOMPARE(ready.count(), 0);
         QFile log(DebugLogger::instance()->getLogName());

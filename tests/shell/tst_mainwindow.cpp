@@ -1,4 +1,5 @@
 #include "app/appconfig.h"
+#include "app/blockingcall.h"
 #include "capture/experimenttempfile.h"
 #include "capture/newexpwidget.h"
 #include "compare/comparewindow.h"
@@ -15,7 +16,6 @@
 #include "results/viewexpwidget.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
-#include "shell/blockingcall.h"
 #include "shell/explastwidget.h"
 #include "shell/explistcontainer.h"
 #include "shell/explistview.h"
