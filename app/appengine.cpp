@@ -1,6 +1,7 @@
 #include "app/appengine.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "app/datafolder.h"
 #include "app/debuglogger.h"
 #include "app/deployment.h"
@@ -214,9 +215,8 @@ void AppEngine::initTranslations(const QString& systemLocaleName)
 
 void AppEngine::setCurrentLangIndex(int value)
 {
-    if (value == m_currentLangIndex || value < 0 || value >= m_languages.size())
+    if (value < 0 || value >= m_languages.size() || !ChangeRule::assign(m_currentLangIndex, value))
         return;
-    m_currentLangIndex = value;
     const QString code = m_languages.at(value)->locale();
 
     // Dates, numbers and month names follow the language; windows made before take the new

@@ -1,6 +1,7 @@
 #include "app/appenginewidgets.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "app/experimenttypes.h"
 #include "app/settingskeys.h"
 #include "app/thememanager.h"
@@ -109,7 +110,7 @@ bool AppEngineWidgets::largeIcons() const
 
 void AppEngineWidgets::setLargeIcons(bool value)
 {
-    if (largeToolIcons() == value)
+    if (ChangeRule::same(largeToolIcons(), value))
         return;
     setLargeToolIcons(value);
     emit largeIconsChanged();

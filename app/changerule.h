@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <QtGlobal>
+
+#include <atomic>
 
 // The change rule of notifying properties in every layer: a setter stores a new value and
 // signals only when it differs. Reals count as equal when |a - b| x 10^12 <= min(|a|, |b|),
@@ -28,9 +31,21 @@ bool assign(T& field, const T& value)
     return true;
 }
 
+// The same for a field another thread reads: compared and stored in one step.
+template<class T>
+bool assign(std::atomic<T>& field, const T& value)
+{
+    T current = field.load();
+    do {
+        if (same(current, value))
+            return false;
+    } while (!field.compare_exchange_weak(current, value));
+    return true;
+}
+
 // Stores value in field and emits the object's signal when it changed.
-template<class Object, class Owner, class T>
-void set(Object* object, T& field, const T& value, void (Owner::*signal)())
+template<class Object, class Owner, class Field, class T>
+void set(Object* object, Field& field, const T& value, void (Owner::*signal)())
 {
     if (assign(field, value))
         emit(object->*signal)();

@@ -21,32 +21,27 @@ Ellipse::Ellipse(QObject* parent)
 
 void Ellipse::setCx(double value)
 {
-    if (ChangeRule::assign(m_cx, value))
-        emit cxChanged();
+    ChangeRule::set(this, m_cx, value, &Ellipse::cxChanged);
 }
 
 void Ellipse::setCy(double value)
 {
-    if (ChangeRule::assign(m_cy, value))
-        emit cyChanged();
+    ChangeRule::set(this, m_cy, value, &Ellipse::cyChanged);
 }
 
 void Ellipse::setAxisA(double value)
 {
-    if (ChangeRule::assign(m_axisA, value))
-        emit axisAChanged();
+    ChangeRule::set(this, m_axisA, value, &Ellipse::axisAChanged);
 }
 
 void Ellipse::setAxisB(double value)
 {
-    if (ChangeRule::assign(m_axisB, value))
-        emit axisBChanged();
+    ChangeRule::set(this, m_axisB, value, &Ellipse::axisBChanged);
 }
 
 void Ellipse::setTheta(double value)
 {
-    if (ChangeRule::assign(m_theta, value))
-        emit thetaChanged();
+    ChangeRule::set(this, m_theta, value, &Ellipse::thetaChanged);
 }
 
 void Ellipse::set(double cx, double cy, double axisA, double axisB, double theta)

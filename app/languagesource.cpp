@@ -1,5 +1,7 @@
 #include "app/languagesource.h"
 
+#include "app/changerule.h"
+
 LanguageItem::LanguageItem(const QString& name, const QString& locale, QObject* parent)
     : QObject(parent)
     , m_name(name)
@@ -9,16 +11,10 @@ LanguageItem::LanguageItem(const QString& name, const QString& locale, QObject* 
 
 void LanguageItem::setName(const QString& name)
 {
-    if (m_name == name)
-        return;
-    m_name = name;
-    emit nameChanged();
+    ChangeRule::set(this, m_name, name, &LanguageItem::nameChanged);
 }
 
 void LanguageItem::setLocale(const QString& locale)
 {
-    if (m_locale == locale)
-        return;
-    m_locale = locale;
-    emit localeChanged();
+    ChangeRule::set(this, m_locale, locale, &LanguageItem::localeChanged);
 }

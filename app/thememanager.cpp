@@ -1,6 +1,7 @@
 #include "app/thememanager.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "app/settingskeys.h"
 #include "app/themechangedetector.h"
 #include "app/themeproxystyle.h"
@@ -101,7 +102,7 @@ void ThemeManager::setRightToLeft(bool value)
 
 void ThemeManager::themeChanged(bool dark)
 {
-    if (!m_auto || dark == m_dark)
+    if (!m_auto || ChangeRule::same(m_dark, dark))
         return;
     setTheme(dark);
     emit changed(dark);

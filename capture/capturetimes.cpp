@@ -1,6 +1,7 @@
 #include "capture/capturetimes.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "capture/capturekeys.h"
 #include "server/accountkeys.h"
 #include "server/userdata.h"
@@ -16,15 +17,6 @@ int accountOption(const char* option, int defaultValue)
     return UserData::instance()->getFunctionOptionInt(
         QLatin1String(AccountKeys::FunctionScan), QLatin1String(option), defaultValue);
 }
-
-template<typename Signal>
-void store(CaptureTimes* owner, int& member, int value, Signal signal)
-{
-    if (member == value)
-        return;
-    member = value;
-    emit(owner->*signal)();
-}
 } // namespace
 
 CaptureTimes::CaptureTimes(QObject* parent)
@@ -38,47 +30,45 @@ CaptureTimes::CaptureTimes(QObject* parent)
 
 void CaptureTimes::setCaptureDelayTime(int value)
 {
-    if (m_captureDelayTime == value)
-        return;
     // Every interval divides the skip time; a zero would end the program.
-    m_captureDelayTime = std::max(1, value);
+    if (!ChangeRule::assign(m_captureDelayTime, std::max(1, value)))
+        return;
     calcTimes();
     emit captureDelayTimeChanged();
 }
 
 void CaptureTimes::setCaptureDelayTimeGM2(int value)
 {
-    store(this, m_captureDelayTimeGM2, value, &CaptureTimes::captureDelayTimeGM2Changed);
+    ChangeRule::set(this, m_captureDelayTimeGM2, value, &CaptureTimes::captureDelayTimeGM2Changed);
 }
 
 void CaptureTimes::setEnergyWaitTime(int value)
 {
-    store(this, m_energyWaitTime, value, &CaptureTimes::energyWaitTimeChanged);
+    ChangeRule::set(this, m_energyWaitTime, value, &CaptureTimes::energyWaitTimeChanged);
 }
 
 void CaptureTimes::setNumSkipTime(int value)
 {
-    if (m_numSkipTime == value)
+    if (!ChangeRule::assign(m_numSkipTime, value))
         return;
-    m_numSkipTime = value;
     calcTimes();
     emit numSkipTimeChanged();
 }
 
 void CaptureTimes::setNumSkipPoints(int value)
 {
-    store(this, m_numSkipPoints, value, &CaptureTimes::numSkipPointsChanged);
+    ChangeRule::set(this, m_numSkipPoints, value, &CaptureTimes::numSkipPointsChanged);
 }
 
 void CaptureTimes::setNumSkipPreviewPointsEnvironment(int value)
 {
-    store(this, m_numSkipPreviewPointsEnvironment, value,
+    ChangeRule::set(this, m_numSkipPreviewPointsEnvironment, value,
         &CaptureTimes::numSkipPreviewPointsEnvironmentChanged);
 }
 
 void CaptureTimes::setOneFingerMinImages(int value)
 {
-    store(this, m_oneFingerMinImages, value, &CaptureTimes::oneFingerMinImagesChanged);
+    ChangeRule::set(this, m_oneFingerMinImages, value, &CaptureTimes::oneFingerMinImagesChanged);
 }
 
 void CaptureTimes::calcTimes()

@@ -1,5 +1,6 @@
 #include "capture/ellipsepositionwidget.h"
 
+#include "app/changerule.h"
 #include "app/colortable.h"
 #include "app/ellipse.h"
 #include "app/utils.h"
@@ -69,26 +70,21 @@ void EllipsePositionWidget::setSectors(const TSectorSet& sectors)
 
 void EllipsePositionWidget::setChanged(bool changed)
 {
-    if (m_changed == changed)
-        return;
-    m_changed = changed;
-    emit changedChanged();
+    ChangeRule::set(this, m_changed, changed, &EllipsePositionWidget::changedChanged);
 }
 
 void EllipsePositionWidget::setShowSectors(bool show)
 {
-    if (m_showSectors == show)
+    if (!ChangeRule::assign(m_showSectors, show))
         return;
-    m_showSectors = show;
     update();
     emit showSectorsChanged();
 }
 
 void EllipsePositionWidget::setShowEraseRadius(bool show)
 {
-    if (m_showEraseRadius == show)
+    if (!ChangeRule::assign(m_showEraseRadius, show))
         return;
-    m_showEraseRadius = show;
     update();
     emit showEraseRadiusChanged();
 }

@@ -1,6 +1,7 @@
 #include "capture/ellipsepossettings.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "app/ellipse.h"
 #include "capture/capturekeys.h"
 #include "capture/statistics.h"
@@ -20,18 +21,12 @@ EllipsePosSettings::EllipsePosSettings(QObject* parent)
 
 void EllipsePosSettings::setIsAuto(bool isAuto)
 {
-    if (m_isAuto == isAuto)
-        return;
-    m_isAuto = isAuto;
-    emit isAutoChanged();
+    ChangeRule::set(this, m_isAuto, isAuto, &EllipsePosSettings::isAutoChanged);
 }
 
 void EllipsePosSettings::setEraseRadius(unsigned int radius)
 {
-    if (m_eraseRadius == radius)
-        return;
-    m_eraseRadius = radius;
-    emit eraseRadiusChanged();
+    ChangeRule::set(this, m_eraseRadius, radius, &EllipsePosSettings::eraseRadiusChanged);
 }
 
 void EllipsePosSettings::loadFromConfig(const QString& section)

@@ -107,121 +107,114 @@ Scanner::~Scanner()
 
 // ---- Properties --------------------------------------------------------------------------
 
-template<typename T>
-bool Scanner::assign(T& member, const T& value, void (Scanner::*signal)())
-{
-    if (!ChangeRule::assign(member, value))
-        return false;
-    emit(this->*signal)();
-    return true;
-}
-
 void Scanner::setOffline(bool offline)
 {
-    assign(m_offline, offline, &Scanner::offlineChanged);
+    ChangeRule::set(this, m_offline, offline, &Scanner::offlineChanged);
 }
 
 void Scanner::setCurrentMode(ExperimentTypes::Type value)
 {
-    assign(m_currentMode, value, &Scanner::currentModeChanged);
+    ChangeRule::set(this, m_currentMode, value, &Scanner::currentModeChanged);
 }
 
 void Scanner::setConnected(bool value)
 {
-    assign(m_connected, value, &Scanner::connectedChanged);
+    ChangeRule::set(this, m_connected, value, &Scanner::connectedChanged);
 }
 
 void Scanner::setBusy(bool value)
 {
-    assign(m_busy, value, &Scanner::busyChanged);
+    ChangeRule::set(this, m_busy, value, &Scanner::busyChanged);
 }
 
 void Scanner::setExpStarted(bool value)
 {
-    assign(m_expStarted, value, &Scanner::expStartedChanged);
+    ChangeRule::set(this, m_expStarted, value, &Scanner::expStartedChanged);
 }
 
 void Scanner::setCanScan(bool value)
 {
-    assign(m_canScan, value, &Scanner::canScanChanged);
+    ChangeRule::set(this, m_canScan, value, &Scanner::canScanChanged);
     setNeedToCalibrate(m_controller->connected() && isFingerSession(m_currentMode)
         && Calibrator::needToCalibrate(m_offline, m_controller->chipId()));
 }
 
 void Scanner::setCanStop(bool value)
 {
-    assign(m_canStop, value, &Scanner::canStopChanged);
+    ChangeRule::set(this, m_canStop, value, &Scanner::canStopChanged);
 }
 
 void Scanner::setCanReset(bool value)
 {
-    assign(m_canReset, value, &Scanner::canResetChanged);
+    ChangeRule::set(this, m_canReset, value, &Scanner::canResetChanged);
 }
 
 void Scanner::setCanAnalyze(bool value)
 {
-    assign(m_canAnalyze, value, &Scanner::canAnalyzeChanged);
+    ChangeRule::set(this, m_canAnalyze, value, &Scanner::canAnalyzeChanged);
 }
 
 void Scanner::setScanning(bool value)
 {
-    assign(m_scanning, value, &Scanner::scanningChanged);
+    ChangeRule::set(this, m_scanning, value, &Scanner::scanningChanged);
 }
 
 void Scanner::setIsSerie(bool value)
 {
-    assign(m_isSerie, value, &Scanner::isSerieChanged);
+    ChangeRule::set(this, m_isSerie, value, &Scanner::isSerieChanged);
 }
 
 void Scanner::setSerieCounter(int value)
 {
-    assign(m_serieCounter, value, &Scanner::serieCounterChanged);
+    ChangeRule::set(this, m_serieCounter, value, &Scanner::serieCounterChanged);
 }
 
 void Scanner::setSerieMaxCounter(int value)
 {
-    assign(m_serieMaxCounter, value, &Scanner::serieMaxCounterChanged);
+    ChangeRule::set(this, m_serieMaxCounter, value, &Scanner::serieMaxCounterChanged);
 }
 
 void Scanner::setIncrementFingerIndex(bool value)
 {
-    assign(m_incrementFingerIndex, value, &Scanner::incrementFingerIndexChanged);
+    ChangeRule::set(this, m_incrementFingerIndex, value, &Scanner::incrementFingerIndexChanged);
 }
 
 void Scanner::setIsWaiting(bool value)
 {
-    assign(m_isWaiting, value, &Scanner::isWaitingChanged);
+    ChangeRule::set(this, m_isWaiting, value, &Scanner::isWaitingChanged);
 }
 
 void Scanner::setWaitSeconds(int value)
 {
-    assign(m_waitSeconds, value, &Scanner::waitSecondsChanged);
+    ChangeRule::set(this, m_waitSeconds, value, &Scanner::waitSecondsChanged);
 }
 
 void Scanner::setOnPreview(bool value)
 {
-    assign(m_onPreview, value, &Scanner::onPreviewChanged);
+    ChangeRule::set(this, m_onPreview, value, &Scanner::onPreviewChanged);
 }
 
 void Scanner::setIsVideoRecording(bool value)
 {
-    assign(m_isVideoRecording, value, &Scanner::isVideoRecordingChanged);
+    ChangeRule::set(this, m_isVideoRecording, value, &Scanner::isVideoRecordingChanged);
 }
 
 void Scanner::setRecordVideo(bool value)
 {
-    if (assign(m_recordVideo, value, &Scanner::recordVideoChanged))
-        AppConfig::instance()->setValue(QLatin1String(CaptureKeys::RecordVideo), value);
+    if (!ChangeRule::assign(m_recordVideo, value))
+        return;
+    emit recordVideoChanged();
+    AppConfig::instance()->setValue(QLatin1String(CaptureKeys::RecordVideo), value);
 }
 
 void Scanner::setNeedToCalibrate(bool value)
 {
-    assign(m_needToCalibrate, value, &Scanner::needToCalibrateChanged);
+    ChangeRule::set(this, m_needToCalibrate, value, &Scanner::needToCalibrateChanged);
 }
 
 void Scanner::setAutoCleanEnabled(bool value)
 {
-    assign(m_autoCleanEnabled, value, &Scanner::autoCleanEnabledChanged);
+    ChangeRule::set(this, m_autoCleanEnabled, value, &Scanner::autoCleanEnabledChanged);
 }
 
 bool Scanner::autoClean() const
@@ -237,67 +230,68 @@ void Scanner::setAutoClean(bool value)
 
 void Scanner::setCleanImagesEnabled(bool value)
 {
-    assign(m_cleanImagesEnabled, value, &Scanner::cleanImagesEnabledChanged);
+    ChangeRule::set(this, m_cleanImagesEnabled, value, &Scanner::cleanImagesEnabledChanged);
 }
 
 void Scanner::setCardId(int value)
 {
-    assign(m_cardId, value, &Scanner::cardIdChanged);
+    ChangeRule::set(this, m_cardId, value, &Scanner::cardIdChanged);
 }
 
 void Scanner::setUserName(const QString& value)
 {
-    assign(m_userName, value, &Scanner::userNameChanged);
+    ChangeRule::set(this, m_userName, value, &Scanner::userNameChanged);
 }
 
 void Scanner::setUserSex(int value)
 {
-    assign(m_userSex, value, &Scanner::userSexChanged);
+    ChangeRule::set(this, m_userSex, value, &Scanner::userSexChanged);
 }
 
 void Scanner::setUserBirthday(const QDate& value)
 {
-    assign(m_userBirthday, value, &Scanner::userBirthdayChanged);
+    ChangeRule::set(this, m_userBirthday, value, &Scanner::userBirthdayChanged);
 }
 
 void Scanner::setComments(const QString& value)
 {
-    assign(m_comments, value, &Scanner::commentsChanged);
+    ChangeRule::set(this, m_comments, value, &Scanner::commentsChanged);
 }
 
 void Scanner::setCurrentFinger(FingerType::Type value)
 {
-    assign(m_currentFinger, value, &Scanner::currentFingerChanged);
+    ChangeRule::set(this, m_currentFinger, value, &Scanner::currentFingerChanged);
 }
 
 void Scanner::setCurrentFingerIndex(int value)
 {
-    assign(m_currentFingerIndex, value, &Scanner::currentFingerIndexChanged);
+    ChangeRule::set(this, m_currentFingerIndex, value, &Scanner::currentFingerIndexChanged);
 }
 
 void Scanner::setError(const QString& text)
 {
-    assign(m_errorString, text, &Scanner::errorStringChanged);
-    assign(m_isError, true, &Scanner::isErrorChanged);
+    ChangeRule::set(this, m_errorString, text, &Scanner::errorStringChanged);
+    ChangeRule::set(this, m_isError, true, &Scanner::isErrorChanged);
 }
 
 void Scanner::clearError()
 {
-    assign(m_isError, false, &Scanner::isErrorChanged);
-    assign(m_errorString, QString(), &Scanner::errorStringChanged);
+    ChangeRule::set(this, m_isError, false, &Scanner::isErrorChanged);
+    ChangeRule::set(this, m_errorString, QString(), &Scanner::errorStringChanged);
 }
 
 void Scanner::setErrorFingers(const QString& text)
 {
-    assign(m_errorFingersString, text, &Scanner::errorFingersStringChanged);
-    assign(m_isErrorFingers, !text.isEmpty(), &Scanner::isErrorFingersChanged);
+    ChangeRule::set(this, m_errorFingersString, text, &Scanner::errorFingersStringChanged);
+    ChangeRule::set(this, m_isErrorFingers, !text.isEmpty(), &Scanner::isErrorFingersChanged);
 }
 
 void Scanner::setBattery(int value, bool present)
 {
-    assign(m_batteryPresent, present, &Scanner::batteryPresentChanged);
-    assign(m_battery, value, &Scanner::batteryChanged);
-    assign(m_lowBattery, present && value < LowBatteryLevel, &Scanner::lowBatteryChanged);
+    ChangeRule::set(this, m_batteryPresent, present, &Scanner::batteryPresentChanged);
+    ChangeRule::set(this, m_battery, value, &Scanner::batteryChanged);
+    ChangeRule::set(
+        this, m_lowBattery, present && value < LowBatteryLevel, &Scanner::lowBatteryChanged);
 }
 
 QImage Scanner::image() const

@@ -324,8 +324,6 @@ private:
         bool refused = false;
     };
 
-    template<typename T>
-    bool assign(T& member, const T& value, void (Scanner::*signal)());
     void setCurrentMode(ExperimentTypes::Type value);
     void setConnected(bool value);
     void setBusy(bool value);

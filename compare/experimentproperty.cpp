@@ -9,12 +9,10 @@ ExperimentProperty::ExperimentProperty(QObject* parent)
 
 void ExperimentProperty::setTitle(const QString& title)
 {
-    if (ChangeRule::assign(m_title, title))
-        emit titleChanged();
+    ChangeRule::set(this, m_title, title, &ExperimentProperty::titleChanged);
 }
 
 void ExperimentProperty::setPath(const QString& path)
 {
-    if (ChangeRule::assign(m_path, path))
-        emit pathChanged();
+    ChangeRule::set(this, m_path, path, &ExperimentProperty::pathChanged);
 }

@@ -1,5 +1,7 @@
 #include "compare/experimentpropertyitem.h"
 
+#include "app/changerule.h"
+
 ExperimentPropertyItem::ExperimentPropertyItem(QObject* parent)
     : ExpItem(parent)
 {
@@ -7,10 +9,7 @@ ExperimentPropertyItem::ExperimentPropertyItem(QObject* parent)
 
 void ExperimentPropertyItem::setExpValues(const QVariantMap& values)
 {
-    if (values == m_expValues)
-        return;
-    m_expValues = values;
-    emit expValuesChanged();
+    ChangeRule::set(this, m_expValues, values, &ExperimentPropertyItem::expValuesChanged);
 }
 
 QDateTime ExperimentPropertyItem::created() const

@@ -270,12 +270,10 @@ void ExperimentPropertyModel::setDateRange(const QDate& datebegin, const QDate& 
 {
     const QDate begin = qMin(datebegin, dateend);
     const QDate end = qMax(datebegin, dateend);
-    const bool beginChanged = begin != m_dateBegin;
-    const bool endChanged = end != m_dateEnd;
+    const bool beginChanged = ChangeRule::assign(m_dateBegin, begin);
+    const bool endChanged = ChangeRule::assign(m_dateEnd, end);
     if (!beginChanged && !endChanged)
         return;
-    m_dateBegin = begin;
-    m_dateEnd = end;
     if (beginChanged)
         emit dateBeginChanged();
     if (endChanged)
@@ -293,16 +291,15 @@ void ExperimentPropertyModel::appendProperty(const QString& title, const QString
 
 void ExperimentPropertyModel::setCardId(int id)
 {
-    if (id == m_cardId)
+    if (!ChangeRule::assign(m_cardId, id))
         return;
-    m_cardId = id;
     emit cardIdChanged();
     sync();
 }
 
 void ExperimentPropertyModel::setDateBegin(const QDate& date)
 {
-    if (date == m_dateBegin)
+    if (ChangeRule::same(m_dateBegin, date))
         return;
     if (date > m_dateEnd) {
         m_dateBegin = m_dateEnd;
@@ -317,7 +314,7 @@ void ExperimentPropertyModel::setDateBegin(const QDate& date)
 
 void ExperimentPropertyModel::setDateEnd(const QDate& date)
 {
-    if (date == m_dateEnd)
+    if (ChangeRule::same(m_dateEnd, date))
         return;
     if (date < m_dateBegin) {
         m_dateBegin = date;
@@ -332,20 +329,17 @@ void ExperimentPropertyModel::setDateEnd(const QDate& date)
 
 void ExperimentPropertyModel::setLoading(bool loading)
 {
-    if (ChangeRule::assign(m_loading, loading))
-        emit loadingChanged();
+    ChangeRule::set(this, m_loading, loading, &ExperimentPropertyModel::loadingChanged);
 }
 
 void ExperimentPropertyModel::setIsError(bool isError)
 {
-    if (ChangeRule::assign(m_isError, isError))
-        emit isErrorChanged();
+    ChangeRule::set(this, m_isError, isError, &ExperimentPropertyModel::isErrorChanged);
 }
 
 void ExperimentPropertyModel::setErrorString(const QString& errorString)
 {
-    if (ChangeRule::assign(m_errorString, errorString))
-        emit errorStringChanged();
+    ChangeRule::set(this, m_errorString, errorString, &ExperimentPropertyModel::errorStringChanged);
 }
 
 QQmlListProperty<ExperimentProperty> ExperimentPropertyModel::propertyNames()

@@ -1,6 +1,7 @@
 #include "device/devicecontroller.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "app/debuglogger.h"
 #include "app/utilsgui.h"
 #include "capture/capturekeys.h"
@@ -112,46 +113,98 @@ QString DeviceController::deviceStringState() const
     return state + QLatin1Char('}');
 }
 
-#define GLIMORA_SETTER(Setter, Type, member, signal)                                               \
-    void DeviceController::Setter(Type value)                                                      \
-    {                                                                                              \
-        if (member == value)                                                                       \
-            return;                                                                                \
-        member = value;                                                                            \
-        emit signal();                                                                             \
-    }
+void DeviceController::setImageSize(const QSize& size)
+{
+    ChangeRule::set(this, m_imageSize, size, &DeviceController::imageSizeChanged);
+}
 
-GLIMORA_SETTER(setImageSize, const QSize&, m_imageSize, imageSizeChanged)
-GLIMORA_SETTER(setAutoClean, bool, m_autoClean, autoCleanChanged)
-GLIMORA_SETTER(setManualClean, bool, m_manualClean, manualCleanChanged)
-GLIMORA_SETTER(setFixedNoiseLevel, bool, m_fixedNoiseLevel, fixedNoiseLevelChanged)
-GLIMORA_SETTER(setNoiseLevel, int, m_noiseLevel, noiseLevelChanged)
-GLIMORA_SETTER(setConnected, bool, m_connected, connectedChanged)
-GLIMORA_SETTER(setBusy, bool, m_busy, busyChanged)
-GLIMORA_SETTER(setChipId, const QString&, m_chipId, chipIdChanged)
-GLIMORA_SETTER(setSerialNumber, const QString&, m_serialNumber, serialNumberChanged)
-GLIMORA_SETTER(setIsSerie, bool, m_isSerie, isSerieChanged)
-GLIMORA_SETTER(setSerieCounter, int, m_serieCounter, serieCounterChanged)
-GLIMORA_SETTER(setSerieMaxCounter, int, m_serieMaxCounter, serieMaxCounterChanged)
-GLIMORA_SETTER(setIsCustomEllipse, bool, m_isCustomEllipse, isCustomEllipseChanged)
-GLIMORA_SETTER(setFanSupported, bool, m_fanSupported, fanSupportedChanged)
-GLIMORA_SETTER(setFanOn, bool, m_fanOn, fanOnChanged)
-GLIMORA_SETTER(setFanTimer, int, m_fanTimer, fanTimerChanged)
+void DeviceController::setAutoClean(bool on)
+{
+    ChangeRule::set(this, m_autoClean, on, &DeviceController::autoCleanChanged);
+}
+
+void DeviceController::setManualClean(bool on)
+{
+    ChangeRule::set(this, m_manualClean, on, &DeviceController::manualCleanChanged);
+}
+
+void DeviceController::setFixedNoiseLevel(bool on)
+{
+    ChangeRule::set(this, m_fixedNoiseLevel, on, &DeviceController::fixedNoiseLevelChanged);
+}
+
+void DeviceController::setNoiseLevel(int level)
+{
+    ChangeRule::set(this, m_noiseLevel, level, &DeviceController::noiseLevelChanged);
+}
 
 void DeviceController::setFingerParameters(FingerParam* parameters)
 {
-    if (parameters == m_fingerParameters.get())
+    if (ChangeRule::same(m_fingerParameters.get(), parameters))
         return;
     // A result written from outside stays its writer's.
     m_fingerParameters = std::shared_ptr<FingerParam>(parameters, [](FingerParam*) {});
     emit fingerParametersChanged();
 }
 
-#undef GLIMORA_SETTER
+void DeviceController::setConnected(bool connected)
+{
+    ChangeRule::set(this, m_connected, connected, &DeviceController::connectedChanged);
+}
+
+void DeviceController::setBusy(bool busy)
+{
+    ChangeRule::set(this, m_busy, busy, &DeviceController::busyChanged);
+}
+
+void DeviceController::setChipId(const QString& chipId)
+{
+    ChangeRule::set(this, m_chipId, chipId, &DeviceController::chipIdChanged);
+}
+
+void DeviceController::setSerialNumber(const QString& serialNumber)
+{
+    ChangeRule::set(this, m_serialNumber, serialNumber, &DeviceController::serialNumberChanged);
+}
+
+void DeviceController::setIsSerie(bool isSerie)
+{
+    ChangeRule::set(this, m_isSerie, isSerie, &DeviceController::isSerieChanged);
+}
+
+void DeviceController::setSerieCounter(int counter)
+{
+    ChangeRule::set(this, m_serieCounter, counter, &DeviceController::serieCounterChanged);
+}
+
+void DeviceController::setSerieMaxCounter(int counter)
+{
+    ChangeRule::set(this, m_serieMaxCounter, counter, &DeviceController::serieMaxCounterChanged);
+}
+
+void DeviceController::setIsCustomEllipse(bool custom)
+{
+    ChangeRule::set(this, m_isCustomEllipse, custom, &DeviceController::isCustomEllipseChanged);
+}
+
+void DeviceController::setFanSupported(bool supported)
+{
+    ChangeRule::set(this, m_fanSupported, supported, &DeviceController::fanSupportedChanged);
+}
+
+void DeviceController::setFanOn(bool on)
+{
+    ChangeRule::set(this, m_fanOn, on, &DeviceController::fanOnChanged);
+}
+
+void DeviceController::setFanTimer(int seconds)
+{
+    ChangeRule::set(this, m_fanTimer, seconds, &DeviceController::fanTimerChanged);
+}
 
 void DeviceController::setDeviceType(DeviceType::Type type)
 {
-    if (m_deviceType.type() == type)
+    if (ChangeRule::same(m_deviceType.type(), type))
         return;
     m_deviceType.setType(type);
     emit deviceChanged();
@@ -164,25 +217,24 @@ QVector<ZelHardware*> DeviceController::availableHardware() const
 
 void DeviceController::setPrefferedHardware(const QString& hardware)
 {
-    if (hardware == m_prefferedHardware)
+    if (!ChangeRule::assign(m_prefferedHardware, hardware))
         return;
-    m_prefferedHardware = hardware;
     m_worker->setPrefferedHardware(m_prefferedHardware, m_prefferedHardwareName);
     emit prefferedHardwareChanged();
 }
 
 void DeviceController::setPrefferedHardwareName(const QString& name)
 {
-    if (name == m_prefferedHardwareName)
+    if (!ChangeRule::assign(m_prefferedHardwareName, name))
         return;
-    m_prefferedHardwareName = name;
     m_worker->setPrefferedHardware(m_prefferedHardware, m_prefferedHardwareName);
     emit prefferedHardwareNameChanged();
 }
 
 void DeviceController::setPrefferedHardwareAndName(const QString& hardware, const QString& name)
 {
-    if (hardware == m_prefferedHardware && name == m_prefferedHardwareName)
+    if (ChangeRule::same(m_prefferedHardware, hardware)
+        && ChangeRule::same(m_prefferedHardwareName, name))
         return;
     m_prefferedHardware = hardware;
     m_prefferedHardwareName = name;

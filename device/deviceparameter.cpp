@@ -26,10 +26,7 @@ DeviceParameter::DeviceParameter(Type type, const QString& name, const QString& 
 void DeviceParameter::setType(Type type)
 {
     m_typeCode = type;
-    if (m_type == type)
-        return;
-    m_type = type;
-    emit typeChanged();
+    ChangeRule::set(this, m_type, type, &DeviceParameter::typeChanged);
 }
 
 void DeviceParameter::setTypeCode(int code)
@@ -52,50 +49,32 @@ DeviceParameter::Type DeviceParameter::typeFromCode(int code)
 
 void DeviceParameter::setName(const QString& name)
 {
-    if (m_name == name)
-        return;
-    m_name = name;
-    emit nameChanged();
+    ChangeRule::set(this, m_name, name, &DeviceParameter::nameChanged);
 }
 
 void DeviceParameter::setDescription(const QString& description)
 {
-    if (m_description == description)
-        return;
-    m_description = description;
-    emit descriptionChanged();
+    ChangeRule::set(this, m_description, description, &DeviceParameter::descriptionChanged);
 }
 
 void DeviceParameter::setValue(const QVariant& value)
 {
-    if (m_value == value)
-        return;
-    m_value = value;
-    emit valueChanged();
+    ChangeRule::set(this, m_value, value, &DeviceParameter::valueChanged);
 }
 
 void DeviceParameter::setMin(const QVariant& min)
 {
-    if (m_min == min)
-        return;
-    m_min = min;
-    emit minChanged();
+    ChangeRule::set(this, m_min, min, &DeviceParameter::minChanged);
 }
 
 void DeviceParameter::setMax(const QVariant& max)
 {
-    if (m_max == max)
-        return;
-    m_max = max;
-    emit maxChanged();
+    ChangeRule::set(this, m_max, max, &DeviceParameter::maxChanged);
 }
 
 void DeviceParameter::setReadOnly(bool readOnly)
 {
-    if (m_readOnly == readOnly)
-        return;
-    m_readOnly = readOnly;
-    emit readOnlyChanged();
+    ChangeRule::set(this, m_readOnly, readOnly, &DeviceParameter::readOnlyChanged);
 }
 
 bool DeviceParameter::hasRange() const

@@ -1,5 +1,6 @@
 #include "device/deviceworker.h"
 
+#include "app/changerule.h"
 #include "app/debuglogger.h"
 #include "app/ellipse.h"
 #include "app/utils.h"
@@ -81,25 +82,24 @@ ZelDevice* DeviceWorker::createModel(const QString& modelId)
 
 void DeviceWorker::setSeriesDelayTime(int ms)
 {
-    if (m_seriesDelayTime.exchange(ms) != ms)
-        emit seriesDelayTimeChanged();
+    ChangeRule::set(this, m_seriesDelayTime, ms, &DeviceWorker::seriesDelayTimeChanged);
 }
 
 void DeviceWorker::setSerieCounter(int counter)
 {
-    if (m_serieCounter.exchange(counter) != counter)
+    if (ChangeRule::assign(m_serieCounter, counter))
         emit serieCounterChanged(counter);
 }
 
 void DeviceWorker::setMaxBadImages(int count)
 {
-    if (m_maxBadImages.exchange(count) != count)
-        emit maxBadImagesChanged();
+    ChangeRule::set(this, m_maxBadImages, count, &DeviceWorker::maxBadImagesChanged);
 }
 
 void DeviceWorker::setWorkMode(WorkMode mode)
 {
-    if (m_workMode == mode)
+    // The tick count restarts before the worker sees the new mode.
+    if (ChangeRule::same(m_workMode.load(), mode))
         return;
     m_tickCounter = 0;
     m_workMode = mode;

@@ -1,6 +1,7 @@
 #include "device/zeldevice.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "device/devicekeys.h"
 #include "device/zelhardware.h"
 
@@ -34,60 +35,42 @@ QString ZelDevice::settingsGroup(const QString& chipId)
 
 void ZelDevice::setChipId(const QString& chipId)
 {
-    if (m_chipId == chipId)
-        return;
-    m_chipId = chipId;
-    emit chipIdChanged();
+    ChangeRule::set(this, m_chipId, chipId, &ZelDevice::chipIdChanged);
 }
 
 void ZelDevice::setSerialNumber(const QString& serialNumber)
 {
-    if (m_serialNumber == serialNumber)
-        return;
-    m_serialNumber = serialNumber;
-    emit serialNumberChanged();
+    ChangeRule::set(this, m_serialNumber, serialNumber, &ZelDevice::serialNumberChanged);
 }
 
 void ZelDevice::setImageSize(const QSize& size)
 {
-    if (m_imageSize == size)
-        return;
-    m_imageSize = size;
-    emit imageSizeChanged();
+    ChangeRule::set(this, m_imageSize, size, &ZelDevice::imageSizeChanged);
 }
 
 void ZelDevice::setProcessImage(bool on)
 {
-    if (m_processImage == on)
-        return;
-    m_processImage = on;
-    emit processImageChanged();
+    ChangeRule::set(this, m_processImage, on, &ZelDevice::processImageChanged);
 }
 
 void ZelDevice::setProcessImageBrightness(int brightness)
 {
     brightness = std::clamp(brightness, MinBrightness, MaxBrightness);
-    if (m_processImageBrightness == brightness)
-        return;
-    m_processImageBrightness = brightness;
-    emit processImageBrightnessChanged();
+    ChangeRule::set(
+        this, m_processImageBrightness, brightness, &ZelDevice::processImageBrightnessChanged);
 }
 
 void ZelDevice::setProcessImageContrast(int contrast)
 {
     contrast = std::min(contrast, MaxContrast);
-    if (m_processImageContrast == contrast)
-        return;
-    m_processImageContrast = contrast;
-    emit processImageContrastChanged();
+    ChangeRule::set(
+        this, m_processImageContrast, contrast, &ZelDevice::processImageContrastChanged);
 }
 
 void ZelDevice::setProcessImageLowIntencity(int level)
 {
-    if (m_processImageLowIntencity == level)
-        return;
-    m_processImageLowIntencity = level;
-    emit processImageLowIntencityChanged();
+    ChangeRule::set(
+        this, m_processImageLowIntencity, level, &ZelDevice::processImageLowIntencityChanged);
 }
 
 bool ZelDevice::open(ZelHardware* hardware)

@@ -56,8 +56,7 @@ void AnalysisParams::load(const QString& path, ExperimentTypes::Type type)
 
 void AnalysisParams::setStress(double value)
 {
-    if (ChangeRule::assign(m_stress, value))
-        emit stressChanged();
+    ChangeRule::set(this, m_stress, value, &AnalysisParams::stressChanged);
 }
 
 QString AnalysisParams::stressDescription() const
@@ -67,8 +66,7 @@ QString AnalysisParams::stressDescription() const
 
 void AnalysisParams::setEnergy(double value)
 {
-    if (ChangeRule::assign(m_energy, value))
-        emit energyChanged();
+    ChangeRule::set(this, m_energy, value, &AnalysisParams::energyChanged);
 }
 
 QString AnalysisParams::energyDescription() const
@@ -78,8 +76,7 @@ QString AnalysisParams::energyDescription() const
 
 void AnalysisParams::setOrgansBalance(double value)
 {
-    if (ChangeRule::assign(m_organsBalance, value))
-        emit organsBalanceChanged();
+    ChangeRule::set(this, m_organsBalance, value, &AnalysisParams::organsBalanceChanged);
 }
 
 QString AnalysisParams::organsBalanceDescription() const
@@ -89,8 +86,7 @@ QString AnalysisParams::organsBalanceDescription() const
 
 void AnalysisParams::setOrgansTotalBalance(double value)
 {
-    if (ChangeRule::assign(m_organsTotalBalance, value))
-        emit organsTotalBalanceChanged();
+    ChangeRule::set(this, m_organsTotalBalance, value, &AnalysisParams::organsTotalBalanceChanged);
 }
 
 QString AnalysisParams::organsTotalBalanceDescription() const
@@ -100,8 +96,7 @@ QString AnalysisParams::organsTotalBalanceDescription() const
 
 void AnalysisParams::setLeftBalance(double value)
 {
-    if (ChangeRule::assign(m_leftBalance, value))
-        emit leftBalanceChanged();
+    ChangeRule::set(this, m_leftBalance, value, &AnalysisParams::leftBalanceChanged);
 }
 
 QString AnalysisParams::leftBalanceDescription() const
@@ -111,8 +106,7 @@ QString AnalysisParams::leftBalanceDescription() const
 
 void AnalysisParams::setRightBalance(double value)
 {
-    if (ChangeRule::assign(m_rightBalance, value))
-        emit rightBalanceChanged();
+    ChangeRule::set(this, m_rightBalance, value, &AnalysisParams::rightBalanceChanged);
 }
 
 QString AnalysisParams::rightBalanceDescription() const
@@ -122,8 +116,8 @@ QString AnalysisParams::rightBalanceDescription() const
 
 void AnalysisParams::setLeftDisbalanceOrgansCount(int value)
 {
-    if (ChangeRule::assign(m_leftDisbalanceOrgansCount, value))
-        emit leftDisbalanceOrgansCountChanged();
+    ChangeRule::set(this, m_leftDisbalanceOrgansCount, value,
+        &AnalysisParams::leftDisbalanceOrgansCountChanged);
 }
 
 QString AnalysisParams::leftDisbalanceOrgansCountDescription() const
@@ -133,8 +127,8 @@ QString AnalysisParams::leftDisbalanceOrgansCountDescription() const
 
 void AnalysisParams::setRightDisbalanceOrgansCount(int value)
 {
-    if (ChangeRule::assign(m_rightDisbalanceOrgansCount, value))
-        emit rightDisbalanceOrgansCountChanged();
+    ChangeRule::set(this, m_rightDisbalanceOrgansCount, value,
+        &AnalysisParams::rightDisbalanceOrgansCountChanged);
 }
 
 QString AnalysisParams::rightDisbalanceOrgansCountDescription() const
@@ -144,8 +138,8 @@ QString AnalysisParams::rightDisbalanceOrgansCountDescription() const
 
 void AnalysisParams::setDisbalanceOrgansCountPower(int value)
 {
-    if (ChangeRule::assign(m_disbalanceOrgansCountPower, value))
-        emit disbalanceOrgansCountPowerChanged();
+    ChangeRule::set(this, m_disbalanceOrgansCountPower, value,
+        &AnalysisParams::disbalanceOrgansCountPowerChanged);
 }
 
 QString AnalysisParams::disbalanceOrgansCountPowerDescription() const
@@ -155,8 +149,8 @@ QString AnalysisParams::disbalanceOrgansCountPowerDescription() const
 
 void AnalysisParams::setLeftBalanceEnergyDomination(double value)
 {
-    if (ChangeRule::assign(m_leftBalanceEnergyDomination, value))
-        emit leftBalanceEnergyDominationChanged();
+    ChangeRule::set(this, m_leftBalanceEnergyDomination, value,
+        &AnalysisParams::leftBalanceEnergyDominationChanged);
 }
 
 QString AnalysisParams::leftBalanceEnergyDominationDescription() const
@@ -166,8 +160,8 @@ QString AnalysisParams::leftBalanceEnergyDominationDescription() const
 
 void AnalysisParams::setRightBalanceEnergyDomination(double value)
 {
-    if (ChangeRule::assign(m_rightBalanceEnergyDomination, value))
-        emit rightBalanceEnergyDominationChanged();
+    ChangeRule::set(this, m_rightBalanceEnergyDomination, value,
+        &AnalysisParams::rightBalanceEnergyDominationChanged);
 }
 
 QString AnalysisParams::rightBalanceEnergyDominationDescription() const

@@ -9,66 +9,55 @@ AnalysisZone::AnalysisZone(QObject* parent)
 
 void AnalysisZone::setMin(double min)
 {
-    if (ChangeRule::assign(m_min, min))
-        emit minChanged();
+    ChangeRule::set(this, m_min, min, &AnalysisZone::minChanged);
 }
 
 void AnalysisZone::setMax(double max)
 {
-    if (ChangeRule::assign(m_max, max))
-        emit maxChanged();
+    ChangeRule::set(this, m_max, max, &AnalysisZone::maxChanged);
 }
 
 void AnalysisZone::setSizek(double sizek)
 {
-    if (ChangeRule::assign(m_sizek, sizek))
-        emit sizekChanged();
+    ChangeRule::set(this, m_sizek, sizek, &AnalysisZone::sizekChanged);
 }
 
 void AnalysisZone::setPercentMin(double percentMin)
 {
-    if (ChangeRule::assign(m_percentMin, percentMin))
-        emit percentMinChanged();
+    ChangeRule::set(this, m_percentMin, percentMin, &AnalysisZone::percentMinChanged);
 }
 
 void AnalysisZone::setPercentMax(double percentMax)
 {
-    if (ChangeRule::assign(m_percentMax, percentMax))
-        emit percentMaxChanged();
+    ChangeRule::set(this, m_percentMax, percentMax, &AnalysisZone::percentMaxChanged);
 }
 
 void AnalysisZone::setName(const QString& name)
 {
-    if (ChangeRule::assign(m_name, name))
-        emit nameChanged();
+    ChangeRule::set(this, m_name, name, &AnalysisZone::nameChanged);
 }
 
 void AnalysisZone::setValueName(const QString& valueName)
 {
-    if (ChangeRule::assign(m_valueName, valueName))
-        emit valueNameChanged();
+    ChangeRule::set(this, m_valueName, valueName, &AnalysisZone::valueNameChanged);
 }
 
 void AnalysisZone::setZoneColor(const QColor& zoneColor)
 {
-    if (ChangeRule::assign(m_zoneColor, zoneColor))
-        emit zoneColorChanged();
+    ChangeRule::set(this, m_zoneColor, zoneColor, &AnalysisZone::zoneColorChanged);
 }
 
 void AnalysisZone::setSubZonePos(double subZonePos)
 {
-    if (ChangeRule::assign(m_subZonePos, subZonePos))
-        emit subZonePosChanged();
+    ChangeRule::set(this, m_subZonePos, subZonePos, &AnalysisZone::subZonePosChanged);
 }
 
 void AnalysisZone::setSubZoneWidth(double subZoneWidth)
 {
-    if (ChangeRule::assign(m_subZoneWidth, subZoneWidth))
-        emit subZoneWidthChanged();
+    ChangeRule::set(this, m_subZoneWidth, subZoneWidth, &AnalysisZone::subZoneWidthChanged);
 }
 
 void AnalysisZone::setSubZoneColor(const QColor& subZoneColor)
 {
-    if (ChangeRule::assign(m_subZoneColor, subZoneColor))
-        emit subZoneColorChanged();
+    ChangeRule::set(this, m_subZoneColor, subZoneColor, &AnalysisZone::subZoneColorChanged);
 }

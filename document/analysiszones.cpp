@@ -1,5 +1,6 @@
 #include "document/analysiszones.h"
 
+#include "app/changerule.h"
 #include "document/listproperty.h"
 
 #include <algorithm>
@@ -12,10 +13,7 @@ AnalysisZones::AnalysisZones(QObject* parent)
 
 void AnalysisZones::setName(const QString& name)
 {
-    if (m_name == name)
-        return;
-    m_name = name;
-    emit nameChanged();
+    ChangeRule::set(this, m_name, name, &AnalysisZones::nameChanged);
 }
 
 void AnalysisZones::add(double min, double max, double sizek, const QString& name,

@@ -9,8 +9,7 @@ ChakraInfo::ChakraInfo(QObject* parent)
 
 void ChakraInfo::setNumber(int number)
 {
-    if (ChangeRule::assign(m_number, number))
-        emit numberChanged();
+    ChangeRule::set(this, m_number, number, &ChakraInfo::numberChanged);
 }
 
 QString ChakraInfo::numberDescription() const
@@ -20,8 +19,7 @@ QString ChakraInfo::numberDescription() const
 
 void ChakraInfo::setName(const QString& name)
 {
-    if (ChangeRule::assign(m_name, name))
-        emit nameChanged();
+    ChangeRule::set(this, m_name, name, &ChakraInfo::nameChanged);
 }
 
 QString ChakraInfo::nameDescription() const
@@ -31,8 +29,7 @@ QString ChakraInfo::nameDescription() const
 
 void ChakraInfo::setNameCenter(const QString& nameCenter)
 {
-    if (ChangeRule::assign(m_nameCenter, nameCenter))
-        emit nameCenterChanged();
+    ChangeRule::set(this, m_nameCenter, nameCenter, &ChakraInfo::nameCenterChanged);
 }
 
 QString ChakraInfo::nameCenterDescription() const
@@ -42,8 +39,7 @@ QString ChakraInfo::nameCenterDescription() const
 
 void ChakraInfo::setColorName(const QString& colorName)
 {
-    if (ChangeRule::assign(m_colorName, colorName))
-        emit colorNameChanged();
+    ChangeRule::set(this, m_colorName, colorName, &ChakraInfo::colorNameChanged);
 }
 
 QString ChakraInfo::colorNameDescription() const
@@ -53,8 +49,7 @@ QString ChakraInfo::colorNameDescription() const
 
 void ChakraInfo::setProjection(const QString& projection)
 {
-    if (ChangeRule::assign(m_projection, projection))
-        emit projectionChanged();
+    ChangeRule::set(this, m_projection, projection, &ChakraInfo::projectionChanged);
 }
 
 QString ChakraInfo::projectionDescription() const
@@ -64,8 +59,7 @@ QString ChakraInfo::projectionDescription() const
 
 void ChakraInfo::setKeyWords(const QString& keyWords)
 {
-    if (ChangeRule::assign(m_keyWords, keyWords))
-        emit keyWordsChanged();
+    ChangeRule::set(this, m_keyWords, keyWords, &ChakraInfo::keyWordsChanged);
 }
 
 QString ChakraInfo::keyWordsDescription() const
@@ -75,8 +69,7 @@ QString ChakraInfo::keyWordsDescription() const
 
 void ChakraInfo::setElement(const QString& element)
 {
-    if (ChangeRule::assign(m_element, element))
-        emit elementChanged();
+    ChangeRule::set(this, m_element, element, &ChakraInfo::elementChanged);
 }
 
 QString ChakraInfo::elementDescription() const
@@ -86,8 +79,7 @@ QString ChakraInfo::elementDescription() const
 
 void ChakraInfo::setEnergy(const QString& energy)
 {
-    if (ChangeRule::assign(m_energy, energy))
-        emit energyChanged();
+    ChangeRule::set(this, m_energy, energy, &ChakraInfo::energyChanged);
 }
 
 QString ChakraInfo::energyDescription() const
@@ -97,8 +89,7 @@ QString ChakraInfo::energyDescription() const
 
 void ChakraInfo::setFeelings(const QString& feelings)
 {
-    if (ChangeRule::assign(m_feelings, feelings))
-        emit feelingsChanged();
+    ChangeRule::set(this, m_feelings, feelings, &ChakraInfo::feelingsChanged);
 }
 
 QString ChakraInfo::feelingsDescription() const
@@ -109,8 +100,7 @@ QString ChakraInfo::feelingsDescription() const
 
 void ChakraInfo::setFeelingsOrgan(const QString& feelingsOrgan)
 {
-    if (ChangeRule::assign(m_feelingsOrgan, feelingsOrgan))
-        emit feelingsOrganChanged();
+    ChangeRule::set(this, m_feelingsOrgan, feelingsOrgan, &ChakraInfo::feelingsOrganChanged);
 }
 
 QString ChakraInfo::feelingsOrganDescription() const
@@ -120,8 +110,8 @@ QString ChakraInfo::feelingsOrganDescription() const
 
 void ChakraInfo::setPsychologicalAspects(const QString& psychologicalAspects)
 {
-    if (ChangeRule::assign(m_psychologicalAspects, psychologicalAspects))
-        emit psychologicalAspectsChanged();
+    ChangeRule::set(this, m_psychologicalAspects, psychologicalAspects,
+        &ChakraInfo::psychologicalAspectsChanged);
 }
 
 QString ChakraInfo::psychologicalAspectsDescription() const
@@ -131,8 +121,7 @@ QString ChakraInfo::psychologicalAspectsDescription() const
 
 void ChakraInfo::setPhysicalAspects(const QString& physicalAspects)
 {
-    if (ChangeRule::assign(m_physicalAspects, physicalAspects))
-        emit physicalAspectsChanged();
+    ChangeRule::set(this, m_physicalAspects, physicalAspects, &ChakraInfo::physicalAspectsChanged);
 }
 
 QString ChakraInfo::physicalAspectsDescription() const
@@ -142,8 +131,8 @@ QString ChakraInfo::physicalAspectsDescription() const
 
 void ChakraInfo::setPhysicalAspectsCenter(const QString& physicalAspectsCenter)
 {
-    if (ChangeRule::assign(m_physicalAspectsCenter, physicalAspectsCenter))
-        emit physicalAspectsCenterChanged();
+    ChangeRule::set(this, m_physicalAspectsCenter, physicalAspectsCenter,
+        &ChakraInfo::physicalAspectsCenterChanged);
 }
 
 QString ChakraInfo::physicalAspectsCenterDescription() const
@@ -153,8 +142,7 @@ QString ChakraInfo::physicalAspectsCenterDescription() const
 
 void ChakraInfo::setFunctional(const QString& functional)
 {
-    if (ChangeRule::assign(m_functional, functional))
-        emit functionalChanged();
+    ChangeRule::set(this, m_functional, functional, &ChakraInfo::functionalChanged);
 }
 
 QString ChakraInfo::functionalDescription() const
@@ -164,8 +152,7 @@ QString ChakraInfo::functionalDescription() const
 
 void ChakraInfo::setEffect(const QString& effect)
 {
-    if (ChangeRule::assign(m_effect, effect))
-        emit effectChanged();
+    ChangeRule::set(this, m_effect, effect, &ChakraInfo::effectChanged);
 }
 
 QString ChakraInfo::effectDescription() const
@@ -175,8 +162,7 @@ QString ChakraInfo::effectDescription() const
 
 void ChakraInfo::setColor(const QColor& color)
 {
-    if (ChangeRule::assign(m_color, color))
-        emit colorChanged();
+    ChangeRule::set(this, m_color, color, &ChakraInfo::colorChanged);
 }
 
 QString ChakraInfo::colorDescription() const
@@ -186,8 +172,7 @@ QString ChakraInfo::colorDescription() const
 
 void ChakraInfo::setAltColor(const QColor& altColor)
 {
-    if (ChangeRule::assign(m_altColor, altColor))
-        emit altColorChanged();
+    ChangeRule::set(this, m_altColor, altColor, &ChakraInfo::altColorChanged);
 }
 
 QString ChakraInfo::altColorDescription() const
@@ -197,8 +182,7 @@ QString ChakraInfo::altColorDescription() const
 
 void ChakraInfo::setValue(double value)
 {
-    if (ChangeRule::assign(m_value, value))
-        emit valueChanged();
+    ChangeRule::set(this, m_value, value, &ChakraInfo::valueChanged);
 }
 
 QString ChakraInfo::valueDescription() const
@@ -208,8 +192,7 @@ QString ChakraInfo::valueDescription() const
 
 void ChakraInfo::setAlign(double align)
 {
-    if (ChangeRule::assign(m_align, align))
-        emit alignChanged();
+    ChangeRule::set(this, m_align, align, &ChakraInfo::alignChanged);
 }
 
 QString ChakraInfo::alignDescription() const

@@ -9,8 +9,7 @@ ChakraParam::ChakraParam(QObject* parent)
 
 void ChakraParam::setValue(double value)
 {
-    if (ChangeRule::assign(m_value, value))
-        emit valueChanged();
+    ChangeRule::set(this, m_value, value, &ChakraParam::valueChanged);
 }
 
 QString ChakraParam::valueDescription() const
@@ -20,8 +19,7 @@ QString ChakraParam::valueDescription() const
 
 void ChakraParam::setAsymmetry(double asymmetry)
 {
-    if (ChangeRule::assign(m_asymmetry, asymmetry))
-        emit asymmetryChanged();
+    ChangeRule::set(this, m_asymmetry, asymmetry, &ChakraParam::asymmetryChanged);
 }
 
 QString ChakraParam::asymmetryDescription() const
@@ -31,8 +29,7 @@ QString ChakraParam::asymmetryDescription() const
 
 void ChakraParam::setAlign(double align)
 {
-    if (ChangeRule::assign(m_align, align))
-        emit alignChanged();
+    ChangeRule::set(this, m_align, align, &ChakraParam::alignChanged);
 }
 
 QString ChakraParam::alignDescription() const

@@ -41,8 +41,7 @@ void ChakraParams::load(const QString& path, ExperimentTypes::Type type)
 
 void ChakraParams::setMidAlign(double midAlign)
 {
-    if (ChangeRule::assign(m_midAlign, midAlign))
-        emit midAlignChanged();
+    ChangeRule::set(this, m_midAlign, midAlign, &ChakraParams::midAlignChanged);
 }
 
 QString ChakraParams::midAlignDescription() const
@@ -52,8 +51,7 @@ QString ChakraParams::midAlignDescription() const
 
 void ChakraParams::setMidValue(double midValue)
 {
-    if (ChangeRule::assign(m_midValue, midValue))
-        emit midValueChanged();
+    ChangeRule::set(this, m_midValue, midValue, &ChakraParams::midValueChanged);
 }
 
 QString ChakraParams::midValueDescription() const

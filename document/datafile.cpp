@@ -331,87 +331,73 @@ int DataFile::age() const
 
 void DataFile::setFilesize(qlonglong filesize)
 {
-    if (ChangeRule::assign(m_filesize, filesize))
-        emit filesizeChanged();
+    ChangeRule::set(this, m_filesize, filesize, &DataFile::filesizeChanged);
 }
 
 void DataFile::setFileName(const QString& fileName)
 {
-    if (ChangeRule::assign(m_fileName, fileName))
-        emit fileNameChanged();
+    ChangeRule::set(this, m_fileName, fileName, &DataFile::fileNameChanged);
 }
 
 void DataFile::setModified(const QDateTime& modified)
 {
-    if (ChangeRule::assign(m_modified, modified))
-        emit modifiedChanged();
+    ChangeRule::set(this, m_modified, modified, &DataFile::modifiedChanged);
 }
 
 void DataFile::setCreated(const QDateTime& created)
 {
-    if (ChangeRule::assign(m_created, created))
-        emit createdChanged();
+    ChangeRule::set(this, m_created, created, &DataFile::createdChanged);
 }
 
 void DataFile::setUserName(const QString& userName)
 {
-    if (ChangeRule::assign(m_userName, userName))
-        emit userNameChanged();
+    ChangeRule::set(this, m_userName, userName, &DataFile::userNameChanged);
 }
 
 void DataFile::setUserSex(int userSex)
 {
-    if (ChangeRule::assign(m_userSex, userSex))
-        emit userSexChanged();
+    ChangeRule::set(this, m_userSex, userSex, &DataFile::userSexChanged);
 }
 
 void DataFile::setUserBirthday(const QDate& userBirthday)
 {
-    if (ChangeRule::assign(m_userBirthday, userBirthday))
-        emit userBirthdayChanged();
+    ChangeRule::set(this, m_userBirthday, userBirthday, &DataFile::userBirthdayChanged);
 }
 
 void DataFile::setComments(const QString& comments)
 {
-    if (ChangeRule::assign(m_comments, comments))
-        emit commentsChanged();
+    ChangeRule::set(this, m_comments, comments, &DataFile::commentsChanged);
 }
 
 void DataFile::setChipId(const QString& chipId)
 {
-    if (ChangeRule::assign(m_chipId, chipId))
-        emit chipIdChanged();
+    ChangeRule::set(this, m_chipId, chipId, &DataFile::chipIdChanged);
 }
 
 void DataFile::setExpType(ExperimentTypes::Type expType)
 {
-    if (ChangeRule::assign(m_expType, expType))
-        emit expTypeChanged();
+    ChangeRule::set(this, m_expType, expType, &DataFile::expTypeChanged);
 }
 
 void DataFile::setExpLength(int expLength)
 {
-    if (ChangeRule::assign(m_expLength, expLength))
-        emit expLengthChanged();
+    ChangeRule::set(this, m_expLength, expLength, &DataFile::expLengthChanged);
 }
 
 void DataFile::setExpId(int expId)
 {
-    if (ChangeRule::assign(m_expId, expId))
-        emit expIdChanged();
+    ChangeRule::set(this, m_expId, expId, &DataFile::expIdChanged);
 }
 
 void DataFile::setIsOffline(bool offline)
 {
-    if (ChangeRule::assign(m_offline, offline))
-        emit isOfflineChanged();
+    ChangeRule::set(this, m_offline, offline, &DataFile::isOfflineChanged);
 }
 
 void DataFile::setOfflineDataString(const QString& text)
 {
     setIsOffline(true);
-    if (ChangeRule::assign(m_offlineDataString, text))
-        emit offlineDataStringChanged();
+    ChangeRule::set(this, m_offlineDataString, text, &DataFile::offlineDataStringChanged);
 }
 
 GMDNode* DataFile::root() const

@@ -1,5 +1,7 @@
 #include "document/deviceinfo.h"
 
+#include "app/changerule.h"
+
 DeviceInfo::DeviceInfo(QObject* parent)
     : QObject(parent)
 {
@@ -7,7 +9,7 @@ DeviceInfo::DeviceInfo(QObject* parent)
 
 void DeviceInfo::setType(DeviceType::Type type)
 {
-    if (m_device.type() == type)
+    if (ChangeRule::same(m_device.type(), type))
         return;
     m_device.setType(type);
     emit deviceChanged();

@@ -9,8 +9,7 @@ DoshaInfo::DoshaInfo(QObject* parent)
 
 void DoshaInfo::setName(const QString& name)
 {
-    if (ChangeRule::assign(m_name, name))
-        emit nameChanged();
+    ChangeRule::set(this, m_name, name, &DoshaInfo::nameChanged);
 }
 
 QString DoshaInfo::nameDescription() const
@@ -20,8 +19,7 @@ QString DoshaInfo::nameDescription() const
 
 void DoshaInfo::setAssociation(const QString& association)
 {
-    if (ChangeRule::assign(m_association, association))
-        emit associationChanged();
+    ChangeRule::set(this, m_association, association, &DoshaInfo::associationChanged);
 }
 
 QString DoshaInfo::associationDescription() const
@@ -31,8 +29,7 @@ QString DoshaInfo::associationDescription() const
 
 void DoshaInfo::setGoverns(const QString& governs)
 {
-    if (ChangeRule::assign(m_governs, governs))
-        emit governsChanged();
+    ChangeRule::set(this, m_governs, governs, &DoshaInfo::governsChanged);
 }
 
 QString DoshaInfo::governsDescription() const
@@ -42,8 +39,7 @@ QString DoshaInfo::governsDescription() const
 
 void DoshaInfo::setOrgans(const QString& organs)
 {
-    if (ChangeRule::assign(m_organs, organs))
-        emit organsChanged();
+    ChangeRule::set(this, m_organs, organs, &DoshaInfo::organsChanged);
 }
 
 QString DoshaInfo::organsDescription() const
@@ -53,8 +49,7 @@ QString DoshaInfo::organsDescription() const
 
 void DoshaInfo::setImbalance(const QString& imbalance)
 {
-    if (ChangeRule::assign(m_imbalance, imbalance))
-        emit imbalanceChanged();
+    ChangeRule::set(this, m_imbalance, imbalance, &DoshaInfo::imbalanceChanged);
 }
 
 QString DoshaInfo::imbalanceDescription() const
@@ -64,8 +59,7 @@ QString DoshaInfo::imbalanceDescription() const
 
 void DoshaInfo::setBalance(const QString& balance)
 {
-    if (ChangeRule::assign(m_balance, balance))
-        emit balanceChanged();
+    ChangeRule::set(this, m_balance, balance, &DoshaInfo::balanceChanged);
 }
 
 QString DoshaInfo::balanceDescription() const
@@ -75,8 +69,7 @@ QString DoshaInfo::balanceDescription() const
 
 void DoshaInfo::setEnergy(double energy)
 {
-    if (ChangeRule::assign(m_energy, energy))
-        emit energyChanged();
+    ChangeRule::set(this, m_energy, energy, &DoshaInfo::energyChanged);
 }
 
 QString DoshaInfo::energyDescription() const
@@ -86,8 +79,7 @@ QString DoshaInfo::energyDescription() const
 
 void DoshaInfo::setDeviation(double deviation)
 {
-    if (ChangeRule::assign(m_deviation, deviation))
-        emit deviationChanged();
+    ChangeRule::set(this, m_deviation, deviation, &DoshaInfo::deviationChanged);
 }
 
 QString DoshaInfo::deviationDescription() const

@@ -1,5 +1,7 @@
 #include "document/fingerproperty.h"
 
+#include "app/changerule.h"
+
 FingerProperty::FingerProperty(QObject* parent)
     : QObject(parent)
 {
@@ -7,18 +9,13 @@ FingerProperty::FingerProperty(QObject* parent)
 
 void FingerProperty::setPropertyName(const QString& propertyName)
 {
-    if (m_propertyName == propertyName)
-        return;
-    m_propertyName = propertyName;
-    emit propertyNameChanged();
+    ChangeRule::set(this, m_propertyName, propertyName, &FingerProperty::propertyNameChanged);
 }
 
 void FingerProperty::setPropertyDescription(const QString& propertyDescription)
 {
-    if (m_propertyDescription == propertyDescription)
-        return;
-    m_propertyDescription = propertyDescription;
-    emit propertyDescriptionChanged();
+    ChangeRule::set(this, m_propertyDescription, propertyDescription,
+        &FingerProperty::propertyDescriptionChanged);
 }
 
 QColor FingerProperty::color(double value) const

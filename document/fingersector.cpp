@@ -1,5 +1,6 @@
 #include "document/fingersector.h"
 
+#include "app/changerule.h"
 #include "capture/statistics.h"
 #include "document/gmdnames.h"
 #include "document/gmdnode.h"
@@ -48,10 +49,7 @@ void FingerSector::setTranslatedName(const char* raw)
 
 void FingerSector::setName(const QString& name)
 {
-    if (m_name == name)
-        return;
-    m_name = name;
-    emit nameChanged();
+    ChangeRule::set(this, m_name, name, &FingerSector::nameChanged);
 }
 
 QString FingerSector::nameDescription() const

@@ -1,5 +1,6 @@
 #include "document/paramsbase.h"
 
+#include "app/changerule.h"
 #include "document/datafile.h"
 
 ParamsBase::ParamsBase(QObject* parent)
@@ -10,10 +11,7 @@ ParamsBase::ParamsBase(QObject* parent)
 
 void ParamsBase::setLoaded(bool loaded)
 {
-    if (m_loaded == loaded)
-        return;
-    m_loaded = loaded;
-    emit loadedChanged();
+    ChangeRule::set(this, m_loaded, loaded, &ParamsBase::loadedChanged);
 }
 
 int ParamsBase::getSex() const

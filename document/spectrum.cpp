@@ -1,5 +1,6 @@
 #include "document/spectrum.h"
 
+#include "app/changerule.h"
 #include "document/gmdnode.h"
 
 namespace {
@@ -15,9 +16,8 @@ Spectrum::Spectrum(QObject* parent)
 void Spectrum::setSpectrum(const TSpectrum& bins)
 {
     // Every camera frame sets a histogram: compare before anything is recomputed.
-    if (bins == m_bins)
+    if (!ChangeRule::assign(m_bins, bins))
         return;
-    m_bins = bins;
     calc();
     emit spectrumChanged();
 }

@@ -23,14 +23,12 @@ System::System(QObject* parent)
 
 void System::setDescription(const QString& description)
 {
-    if (ChangeRule::assign(m_description, description))
-        emit descriptionChanged();
+    ChangeRule::set(this, m_description, description, &System::descriptionChanged);
 }
 
 void System::setValue(double value)
 {
-    if (ChangeRule::assign(m_value, value))
-        emit valueChanged();
+    ChangeRule::set(this, m_value, value, &System::valueChanged);
 }
 
 bool System::readSides(const GMDNode* node, int index, Sides& sides)

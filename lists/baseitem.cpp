@@ -26,8 +26,7 @@ BaseItem::~BaseItem() = default;
 
 void BaseItem::setId(int id)
 {
-    if (ChangeRule::assign(m_id, id))
-        emit idChanged();
+    ChangeRule::set(this, m_id, id, &BaseItem::idChanged);
 }
 
 QVector<QByteArray> BaseItem::getPropertyNames()

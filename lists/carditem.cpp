@@ -14,32 +14,27 @@ CardItem::CardItem(QObject* parent)
 
 void CardItem::setName(const QString& name)
 {
-    if (ChangeRule::assign(m_name, name))
-        emit nameChanged();
+    ChangeRule::set(this, m_name, name, &CardItem::nameChanged);
 }
 
 void CardItem::setSex(int sex)
 {
-    if (ChangeRule::assign(m_sex, sex))
-        emit sexChanged();
+    ChangeRule::set(this, m_sex, sex, &CardItem::sexChanged);
 }
 
 void CardItem::setBirthday(const QDate& birthday)
 {
-    if (ChangeRule::assign(m_birthday, birthday))
-        emit birthdayChanged();
+    ChangeRule::set(this, m_birthday, birthday, &CardItem::birthdayChanged);
 }
 
 void CardItem::setComments(const QString& comments)
 {
-    if (ChangeRule::assign(m_comments, comments))
-        emit commentsChanged();
+    ChangeRule::set(this, m_comments, comments, &CardItem::commentsChanged);
 }
 
 void CardItem::setLabel(int label)
 {
-    if (ChangeRule::assign(m_label, label))
-        emit labelChanged();
+    ChangeRule::set(this, m_label, label, &CardItem::labelChanged);
 }
 
 QString CardItem::birthdayText(const QDate& date)

@@ -1,5 +1,6 @@
 #include "lists/cardsjsonmodel.h"
 
+#include "app/changerule.h"
 #include "app/utils.h"
 #include "lists/listkeys.h"
 
@@ -31,10 +32,7 @@ QString CardsJSONModel::letterMarker(QChar letter)
 void CardsJSONModel::clearItems()
 {
     LFJSONModel::clearItems();
-    if (!m_alphabet.isEmpty()) {
-        m_alphabet.clear();
-        emit alphabetChanged();
-    }
+    ChangeRule::set(this, m_alphabet, QString(), &CardsJSONModel::alphabetChanged);
 }
 
 void CardsJSONModel::fullRefresh()
@@ -169,10 +167,7 @@ bool CardsJSONModel::parseList(const QJsonValue& result, JSONRequest::JSONReques
         appendItem(item);
     }
     const QString alphabet = object.value(QLatin1String(ListKeys::KeyAlphabet)).toString();
-    if (alphabet != m_alphabet) {
-        m_alphabet = alphabet;
-        emit alphabetChanged();
-    }
+    ChangeRule::set(this, m_alphabet, alphabet, &CardsJSONModel::alphabetChanged);
     return true;
 }
 

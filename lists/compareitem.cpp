@@ -7,44 +7,37 @@ CompareItem::CompareItem(QObject* parent)
 
 void CompareItem::setSex(int sex)
 {
-    if (ChangeRule::assign(m_sex, sex))
-        emit sexChanged();
+    ChangeRule::set(this, m_sex, sex, &CompareItem::sexChanged);
 }
 
 void CompareItem::setDt(int dt)
 {
-    if (ChangeRule::assign(m_dt, dt))
-        emit dtChanged();
+    ChangeRule::set(this, m_dt, dt, &CompareItem::dtChanged);
 }
 
 void CompareItem::setLength(int length)
 {
-    if (ChangeRule::assign(m_length, length))
-        emit lengthChanged();
+    ChangeRule::set(this, m_length, length, &CompareItem::lengthChanged);
 }
 
 void CompareItem::setType(ExperimentTypes::Type type)
 {
-    if (ChangeRule::assign(m_type, type))
-        emit typeChanged();
+    ChangeRule::set(this, m_type, type, &CompareItem::typeChanged);
 }
 
 void CompareItem::setComments(const QString& comments)
 {
-    if (ChangeRule::assign(m_comments, comments))
-        emit commentsChanged();
+    ChangeRule::set(this, m_comments, comments, &CompareItem::commentsChanged);
 }
 
 void CompareItem::setBirthday(const QDate& birthday)
 {
-    if (ChangeRule::assign(m_birthday, birthday))
-        emit birthdayChanged();
+    ChangeRule::set(this, m_birthday, birthday, &CompareItem::birthdayChanged);
 }
 
 void CompareItem::setName(const QString& name)
 {
-    if (ChangeRule::assign(m_name, name))
-        emit nameChanged();
+    ChangeRule::set(this, m_name, name, &CompareItem::nameChanged);
 }
 
 void CompareItem::assign(QSharedPointer<CardItem> card, QSharedPointer<ExpItem> session)

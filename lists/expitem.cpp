@@ -7,50 +7,42 @@ ExpItem::ExpItem(QObject* parent)
 
 void ExpItem::setExptype(ExperimentTypes::Type exptype)
 {
-    if (ChangeRule::assign(m_exptype, exptype))
-        emit exptypeChanged();
+    ChangeRule::set(this, m_exptype, exptype, &ExpItem::exptypeChanged);
 }
 
 void ExpItem::setDt(int dt)
 {
-    if (ChangeRule::assign(m_dt, dt))
-        emit dtChanged();
+    ChangeRule::set(this, m_dt, dt, &ExpItem::dtChanged);
 }
 
 void ExpItem::setLength(int length)
 {
-    if (ChangeRule::assign(m_length, length))
-        emit lengthChanged();
+    ChangeRule::set(this, m_length, length, &ExpItem::lengthChanged);
 }
 
 void ExpItem::setComments(const QString& comments)
 {
-    if (ChangeRule::assign(m_comments, comments))
-        emit commentsChanged();
+    ChangeRule::set(this, m_comments, comments, &ExpItem::commentsChanged);
 }
 
 void ExpItem::setExpdata(const QString& expdata)
 {
-    if (ChangeRule::assign(m_expdata, expdata))
-        emit expdataChanged();
+    ChangeRule::set(this, m_expdata, expdata, &ExpItem::expdataChanged);
 }
 
 void ExpItem::setLabel(int label)
 {
-    if (ChangeRule::assign(m_label, label))
-        emit labelChanged();
+    ChangeRule::set(this, m_label, label, &ExpItem::labelChanged);
 }
 
 void ExpItem::setDownloading(bool downloading)
 {
-    if (ChangeRule::assign(m_downloading, downloading))
-        emit downloadingChanged();
+    ChangeRule::set(this, m_downloading, downloading, &ExpItem::downloadingChanged);
 }
 
 void ExpItem::setDownloadprogress(int downloadprogress)
 {
-    if (ChangeRule::assign(m_downloadprogress, downloadprogress))
-        emit downloadprogressChanged();
+    ChangeRule::set(this, m_downloadprogress, downloadprogress, &ExpItem::downloadprogressChanged);
 }
 
 QJsonObject ExpItem::toJson() const

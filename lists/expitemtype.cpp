@@ -11,18 +11,15 @@ ExpItemType::ExpItemType(
 
 void ExpItemType::setType(ExperimentTypes::Type type)
 {
-    if (ChangeRule::assign(m_type, type))
-        emit typeChanged();
+    ChangeRule::set(this, m_type, type, &ExpItemType::typeChanged);
 }
 
 void ExpItemType::setName(const QString& name)
 {
-    if (ChangeRule::assign(m_name, name))
-        emit nameChanged();
+    ChangeRule::set(this, m_name, name, &ExpItemType::nameChanged);
 }
 
 void ExpItemType::setVisible(bool visible)
 {
-    if (ChangeRule::assign(m_visible, visible))
-        emit visibleChanged();
+    ChangeRule::set(this, m_visible, visible, &ExpItemType::visibleChanged);
 }

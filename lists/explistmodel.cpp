@@ -1,5 +1,6 @@
 #include "lists/explistmodel.h"
 
+#include "app/changerule.h"
 #include "lists/listkeys.h"
 
 ExpListModel::ExpListModel(QObject* parent)
@@ -12,9 +13,8 @@ ExpListModel::ExpListModel(QObject* parent)
 
 void ExpListModel::setCardId(int id)
 {
-    if (m_cardId == id)
+    if (!ChangeRule::assign(m_cardId, id))
         return;
-    m_cardId = id;
     // The rows of the card before are gone at once: nothing of one person stays listed, current
     // or shown under another, whether or not the new list ever arrives.
     clearItems();

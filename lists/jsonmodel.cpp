@@ -1,5 +1,6 @@
 #include "lists/jsonmodel.h"
 
+#include "app/changerule.h"
 #include "lists/listkeys.h"
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
@@ -35,18 +36,12 @@ JSONRequest::JSONRequest(JSONRequestType type, const QVariant& data)
 
 void JSONRequest::setType(JSONRequestType type)
 {
-    if (m_type == type)
-        return;
-    m_type = type;
-    emit typeChanged();
+    ChangeRule::set(this, m_type, type, &JSONRequest::typeChanged);
 }
 
 void JSONRequest::setData(const QVariant& data)
 {
-    if (m_data == data)
-        return;
-    m_data = data;
-    emit dataChanged();
+    ChangeRule::set(this, m_data, data, &JSONRequest::dataChanged);
 }
 
 JSONModel::JSONModel(QObject* parent)
@@ -64,10 +59,7 @@ JSONModel::~JSONModel() = default;
 
 void JSONModel::setFetchmode(FetchMode mode)
 {
-    if (m_fetchMode == mode)
-        return;
-    m_fetchMode = mode;
-    emit fetchModeChanged();
+    ChangeRule::set(this, m_fetchMode, mode, &JSONModel::fetchModeChanged);
 }
 
 void JSONModel::setLoadingStatus(LoadingStatus status)
@@ -84,9 +76,8 @@ void JSONModel::setLoadingErrorString(const QString& text)
 
 void JSONModel::setNumLines(int lines)
 {
-    if (numLines == lines)
+    if (!ChangeRule::assign(numLines, lines))
         return;
-    numLines = lines;
     emit numLinesChanged();
     if (pageNum > getTotalPages() && pageNum > 1)
         --pageNum;
@@ -95,25 +86,18 @@ void JSONModel::setNumLines(int lines)
 
 void JSONModel::setSortColumn(const QString& column)
 {
-    if (sortColumn == column)
-        return;
-    sortColumn = column;
-    emit sortColumnChanged();
+    ChangeRule::set(this, sortColumn, column, &JSONModel::sortColumnChanged);
 }
 
 void JSONModel::setSortOrder(Qt::SortOrder order)
 {
-    if (sortOrder == order)
-        return;
-    sortOrder = order;
-    emit sortOrderChanged();
+    ChangeRule::set(this, sortOrder, order, &JSONModel::sortOrderChanged);
 }
 
 void JSONModel::setFilter(const QString& flt, bool update)
 {
-    if (filter == flt)
+    if (!ChangeRule::assign(filter, flt))
         return;
-    filter = flt;
     emit filterChanged();
     if (update)
         refreshData();

@@ -11,14 +11,12 @@ LabelItem::LabelItem(QObject* parent)
 
 void LabelItem::setName(const QString& name)
 {
-    if (ChangeRule::assign(m_name, name))
-        emit nameChanged();
+    ChangeRule::set(this, m_name, name, &LabelItem::nameChanged);
 }
 
 void LabelItem::setColor(const QColor& color)
 {
-    if (ChangeRule::assign(m_color, color))
-        emit colorChanged();
+    ChangeRule::set(this, m_color, color, &LabelItem::colorChanged);
 }
 
 QJsonObject LabelItem::toJson() const

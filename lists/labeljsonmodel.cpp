@@ -1,5 +1,6 @@
 #include "lists/labeljsonmodel.h"
 
+#include "app/changerule.h"
 #include "lists/listkeys.h"
 
 #include <QJsonArray>
@@ -20,10 +21,7 @@ LabelJSONModel::LabelJSONModel(QObject* parent)
 
 void LabelJSONModel::setIsExperimentLabels(bool value)
 {
-    if (m_isExperimentLabels == value)
-        return;
-    m_isExperimentLabels = value;
-    emit isExperimentLabelsChanged();
+    ChangeRule::set(this, m_isExperimentLabels, value, &LabelJSONModel::isExperimentLabelsChanged);
 }
 
 QVector<QSharedPointer<LabelItem>> LabelJSONModel::getAllLabels() const

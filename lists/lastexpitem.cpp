@@ -7,26 +7,22 @@ LastExpItem::LastExpItem(QObject* parent)
 
 void LastExpItem::setCardid(int cardid)
 {
-    if (ChangeRule::assign(m_cardid, cardid))
-        emit cardidChanged();
+    ChangeRule::set(this, m_cardid, cardid, &LastExpItem::cardidChanged);
 }
 
 void LastExpItem::setName(const QString& name)
 {
-    if (ChangeRule::assign(m_name, name))
-        emit nameChanged();
+    ChangeRule::set(this, m_name, name, &LastExpItem::nameChanged);
 }
 
 void LastExpItem::setSex(int sex)
 {
-    if (ChangeRule::assign(m_sex, sex))
-        emit sexChanged();
+    ChangeRule::set(this, m_sex, sex, &LastExpItem::sexChanged);
 }
 
 void LastExpItem::setBirthday(const QDate& birthday)
 {
-    if (ChangeRule::assign(m_birthday, birthday))
-        emit birthdayChanged();
+    ChangeRule::set(this, m_birthday, birthday, &LastExpItem::birthdayChanged);
 }
 
 void LastExpItem::fromJson(const QJsonObject& object)
@@ -56,6 +52,5 @@ RecvExpItem::RecvExpItem(QObject* parent)
 
 void RecvExpItem::setFromlogin(const QString& fromlogin)
 {
-    if (ChangeRule::assign(m_fromlogin, fromlogin))
-        emit fromloginChanged();
+    ChangeRule::set(this, m_fromlogin, fromlogin, &RecvExpItem::fromloginChanged);
 }

@@ -7,42 +7,35 @@ UploadItem::UploadItem(QObject* parent)
 
 void UploadItem::setName(const QString& name)
 {
-    if (ChangeRule::assign(m_name, name))
-        emit nameChanged();
+    ChangeRule::set(this, m_name, name, &UploadItem::nameChanged);
 }
 
 void UploadItem::setType(ExperimentTypes::Type type)
 {
-    if (ChangeRule::assign(m_type, type))
-        emit typeChanged();
+    ChangeRule::set(this, m_type, type, &UploadItem::typeChanged);
 }
 
 void UploadItem::setPath(const QString& path)
 {
-    if (ChangeRule::assign(m_path, path))
-        emit pathChanged();
+    ChangeRule::set(this, m_path, path, &UploadItem::pathChanged);
 }
 
 void UploadItem::setStatus(Status status)
 {
-    if (ChangeRule::assign(m_status, status))
-        emit statusChanged();
+    ChangeRule::set(this, m_status, status, &UploadItem::statusChanged);
 }
 
 void UploadItem::setChipId(const QString& chipId)
 {
-    if (ChangeRule::assign(m_chipId, chipId))
-        emit chipIdChanged();
+    ChangeRule::set(this, m_chipId, chipId, &UploadItem::chipIdChanged);
 }
 
 void UploadItem::setErrorcode(const QString& errorcode)
 {
-    if (ChangeRule::assign(m_errorcode, errorcode))
-        emit errorcodeChanged();
+    ChangeRule::set(this, m_errorcode, errorcode, &UploadItem::errorcodeChanged);
 }
 
 void UploadItem::setIsofflineedit(bool isofflineedit)
 {
-    if (ChangeRule::assign(m_isofflineedit, isofflineedit))
-        emit isofflineeditChanged();
+    ChangeRule::set(this, m_isofflineedit, isofflineedit, &UploadItem::isofflineeditChanged);
 }

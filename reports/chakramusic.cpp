@@ -1,5 +1,6 @@
 #include "reports/chakramusic.h"
 
+#include "app/changerule.h"
 #include "app/debuglogger.h"
 #include "reports/chakramusicwriter.h"
 #include "reports/wavfile.h"
@@ -301,10 +302,8 @@ void ChakraMusic::mix(ChakraMusicWriter* writer, const std::array<ChakraSample, 
     for (qint64 blockStart = 0; blockStart < total; blockStart += BlockValues) {
         if (blockStart > 0) {
             const int percent = int(100 * blockStart / total);
-            if (percent != lastPercent) {
-                lastPercent = percent;
+            if (ChangeRule::assign(lastPercent, percent))
                 emit progress(percent);
-            }
             writer->write16(block, BlockValues);
         }
         const int count = int(std::min<qint64>(BlockValues, total - blockStart));

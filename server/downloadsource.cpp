@@ -1,5 +1,6 @@
 #include "server/downloadsource.h"
 
+#include "app/changerule.h"
 #include "app/datafolder.h"
 #include "app/debuglogger.h"
 #include "app/utils.h"
@@ -219,9 +220,8 @@ void DownloadSource::reportProgress(qint64 received, qint64 total)
     int id = -1;
     {
         QMutexLocker lock(&m_mutex);
-        if (percent == m_lastPercent)
+        if (!ChangeRule::assign(m_lastPercent, percent))
             return;
-        m_lastPercent = percent;
         id = m_currentId;
     }
     emit downloading(id, percent);

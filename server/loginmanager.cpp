@@ -1,6 +1,7 @@
 #include "server/loginmanager.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "app/debuglogger.h"
 #include "app/deployment.h"
 #include "app/simplecrypt.h"
@@ -35,42 +36,27 @@ LoginManager::~LoginManager() = default;
 
 void LoginManager::setLanguage(const QString& language)
 {
-    if (m_language == language)
-        return;
-    m_language = language;
-    emit languageChanged();
+    ChangeRule::set(this, m_language, language, &LoginManager::languageChanged);
 }
 
 void LoginManager::setLogins(const QStringList& logins)
 {
-    if (m_logins == logins)
-        return;
-    m_logins = logins;
-    emit loginsChanged();
+    ChangeRule::set(this, m_logins, logins, &LoginManager::loginsChanged);
 }
 
 void LoginManager::setRemember(bool remember)
 {
-    if (m_remember == remember)
-        return;
-    m_remember = remember;
-    emit rememberChanged();
+    ChangeRule::set(this, m_remember, remember, &LoginManager::rememberChanged);
 }
 
 void LoginManager::setLogin(const QString& login)
 {
-    if (m_login == login)
-        return;
-    m_login = login;
-    emit loginChanged();
+    ChangeRule::set(this, m_login, login, &LoginManager::loginChanged);
 }
 
 void LoginManager::setPassword(const QString& password)
 {
-    if (m_password == password)
-        return;
-    m_password = password;
-    emit passwordChanged();
+    ChangeRule::set(this, m_password, password, &LoginManager::passwordChanged);
 }
 
 void LoginManager::doLogin(const QString& login, const QString& password, bool remember)

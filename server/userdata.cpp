@@ -1,6 +1,7 @@
 #include "server/userdata.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "app/deployment.h"
 #include "app/utils.h"
 #include "platform/qjsonrpcmessage.h"
@@ -178,56 +179,36 @@ QString UserData::getTranslated(const QString& function, const QString& option) 
 
 void UserData::setLoaded(bool value)
 {
-    if (m_loaded == value)
-        return;
-    m_loaded = value;
-    emit loadedChanged();
+    ChangeRule::set(this, m_loaded, value, &UserData::loadedChanged);
 }
 
 void UserData::setFname(const QString& value)
 {
-    if (m_fname == value)
-        return;
-    m_fname = value;
-    emit fnameChanged();
+    ChangeRule::set(this, m_fname, value, &UserData::fnameChanged);
 }
 
 void UserData::setLname(const QString& value)
 {
-    if (m_lname == value)
-        return;
-    m_lname = value;
-    emit lnameChanged();
+    ChangeRule::set(this, m_lname, value, &UserData::lnameChanged);
 }
 
 void UserData::setSex(int value)
 {
-    if (m_sex == value)
-        return;
-    m_sex = value;
-    emit sexChanged();
+    ChangeRule::set(this, m_sex, value, &UserData::sexChanged);
 }
 
 void UserData::setBirthday(const QDate& value)
 {
-    if (m_birthday == value)
-        return;
-    m_birthday = value;
-    emit birthdayChanged();
+    ChangeRule::set(this, m_birthday, value, &UserData::birthdayChanged);
 }
 
 void UserData::setSentExperimentCount(int value)
 {
-    if (m_sentExperimentCount == value)
-        return;
-    m_sentExperimentCount = value;
-    emit sentExperimentCountChanged();
+    ChangeRule::set(this, m_sentExperimentCount, value, &UserData::sentExperimentCountChanged);
 }
 
 void UserData::setReceivedExperimentsCount(int value)
 {
-    if (m_receivedExperimentsCount == value)
-        return;
-    m_receivedExperimentsCount = value;
-    emit receivedExperimentsCountChanged();
+    ChangeRule::set(
+        this, m_receivedExperimentsCount, value, &UserData::receivedExperimentsCountChanged);
 }

@@ -1,6 +1,7 @@
 #include "views/chakrawidget.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "app/filewrite.h"
 #include "app/thememanager.h"
 #include "app/utilsgui.h"
@@ -211,9 +212,8 @@ void ChakraWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->localPos().toPoint();
     const int k = m_d->findChakraByXY(pos.x(), pos.y());
-    if (k == m_d->selectedChakra)
+    if (!ChangeRule::assign(m_d->selectedChakra, k))
         return;
-    m_d->selectedChakra = k;
     update();
     emit mouseOverChakra(this, k);
 }

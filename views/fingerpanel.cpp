@@ -1,6 +1,7 @@
 #include "views/fingerpanel.h"
 
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "app/colortable.h"
 #include "app/ellipse.h"
 #include "app/filewrite.h"
@@ -202,27 +203,24 @@ FingerPanel* FingerPanel::create(QWidget* parent, FingerType::Type finger, QObje
 
 void FingerPanel::setFinger(FingerType::Type finger)
 {
-    if (finger == m_finger)
+    if (!ChangeRule::assign(m_finger, finger))
         return;
-    m_finger = finger;
     emit fingerChanged();
     update();
 }
 
 void FingerPanel::setNoImageText(const QString& text)
 {
-    if (text == m_noImageText)
+    if (!ChangeRule::assign(m_noImageText, text))
         return;
-    m_noImageText = text;
     emit noImageTextChanged();
     update();
 }
 
 void FingerPanel::setNoImageFile(const QString& path)
 {
-    if (path == m_noImageFile)
+    if (!ChangeRule::assign(m_noImageFile, path))
         return;
-    m_noImageFile = path;
     // A placeholder that does not exist (a finger outside 0..9) draws nothing.
     m_noImageFileExists = !path.isEmpty() && QFile::exists(path);
     emit noImageFileChanged();
@@ -232,7 +230,8 @@ void FingerPanel::setNoImageFile(const QString& path)
 void FingerPanel::setOverrideFingerName(const QString& name)
 {
     // A set but empty name differs from none: it gives an empty band.
-    if (name == m_overrideFingerName && name.isNull() == m_overrideFingerName.isNull())
+    if (ChangeRule::same(m_overrideFingerName, name)
+        && name.isNull() == m_overrideFingerName.isNull())
         return;
     m_overrideFingerName = name;
     emit overrideFingerNameChanged();
@@ -241,82 +240,71 @@ void FingerPanel::setOverrideFingerName(const QString& name)
 
 void FingerPanel::setPanelState(FingerCheck::State state)
 {
-    if (state == m_panelState)
+    if (!ChangeRule::assign(m_panelState, state))
         return;
-    m_panelState = state;
     emit panelStateChanged();
     update();
 }
 
 void FingerPanel::setShowSectors(bool show)
 {
-    if (show == m_showSectors)
+    if (!ChangeRule::assign(m_showSectors, show))
         return;
-    m_showSectors = show;
     emit showSectorsChanged();
     update();
 }
 
 void FingerPanel::setActive(bool active)
 {
-    if (active == m_active)
+    if (!ChangeRule::assign(m_active, active))
         return;
-    m_active = active;
     emit activeChanged();
     update();
 }
 
 void FingerPanel::setShowContours(bool show)
 {
-    if (show == m_showContours)
+    if (!ChangeRule::assign(m_showContours, show))
         return;
-    m_showContours = show;
     emit showContoursChanged();
     update();
 }
 
 void FingerPanel::setShowEllipse(bool show)
 {
-    if (show == m_showEllipse)
+    if (!ChangeRule::assign(m_showEllipse, show))
         return;
-    m_showEllipse = show;
     emit showEllipseChanged();
     update();
 }
 
 void FingerPanel::setShowCenter(bool show)
 {
-    if (show == m_showCenter)
+    if (!ChangeRule::assign(m_showCenter, show))
         return;
-    m_showCenter = show;
     emit showCenterChanged();
     update();
 }
 
 void FingerPanel::setShowFingerName(bool show)
 {
-    if (show == m_showFingerName)
+    if (!ChangeRule::assign(m_showFingerName, show))
         return;
-    m_showFingerName = show;
     emit showFingerNameChanged();
     update();
 }
 
 void FingerPanel::setShowImagePalette(ImagePaletteOptions option)
 {
-    if (option == m_showImagePalette)
+    if (!ChangeRule::assign(m_showImagePalette, option))
         return;
-    m_showImagePalette = option;
     emit showImagePaletteChanged();
     update();
 }
 
 void FingerPanel::setNoiseLevel(uchar level)
 {
-    if (level == m_noiseLevel)
-        return;
-    m_noiseLevel = level;
-    emit noiseLevelChanged();
+    ChangeRule::set(this, m_noiseLevel, level, &FingerPanel::noiseLevelChanged);
 }
 
 // ---- Content -----------------------------------------------------------------------------

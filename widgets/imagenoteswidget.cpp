@@ -1,5 +1,6 @@
 #include "widgets/imagenoteswidget.h"
 
+#include "app/changerule.h"
 #include "widgets/fontsandlabels.h"
 #include "widgets/svgcache.h"
 
@@ -21,9 +22,8 @@ ImageNotesWidget::ImageNotesWidget(QWidget* parent)
 
 void ImageNotesWidget::setMargin(int margin)
 {
-    if (margin == m_margin)
+    if (!ChangeRule::assign(m_margin, margin))
         return;
-    m_margin = margin;
     emit marginChanged();
     update();
 }

@@ -1,5 +1,7 @@
 #include "widgets/informationlabel.h"
 
+#include "app/changerule.h"
+
 #include <QPainter>
 
 namespace {
@@ -36,9 +38,8 @@ InformationLabel::InformationLabel(QWidget* parent)
 
 void InformationLabel::setShowBorder(bool value)
 {
-    if (m_showBorder == value)
+    if (!ChangeRule::assign(m_showBorder, value))
         return;
-    m_showBorder = value;
     emit showBorderChanged();
     update();
 }

@@ -1,5 +1,6 @@
 #include "widgets/multicolumnpopup.h"
 
+#include "app/changerule.h"
 #include "widgets/widgethelpers.h"
 
 #include <QApplication>
@@ -34,9 +35,8 @@ void MultiColumnPopup::setValues(const QStringList& values)
 
 void MultiColumnPopup::setSelectedIndex(int index)
 {
-    if (index == m_selected || index < -1 || index >= m_values.size())
+    if (index < -1 || index >= m_values.size() || !ChangeRule::assign(m_selected, index))
         return;
-    m_selected = index;
     emit selected(textOf(index));
 }
 

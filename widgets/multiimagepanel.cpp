@@ -1,5 +1,6 @@
 #include "widgets/multiimagepanel.h"
 
+#include "app/changerule.h"
 #include "app/colortable.h"
 #include "app/utilsgui.h"
 #include "widgets/fontsandlabels.h"
@@ -30,36 +31,32 @@ MultiImagePanel::~MultiImagePanel() = default;
 
 void MultiImagePanel::setBgColor(const QColor& color)
 {
-    if (color == m_bgColor)
+    if (!ChangeRule::assign(m_bgColor, color))
         return;
-    m_bgColor = color;
     emit bgColorChanged();
     update();
 }
 
 void MultiImagePanel::setTextColor(const QColor& color)
 {
-    if (color == m_textColor)
+    if (!ChangeRule::assign(m_textColor, color))
         return;
-    m_textColor = color;
     emit textColorChanged();
     update();
 }
 
 void MultiImagePanel::setTransformMode(Qt::TransformationMode mode)
 {
-    if (mode == m_transformMode)
+    if (!ChangeRule::assign(m_transformMode, mode))
         return;
-    m_transformMode = mode;
     emit transformModeChanged();
     update();
 }
 
 void MultiImagePanel::setMargins(const QMargins& margins)
 {
-    if (margins == m_margins)
+    if (!ChangeRule::assign(m_margins, margins))
         return;
-    m_margins = margins;
     emit marginsChanged();
     update();
 }

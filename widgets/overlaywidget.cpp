@@ -1,5 +1,7 @@
 #include "widgets/overlaywidget.h"
 
+#include "app/changerule.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -23,45 +25,40 @@ void OverlayWidget::attach()
 
 void OverlayWidget::setIconSize(const QSize& size)
 {
-    if (m_iconSize == size)
+    if (!ChangeRule::assign(m_iconSize, size))
         return;
-    m_iconSize = size;
     emit iconSizeChanged();
     update();
 }
 
 void OverlayWidget::setBgColor(const QColor& color)
 {
-    if (m_bgColor == color)
+    if (!ChangeRule::assign(m_bgColor, color))
         return;
-    m_bgColor = color;
     emit bgColorChanged();
     update();
 }
 
 void OverlayWidget::setAlpha(int alpha)
 {
-    if (m_alpha == alpha)
+    if (!ChangeRule::assign(m_alpha, alpha))
         return;
-    m_alpha = alpha;
     emit alphaChanged();
     update();
 }
 
 void OverlayWidget::setText(const QString& text)
 {
-    if (m_text == text)
+    if (!ChangeRule::assign(m_text, text))
         return;
-    m_text = text;
     emit textChanged();
     update();
 }
 
 void OverlayWidget::setTextColor(const QColor& color)
 {
-    if (m_textColor == color)
+    if (!ChangeRule::assign(m_textColor, color))
         return;
-    m_textColor = color;
     emit textColorChanged();
     update();
 }

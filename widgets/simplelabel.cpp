@@ -1,5 +1,7 @@
 #include "widgets/simplelabel.h"
 
+#include "app/changerule.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -12,9 +14,8 @@ SimpleLabel::SimpleLabel(QWidget* parent)
 
 void SimpleLabel::setText(const QString& text)
 {
-    if (text == m_text)
+    if (!ChangeRule::assign(m_text, text))
         return;
-    m_text = text;
     emit textChanged();
     update();
 }

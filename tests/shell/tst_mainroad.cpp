@@ -1,5 +1,6 @@
 #include "../server/servertestsupport.h"
 #include "app/appconfig.h"
+#include "app/changerule.h"
 #include "app/languagesource.h"
 #include "capture/newexpwidget.h"
 #include "capture/newexpwindow.h"
@@ -89,9 +90,8 @@ public:
     }
     void setCurrentLangIndex(int value) override
     {
-        if (value == m_current || value < 0 || value > 1)
+        if (value < 0 || value > 1 || !ChangeRule::assign(m_current, value))
             return;
-        m_current = value;
         if (value == 1)
             QCoreApplication::installTranslator(&m_arabic);
         else
