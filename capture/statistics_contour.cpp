@@ -4,6 +4,7 @@
 #include "capture/statistics_p.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 using namespace AnalysisPrivate;
@@ -13,7 +14,8 @@ constexpr int LongBeam = 10;
 constexpr double RadiansToDegrees = 57.29577951308232;
 
 // Integer line walk from the start towards the end, the end itself excluded; stops at the
-// first position outside the frame or when the visitor returns false.
+// first position outside the frame or when the visitor returns false. The visitor gets the
+// position and its index in the frame.
 template<typename Visit>
 void walkBeam(int sx, int sy, int ex, int ey, int width, int height, Visit visit)
 {
@@ -32,20 +34,27 @@ void walkBeam(int sx, int sy, int ex, int ey, int width, int height, Visit visit
     const int majorY = xMajor ? 0 : stepY;
     const int minorX = xMajor ? 0 : stepX;
     const int minorY = xMajor ? stepY : 0;
+    const std::ptrdiff_t majorStep = std::ptrdiff_t(majorY) * width + majorX;
+    const std::ptrdiff_t minorStep = std::ptrdiff_t(minorY) * width + minorX;
     int x = sx;
     int y = sy;
+    std::ptrdiff_t index = std::ptrdiff_t(sy) * width + sx;
     int e = -major;
     for (int k = 0; k < major - 1; ++k) {
-        if (x < 0 || x >= width || y < 0 || y >= height || !visit(x, y))
+        // Unsigned compares take the negative positions as well.
+        if (unsigned(x) >= unsigned(width) || unsigned(y) >= unsigned(height)
+            || !visit(x, y, std::size_t(index)))
             return;
         e += 2 * minor;
         if (e > 0) {
             e -= 2 * major;
             x += minorX;
             y += minorY;
+            index += minorStep;
         }
         x += majorX;
         y += majorY;
+        index += majorStep;
     }
 }
 
@@ -53,6 +62,36 @@ int truncDistance(int dx, int dy)
 {
     return int(std::sqrt(double(dx) * dx + double(dy) * dy));
 }
+
+// truncDistance from a fixed start of positions that move away from it step by step: the
+// whole square root of the squared distance, followed in whole numbers. Below 2^52 the square
+// root of a whole number never rounds up to the next whole number, so both agree.
+class WalkDistance
+{
+public:
+    WalkDistance(int sx, int sy)
+        : m_sx(sx)
+        , m_sy(sy)
+    {
+    }
+
+    int at(int x, int y)
+    {
+        const qint64 dx = qint64(x) - m_sx;
+        const qint64 dy = qint64(y) - m_sy;
+        const qint64 squared = dx * dx + dy * dy;
+        while ((m_d + 1) * (m_d + 1) <= squared)
+            ++m_d;
+        while (m_d * m_d > squared)
+            --m_d;
+        return int(m_d);
+    }
+
+private:
+    int m_sx;
+    int m_sy;
+    qint64 m_d = 0;
+};
 
 // The directions of the beams, cos and sin of beam i's angle as calcContour sets it.
 struct BeamDirections
@@ -188,9 +227,10 @@ void traceOuterContour(const unsigned char* pixels, int width, int height, Count
     int outerY = sy;
     int zeroRun = 0;
     int lastGlow = 0;
-    walkBeam(sx, sy, point.outerX, point.outerY, width, height, [&](int x, int y) {
-        const int v = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-        const int d = truncDistance(x - sx, y - sy);
+    WalkDistance distance(sx, sy);
+    walkBeam(sx, sy, point.outerX, point.outerY, width, height, [&](int x, int y, std::size_t at) {
+        const int v = pixels[at];
+        const int d = distance.at(x, y);
         if (v > 0) {
             outerX = x;
             outerY = y;
@@ -308,8 +348,8 @@ void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width,
             const double bs = b * std::sin(point.angle - record.theta);
             minRadius = truncToInt(std::sqrt(ac * ac + bs * bs));
         }
-        walkBeam(cx, cy, ex, ey, width, height, [&](int x, int y) {
-            if (pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] <= midLevel)
+        walkBeam(cx, cy, ex, ey, width, height, [&](int x, int y, std::size_t at) {
+            if (pixels[at] <= midLevel)
                 return true;
             const int d = truncDistance(x - cx, y - cy);
             if (d < minRadius)
