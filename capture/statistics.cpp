@@ -665,8 +665,12 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     setGlowCentre(record, width, height);
 }
 
-void removePixelsOutsideCircle(
-    unsigned char* pixels, int width, int height, int cx, int cy, int radius)
+namespace {
+// removePixelsOutsideCircle; kept(row, first, last) gets the pixels first .. last of every row
+// that keeps some.
+template<typename Kept>
+void eraseOutsideCircle(
+    unsigned char* pixels, int width, int height, int cx, int cy, int radius, Kept kept)
 {
     if (height < 1 || !isValidFrame(pixels, width, height))
         return;
@@ -690,11 +694,40 @@ void removePixelsOutsideCircle(
         const qint64 first = std::max<qint64>(0, std::min<qint64>(width, qint64(cx) - k));
         const qint64 last = std::max<qint64>(-1, std::min<qint64>(width - 1, qint64(cx) + k));
         std::fill(row, row + first, 0);
-        if (last + 1 > first)
+        if (last + 1 > first) {
             std::fill(row + last + 1, row + width, 0);
-        else
+            kept(row, int(first), int(last));
+        } else {
             std::fill(row + first, row + width, 0);
+        }
     }
+}
+} // namespace
+
+void removePixelsOutsideCircle(
+    unsigned char* pixels, int width, int height, int cx, int cy, int radius)
+{
+    eraseOutsideCircle(pixels, width, height, cx, cy, radius, [](unsigned char*, int, int) {});
+}
+
+int AnalysisPrivate::removePixelsOutsideCircleAndMidLevel(
+    unsigned char* pixels, int width, int height, int cx, int cy, int radius)
+{
+    if (!isValidFrame(pixels, width, height))
+        return 0;
+    // The sums of calcMidGlowLevel, taken from the pixels that stay.
+    qint64 weighted = 0;
+    qint64 count = 0;
+    eraseOutsideCircle(
+        pixels, width, height, cx, cy, radius, [&](unsigned char* row, int first, int last) {
+            forEachLitPixel(row + first, std::size_t(last - first + 1), [&](unsigned char v) {
+                weighted += v;
+                ++count;
+            });
+        });
+    if (count == 0)
+        return 0;
+    return int(double(weighted) / double(count));
 }
 
 void analyzeFrame(unsigned char* pixels, int width, int height, const FrameAnalysisOptions& options,
@@ -708,11 +741,9 @@ void analyzeFrame(unsigned char* pixels, int width, int height, const FrameAnaly
                                                         : &options.fixedEllipse;
     const double eraseX = given ? given->cx : record.cx;
     const double eraseY = given ? given->cy : record.cy;
-    removePixelsOutsideCircle(
-        pixels, width, height, truncToInt(eraseX), truncToInt(eraseY), options.eraseRadius);
-
     // The contour passes do not change the picture: its mid level serves both.
-    const int midLevel = calcMidGlowLevel(pixels, width, height);
+    const int midLevel = removePixelsOutsideCircleAndMidLevel(
+        pixels, width, height, truncToInt(eraseX), truncToInt(eraseY), options.eraseRadius);
     calcContourAtLevel(pixels, width, height, record, ContourCalcParameters::firstPass(), midLevel);
 
     if (given) {
@@ -737,9 +768,10 @@ void analyzeFrame(unsigned char* pixels, int width, int height, const FrameAnaly
 
     calcContourAtLevel(
         pixels, width, height, record, ContourCalcParameters::secondPass(), midLevel);
-    if (options.clean)
-        removeOuterContourPixels(pixels, width, height, record);
-    calcClearedSpectrum(pixels, width, height, record.spectrumFiltered);
+    if (!options.clean
+        || !removeOuterContourPixelsAndSpectrum(
+            pixels, width, height, record, record.spectrumFiltered))
+        calcClearedSpectrum(pixels, width, height, record.spectrumFiltered);
     calcStatistics(pixels, width, height, record);
     TCalibrationData().computeEnergyOnFinger(record);
 }
