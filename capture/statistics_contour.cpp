@@ -107,13 +107,14 @@ void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visi
         if (unsigned(x) >= unsigned(width) || unsigned(y) >= unsigned(height)
             || !visit(x, y, std::size_t(index)))
             return;
+        // The minor step without a branch: its pattern follows the slope, which a branch
+        // predictor guesses badly.
         e += 2 * minor;
-        if (e > 0) {
-            e -= 2 * major;
-            x += minorX;
-            y += minorY;
-            index += minorStep;
-        }
+        const int minorMask = -int(e > 0);
+        e -= (2 * major) & minorMask;
+        x += minorX & minorMask;
+        y += minorY & minorMask;
+        index += minorStep & std::ptrdiff_t(minorMask);
         x += majorX;
         y += majorY;
         index += majorStep;
@@ -131,9 +132,10 @@ int truncDistance(int dx, int dy)
     return int(std::sqrt(double(dx) * dx + double(dy) * dy));
 }
 
-// truncDistance from a fixed start of positions that move away from it step by step: the
-// whole square root of the squared distance, followed in whole numbers. Below 2^52 the square
-// root of a whole number never rounds up to the next whole number, so both agree.
+// truncDistance from a fixed start of the positions of a line walk from it: the whole square
+// root of the squared distance, followed in whole numbers. Below 2^52 the square root of a
+// whole number never rounds up to the next whole number, so both agree. A step moves at most
+// √2 away and never nearer, so the whole distance grows by 0, 1 or 2.
 class WalkDistance
 {
 public:
@@ -148,10 +150,8 @@ public:
         const qint64 dx = qint64(x) - m_sx;
         const qint64 dy = qint64(y) - m_sy;
         const qint64 squared = dx * dx + dy * dy;
-        while ((m_d + 1) * (m_d + 1) <= squared)
-            ++m_d;
-        while (m_d * m_d > squared)
-            --m_d;
+        m_d += qint64((m_d + 1) * (m_d + 1) <= squared);
+        m_d += qint64((m_d + 1) * (m_d + 1) <= squared);
         return int(m_d);
     }
 
