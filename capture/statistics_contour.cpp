@@ -47,29 +47,16 @@ struct BeamSteps
         return (2 * qint64(k) * minor - major + twiceMajor - 1) / twiceMajor;
     }
 
-    // The squared distance from the start after k steps.
-    qint64 squaredDistanceAt(int k) const
+    // A step before which every position lies nearer than the radius: after k steps the walk
+    // is k along the major axis and within half a step of the line across it, so its distance
+    // is at most k × length / major + 1/2.
+    int stepsNearerThan(int radius) const
     {
-        const qint64 m = minorStepsBefore(k);
-        const qint64 dx = qint64(k) * majorX + m * minorX;
-        const qint64 dy = qint64(k) * majorY + m * minorY;
-        return dx * dx + dy * dy;
-    }
-
-    // The first step at or beyond the squared distance; positions move away from the start
-    // with every step. The walk's step count when none is.
-    int firstStepAtSquared(qint64 squared) const
-    {
-        int lo = 0;
-        int hi = std::max(0, major - 1);
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            if (squaredDistanceAt(mid) >= squared)
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        return lo;
+        if (radius <= 2 || major <= 1)
+            return 0;
+        const double length = std::sqrt(double(major) * major + double(minor) * minor);
+        const double k = (radius - 2) * double(major) / length;
+        return std::max(0, std::min(major - 1, int(k)));
     }
 
     int sx;
@@ -107,14 +94,13 @@ void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visi
         if (unsigned(x) >= unsigned(width) || unsigned(y) >= unsigned(height)
             || !visit(x, y, std::size_t(index)))
             return;
-        // The minor step without a branch: its pattern follows the slope, which a branch
-        // predictor guesses badly.
         e += 2 * minor;
-        const int minorMask = -int(e > 0);
-        e -= (2 * major) & minorMask;
-        x += minorX & minorMask;
-        y += minorY & minorMask;
-        index += minorStep & std::ptrdiff_t(minorMask);
+        if (e > 0) {
+            e -= 2 * major;
+            x += minorX;
+            y += minorY;
+            index += minorStep;
+        }
         x += majorX;
         y += majorY;
         index += majorStep;
@@ -132,34 +118,11 @@ int truncDistance(int dx, int dy)
     return int(std::sqrt(double(dx) * dx + double(dy) * dy));
 }
 
-// truncDistance from a fixed start of the positions of a line walk from it: the whole square
-// root of the squared distance, followed in whole numbers. Below 2^52 the square root of a
-// whole number never rounds up to the next whole number, so both agree. A step moves at most
-// √2 away and never nearer, so the whole distance grows by 0, 1 or 2.
-class WalkDistance
+// The same from the squared distance, a whole number held exactly.
+int truncDistance(qint64 squared)
 {
-public:
-    WalkDistance(int sx, int sy)
-        : m_sx(sx)
-        , m_sy(sy)
-    {
-    }
-
-    int at(int x, int y)
-    {
-        const qint64 dx = qint64(x) - m_sx;
-        const qint64 dy = qint64(y) - m_sy;
-        const qint64 squared = dx * dx + dy * dy;
-        m_d += qint64((m_d + 1) * (m_d + 1) <= squared);
-        m_d += qint64((m_d + 1) * (m_d + 1) <= squared);
-        return int(m_d);
-    }
-
-private:
-    int m_sx;
-    int m_sy;
-    qint64 m_d = 0;
-};
+    return int(std::sqrt(double(squared)));
+}
 
 // The directions of the beams, cos and sin of beam i's angle as calcContour sets it.
 struct BeamDirections
@@ -294,28 +257,35 @@ void traceOuterContour(const unsigned char* pixels, int width, int height, Count
     int outerX = sx;
     int outerY = sy;
     int zeroRun = 0;
-    int lastGlow = 0;
-    WalkDistance distance(sx, sy);
+    // The whole distance d from the start is compared through the squared distance: d is at
+    // most the near radius exactly when the square is below (near radius + 1)². The last glow's
+    // distance is kept squared and its root taken only where the gap rule needs it.
+    const qint64 nearSquared
+        = options.nearRadius >= 0 ? (qint64(options.nearRadius) + 1) * (options.nearRadius + 1) : 0;
+    qint64 lastGlowSquared = 0;
     walkBeam(sx, sy, point.outerX, point.outerY, width, height, [&](int x, int y, std::size_t at) {
         const int v = pixels[at];
-        const int d = distance.at(x, y);
+        const qint64 dx = qint64(x) - sx;
+        const qint64 dy = qint64(y) - sy;
+        const qint64 squared = dx * dx + dy * dy;
         if (v > 0) {
             outerX = x;
             outerY = y;
-            if (d <= options.nearRadius) {
-                lastGlow = d;
+            if (squared < nearSquared) {
+                lastGlowSquared = squared;
                 zeroRun = 0;
             } else if (v <= glowLevel) {
                 zeroRun = 0;
-            } else if (d - lastGlow > options.maxGap) {
+            } else if (truncDistance(int(dx), int(dy)) - truncDistance(lastGlowSquared)
+                > options.maxGap) {
                 return false;
             } else {
-                lastGlow = d;
+                lastGlowSquared = squared;
                 zeroRun = 0;
             }
         } else {
             ++zeroRun;
-            if (d > options.nearRadius && zeroRun > options.maxZeroRun)
+            if (squared >= nearSquared && zeroRun > options.maxZeroRun)
                 return false;
         }
         return true;
@@ -416,12 +386,11 @@ void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width,
             const double bs = b * std::sin(point.angle - record.theta);
             minRadius = truncToInt(std::sqrt(ac * ac + bs * bs));
         }
-        // Pixels nearer than the least radius never count: the walk begins at the first step at
-        // that radius. The positions before it lie in the frame when that step's position does,
-        // and a walk that leaves the frame before finds nothing either.
+        // Pixels nearer than the least radius never count: the walk begins shortly before that
+        // radius. The positions skipped lie in the frame when the first one visited does, and
+        // a walk that leaves the frame among them finds nothing either.
         const BeamSteps steps(cx, cy, ex, ey);
-        const int firstStep
-            = minRadius > 0 ? steps.firstStepAtSquared(qint64(minRadius) * minRadius) : 0;
+        const int firstStep = steps.stepsNearerThan(minRadius);
         walkBeam(steps, firstStep, width, height, [&](int x, int y, std::size_t at) {
             if (pixels[at] <= midLevel)
                 return true;
