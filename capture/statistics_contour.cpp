@@ -41,7 +41,7 @@ struct BeamSteps
     // their number is the least m with 2 major m >= 2 k minor - major.
     qint64 minorStepsBefore(int k) const
     {
-        if (major == 0)
+        if (k <= 0 || major == 0)
             return 0;
         const qint64 twiceMajor = 2 * qint64(major);
         return (2 * qint64(k) * minor - major + twiceMajor - 1) / twiceMajor;
