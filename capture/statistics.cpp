@@ -570,8 +570,8 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
             record.droppedArea += count;
         };
         if (dropSingles) {
-            findSinglePixels(lit.data(), litAbove.data(), litBelow.data(), words, single.data(),
-                runLit.data());
+            findSinglePixels(
+                lit.data(), litAbove.data(), litBelow.data(), words, single.data(), runLit.data());
             for (int w = 0; w < words; ++w) {
                 for (quint64 bits = single[std::size_t(w)]; bits != 0; bits &= bits - 1)
                     row[w * 64 + __builtin_ctzll(bits)] = 0;

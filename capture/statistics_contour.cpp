@@ -651,8 +651,8 @@ void removeOuterContourPixels(
     cleanOutsideContour(pixels, width, height, record, [](unsigned char) {});
 }
 
-bool AnalysisPrivate::removeOuterContourPixelsAndSpectrum(unsigned char* pixels, int width,
-    int height, const CalcParams& record, TSpectrum& histogram)
+bool AnalysisPrivate::removeOuterContourPixelsAndSpectrum(
+    unsigned char* pixels, int width, int height, const CalcParams& record, TSpectrum& histogram)
 {
     TSpectrum counts {};
     int lit = 0;

@@ -78,8 +78,8 @@ int removePixelsOutsideCircleAndMidLevel(
     unsigned char* pixels, int width, int height, int cx, int cy, int radius);
 // removeOuterContourPixels with the histogram of what stays (calcImageSpectrum) made on the
 // way; false, with nothing changed, when the clean step leaves the picture as it is.
-bool removeOuterContourPixelsAndSpectrum(unsigned char* pixels, int width, int height,
-    const CalcParams& record, TSpectrum& histogram);
+bool removeOuterContourPixelsAndSpectrum(
+    unsigned char* pixels, int width, int height, const CalcParams& record, TSpectrum& histogram);
 // calcContour with the mid level of the picture known; the record's spectra stay.
 void calcContourAtLevel(const unsigned char* pixels, int width, int height, CalcParams& record,
     const ContourCalcParameters& options, int midLevel);
