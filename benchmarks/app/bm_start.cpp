@@ -23,8 +23,15 @@ extern char** environ;
 // installed, else on the offscreen platform ("xserver" tells which: 1 an X server). The
 // counters "libraries" and "baseline_libraries" are the shared libraries each has loaded by
 // then (the dynamic loader's own count, LD_DEBUG=files). Run with
-// --benchmark_repetitions=N to see min and median.
+// --benchmark_repetitions=N to see min and median. GLIMORA_START_PROGRAM names another build of
+// the program to time in place of this one (an older build, for a before and after).
 namespace {
+
+const char* program()
+{
+    static const QByteArray other = qgetenv("GLIMORA_START_PROGRAM");
+    return other.isEmpty() ? GLIMORA_PROGRAM : other.constData();
+}
 
 class StartEnvironment
 {
@@ -136,7 +143,7 @@ void BM_StartToLoginWindow(benchmark::State& state)
     const StartEnvironment& starts = environment();
     // The first starts make the data folder of the (temporary) home and count the libraries;
     // they are not timed.
-    static const int libraries = starts.libraries(GLIMORA_PROGRAM);
+    static const int libraries = starts.libraries(program());
     static const int baselineLibraries = starts.libraries(GLIMORA_HELLO_PROGRAM);
     if (libraries < 0 || baselineLibraries < 0) {
         state.SkipWithError("a start failed");
@@ -144,7 +151,7 @@ void BM_StartToLoginWindow(benchmark::State& state)
     }
     bool failed = false;
     BenchSupport::timeAgainstBaseline(
-        state, [&] { failed = !starts.run(GLIMORA_PROGRAM) || failed; },
+        state, [&] { failed = !starts.run(program()) || failed; },
         [&] { failed = !starts.run(GLIMORA_HELLO_PROGRAM) || failed; });
     if (failed)
         state.SkipWithError("a start failed");
