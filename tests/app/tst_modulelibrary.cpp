@@ -38,12 +38,13 @@ private slots:
 
     void entriesResolveOnce()
     {
-        for (const char* entry : {"glimoraVideoApi", "glimoraAudioApi"}) {
-            const QByteArray module = entry == QByteArray("glimoraVideoApi") ? "video" : "audio";
+        const QList<QPair<const char*, const char*>> entries {{"video", "glimoraVideoApi"},
+            {"audio", "glimoraAudioApi"}, {"statistics", "glimoraStatisticsApi"}};
+        for (const auto& entry : entries) {
             QString error;
-            void* first = ModuleLibrary::resolve(module.constData(), entry, &error);
+            void* first = ModuleLibrary::resolve(entry.first, entry.second, &error);
             QVERIFY2(first, qPrintable(error));
-            QCOMPARE(ModuleLibrary::resolve(module.constData(), entry, &error), first);
+            QCOMPARE(ModuleLibrary::resolve(entry.first, entry.second, &error), first);
         }
     }
 
@@ -54,7 +55,7 @@ private slots:
         QTest::addColumn<QStringList>("notNeeded");
         const QStringList carried {QStringLiteral("libavcodec"), QStringLiteral("libavformat"),
             QStringLiteral("libswscale"), QStringLiteral("libmp3lame"),
-            QStringLiteral("libSoundTouch")};
+            QStringLiteral("libSoundTouch"), QStringLiteral("libalglib")};
         QTest::newRow("program") << QStringLiteral(GLIMORA_EXECUTABLE)
                                  << QStringList {QStringLiteral("libQt5Widgets")} << carried;
         QTest::newRow("video module")
@@ -65,6 +66,10 @@ private slots:
             << QStringLiteral(GLIMORA_MODULE_FOLDER "/libglimoraaudio.so")
             << QStringList {QStringLiteral("libmp3lame"), QStringLiteral("libSoundTouch")}
             << QStringList {QStringLiteral("libQt5Widgets"), QStringLiteral("libavcodec")};
+        QTest::newRow("statistics module")
+            << QStringLiteral(GLIMORA_MODULE_FOLDER "/libglimorastatistics.so")
+            << QStringList {QStringLiteral("libalglib")}
+            << QStringList {QStringLiteral("libQt5Widgets"), QStringLiteral("libQt5Gui")};
     }
 
     void programLeavesHeavyLibrariesToModules()
