@@ -12,8 +12,8 @@ class FfmpegWriter : public VideoBackend::Writer
 public:
     ~FfmpegWriter() override { release(); }
 
-    bool open(const QString& file, int numerator, int denominator, int w, int h,
-        int playbackRate, const std::function<void(const QString&)>& created) override
+    bool open(const QString& file, int numerator, int denominator, int w, int h, int playbackRate,
+        const std::function<void(const QString&)>& created) override
     {
         path = file;
         width = w;

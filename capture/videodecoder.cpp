@@ -20,8 +20,8 @@ VideoDecoder::~VideoDecoder() = default;
 bool VideoDecoder::open(const QString& videoPath)
 {
     d.reset();
-    auto entry = reinterpret_cast<VideoBackend::EntryFunction>(ModuleLibrary::resolve(
-        VideoBackend::ModuleName, VideoBackend::EntryName, &m_error));
+    auto entry = reinterpret_cast<VideoBackend::EntryFunction>(
+        ModuleLibrary::resolve(VideoBackend::ModuleName, VideoBackend::EntryName, &m_error));
     if (!entry)
         return false;
     d = std::make_unique<Private>();

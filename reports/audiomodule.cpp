@@ -58,10 +58,14 @@ public:
 
     int encode(const short* values, int frames, unsigned char* out, int size) override
     {
-        return lame_encode_buffer_interleaved(m_lame, const_cast<short*>(values), frames, out, size);
+        return lame_encode_buffer_interleaved(
+            m_lame, const_cast<short*>(values), frames, out, size);
     }
 
-    int flush(unsigned char* out, int size) override { return lame_encode_flush(m_lame, out, size); }
+    int flush(unsigned char* out, int size) override
+    {
+        return lame_encode_flush(m_lame, out, size);
+    }
 
     std::size_t tagFrame(unsigned char* out, std::size_t size) override
     {

@@ -30,14 +30,14 @@ bool bothTails(Test test, const double* a, int countA, const double* b, int coun
 
 bool studentT(const double* a, int countA, const double* b, int countB, double* both)
 {
-    return bothTails([](auto&&... args) { alglib::studentttest2(args...); }, a, countA, b,
-        countB, both);
+    return bothTails(
+        [](auto&&... args) { alglib::studentttest2(args...); }, a, countA, b, countB, both);
 }
 
 bool mannWhitneyU(const double* a, int countA, const double* b, int countB, double* both)
 {
-    return bothTails([](auto&&... args) { alglib::mannwhitneyutest(args...); }, a, countA, b,
-        countB, both);
+    return bothTails(
+        [](auto&&... args) { alglib::mannwhitneyutest(args...); }, a, countA, b, countB, both);
 }
 
 } // namespace

@@ -8,8 +8,8 @@ namespace StatisticsBackend {
 
 // A two-sample test: its both-tails p-value in *both; false when the library refuses the
 // samples.
-using TwoSampleTest = bool (*)(const double* a, int countA, const double* b, int countB,
-    double* both);
+using TwoSampleTest
+    = bool (*)(const double* a, int countA, const double* b, int countB, double* both);
 
 // The module's entry: `extern "C" const StatisticsBackend::Api* glimoraStatisticsApi()`.
 struct Api

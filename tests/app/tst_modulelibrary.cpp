@@ -88,7 +88,8 @@ private slots:
         for (const QByteArray& line : lines) {
             const int open = line.indexOf("Shared library: [");
             if (open >= 0)
-                libraries.append(QString::fromUtf8(line.mid(open + 17, line.indexOf(']') - open - 17)));
+                libraries.append(
+                    QString::fromUtf8(line.mid(open + 17, line.indexOf(']') - open - 17)));
         }
         for (const QString& name : qAsConst(needed))
             QVERIFY2(!libraries.filter(name).isEmpty(), qPrintable(libraries.join(' ')));
