@@ -1,45 +1,11 @@
 #include "app/loginloop.h"
 
 #include "app/appenginewidgets.h"
+#include "app/exitwhenshown.h"
 #include "platform/qtsingleapplication.h"
 #include "server/logindialog.h"
 #include "server/loginmanager.h"
 #include "shell/mainwindow.h"
-
-#include <QEvent>
-#include <QTimer>
-
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-// Set in the environment by the start-up benchmark: the program ends as soon as the first
-// login window has been painted, so that a start can be timed from outside as a whole process.
-const char* const ExitWhenShownVariable = "GLIMORA_EXIT_WHEN_SHOWN";
-
-// Ends the process right after the window's first paint, skipping the teardown that a start
-// does not include.
-class ExitAfterFirstPaint : public QObject
-{
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            QTimer::singleShot(0, [] {
-                std::fflush(nullptr);
-                std::_Exit(0);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool m_seen = false;
-};
-} // namespace
 
 LoginDialog* LoginLoop::makeLoginDialog(PasswordStore* passwordStore)
 {
@@ -59,8 +25,8 @@ int LoginLoop::run(QtSingleApplication& app, const QString& message, const Login
     for (;;) {
         QDialog* login = makeLogin ? makeLogin() : makeLoginDialog();
         app.setActivationWindow(login, true);
-        if (qEnvironmentVariableIsSet(ExitWhenShownVariable))
-            login->installEventFilter(new ExitAfterFirstPaint(login));
+        if (qEnvironmentVariableIsSet(ExitWhenShown::Variable))
+            login->installEventFilter(new ExitWhenShown(login));
         if (login->exec() == 0) {
             app.setActivationWindow(nullptr, false);
             delete login;

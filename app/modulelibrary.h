@@ -13,4 +13,14 @@ namespace ModuleLibrary {
 // *error that names the module's file and why it could not be used.
 void* resolve(const char* name, const char* symbol, QString* error);
 
+// The interface of a module whose C entry function `entry` returns a const Api*; null with the
+// reason in *error.
+template<class Api>
+const Api* api(const char* name, const char* entry, QString* error)
+{
+    using Entry = const Api* (*)();
+    auto function = reinterpret_cast<Entry>(resolve(name, entry, error));
+    return function ? function() : nullptr;
+}
+
 } // namespace ModuleLibrary

@@ -7,7 +7,20 @@
 
 namespace {
 
-class FfmpegWriter : public VideoBackend::Writer
+// The last failure of a writer or reader, with the library's text for its code.
+class Failure
+{
+protected:
+    bool fail(const QString& what, int code = 0)
+    {
+        error = code ? VideoCodec::describe(what, code) : what;
+        return false;
+    }
+
+    QString error;
+};
+
+class FfmpegWriter : public VideoBackend::Writer, private Failure
 {
 public:
     ~FfmpegWriter() override { release(); }
@@ -137,12 +150,6 @@ private:
         written = false;
     }
 
-    bool fail(const QString& what, int code = 0)
-    {
-        error = code ? VideoCodec::describe(what, code) : what;
-        return false;
-    }
-
     // Hands the frame (null: the end) to the encoder and writes what comes out.
     bool encode(AVFrame* input)
     {
@@ -179,10 +186,9 @@ private:
     int height = 0;
     int frames = 0;
     QString path;
-    QString error;
 };
 
-class FfmpegReader : public VideoBackend::Reader
+class FfmpegReader : public VideoBackend::Reader, private Failure
 {
 public:
     ~FfmpegReader() override
@@ -262,12 +268,6 @@ public:
     QString errorString() const override { return error; }
 
 private:
-    bool fail(const QString& what, int code = 0)
-    {
-        error = code ? VideoCodec::describe(what, code) : what;
-        return false;
-    }
-
     QImage toGrey()
     {
         const int width = frame->width;
@@ -300,7 +300,6 @@ private:
     int streamIndex = -1;
     bool flushed = false;
     QString path;
-    QString error;
 };
 
 VideoBackend::Writer* createWriter()

@@ -47,7 +47,6 @@ struct Api
     Writer* (*createWriter)();
     Reader* (*createReader)();
 };
-using EntryFunction = const Api* (*)();
 constexpr const char* ModuleName = "video";
 constexpr const char* EntryName = "glimoraVideoApi";
 

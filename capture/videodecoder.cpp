@@ -20,12 +20,12 @@ VideoDecoder::~VideoDecoder() = default;
 bool VideoDecoder::open(const QString& videoPath)
 {
     d.reset();
-    auto entry = reinterpret_cast<VideoBackend::EntryFunction>(
-        ModuleLibrary::resolve(VideoBackend::ModuleName, VideoBackend::EntryName, &m_error));
-    if (!entry)
+    const auto* api = ModuleLibrary::api<VideoBackend::Api>(
+        VideoBackend::ModuleName, VideoBackend::EntryName, &m_error);
+    if (!api)
         return false;
     d = std::make_unique<Private>();
-    d->reader.reset(entry()->createReader());
+    d->reader.reset(api->createReader());
     if (d->reader->open(videoPath)) {
         m_error.clear();
         return true;

@@ -6,16 +6,6 @@
 
 #include <QFile>
 
-namespace {
-// The video module's entry, or null with the reason in *error.
-const VideoBackend::Api* videoApi(QString* error)
-{
-    auto entry = reinterpret_cast<VideoBackend::EntryFunction>(
-        ModuleLibrary::resolve(VideoBackend::ModuleName, VideoBackend::EntryName, error));
-    return entry ? entry() : nullptr;
-}
-} // namespace
-
 struct VideoEncoder::Private
 {
     std::unique_ptr<VideoBackend::Writer> writer;
@@ -44,7 +34,8 @@ bool VideoEncoder::start(
 {
     if (d)
         end();
-    const VideoBackend::Api* api = videoApi(&m_error);
+    const auto* api = ModuleLibrary::api<VideoBackend::Api>(
+        VideoBackend::ModuleName, VideoBackend::EntryName, &m_error);
     if (!api)
         return false;
     auto encoder = std::make_unique<Private>();

@@ -42,7 +42,6 @@ struct Api
     PitchShifter* (*createPitchShifter)();
     Mp3Encoder* (*createMp3Encoder)();
 };
-using EntryFunction = const Api* (*)();
 constexpr const char* ModuleName = "audio";
 constexpr const char* EntryName = "glimoraAudioApi";
 

@@ -108,11 +108,11 @@ void ChakraSample::process(double semitones, float gain)
         + ChunkValues);
 
     QString missing;
-    auto entry = reinterpret_cast<AudioBackend::EntryFunction>(
-        ModuleLibrary::resolve(AudioBackend::ModuleName, AudioBackend::EntryName, &missing));
-    if (!entry)
+    const auto* audio = ModuleLibrary::api<AudioBackend::Api>(
+        AudioBackend::ModuleName, AudioBackend::EntryName, &missing);
+    if (!audio)
         raise(missing);
-    const std::unique_ptr<AudioBackend::PitchShifter> touch(entry()->createPitchShifter());
+    const std::unique_ptr<AudioBackend::PitchShifter> touch(audio->createPitchShifter());
     touch->start(uint(m_sampleRate), uint(m_channels), semitones);
 
     std::vector<float> input(ChunkValues);

@@ -68,13 +68,13 @@ ChakraMusicWriterMP3::~ChakraMusicWriterMP3()
 void ChakraMusicWriterMP3::initLame()
 {
     QString missing;
-    auto entry = reinterpret_cast<AudioBackend::EntryFunction>(
-        ModuleLibrary::resolve(AudioBackend::ModuleName, AudioBackend::EntryName, &missing));
-    if (!entry) {
+    const auto* audio = ModuleLibrary::api<AudioBackend::Api>(
+        AudioBackend::ModuleName, AudioBackend::EntryName, &missing);
+    if (!audio) {
         close();
         raise(missing);
     }
-    m_lame.reset(entry()->createMp3Encoder());
+    m_lame.reset(audio->createMp3Encoder());
     if (!m_lame->start(SampleRate, Channels)) {
         close();
         raise(QStringLiteral("The MP3 encoder could not be started."));

@@ -90,11 +90,11 @@ const StatisticsBackend::Api* tests()
 {
     static const StatisticsBackend::Api* api = [] {
         QString error;
-        auto entry = reinterpret_cast<StatisticsBackend::EntryFunction>(ModuleLibrary::resolve(
-            StatisticsBackend::ModuleName, StatisticsBackend::EntryName, &error));
-        if (!entry)
+        const auto* api = ModuleLibrary::api<StatisticsBackend::Api>(
+            StatisticsBackend::ModuleName, StatisticsBackend::EntryName, &error);
+        if (!api)
             DebugLogger::instance()->write(error);
-        return entry ? entry() : nullptr;
+        return api;
     }();
     return api;
 }

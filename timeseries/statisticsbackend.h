@@ -17,7 +17,6 @@ struct Api
     TwoSampleTest studentT;
     TwoSampleTest mannWhitneyU;
 };
-using EntryFunction = const Api* (*)();
 constexpr const char* ModuleName = "statistics";
 constexpr const char* EntryName = "glimoraStatisticsApi";
 
