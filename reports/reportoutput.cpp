@@ -23,7 +23,7 @@ bool Report::prepareAndPrintDocument(QPagedPaintDevice& device)
     document.addImageResources(m_resources);
     const QSizeF pageSize = printer.getPxPageSize();
     document.setPagedHtml(content(), pageSize,
-        [&](QTextDocument* laidOut) { printer.updateDocumentMargins(laidOut, pageSize); });
+        [&](QTextDocument* paged) { printer.updateDocumentMargins(paged, pageSize); });
     return printer.print(&device, &document, 0, 0, QPrinter::FirstPageFirst, 1, false);
 }
 
