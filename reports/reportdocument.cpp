@@ -18,8 +18,8 @@ void ReportDocument::addImageResources(const QMap<QUrl, QVariant>& resources)
         addResource(QTextDocument::ImageResource, it.key(), it.value());
 }
 
-void ReportDocument::setPagedHtml(const QString& html, const QSizeF& pageSize,
-    const std::function<void(QTextDocument*)>& prepare)
+void ReportDocument::setPagedHtml(
+    const QString& html, const QSizeF& pageSize, const std::function<void(QTextDocument*)>& prepare)
 {
     // The layout engine lays out a new text a few pages at a time, and each step starts again
     // from a point a few pages back: the long tables of a report were laid out twice. A change
