@@ -184,11 +184,12 @@ private slots:
         QCOMPARE(child<QPushButton>(dialog, "LoginButton")->isEnabled(), canLogin);
         QVERIFY(child<QToolButton>(dialog, "WorkOfflineButton")->isEnabled());
 
-        // Return only logs in while the Login button could.
+        // Return only logs in while the Login button could. A login begins at once (the inputs
+        // wait for its end) or not at all.
         QTest::keyClick(child<QLineEdit>(dialog, "PasswordEdit"), Qt::Key_Return);
-        QTest::qWait(50);
-        QCOMPARE(m_service.calls(QStringLiteral("user_getInfo")).size(), canLogin ? 1 : 0);
+        QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->isEnabled(), !canLogin);
         QTRY_COMPARE(dialog.isVisible(), !canLogin);
+        QCOMPARE(m_service.calls(QStringLiteral("user_getInfo")).size(), canLogin ? 1 : 0);
     }
 
     void userLogsIn()
@@ -312,7 +313,10 @@ private slots:
         QCOMPARE(logins->count(), 1);
         QCOMPARE(logins->currentText(), QStringLiteral("carl"));
         QCOMPARE(logins->findText("carl"), -1);
+        // Proves that nothing happens: a remembered login with its password starts 100 ms after
+        // the window opens; this one does not start within three times that.
         QTest::qWait(300);
+        QVERIFY(child<QLineEdit>(dialog, "PasswordEdit")->isEnabled());
         QVERIFY(m_service.requests().isEmpty());
         QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
         QTest::keyClicks(child<QLineEdit>(dialog, "PasswordEdit"), QStringLiteral("x"));
@@ -377,7 +381,9 @@ private slots:
         QTRY_COMPARE(m_service.calls(QStringLiteral("user_getInfo")).size(), 1);
         bool stayedOpen = false;
         whenModalOpens([&dialog, &stayedOpen](QWidget* window) {
-            QTest::qWait(500); // the service has answered meanwhile
+            // Proves that nothing happens: the service answers 200 ms after the request, and
+            // that late answer does not close the window within more than twice that.
+            QTest::qWait(500);
             stayedOpen = dialog.isVisible();
             if (auto* offline = qobject_cast<QDialog*>(window))
                 offline->reject();
@@ -397,7 +403,7 @@ private slots:
     {
         LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::PatienceMs));
         dialog.move(37, 41);
         const QPoint place = dialog.pos();
         QComboBox* languages = child<QComboBox>(dialog, "LangBox");

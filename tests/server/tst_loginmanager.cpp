@@ -232,6 +232,8 @@ private slots:
         QCOMPARE(end.size(), 1);
         QCOMPARE(end.first().first().toString(), QStringLiteral("The login was cancelled."));
         QVERIFY(!manager.busy());
+        // Proves that nothing happens: the answer, 200 ms late, changes nothing within twice
+        // that.
         QTest::qWait(400);
         QCOMPARE(end.size(), 1);
         QVERIFY(!UserData::instance()->loaded());
