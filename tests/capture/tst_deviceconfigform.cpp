@@ -205,6 +205,8 @@ private slots:
         QCOMPARE(controller()->serieMaxCounter(), 25);
         QVERIFY(controller()->isSerie());
         QTRY_COMPARE(text(m_form, "SerieNumImagesLabel"), QStringLiteral("1/25"));
+        // The first frame's row comes once the frame is analysed; a stopped series takes none.
+        QTRY_COMPARE(m_form->seriesModel().rowCount(), 1);
         child<QToolButton>(m_form, "StopSerieButton")->click();
         QTRY_COMPARE(ended.count(), 1);
         QTRY_VERIFY(!controller()->isSerie());

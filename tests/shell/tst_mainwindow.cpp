@@ -857,6 +857,8 @@ private slots:
             QCOMPARE(answers.boxes, QStringList {QStringLiteral("Can't close while uploading.")});
             QVERIFY(window.isVisible());
             QVERIFY(AppConfig::instance()->value(QStringLiteral("main/geometry")).isNull());
+            // Released once it waits at the service (the upload is under way before that).
+            QTRY_COMPARE(m_service.stalledCount(), 1);
             m_service.releaseStalled();
             QTRY_VERIFY(!window.uploadPanel()->isSubmitting());
 
