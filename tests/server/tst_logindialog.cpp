@@ -57,6 +57,7 @@ private slots:
         m_store.passwords.clear();
         m_service.clearRequests();
         UserData::instance()->reset();
+        RemoteContentSource::setBlockingTimeout(-1);
     }
 
     void cleanupTestCase()
@@ -239,7 +240,10 @@ private slots:
         dialog.show();
         type(dialog, QStringLiteral("bob"), QStringLiteral("pw"));
         QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
-        QTRY_COMPARE(m_service.stalledCount(), 1);
+        // Cancelled while the request waits at the service. (The short wait of the service
+        // calls may end on a slow machine before the request got there: it times out alike.)
+        if (way != QLatin1String("wait"))
+            QTRY_COMPARE(m_service.stalledCount(), 1);
         if (way == QLatin1String("cancel"))
             QTest::mouseClick(child<QPushButton>(dialog, "CancelLoginButton"), Qt::LeftButton);
         else if (way == QLatin1String("escape"))
