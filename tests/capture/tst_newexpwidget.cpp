@@ -388,7 +388,9 @@ private slots:
         QVERIFY(!widget(screen, "AddLabelEStateButton")->isEnabled());
         Scanner* scanner = screen.scanner();
         scanner->captureTimes()->setCaptureDelayTime(100);
-        scanner->captureTimes()->setNumSkipTime(2000);
+        // The skip time runs by the clock: long enough for the first frame to come within it
+        // on a loaded machine.
+        scanner->captureTimes()->setNumSkipTime(5000);
         QSignalSpy frames(scanner, &Scanner::imageReceived);
         scanner->startSerie(100, 0);
         QVERIFY(frames.wait(TestSupport::PatienceMs));

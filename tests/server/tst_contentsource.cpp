@@ -114,6 +114,8 @@ private slots:
     void init()
     {
         m_service.clearRequests();
+        // A scripted answer that an earlier request did not reach is not left to the next test.
+        m_service.clearReplies();
         DebugLogger::instance()->clear();
         RemoteContentSource::setBlockingTimeout(-1);
         m_service.setCloseAfterAnswer(false);

@@ -55,7 +55,11 @@ private slots:
         for (const char* key : {"defl", "logins"})
             config->remove(QLatin1String(key));
         m_store.passwords.clear();
+        // A scripted answer that an earlier test's request did not reach (a short wait that
+        // ended before the request got there) is not left to the next login.
         m_service.clearRequests();
+        m_service.clearReplies();
+        m_service.releaseStalled();
         UserData::instance()->reset();
         RemoteContentSource::setBlockingTimeout(-1);
     }

@@ -76,6 +76,8 @@ private slots:
         m_store.passwords.clear();
         m_store.available = true;
         m_service.clearRequests();
+        // A scripted answer that an earlier request did not reach is not left to the next test.
+        m_service.clearReplies();
         DebugLogger::instance()->clear();
         UserData::instance()->reset();
     }
