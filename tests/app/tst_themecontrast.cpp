@@ -208,7 +208,7 @@ private slots:
 private:
     void checkWindow(QWidget* window)
     {
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, TestSupport::PatienceMs));
         const QList<QWidget*> widgets = window->findChildren<QWidget*>();
         for (QWidget* widget : widgets) {
             if (!widget->isVisibleTo(window))
