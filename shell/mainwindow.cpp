@@ -253,6 +253,7 @@ void MainWindow::setUpToolBar()
     // one is theirs.
     for (QToolButton* button : ui->toolBar->findChildren<QToolButton*>())
         button->setFont(ui->toolBar->font());
+    keepToolBarActionsInSight(ui->toolBar);
 }
 
 void MainWindow::setUpDatabasePage()

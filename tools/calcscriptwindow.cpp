@@ -46,6 +46,7 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     , ui(new Ui::CalcScriptWindow)
 {
     ui->setupUi(this);
+    fitPlaceholder(ui->ParamSearchEdit);
     centerWindowOnDesktop(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->toolBar->setContextMenuPolicy(Qt::PreventContextMenu);

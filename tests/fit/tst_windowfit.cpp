@@ -16,6 +16,7 @@
 #include "results/exportfingerparamsdialog.h"
 #include "results/propertiesdialog.h"
 #include "results/singleexperimentwindow.h"
+#include "results/viewexpwidget.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
 #include "server/logindialog.h"
@@ -149,8 +150,14 @@ WindowCase sessionWindow(const char* fixture, int pages)
     const QString name = QLatin1String(fixture);
     WindowCase result {QStringLiteral("Session-%1").arg(name),
         [name](FakeService&) -> QWidget* {
-            return shown(SingleExperimentWindow::open(
+            SingleExperimentWindow* window = shown(SingleExperimentWindow::open(
                 ResultsTest::sessionCopy(QStringLiteral("%1.gmd").arg(name))));
+            if (window) {
+                (void)QTest::qWaitFor(
+                    [window] { return window->viewer()->currentWindow() != nullptr; }, 10000);
+            }
+
+            return window;
         },
         {{QStringLiteral("first"), [](QWidget*) {}}}};
     for (int i = 0; i < pages; ++i) {
@@ -382,6 +389,8 @@ private slots:
         ResultsTest::useFullAccount();
         AppEngineWidgets::instance();
         QVERIFY2(useLanguage(language()), qPrintable(language()));
+        // The fixture account: every view, scan and add-on.
+        signIn(accountInfo(m_service));
         const QString root = qEnvironmentVariable("GLIMORA_FIT_SHOTS");
         m_shots = (root.isEmpty() ? QDir::currentPath() : root) + QLatin1Char('/') + language();
         QDir(m_shots).removeRecursively();
