@@ -15,6 +15,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/iconsource.h"
 #include "widgets/menubuttonaction.h"
+#include "widgets/toolbaractions.h"
 #include "widgets/widgethelpers.h"
 #include "widgets/windowplacement.h"
 
@@ -47,6 +48,7 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
 {
     ui->setupUi(this);
     fitPlaceholder(ui->ParamSearchEdit);
+    keepToolBarActionsInSight(ui->toolBar);
     centerWindowOnDesktop(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->toolBar->setContextMenuPolicy(Qt::PreventContextMenu);

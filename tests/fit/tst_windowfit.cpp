@@ -101,7 +101,8 @@ void settle(QWidget* window)
 {
     for (const JSONModel* model : window->findChildren<JSONModel*>())
         ListsTestSupport::settle(*model, 5000);
-    for (int i = 0; i < 3; ++i) {
+    // Each level of nested layouts takes one round of posted layout requests.
+    for (int i = 0; i < 8; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
@@ -256,6 +257,7 @@ QVector<WindowCase> windowCases()
               if (auto* name = window->findChild<QLineEdit*>(QStringLiteral("InfoNameEdit")))
                   name->setText(QStringLiteral("Anna Berg"));
               clickButton(window, "FullScanButton");
+
           }}}};
     cases << WindowCase {QStringLiteral("Login"),
         [](FakeService&) -> QWidget* {

@@ -312,11 +312,7 @@ void checkFingerPanel(const FingerPanel* panel, QStringList& out)
 {
     if (!onScreen(panel))
         return;
-    QRect area = panel->contentsRect();
-    if (panel->showFingerName()) {
-        area.setBottom(area.bottom()
-            - FingerPanelGeometry::nameBandHeight(QFontMetrics(panel->font()).height()));
-    }
+    const QRect area = panel->pictureArea();
     const QRect state = FingerPanelGeometry::stateIconRect(area);
     const int least = 2 * state.height();
     if (area.height() < least || area.width() < least) {
