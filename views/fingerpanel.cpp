@@ -173,16 +173,18 @@ QSize FingerPanel::minimumSizeHint() const
 {
     // A corner button (28) above the state icon (24 and its 2-pixel inset), with a little air.
     const int picture = 28 + 26 + 4;
-    const int band
-        = m_showFingerName ? FingerPanelGeometry::nameBandHeight(QFontMetrics(nameFont).height()) : 0;
+    const int band = m_showFingerName
+        ? FingerPanelGeometry::nameBandHeight(QFontMetrics(nameFont).height())
+        : 0;
     const int frame = 2 * frameWidth();
     return QSize(picture + frame, picture + band + frame);
 }
 
 QRect FingerPanel::pictureArea() const
 {
-    const int band
-        = m_showFingerName ? FingerPanelGeometry::nameBandHeight(QFontMetrics(nameFont).height()) : 0;
+    const int band = m_showFingerName
+        ? FingerPanelGeometry::nameBandHeight(QFontMetrics(nameFont).height())
+        : 0;
     return FingerPanelGeometry::computeLayout(contentsRect(), band, QSize()).area;
 }
 

@@ -1,12 +1,12 @@
 #include "widgets/toolbaractions.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QPointer>
 #include <QActionGroup>
-#include <QMenu>
-#include <QToolBar>
+#include <QEvent>
 #include <QLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {

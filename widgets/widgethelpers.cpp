@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QUrl>
 
 int findIndexForComboData(const QComboBox& box, const QVariant& value)
@@ -126,7 +126,8 @@ void fitPlaceholder(QLineEdit* edit)
     option.lineWidth = edit->hasFrame()
         ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
         : 0;
-    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QRect contents
+        = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const QMargins margins = edit->textMargins();
     // The line edit keeps two pixels of room on each side of its text.
     const int width = QFontMetrics(edit->font()).horizontalAdvance(edit->placeholderText())

@@ -10,6 +10,8 @@
 #include "capture/selectdevicedialog.h"
 #include "device/devicecontroller.h"
 #include "device/tunedevicedialog.h"
+#include "lists/cardsjsonmodel.h"
+#include "lists/labeljsonmodel.h"
 #include "reports/fullreportoptionsdialog.h"
 #include "reports/pageoptionsdialog.h"
 #include "reports/resizeimagedialog.h"
@@ -23,12 +25,10 @@
 #include "shell/cardeditdialog.h"
 #include "shell/cardlabelsdialog.h"
 #include "shell/editcardlabeldialog.h"
-#include "lists/cardsjsonmodel.h"
-#include "lists/labeljsonmodel.h"
 #include "shell/editofflineexpdialog.h"
-#include "shell/exprecvwidget.h"
 #include "shell/explastwidget.h"
 #include "shell/explistwidget.h"
+#include "shell/exprecvwidget.h"
 #include "shell/mainwindow.h"
 #include "shell/settingsdialog.h"
 #include "shell/videolistwindow.h"
@@ -49,8 +49,8 @@
 
 #include <QActionGroup>
 #include <QDir>
-#include <QToolBar>
 #include <QScreen>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <functional>
@@ -232,11 +232,10 @@ QVector<WindowCase> windowCases()
             {QStringLiteral("video"), [](QWidget* window) { trigger(window, "actionVideo"); }},
             {QStringLiteral("tracker"), [](QWidget* window) { trigger(window, "actionTracker"); }},
             {QStringLiteral("compare"), [](QWidget* window) { trigger(window, "actionCompare"); }},
-            {QStringLiteral("capture"),
-                [](QWidget* window) {
-                    trigger(window, "actionDatabase");
-                    trigger(window, "actionNewEnergyField");
-                }}}};
+            {QStringLiteral("capture"), [](QWidget* window) {
+                 trigger(window, "actionDatabase");
+                 trigger(window, "actionNewEnergyField");
+             }}}};
     cases << WindowCase {QStringLiteral("MainWindow-serviceDown"),
         [](FakeService& service) -> QWidget* {
             seedLists(service);
@@ -257,7 +256,6 @@ QVector<WindowCase> windowCases()
               if (auto* name = window->findChild<QLineEdit*>(QStringLiteral("InfoNameEdit")))
                   name->setText(QStringLiteral("Anna Berg"));
               clickButton(window, "FullScanButton");
-
           }}}};
     cases << WindowCase {QStringLiteral("Login"),
         [](FakeService&) -> QWidget* {
@@ -306,8 +304,7 @@ QVector<WindowCase> windowCases()
         },
         {}};
     cases << WindowCase {QStringLiteral("CalcScript"),
-        [](FakeService&) -> QWidget* { return shown(new CalcScriptWindow(QStringList())); },
-        {}};
+        [](FakeService&) -> QWidget* { return shown(new CalcScriptWindow(QStringList())); }, {}};
     cases << plain<SettingsDialog>("Settings") << plain<editCardLabelDialog>("EditCardLabel")
           << plain<EditOfflineExpDialog>("EditOfflineSession")
           << plain<VideoListWindow>("VideoList") << plain<ViewLogsWindow>("ViewLogs")
@@ -359,13 +356,17 @@ private:
         const QString size = defaultSize ? QStringLiteral("default") : QStringLiteral("minimum");
         for (const QString& line : WindowFit::findings(window, options))
             found << QStringLiteral("%1 [%2] %3").arg(name, size, line);
-        const QString file = QStringLiteral("%1/%2_%3_%4.png")
-                                 .arg(m_shots, ThemeManager::instance()->dark()
-                                         ? QStringLiteral("dark")
-                                         : QStringLiteral("light"),
-                                     QString(name).replace(QLatin1Char('/'), QLatin1Char('-')),
-                                     size);
-        if (!window->grab().save(file))
+        // A picture of the default size; at the minimum only where something does not fit.
+        if (!defaultSize && found.isEmpty())
+            return;
+        const QString file
+            = QStringLiteral("%1/%2_%3_%4.png")
+                  .arg(m_shots,
+                      ThemeManager::instance()->dark() ? QStringLiteral("dark")
+                                                       : QStringLiteral("light"),
+                      QString(name).replace(QLatin1Char('/'), QLatin1Char('-')), size);
+        // Little compression: the pictures are many and only looked at.
+        if (!window->grab().save(file, "PNG", 80))
             qWarning("Can't write %s", qPrintable(file));
     }
 

@@ -77,8 +77,8 @@ QSize labelNeed(const QLabel* label, const QRect& room)
     const QString shown = label->buddy() ? withoutMnemonic(text) : text;
     if (label->wordWrap())
         return metrics
-            .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft,
-                shown)
+            .boundingRect(
+                QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft, shown)
             .size();
     return metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, shown).size();
 }
@@ -119,9 +119,9 @@ void checkPlaceholder(const QLineEdit* edit, QStringList& out)
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                              &option, edit)
-                                        : 0;
+    option.lineWidth = edit->hasFrame()
+        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+        : 0;
     QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     room = room.marginsRemoved(edit->textMargins());
     // QLineEdit keeps two pixels on each side of its text.
@@ -220,8 +220,8 @@ void checkTabBar(const QTabBar* bar, const Options& options, QStringList& out)
     }
     if (!options.defaultSize)
         return;
-    for (const QToolButton* scroll : bar->findChildren<QToolButton*>(QString(),
-             Qt::FindDirectChildrenOnly)) {
+    for (const QToolButton* scroll :
+        bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (scroll->isVisible()) {
             QStringList tabs;
             for (int i = 0; i < bar->count(); ++i)
@@ -299,8 +299,10 @@ void checkCells(const QAbstractItemView* view, QStringList& out)
                 need += view->iconSize().isValid() ? view->iconSize().width() + 4 : 20;
             if (cell.width() + Slack < need) {
                 out << finding("cell-cut", view,
-                    QStringLiteral("%1 needs %2, has %3").arg(quoted(text)).arg(need).arg(
-                        cell.width()));
+                    QStringLiteral("%1 needs %2, has %3")
+                        .arg(quoted(text))
+                        .arg(need)
+                        .arg(cell.width()));
                 return;
             }
         }
@@ -317,8 +319,10 @@ void checkFingerPanel(const FingerPanel* panel, QStringList& out)
     const int least = 2 * state.height();
     if (area.height() < least || area.width() < least) {
         out << finding("tile-collapsed", panel,
-            QStringLiteral("picture %1x%2, needs %3").arg(area.width()).arg(area.height()).arg(
-                least));
+            QStringLiteral("picture %1x%2, needs %3")
+                .arg(area.width())
+                .arg(area.height())
+                .arg(least));
         return;
     }
     for (const QToolButton* button :
@@ -360,7 +364,8 @@ void checkOverlaps(const QWidget* parent, QStringList& out)
             const QRect common = shown.at(i)->geometry() & shown.at(j)->geometry();
             if (common.width() > 1 && common.height() > 1) {
                 out << QStringLiteral("overlap %1 and %2 by %3x%4")
-                           .arg(widgetPath(shown.at(i)), shown.at(j)->objectName().isEmpty()
+                           .arg(widgetPath(shown.at(i)),
+                               shown.at(j)->objectName().isEmpty()
                                    ? QLatin1String(shown.at(j)->metaObject()->className())
                                    : shown.at(j)->objectName())
                            .arg(common.width())
