@@ -12,7 +12,7 @@
 namespace {
 
 // Gives the buttons of a tool bar their captions back, or all but the checked one's, as the
-// bar's width allows.
+// bar's width allows. A button keeps its own style while it shows its caption.
 class CaptionKeeper : public QObject
 {
 public:
@@ -43,7 +43,8 @@ public:
         if (m_fitting || !m_bar || !m_bar->isVisible())
             return;
         m_fitting = true;
-        // The width every caption needs: each button's hint with its caption beside the icon.
+        // The width every caption needs: each button's hint in its own style with a caption
+        // (the style it had when first seen here).
         int needed = 0;
         QList<QToolButton*> buttons;
         for (QAction* action : m_bar->actions()) {
@@ -52,11 +53,13 @@ public:
                 continue;
             auto* button = qobject_cast<QToolButton*>(widget);
             if (button && !action->text().isEmpty()) {
-                buttons << button;
+                if (!button->property(StyleProperty).isValid())
+                    button->setProperty(StyleProperty, int(button->toolButtonStyle()));
                 const Qt::ToolButtonStyle was = button->toolButtonStyle();
-                button->setToolButtonStyle(m_bar->toolButtonStyle());
+                button->setToolButtonStyle(captionStyle(button));
                 needed += button->sizeHint().width();
                 button->setToolButtonStyle(was);
+                buttons << button;
             } else {
                 needed += widget->sizeHint().width();
             }
@@ -68,12 +71,20 @@ public:
         for (QToolButton* button : qAsConst(buttons)) {
             const QAction* action = button->defaultAction();
             const bool caption = !compact || (action && action->isChecked());
-            button->setToolButtonStyle(caption ? m_bar->toolButtonStyle() : Qt::ToolButtonIconOnly);
+            button->setToolButtonStyle(caption ? captionStyle(button) : Qt::ToolButtonIconOnly);
         }
         m_fitting = false;
     }
 
 private:
+    // The property that keeps a button's own style.
+    static constexpr char StyleProperty[] = "captionStyle";
+
+    static Qt::ToolButtonStyle captionStyle(const QToolButton* button)
+    {
+        return Qt::ToolButtonStyle(button->property(StyleProperty).toInt());
+    }
+
     QPointer<QToolBar> m_bar;
     bool m_fitting = false;
 };

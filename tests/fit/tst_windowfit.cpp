@@ -1,8 +1,10 @@
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
+#include "app/ellipse.h"
 #include "app/languagesource.h"
 #include "app/thememanager.h"
 #include "app/utils.h"
+#include "app/utilsgui.h"
 #include "capture/capturesettingsdialog.h"
 #include "capture/deviceconfigform.h"
 #include "capture/deviceinfodialog.h"
@@ -12,6 +14,7 @@
 #include "device/tunedevicedialog.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/labeljsonmodel.h"
+#include "reports/editdocumentwindow.h"
 #include "reports/fullreportoptionsdialog.h"
 #include "reports/pageoptionsdialog.h"
 #include "reports/resizeimagedialog.h"
@@ -25,6 +28,7 @@
 #include "shell/cardeditdialog.h"
 #include "shell/cardlabelsdialog.h"
 #include "shell/editcardlabeldialog.h"
+#include "shell/editimagewindow.h"
 #include "shell/editofflineexpdialog.h"
 #include "shell/explastwidget.h"
 #include "shell/explistwidget.h"
@@ -305,6 +309,24 @@ QVector<WindowCase> windowCases()
         {}};
     cases << WindowCase {QStringLiteral("CalcScript"),
         [](FakeService&) -> QWidget* { return shown(new CalcScriptWindow(QStringList())); }, {}};
+    cases << WindowCase {QStringLiteral("EditImage"),
+        [](FakeService&) -> QWidget* {
+            QImage picture(320, 240, QImage::Format_Indexed8);
+            createGrayscalePalette(picture);
+            picture.fill(180u);
+            auto* window = new EditImageWindow();
+            window->setImage(picture, Ellipse());
+            return shown(window);
+        },
+        {}};
+    cases << WindowCase {QStringLiteral("ReportEditor"),
+        [](FakeService&) -> QWidget* {
+            auto* window = new EditDocumentWindow(QStringLiteral("windowfit"));
+            window->loadHtml(QStringLiteral("<h1>Anna Berg</h1><p>Energy 4.27</p>"),
+                QStringLiteral("Anna Berg"));
+            return shown(window);
+        },
+        {}};
     cases << plain<SettingsDialog>("Settings") << plain<editCardLabelDialog>("EditCardLabel")
           << plain<EditOfflineExpDialog>("EditOfflineSession")
           << plain<VideoListWindow>("VideoList") << plain<ViewLogsWindow>("ViewLogs")
