@@ -259,6 +259,7 @@ void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
         meridian ? EnergyWindowLogic::meridianDescription(meridian->description()) : QString());
     // The box grows as tall as its text up to a limit, so that the last line is not cut; in a
     // small window it keeps a few lines and scrolls.
+    ui->YinYangDescrHeaderLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QTextEdit* description = ui->YinYangDescriptionText;
     QTextDocument* text = description->document();
     text->setTextWidth(description->viewport()->width());
