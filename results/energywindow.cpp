@@ -96,9 +96,8 @@ EnergyWindow::EnergyWindow(QWidget* parent, QWidget* owner)
     setCaption(ui->actionAnalysis, user->getTranslated(view, key(AccountKeys::OptionAnalysisName)));
     ui->actionAnalysis->setToolTip(HtmlSafety::plainToHtml(ui->actionAnalysis->text()));
     ui->AnalysisHeaderLabel->setTextFormat(Qt::PlainText);
-    if (const QString header = user->getTranslated(view, key(AccountKeys::OptionAnalysisHeader));
-        !header.isEmpty())
-        ui->AnalysisHeaderLabel->setText(header);
+    ui->AnalysisHeaderLabel->setText(
+        user->getTranslated(view, key(AccountKeys::OptionAnalysisHeader)));
     setCaption(
         ui->actionVertebras, user->getTranslated(view, key(AccountKeys::OptionVertebrasName)));
     ui->actionVertebras->setToolTip(HtmlSafety::plainToHtml(ui->actionVertebras->text()));
