@@ -299,12 +299,19 @@ QString getLocalTimeZoneOffset()
         .arg(minutes % 60, 2, 10, zero);
 }
 
+QString leftToRightIsolate(const QString& text)
+{
+    if (QLocale().textDirection() != Qt::RightToLeft)
+        return text;
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 QString createEnergySuffix(bool html)
 {
     const QString power = html ? QCoreApplication::translate("common", "×10<sup>-2</sup>")
                                : QCoreApplication::translate("common", "×10ˉ²");
-    return QLatin1Char(' ') + QCoreApplication::translate("common", "Joules") + QStringLiteral(" (")
-        + power + QLatin1Char(')');
+    return QLatin1Char(' ') + QCoreApplication::translate("common", "Joules") + QLatin1Char(' ')
+        + leftToRightIsolate(QLatin1Char('(') + power + QLatin1Char(')'));
 }
 
 QString createEnergyText(double value, bool asInteger, bool html)

@@ -90,7 +90,12 @@ QString secondsToTimeString(quint32 seconds, bool withSeconds = false);
 QString formatExpTimes(quint32 start, quint32 duration, bool withSeconds = false);
 // The local offset from UTC now, "+03:00", "-05:30", "+00:00".
 QString getLocalTimeZoneOffset();
-// " Joules (×10ˉ²)", translated; with html the power in <sup>.
+// The text as one left-to-right piece inside a paragraph of either direction (numbers with
+// units, times, file names): under a right-to-left language wrapped in a left-to-right isolate
+// (U+2066 ... U+2069), so that it is neither reversed nor mirrored; otherwise as it is.
+QString leftToRightIsolate(const QString& text);
+// " Joules (×10ˉ²)", translated; with html the power in <sup>. The power and its brackets
+// read left to right in every language.
 QString createEnergySuffix(bool html = false);
 // "Energy 4.27 Joules (×10ˉ²)", translated; with asInteger the value rounded to a whole number.
 QString createEnergyText(double value, bool asInteger = false, bool html = false);

@@ -15,6 +15,13 @@
 #include <QLayout>
 #include <QMessageBox>
 
+namespace {
+// The size the window takes on its capture page, and the least it keeps there: a wrapped
+// instruction takes lines from the finger tiles, which need room to judge a picture.
+const QSize CapturePageSize(960, 660);
+const QSize CapturePageMinimum(860, 600);
+} // namespace
+
 NewExperimentWindow::NewExperimentWindow(QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::NewExperimentWindow>())
@@ -109,11 +116,12 @@ void NewExperimentWindow::checkAndBegin(ExperimentTypes::Type type)
     resize(width() + 1, height() + 1);
     resize(width() - 1, height() - 1);
     // The capture page needs more room than the choice, in some languages much more: the
-    // window grows to what its texts and buttons need and does not shrink below it.
+    // window grows to what its texts, buttons and finger tiles need and to a size that shows
+    // the tiles large enough to judge a picture, and does not shrink below that.
     layout()->activate();
-    const QSize needed = minimumSizeHint().expandedTo(minimumSize());
+    const QSize needed = minimumSizeHint().expandedTo(CapturePageMinimum);
     setMinimumSize(needed);
-    resize(size().expandedTo(needed));
+    resize(size().expandedTo(needed).expandedTo(CapturePageSize));
 }
 
 void NewExperimentWindow::expEnded(bool iscalc, bool cancel)

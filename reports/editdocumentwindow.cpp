@@ -51,6 +51,7 @@ EditDocumentWindow::EditDocumentWindow(const QString& settingsName, QWidget* par
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    keepToolBarActionsInSight(ui->toolBar);
 
     auto* share = new ShareButton(this, [this](QString& title, QString& content, QString& type) {
         getDocumentShareContent(title, content, type);

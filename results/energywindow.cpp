@@ -89,12 +89,18 @@ EnergyWindow::EnergyWindow(QWidget* parent, QWidget* owner)
 
     // Captions of the account; account texts are shown as plain text.
     const QString view = key(AccountKeys::FunctionView);
-    ui->actionAnalysis->setText(user->getTranslated(view, key(AccountKeys::OptionAnalysisName)));
+    // Without a caption of the account the page keeps the program's own.
+    const auto setCaption = [](QAction* action, const QString& caption) {
+        if (!caption.isEmpty())
+            action->setText(caption);
+    };
+    setCaption(ui->actionAnalysis, user->getTranslated(view, key(AccountKeys::OptionAnalysisName)));
     ui->actionAnalysis->setToolTip(HtmlSafety::plainToHtml(ui->actionAnalysis->text()));
     ui->AnalysisHeaderLabel->setTextFormat(Qt::PlainText);
     ui->AnalysisHeaderLabel->setText(
         user->getTranslated(view, key(AccountKeys::OptionAnalysisHeader)));
-    ui->actionVertebras->setText(user->getTranslated(view, key(AccountKeys::OptionVertebrasName)));
+    setCaption(
+        ui->actionVertebras, user->getTranslated(view, key(AccountKeys::OptionVertebrasName)));
     ui->actionVertebras->setToolTip(HtmlSafety::plainToHtml(ui->actionVertebras->text()));
     ui->VertebrasHeaderLabel->setTextFormat(Qt::PlainText);
     ui->VertebrasHeaderLabel->setText(ui->actionVertebras->text());

@@ -21,12 +21,18 @@
 #include "widgets/multiimagepanel.h"
 #include "widgets/widgethelpers.h"
 
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTreeWidgetItem>
+#include <QtMath>
 
 namespace {
 
 const char* const ScreenPanelName = "OSFingerPanel%1";
 const char* const YinYangPanelName = "YinYangFingerPanel%1";
+// The height of the Yin-Yang description box: at least a few lines, at most this much.
+const int DescriptionLeastHeight = 60;
+const int DescriptionMostHeight = 180;
 const char* const VertebrasPanelName = "VertebrasFingerPanel%1";
 
 // Adds the sector to the panel's highlighted ones; a pair without a sector (-1) adds none
@@ -251,6 +257,15 @@ void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
     // Meridian descriptions are the program's own HTML.
     ui->YinYangDescriptionText->setHtml(
         meridian ? EnergyWindowLogic::meridianDescription(meridian->description()) : QString());
+    // The box grows as tall as its text up to a limit, so that the last line is not cut; in a
+    // small window it keeps a few lines and scrolls.
+    ui->YinYangDescrHeaderLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QTextEdit* description = ui->YinYangDescriptionText;
+    QTextDocument* text = description->document();
+    text->setTextWidth(description->viewport()->width());
+    const int height = qCeil(text->size().height()) + 2 * description->frameWidth();
+    description->setMinimumHeight(DescriptionLeastHeight);
+    description->setMaximumHeight(qBound(DescriptionLeastHeight, height, DescriptionMostHeight));
 }
 
 void EnergyWindow::clickedOnVertebrasNote(int index)

@@ -47,6 +47,7 @@ void ExpWindow::initTopPanel(QLayout* layout)
         return;
     bar->setIconSize(toolIconSize());
     layout->addWidget(bar);
+    keepToolBarActionsInSight(bar);
     // The overflow button appears when the actions do not fit; it gets the program's arrow.
     if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setIcon(loadIconFromResource(ResultKeys::key(ResultKeys::OverflowIcon)));

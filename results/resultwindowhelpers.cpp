@@ -1,5 +1,6 @@
 #include "results/resultwindowhelpers.h"
 
+#include "app/utils.h"
 #include "server/accountkeys.h"
 #include "server/userdata.h"
 #include "widgets/widgethelpers.h"
@@ -41,7 +42,7 @@ void reportUnwritten(QWidget* parent, const QString& title, const QStringList& p
         return;
     QStringList names;
     for (const QString& path : paths)
-        names << QDir::toNativeSeparators(path);
+        names << leftToRightIsolate(QDir::toNativeSeparators(path));
     showPlainMessage(parent, QMessageBox::Warning, title,
         QCoreApplication::translate("ResultWindows", "Can't write %1.")
             .arg(names.join(QStringLiteral(", "))));

@@ -241,7 +241,8 @@ void ViewExpWidget::addFullScreenEntries()
 {
     if (!m_currentToolBar || m_titleAction)
         return;
-    auto* title = new QLabel(QStringLiteral("  ") + m_session->defaultSaveFileName(), this);
+    auto* title = new QLabel(
+        QStringLiteral("  ") + leftToRightIsolate(m_session->defaultSaveFileName()), this);
     title->setTextFormat(Qt::PlainText);
     title->setProperty("class", QStringLiteral("headline"));
     m_titleAction = m_currentToolBar->addWidget(title);

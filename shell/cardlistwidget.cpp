@@ -93,6 +93,7 @@ CardListWidget::CardListWidget(bool tools, QWidget* parent)
 
     if (tools)
         ui->QFilterEdit->setProperty("class", QStringLiteral("searchedit notop_border"));
+    fitPlaceholder(ui->QFilterEdit);
 
     m_contextMenu->addAction(ui->actionEditCard);
     m_contextMenu->addSeparator();

@@ -47,6 +47,8 @@ namespace {
 const int SendInvalidLogin = 10;
 const int SendAlreadySent = 20;
 const int NoteMinHeight = 80;
+// Room kept at the sides of the note caption row.
+const int NoteCaptionSideRoom = 4;
 
 } // namespace
 
@@ -127,6 +129,12 @@ ExpListContainer::ExpListContainer(
         &ExpListContainer::onexpSaveChangesButtonClicked);
     captionLayout->addWidget(m_saveNoteButton);
     noteLayout->addWidget(captionRow);
+    // The list keeps the width its note caption and button need in the language shown.
+    m_noteLabel->ensurePolished();
+    m_saveNoteButton->ensurePolished();
+    setMinimumWidth(qMax(minimumWidth(),
+        m_noteLabel->sizeHint().width() + captionLayout->spacing()
+            + m_saveNoteButton->sizeHint().width() + 2 * NoteCaptionSideRoom));
     m_noteEditor = new SmallTextEditorWidget(m_notePanel);
     m_noteEditor->setObjectName(QStringLiteral("NoteEditor"));
     m_noteEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

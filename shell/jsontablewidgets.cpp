@@ -144,6 +144,22 @@ void JSONTableView::centerBanner()
 {
     // A narrow list wraps the text within its width rather than cutting it at both sides.
     const int room = qMax(0, width() - 2 * BannerSideSpace);
+    // A word longer than the room gets a smaller font, down to three quarters of the list's.
+    const QMargins margins = m_banner->contentsMargins();
+    const int textRoom = room - margins.left() - margins.right() - 2 * m_banner->margin();
+    QFont font = this->font();
+    const qreal smallest = font.pointSizeF() * 0.75;
+    const QStringList words = m_banner->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto longest = [&words](const QFont& shown) {
+        const QFontMetrics metrics(shown);
+        int width = 0;
+        for (const QString& word : words)
+            width = qMax(width, metrics.horizontalAdvance(word));
+        return width;
+    };
+    while (smallest > 0 && font.pointSizeF() > smallest && longest(font) > textRoom)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    m_banner->setFont(font);
     const int bannerWidth = qMin(m_banner->sizeHint().width(), room);
     const int bannerHeight
         = qMax(m_banner->sizeHint().height(), m_banner->heightForWidth(bannerWidth));

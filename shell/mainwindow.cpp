@@ -43,6 +43,8 @@
 #include <QToolButton>
 
 namespace {
+// The least size of the window (as its form sets it).
+const QSize LeastSize(1000, 600);
 const char* const ArgumentSeparator = "##########";
 const char* const DebugArgument = "-d";
 const char* const LogoPicture = ":/images/logo_small.png";
@@ -256,6 +258,20 @@ void MainWindow::setUpToolBar()
     // one is theirs.
     for (QToolButton* button : ui->toolBar->findChildren<QToolButton*>())
         button->setFont(ui->toolBar->font());
+    keepToolBarActionsInSight(ui->toolBar);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The window keeps its least size, and grows it to what its pages need in the language
+    // shown, so that no page is squeezed below the room its texts take.
+    if (event->type() == QEvent::LayoutRequest && layout()) {
+        const QSize needed = layout()->minimumSize().expandedTo(LeastSize);
+        if (needed != minimumSize())
+            setMinimumSize(needed);
+    }
+    return handled;
 }
 
 void MainWindow::setUpDatabasePage()

@@ -97,6 +97,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private slots:
     void currentCardsRowChanged(const QModelIndex& current, const QModelIndex& previous);

@@ -23,6 +23,11 @@
 
 namespace K = TimeSeriesKeys;
 
+namespace {
+// The least width of the hint above the plots.
+const int InfoMinimumWidth = 360;
+} // namespace
+
 MonStatwindow::MonStatwindow(QWidget* parent)
     : QDialog(parent)
     , multiPlot(new MultiPlotWidget())
@@ -60,6 +65,11 @@ MonStatwindow::MonStatwindow(QWidget* parent)
     multiPlot->setVisiblePlot(0, true, false);
     multiPlot->setVisiblePlot(1, true, false);
     ui->infoLabel->setShowBorder(false);
+    // At the window's narrowest the hint still reads whole: it keeps a width and the height
+    // its wrapped text needs there.
+    ui->infoLabel->ensurePolished();
+    ui->infoLabel->setMinimumWidth(InfoMinimumWidth);
+    ui->infoLabel->setMinimumHeight(ui->infoLabel->heightForWidth(InfoMinimumWidth));
 }
 
 MonStatwindow::~MonStatwindow() = default;

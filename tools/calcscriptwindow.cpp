@@ -15,6 +15,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/iconsource.h"
 #include "widgets/menubuttonaction.h"
+#include "widgets/toolbaractions.h"
 #include "widgets/widgethelpers.h"
 #include "widgets/windowplacement.h"
 
@@ -46,6 +47,8 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     , ui(new Ui::CalcScriptWindow)
 {
     ui->setupUi(this);
+    fitPlaceholder(ui->ParamSearchEdit);
+    keepToolBarActionsInSight(ui->toolBar);
     centerWindowOnDesktop(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->toolBar->setContextMenuPolicy(Qt::PreventContextMenu);

@@ -11,6 +11,7 @@ ViewLogsWindow::ViewLogsWindow(QWidget* parent)
     , ui(new Ui::ViewLogsWindow)
 {
     ui->setupUi(this);
+    fitPlaceholder(ui->SearchEdit);
     setAttribute(Qt::WA_DeleteOnClose);
     DebugLogger* log = DebugLogger::instance();
     // A missing log simply shows nothing.

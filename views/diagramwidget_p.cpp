@@ -17,6 +17,10 @@
 
 namespace {
 constexpr double PointTolerance = 1e-12;
+// Room between two numbered rings' values, and from the rim to a spoke's name (clear of the
+// spoke's end mark, which reaches 10 pixels out).
+constexpr int RingLabelGap = 4;
+constexpr int NameDistance = 15;
 
 QList<DiagramValue> valuesOf(const QVector<DiagramParam*>& params, bool energy)
 {
@@ -474,11 +478,19 @@ void DiagramWidgetPrivate::drawDiagramBg(QPainter& painter, const QRect& side, b
     const int boxWidth = metrics.horizontalAdvance(QStringLiteral("+9.99"));
     const int fontHeight = metrics.height();
     painter.setBrush(Qt::NoBrush);
+    // Ring values stand apart: where the rings lie closer than a value is wide, only every
+    // second (third, ...) ring, counted from the outside, is numbered.
+    const int valueWidth = metrics.horizontalAdvance(shownNumber(maxValue, 'f', 1)) + RingLabelGap;
+    int ringGap = r;
+    for (int v = minValue + 1; v + 1 < maxValue; ++v)
+        ringGap = qMin(ringGap, qAbs(distanceOf(v + 1, r, false) - distanceOf(v, r, false)));
+    ringGap = qMax(1, ringGap);
+    const int ringStep = qMax(1, (valueWidth + ringGap - 1) / ringGap);
     for (int v = minValue + 1; v < maxValue; ++v) {
         const int distance = distanceOf(v, r, false);
         painter.setPen(ProgramColors::PDarkGray);
         drawCircle(painter, centre, distance);
-        if (labels && showValues)
+        if (labels && showValues && (maxValue - 1 - v) % ringStep == 0)
             painter.drawText(centre.x() - distance + 3, centre.y() + metrics.ascent() / 2,
                 shownNumber(v, 'f', 1));
     }
@@ -525,8 +537,9 @@ void DiagramWidgetPrivate::drawDiagramBg(QPainter& painter, const QRect& side, b
         if (labels) {
             const int a = labelAngle(angle);
             const QString& name = values.at(i).name;
-            const DiagramLabelPlacement placement = placeLabel(
-                a, calcPolarPoint(centre, a, r + 10), metrics.boundingRect(name), side, left);
+            const DiagramLabelPlacement placement
+                = placeLabel(a, calcPolarPoint(centre, a, r + NameDistance),
+                    metrics.boundingRect(name), side, left);
             if (placement.visible) {
                 painter.setPen(labelColor);
                 painter.drawText(placement.rect, placement.alignment | Qt::AlignTop,

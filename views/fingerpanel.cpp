@@ -169,6 +169,25 @@ QToolButton* FingerPanel::makeCornerButton(const char* icon, const QString& tip)
 
 FingerPanel::~FingerPanel() = default;
 
+QSize FingerPanel::minimumSizeHint() const
+{
+    // A corner button (28) above the state icon (24 and its 2-pixel inset), with a little air.
+    const int picture = 28 + 26 + 4;
+    const int band = m_showFingerName
+        ? FingerPanelGeometry::nameBandHeight(QFontMetrics(nameFont).height())
+        : 0;
+    const int frame = 2 * frameWidth();
+    return QSize(picture + frame, picture + band + frame);
+}
+
+QRect FingerPanel::pictureArea() const
+{
+    const int band = m_showFingerName
+        ? FingerPanelGeometry::nameBandHeight(QFontMetrics(nameFont).height())
+        : 0;
+    return FingerPanelGeometry::computeLayout(contentsRect(), band, QSize()).area;
+}
+
 QPen FingerPanel::solidPen(const QColor& color)
 {
     return QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
@@ -291,6 +310,7 @@ void FingerPanel::setShowFingerName(bool show)
     if (!ChangeRule::assign(m_showFingerName, show))
         return;
     emit showFingerNameChanged();
+    updateGeometry();
     update();
 }
 
@@ -432,6 +452,7 @@ void FingerPanel::setSmallFonts(bool small)
 {
     sectorFont = setupFontSize(this, small ? 6 : 10);
     nameFont = setupFontSize(this, small ? 8 : 12);
+    updateGeometry();
     update();
 }
 

@@ -199,6 +199,12 @@ signals:
     void showImagePaletteChanged();
     void noiseLevelChanged();
 
+public:
+    // Room for the picture with the state icon clear of the corner buttons, and the name band.
+    QSize minimumSizeHint() const override;
+    // Where the picture goes on screen: the panel's contents above the name band.
+    QRect pictureArea() const;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -5,15 +5,23 @@
 
 #include <QMouseEvent>
 
+namespace {
+const int LeastWidth = 80;
+} // namespace
+
 RColorPicker::RColorPicker(QWidget* parent)
     : QToolButton(parent)
     , m_popup(new RColorPickerPopup(this))
 {
-    setMinimumWidth(80);
     setIconSize(QSize(16, 16));
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setText(tr("Select..."));
     connect(m_popup, &RColorPickerPopup::selected, this, &RColorPicker::onPopupSelected);
+}
+
+QSize RColorPicker::minimumSizeHint() const
+{
+    return sizeHint().expandedTo(QSize(LeastWidth, 0));
 }
 
 void RColorPicker::setColor(const QColor& color)

@@ -19,6 +19,8 @@ public:
     void setCustomColorList(const QVector<QColor>& colors);
     void setButtonKeyVisible(bool visible);
     RColorPickerPopup* popup() const { return m_popup; }
+    // At least 80 pixels wide, and never narrower than its swatch and caption.
+    QSize minimumSizeHint() const override;
 
 signals:
     void colorChanged(const QColor& color);

@@ -2,11 +2,92 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
+#include <QLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
+
+// Gives the buttons of a tool bar their captions back, or all but the checked one's, as the
+// bar's width allows. A button keeps its own style while it shows its caption.
+class CaptionKeeper : public QObject
+{
+public:
+    static constexpr char Name[] = "captionKeeper";
+
+    explicit CaptionKeeper(QToolBar* bar)
+        : QObject(bar)
+        , m_bar(bar)
+    {
+        setObjectName(QLatin1String(Name));
+        bar->installEventFilter(this);
+        for (QAction* action : bar->actions())
+            connect(action, &QAction::toggled, this, &CaptionKeeper::fit);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_bar
+            && (event->type() == QEvent::Resize || event->type() == QEvent::Show
+                || event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionChanged
+                || event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+            fit();
+        return false;
+    }
+
+    void fit()
+    {
+        if (m_fitting || !m_bar || !m_bar->isVisible())
+            return;
+        m_fitting = true;
+        // The width every caption needs: each button's hint in its own style with a caption
+        // (the style it had when first seen here).
+        int needed = 0;
+        QList<QToolButton*> buttons;
+        for (QAction* action : m_bar->actions()) {
+            QWidget* widget = m_bar->widgetForAction(action);
+            if (!action->isVisible() || !widget)
+                continue;
+            auto* button = qobject_cast<QToolButton*>(widget);
+            if (button && !action->text().isEmpty()) {
+                if (!button->property(StyleProperty).isValid())
+                    button->setProperty(StyleProperty, int(button->toolButtonStyle()));
+                const Qt::ToolButtonStyle was = button->toolButtonStyle();
+                button->setToolButtonStyle(captionStyle(button));
+                needed += button->sizeHint().width();
+                button->setToolButtonStyle(was);
+                buttons << button;
+            } else {
+                needed += widget->sizeHint().width();
+            }
+        }
+        const int spacing = m_bar->layout() ? m_bar->layout()->spacing() : 0;
+        const QMargins margins = m_bar->contentsMargins();
+        needed += spacing * (m_bar->actions().size() + 1) + margins.left() + margins.right();
+        const bool compact = needed > m_bar->width();
+        for (QToolButton* button : qAsConst(buttons)) {
+            const QAction* action = button->defaultAction();
+            const bool caption = !compact || (action && action->isChecked());
+            button->setToolButtonStyle(caption ? captionStyle(button) : Qt::ToolButtonIconOnly);
+        }
+        m_fitting = false;
+    }
+
+private:
+    // The property that keeps a button's own style.
+    static constexpr char StyleProperty[] = "captionStyle";
+
+    static Qt::ToolButtonStyle captionStyle(const QToolButton* button)
+    {
+        return Qt::ToolButtonStyle(button->property(StyleProperty).toInt());
+    }
+
+    QPointer<QToolBar> m_bar;
+    bool m_fitting = false;
+};
 const char* const ClassProperty = "class";
 const QString LeftBorder = QStringLiteral("left_border");
 
@@ -181,4 +262,14 @@ void checkOnlyOneMenuAction(QMenu* menu, QAction* action)
             other->setChecked(false);
     }
     action->setChecked(true);
+}
+
+void keepToolBarActionsInSight(QToolBar* toolBar)
+{
+    if (!toolBar
+        || toolBar->findChild<QObject*>(
+            QLatin1String(CaptionKeeper::Name), Qt::FindDirectChildrenOnly))
+        return;
+    auto* keeper = new CaptionKeeper(toolBar);
+    keeper->fit();
 }

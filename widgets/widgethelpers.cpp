@@ -5,10 +5,13 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QUrl>
 
 int findIndexForComboData(const QComboBox& box, const QVariant& value)
@@ -110,4 +113,24 @@ bool openWebPage(QWidget* parent, const QUrl& address)
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
     return false;
+}
+
+void fitPlaceholder(QLineEdit* edit)
+{
+    if (!edit || edit->placeholderText().isEmpty())
+        return;
+    edit->ensurePolished();
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(0, 0, 1000, edit->sizeHint().height());
+    option.lineWidth = edit->hasFrame()
+        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+        : 0;
+    const QRect contents
+        = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    // The line edit keeps two pixels of room on each side of its text.
+    const int width = QFontMetrics(edit->font()).horizontalAdvance(edit->placeholderText())
+        + option.rect.width() - contents.width() + margins.left() + margins.right() + 4 + 1;
+    edit->setMinimumWidth(width);
 }

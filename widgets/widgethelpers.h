@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QLayout;
+class QLineEdit;
 class QPainter;
 class QSplitter;
 class QUrl;
@@ -20,6 +21,8 @@ int findIndexForComboData(const QComboBox& box, const QVariant& value);
 // Takes every item out of the layout; with deleteWidgets their widgets (and nested layouts)
 // are deleted, otherwise nested layouts are emptied and widgets stay.
 void clearLayout(QLayout* layout, bool deleteWidgets);
+// Gives the line edit the least width that shows its placeholder text whole.
+void fitPlaceholder(QLineEdit* edit);
 // Right-to-left when the current language asks for it.
 void setRTL(QWidget* widget);
 void decorateSplitter(QSplitter* splitter);

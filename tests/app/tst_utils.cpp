@@ -147,6 +147,23 @@ private slots:
             QStringLiteral("Energy -5 Joules (×10<sup>-2</sup>)"));
     }
 
+    // Under a right-to-left language the power and its brackets, times and file names are one
+    // left-to-right piece (an isolate), so that "(×10ˉ²)" is not shown as "(²ˉ10×)"; left to
+    // right nothing is added.
+    void leftToRightPieces()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+        const QString lri(QChar(0x2066));
+        const QString pdi(QChar(0x2069));
+        QCOMPARE(leftToRightIsolate(QStringLiteral("10_00")), lri + QStringLiteral("10_00") + pdi);
+        QCOMPARE(createEnergySuffix(false),
+            QStringLiteral(" Joules ") + lri + QStringLiteral("(×10ˉ²)") + pdi);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(leftToRightIsolate(QStringLiteral("10_00")), QStringLiteral("10_00"));
+        QLocale::setDefault(before);
+    }
+
     void htmlSpecialChars_data()
     {
         QTest::addColumn<QString>("text");

@@ -599,8 +599,15 @@ private slots:
         QCOMPARE(TestSupport::shownText(
                      window.findChild<QAction*>(QStringLiteral("actionVertebras"))->toolTip()),
             QStringLiteral("Spine <b>"));
-        // Missing captions stay empty.
+        // A missing header stays empty; a page without a caption of the account keeps the
+        // program's own, so that its button is never a bare icon.
         QVERIFY(window.findChild<QLabel*>(QStringLiteral("AnalysisHeaderLabel"))->text().isEmpty());
+        ResultsTest::useFunctions(ResultsTest::fullFunctions());
+        EnergyWindow plain(nullptr, nullptr);
+        QCOMPARE(plain.findChild<QAction*>(QStringLiteral("actionAnalysis"))->text(),
+            QStringLiteral("Analysis"));
+        QCOMPARE(plain.findChild<QAction*>(QStringLiteral("actionVertebras"))->text(),
+            QStringLiteral("Vertebras"));
     }
 
     // A failed download shows its error without the address's query (login and password

@@ -1,0 +1,488 @@
+#include "app/appconfig.h"
+#include "app/appenginewidgets.h"
+#include "app/ellipse.h"
+#include "app/languagesource.h"
+#include "app/thememanager.h"
+#include "app/utils.h"
+#include "app/utilsgui.h"
+#include "capture/capturesettingsdialog.h"
+#include "capture/deviceconfigform.h"
+#include "capture/deviceinfodialog.h"
+#include "capture/newexpwindow.h"
+#include "capture/selectdevicedialog.h"
+#include "device/devicecontroller.h"
+#include "device/tunedevicedialog.h"
+#include "lists/cardsjsonmodel.h"
+#include "lists/labeljsonmodel.h"
+#include "reports/editdocumentwindow.h"
+#include "reports/fullreportoptionsdialog.h"
+#include "reports/pageoptionsdialog.h"
+#include "reports/resizeimagedialog.h"
+#include "results/exportfingerparamsdialog.h"
+#include "results/propertiesdialog.h"
+#include "results/singleexperimentwindow.h"
+#include "results/viewexpwidget.h"
+#include "server/contentsourcemanager.h"
+#include "server/downloadsource.h"
+#include "server/logindialog.h"
+#include "shell/cardeditdialog.h"
+#include "shell/cardlabelsdialog.h"
+#include "shell/editcardlabeldialog.h"
+#include "shell/editimagewindow.h"
+#include "shell/editofflineexpdialog.h"
+#include "shell/explastwidget.h"
+#include "shell/explistwidget.h"
+#include "shell/exprecvwidget.h"
+#include "shell/mainwindow.h"
+#include "shell/settingsdialog.h"
+#include "shell/videolistwindow.h"
+#include "timeseries/addlabeldialog.h"
+#include "timeseries/labelsdialog.h"
+#include "timeseries/labelsintervaldialog.h"
+#include "timeseries/monstatwindow.h"
+#include "tools/calcscriptwindow.h"
+#include "tools/viewlogswindow.h"
+#include "widgets/loneplotscaledialog.h"
+#include "widgets/paramsexportdialog.h"
+#include "widgets/selectdirdialog.h"
+
+#include "../results/resultstestsupport.h"
+#include "../shell/mainwindowtestsupport.h"
+#include "../shell/screenshotsupport.h"
+#include "windowfit.h"
+
+#include <QActionGroup>
+#include <QDir>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+using namespace MainWindowTestSupport;
+
+namespace {
+
+// One state of a window to look at: how to get there from the window as it was opened.
+struct Step
+{
+    QString name;
+    std::function<void(QWidget*)> enter;
+};
+
+// A window of the program: how to open it (shown at its default size) and the states to look
+// at; the window is deleted after its last state.
+struct WindowCase
+{
+    QString name;
+    std::function<QWidget*(FakeService&)> open;
+    QVector<Step> steps;
+};
+
+// The language of this run: GLIMORA_FIT_LANGUAGE ("en", "de", ...).
+QString language()
+{
+    const QString code = qEnvironmentVariable("GLIMORA_FIT_LANGUAGE");
+    return code.isEmpty() ? QStringLiteral("en") : code;
+}
+
+bool useLanguage(const QString& code)
+{
+    AppEngineWidgets* engine = AppEngineWidgets::instance();
+    const QVector<LanguageItem*> languages = engine->getLanguagesVector();
+    for (int i = 0; i < languages.size(); ++i) {
+        if (languages.at(i)->locale() == code) {
+            engine->setCurrentLangIndex(i);
+            return engine->getCurrentLangIndex() == i;
+        }
+    }
+    return false;
+}
+
+// Lets the window settle: queued layouts, list answers and the first paint.
+void settle(QWidget* window)
+{
+    for (const JSONModel* model : window->findChildren<JSONModel*>())
+        ListsTestSupport::settle(*model, 5000);
+    // Each level of nested layouts takes one round of posted layout requests.
+    for (int i = 0; i < 8; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+template<typename T>
+T* shown(T* window, QSize size = QSize())
+{
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (size.isValid())
+        window->resize(size);
+    window->show();
+    (void)QTest::qWaitForWindowExposed(window);
+    return window;
+}
+
+void trigger(QWidget* window, const char* action)
+{
+    if (auto* found = window->findChild<QAction*>(QLatin1String(action)))
+        found->trigger();
+}
+
+void clickButton(QWidget* window, const char* name)
+{
+    if (auto* button = window->findChild<QAbstractButton*>(QLatin1String(name)))
+        button->click();
+}
+
+// The page actions of the session window's tool bar (one exclusive group).
+QList<QAction*> pageActions(QWidget* window)
+{
+    QList<QAction*> pages;
+    if (auto* bar = window->findChild<QToolBar*>(QStringLiteral("mainToolBar"))) {
+        for (QAction* action : bar->actions()) {
+            if (action->isVisible() && action->isCheckable() && action->actionGroup()
+                && action->actionGroup()->isExclusive())
+                pages << action;
+        }
+    }
+    return pages;
+}
+
+// The session window of a fixture document, on each of its pages.
+WindowCase sessionWindow(const char* fixture, int pages)
+{
+    const QString name = QLatin1String(fixture);
+    WindowCase result {QStringLiteral("Session-%1").arg(name),
+        [name](FakeService&) -> QWidget* {
+            SingleExperimentWindow* window = shown(SingleExperimentWindow::open(
+                ResultsTest::sessionCopy(QStringLiteral("%1.gmd").arg(name))));
+            if (window) {
+                (void)QTest::qWaitFor(
+                    [window] { return window->viewer()->currentWindow() != nullptr; }, 10000);
+            }
+
+            return window;
+        },
+        {{QStringLiteral("first"), [](QWidget*) {}}}};
+    for (int i = 0; i < pages; ++i) {
+        result.steps << Step {QStringLiteral("page%1").arg(i + 1), [i](QWidget* window) {
+                                  const QList<QAction*> actions = pageActions(window);
+                                  if (i < actions.size())
+                                      actions.at(i)->trigger();
+                              }};
+    }
+    return result;
+}
+
+// A dialog or window made by its default constructor.
+template<typename T>
+WindowCase plain(const char* name)
+{
+    return {QLatin1String(name), [](FakeService&) -> QWidget* { return shown(new T()); }, {}};
+}
+
+QVector<WindowCase> windowCases()
+{
+    QVector<WindowCase> cases;
+    cases << WindowCase {QStringLiteral("MainWindow"),
+        [](FakeService& service) -> QWidget* {
+            const Seed seed = seedLists(service);
+            signIn(accountInfo(service));
+            const QString cache = ContentSourceManager::instance()
+                                      ->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)
+                                      ->getCacheDir();
+            QFile::remove(cache + QStringLiteral("off_1.gmd"));
+            QFile::copy(TestSupport::dataPath(QStringLiteral("document/offline_fullscan.gmd")),
+                cache + QStringLiteral("off_1.gmd"));
+            auto* window = new MainWindow();
+            window->setProperty("annaId", seed.anna);
+            window->show();
+            (void)QTest::qWaitForWindowExposed(window);
+            const CardsJSONModel& cards = *window->cardList()->cardsModel;
+            (void)QTest::qWaitFor([&cards] { return cards.getNumLines() > 0; }, 5000);
+            return window;
+        },
+        {{QStringLiteral("database"),
+             [](QWidget* widget) {
+                 auto* window = static_cast<MainWindow*>(widget);
+                 CardListWidget* cards = window->cardList();
+                 ScreenshotSupport::waitRows(*cards->cardsModel);
+                 ScreenshotSupport::selectRow(cards->cardsTable,
+                     cards->cardsModel->getRowById(window->property("annaId").toInt()));
+                 ScreenshotSupport::waitRows(*window->databaseSessions()->model);
+                 ScreenshotSupport::selectRow(window->databaseSessions()->table, 0);
+                 (void)QTest::qWaitFor(
+                     [window] {
+                         return window->findChild<QWidget*>(QStringLiteral("EnergyWindow"));
+                     },
+                     5000);
+             }},
+            {QStringLiteral("recent"),
+                [](QWidget* widget) {
+                    auto* window = static_cast<MainWindow*>(widget);
+                    trigger(window, "actionRecent");
+                    ScreenshotSupport::waitRows(*window->recentSessions()->model);
+                    ScreenshotSupport::selectRow(window->recentSessions()->table, 0);
+                }},
+            {QStringLiteral("received"),
+                [](QWidget* widget) {
+                    auto* window = static_cast<MainWindow*>(widget);
+                    trigger(window, "actionReceived");
+                    ScreenshotSupport::waitRows(*window->receivedSessions()->model);
+                    ScreenshotSupport::selectRow(window->receivedSessions()->table, 0);
+                }},
+            {QStringLiteral("upload"), [](QWidget* window) { trigger(window, "actionUpload"); }},
+            {QStringLiteral("video"), [](QWidget* window) { trigger(window, "actionVideo"); }},
+            {QStringLiteral("tracker"), [](QWidget* window) { trigger(window, "actionTracker"); }},
+            {QStringLiteral("compare"), [](QWidget* window) { trigger(window, "actionCompare"); }},
+            {QStringLiteral("capture"), [](QWidget* window) {
+                 trigger(window, "actionDatabase");
+                 trigger(window, "actionNewEnergyField");
+             }}}};
+    cases << WindowCase {QStringLiteral("MainWindow-serviceDown"),
+        [](FakeService& service) -> QWidget* {
+            seedLists(service);
+            signIn(accountInfo(service));
+            service.close();
+            auto* window = shown(new MainWindow());
+            settle(window);
+            return window;
+        },
+        {}};
+    cases << sessionWindow("fullscan", 13) << sessionWindow("stresstest", 0)
+          << sessionWindow("environment", 0) << sessionWindow("onefinger", 0)
+          << sessionWindow("meditation", 0) << sessionWindow("beforeafter", 0)
+          << sessionWindow("calibration", 0);
+    cases << WindowCase {QStringLiteral("OfflineCapture"),
+        [](FakeService&) -> QWidget* { return shown(new NewExperimentWindow()); },
+        {{QStringLiteral("fullscan"), [](QWidget* window) {
+              if (auto* name = window->findChild<QLineEdit*>(QStringLiteral("InfoNameEdit")))
+                  name->setText(QStringLiteral("Anna Berg"));
+              clickButton(window, "FullScanButton");
+          }}}};
+    cases << WindowCase {QStringLiteral("Login"),
+        [](FakeService&) -> QWidget* {
+            static ServerTestSupport::MemoryPasswordStore store;
+            return shown(new LoginDialog(nullptr, &store, AppEngineWidgets::instance()));
+        },
+        {}};
+    cases << WindowCase {QStringLiteral("CardEdit"),
+        [](FakeService&) -> QWidget* {
+            auto* model = new CardsJSONModel();
+            auto* dialog = shown(new cardEditDialog(model, -1));
+            model->setParent(dialog);
+            return dialog;
+        },
+        {}};
+    cases << WindowCase {QStringLiteral("CardLabels"),
+        [](FakeService& service) -> QWidget* {
+            service.lists().addSampleLabels();
+            auto* model = new LabelJSONModel();
+            auto* dialog = shown(new cardLabelsDialog(model));
+            model->setParent(dialog);
+            model->refreshData();
+            return dialog;
+        },
+        {}};
+    cases << WindowCase {QStringLiteral("ExportFingerParams"),
+        [](FakeService&) -> QWidget* {
+            return shown(new ExportFingerParamsDialog(
+                {QStringLiteral("Liver"), QStringLiteral("Kidney"), QStringLiteral("Heart")}));
+        },
+        {}};
+    cases << WindowCase {QStringLiteral("DeviceInfo"),
+        [](FakeService&) -> QWidget* {
+            return shown(
+                new DeviceInfoDialog(QStringLiteral("FT232R"), QStringLiteral("ZC-0042-1187")));
+        },
+        {}};
+    cases << WindowCase {QStringLiteral("ResizeImage"),
+        [](FakeService&) -> QWidget* {
+            return shown(new ResizeImageDialog(nullptr, QSize(800, 600)));
+        },
+        {}};
+    cases << WindowCase {QStringLiteral("FullReportOptions"),
+        [](FakeService&) -> QWidget* {
+            return shown(new FullReportOptionsDialog(nullptr, QStringLiteral("fullscan")));
+        },
+        {}};
+    cases << WindowCase {QStringLiteral("CalcScript"),
+        [](FakeService&) -> QWidget* { return shown(new CalcScriptWindow(QStringList())); }, {}};
+    cases << WindowCase {QStringLiteral("EditImage"),
+        [](FakeService&) -> QWidget* {
+            QImage picture(320, 240, QImage::Format_Indexed8);
+            createGrayscalePalette(picture);
+            picture.fill(180u);
+            auto* window = new EditImageWindow();
+            window->setImage(picture, Ellipse());
+            return shown(window);
+        },
+        {}};
+    cases << WindowCase {QStringLiteral("ReportEditor"),
+        [](FakeService&) -> QWidget* {
+            auto* window = new EditDocumentWindow(QStringLiteral("windowfit"));
+            window->loadHtml(QStringLiteral("<h1>Anna Berg</h1><p>Energy 4.27</p>"),
+                QStringLiteral("Anna Berg"));
+            return shown(window);
+        },
+        {}};
+    cases << plain<SettingsDialog>("Settings") << plain<editCardLabelDialog>("EditCardLabel")
+          << plain<EditOfflineExpDialog>("EditOfflineSession")
+          << plain<VideoListWindow>("VideoList") << plain<ViewLogsWindow>("ViewLogs")
+          << plain<PropertiesDialog>("Properties") << plain<AddLabelDialog>("AddLabel")
+          << plain<LabelsIntervalDialog>("LabelsInterval") << plain<MonStatwindow>("MonStat")
+          << plain<LabelsDialog>("Labels") << plain<DeviceConfigForm>("DeviceConfig")
+          << plain<SelectDeviceDialog>("SelectDevice")
+          << plain<CaptureSettingsDialog>("CaptureSettings")
+          << plain<PageOptionsDialog>("PageOptions") << plain<TuneDeviceDialog>("TuneDevice")
+          << plain<SelectDirDialog>("SelectDir") << plain<LonePlotScaleDialog>("PlotScale")
+          << plain<ParamsExportDialog>("ParamsExport");
+    return cases;
+}
+
+// The findings of every window, for the table at the end.
+struct Tally
+{
+    QMap<QString, int> perWindow;
+    QStringList lines;
+};
+
+Tally& tally()
+{
+    static Tally value;
+    return value;
+}
+
+} // namespace
+
+// Every window and dialog of the program in one language (GLIMORA_FIT_LANGUAGE), in the light
+// and the dark theme, at its default and at its minimum size, filled with the fixture data:
+// each text has room, nothing of one layout covers anything else, tab bars and tool bars show
+// everything at the default size and no window needs more than a 1280 x 720 screen. Pictures
+// of each window go to GLIMORA_FIT_SHOTS/<language>.
+class TestWindowFit : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeService m_service;
+    quint16 m_port = 0;
+    QString m_shots;
+
+    void look(QWidget* window, const QString& name, bool defaultSize, QStringList& found)
+    {
+        settle(window);
+        WindowFit::Options options;
+        options.defaultSize = defaultSize;
+        const QString size = defaultSize ? QStringLiteral("default") : QStringLiteral("minimum");
+        for (const QString& line : WindowFit::findings(window, options))
+            found << QStringLiteral("%1 [%2] %3").arg(name, size, line);
+        // A picture of the default size; at the minimum only where something does not fit.
+        if (!defaultSize && found.isEmpty())
+            return;
+        const QString file
+            = QStringLiteral("%1/%2_%3_%4.png")
+                  .arg(m_shots,
+                      ThemeManager::instance()->dark() ? QStringLiteral("dark")
+                                                       : QStringLiteral("light"),
+                      QString(name).replace(QLatin1Char('/'), QLatin1Char('-')), size);
+        // Little compression: the pictures are many and only looked at.
+        if (!window->grab().save(file, "PNG", 80))
+            qWarning("Can't write %s", qPrintable(file));
+    }
+
+    void lookBothSizes(QWidget* window, const QString& name, QStringList& found)
+    {
+        const QSize normal = window->size();
+        look(window, name, true, found);
+        window->resize(1, 1);
+        look(window, name, false, found);
+        window->resize(normal);
+        settle(window);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ResultsTest::tolerateWindowNoise();
+        ShellTestSupport::tolerateWindowNoise();
+        QVERIFY(ListsTestSupport::start(m_service));
+        m_port = m_service.port();
+        AppConfig::instance()->setValue(
+            QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
+        ResultsTest::useFullAccount();
+        AppEngineWidgets::instance();
+        QVERIFY2(useLanguage(language()), qPrintable(language()));
+        // The fixture account: every view, scan and add-on.
+        signIn(accountInfo(m_service));
+        const QString root = qEnvironmentVariable("GLIMORA_FIT_SHOTS");
+        m_shots = (root.isEmpty() ? QDir::currentPath() : root) + QLatin1Char('/') + language();
+        QDir(m_shots).removeRecursively();
+        QVERIFY(QDir().mkpath(m_shots));
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        QVERIFY2(screen == WindowFit::SmallScreen,
+            qPrintable(QStringLiteral("screen %1x%2").arg(screen.width()).arg(screen.height())));
+    }
+
+    void cleanupTestCase()
+    {
+        QString table = QStringLiteral("\nWindow fit, language %1:\n").arg(language());
+        for (auto it = tally().perWindow.cbegin(); it != tally().perWindow.cend(); ++it)
+            table += QStringLiteral("  %1 %2\n").arg(it.key(), -40).arg(it.value());
+        if (tally().perWindow.isEmpty())
+            table += QStringLiteral("  every window fits\n");
+        fprintf(stdout, "%s", qPrintable(table));
+        QFile list(m_shots + QStringLiteral("/findings.txt"));
+        if (list.open(QIODevice::WriteOnly | QIODevice::Text))
+            list.write(tally().lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+        fflush(stdout);
+        DeviceController::free();
+        ListsTestSupport::stop();
+        AppEngineWidgets::free();
+    }
+
+    void fits_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("index");
+        const QVector<WindowCase> cases = windowCases();
+        for (const bool dark : {false, true}) {
+            for (int i = 0; i < cases.size(); ++i) {
+                QTest::addRow("%s/%s", dark ? "dark" : "light", qPrintable(cases.at(i).name))
+                    << dark << i;
+            }
+        }
+    }
+
+    void fits()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, index);
+        // The case of the unreachable service closes it; each case finds it again.
+        m_service.close();
+        if (!m_service.listen(m_port))
+            QFAIL("The fake service can't listen");
+        ThemeManager::instance()->setDarkTheme(dark);
+        const WindowCase windowCase = windowCases().at(index);
+        std::unique_ptr<QWidget> window(windowCase.open(m_service));
+        QVERIFY(window);
+        QStringList found;
+        if (windowCase.steps.isEmpty())
+            lookBothSizes(window.get(), windowCase.name, found);
+        for (const Step& step : windowCase.steps) {
+            step.enter(window.get());
+            lookBothSizes(window.get(), windowCase.name + QLatin1Char('/') + step.name, found);
+        }
+        window.reset();
+        for (const QString& line : qAsConst(found)) {
+            ++tally().perWindow[(dark ? QStringLiteral("dark ") : QStringLiteral("light "))
+                + line.section(QLatin1Char(' '), 0, 1)];
+        }
+        tally().lines << found;
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
+};
+
+GLIMORA_TEST_MAIN(TestWindowFit)
+#include "tst_windowfit.moc"

@@ -1,0 +1,427 @@
+#include "windowfit.h"
+
+#include "views/fingerpanel.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtMath>
+
+namespace WindowFit {
+
+namespace {
+
+// Room for rounding of text widths between measuring and painting.
+constexpr int Slack = 1;
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QLatin1String("&&"), QChar(0xE000));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0xE000), QLatin1Char('&'));
+    return text;
+}
+
+// Whether the widget is shown and at least partly inside its window.
+bool onScreen(const QWidget* widget)
+{
+    return widget->isVisible() && !widget->visibleRegion().isEmpty();
+}
+
+QString quoted(const QString& text)
+{
+    QString line = text.simplified();
+    if (line.size() > 48)
+        line = line.left(45) + QStringLiteral("...");
+    return QLatin1Char('"') + line + QLatin1Char('"');
+}
+
+QString finding(const char* kind, const QWidget* widget, const QString& detail)
+{
+    return QStringLiteral("%1 %2 %3").arg(QLatin1String(kind), widgetPath(widget), detail);
+}
+
+// ---- Labels ------------------------------------------------------------------------------
+
+// The size the label's text needs, laid out as the label lays it out, within `room`.
+QSize labelNeed(const QLabel* label, const QRect& room)
+{
+    const QString text = label->text();
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        if (label->wordWrap())
+            document.setTextWidth(room.width());
+        return QSize(qCeil(document.idealWidth()), qCeil(document.size().height()));
+    }
+    const QFontMetrics metrics(label->font());
+    const QString shown = label->buddy() ? withoutMnemonic(text) : text;
+    if (label->wordWrap())
+        return metrics
+            .boundingRect(
+                QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft, shown)
+            .size();
+    return metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, shown).size();
+}
+
+void checkLabel(const QLabel* label, QStringList& out)
+{
+    if (label->text().isEmpty() || !onScreen(label))
+        return;
+    const QFontMetrics metrics(label->font());
+    QRect room = label->contentsRect();
+    const int margin = label->margin();
+    room.adjust(margin, margin, -margin, -margin);
+    int indent = label->indent();
+    if (indent < 0 && label->frameWidth() > 0)
+        indent = metrics.horizontalAdvance(QLatin1Char('x')) / 2;
+    if (indent > 0) {
+        if (label->alignment() & Qt::AlignLeft)
+            room.setLeft(room.left() + indent);
+        else if (label->alignment() & Qt::AlignRight)
+            room.setRight(room.right() - indent);
+    }
+    const QSize need = labelNeed(label, room);
+    if (need.width() > room.width() + Slack || need.height() > room.height() + Slack) {
+        out << finding("label-cut", label,
+            QStringLiteral("%1 needs %2x%3, has %4x%5")
+                .arg(quoted(label->text()))
+                .arg(need.width())
+                .arg(need.height())
+                .arg(room.width())
+                .arg(room.height()));
+    }
+}
+
+void checkPlaceholder(const QLineEdit* edit, QStringList& out)
+{
+    if (!edit->text().isEmpty() || edit->placeholderText().isEmpty() || !onScreen(edit))
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame()
+        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+        : 0;
+    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    room = room.marginsRemoved(edit->textMargins());
+    // QLineEdit keeps two pixels on each side of its text.
+    const int width = room.width() - 4;
+    const int need = QFontMetrics(edit->font()).horizontalAdvance(edit->placeholderText());
+    if (need > width + Slack) {
+        out << finding("placeholder-cut", edit,
+            QStringLiteral("%1 needs %2, has %3")
+                .arg(quoted(edit->placeholderText()))
+                .arg(need)
+                .arg(width));
+    }
+}
+
+// ---- Buttons -----------------------------------------------------------------------------
+
+// The least width that shows the button's text whole: text, icon and the smallest padding
+// any style gives.
+int buttonNeed(const QAbstractButton* button)
+{
+    const QFontMetrics metrics(button->font());
+    const int text = metrics.horizontalAdvance(withoutMnemonic(button->text()));
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+        int need = text + 6;
+        if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon)
+            need += icon;
+        else if (tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+            need = qMax(text, icon) + 6;
+        if (tool->popupMode() == QToolButton::MenuButtonPopup)
+            need += tool->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, tool);
+        return need;
+    }
+    return text + icon + 8;
+}
+
+void checkButton(const QAbstractButton* button, QStringList& out)
+{
+    if (button->text().isEmpty() || !onScreen(button))
+        return;
+    if (const auto* tool = qobject_cast<const QToolButton*>(button)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+    }
+    int need = buttonNeed(button);
+    int needHeight = QFontMetrics(button->font()).height();
+    // Check boxes and radio buttons draw their indicator beside the text: their own hint.
+    if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) {
+        need = button->sizeHint().width();
+        needHeight = qMin(needHeight, button->sizeHint().height());
+    }
+    if (button->width() + Slack < need || button->height() + Slack < needHeight) {
+        out << finding("button-cut", button,
+            QStringLiteral("%1 needs %2x%3, has %4x%5")
+                .arg(quoted(button->text()))
+                .arg(need)
+                .arg(needHeight)
+                .arg(button->width())
+                .arg(button->height()));
+    }
+}
+
+// ---- Tabs, headers, tool bars ------------------------------------------------------------
+
+void checkTabBar(const QTabBar* bar, const Options& options, QStringList& out)
+{
+    if (!onScreen(bar))
+        return;
+    const QFontMetrics metrics(bar->font());
+    const bool horizontal = bar->shape() == QTabBar::RoundedNorth
+        || bar->shape() == QTabBar::RoundedSouth || bar->shape() == QTabBar::TriangularNorth
+        || bar->shape() == QTabBar::TriangularSouth;
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i))
+            continue;
+        const QRect rect = bar->tabRect(i);
+        const QString text = withoutMnemonic(bar->tabText(i));
+        if (text.isEmpty() && !bar->tabToolTip(i).isEmpty()) {
+            out << finding("tab-without-text", bar, quoted(bar->tabToolTip(i)));
+            continue;
+        }
+        if (text.isEmpty())
+            continue;
+        int need = metrics.horizontalAdvance(text);
+        if (!bar->tabIcon(i).isNull())
+            need += bar->iconSize().width() + 4;
+        for (const auto side : {QTabBar::LeftSide, QTabBar::RightSide}) {
+            if (const QWidget* button = bar->tabButton(i, side); button && !button->isHidden())
+                need += button->width();
+        }
+        const int has = horizontal ? rect.width() : rect.height();
+        if (has + Slack < need) {
+            out << finding("tab-cut", bar,
+                QStringLiteral("%1 needs %2, has %3").arg(quoted(text)).arg(need).arg(has));
+        }
+    }
+    if (!options.defaultSize)
+        return;
+    for (const QToolButton* scroll :
+        bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (scroll->isVisible()) {
+            QStringList tabs;
+            for (int i = 0; i < bar->count(); ++i)
+                tabs << bar->tabText(i);
+            out << finding("tabs-scroll", bar, quoted(tabs.join(QLatin1String(" | "))));
+            break;
+        }
+    }
+}
+
+void checkHeader(const QHeaderView* header, QStringList& out)
+{
+    if (header->orientation() != Qt::Horizontal || !onScreen(header) || !header->model())
+        return;
+    const QAbstractItemModel* model = header->model();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        if (header->isSectionHidden(section) || header->sectionSize(section) <= 0)
+            continue;
+        const QString text = model->headerData(section, Qt::Horizontal).toString();
+        if (text.isEmpty())
+            continue;
+        const QVariant font = model->headerData(section, Qt::Horizontal, Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : header->font());
+        int need = metrics.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft, text).width()
+            + 2 * margin;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
+            need += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
+        const int has = header->sectionSize(section);
+        if (has + Slack < need) {
+            out << finding("header-cut", header,
+                QStringLiteral("%1 needs %2, has %3").arg(quoted(text)).arg(need).arg(has));
+        }
+    }
+}
+
+void checkToolBar(const QToolBar* bar, const Options& options, QStringList& out)
+{
+    if (!options.defaultSize || !onScreen(bar))
+        return;
+    const auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (!extension || !extension->isVisible())
+        return;
+    QStringList hidden;
+    for (QAction* action : bar->actions()) {
+        const QWidget* shown = bar->widgetForAction(action);
+        if (action->isVisible() && !action->isSeparator() && (!shown || !shown->isVisible()))
+            hidden << withoutMnemonic(action->text());
+    }
+    out << finding("toolbar-hides", bar, quoted(hidden.join(QLatin1String(", "))));
+}
+
+// The cells of the rows in sight: each short text whole (long notes may end in an ellipsis).
+void checkCells(const QAbstractItemView* view, QStringList& out)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || !onScreen(view))
+        return;
+    const QRect sight = view->viewport()->rect();
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            const QRect cell = view->visualRect(index);
+            if (cell.isEmpty() || !sight.intersects(cell))
+                continue;
+            const QString text = index.data().toString();
+            if (text.isEmpty() || text.size() > 24 || text.contains(QLatin1Char('\n')))
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            int need = QFontMetrics(font.isValid() ? font.value<QFont>() : view->font())
+                           .horizontalAdvance(text)
+                + 2 * margin;
+            if (!index.data(Qt::DecorationRole).isNull())
+                need += view->iconSize().isValid() ? view->iconSize().width() + 4 : 20;
+            if (cell.width() + Slack < need) {
+                out << finding("cell-cut", view,
+                    QStringLiteral("%1 needs %2, has %3")
+                        .arg(quoted(text))
+                        .arg(need)
+                        .arg(cell.width()));
+                return;
+            }
+        }
+    }
+}
+
+// A finger tile shows its picture with the state icon clear of the edit button.
+void checkFingerPanel(const FingerPanel* panel, QStringList& out)
+{
+    if (!onScreen(panel))
+        return;
+    const QRect area = panel->pictureArea();
+    const QRect state = FingerPanelGeometry::stateIconRect(area);
+    const int least = 2 * state.height();
+    if (area.height() < least || area.width() < least) {
+        out << finding("tile-collapsed", panel,
+            QStringLiteral("picture %1x%2, needs %3")
+                .arg(area.width())
+                .arg(area.height())
+                .arg(least));
+        return;
+    }
+    for (const QToolButton* button :
+        panel->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (button->isVisible() && button->geometry().intersects(state))
+            out << finding("tile-covered", panel, button->toolTip());
+    }
+}
+
+// ---- Overlaps ----------------------------------------------------------------------------
+
+// The widgets the layout places, through its nested layouts.
+void laidOut(const QLayout* layout, QList<QWidget*>& widgets)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* widget = item->widget())
+            widgets << widget;
+        else if (const QLayout* inner = item->layout())
+            laidOut(inner, widgets);
+    }
+}
+
+void checkOverlaps(const QWidget* parent, QStringList& out)
+{
+    // A main window's own layout places its bars and docks apart by itself.
+    if (!parent->layout() || qobject_cast<const QMainWindow*>(parent))
+        return;
+    QList<QWidget*> placed;
+    laidOut(parent->layout(), placed);
+    QList<QWidget*> shown;
+    for (QWidget* widget : qAsConst(placed)) {
+        if (widget->isVisible() && !widget->isWindow() && widget->width() > 0
+            && widget->height() > 0)
+            shown << widget;
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect common = shown.at(i)->geometry() & shown.at(j)->geometry();
+            if (common.width() > 1 && common.height() > 1) {
+                out << QStringLiteral("overlap %1 and %2 by %3x%4")
+                           .arg(widgetPath(shown.at(i)),
+                               shown.at(j)->objectName().isEmpty()
+                                   ? QLatin1String(shown.at(j)->metaObject()->className())
+                                   : shown.at(j)->objectName())
+                           .arg(common.width())
+                           .arg(common.height());
+            }
+        }
+    }
+}
+
+} // namespace
+
+QString widgetPath(const QWidget* widget)
+{
+    QStringList names;
+    for (const QWidget* step = widget; step && !step->isWindow(); step = step->parentWidget()) {
+        const QString name = step->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            names.prepend(name);
+        else if (step == widget)
+            names.prepend(QLatin1String(step->metaObject()->className()));
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+QStringList findings(QWidget* window, const Options& options)
+{
+    QStringList out;
+    const QSize size = window->frameGeometry().size();
+    if (size.width() > SmallScreen.width() || size.height() > SmallScreen.height()) {
+        out << QStringLiteral("too-large %1x%2 window").arg(size.width()).arg(size.height());
+    }
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : qAsConst(widgets)) {
+        if (!widget->isVisible() || (widget != window && widget->window() != window))
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            checkLabel(label, out);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            checkButton(button, out);
+        else if (const auto* bar = qobject_cast<const QTabBar*>(widget))
+            checkTabBar(bar, options, out);
+        else if (const auto* header = qobject_cast<const QHeaderView*>(widget))
+            checkHeader(header, out);
+        else if (const auto* toolBar = qobject_cast<const QToolBar*>(widget))
+            checkToolBar(toolBar, options, out);
+        else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            checkPlaceholder(edit, out);
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
+            checkCells(view, out);
+        else if (const auto* panel = qobject_cast<const FingerPanel*>(widget))
+            checkFingerPanel(panel, out);
+        checkOverlaps(widget, out);
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+} // namespace WindowFit
