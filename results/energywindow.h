@@ -179,7 +179,8 @@ private:
     void setupProducts();
     CustomMessageForm* musicMessage();
     QActionGroup* setupPaletteGroup(QAction* original, QAction* oldPalette, QAction* newPalette,
-        QToolButton* originalButton, QToolButton* oldButton, QToolButton* newButton, int value);
+        QToolButton* originalButton, QToolButton* oldButton, QToolButton* newButton,
+        ImagePaletteOptions value);
 
     // Loading.
     void loadOnline(DataFile* file, const QString& title);
