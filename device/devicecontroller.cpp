@@ -253,7 +253,8 @@ void DeviceController::startRemoteScan()
 
 void DeviceController::closeDevice()
 {
-    QMetaObject::invokeMethod(m_worker, &DeviceWorker::closeDevice, Qt::QueuedConnection);
+    DeviceWorker* worker = m_worker;
+    ThreadHandOver::post(worker, [worker] { worker->closeDevice(); });
 }
 
 void DeviceController::getImage(int currentScanId)

@@ -60,7 +60,11 @@ DeviceWorker::DeviceWorker(TransportFactory transports, ModelFactory models, QOb
     registerTypes();
 }
 
-DeviceWorker::~DeviceWorker() = default;
+DeviceWorker::~DeviceWorker()
+{
+    // Calls still queued for this worker go with it, after this.
+    ThreadHandOver::receive();
+}
 
 QVector<ZelHardware*> DeviceWorker::createTransports()
 {
@@ -201,41 +205,32 @@ void DeviceWorker::serveDirectRequests(bool cancel)
 
 void DeviceWorker::setBrightnessAndContrast(int brightness, int contrast)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, brightness, contrast] {
-            if (!m_device)
-                return;
-            m_device->setBrightnessAndContrast(brightness, contrast);
-            if (ZelHardware* hardware = m_hardware; isRelay(hardware)) {
-                QMetaObject::invokeMethod(hardware, "setDeviceParameters",
-                    Q_ARG(QVariantMap, m_device->imageProcessParameters()));
-            }
-        },
-        Qt::QueuedConnection);
+    ThreadHandOver::post(this, [this, brightness, contrast] {
+        if (!m_device)
+            return;
+        m_device->setBrightnessAndContrast(brightness, contrast);
+        if (ZelHardware* hardware = m_hardware; isRelay(hardware)) {
+            QMetaObject::invokeMethod(hardware, "setDeviceParameters",
+                Q_ARG(QVariantMap, m_device->imageProcessParameters()));
+        }
+    });
 }
 
 void DeviceWorker::setImageProcessParameters(const QVariantMap& parameters)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, parameters] {
-            if (!m_device)
-                return;
-            m_device->setImageProcessParameters(parameters);
-        },
-        Qt::QueuedConnection);
+    ThreadHandOver::post(this, [this, parameters] {
+        if (!m_device)
+            return;
+        m_device->setImageProcessParameters(parameters);
+    });
 }
 
 void DeviceWorker::setFan(bool on)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, on] {
-            if (m_device)
-                m_device->setFan(on);
-        },
-        Qt::QueuedConnection);
+    ThreadHandOver::post(this, [this, on] {
+        if (m_device)
+            m_device->setFan(on);
+    });
 }
 
 qint64 DeviceWorker::writeDirect(const QByteArray& data)

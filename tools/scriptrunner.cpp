@@ -32,14 +32,7 @@ ScriptRunner::~ScriptRunner()
 
 void ScriptRunner::post(std::function<void()> call)
 {
-    const ThreadHandOver::Send send;
-    QMetaObject::invokeMethod(
-        this,
-        [call = std::move(call)] {
-            ThreadHandOver::receive();
-            call();
-        },
-        Qt::QueuedConnection);
+    ThreadHandOver::post(this, std::move(call));
 }
 
 void ScriptRunner::setup()
