@@ -9,10 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QThread>
+
+#include <mutex>
 
 namespace {
 AppConfig* s_instance = nullptr;
@@ -106,7 +107,7 @@ QString AppConfig::fullKey(const QString& key) const
 
 AppConfig::~AppConfig()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     unload();
 }
 
@@ -125,7 +126,7 @@ void AppConfig::free()
 
 void AppConfig::load(const QString& path)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     unload();
     m_path = path;
     m_settings = std::make_unique<MemorySettings>(path);
@@ -151,19 +152,19 @@ void AppConfig::unload()
 
 bool AppConfig::isLoaded() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_settings != nullptr;
 }
 
 QString AppConfig::fileName() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_path;
 }
 
 QVariant AppConfig::value(const QString& key, const QVariant& defaultValue) const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_settings)
         return defaultValue;
     return m_settings->value(fullKey(key), defaultValue);
@@ -236,13 +237,13 @@ QJsonObject AppConfig::jsonValue(const QString& key, const QJsonObject& defaultJ
 
 bool AppConfig::contains(const QString& key) const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_settings && m_settings->contains(fullKey(key));
 }
 
 QStringList AppConfig::childKeys() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_settings)
         return QStringList();
     m_settings->beginGroup(currentGroup());
@@ -253,7 +254,7 @@ QStringList AppConfig::childKeys() const
 
 QStringList AppConfig::childGroups() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_settings)
         return QStringList();
     m_settings->beginGroup(currentGroup());
@@ -264,7 +265,7 @@ QStringList AppConfig::childGroups() const
 
 void AppConfig::setValue(const QString& key, const QVariant& value)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_settings)
         return;
     m_settings->setValue(fullKey(key), value);
@@ -288,7 +289,7 @@ void AppConfig::setJson(const QString& key, const QJsonObject& value)
 
 void AppConfig::remove(const QString& key)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_settings)
         return;
     m_settings->remove(fullKey(key));
@@ -297,14 +298,14 @@ void AppConfig::remove(const QString& key)
 
 void AppConfig::beginGroup(const QString& prefix)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (m_settings)
         m_groups[QThread::currentThreadId()].append(prefix);
 }
 
 void AppConfig::endGroup()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!m_settings)
         return;
     auto it = m_groups.find(QThread::currentThreadId());
@@ -329,7 +330,7 @@ void AppConfig::changed()
 void AppConfig::queuedSync()
 {
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::recursive_mutex> lock(m_mutex);
         m_writeQueued = false;
     }
     sync();
@@ -340,7 +341,7 @@ bool AppConfig::sync()
     QString error;
     QString path;
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::recursive_mutex> lock(m_mutex);
         if (write(error))
             return true;
         path = m_path;

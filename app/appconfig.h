@@ -4,13 +4,13 @@
 #include <QHash>
 #include <QImage>
 #include <QJsonObject>
-#include <QMutex>
 #include <QObject>
 #include <QPixmap>
 #include <QStringList>
 #include <QVariant>
 
 #include <memory>
+#include <mutex>
 
 class QSettings;
 
@@ -87,7 +87,8 @@ private:
     bool write(QString& error);
     void unload();
 
-    mutable QRecursiveMutex m_mutex;
+    // A C++ lock rather than the toolkit's: ThreadSanitizer sees it (Qt is not instrumented).
+    mutable std::recursive_mutex m_mutex;
     // The values in memory; the toolkit never writes them to a file of its own accord.
     std::unique_ptr<QSettings> m_settings;
     QString m_path;

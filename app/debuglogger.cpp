@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -23,8 +22,20 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
+// Guards the instance pointer and everything the log holds. A C++ lock, which ThreadSanitizer
+// sees, and recursive: a warning the toolkit gives while a message is written comes back here.
+// Messages of other threads (through instance() or the message handler) are ordered with
+// free(), which takes it too.
+std::recursive_mutex& logMutex()
+{
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+using LogLock = std::lock_guard<std::recursive_mutex>;
+
 DebugLogger* s_instance = nullptr;
 QtMessageHandler s_previousHandler = nullptr;
 std::atomic<bool> s_forwardMessages {false};
@@ -46,6 +57,7 @@ DebugLogger::Helper::~Helper()
     m_stream.reset(); // flushes into m_text
     if (m_text.endsWith(QLatin1Char(' ')))
         m_text.chop(1);
+    const LogLock lock(logMutex());
     if (s_instance)
         s_instance->write(m_text);
 }
@@ -68,6 +80,7 @@ void DebugLogger::setForwardMessages(bool forward)
 
 DebugLogger* DebugLogger::instance()
 {
+    const LogLock lock(logMutex());
     if (!s_instance)
         s_instance = new DebugLogger();
     return s_instance;
@@ -75,13 +88,14 @@ DebugLogger* DebugLogger::instance()
 
 void DebugLogger::free()
 {
+    const LogLock lock(logMutex());
     delete s_instance;
     s_instance = nullptr;
 }
 
 void DebugLogger::setLogPath(const QString& path)
 {
-    QMutexLocker lock(&m_mutex);
+    const LogLock lock(logMutex());
     m_logDirName = path;
     const QString dir = checkLocalDirectory(m_logDirName);
     m_logName = dir + QLatin1String(CurrentLogFile);
@@ -92,7 +106,7 @@ QString DebugLogger::getLogPath() const
 {
     QString name;
     {
-        QMutexLocker lock(&m_mutex);
+        const LogLock lock(logMutex());
         name = m_logDirName;
     }
     return checkLocalDirectory(name);
@@ -100,19 +114,19 @@ QString DebugLogger::getLogPath() const
 
 QString DebugLogger::getLogName() const
 {
-    QMutexLocker lock(&m_mutex);
+    const LogLock lock(logMutex());
     return m_logName;
 }
 
 QString DebugLogger::getOldLogName() const
 {
-    QMutexLocker lock(&m_mutex);
+    const LogLock lock(logMutex());
     return m_oldLogName;
 }
 
 void DebugLogger::write(const QString& str)
 {
-    QMutexLocker lock(&m_mutex);
+    const LogLock lock(logMutex());
     writeLocked(str);
 }
 
@@ -168,14 +182,14 @@ void DebugLogger::writeLocked(const QString& str)
 
 void DebugLogger::beginBuffering()
 {
-    QMutexLocker lock(&m_mutex);
+    const LogLock lock(logMutex());
     m_buffer.clear();
     m_buffering = true;
 }
 
 void DebugLogger::endBuffering()
 {
-    QMutexLocker lock(&m_mutex);
+    const LogLock lock(logMutex());
     if (!m_buffering)
         return;
     m_buffering = false;
@@ -228,7 +242,7 @@ void DebugLogger::prunePictures(const QString& dir)
 
 void DebugLogger::clear()
 {
-    QMutexLocker lock(&m_mutex);
+    const LogLock lock(logMutex());
     if (m_logName.isEmpty())
         return;
     QFile file(m_logName);
@@ -238,7 +252,7 @@ void DebugLogger::clear()
 
 QString DebugLogger::lastLogLines(int numlines)
 {
-    QMutexLocker lock(&m_mutex);
+    const LogLock lock(logMutex());
     if (m_logName.isEmpty())
         return QString();
     QFile file(m_logName);
@@ -265,7 +279,7 @@ bool DebugLogger::saveLogArchive(const QString& path)
     const QFileInfoList files = QDir(dir).entryInfoList(
         QStringList {QStringLiteral("*.png"), QStringLiteral("*.txt")}, QDir::Files);
     for (const QFileInfo& info : files) {
-        QMutexLocker lock(&m_mutex);
+        const LogLock lock(logMutex());
         QFile file(info.absoluteFilePath());
         if (!file.open(QIODevice::ReadOnly))
             continue;
@@ -327,8 +341,13 @@ void DebugLogger::messageOutput(
     if (!location.isEmpty())
         text += QStringLiteral(" (") + location + QLatin1Char(')');
 
-    if (s_instance)
-        s_instance->write(text);
-    if (s_forwardMessages && s_previousHandler)
-        s_previousHandler(type, context, msg);
+    QtMessageHandler forward = nullptr;
+    {
+        const LogLock lock(logMutex());
+        if (s_instance)
+            s_instance->write(text);
+        forward = s_previousHandler;
+    }
+    if (s_forwardMessages && forward)
+        forward(type, context, msg);
 }

@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QImage>
-#include <QMutex>
 #include <QObject>
 #include <QQueue>
 #include <QString>
@@ -77,7 +76,6 @@ private:
     int m_repeatCount = 1;
     bool m_buffering = false;
     QString m_buffer;
-    mutable QMutex m_mutex;
 
     // Saved pictures, oldest first (guarded by m_picturesMutex).
     void prunePictures(const QString& dir);

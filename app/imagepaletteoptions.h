@@ -17,6 +17,13 @@ Q_ENUM_NS(ImagePaletteOptions)
 inline const int OptionsMetaTypeId
     = qRegisterMetaType<ImagePaletteOptions>("ImagePalette::ImagePaletteOptions");
 
+// A palette number read from the settings, or fallback when it names none of the options.
+inline ImagePaletteOptions fromNumber(int number, ImagePaletteOptions fallback)
+{
+    return number >= IMAGE_ORIGINAL && number <= IMAGE_NEW_PALETTE ? ImagePaletteOptions(number)
+                                                                   : fallback;
+}
+
 } // namespace ImagePalette
 
 using ImagePaletteOptions = ImagePalette::ImagePaletteOptions;

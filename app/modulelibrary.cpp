@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
-#include <QMutex>
-#include <QMutexLocker>
+
+#include <mutex>
 
 namespace ModuleLibrary {
 
@@ -34,8 +34,9 @@ QHash<QByteArray, QLibrary*>& opened()
 
 void* resolve(const char* name, const char* symbol, QString* error)
 {
-    static QMutex mutex;
-    const QMutexLocker lock(&mutex);
+    // A C++ lock, which ThreadSanitizer sees: pool jobs open modules side by side.
+    static std::mutex mutex;
+    const std::lock_guard<std::mutex> lock(mutex);
     const QString fileName = QStringLiteral("libglimora%1.so").arg(QLatin1String(name));
     QLibrary* library = opened().value(name);
     if (!library) {

@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/changerule.h"
 #include "app/debuglogger.h"
+#include "app/threadhandover.h"
 #include "app/utilsgui.h"
 #include "capture/capturekeys.h"
 #include "capture/ellipsepossettings.h"
@@ -79,13 +80,16 @@ DeviceController::~DeviceController()
 {
     m_worker->stop();
     m_thread->quit();
-    if (m_thread->wait(StopTimeoutMs)) {
-        delete m_thread;
-    } else {
-        // Destroying a running thread would end the program; it ends with the process instead.
+    if (!m_thread->wait(StopTimeoutMs)) {
+        // The thread uses the settings and the log, which go after the controller: none of
+        // them may go while it runs, so the shutdown waits for it whatever the camera does.
         DebugLogger::instance()->write(
             QStringLiteral("Device thread did not stop within %1 ms").arg(StopTimeoutMs));
+        m_thread->wait();
     }
+    delete m_thread;
+    // Announcements of the worker still queued go with the controller, after this.
+    ThreadHandOver::receive();
 
     AppConfig* config = AppConfig::instance();
     config->setValue(QLatin1String(DeviceKeys::Hardware), m_prefferedHardware);
@@ -249,7 +253,8 @@ void DeviceController::startRemoteScan()
 
 void DeviceController::closeDevice()
 {
-    QMetaObject::invokeMethod(m_worker, &DeviceWorker::closeDevice, Qt::QueuedConnection);
+    DeviceWorker* worker = m_worker;
+    ThreadHandOver::post(worker, [worker] { worker->closeDevice(); });
 }
 
 void DeviceController::getImage(int currentScanId)
@@ -387,6 +392,7 @@ void DeviceController::fanTimout()
 
 void DeviceController::connectionChanged(const DeviceConnectionInfo& info)
 {
+    ThreadHandOver::receive();
     m_info = info;
     setBusy(false);
     // A handler of these signals may process events and with them a newer announcement, which
@@ -410,6 +416,7 @@ void DeviceController::connectionChanged(const DeviceConnectionInfo& info)
 
 void DeviceController::deviceInfoChanged(const DeviceConnectionInfo& info)
 {
+    ThreadHandOver::receive();
     // Only a refresh of the open camera; a closed one is announced by connectionChanged.
     if (m_info.open)
         m_info = info;
@@ -430,6 +437,7 @@ void DeviceController::serieCntChanged(int counter)
 
 void DeviceController::parametersChanged(const DeviceParameterList& parameters)
 {
+    ThreadHandOver::receive();
     if (parameters.isEmpty())
         m_parameters->clear();
     else
@@ -480,6 +488,7 @@ void DeviceController::sendFakeImage(int currentScanId)
 void DeviceController::imageReceived(
     const QByteArray& image, const QDateTime& dt, bool customEllipse, Ellipse* ellipse)
 {
+    ThreadHandOver::receive();
     processFrame(image, m_imageSize, dt, takeEllipse(customEllipse, ellipse));
 }
 

@@ -3,6 +3,7 @@
 #include "app/changerule.h"
 #include "app/debuglogger.h"
 #include "app/ellipse.h"
+#include "app/threadhandover.h"
 #include "app/utils.h"
 #include "device/zeldevice.h"
 #include "device/zelemulator.h"
@@ -59,7 +60,11 @@ DeviceWorker::DeviceWorker(TransportFactory transports, ModelFactory models, QOb
     registerTypes();
 }
 
-DeviceWorker::~DeviceWorker() = default;
+DeviceWorker::~DeviceWorker()
+{
+    // Calls still queued for this worker go with it, after this.
+    ThreadHandOver::receive();
+}
 
 QVector<ZelHardware*> DeviceWorker::createTransports()
 {
@@ -200,41 +205,32 @@ void DeviceWorker::serveDirectRequests(bool cancel)
 
 void DeviceWorker::setBrightnessAndContrast(int brightness, int contrast)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, brightness, contrast] {
-            if (!m_device)
-                return;
-            m_device->setBrightnessAndContrast(brightness, contrast);
-            if (ZelHardware* hardware = m_hardware; isRelay(hardware)) {
-                QMetaObject::invokeMethod(hardware, "setDeviceParameters",
-                    Q_ARG(QVariantMap, m_device->imageProcessParameters()));
-            }
-        },
-        Qt::QueuedConnection);
+    ThreadHandOver::post(this, [this, brightness, contrast] {
+        if (!m_device)
+            return;
+        m_device->setBrightnessAndContrast(brightness, contrast);
+        if (ZelHardware* hardware = m_hardware; isRelay(hardware)) {
+            QMetaObject::invokeMethod(hardware, "setDeviceParameters",
+                Q_ARG(QVariantMap, m_device->imageProcessParameters()));
+        }
+    });
 }
 
 void DeviceWorker::setImageProcessParameters(const QVariantMap& parameters)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, parameters] {
-            if (!m_device)
-                return;
-            m_device->setImageProcessParameters(parameters);
-        },
-        Qt::QueuedConnection);
+    ThreadHandOver::post(this, [this, parameters] {
+        if (!m_device)
+            return;
+        m_device->setImageProcessParameters(parameters);
+    });
 }
 
 void DeviceWorker::setFan(bool on)
 {
-    QMetaObject::invokeMethod(
-        this,
-        [this, on] {
-            if (m_device)
-                m_device->setFan(on);
-        },
-        Qt::QueuedConnection);
+    ThreadHandOver::post(this, [this, on] {
+        if (m_device)
+            m_device->setFan(on);
+    });
 }
 
 qint64 DeviceWorker::writeDirect(const QByteArray& data)
@@ -367,6 +363,7 @@ bool DeviceWorker::retryFromBuffer()
     QByteArray frame;
     bool compressed = false;
     if (m_device && m_device->getImage(frame, compressed, true)) {
+        const ThreadHandOver::Send send;
         emit imageReceived(frame, m_captureTime, false, nullptr);
         return true;
     }
@@ -399,6 +396,7 @@ void DeviceWorker::capture()
         bool compressed = false;
         if (m_device->getImage(frame, compressed, false)) {
             m_badImages = 0;
+            const ThreadHandOver::Send send;
             emit imageReceived(frame, m_captureTime, false, nullptr);
         } else {
             logger()->write(QStringLiteral("Error receiving image..."));
@@ -615,7 +613,10 @@ bool DeviceWorker::probeDevice(ZelHardware* hardware, const QString& id)
             &ZelDevice::processImageContrastChanged, &ZelDevice::processImageLowIntencityChanged})
         connect(m_device, signal, this, &DeviceWorker::announceInfo);
     m_connected = true;
-    emit connectionChanged(m_device->info());
+    {
+        const ThreadHandOver::Send send;
+        emit connectionChanged(m_device->info());
+    }
     return true;
 }
 
@@ -626,23 +627,29 @@ void DeviceWorker::closeDevice()
         // The model saves its settings as it goes.
         delete m_device;
         m_device = nullptr;
+        const ThreadHandOver::Send send;
         emit parametersChanged(DeviceParameterList());
     }
     if (ZelHardware* hardware = m_hardware) {
         hardware->close();
         m_hardware = nullptr;
     }
-    emit connectionChanged(DeviceConnectionInfo());
+    {
+        const ThreadHandOver::Send send;
+        emit connectionChanged(DeviceConnectionInfo());
+    }
     logger()->write(QStringLiteral("Device closed"));
 }
 
 void DeviceWorker::announceInfo()
 {
+    const ThreadHandOver::Send send;
     if (m_device && m_connected)
         emit deviceInfoChanged(m_device->info());
 }
 
 void DeviceWorker::announceParameters()
 {
+    const ThreadHandOver::Send send;
     emit parametersChanged(m_device ? m_device->parameterList() : DeviceParameterList());
 }

@@ -98,6 +98,8 @@ public slots:
     void writeParams(const QVariantMap& params);
 
 signals:
+    // The frames, connection and parameter announcements go out under a ThreadHandOver::Send;
+    // a receiver on another thread calls ThreadHandOver::receive() before it reads them.
     void seriesDelayTimeChanged();
     void serieCounterChanged(int serieCounter);
     void maxBadImagesChanged();

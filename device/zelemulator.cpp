@@ -27,7 +27,6 @@ ZelEmulator::ZelEmulator(QObject* parent)
     : ZelDevice(parent)
     , m_current(RingBufferSize, '\0')
     , m_other(RingBufferSize, '\0')
-    , m_frame(PixelCount, '\0')
     , m_pixelMap(PixelCount, NoCell)
 {
     setProcessImage(false);
@@ -145,7 +144,10 @@ bool ZelEmulator::makeScan(QByteArray& frame, bool& compressed, bool fromBuffer)
 
     // The frame shows the generation that the step just took as its source.
     const auto* cells = reinterpret_cast<const uchar*>(m_other.constData());
-    auto* out = reinterpret_cast<uchar*>(m_frame.data());
+    // A buffer of its own for every frame: the one before may still be read on the GUI
+    // thread, which reuse would race with (the toolkit's sharing check is not a hand-over).
+    QByteArray scan(PixelCount, Qt::Uninitialized);
+    auto* out = reinterpret_cast<uchar*>(scan.data());
     NoisePool& pool = noise();
     for (int i = 0; i < PixelCount; ++i) {
         const quint16 cell = m_pixelMap.at(i);
@@ -160,6 +162,6 @@ bool ZelEmulator::makeScan(QByteArray& frame, bool& compressed, bool fromBuffer)
     }
     for (int y = 140; y < 160; ++y)
         std::fill(out + y * Width + 280, out + y * Width + 300, uchar(200));
-    frame = m_frame;
+    frame = scan;
     return true;
 }

@@ -47,7 +47,6 @@ private:
 
     QByteArray m_current;
     QByteArray m_other;
-    QByteArray m_frame;
     QVector<quint16> m_pixelMap;
     QElapsedTimer m_refreshTimer;
 };

@@ -3,6 +3,7 @@
 #include "app/changerule.h"
 #include "app/debuglogger.h"
 #include "app/modulelibrary.h"
+#include "document/poolhandover.h"
 #include "reports/audiobackend.h"
 #include "reports/chakramusicwriter.h"
 #include "reports/wavfile.h"
@@ -76,6 +77,22 @@ qint64 partLength(float seconds, int lastEntry, int sampleValues)
         return 0;
     const int length = std::max(0, truncated(seconds * OutputValuesPerSecond - float(lastEntry)));
     return length - length % sampleValues;
+}
+
+// One job of the pool: loads and shifts one sample, keeping an error as text (a plain
+// exception does not cross a QFuture). The pool reads the arguments before the job passes
+// the hand-over, so they are plain values and pointers only.
+void sampleJob(
+    ChakraSample* sample, QString* error, const QString* path, double semitones, float gain)
+{
+    PoolHandOver::jobBegins();
+    try {
+        sample->loadAndProcess(*path, semitones, gain);
+        sample->freeFile();
+    } catch (const std::exception& e) {
+        *error = QString::fromStdString(e.what());
+    }
+    PoolHandOver::jobEnds();
 }
 
 } // namespace
@@ -250,26 +267,24 @@ void ChakraMusic::generateMusicFile(ChakraMusicWriter* writer, ChakraMusicParams
     emit progress(0);
     std::array<ChakraSample, 7> shifted;
     std::array<ChakraSample, 7> pure;
-    // Loading and pitch-shifting are the slow steps: fourteen jobs on the pool. Errors come
-    // back as texts, since a plain exception does not cross a QFuture.
-    auto job = [](ChakraSample* sample, QString path, double semitones, float gain) {
-        try {
-            sample->loadAndProcess(path, semitones, gain);
-            sample->freeFile();
-            return QString();
-        } catch (const std::exception& e) {
-            return QString::fromStdString(e.what());
-        }
-    };
-    QVector<QFuture<QString>> jobs;
+    // Loading and pitch-shifting are the slow steps: fourteen jobs on the pool. Each job
+    // writes only its own sample and its own error text; the buffers go to the pool and back
+    // through the hand-over.
+    std::array<QString, 14> errors;
+    QVector<QFuture<void>> jobs;
+    PoolHandOver::startJobs();
     for (size_t k = 0; k < 7; ++k) {
-        jobs.append(QtConcurrent::run(job, &shifted[k], params[k].sampleFile,
+        const QString* path = &params[k].sampleFile;
+        jobs.append(QtConcurrent::run(sampleJob, &shifted[k], &errors[2 * k], path,
             pitchFactor * params[k].shift, gain(params[k].value, gainFactor)));
-        jobs.append(QtConcurrent::run(job, &pure[k], params[k].sampleFile, 0.0, 1.0f));
+        jobs.append(QtConcurrent::run(sampleJob, &pure[k], &errors[2 * k + 1], path, 0.0, 1.0f));
     }
+    PoolHandOver::jobsStarted();
+    for (QFuture<void>& future : jobs)
+        future.waitForFinished();
+    PoolHandOver::collect();
     QString error;
-    for (QFuture<QString>& future : jobs) {
-        const QString text = future.result();
+    for (const QString& text : errors) {
         if (error.isEmpty())
             error = text;
     }

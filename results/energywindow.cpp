@@ -250,12 +250,13 @@ void EnergyWindow::setupFingers()
     m_fingersGrid = new FingersGridWidget(ui->FingersTab);
     m_fingersGrid->setupQuorGrid(this, SLOT(fingerPanelClicked(FingerType::Type)));
     ui->FingersTabLayout->addWidget(m_fingersGrid);
-    const int palette
-        = AppConfig::instance()->intValue(ResultKeys::key(ResultKeys::FullScanPalette), 2);
+    const ImagePaletteOptions palette = ImagePalette::fromNumber(
+        AppConfig::instance()->intValue(ResultKeys::key(ResultKeys::FullScanPalette), 2),
+        ImagePalette::IMAGE_NEW_PALETTE);
     setupPaletteGroup(ui->actionShowOriginalImage, ui->actionShowOldPalette,
         ui->actionShowNewPalette, ui->ShowOriginalImageButton, ui->ShowOldPaletteButton,
         ui->ShowNewPaletteButton, palette);
-    setCurrentPalette(ImagePaletteOptions(palette));
+    setCurrentPalette(palette);
 }
 
 void EnergyWindow::setupEnergyField()
@@ -277,12 +278,13 @@ void EnergyWindow::setupEnergyField()
                 getAuraShareContent(title, picture, text);
             }));
 
-    const int palette
-        = AppConfig::instance()->intValue(ResultKeys::key(ResultKeys::FullScanPaletteAura), 2);
+    const ImagePaletteOptions palette = ImagePalette::fromNumber(
+        AppConfig::instance()->intValue(ResultKeys::key(ResultKeys::FullScanPaletteAura), 2),
+        ImagePalette::IMAGE_NEW_PALETTE);
     setupPaletteGroup(ui->actionShowOriginalImageAura, ui->actionShowOldPaletteAura,
         ui->actionShowNewPaletteAura, ui->ShowOriginalImageButtonAura, ui->ShowOldPaletteButtonAura,
         ui->ShowNewPaletteButtonAura, palette);
-    m_auraWidget->setImagePalette(ImagePaletteOptions(palette));
+    m_auraWidget->setImagePalette(palette);
 }
 
 void EnergyWindow::setupAnalysis()
@@ -325,7 +327,7 @@ void EnergyWindow::setupProducts()
 
 QActionGroup* EnergyWindow::setupPaletteGroup(QAction* original, QAction* oldPalette,
     QAction* newPalette, QToolButton* originalButton, QToolButton* oldButton,
-    QToolButton* newButton, int value)
+    QToolButton* newButton, ImagePaletteOptions value)
 {
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
@@ -335,7 +337,6 @@ QActionGroup* EnergyWindow::setupPaletteGroup(QAction* original, QAction* oldPal
         group->addAction(actions.at(i));
         buttons.at(i)->setDefaultAction(actions.at(i));
     }
-    // A stored value outside the three options checks none of them.
     for (int i = 0; i < actions.size(); ++i)
         actions.at(i)->setChecked(i == value);
     return group;

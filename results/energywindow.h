@@ -180,7 +180,8 @@ private:
     void setupProducts();
     CustomMessageForm* musicMessage();
     QActionGroup* setupPaletteGroup(QAction* original, QAction* oldPalette, QAction* newPalette,
-        QToolButton* originalButton, QToolButton* oldButton, QToolButton* newButton, int value);
+        QToolButton* originalButton, QToolButton* oldButton, QToolButton* newButton,
+        ImagePaletteOptions value);
 
     // Makes the page current, styled.
     void showPage(QWidget* page);

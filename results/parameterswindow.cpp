@@ -47,9 +47,7 @@ ParametersWindow::ParametersWindow(QWidget* parent, QWidget* owner)
     const int stored = AppConfig::instance()->intValue(
         ResultKeys::key(ResultKeys::StressTestPalette), ImagePalette::IMAGE_NEW_PALETTE);
     const ImagePaletteOptions palette
-        = stored >= ImagePalette::IMAGE_ORIGINAL && stored <= ImagePalette::IMAGE_NEW_PALETTE
-        ? ImagePaletteOptions(stored)
-        : ImagePalette::IMAGE_NEW_PALETTE;
+        = ImagePalette::fromNumber(stored, ImagePalette::IMAGE_NEW_PALETTE);
     QAction* const paletteActions[]
         = {ui->actionShowOriginalImage, ui->actionShowOldPalette, ui->actionShowNewPalette};
     paletteActions[palette]->setChecked(true);

@@ -129,10 +129,20 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     m_runner = new ScriptRunner(this, roots);
     m_runner->setTimeLimit(m_timeLimit);
     m_runner->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_runner, &QObject::deleteLater);
+    // The runner goes on its own thread as the thread ends, and says so through m_runnerGone.
+    connect(
+        &m_thread, &QThread::finished, this,
+        [this] {
+            delete m_runner;
+            m_runnerGone.store(true, std::memory_order_release);
+        },
+        Qt::DirectConnection);
     connect(m_runner, &ScriptRunner::finished, this, &CalcScriptWindow::runEnded);
+    connect(this, &CalcScriptWindow::logPending, this, &CalcScriptWindow::flushLog,
+        Qt::QueuedConnection);
     m_thread.start();
-    QMetaObject::invokeMethod(m_runner, &ScriptRunner::setup, Qt::QueuedConnection);
+    ScriptRunner* runner = m_runner;
+    runner->post([runner] { runner->setup(); });
 
     m_watchdog = new QTimer(this);
     m_watchdog->setSingleShot(true);
@@ -171,6 +181,8 @@ CalcScriptWindow::~CalcScriptWindow()
     m_runner->interrupt(ScriptRunner::StoppedByUser);
     m_thread.quit();
     m_thread.wait();
+    // The sessions the runner read go with the window, after this.
+    m_runnerGone.load(std::memory_order_acquire);
     delete ui;
 }
 
@@ -188,7 +200,7 @@ void CalcScriptWindow::logNote(QString msg)
 
 void CalcScriptWindow::appendLog(const QString& msg, bool counted)
 {
-    QMutexLocker lock(&m_logMutex);
+    const std::lock_guard<std::mutex> lock(m_logMutex);
     if (!counted) {
         m_pendingLog << msg;
     } else if (m_loggedLines < MaxOutputLines) {
@@ -202,7 +214,7 @@ void CalcScriptWindow::appendLog(const QString& msg, bool counted)
     }
     if (!m_flushQueued) {
         m_flushQueued = true;
-        QMetaObject::invokeMethod(this, &CalcScriptWindow::flushLog, Qt::QueuedConnection);
+        emit logPending(QPrivateSignal());
     }
 }
 
@@ -210,7 +222,7 @@ void CalcScriptWindow::flushLog()
 {
     QStringList lines;
     {
-        QMutexLocker lock(&m_logMutex);
+        const std::lock_guard<std::mutex> lock(m_logMutex);
         lines.swap(m_pendingLog);
         m_flushQueued = false;
     }
@@ -222,7 +234,7 @@ void CalcScriptWindow::flushLog()
 void CalcScriptWindow::clearOutput()
 {
     {
-        QMutexLocker lock(&m_logMutex);
+        const std::lock_guard<std::mutex> lock(m_logMutex);
         m_pendingLog.clear();
         m_loggedLines = 0;
     }
@@ -291,7 +303,7 @@ void CalcScriptWindow::on_actionRun_triggered()
     const QString script = m_editor->toPlainText();
     startRun();
     ScriptRunner* runner = m_runner;
-    QMetaObject::invokeMethod(runner, [runner, script] { runner->run(script); });
+    runner->post([runner, script] { runner->run(script); });
 }
 
 void CalcScriptWindow::on_actionRunAll_triggered()
@@ -305,8 +317,7 @@ void CalcScriptWindow::on_actionRunAll_triggered()
     const int current = ui->DataCombo->currentIndex();
     startRun();
     ScriptRunner* runner = m_runner;
-    QMetaObject::invokeMethod(
-        runner, [runner, script, titles, current] { runner->runAll(script, titles, current); });
+    runner->post([runner, script, titles, current] { runner->runAll(script, titles, current); });
 }
 
 // ---- Sessions and parameters ----------------------------------------------------------------
@@ -319,7 +330,7 @@ void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
     ui->ParamsTree->setColumnWidth(0, ParamColumnWidth);
     on_ParamSearchEdit_textChanged(ui->ParamSearchEdit->text());
     ScriptRunner* runner = m_runner;
-    QMetaObject::invokeMethod(runner, [runner, index] { runner->select(index); });
+    runner->post([runner, index] { runner->select(index); });
 }
 
 void CalcScriptWindow::on_ParamSearchEdit_textChanged(const QString& text)

@@ -2,10 +2,12 @@
 
 #include <QImage>
 #include <QMainWindow>
-#include <QMutex>
 #include <QStringList>
 #include <QThread>
 #include <QVector>
+
+#include <atomic>
+#include <mutex>
 
 class DataFile;
 class GMDDocumentModel;
@@ -68,6 +70,8 @@ public slots:
 signals:
     // A run (Run or Run all) ended and its output is shown.
     void runFinished();
+    // Output waits for the event loop (from any thread; queued to flushLog).
+    void logPending(QPrivateSignal);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -103,12 +107,16 @@ private:
 
     QThread m_thread;
     ScriptRunner* m_runner = nullptr;
+    // Set by the runner's thread once the runner is gone, its last step; read after the
+    // thread ended (QThread::wait is not always seen by ThreadSanitizer).
+    std::atomic<bool> m_runnerGone {false};
     QTimer* m_watchdog = nullptr;
     int m_timeLimit = DefaultTimeLimit;
     bool m_running = false;
 
-    // Output waiting for the event loop (guarded by m_logMutex).
-    QMutex m_logMutex;
+    // Output waiting for the event loop (guarded by m_logMutex, a C++ lock that
+    // ThreadSanitizer sees).
+    std::mutex m_logMutex;
     QStringList m_pendingLog;
     bool m_flushQueued = false;
     int m_loggedLines = 0;

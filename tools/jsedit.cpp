@@ -146,8 +146,9 @@ void SidebarWidget::paintEvent(QPaintEvent* event)
 
     const int x = width() - indicatorWidth;
     painter.fillRect(x, 0, indicatorWidth, height(), indicatorBackground);
-    const int arrowSize = qRound(collapsedArrow.width() / collapsedArrow.devicePixelRatioF());
-    if (collapsedArrow.isNull() || arrowSize != indicatorWidth)
+    // A null pixmap's ratio is 0: the size is read only from drawn arrows.
+    if (collapsedArrow.isNull()
+        || qRound(collapsedArrow.width() / collapsedArrow.devicePixelRatioF()) != indicatorWidth)
         drawArrows();
     for (const BlockInfo& line : qAsConst(lines)) {
         if (line.foldable)

@@ -1,5 +1,6 @@
 #include "tools/scriptrunner.h"
 
+#include "app/threadhandover.h"
 #include "document/gmditem.h"
 #include "document/gmdnode.h"
 #include "tools/jsconsole.h"
@@ -25,7 +26,13 @@ ScriptRunner::ScriptRunner(QObject* window, const QVector<const GMDNode*>& roots
 
 ScriptRunner::~ScriptRunner()
 {
-    m_liveEngine.store(nullptr);
+    const std::lock_guard<std::mutex> lock(m_engineMutex);
+    m_liveEngine = nullptr;
+}
+
+void ScriptRunner::post(std::function<void()> call)
+{
+    ThreadHandOver::post(this, std::move(call));
 }
 
 void ScriptRunner::setup()
@@ -33,9 +40,12 @@ void ScriptRunner::setup()
     if (m_engine)
         return;
     m_engine = new QJSEngine(this);
-    m_liveEngine.store(m_engine);
-    if (stopRequested())
-        m_engine->setInterrupted(true);
+    {
+        const std::lock_guard<std::mutex> lock(m_engineMutex);
+        m_liveEngine = m_engine;
+        if (stopRequested())
+            m_engine->setInterrupted(true);
+    }
 
     QJSValue global = m_engine->globalObject();
     // With a parent the console stays ours; the engine collects only parentless objects.
@@ -89,17 +99,19 @@ void ScriptRunner::parseDom(const GMDNode* node, QJSValue& target)
 
 void ScriptRunner::interrupt(StopReason reason)
 {
+    const std::lock_guard<std::mutex> lock(m_engineMutex);
     int expected = NotStopped;
     m_stop.compare_exchange_strong(expected, reason);
-    if (QJSEngine* engine = m_liveEngine.load())
-        engine->setInterrupted(true);
+    if (m_liveEngine)
+        m_liveEngine->setInterrupted(true);
 }
 
 void ScriptRunner::resetStop()
 {
+    const std::lock_guard<std::mutex> lock(m_engineMutex);
     m_stop.store(NotStopped);
-    if (QJSEngine* engine = m_liveEngine.load())
-        engine->setInterrupted(false);
+    if (m_liveEngine)
+        m_liveEngine->setInterrupted(false);
 }
 
 void ScriptRunner::select(int index)

@@ -7,6 +7,8 @@
 #include <QVector>
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 
 class GMDNode;
 class JSConsole;
@@ -17,6 +19,10 @@ class QJSEngine;
 // "glimora". It lives on a thread of its own, so that a running script never blocks the
 // window and can be stopped. Its slots are called queued; interrupt and resetStop from any
 // thread. The document trees are only read, and must outlive the runner.
+//
+// Qt's event queue and mutexes are not instrumented, so what crosses between the threads goes
+// through C++ locks ThreadSanitizer sees: calls through post() (app/threadhandover.h), the
+// engine pointer that interrupt() reads under m_engineMutex (which the destructor takes too).
 class ScriptRunner : public QObject
 {
     Q_OBJECT
@@ -42,6 +48,10 @@ public:
     // The watchdog's time limit in milliseconds, as the stop message states it.
     void setTimeLimit(int msecs) { m_timeLimit = msecs; }
 
+    // Calls call on the runner's thread, queued; what it captured reaches that thread through
+    // a lock (from any thread).
+    void post(std::function<void()> call);
+
 public slots:
     // Builds the engine and its globals; the first call of the runner's thread.
     void setup();
@@ -64,7 +74,9 @@ private:
     QObject* m_window;
     QVector<const GMDNode*> m_roots;
     QJSEngine* m_engine = nullptr;
-    std::atomic<QJSEngine*> m_liveEngine {nullptr};
+    // m_engine for other threads, null before setup and once the runner goes.
+    std::mutex m_engineMutex;
+    QJSEngine* m_liveEngine = nullptr;
     std::atomic<int> m_stop {NotStopped};
     JSConsole* m_console = nullptr;
     QJSValue m_sessions;

@@ -380,10 +380,14 @@ void DiagramWidgetPrivate::paintTo(QPainter& painter, const QRect& rect, bool da
     const QRect rightSide(QPoint(middle, area.top()), QPoint(area.right(), area.bottom()));
 
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    const QSize logical(qRound(backgroundCache.width() / backgroundCache.devicePixelRatioF()),
-        qRound(backgroundCache.height() / backgroundCache.devicePixelRatioF()));
-    // The cache holds theme colours and device pixels, so both belong to its key.
-    if (backgroundCache.isNull() || logical != rect.size() || cacheDark != dark
+    // The cache holds theme colours and device pixels, so both belong to its key. A null
+    // pixmap's ratio is 0: its size is not divided by it.
+    const auto logicalSize = [this] {
+        const qreal ratio = backgroundCache.devicePixelRatioF();
+        return QSize(
+            qRound(backgroundCache.width() / ratio), qRound(backgroundCache.height() / ratio));
+    };
+    if (backgroundCache.isNull() || logicalSize() != rect.size() || cacheDark != dark
         || !qFuzzyCompare(backgroundCache.devicePixelRatioF(), dpr)) {
         backgroundCache = QPixmap(qRound(rect.width() * dpr), qRound(rect.height() * dpr));
         backgroundCache.setDevicePixelRatio(dpr);

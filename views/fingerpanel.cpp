@@ -776,9 +776,11 @@ void FingerPanel::loadFromConfig(const QString& group)
     m_showSectors = config->boolValue(QLatin1String(ViewKeys::ShowSectors), true);
     m_showContours = config->boolValue(QLatin1String(ViewKeys::ShowContours), false);
     m_showEllipse = config->boolValue(QLatin1String(ViewKeys::ShowEllipse), false);
-    const int option = config->intValue(QLatin1String(ViewKeys::ShowImagePalette), 1);
+    const ImagePaletteOptions option
+        = ImagePalette::fromNumber(config->intValue(QLatin1String(ViewKeys::ShowImagePalette), 1),
+            ImagePalette::IMAGE_OLD_PALETTE);
     config->endGroup();
-    setShowImagePalette(ImagePaletteOptions(option));
+    setShowImagePalette(option);
 }
 
 // ---- Events ------------------------------------------------------------------------------

@@ -87,16 +87,14 @@ void animateOneWidgetToAnother(QWidget* container, QWidget* from, QWidget* to)
     snapshot->raise();
     snapshot->show();
 
-    auto* animation = new QPropertyAnimation(snapshot, "geometry");
+    // A child of the snapshot: a container closed before the end takes both along.
+    auto* animation = new QPropertyAnimation(snapshot, "geometry", snapshot);
     animation->setDuration(500);
     animation->setStartValue(snapshot->geometry());
     animation->setEndValue(
         QRect(container->mapFromGlobal(to->mapToGlobal(QPoint(0, 0))), to->size()));
     animation->setEasingCurve(QEasingCurve::OutSine);
-    QObject::connect(animation, &QPropertyAnimation::finished, snapshot, [animation, snapshot] {
-        animation->deleteLater();
-        snapshot->deleteLater();
-    });
+    QObject::connect(animation, &QPropertyAnimation::finished, snapshot, &QObject::deleteLater);
     animation->start();
 }
 

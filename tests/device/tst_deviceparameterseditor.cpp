@@ -107,7 +107,9 @@ private slots:
             parameter(DeviceParameter::Float, "ratio", 0.25, 0.0, 1.0),
             parameter(DeviceParameter::String, "label", "abc"),
             parameter(DeviceParameter::Integer, "battery", 80, 0, 100, true),
-            parameter(DeviceParameter::Type(7), "odd", 1),
+            // A type the editor does not know: 3 lies past the three types yet inside the
+            // values the enumeration can hold (7 would be undefined behaviour).
+            parameter(DeviceParameter::Type(3), "odd", 1),
         });
         DeviceParametersEditor editor(&model, nullptr);
         const auto* form = editor.findChild<QFormLayout*>();

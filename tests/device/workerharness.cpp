@@ -4,6 +4,7 @@
 #include "replaytransport.h"
 
 #include "app/debuglogger.h"
+#include "app/threadhandover.h"
 #include "device/zelhardwareemulator.h"
 
 #include <QFile>
@@ -57,15 +58,25 @@ void WorkerHarness::start(DeviceWorker* worker)
     connect(&m_thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(worker, &DeviceWorker::imageReceived, this,
         [this](const QByteArray& frame, const QDateTime& dt) {
+            ThreadHandOver::receive();
             frames.append(frame);
             frameTimes.append(dt);
         });
-    connect(worker, &DeviceWorker::connectionChanged, this,
-        [this](const DeviceConnectionInfo& info) { connections.append(info); });
-    connect(worker, &DeviceWorker::parametersChanged, this,
-        [this](const DeviceParameterList& list) { parameterLists.append(list); });
-    connect(worker, &DeviceWorker::deviceInfoChanged, this,
-        [this](const DeviceConnectionInfo& info) { infos.append(info); });
+    connect(
+        worker, &DeviceWorker::connectionChanged, this, [this](const DeviceConnectionInfo& info) {
+            ThreadHandOver::receive();
+            connections.append(info);
+        });
+    connect(
+        worker, &DeviceWorker::parametersChanged, this, [this](const DeviceParameterList& list) {
+            ThreadHandOver::receive();
+            parameterLists.append(list);
+        });
+    connect(
+        worker, &DeviceWorker::deviceInfoChanged, this, [this](const DeviceConnectionInfo& info) {
+            ThreadHandOver::receive();
+            infos.append(info);
+        });
     connect(worker, &DeviceWorker::ticker, this, [this](int counter) { tickers.append(counter); });
     connect(worker, &DeviceWorker::endSerie, this, [this] { ++endSeries; });
     connect(worker, &DeviceWorker::paramsReceived, this, [this] { ++paramsReceived; });
@@ -85,7 +96,10 @@ bool WorkerHarness::stop(unsigned long timeoutMs)
         return true;
     m_worker->stop();
     m_thread.quit();
-    return m_thread.wait(timeoutMs);
+    const bool stopped = m_thread.wait(timeoutMs);
+    // What the worker sent and nobody took goes with the harness, after this.
+    ThreadHandOver::receive();
+    return stopped;
 }
 
 int WorkerHarness::openings() const

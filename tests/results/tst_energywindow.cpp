@@ -558,9 +558,9 @@ private slots:
             auto window = open(fullScan());
             QVERIFY(
                 window->findChild<QAction*>(QStringLiteral("actionShowOldPalette"))->isChecked());
-            for (const char* name : {"actionShowOriginalImageAura", "actionShowOldPaletteAura",
-                     "actionShowNewPaletteAura"})
-                QVERIFY(!window->findChild<QAction*>(QLatin1String(name))->isChecked());
+            // A stored number that names no palette falls back to the contrast palette.
+            QVERIFY(window->findChild<QAction*>(QStringLiteral("actionShowNewPaletteAura"))
+                        ->isChecked());
             QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionChakras"))->text(),
                 QStringLiteral("Chakras"));
             window->findChild<QToolButton*>(QStringLiteral("ChakraOnlyCentersButton"))->click();

@@ -96,10 +96,11 @@ private slots:
             << "";
         QTest::newRow("broken lines skipped") << QByteArray("1\n6..9=x\nx7=y\n8.0\n") << false << ""
                                               << "";
-        QTest::newRow("zero byte ends the file") << QByteArray("1\n6.0.8.28=a\n\0"
-                                                               "9=b\n",
-            22) << false << ""
-                                                 << "";
+        static const char zeroByte[] = "1\n6.0.8.28=a\n\0"
+                                       "9=b\n";
+        QTest::newRow("zero byte ends the file")
+            << QByteArray(zeroByte, int(sizeof(zeroByte)) - 1) << false << ""
+            << "";
         QTest::newRow("error without text") << QByteArray("-1") << false << ""
                                             << "Can't read next line";
         QTest::newRow("error text")

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QMutex>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -19,13 +18,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 
 #include <sys/stat.h>
 
 namespace {
 std::unique_ptr<QTemporaryDir> s_home;
 QtMessageHandler s_testHandler = nullptr;
-QMutex s_mutex;
+// A C++ lock, which ThreadSanitizer sees: warnings come from every thread.
+std::mutex s_mutex;
 QList<QRegularExpression> s_tolerated;
 
 void guardHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -37,7 +38,7 @@ void guardHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     }
 
     {
-        QMutexLocker lock(&s_mutex);
+        const std::lock_guard<std::mutex> lock(s_mutex);
         for (const QRegularExpression& pattern : qAsConst(s_tolerated)) {
             if (pattern.match(message).hasMatch())
                 return;
@@ -100,7 +101,7 @@ int run(QObject* testObject, int argc, char** argv)
 
 void tolerateMessage(const QRegularExpression& pattern)
 {
-    QMutexLocker lock(&s_mutex);
+    const std::lock_guard<std::mutex> lock(s_mutex);
     s_tolerated.append(pattern);
 }
 
