@@ -81,8 +81,8 @@ QString uploadJournal(const QString& path, const QString& login)
         LOG.noquote() << QStringLiteral("Series journal %1 not uploaded: unknown session type %2")
                              .arg(path)
                              .arg(contents.type);
-        return notUploaded(contents,
-            ExperimentTempFile::tr("Its session type %1 is unknown.").arg(contents.type));
+        return notUploaded(
+            contents, ExperimentTempFile::tr("Its session type %1 is unknown.").arg(contents.type));
     }
     DataFile document;
     QString journalLogin;
@@ -209,8 +209,8 @@ int ExperimentTempFile::lengthOf(const QStringList& rows)
         return 0;
     // Times come from the file: the difference of two extremes does not fit 64 bits.
     const double length = double(last) - double(first);
-    return int(std::clamp(length, double(std::numeric_limits<int>::min()),
-        double(std::numeric_limits<int>::max())));
+    return int(std::clamp(
+        length, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 bool ExperimentTempFile::getData(

@@ -19,8 +19,8 @@ int rounded(double value)
     const double r = std::floor(value + 0.5);
     if (std::isnan(r))
         return 0;
-    return int(std::clamp(r, double(std::numeric_limits<int>::min()),
-        double(std::numeric_limits<int>::max())));
+    return int(std::clamp(
+        r, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 bool positionAccepted(
@@ -115,8 +115,8 @@ VoltageStep voltageStep(
         step.outcome = VoltageStep::Stuck;
         return step;
     }
-    const int next = saturated(
-        voltage + ((qint64(lowBound) + highBound) / 2 - midArea) / qint64(pulseK));
+    const int next
+        = saturated(voltage + ((qint64(lowBound) + highBound) / 2 - midArea) / qint64(pulseK));
     step.voltage = next;
     if (next == voltage)
         step.outcome = VoltageStep::Stuck;

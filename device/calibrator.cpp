@@ -334,8 +334,8 @@ void Calibrator::startCalibrationSerie(int count, bool wait)
     m_intensities.clear();
     setProgress(0);
     // The series' own length (its start delay and one interval per frame) plus the slack.
-    expectCamera(saturated(qint64(std::max(0, delay)) * (qint64(std::max(0, count)) + 1)
-        + m_cameraTimeout));
+    expectCamera(
+        saturated(qint64(std::max(0, delay)) * (qint64(std::max(0, count)) + 1) + m_cameraTimeout));
     m_controller->startSerie(delay, count, 0, delay, SerieBadFrames);
 }
 

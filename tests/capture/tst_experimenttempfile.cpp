@@ -179,11 +179,11 @@ private slots:
         QTest::newRow("two rows") << QStringList {"100;1;1", "lbl;900;x", "130;1;1"} << 30;
         QTest::newRow("one row") << QStringList {"100;1;1"} << 0;
         QTest::newRow("backwards") << QStringList {"130;1;1", "100;1;1"} << -30;
-        QTest::newRow("extremes")
-            << QStringList {"-9223372036854775808;1;1", "9223372036854775807;1;1"} << 2147483647;
-        QTest::newRow("extremes backwards")
-            << QStringList {"9223372036854775807;1;1", "-9223372036854775808;1;1"}
-            << int(-2147483647 - 1);
+        QTest::newRow("extremes") << QStringList {"-9223372036854775808;1;1",
+            "9223372036854775807;1;1"}
+                                  << 2147483647;
+        QTest::newRow("extremes backwards") << QStringList {"9223372036854775807;1;1",
+            "-9223372036854775808;1;1"} << int(-2147483647 - 1);
         QTest::newRow("no numbers") << QStringList {"soon;1;1", "later;1;1"} << 0;
     }
 

@@ -156,8 +156,7 @@ private slots:
         QTest::newRow("power delta at the limit") << "powerDelta" << QVariant(2147483647) << false;
         QTest::newRow("negative power delta") << "powerDelta" << QVariant(-15) << true;
         QTest::newRow("spectrum target below 0") << "spectrumMin" << QVariant(-2147483647) << false;
-        QTest::newRow("area band at the limit")
-            << "highAreaBound" << QVariant(2147483647) << false;
+        QTest::newRow("area band at the limit") << "highAreaBound" << QVariant(2147483647) << false;
         QTest::newRow("power beyond the camera") << "highPowerLevel" << QVariant(70000) << false;
         QTest::newRow("no area factor") << "pulseK" << QVariant(0) << true;
     }

@@ -6,9 +6,9 @@
 #include <QList>
 
 // A service for the harnesses of the code that asks it: each request is answered (after the
-// call returns, or at once for a blocking one) with the next of the given results (a JSON value; one starting with "!" is an
-// error answer with that text). Once the results or the answers of a run are used up, every
-// request fails.
+// call returns, or at once for a blocking one) with the next of the given results (a JSON value;
+// one starting with "!" is an error answer with that text). Once the results or the answers of a
+// run are used up, every request fails.
 class FakeSource : public ContentSource
 {
 public:

@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString chipId = QStringLiteral("C0FFEE");
     const QString section = QStringLiteral("calibration");
     // The camera model follows from the input, so every family's defaults take part.
-    const auto type = DeviceType::Type(
-        QCryptographicHash::hash(input, QCryptographicHash::Md5).at(0) & 7);
+    const auto type
+        = DeviceType::Type(QCryptographicHash::hash(input, QCryptographicHash::Md5).at(0) & 7);
 
     CalibrationData values;
     values.setType(type, chipId, section);
@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         widthCorrection(width, values.iParam("spectrumWidth"), values.dParam("contrastStep"),
             values.dParam("blackLevelStepContrast"))
             .dContrast);
-    FUZZ_CHECK(bc.brightness >= 0 && bc.brightness <= 255 && bc.contrast >= 0
-        && bc.contrast <= 255);
+    FUZZ_CHECK(
+        bc.brightness >= 0 && bc.brightness <= 255 && bc.contrast >= 0 && bc.contrast <= 255);
     blackLevelCorrection(lowest, values.iParam("spectrumMin"), values.dParam("blackLevelStep"));
     blackLevelCorrection(
         lowest, values.iParam("spectrumMin"), values.dParam("blackLevelStepContrast"));
@@ -78,10 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int lowPower = values.iParam("lowPowerLevel");
     const int highPower = values.iParam("highPowerLevel");
     for (const bool first : {true, false}) {
-        const PowerStep step = powerStep(midArea, power,
-            values.iParam(first ? "lowAreaBoundFirst" : "lowAreaBound"),
-            values.iParam(first ? "highAreaBoundFirst" : "highAreaBound"),
-            values.iParam("targetArea"), values.iParam("pulseK"), lowPower, highPower);
+        const PowerStep step
+            = powerStep(midArea, power, values.iParam(first ? "lowAreaBoundFirst" : "lowAreaBound"),
+                values.iParam(first ? "highAreaBoundFirst" : "highAreaBound"),
+                values.iParam("targetArea"), values.iParam("pulseK"), lowPower, highPower);
         if (step.outcome == PowerStep::Write && lowPower <= highPower)
             FUZZ_CHECK(step.power >= lowPower && step.power <= highPower);
     }

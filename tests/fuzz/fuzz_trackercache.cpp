@@ -63,17 +63,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (auto value = it->cbegin(); value != it->cend() && paths.size() < 8; ++value)
             paths.insert(value.key());
     }
-    const QByteArray list
-        = QJsonDocument(QJsonObject {{QStringLiteral("errorcode"), 0},
-                                          {QStringLiteral("explist"), sessions}})
-              .toJson(QJsonDocument::Compact);
+    const QByteArray list = QJsonDocument(
+        QJsonObject {{QStringLiteral("errorcode"), 0},
+            {QStringLiteral("explist"),
+                sessions}}).toJson(QJsonDocument::Compact);
     FakeSource::setAnswers({list, "{\"errorcode\":0}"}, 4);
     {
         ExperimentPropertyModel model;
         for (const QString& name : qAsConst(paths))
             model.appendProperty(name, name);
         if (paths.isEmpty())
-            model.appendProperty(QStringLiteral("energy"), QStringLiteral("//*/params/common/Energy"));
+            model.appendProperty(
+                QStringLiteral("energy"), QStringLiteral("//*/params/common/Energy"));
         model.setCardId(1);
         model.setDateRange(QDate(2020, 1, 1), QDate(2020, 12, 31));
         for (int round = 0; round < 64 && model.loading(); ++round)

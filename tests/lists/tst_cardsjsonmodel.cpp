@@ -188,8 +188,8 @@ private slots:
         m_model->setFindFieldValue("Card 21");
         QVERIFY(settle(*m_model));
         QCOMPARE(m_model->getPageNum(), page);
-        const QStringList expected = page == 1 ? QStringList {"cards_findCard"}
-                                               : QStringList {"cards_findCard", GetCards};
+        const QStringList expected
+            = page == 1 ? QStringList {"cards_findCard"} : QStringList {"cards_findCard", GetCards};
         QCOMPARE(methods(m_service), expected);
     }
 
