@@ -180,6 +180,8 @@ void Calibrator::start()
     if (!outside.isEmpty()) {
         log(QStringLiteral("Calibration value %1 of %2 is outside what a camera can use: %3")
                 .arg(outside, chipId, m_data->property(outside.toLatin1().constData()).toString()));
+        // The service's values go again, so that they are not kept as the camera's own.
+        m_data->setType(m_controller->deviceType(), chipId, QLatin1String(m_calibrationSection));
         fail(tr("Can't calibrate device."));
         return;
     }

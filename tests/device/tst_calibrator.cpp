@@ -264,16 +264,19 @@ private slots:
         storeValues(values);
         DeviceController* camera = DeviceController::instance();
         const QVariant power = camera->parameter(QStringLiteral("hi_volt"));
-        Calibrator calibrator;
-        calibrator.setOffline(true);
-        QSignalSpy complete(&calibrator, &Calibrator::complete);
-        QSignalSpy errors(&calibrator, &Calibrator::error);
-        calibrator.start();
-        QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 1, 30000);
-        QVERIFY(!complete.at(0).at(0).toBool());
-        QCOMPARE(errors.value(0).value(0).toString(), CantCalibrate);
-        QVERIFY(calibrator.lastOfflineFile().isEmpty());
-        QCOMPARE(camera->parameter(QStringLiteral("hi_volt")), power);
+        {
+            Calibrator calibrator;
+            calibrator.setOffline(true);
+            QSignalSpy complete(&calibrator, &Calibrator::complete);
+            QSignalSpy errors(&calibrator, &Calibrator::error);
+            calibrator.start();
+            QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 1, 30000);
+            QVERIFY(!complete.at(0).at(0).toBool());
+            QCOMPARE(errors.value(0).value(0).toString(), CantCalibrate);
+            QVERIFY(calibrator.lastOfflineFile().isEmpty());
+            QCOMPARE(camera->parameter(QStringLiteral("hi_volt")), power);
+        }
+        // The calibrator wrote its values back on the way out.
         storeValues(quickValues());
         AppConfig::instance()->remove(
             QStringLiteral("calibration_EMULATOR_") + Chip + QStringLiteral("/contrastStep"));
