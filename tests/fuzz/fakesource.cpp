@@ -1,6 +1,7 @@
 #include "fakesource.h"
 
 #include "platform/qjsonrpcmessage.h"
+#include "server/contentsourcemanager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +16,12 @@ struct Answers
 };
 Answers s_answers;
 } // namespace
+
+void FakeSource::install()
+{
+    ContentSourceManager::instance()->setSourceFactory(
+        [](QObject* parent) { return new FakeSource(parent); });
+}
 
 void FakeSource::setAnswers(const QList<QByteArray>& results, int maxAnswers)
 {

@@ -12,6 +12,9 @@
 class FakeSource : public ContentSource
 {
 public:
+    // Every source the program makes from now on is a fake one.
+    static void install();
+
     using ContentSource::ContentSource;
 
     // The results of the next run, and how many answers it may get at most.
@@ -29,3 +32,12 @@ public:
 private:
     static QJsonRpcMessage answer(const QJsonRpcMessage& request);
 };
+
+// LLVMFuzzerInitialize of a harness whose code asks the service.
+#define GLIMORA_FUZZ_INIT_WITH_FAKE_SOURCE                                                         \
+    extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)                                   \
+    {                                                                                              \
+        FuzzSupport::init(argc, argv);                                                             \
+        FakeSource::install();                                                                     \
+        return 0;                                                                                  \
+    }

@@ -7,17 +7,10 @@
 #include "document/datafile.h"
 #include "fakesource.h"
 #include "fuzzsupport.h"
-#include "server/contentsourcemanager.h"
 
 #include <QFile>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    FuzzSupport::init(argc, argv);
-    ContentSourceManager::instance()->setSourceFactory(
-        [](QObject* parent) { return new FakeSource(parent); });
-    return 0;
-}
+GLIMORA_FUZZ_INIT_WITH_FAKE_SOURCE
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,7 +10,6 @@
 #include "lists/explistmodel.h"
 #include "lists/exprecvmodel.h"
 #include "lists/labeljsonmodel.h"
-#include "server/contentsourcemanager.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -71,13 +70,7 @@ void readEverything(const JSONModel& model)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    FuzzSupport::init(argc, argv);
-    ContentSourceManager::instance()->setSourceFactory(
-        [](QObject* parent) { return new FakeSource(parent); });
-    return 0;
-}
+GLIMORA_FUZZ_INIT_WITH_FAKE_SOURCE
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

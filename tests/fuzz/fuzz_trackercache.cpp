@@ -5,7 +5,6 @@
 #include "compare/experimentpropertymodel.h"
 #include "fakesource.h"
 #include "fuzzsupport.h"
-#include "server/contentsourcemanager.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -15,13 +14,7 @@
 #include <QJsonObject>
 #include <QSet>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    FuzzSupport::init(argc, argv);
-    ContentSourceManager::instance()->setSourceFactory(
-        [](QObject* parent) { return new FakeSource(parent); });
-    return 0;
-}
+GLIMORA_FUZZ_INIT_WITH_FAKE_SOURCE
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
