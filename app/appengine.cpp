@@ -74,6 +74,10 @@ void AppEngine::init()
     QCoreApplication::setApplicationVersion(QStringLiteral(GLIMORA_VERSION));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // Every window paints with the raster engine; nothing draws with OpenGL. Without this the
+    // first window loads the platform's OpenGL stack (with its shader compiler) only to choose
+    // a surface for OpenGL children that never come.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }

@@ -1,6 +1,7 @@
 #include "app/loginloop.h"
 
 #include "app/appenginewidgets.h"
+#include "app/exitwhenshown.h"
 #include "platform/qtsingleapplication.h"
 #include "server/logindialog.h"
 #include "server/loginmanager.h"
@@ -24,6 +25,8 @@ int LoginLoop::run(QtSingleApplication& app, const QString& message, const Login
     for (;;) {
         QDialog* login = makeLogin ? makeLogin() : makeLoginDialog();
         app.setActivationWindow(login, true);
+        if (qEnvironmentVariableIsSet(ExitWhenShown::Variable))
+            login->installEventFilter(new ExitWhenShown(login));
         if (login->exec() == 0) {
             app.setActivationWindow(nullptr, false);
             delete login;

@@ -135,6 +135,10 @@ void ThemeManager::setTheme(bool dark)
     QFile rightToLeft(themePath(dark) + QStringLiteral("style-rtl.css"));
     if (m_rightToLeft && rightToLeft.open(QIODevice::ReadOnly))
         sheet += QLatin1Char('\n') + QString::fromUtf8(rightToLeft.readAll());
+    // A new sheet over the one in force is slow: the style then restyles every widget once for
+    // each of its ancestors. Taken off first, the new sheet styles each widget once.
+    if (!qApp->styleSheet().isEmpty())
+        qApp->setStyleSheet(QString());
     qApp->setStyleSheet(sheet);
 }
 

@@ -2,20 +2,34 @@
 
 #include "app/thememanager.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QStyleOption>
 
 namespace {
-// Every pixel grey (equal red, green and blue); alpha is not looked at.
-bool isMonochrome(const QImage& image)
+// Every visible pixel grey or nearly so (red, green and blue at most a few steps apart): the
+// program's one-colour pictures. Alpha is not looked at beyond that. grey is the picture's
+// mean grey, weighted by opacity.
+bool isMonochrome(const QImage& image, int* grey)
 {
+    const int spread = 8;
+    qint64 sum = 0;
+    qint64 weight = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = line[x];
-            if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel))
+            if (qAlpha(pixel) < 32)
+                continue;
+            const int low = qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel)));
+            const int high = qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel)));
+            if (high - low > spread)
                 return false;
+            sum += qint64(high) * qAlpha(pixel);
+            weight += qAlpha(pixel);
         }
     }
+    *grey = weight > 0 ? int(sum / weight) : 0;
     return true;
 }
 
@@ -40,13 +54,25 @@ ThemeProxyStyle::ThemeProxyStyle()
 QPixmap ThemeProxyStyle::generatedIconPixmap(
     QIcon::Mode iconMode, const QPixmap& pixmap, const QStyleOption* option) const
 {
+    // One-colour icons are drawn for the light theme. On a selection they turn white; on the
+    // dark theme they are lightened, never darkened (white while active), or take the disabled
+    // text's colour when disabled, so that an enabled icon stands out and a disabled one reads
+    // as such.
     const bool dark = ThemeManager::instance()->dark();
-    const bool lighten = iconMode == QIcon::Selected || (dark && iconMode != QIcon::Disabled);
-    if (lighten && !pixmap.isNull()) {
+    const int lightened = 0xa6;
+    if ((iconMode == QIcon::Selected || dark) && !pixmap.isNull()) {
         const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-        if (isMonochrome(image)) {
-            const QRgb color = (dark && iconMode == QIcon::Normal) ? qRgb(0xa6, 0xa6, 0xa6)
-                                                                   : qRgb(0xff, 0xff, 0xff);
+        int grey = 0;
+        if (isMonochrome(image, &grey)) {
+            QRgb color = qRgb(0xff, 0xff, 0xff);
+            if (iconMode == QIcon::Disabled) {
+                const QPalette palette = option ? option->palette : QApplication::palette();
+                color = palette.color(QPalette::Disabled, QPalette::WindowText).rgb();
+            } else if (dark && iconMode == QIcon::Normal) {
+                if (grey >= lightened)
+                    return pixmap;
+                color = qRgb(lightened, lightened, lightened);
+            }
             return recoloured(image, color, pixmap.devicePixelRatio());
         }
     }

@@ -1,6 +1,7 @@
 #include "app/utilsgui.h"
 
 #include "app/picturelimit.h"
+#include "app/themeicon.h"
 
 #include "capture/mathhelpers.h"
 #include "capture/statistics.h"
@@ -232,7 +233,7 @@ QIcon loadIconFromResource(const QString& path)
     static auto* const icons = new QHash<QString, QIcon>;
     auto found = icons->constFind(path);
     if (found == icons->constEnd())
-        found = icons->insert(path, QIcon(path));
+        found = icons->insert(path, themeIcon(path));
     return *found;
 }
 

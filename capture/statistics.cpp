@@ -30,52 +30,76 @@ void copyText(char* target, const char* text)
 class FragmentLabels
 {
 public:
-    void clear()
-    {
-        m_parent.clear();
-        m_count.clear();
-    }
+    void clear() { m_nodes.clear(); }
 
-    int create()
+    // A new fragment of the given pixels.
+    int create(int pixels)
     {
-        m_parent.push_back(int(m_parent.size()));
-        m_count.push_back(0);
-        return int(m_parent.size()) - 1;
+        m_nodes.push_back({int(m_nodes.size()), pixels});
+        return int(m_nodes.size()) - 1;
     }
 
     int find(int label)
     {
         int root = label;
-        while (m_parent[std::size_t(root)] != root)
-            root = m_parent[std::size_t(root)];
-        while (m_parent[std::size_t(label)] != root) {
-            const int next = m_parent[std::size_t(label)];
-            m_parent[std::size_t(label)] = root;
+        while (parent(root) != root)
+            root = parent(root);
+        while (parent(label) != root) {
+            const int next = parent(label);
+            m_nodes[std::size_t(label)].parent = root;
             label = next;
         }
         return root;
     }
 
-    void add(int root, int pixels) { m_count[std::size_t(root)] += pixels; }
+    void add(int root, int pixels) { m_nodes[std::size_t(root)].count += pixels; }
 
     // The fragment with more pixels survives, the upper one on a tie.
     int merge(int left, int up)
     {
         const int survivor = pixelCount(left) > pixelCount(up) ? left : up;
         const int other = survivor == left ? up : left;
-        m_count[std::size_t(survivor)] += m_count[std::size_t(other)];
-        m_parent[std::size_t(other)] = survivor;
+        m_nodes[std::size_t(survivor)].count += m_nodes[std::size_t(other)].count;
+        m_nodes[std::size_t(other)].parent = survivor;
         return survivor;
     }
 
-    int pixelCount(int root) const { return m_count[std::size_t(root)]; }
-    int createdCount() const { return int(m_parent.size()); }
-    bool isRoot(int label) const { return m_parent[std::size_t(label)] == label; }
+    int pixelCount(int root) const { return m_nodes[std::size_t(root)].count; }
+    int createdCount() const { return int(m_nodes.size()); }
+    bool isRoot(int label) const { return parent(label) == label; }
 
 private:
-    std::vector<int> m_parent;
-    std::vector<int> m_count;
+    struct Node
+    {
+        int parent;
+        int count;
+    };
+
+    int parent(int label) const { return m_nodes[std::size_t(label)].parent; }
+
+    std::vector<Node> m_nodes;
 };
+
+// Sets the bytes to 0; the runs of a speckled frame are a few bytes long, too short for a call
+// of memset to pay.
+void clearBytes(unsigned char* p, int count)
+{
+    static constexpr unsigned char Zeros[8] = {};
+    if (count > 16) {
+        std::memset(p, 0, std::size_t(count));
+    } else if (count >= 8) {
+        std::memcpy(p, Zeros, 8);
+        std::memcpy(p + count - 8, Zeros, 8);
+    } else if (count >= 4) {
+        std::memcpy(p, Zeros, 4);
+        std::memcpy(p + count - 4, Zeros, 4);
+    } else if (count >= 2) {
+        std::memcpy(p, Zeros, 2);
+        std::memcpy(p + count - 2, Zeros, 2);
+    } else if (count == 1) {
+        p[0] = 0;
+    }
+}
 
 // The pixels first .. end - 1 of row y, all glow, added to the fragment.
 void addStretch(ImageFragment& f, const unsigned char* row, int first, int end, int y, int width)
@@ -112,6 +136,9 @@ struct FilterScratch
     FragmentLabels fragments;
     std::vector<quint64> lit;
     std::vector<quint64> litAbove;
+    std::vector<quint64> litBelow;
+    std::vector<quint64> single;
+    std::vector<quint64> runLit;
     std::vector<int> survivor;
 };
 
@@ -174,6 +201,44 @@ bool anyLit(const quint64* lit, int first, int end)
             return true;
     }
     return (lit[last] & tail) != 0;
+}
+
+int bitCount(quint64 bits)
+{
+    bits -= (bits >> 1) & 0x5555555555555555ull;
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((bits * 0x0101010101010101ull) >> 56);
+}
+
+// The marked positions first .. end - 1 (first <= end) counted.
+int countLit(const quint64* lit, int first, int end)
+{
+    int count = 0;
+    for (int x = first; x < end;) {
+        const int w = x / 64;
+        const int last = std::min(end, (w + 1) * 64);
+        quint64 bits = lit[w] >> (x % 64);
+        if (last - x < 64)
+            bits &= (quint64(1) << (last - x)) - 1;
+        count += bitCount(bits);
+        x = last;
+    }
+    return count;
+}
+
+// Marks in single the glow pixels of the row with no glow left, right, above or below, and in
+// runLit the rest of the row's glow; words past the row's end are unmarked.
+void findSinglePixels(const quint64* lit, const quint64* above, const quint64* below, int words,
+    quint64* single, quint64* runLit)
+{
+    for (int w = 0; w < words; ++w) {
+        const quint64 bits = lit[w];
+        const quint64 left = (bits << 1) | (w > 0 ? lit[w - 1] >> 63 : 0);
+        const quint64 right = (bits >> 1) | (w + 1 < words ? lit[w + 1] << 63 : 0);
+        single[w] = bits & ~(left | right | above[w] | below[w]);
+        runLit[w] = bits & ~single[w];
+    }
 }
 
 int nextCleared(const quint64* lit, int words, int x)
@@ -464,25 +529,70 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     std::size_t aboveEnd = 0;
     std::vector<quint64>& lit = work.lit;
     std::vector<quint64>& litAbove = work.litAbove;
+    std::vector<quint64>& litBelow = work.litBelow;
     const int words = (width + 63) / 64;
     lit.resize(std::size_t(words));
     litAbove.assign(std::size_t(words), 0);
+    litBelow.resize(std::size_t(words));
+    std::vector<quint64>& single = work.single;
+    std::vector<quint64>& runLit = work.runLit;
+    single.resize(std::size_t(words));
+    runLit.resize(std::size_t(words));
+    // Single pixels with no glow around them are fragments of one pixel each, too small to keep
+    // unless fragments of one pixel stay.
+    const bool dropSingles = minFragmentSize > 1;
+    // The background of a row is cleared one row ahead: a run knows the glow below it.
+    clearBackground(pixels, width, threshold, litBelow.data());
     for (int y = 0; y < height; ++y) {
         unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
         lit.swap(litAbove);
-        clearBackground(row, width, threshold, lit.data());
+        lit.swap(litBelow);
+        if (y + 1 < height)
+            clearBackground(row + width, width, threshold, litBelow.data());
+        else
+            std::fill(litBelow.begin(), litBelow.end(), 0);
         const std::size_t rowBegin = runs.size();
         std::size_t above = aboveBegin;
-        for (int x = nextLit(lit.data(), words, 0); x < width; x = nextLit(lit.data(), words, x)) {
+        // The single pixels of the row go at once. They count as fragments made where they
+        // stand: those before a merge are added before it, which keeps the most fragments
+        // alive at any time as pixel by pixel.
+        const quint64* rowRuns = lit.data();
+        int singlesFrom = 0;
+        const auto addSinglesBefore = [&](int x) {
+            if (x <= singlesFrom)
+                return;
+            const int count = countLit(single.data(), singlesFrom, x);
+            singlesFrom = x;
+            if (count == 0)
+                return;
+            live += count;
+            mostLive = std::max(mostLive, live);
+            record.droppedArea += count;
+        };
+        if (dropSingles) {
+            findSinglePixels(
+                lit.data(), litAbove.data(), litBelow.data(), words, single.data(), runLit.data());
+            for (int w = 0; w < words; ++w) {
+                for (quint64 bits = single[std::size_t(w)]; bits != 0; bits &= bits - 1)
+                    row[w * 64 + __builtin_ctzll(bits)] = 0;
+            }
+            rowRuns = runLit.data();
+        }
+        for (int x = nextLit(rowRuns, words, 0); x < width; x = nextLit(rowRuns, words, x)) {
             const int first = x;
-            x = std::min(width, nextCleared(lit.data(), words, x));
+            x = std::min(width, nextCleared(rowRuns, words, x));
             const int end = x;
             // Most runs of a speckled frame touch no glow above: they start a fragment at once.
             if (!anyLit(litAbove.data(), first, end)) {
-                const int label = fragments.create();
                 mostLive = std::max(mostLive, ++live);
-                fragments.add(label, end - first);
-                runs.push_back({y, first, end, label});
+                if (end - first < minFragmentSize && !anyLit(litBelow.data(), first, end)) {
+                    // Nothing above or below: the run is a whole fragment, too small to keep.
+                    // No other fragment ever meets it, so it goes at once.
+                    record.droppedArea += end - first;
+                    clearBytes(row + first, end - first);
+                    continue;
+                }
+                runs.push_back({y, first, end, fragments.create(end - first)});
                 continue;
             }
             while (above < aboveEnd && runs[above].end <= first)
@@ -493,7 +603,7 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
                 label = fragments.find(runs[next].label);
                 ++next;
             } else {
-                label = fragments.create();
+                label = fragments.create(0);
                 mostLive = std::max(mostLive, ++live);
             }
             int from = first;
@@ -503,6 +613,8 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
                 from = join;
                 const int up = fragments.find(runs[next].label);
                 if (up != label) {
+                    if (dropSingles)
+                        addSinglesBefore(first);
                     label = fragments.merge(label, up);
                     --live;
                 }
@@ -510,6 +622,8 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
             fragments.add(label, end - from);
             runs.push_back({y, first, end, label});
         }
+        if (dropSingles)
+            addSinglesBefore(width);
         aboveBegin = rowBegin;
         aboveEnd = runs.size();
     }
@@ -534,7 +648,7 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
             unsigned char* row = pixels + std::size_t(run.y) * std::size_t(width);
             const int index = survivor[std::size_t(fragments.find(run.label))];
             if (index < 0)
-                std::fill(row + run.first, row + run.end, 0);
+                clearBytes(row + run.first, run.end - run.first);
             else
                 addStretch(
                     record.fragments[std::size_t(index)], row, run.first, run.end, run.y, width);
@@ -551,8 +665,12 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     setGlowCentre(record, width, height);
 }
 
-void removePixelsOutsideCircle(
-    unsigned char* pixels, int width, int height, int cx, int cy, int radius)
+namespace {
+// removePixelsOutsideCircle; kept(row, first, last) gets the pixels first .. last of every row
+// that keeps some.
+template<typename Kept>
+void eraseOutsideCircle(
+    unsigned char* pixels, int width, int height, int cx, int cy, int radius, Kept kept)
 {
     if (height < 1 || !isValidFrame(pixels, width, height))
         return;
@@ -576,11 +694,40 @@ void removePixelsOutsideCircle(
         const qint64 first = std::max<qint64>(0, std::min<qint64>(width, qint64(cx) - k));
         const qint64 last = std::max<qint64>(-1, std::min<qint64>(width - 1, qint64(cx) + k));
         std::fill(row, row + first, 0);
-        if (last + 1 > first)
+        if (last + 1 > first) {
             std::fill(row + last + 1, row + width, 0);
-        else
+            kept(row, int(first), int(last));
+        } else {
             std::fill(row + first, row + width, 0);
+        }
     }
+}
+} // namespace
+
+void removePixelsOutsideCircle(
+    unsigned char* pixels, int width, int height, int cx, int cy, int radius)
+{
+    eraseOutsideCircle(pixels, width, height, cx, cy, radius, [](unsigned char*, int, int) {});
+}
+
+int AnalysisPrivate::removePixelsOutsideCircleAndMidLevel(
+    unsigned char* pixels, int width, int height, int cx, int cy, int radius)
+{
+    if (!isValidFrame(pixels, width, height))
+        return 0;
+    // The sums of calcMidGlowLevel, taken from the pixels that stay.
+    qint64 weighted = 0;
+    qint64 count = 0;
+    eraseOutsideCircle(
+        pixels, width, height, cx, cy, radius, [&](unsigned char* row, int first, int last) {
+            forEachLitPixel(row + first, std::size_t(last - first + 1), [&](unsigned char v) {
+                weighted += v;
+                ++count;
+            });
+        });
+    if (count == 0)
+        return 0;
+    return int(double(weighted) / double(count));
 }
 
 void analyzeFrame(unsigned char* pixels, int width, int height, const FrameAnalysisOptions& options,
@@ -594,11 +741,9 @@ void analyzeFrame(unsigned char* pixels, int width, int height, const FrameAnaly
                                                         : &options.fixedEllipse;
     const double eraseX = given ? given->cx : record.cx;
     const double eraseY = given ? given->cy : record.cy;
-    removePixelsOutsideCircle(
-        pixels, width, height, truncToInt(eraseX), truncToInt(eraseY), options.eraseRadius);
-
     // The contour passes do not change the picture: its mid level serves both.
-    const int midLevel = calcMidGlowLevel(pixels, width, height);
+    const int midLevel = removePixelsOutsideCircleAndMidLevel(
+        pixels, width, height, truncToInt(eraseX), truncToInt(eraseY), options.eraseRadius);
     calcContourAtLevel(pixels, width, height, record, ContourCalcParameters::firstPass(), midLevel);
 
     if (given) {
@@ -623,9 +768,10 @@ void analyzeFrame(unsigned char* pixels, int width, int height, const FrameAnaly
 
     calcContourAtLevel(
         pixels, width, height, record, ContourCalcParameters::secondPass(), midLevel);
-    if (options.clean)
-        removeOuterContourPixels(pixels, width, height, record);
-    calcClearedSpectrum(pixels, width, height, record.spectrumFiltered);
+    if (!options.clean
+        || !removeOuterContourPixelsAndSpectrum(
+            pixels, width, height, record, record.spectrumFiltered))
+        calcClearedSpectrum(pixels, width, height, record.spectrumFiltered);
     calcStatistics(pixels, width, height, record);
     TCalibrationData().computeEnergyOnFinger(record);
 }

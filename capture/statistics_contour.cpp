@@ -4,6 +4,7 @@
 #include "capture/statistics_p.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 using namespace AnalysisPrivate;
@@ -12,46 +13,115 @@ namespace {
 constexpr int LongBeam = 10;
 constexpr double RadiansToDegrees = 57.29577951308232;
 
-// Integer line walk from the start towards the end, the end itself excluded; stops at the
-// first position outside the frame or when the visitor returns false.
-template<typename Visit>
-void walkBeam(int sx, int sy, int ex, int ey, int width, int height, Visit visit)
+// The steps of a line walk from the start towards the end: the start, then one step along the
+// major axis at a time, with the error term deciding the steps along the minor axis.
+struct BeamSteps
 {
-    const int dx = ex - sx;
-    const int dy = ey - sy;
-    const int stepX = dx < 0 ? -1 : 1;
-    const int stepY = dy < 0 ? -1 : 1;
-    const int adx = std::abs(dx);
-    const int ady = std::abs(dy);
-    // Steps along the major axis, with the error term deciding the minor steps; both kept as
-    // steps of x and y, so the position stays in registers.
-    const bool xMajor = adx >= ady;
-    const int major = xMajor ? adx : ady;
-    const int minor = xMajor ? ady : adx;
-    const int majorX = xMajor ? stepX : 0;
-    const int majorY = xMajor ? 0 : stepY;
-    const int minorX = xMajor ? 0 : stepX;
-    const int minorY = xMajor ? stepY : 0;
-    int x = sx;
-    int y = sy;
-    int e = -major;
-    for (int k = 0; k < major - 1; ++k) {
-        if (x < 0 || x >= width || y < 0 || y >= height || !visit(x, y))
+    BeamSteps(int sx, int sy, int ex, int ey)
+        : sx(sx)
+        , sy(sy)
+    {
+        const int dx = ex - sx;
+        const int dy = ey - sy;
+        const int stepX = dx < 0 ? -1 : 1;
+        const int stepY = dy < 0 ? -1 : 1;
+        const int adx = std::abs(dx);
+        const int ady = std::abs(dy);
+        const bool xMajor = adx >= ady;
+        major = xMajor ? adx : ady;
+        minor = xMajor ? ady : adx;
+        majorX = xMajor ? stepX : 0;
+        majorY = xMajor ? 0 : stepY;
+        minorX = xMajor ? 0 : stepX;
+        minorY = xMajor ? stepY : 0;
+    }
+
+    // The minor steps taken in the first k steps: the error term starts at -major, grows by
+    // 2 minor a step and drops by 2 major at each minor step, staying in -2 major .. 0, so
+    // their number is the least m with 2 major m >= 2 k minor - major.
+    qint64 minorStepsBefore(int k) const
+    {
+        if (k <= 0 || major == 0)
+            return 0;
+        const qint64 twiceMajor = 2 * qint64(major);
+        return (2 * qint64(k) * minor - major + twiceMajor - 1) / twiceMajor;
+    }
+
+    // A step before which every position lies nearer than the radius: after k steps the walk
+    // is k along the major axis and within half a step of the line across it, so its distance
+    // is at most k × length / major + 1/2.
+    int stepsNearerThan(int radius) const
+    {
+        if (radius <= 2 || major <= 1)
+            return 0;
+        const double length = std::sqrt(double(major) * major + double(minor) * minor);
+        const double k = (radius - 2) * double(major) / length;
+        return std::max(0, std::min(major - 1, int(k)));
+    }
+
+    int sx;
+    int sy;
+    int major;
+    int minor;
+    int majorX;
+    int majorY;
+    int minorX;
+    int minorY;
+};
+
+// Integer line walk from the start towards the end, the end itself excluded; stops at the
+// first position outside the frame or when the visitor returns false. The visitor gets the
+// position and its index in the frame. The walk may begin at a later step: the positions
+// before it lie between the start and that step's position.
+template<typename Visit>
+void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visit visit)
+{
+    const int major = steps.major;
+    const int minor = steps.minor;
+    const int majorX = steps.majorX;
+    const int majorY = steps.majorY;
+    const int minorX = steps.minorX;
+    const int minorY = steps.minorY;
+    const std::ptrdiff_t majorStep = std::ptrdiff_t(majorY) * width + majorX;
+    const std::ptrdiff_t minorStep = std::ptrdiff_t(minorY) * width + minorX;
+    const qint64 minorSteps = steps.minorStepsBefore(firstStep);
+    int x = int(steps.sx + qint64(firstStep) * majorX + minorSteps * minorX);
+    int y = int(steps.sy + qint64(firstStep) * majorY + minorSteps * minorY);
+    std::ptrdiff_t index = std::ptrdiff_t(y) * width + x;
+    int e = int(-major + 2 * qint64(firstStep) * minor - 2 * qint64(major) * minorSteps);
+    for (int k = firstStep; k < major - 1; ++k) {
+        // Unsigned compares take the negative positions as well.
+        if (unsigned(x) >= unsigned(width) || unsigned(y) >= unsigned(height)
+            || !visit(x, y, std::size_t(index)))
             return;
         e += 2 * minor;
         if (e > 0) {
             e -= 2 * major;
             x += minorX;
             y += minorY;
+            index += minorStep;
         }
         x += majorX;
         y += majorY;
+        index += majorStep;
     }
+}
+
+template<typename Visit>
+void walkBeam(int sx, int sy, int ex, int ey, int width, int height, Visit visit)
+{
+    walkBeam(BeamSteps(sx, sy, ex, ey), 0, width, height, visit);
 }
 
 int truncDistance(int dx, int dy)
 {
     return int(std::sqrt(double(dx) * dx + double(dy) * dy));
+}
+
+// The same from the squared distance, a whole number held exactly.
+int truncDistance(qint64 squared)
+{
+    return int(std::sqrt(double(squared)));
 }
 
 // The directions of the beams, cos and sin of beam i's angle as calcContour sets it.
@@ -187,27 +257,35 @@ void traceOuterContour(const unsigned char* pixels, int width, int height, Count
     int outerX = sx;
     int outerY = sy;
     int zeroRun = 0;
-    int lastGlow = 0;
-    walkBeam(sx, sy, point.outerX, point.outerY, width, height, [&](int x, int y) {
-        const int v = pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-        const int d = truncDistance(x - sx, y - sy);
+    // The whole distance d from the start is compared through the squared distance: d is at
+    // most the near radius exactly when the square is below (near radius + 1)². The last glow's
+    // distance is kept squared and its root taken only where the gap rule needs it.
+    const qint64 nearSquared
+        = options.nearRadius >= 0 ? (qint64(options.nearRadius) + 1) * (options.nearRadius + 1) : 0;
+    qint64 lastGlowSquared = 0;
+    walkBeam(sx, sy, point.outerX, point.outerY, width, height, [&](int x, int y, std::size_t at) {
+        const int v = pixels[at];
+        const qint64 dx = qint64(x) - sx;
+        const qint64 dy = qint64(y) - sy;
+        const qint64 squared = dx * dx + dy * dy;
         if (v > 0) {
             outerX = x;
             outerY = y;
-            if (d <= options.nearRadius) {
-                lastGlow = d;
+            if (squared < nearSquared) {
+                lastGlowSquared = squared;
                 zeroRun = 0;
             } else if (v <= glowLevel) {
                 zeroRun = 0;
-            } else if (d - lastGlow > options.maxGap) {
+            } else if (truncDistance(int(dx), int(dy)) - truncDistance(lastGlowSquared)
+                > options.maxGap) {
                 return false;
             } else {
-                lastGlow = d;
+                lastGlowSquared = squared;
                 zeroRun = 0;
             }
         } else {
             ++zeroRun;
-            if (d > options.nearRadius && zeroRun > options.maxZeroRun)
+            if (squared >= nearSquared && zeroRun > options.maxZeroRun)
                 return false;
         }
         return true;
@@ -308,8 +386,13 @@ void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width,
             const double bs = b * std::sin(point.angle - record.theta);
             minRadius = truncToInt(std::sqrt(ac * ac + bs * bs));
         }
-        walkBeam(cx, cy, ex, ey, width, height, [&](int x, int y) {
-            if (pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] <= midLevel)
+        // Pixels nearer than the least radius never count: the walk begins shortly before that
+        // radius. The positions skipped lie in the frame when the first one visited does, and
+        // a walk that leaves the frame among them finds nothing either.
+        const BeamSteps steps(cx, cy, ex, ey);
+        const int firstStep = steps.stepsNearerThan(minRadius);
+        walkBeam(steps, firstStep, width, height, [&](int x, int y, std::size_t at) {
+            if (pixels[at] <= midLevel)
                 return true;
             const int d = truncDistance(x - cx, y - cy);
             if (d < minRadius)
@@ -507,12 +590,16 @@ bool pointInContourFast(const CountourPoint* contour, int n, int dx, int dy)
     return contour[i1].oDist * (1 - f) + contour[i2].oDist * f >= r;
 }
 
-void removeOuterContourPixels(
-    unsigned char* pixels, int width, int height, const CalcParams& record)
+namespace {
+// removeOuterContourPixels; kept(v) gets every pixel within the contour's box that stays and
+// is not 0. False when nothing is cleared.
+template<typename Kept>
+bool cleanOutsideContour(
+    unsigned char* pixels, int width, int height, const CalcParams& record, Kept kept)
 {
     const int n = std::min(record.contourCount, int(record.contour.size()));
     if (n <= 0 || !isValidFrame(pixels, width, height))
-        return;
+        return false;
     const CountourPoint* contour = record.contour.data();
     int minX = width - 1;
     int maxX = 0;
@@ -529,7 +616,7 @@ void removeOuterContourPixels(
         maxR = std::max(maxR, contour[i].oDist);
     }
     if (minX < 0 || minY < 0 || maxX >= width - 1 || maxY >= height - 1)
-        return;
+        return false;
 
     const int cx = truncToInt(record.cx);
     const int cy = truncToInt(record.cy);
@@ -545,13 +632,36 @@ void removeOuterContourPixels(
                 continue; // nothing to clear; the test below only decides clearing
             const qint64 dx = qint64(x) - cx;
             const qint64 d2 = dx * dx + dy * dy;
-            if (d2 < minR2)
-                continue;
-            if (d2 > maxR2 || !pointInContourFast(contour, n, int(dx), int(dy)))
+            if (d2 >= minR2 && (d2 > maxR2 || !pointInContourFast(contour, n, int(dx), int(dy))))
                 row[x] = 0;
+            else
+                kept(row[x]);
         }
         std::fill(row + maxX, row + width, 0);
     }
     std::fill(pixels + std::size_t(maxY) * std::size_t(width),
         pixels + std::size_t(height) * std::size_t(width), 0);
+    return true;
+}
+} // namespace
+
+void removeOuterContourPixels(
+    unsigned char* pixels, int width, int height, const CalcParams& record)
+{
+    cleanOutsideContour(pixels, width, height, record, [](unsigned char) {});
+}
+
+bool AnalysisPrivate::removeOuterContourPixelsAndSpectrum(
+    unsigned char* pixels, int width, int height, const CalcParams& record, TSpectrum& histogram)
+{
+    TSpectrum counts {};
+    int lit = 0;
+    if (!cleanOutsideContour(pixels, width, height, record, [&](unsigned char v) {
+            ++counts[v];
+            ++lit;
+        }))
+        return false;
+    counts[0] = width * height - lit;
+    histogram = counts;
+    return true;
 }

@@ -73,6 +73,13 @@ void forEachLitPixel(const unsigned char* pixels, std::size_t count, Visit visit
 void calcClearedSpectrum(const unsigned char* pixels, int width, int height, TSpectrum& histogram);
 // calcSpectrumMidIntencity of the picture's histogram, without making the histogram.
 int calcMidGlowLevel(const unsigned char* pixels, int width, int height);
+// removePixelsOutsideCircle, then calcMidGlowLevel of what stays, in one pass.
+int removePixelsOutsideCircleAndMidLevel(
+    unsigned char* pixels, int width, int height, int cx, int cy, int radius);
+// removeOuterContourPixels with the histogram of what stays (calcImageSpectrum) made on the
+// way; false, with nothing changed, when the clean step leaves the picture as it is.
+bool removeOuterContourPixelsAndSpectrum(
+    unsigned char* pixels, int width, int height, const CalcParams& record, TSpectrum& histogram);
 // calcContour with the mid level of the picture known; the record's spectra stay.
 void calcContourAtLevel(const unsigned char* pixels, int width, int height, CalcParams& record,
     const ContourCalcParameters& options, int midLevel);

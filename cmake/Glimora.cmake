@@ -23,8 +23,32 @@ function(glimora_create_layers)
     endforeach()
 endfunction()
 
+# A loaded module: a shared library that the program opens when it first needs it
+# (ModuleLibrary, app/modulelibrary.h), so that a heavy outside library it alone links is not
+# loaded at every start. Its files are claimed by the floor whose code calls it
+# (glimora_add_sources(MODULE <name> LAYER <floor> ...)) and follow that floor's include
+# rule, but are built into the module, not the floor's library; the module links only Qt and
+# its outside library, never a floor, and the floor's code reaches it through an interface of
+# plain virtual functions. It is written next to the program (the build folder), where
+# ModuleLibrary looks first; anything that links the floor builds it first.
+function(glimora_add_module name layer)
+    set(target glimora${name})
+    add_library(${target} MODULE)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}" "${PROJECT_BINARY_DIR}")
+    target_compile_definitions(${target} PRIVATE QT_NO_FOREACH QT_MESSAGELOGCONTEXT
+        QT_DEPRECATED_WARNINGS)
+    target_link_libraries(${target} PRIVATE Qt5::Core)
+    set_target_properties(${target} PROPERTIES
+        LIBRARY_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}"
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON)
+    add_dependencies(glimora${layer} ${target})
+endfunction()
+
 # Claims files of the calling folder for one floor and adds them to that floor's library:
 #   glimora_add_sources(LAYER <floor> [FILES pattern ...])
+#   glimora_add_sources(MODULE <name> LAYER <floor> FILES pattern ...)
 #   glimora_add_sources(EXECUTABLE FILES pattern ...)
 # FILES names .cpp, .h and .ui files of the folder by name or by a glob ("appengine.*",
 # "*command.*"); without it the whole folder is the floor's. EXECUTABLE claims the files the
@@ -33,7 +57,7 @@ endfunction()
 # decides where it goes: glimora_check_claims then stops the configure step. A pattern that
 # claims nothing stops it as well.
 function(glimora_add_sources)
-    cmake_parse_arguments(ARG "EXECUTABLE" "LAYER" "FILES" ${ARGN})
+    cmake_parse_arguments(ARG "EXECUTABLE" "LAYER;MODULE" "FILES" ${ARGN})
     set(dir "${CMAKE_CURRENT_SOURCE_DIR}")
     file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${dir}")
     if(ARG_UNPARSED_ARGUMENTS)
@@ -67,7 +91,11 @@ function(glimora_add_sources)
     if(owner STREQUAL "executable")
         return()
     endif()
-    target_sources(glimora${owner} PRIVATE ${files})
+    if(ARG_MODULE)
+        target_sources(glimora${ARG_MODULE} PRIVATE ${files})
+    else()
+        target_sources(glimora${owner} PRIVATE ${files})
+    endif()
     foreach(f IN LISTS files)
         file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${f}")
         set_property(GLOBAL APPEND PROPERTY GLIMORA_LAYER_MAP "${rel} ${owner}")

@@ -2,14 +2,14 @@
 
 #include "app/changerule.h"
 #include "app/debuglogger.h"
+#include "app/modulelibrary.h"
+#include "reports/audiobackend.h"
 #include "reports/chakramusicwriter.h"
 #include "reports/wavfile.h"
 
 #include <QFuture>
 #include <QVector>
 #include <QtConcurrent>
-
-#include <soundtouch/SoundTouch.h>
 
 #include <algorithm>
 #include <climits>
@@ -107,18 +107,20 @@ void ChakraSample::process(double semitones, float gain)
     m_values.reserve(int(std::min<quint32>(m_file->dataLength() / quint32(bytesPerValue), 1 << 26))
         + ChunkValues);
 
-    soundtouch::SoundTouch touch;
-    touch.setSampleRate(uint(m_sampleRate));
-    touch.setChannels(uint(m_channels));
-    touch.setPitchSemiTones(semitones);
-    touch.setSetting(SETTING_USE_AA_FILTER, 1);
+    QString missing;
+    const auto* audio = ModuleLibrary::api<AudioBackend::Api>(
+        AudioBackend::ModuleName, AudioBackend::EntryName, &missing);
+    if (!audio)
+        raise(missing);
+    const std::unique_ptr<AudioBackend::PitchShifter> touch(audio->createPitchShifter());
+    touch->start(uint(m_sampleRate), uint(m_channels), semitones);
 
     std::vector<float> input(ChunkValues);
     std::vector<float> output(ChunkValues);
     const uint framesPerRound = uint(ChunkValues / m_channels);
     auto receive = [&]() {
         for (;;) {
-            const uint frames = touch.receiveSamples(output.data(), framesPerRound);
+            const uint frames = touch->receive(output.data(), framesPerRound);
             if (frames == 0)
                 break;
             const int n = int(frames) * m_channels;
@@ -130,10 +132,10 @@ void ChakraSample::process(double semitones, float gain)
         const int got = m_file->read(input.data(), ChunkValues);
         if (got <= 0)
             break;
-        touch.putSamples(input.data(), uint(got / m_channels));
+        touch->put(input.data(), uint(got / m_channels));
         receive();
     }
-    touch.flush();
+    touch->flush();
     receive();
 
     for (float& value : m_values)

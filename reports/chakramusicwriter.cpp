@@ -1,8 +1,8 @@
 #include "reports/chakramusicwriter.h"
 
+#include "app/modulelibrary.h"
+#include "reports/audiobackend.h"
 #include "reports/wavfile.h"
-
-#include <lame/lame.h>
 
 #include <stdexcept>
 
@@ -67,16 +67,15 @@ ChakraMusicWriterMP3::~ChakraMusicWriterMP3()
 
 void ChakraMusicWriterMP3::initLame()
 {
-    m_lame = lame_init();
-    if (m_lame) {
-        lame_set_out_samplerate(m_lame, SampleRate);
-        lame_set_num_channels(m_lame, Channels);
-        lame_set_mode(m_lame, JOINT_STEREO);
-        lame_set_quality(m_lame, 5);
-        lame_set_VBR(m_lame, vbr_abr);
-        lame_set_VBR_min_bitrate_kbps(m_lame, 256);
+    QString missing;
+    const auto* audio = ModuleLibrary::api<AudioBackend::Api>(
+        AudioBackend::ModuleName, AudioBackend::EntryName, &missing);
+    if (!audio) {
+        close();
+        raise(missing);
     }
-    if (!m_lame || lame_init_params(m_lame) < 0) {
+    m_lame.reset(audio->createMp3Encoder());
+    if (!m_lame->start(SampleRate, Channels)) {
         close();
         raise(QStringLiteral("The MP3 encoder could not be started."));
     }
@@ -101,8 +100,7 @@ void ChakraMusicWriterMP3::write16(const short* values, int count)
     const size_t needed = size_t(frames) * 5 / 4 + 7200;
     if (m_buffer.size() < needed)
         m_buffer.resize(needed);
-    const int n = lame_encode_buffer_interleaved(
-        m_lame, const_cast<short*>(values), frames, m_buffer.data(), int(m_buffer.size()));
+    const int n = m_lame->encode(values, frames, m_buffer.data(), int(m_buffer.size()));
     writeBytes(m_buffer.data(), n);
 }
 
@@ -113,11 +111,10 @@ void ChakraMusicWriterMP3::finish()
     bool ok = true;
     QString error;
     try {
-        writeBytes(
-            m_buffer.data(), lame_encode_flush(m_lame, m_buffer.data(), int(m_buffer.size())));
+        writeBytes(m_buffer.data(), m_lame->flush(m_buffer.data(), int(m_buffer.size())));
         // The encoder left an empty frame at the start for the tag that gives players the length
         // of an average-bit-rate file; it is known only now.
-        const size_t tagSize = lame_get_lametag_frame(m_lame, m_buffer.data(), m_buffer.size());
+        const size_t tagSize = m_lame->tagFrame(m_buffer.data(), m_buffer.size());
         if (tagSize > 0 && tagSize <= m_buffer.size()) {
             const qint64 end = m_file.pos();
             if (!m_file.seek(0))
@@ -138,9 +135,6 @@ void ChakraMusicWriterMP3::finish()
 
 void ChakraMusicWriterMP3::close()
 {
-    if (m_lame) {
-        lame_close(m_lame);
-        m_lame = nullptr;
-    }
+    m_lame.reset();
     m_file.close();
 }

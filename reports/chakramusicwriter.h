@@ -7,7 +7,9 @@
 #include <vector>
 
 class WavOutFile;
-struct lame_global_struct;
+namespace AudioBackend {
+class Mp3Encoder;
+}
 
 // Receives the chakra music as interleaved 16-bit stereo values at 44,100 Hz, block by block,
 // and stores it in a file. Failures raise std::runtime_error with a text for the user.
@@ -57,5 +59,6 @@ private:
 
     QFile m_file;
     std::vector<unsigned char> m_buffer;
-    lame_global_struct* m_lame = nullptr;
+    // The LAME encoder, from the audio module.
+    std::unique_ptr<AudioBackend::Mp3Encoder> m_lame;
 };

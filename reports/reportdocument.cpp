@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QTextCursor>
 
 ReportDocument::ReportDocument(QObject* parent)
     : QTextDocument(parent)
@@ -15,6 +16,26 @@ void ReportDocument::addImageResources(const QMap<QUrl, QVariant>& resources)
 {
     for (auto it = resources.constBegin(); it != resources.constEnd(); ++it)
         addResource(QTextDocument::ImageResource, it.key(), it.value());
+}
+
+void ReportDocument::setPagedHtml(
+    const QString& html, const QSizeF& pageSize, const std::function<void(QTextDocument*)>& prepare)
+{
+    // The layout engine lays out a new text a few pages at a time, and each step starts again
+    // from a point a few pages back: the long tables of a report were laid out twice. A change
+    // that also removed text is laid out in one pass, so the HTML comes in an edit block that
+    // first removes a character, onto a layout made while the document was still empty.
+    setPageSize(pageSize);
+    documentLayout();
+    QTextCursor cursor(this);
+    cursor.insertText(QStringLiteral(" "));
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    setHtml(html);
+    if (prepare)
+        prepare(this);
+    cursor.endEditBlock();
 }
 
 QImage ReportDocument::emptyPicture()

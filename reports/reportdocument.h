@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QMap>
+#include <QSizeF>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVariant>
+
+#include <functional>
 
 // The rich-text document of a report. Pictures come only from the pictures registered with
 // it, from the program's resources and from http(s) addresses; file addresses and relative
@@ -18,6 +21,12 @@ public:
 
     // Registers every picture under its address.
     void addImageResources(const QMap<QUrl, QVariant>& resources);
+
+    // Sets the HTML of a document paginated at the page size and lays it out in one pass.
+    // prepare runs after the HTML is in, before the layout (the HTML replaces the root frame,
+    // so its margins are set there).
+    void setPagedHtml(const QString& html, const QSizeF& pageSize,
+        const std::function<void(QTextDocument*)>& prepare);
 
 protected:
     QVariant loadResource(int type, const QUrl& name) override;

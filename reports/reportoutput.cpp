@@ -21,8 +21,9 @@ bool Report::prepareAndPrintDocument(QPagedPaintDevice& device)
 
     ReportDocument document;
     document.addImageResources(m_resources);
-    document.setHtml(content());
-    printer.updateDocumentMargins(&document, printer.getPxPageSize());
+    const QSizeF pageSize = printer.getPxPageSize();
+    document.setPagedHtml(content(), pageSize,
+        [&](QTextDocument* paged) { printer.updateDocumentMargins(paged, pageSize); });
     return printer.print(&device, &document, 0, 0, QPrinter::FirstPageFirst, 1, false);
 }
 

@@ -260,6 +260,10 @@ void ReportPrinter::printPage(
     painter->translate(body.left(), body.top() - (pageNumber - 1) * body.height());
     const QRectF view(0, (pageNumber - 1) * body.height(), body.width(), body.height());
     painter->setClipRect(view);
+    // The text layout sets the pen of every line it draws and puts the painter's pen back
+    // afterwards; the cell borders of a table are filled without a pen. With no pen in between,
+    // a border changes no pen, which a PDF would otherwise write out twice per cell edge.
+    painter->setPen(Qt::NoPen);
 
     QAbstractTextDocumentLayout::PaintContext context;
     context.cursorPosition = -1;

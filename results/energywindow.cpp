@@ -6,6 +6,7 @@
 #include "app/utilsgui.h"
 #include "document/chakraparams.h"
 #include "document/datafile.h"
+#include "results/deferredpolish.h"
 #include "results/resultkeys.h"
 #include "results/resultwindowhelpers.h"
 #include "server/accountkeys.h"
@@ -118,6 +119,9 @@ EnergyWindow::EnergyWindow(QWidget* parent, QWidget* owner)
     connect(m_doshasWidget, &DoshasWidget::infoRequested, this, &EnergyWindow::showViewInformation);
 
     setupProducts();
+
+    // The pages the user opens are styled when first shown.
+    m_deferredPolish = new DeferredPolish(ui->stackedWidget);
 }
 
 EnergyWindow::~EnergyWindow()
@@ -359,69 +363,75 @@ void EnergyWindow::resizeEvent(QResizeEvent* event)
 
 // ---- Pages -----------------------------------------------------------------------------------
 
+void EnergyWindow::showPage(QWidget* page)
+{
+    m_deferredPolish->polish(page);
+    ui->stackedWidget->setCurrentWidget(page);
+}
+
 void EnergyWindow::on_actionFingers_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->FingersTab);
+    showPage(ui->FingersTab);
 }
 
 void EnergyWindow::on_actionEnergy_field_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->EnergyFieldTab);
+    showPage(ui->EnergyFieldTab);
 }
 
 void EnergyWindow::on_actionChakras_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->ChakrasFieldTab);
+    showPage(ui->ChakrasFieldTab);
 }
 
 void EnergyWindow::on_actionYinYang_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->YinYangTab);
+    showPage(ui->YinYangTab);
 }
 
 void EnergyWindow::on_actionDoshas_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->DoshasTab);
+    showPage(ui->DoshasTab);
 }
 
 void EnergyWindow::on_actionVertebras_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->VertebrasTab);
+    showPage(ui->VertebrasTab);
 }
 
 void EnergyWindow::on_actionDiagram_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->DiagramTab);
+    showPage(ui->DiagramTab);
 }
 
 void EnergyWindow::on_actionDiagramI_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->DiagramTabI);
+    showPage(ui->DiagramTabI);
 }
 
 void EnergyWindow::on_actionBalance_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->BalanceTab);
+    showPage(ui->BalanceTab);
 }
 
 void EnergyWindow::on_actionScreening_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->ScreenTab);
+    showPage(ui->ScreenTab);
 }
 
 void EnergyWindow::on_actionAnalysis_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->AnalysisTab);
+    showPage(ui->AnalysisTab);
 }
 
 void EnergyWindow::on_actionBiorhythms_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->BiorhytmsTab);
+    showPage(ui->BiorhytmsTab);
 }
 
 void EnergyWindow::on_actionProducts_triggered()
 {
-    ui->stackedWidget->setCurrentWidget(ui->ProductsTab);
+    showPage(ui->ProductsTab);
 }
 
 // ---- View options ----------------------------------------------------------------------------

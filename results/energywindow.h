@@ -15,6 +15,7 @@ class BiorhythmsForm;
 class ChakraWidget;
 class CustomMessageForm;
 class DataFile;
+class DeferredPolish;
 class DiagramWidget;
 class DoshasWidget;
 class EnergyBalancePlot;
@@ -181,6 +182,9 @@ private:
     QActionGroup* setupPaletteGroup(QAction* original, QAction* oldPalette, QAction* newPalette,
         QToolButton* originalButton, QToolButton* oldButton, QToolButton* newButton, int value);
 
+    // Makes the page current, styled.
+    void showPage(QWidget* page);
+
     // Loading.
     void loadOnline(DataFile* file, const QString& title);
     void loadDiagrams(DataFile* file, const QString& title);
@@ -224,6 +228,7 @@ private:
     void showQuickInfo(QWidget* parent, const QString& html);
 
     CustomMessageForm* m_chakraMessage = nullptr;
+    DeferredPolish* m_deferredPolish = nullptr;
     QActionGroup* m_pageGroup = nullptr;
     AuraDetailsWidget* m_auraDetails = nullptr;
     AuraWidget* m_auraWidget = nullptr;

@@ -1,5 +1,6 @@
 // Outputs of the energy window: CSV export, pictures, sharing and chakra music.
 
+#include "results/deferredpolish.h"
 #include "results/energywindow.h"
 #include "results/resultwindowhelpers.h"
 #include "ui_energywindow.h"
@@ -121,6 +122,8 @@ void EnergyWindow::reportWrite(bool written, const QString& path)
 
 bool EnergyWindow::saveGrab(QWidget* widget, const QString& path)
 {
+    // Pictures show the pages as styled on screen.
+    m_deferredPolish->polishAll();
     // A page not on screen has the size it had when last shown, or none yet: its picture is
     // taken at the size it has on screen (the grab lays it out anew).
     QWidget* page = widget;
@@ -298,6 +301,7 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
 
 void EnergyWindow::getAuraShareContent(QString& title, QString& picture, QString& text)
 {
+    m_deferredPolish->polishAll();
     title = getDefaultSaveFileName(QString(), tr("(energy field)"));
     picture = savePixmapToString(m_auraWidget->getAsPicture(DefaultSize, false, 1.0, false, false,
                                      m_auraWidget->imagePalette()),
@@ -307,6 +311,7 @@ void EnergyWindow::getAuraShareContent(QString& title, QString& picture, QString
 
 void EnergyWindow::getChakraShareContent(QString& title, QString& picture, QString& text)
 {
+    m_deferredPolish->polishAll();
     title = getDefaultSaveFileName(
         QString(), captionSuffix(ui->actionChakras->text(), tr("Chakras")));
     picture = savePixmapToString(m_chakraWidget->getAsPicture(DefaultSize, 1.0, false), "PNG");
@@ -316,6 +321,7 @@ void EnergyWindow::getChakraShareContent(QString& title, QString& picture, QStri
 
 void EnergyWindow::getAnalysisShareContent(QString& title, QString& picture, QString& text)
 {
+    m_deferredPolish->polishAll();
     title = getDefaultSaveFileName(
         QString(), captionSuffix(ui->AnalysisHeaderLabel->text(), tr("Analysis")));
     picture = savePixmapToString(m_analysisBars->getAsPicture(DefaultSize, 1.0, false), "PNG");

@@ -3,6 +3,8 @@
 #include "results/energywindow.h"
 #include "ui_energywindow.h"
 
+#include "results/deferredpolish.h"
+
 #include "app/colortable.h"
 #include "app/utils.h"
 #include "app/utilsgui.h"
@@ -122,6 +124,8 @@ void EnergyWindow::on_actionConclusions_triggered()
 
 void EnergyWindow::fillReport(Report& report)
 {
+    // The report's pictures show the pages as styled on screen.
+    m_deferredPolish->polishAll();
     report.setReportText(ReportKeys::key(ReportKeys::ChakrasHeader), ui->actionChakras->text());
     if (!ui->actionAnalysis->text().trimmed().isEmpty())
         report.setReportText(

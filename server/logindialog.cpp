@@ -2,6 +2,7 @@
 
 #include "app/deployment.h"
 #include "app/languagesource.h"
+#include "app/themeicon.h"
 #include "app/thememanager.h"
 #include "app/utilsgui.h"
 #include "capture/deviceconfigform.h"
@@ -102,6 +103,7 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, Language
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     centerWindowOnDesktop(this);
+    themeIcons(this);
 }
 
 LoginDialog::~LoginDialog()

@@ -1,5 +1,6 @@
 #include "shell/jsontablewidgets.h"
 
+#include "app/themeicon.h"
 #include "app/thememanager.h"
 #include "widgets/informationlabel.h"
 #include "widgets/pagednavigationwidget.h"
@@ -128,7 +129,7 @@ void JSONTableView::afterResize() { }
 
 void JSONTableView::updateIcon()
 {
-    m_model->setNoThumbIcon(QIcon(QStringLiteral(":/images/icons/account.svg")));
+    m_model->setNoThumbIcon(themeIcon(QStringLiteral(":/images/icons/account.svg")));
     viewport()->update();
 }
 

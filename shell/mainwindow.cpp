@@ -4,6 +4,7 @@
 #include "app/blockingcall.h"
 #include "app/deployment.h"
 #include "app/htmlsafety.h"
+#include "app/themeicon.h"
 #include "app/thememanager.h"
 #include "capture/experimenttempfile.h"
 #include "capture/newexpwidget.h"
@@ -157,6 +158,8 @@ MainWindow::MainWindow(QWidget* parent)
         &MainWindow::updateScanActions);
     gotoDatabaseTab();
     updateScanActions();
+    // The pictures of the tool bars and buttons built so far follow the theme.
+    themeIcons(this);
 
     Updater* updater = Updater::instance();
     connect(updater, &Updater::updateAvailable, this, &MainWindow::updateAvailable);

@@ -240,6 +240,14 @@ void runSettingsDialog(
     const bool accepted = dialog->exec() == QDialog::Accepted;
     // The main window may have gone while the dialog ran.
     if (accepted && dialog) {
+        // The window behind is painted where the dialog was at once: the changes (a new theme
+        // restyles every widget) keep the event loop away for a moment, and the closed dialog
+        // would stay on the screen meanwhile.
+        if (mainWindow) {
+            const QRect covered = dialog->frameGeometry();
+            mainWindow->repaint(
+                QRect(mainWindow->mapFromGlobal(covered.topLeft()), covered.size()));
+        }
         run.apply(dialog);
         // Written now, so that a failure is told while the user still knows what changed.
         AppConfig::instance()->sync();

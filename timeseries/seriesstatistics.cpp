@@ -1,6 +1,8 @@
 #include "timeseries/seriesstatistics.h"
 
-#include <statistics.h>
+#include "app/debuglogger.h"
+#include "app/modulelibrary.h"
+#include "timeseries/statisticsbackend.h"
 
 #include <cmath>
 
@@ -22,13 +24,6 @@ QVector<double> withoutMissing(const QVector<double>& values)
             kept.append(value);
     }
     return kept;
-}
-
-alglib::real_1d_array toArray(const QVector<double>& values)
-{
-    alglib::real_1d_array array;
-    array.setcontent(values.size(), values.constData());
-    return array;
 }
 } // namespace
 
@@ -90,18 +85,29 @@ StatLblData intervalStatistics(const QVector<LinePlotValue>& values, int begin, 
 }
 
 namespace {
-// The both-tails p-value of one of the library's two-sample tests; 1 when it refuses them.
-template<typename Test>
-double bothTails(Test test, const QVector<double>& a, const QVector<double>& b)
+// The tests of the statistics module; null, with the reason in the log, when it is missing.
+const StatisticsBackend::Api* tests()
 {
+    static const StatisticsBackend::Api* api = [] {
+        QString error;
+        const auto* api = ModuleLibrary::api<StatisticsBackend::Api>(
+            StatisticsBackend::ModuleName, StatisticsBackend::EntryName, &error);
+        if (!api)
+            DebugLogger::instance()->write(error);
+        return api;
+    }();
+    return api;
+}
+
+// The both-tails p-value of one of the library's two-sample tests; 1 when it refuses them or
+// the module is missing.
+double bothTails(StatisticsBackend::TwoSampleTest StatisticsBackend::Api::*test,
+    const QVector<double>& a, const QVector<double>& b)
+{
+    const StatisticsBackend::Api* api = tests();
     double both = 1.0;
-    double left = 1.0;
-    double right = 1.0;
-    try {
-        test(toArray(a), a.size(), toArray(b), b.size(), both, left, right);
-    } catch (const alglib::ap_error&) {
+    if (!api || !(api->*test)(a.constData(), a.size(), b.constData(), b.size(), &both))
         return 1.0;
-    }
     return both;
 }
 } // namespace
@@ -111,14 +117,14 @@ double studentTTestP(const QVector<double>& a, const QVector<double>& b)
     // Decided here: the library answers 0 for two different single values.
     if (a.size() < 2 || b.size() < 2)
         return 1.0;
-    return bothTails([](auto&&... args) { alglib::studentttest2(args...); }, a, b);
+    return bothTails(&StatisticsBackend::Api::studentT, a, b);
 }
 
 double mannWhitneyP(const QVector<double>& a, const QVector<double>& b)
 {
     if (a.size() < 5 || b.size() < 5)
         return 1.0;
-    return bothTails([](auto&&... args) { alglib::mannwhitneyutest(args...); }, a, b);
+    return bothTails(&StatisticsBackend::Api::mannWhitneyU, a, b);
 }
 
 StatTableData tableData(const QVector<LinePlotValue>& values, int begin, int end)

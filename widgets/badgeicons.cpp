@@ -1,6 +1,7 @@
 #include "widgets/badgeicons.h"
 
 #include "app/colortable.h"
+#include "app/themeicon.h"
 #include "widgets/fontsandlabels.h"
 
 #include <QAction>
@@ -20,7 +21,7 @@ qreal applicationPixelRatio()
 void setOnOffIconCounter(QAction* action, const QString& iconPath, const QSize& size, int count,
     bool whiteText, bool small)
 {
-    const QIcon icon(iconPath);
+    const QIcon icon = themeIcon(iconPath);
     if (count < 1) {
         action->setIcon(icon);
         return;

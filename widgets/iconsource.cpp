@@ -1,5 +1,7 @@
 #include "widgets/iconsource.h"
 
+#include "app/themeicon.h"
+
 namespace {
 IconSource* s_instance = nullptr;
 } // namespace
@@ -23,7 +25,7 @@ void IconSource::free()
 
 void IconSource::put(ExperimentTypes::Type type, const QString& path)
 {
-    instance()->m_records.insert(type, IconSourceRecord {path, QIcon(path)});
+    instance()->m_records.insert(type, IconSourceRecord {path, themeIcon(path)});
 }
 
 QString IconSource::path(ExperimentTypes::Type type) const

@@ -116,8 +116,11 @@ void BM_WholeFrame(benchmark::State& state)
     setLabel(state, kind);
 }
 
-// The baseline: the simplest histogram there is, one counter array, one pass.
-void plainHistogram(const QByteArray& bytes, std::array<int, 256>& histogram)
+// The baseline: the simplest histogram there is, one counter array, one pass. Out of line at a
+// fixed alignment: a loop this short runs at a speed that depends on where it lands against
+// the processor's 32-byte fetch blocks, and the baseline must not move with unrelated code.
+__attribute__((noinline, aligned(64))) void plainHistogram(
+    const QByteArray& bytes, std::array<int, 256>& histogram)
 {
     histogram.fill(0);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());

@@ -5,6 +5,7 @@
 #include "server/userdata.h"
 
 #include "benchsupport.h"
+#include "fullscandocument.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -17,14 +18,21 @@
 #include <memory>
 #include <vector>
 
-// Reports as the windows make them, written as PDF at 300 dpi: the parameters report of a
-// comparison of three full scans, and the full partner report of one full scan with the four
-// pictures a window renders and a products page of six products with their pictures.
+// Reports as the windows make them, written as PDF at 300 dpi: the full partner report of one
+// full scan with the four pictures a window renders and a products page of six products with
+// their pictures, and the parameters report of a comparison of three full scans, timed against
+// the partner report in the same run ("ratio").
 namespace {
 
 QString fixture(const QString& name)
 {
     return QStringLiteral(GLIMORA_TEST_DATA_DIR "/") + name;
+}
+
+// The pages of a PDF as QPdfWriter writes them, one page object each.
+int pdfPages(const QByteArray& pdf)
+{
+    return pdf.count("/Type /Page\n");
 }
 
 void loadAccount()
@@ -85,30 +93,6 @@ QString productsPage(int count)
     return report.content();
 }
 
-void BM_ParamsReportPdf(benchmark::State& state)
-{
-    loadAccount();
-    std::vector<std::unique_ptr<DataFile>> files;
-    DataFileList list;
-    for (int day = 1; day <= 3; ++day) {
-        files.push_back(session(day));
-        list.append(files.back().get());
-    }
-    qint64 bytes = 0;
-    for (auto _ : state) {
-        ParamsReport report(false);
-        report.setReportText(QStringLiteral("CHAKRASHEADER"), QStringLiteral("Chakras"));
-        report.setDataFileList(list);
-        const QByteArray pdf = report.saveToPDF(300);
-        if (pdf.isEmpty())
-            state.SkipWithError("no PDF");
-        bytes = pdf.size();
-        benchmark::DoNotOptimize(pdf.constData());
-    }
-    state.counters["pdf_kB"] = double(bytes) / 1024;
-}
-BENCHMARK(BM_ParamsReportPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 // The full report as the full-scan window fills it.
 std::unique_ptr<PvFullReport> fullReport(DataFile* file, const QString& products)
 {
@@ -142,6 +126,56 @@ void BM_PartnerReportPdf(benchmark::State& state)
     state.counters["pdf_kB"] = double(bytes) / 1024;
 }
 BENCHMARK(BM_PartnerReportPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The parameters report of a comparison of three full scans against its baseline in the same
+// run, the partner report above (6 pages). "doc" 0 compares three copies of the test fixture
+// (20 pages), 1 three documents of realistic size with all their finger sectors (73 pages).
+void BM_ParamsReportPdf(benchmark::State& state)
+{
+    loadAccount();
+    const QString path = state.range(0) == 0 ? fixture(QStringLiteral("document/fullscan.gmd"))
+                                             : BenchSupport::fullScanPath();
+    std::vector<std::unique_ptr<DataFile>> files;
+    DataFileList list;
+    for (int day = 1; day <= 3; ++day) {
+        auto file = std::make_unique<DataFile>();
+        if (!file->load(path))
+            qFatal("the full-scan document does not load");
+        file->setCreated(QDateTime(QDate(2024, 3, day), QTime(9, 30)));
+        files.push_back(std::move(file));
+        list.append(files.back().get());
+    }
+    auto partnerFile = session(5);
+    const QString products = productsPage(6);
+    QByteArray pdf;
+    BenchSupport::timeAgainstBaseline(
+        state,
+        [&] {
+            ParamsReport report(false);
+            report.setReportText(QStringLiteral("CHAKRASHEADER"), QStringLiteral("Chakras"));
+            report.setDataFileList(list);
+            pdf = report.saveToPDF(300);
+            if (pdf.isEmpty())
+                state.SkipWithError("no PDF");
+            benchmark::DoNotOptimize(pdf.constData());
+        },
+        [&] {
+            const QByteArray partner = fullReport(partnerFile.get(), products)->saveToPDF(300);
+            if (partner.isEmpty())
+                state.SkipWithError("no partner PDF");
+            benchmark::DoNotOptimize(partner.constData());
+        });
+    state.counters["pdf_kB"] = double(pdf.size()) / 1024;
+    state.counters["pages"] = pdfPages(pdf);
+}
+BENCHMARK(BM_ParamsReportPdf)
+    ->ArgName("doc")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Apply(BenchSupport::withMin);
 
 // The same report as page pictures at 300 dpi, for comparison.
 void BM_PartnerReportPictures(benchmark::State& state)

@@ -3,10 +3,14 @@
 // sessions are on screen (the login call, the window built and shown, the lists' first pages).
 // TwentySessions: twenty full scans opened one after another in the Database viewer pane; the
 // counters give the resident memory after the first and after the last one.
-// Both report the longest stretch the GUI thread spent without coming back to its event loop
+// ThemeSwitch: the theme switched between light and dark while the window shows a full scan
+// in the Database viewer pane, until the window has painted in the new theme.
+// The first two report the longest stretch the GUI thread spent without coming back to its event
+// loop
 // ("longest_step_ms"), watched by a 1 ms heartbeat timer; "window_built_ms" is the longest
 // construction of the window itself, one step of the GUI thread.
 #include "app/appconfig.h"
+#include "app/thememanager.h"
 #include "app/utils.h"
 #include "fakeservice.h"
 #include "lists/cardsjsonmodel.h"
@@ -31,6 +35,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -38,8 +43,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -293,6 +300,75 @@ void TwentySessions(benchmark::State& state)
     state.counters["longest_step_ms"] = longest;
 }
 BENCHMARK(TwentySessions)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Notes the first paint event of the object it watches.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void ThemeSwitch(benchmark::State& state)
+{
+    Service& fake = service();
+    // Styled as the program styles its windows.
+    ThemeManager* themes = ThemeManager::instance();
+    themes->init(QStringLiteral(":/theme"), QStringLiteral("light"), QStringLiteral("dark"));
+    themes->setDarkTheme(false);
+    auto window = openWindow(state);
+    if (!window)
+        return;
+    ExpListWidget* list = window->databaseSessions();
+    ViewExpWidget* viewer = window->databaseView()->viewerWidget();
+    const int row = list->model->getRowById(fake.sessions.first());
+    list->table->selectionModel()->setCurrentIndex(list->table->model()->index(row, 1),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QString path = ContentSourceManager::instance()->getExpFileName(fake.sessions.first());
+    if (!waitFor(
+            [viewer, path] { return viewer->currentWindow() && viewer->currentPath() == path; })) {
+        state.SkipWithError("the session was not shown");
+        return;
+    }
+    QCoreApplication::processEvents();
+    bool dark = false;
+    std::vector<double> switches;
+    for (auto _ : state) {
+        dark = !dark;
+        PaintWatch watch;
+        window->installEventFilter(&watch);
+        QElapsedTimer clock;
+        clock.start();
+        themes->setDarkTheme(dark);
+        if (!waitFor([&watch] { return watch.painted; })) {
+            state.SkipWithError("the window did not paint");
+            break;
+        }
+        switches.push_back(clock.nsecsElapsed() / 1e6);
+        window->removeEventFilter(&watch);
+    }
+    // Each switch on its own: the figures of the run's switches in both directions.
+    if (!switches.empty()) {
+        std::sort(switches.begin(), switches.end());
+        state.counters["min_ms"] = switches.front();
+        state.counters["median_ms"] = switches[switches.size() / 2];
+    }
+    themes->setDarkTheme(false);
+    window.reset();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(ThemeSwitch)
+    ->Apply(BenchSupport::withMin)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime();
 
 } // namespace
 

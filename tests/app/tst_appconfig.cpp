@@ -192,7 +192,7 @@ private slots:
             QVERIFY(full.active());
             config->setValue(QStringLiteral("lang/sellang"), QStringLiteral("ar"));
             config->setValue(QStringLiteral("view/notes"), QString(3000, QLatin1Char('n')));
-            told = failed.wait(5000);
+            told = failed.wait(TestSupport::PatienceMs);
             written = config->sync();
         }
         QVERIFY(told);

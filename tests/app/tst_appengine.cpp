@@ -65,7 +65,7 @@ private slots:
         QWidget window;
         window.show();
         QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, TestSupport::PatienceMs));
         const auto shownBox = [] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
@@ -78,7 +78,7 @@ private slots:
             FullDisk full;
             QVERIFY(full.active());
             AppConfig::instance()->setValue(QStringLiteral("view/columns"), 7);
-            told = QTest::qWaitFor([&] { return shownBox() != nullptr; }, 5000);
+            told = QTest::qWaitFor([&] { return shownBox() != nullptr; }, TestSupport::PatienceMs);
         }
         QVERIFY(told);
         QMessageBox* box = shownBox();

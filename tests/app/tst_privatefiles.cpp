@@ -50,7 +50,7 @@ private slots:
         m_service.setDocument(5, Document);
         QSignalSpy downloaded(documents, &DownloadSource::finished);
         documents->append(5);
-        QVERIFY(downloaded.wait(10000));
+        QVERIFY(downloaded.wait(TestSupport::PatienceMs));
         QVERIFY(documents->exists(5));
 
         const QString cache = checkLocalDirectory(QStringLiteral("cache"));
@@ -76,7 +76,7 @@ private slots:
             QNetworkRequest(QUrl(m_service.address() + QStringLiteral("/pictures/chart.png"))),
             true);
         QSignalSpy fetched(reply, &QNetworkReply::finished);
-        QVERIFY(fetched.wait(10000));
+        QVERIFY(fetched.wait(TestSupport::PatienceMs));
         reply->deleteLater();
     }
 

@@ -1,3 +1,4 @@
+#include "app/deployment.h"
 #include "platform/qtlocalpeer.h"
 
 #include "testsupport.h"
@@ -5,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QThread>
@@ -35,7 +37,7 @@ private slots:
             delivered = second.sendMessage(QStringLiteral("a##########b"), 5000) ? 1 : 0;
         });
         sender->start();
-        QVERIFY(received.wait(10000));
+        QVERIFY(received.wait(TestSupport::PatienceMs));
         QVERIFY(sender->wait(10000));
         delete sender;
         QCOMPARE(delivered.load(), 1);
@@ -79,8 +81,13 @@ private slots:
         QVERIFY(startFirst());
         const QByteArray before = readFile(m_logName);
         runTextStart(arguments);
+        // Proves that nothing happens: no start of the text start and no message handed over
+        // appear in the log for a while after it ended. (The running program may still be
+        // writing its own start meanwhile.)
         QTest::qWait(300);
-        QCOMPARE(readFile(m_logName), before);
+        const QByteArray after = readFile(m_logName);
+        QCOMPARE(after.count("Start Serantis"), before.count("Start Serantis"));
+        QVERIFY(!after.contains("Message from a new start"));
         QCOMPARE(m_first.state(), QProcess::Running);
     }
 
@@ -95,14 +102,14 @@ private slots:
         second.setWorkingDirectory(work);
         second.start(
             QStringLiteral(GLIMORA_EXECUTABLE), {QStringLiteral("a.gmd"), QStringLiteral("-d")});
-        QVERIFY(second.waitForFinished(20000));
+        QVERIFY(second.waitForFinished(TestSupport::PatienceMs));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
 
         const QByteArray expected = QStringLiteral("Message from a new start: %1/a.gmd##########-d")
                                         .arg(QDir(work).canonicalPath())
                                         .toUtf8();
-        QTRY_VERIFY_WITH_TIMEOUT(readFile(m_logName).contains(expected), 10000);
+        QTRY_VERIFY(readFile(m_logName).contains(expected));
         QCOMPARE(m_first.state(), QProcess::Running);
     }
 
@@ -110,7 +117,7 @@ private slots:
     {
         if (m_first.state() != QProcess::NotRunning) {
             m_first.kill();
-            m_first.waitForFinished(5000);
+            m_first.waitForFinished(TestSupport::PatienceMs);
         }
     }
 
@@ -139,19 +146,20 @@ private:
         m_first.setWorkingDirectory(TestSupport::homePath());
         m_first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_first.start(QStringLiteral(GLIMORA_EXECUTABLE), QStringList());
-        if (!m_first.waitForStarted(10000))
+        if (!m_first.waitForStarted(TestSupport::PatienceMs))
             return false;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 20000) {
-            m_logName = logName();
-            if (!m_logName.isEmpty() && readFile(m_logName).contains("OS Version")) {
-                QTest::qWait(500); // the first start is listening once its log runs
-                return true;
-            }
-            QTest::qWait(50);
-        }
-        return false;
+        // Running once it has its log and takes the connections of later starts.
+        const QString server = QtLocalPeer(QLatin1String(Deployment::ApplicationId)).socketName();
+        return QTest::qWaitFor(
+            [this, &server] {
+                m_logName = logName();
+                if (m_logName.isEmpty())
+                    return false;
+                QLocalSocket probe;
+                probe.connectToServer(server);
+                return probe.waitForConnected(100);
+            },
+            TestSupport::PatienceMs);
     }
 
     static QString logName()

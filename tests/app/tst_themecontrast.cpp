@@ -1,10 +1,14 @@
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
 #include "app/deployment.h"
+#include "app/experimenttypes.h"
 #include "app/thememanager.h"
 #include "fakeservice.h"
+#include "lists/cardsjsonmodel.h"
 #include "server/logindialog.h"
 #include "server/userdata.h"
+#include "shell/cardlistwidget.h"
+#include "shell/explistwidget.h"
 #include "shell/mainwindow.h"
 #include "widgets/informationlabel.h"
 
@@ -15,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -61,15 +66,18 @@ bool paintsItsBackground(const QWidget* widget)
         || qobject_cast<const QMenuBar*>(widget) != nullptr;
 }
 
-// The colour of the face a widget paints; a translucent face shows what lies behind it.
+// The colour of the face a widget paints; a translucent face shows what lies
+// behind it.
 QColor faceOf(const QWidget* widget);
 
-// The colour behind a widget's text: its own face, or that of the nearest ancestor with one.
+// The colour behind a widget's text: its own face, or that of the nearest
+// ancestor with one.
 QColor backgroundOf(const QWidget* widget)
 {
     if (auto* info = qobject_cast<const InformationLabel*>(widget))
         return info->bgColor();
-    // A check box and a radio button paint no face; their text stands on their parent.
+    // A check box and a radio button paint no face; their text stands on their
+    // parent.
     const bool ownFace = paintsItsBackground(widget) && !qobject_cast<const QCheckBox*>(widget);
     const QWidget* painter = ownFace ? widget : widget->parentWidget();
     while (painter && !paintsItsBackground(painter))
@@ -86,6 +94,31 @@ QColor faceOf(const QWidget* widget)
     return over(face, backgroundOf(behind));
 }
 
+// The colour an icon draws with: the most common of its opaque pixels, as the
+// style makes them for the mode (the style recolours one-colour icons per
+// theme). Invalid for an empty icon.
+QColor iconColour(const QIcon& icon, const QSize& size, QIcon::Mode mode)
+{
+    const QImage image = icon.pixmap(size, mode).toImage().convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) >= 200)
+                ++counts[pixel | 0xff000000u];
+        }
+    }
+    QRgb most = 0;
+    int mostCount = 0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() > mostCount) {
+            most = it.key();
+            mostCount = it.value();
+        }
+    }
+    return mostCount > 0 ? QColor(most) : QColor();
+}
+
 // WCAG AA: 4.5 for ordinary text, 3 for large text (24 px, or 18.66 px bold).
 double needed(const QWidget* widget)
 {
@@ -96,9 +129,9 @@ double needed(const QWidget* widget)
 
 } // namespace
 
-// Every text of the login window and the main window stands out from its background in both
-// themes by WCAG's contrast ratio: the theme's palette and style sheet as the widgets get them,
-// the colours of the logo included.
+// Every text of the login window and the main window stands out from its
+// background in both themes by WCAG's contrast ratio: the theme's palette and
+// style sheet as the widgets get them, the colours of the logo included.
 class TestThemeContrast : public QObject
 {
     Q_OBJECT
@@ -108,11 +141,18 @@ private slots:
     {
         TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
         AppEngineWidgets::instance();
-        // The main window loads its lists from the fake service; its account has no addresses,
-        // so no update check leaves the machine.
+        // The main window loads its lists from the fake service; its account has no
+        // addresses, so no update check leaves the machine.
         QVERIFY(m_service.listen());
         AppConfig::instance()->setValue(
             QLatin1String(Deployment::KeyServiceHost), m_service.address());
+        const int card = m_service.lists().addCard(QStringLiteral("Anna Berg"));
+        const ExperimentTypes::Type types[] = {ExperimentTypes::ENVIRONMENT_SCAN,
+            ExperimentTypes::FULL_SCAN, ExperimentTypes::CALIBRATION_SCAN,
+            ExperimentTypes::STRESSTEST_SCAN, ExperimentTypes::BA_SCAN,
+            ExperimentTypes::MEDITATION_SCAN, ExperimentTypes::ONEFINGER_SCAN};
+        for (const ExperimentTypes::Type type : types)
+            m_service.lists().addSession(card, int(type), 1710000000 - 86400 * m_sessionTypes++);
     }
 
     void cleanupTestCase()
@@ -135,7 +175,8 @@ private slots:
         m_failures.clear();
 
         LoginDialog login(nullptr, nullptr, AppEngineWidgets::instance());
-        // The error line and the way back of a busy login are part of the window too.
+        // The error line and the way back of a busy login are part of the window
+        // too.
         auto* status = login.findChild<InformationLabel*>(QStringLiteral("StatusLabel"));
         status->setText(QStringLiteral("Incorrect password, please try again."));
         status->show();
@@ -149,6 +190,11 @@ private slots:
                 {QStringLiteral("view"), QJsonObject()}}}});
         MainWindow main;
         main.show();
+        // A person with sessions of every kind, listed and chosen: the session
+        // types' icons and the scan buttons, usable, are part of the window.
+        QTRY_VERIFY(main.cardList()->cardsModel->rowCount() > 0);
+        main.cardList()->cardsTable->selectRow(0);
+        QTRY_COMPARE(main.databaseSessions()->model->rowCount(), m_sessionTypes);
         checkWindow(&main);
         for (QMenu* menu : main.findChildren<QMenu*>()) {
             menu->ensurePolished();
@@ -162,7 +208,7 @@ private slots:
 private:
     void checkWindow(QWidget* window)
     {
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, TestSupport::PatienceMs));
         const QList<QWidget*> widgets = window->findChildren<QWidget*>();
         for (QWidget* widget : widgets) {
             if (!widget->isVisibleTo(window))
@@ -183,6 +229,7 @@ private:
                 if (!button->text().isEmpty())
                     check(button, name, palette.color(QPalette::Active, button->foregroundRole()),
                         background);
+                checkStates(button, name, background);
             } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
                 check(edit, name, palette.color(QPalette::Active, QPalette::Text), background);
                 if (!edit->placeholderText().isEmpty())
@@ -200,12 +247,106 @@ private:
             } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
                 check(bar, name, palette.color(QPalette::Active, QPalette::ButtonText), background);
             }
+            if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+                checkItemIcons(view, name);
         }
     }
 
-    // The logo is lettering too: each of the colours along its outline (where it meets the
-    // window) that covers a noticeable part of it stands out from the window (3:1, as large
-    // text). Colours inside the emblem stand on the emblem, not on the window.
+    // A button's icon stands out from the button's face as WCAG asks of the parts
+    // of a control (3:1), and a disabled button reads clearly weaker than an
+    // enabled one: its icon and its text stand out from its face at most two
+    // thirds as much as when enabled.
+    void checkStates(const QAbstractButton* button, const QString& name, const QColor& face)
+    {
+        const QColor disabledFace = faceIn(button, QPalette::Disabled, face);
+        const QIcon icon = button->icon();
+        if (!icon.isNull()) {
+            const QColor enabled = iconColour(icon, button->iconSize(), QIcon::Normal);
+            const QColor disabled = iconColour(icon, button->iconSize(), QIcon::Disabled);
+            if (enabled.isValid())
+                checkPart(name + QStringLiteral(" (icon)"), enabled, face, 3.0);
+            if (enabled.isValid() && disabled.isValid())
+                checkWeaker(name + QStringLiteral(" (disabled icon)"), enabled, face, disabled,
+                    disabledFace);
+        }
+        if (!button->text().isEmpty()) {
+            const QPalette palette = button->palette();
+            checkWeaker(name + QStringLiteral(" (disabled text)"),
+                over(palette.color(QPalette::Active, button->foregroundRole()), face), face,
+                over(palette.color(QPalette::Disabled, button->foregroundRole()), disabledFace),
+                disabledFace);
+        }
+    }
+
+    // The face a button shows in a colour group: its own where it paints one,
+    // else the one behind it.
+    static QColor faceIn(
+        const QAbstractButton* button, QPalette::ColorGroup group, const QColor& activeFace)
+    {
+        const QColor own = button->palette().color(group, button->backgroundRole());
+        if (qobject_cast<const QCheckBox*>(button) || !button->parentWidget())
+            return activeFace;
+        return over(own, backgroundOf(button->parentWidget()));
+    }
+
+    // The icons of a list's rows (the session types among them) on the rows'
+    // background, and on the selection's.
+    void checkItemIcons(QAbstractItemView* view, const QString& name)
+    {
+        const QAbstractItemModel* model = view->model();
+        if (!model)
+            return;
+        const QPalette palette = view->palette();
+        const QSize size = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+        for (int row = 0; row < qMin(model->rowCount(), 20); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QVariant decoration = model->index(row, column).data(Qt::DecorationRole);
+                if (decoration.userType() != QMetaType::QIcon)
+                    continue;
+                const QIcon icon = decoration.value<QIcon>();
+                const QString item
+                    = QStringLiteral("%1 row %2 column %3 (icon)").arg(name).arg(row).arg(column);
+                const QColor base = palette.color(QPalette::Active,
+                    view->alternatingRowColors() && row % 2 ? QPalette::AlternateBase
+                                                            : QPalette::Base);
+                const QColor normal = iconColour(icon, size, QIcon::Normal);
+                if (normal.isValid())
+                    checkPart(item, normal, base, 3.0);
+                const QColor selected = iconColour(icon, size, QIcon::Selected);
+                if (selected.isValid())
+                    checkPart(item + QStringLiteral(" selected"), selected,
+                        palette.color(QPalette::Active, QPalette::Highlight), 3.0);
+            }
+        }
+    }
+
+    void checkPart(const QString& name, const QColor& part, const QColor& background, double needed)
+    {
+        const double ratio = contrast(part, background);
+        if (ratio < needed)
+            m_failures.append(QStringLiteral("%1: %2 on %3: %4")
+                                  .arg(name, part.name(), background.name())
+                                  .arg(ratio, 0, 'f', 2));
+    }
+
+    void checkWeaker(const QString& name, const QColor& enabled, const QColor& enabledFace,
+        const QColor& disabled, const QColor& disabledFace)
+    {
+        const double enabledRatio = contrast(enabled, enabledFace);
+        const double disabledRatio = contrast(disabled, disabledFace);
+        if (disabledRatio * 1.5 <= enabledRatio)
+            return;
+        m_failures.append(QStringLiteral("%1: enabled %2 on %3 (%4), disabled %5 on %6 (%7)")
+                              .arg(name, enabled.name(), enabledFace.name())
+                              .arg(enabledRatio, 0, 'f', 2)
+                              .arg(disabled.name(), disabledFace.name())
+                              .arg(disabledRatio, 0, 'f', 2));
+    }
+
+    // The logo is lettering too: each of the colours along its outline (where it
+    // meets the window) that covers a noticeable part of it stands out from the
+    // window (3:1, as large text). Colours inside the emblem stand on the emblem,
+    // not on the window.
     void checkLogo(const QLabel* logo)
     {
         const QImage image
@@ -252,6 +393,7 @@ private:
 
     QStringList m_failures;
     FakeService m_service;
+    int m_sessionTypes = 0;
 };
 
 GLIMORA_TEST_MAIN(TestThemeContrast)

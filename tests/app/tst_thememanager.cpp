@@ -1,4 +1,5 @@
 #include "app/appconfig.h"
+#include "app/themeicon.h"
 #include "app/thememanager.h"
 #include "app/themeproxystyle.h"
 #include "app/utils.h"
@@ -193,6 +194,20 @@ private slots:
         themes->setDarkTheme(false);
         QCOMPARE(
             icon.pixmap(24, QIcon::Active).toImage().pixelColor(7, 12), QColor(0x55, 0x55, 0x55));
+
+        // The program's themed icons ask for the normal look as well, and follow each switch.
+        const QIcon themed = themeIcon(QStringLiteral(":/images/icons/fingers.svg"));
+        QCOMPARE(
+            themed.pixmap(24, QIcon::Normal).toImage().pixelColor(7, 12), QColor(0x55, 0x55, 0x55));
+        themes->setDarkTheme(true);
+        QCOMPARE(
+            themed.pixmap(24, QIcon::Normal).toImage().pixelColor(7, 12), QColor(0xa6, 0xa6, 0xa6));
+        QCOMPARE(themed.pixmap(24, QIcon::Disabled).toImage().pixelColor(7, 12),
+            QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+        QCOMPARE(themeIcon(themed).cacheKey(), themed.cacheKey());
+        themes->setDarkTheme(false);
+        QCOMPARE(
+            themed.pixmap(24, QIcon::Normal).toImage().pixelColor(7, 12), QColor(0x55, 0x55, 0x55));
     }
 
     void styleClassesApply_data()

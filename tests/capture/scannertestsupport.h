@@ -8,6 +8,7 @@
 #include "server/remotecontentsource.h"
 #include "servertestsupport.h"
 #include "syntheticframe.h"
+#include "testsupport.h"
 
 #include <QImage>
 #include <QSignalSpy>
@@ -42,7 +43,7 @@ inline DeviceController* connectEmulator()
 {
     AppConfig::instance()->setValue(QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
     DeviceController* controller = DeviceController::instance();
-    if (!QTest::qWaitFor([controller] { return controller->connected(); }, 10000))
+    if (!QTest::qWaitFor([controller] { return controller->connected(); }, TestSupport::PatienceMs))
         return nullptr;
     return controller;
 }
@@ -54,7 +55,7 @@ inline bool capture(Scanner& scanner)
     if (!scanner.canScan())
         return false;
     scanner.scan();
-    return handled.wait(10000) || handled.count() > 0;
+    return handled.wait(TestSupport::PatienceMs) || handled.count() > 0;
 }
 
 // A frame of a glow ring of the given inner radius, as the camera would send it; an elongation

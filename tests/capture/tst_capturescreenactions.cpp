@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(controller->prefferedHardware(), QStringLiteral("Emulator"));
         QCOMPARE(controller->prefferedHardwareName(), QStringLiteral("Emulator"));
         // The camera is opened again for the new choice.
-        QTRY_VERIFY_WITH_TIMEOUT(reopened.count() >= 2 && controller->connected(), 10000);
+        QTRY_VERIFY(reopened.count() >= 2 && controller->connected());
 
         m_service.addReply(QStringLiteral("dev_getDeviceInfo"),
             FakeReply::ofResult(QJsonObject {{"errorcode", 0}}));
@@ -344,7 +344,7 @@ private slots:
         child<QToolButton>(screen, "DeviceInfoButton")->click();
         QCOMPARE(chip, controller->chipId());
         controller->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(reopened.count() >= 4 && controller->connected(), 10000);
+        QTRY_VERIFY(reopened.count() >= 4 && controller->connected());
     }
 
     void oneFingerPictures()
@@ -389,7 +389,6 @@ private slots:
         QVERIFY(DeviceController::instance()->isCustomEllipse());
         QCOMPARE(DeviceController::instance()->customEllipse()->axisA(), 55.0);
         QTRY_VERIFY(!DeviceController::instance()->busy());
-        QTest::qWait(100);
 
         // A removal the service refuses keeps the panel; No keeps it too; Yes removes it.
         m_service.addReply(QStringLiteral("exp_removeFinger"), FakeReply::ofResult(QJsonValue(4)));
@@ -422,14 +421,12 @@ private slots:
         QSignalSpy ended(&screen, &NewExpWidget::expEnded);
         QSignalSpy working(screen.calibrator(), &Calibrator::workingChanged);
         bool announced = false;
-        whenModal<QMessageBox>(
-            [&announced](QMessageBox* box) {
-                announced = box->text() == QStringLiteral("Calibration complete.");
-                box->accept();
-            },
-            30000);
+        whenModal<QMessageBox>([&announced](QMessageBox* box) {
+            announced = box->text() == QStringLiteral("Calibration complete.");
+            box->accept();
+        });
         start->click();
-        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+        QTRY_COMPARE(ended.count(), 1);
         QVERIFY(announced);
         QCOMPARE(ended.at(0).at(0).toBool(), true);
         QCOMPARE(ended.at(0).at(1).toBool(), false);

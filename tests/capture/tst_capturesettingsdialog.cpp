@@ -53,7 +53,7 @@ private slots:
         DebugLogger::instance()->setLogPath(QStringLiteral("logs"));
         AppConfig::instance()->setValue(
             QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(controller()->connected(), 10000);
+        QTRY_VERIFY(controller()->connected());
     }
 
     void cleanupTestCase() { DeviceController::free(); }
@@ -205,12 +205,12 @@ private slots:
         CaptureSettingsDialog dialog;
         auto* getImage = child<QToolButton>(dialog, "GetImageButton");
         controller()->setPrefferedHardware(QStringLiteral("Serial"));
-        QTRY_VERIFY_WITH_TIMEOUT(!controller()->connected(), 10000);
+        QTRY_VERIFY(!controller()->connected());
         QCOMPARE(text(dialog, "ChipIDLabel"), QStringLiteral("Device not connected"));
         QCOMPARE(text(dialog, "SerialNumberLabel"), QString());
         QVERIFY(!getImage->isEnabled());
         controller()->setPrefferedHardware(QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(controller()->connected(), 10000);
+        QTRY_VERIFY(controller()->connected());
         QCOMPARE(text(dialog, "ChipIDLabel"), controller()->chipId());
         QTRY_VERIFY(getImage->isEnabled());
     }

@@ -68,7 +68,7 @@ private slots:
             QLatin1String(Deployment::KeyRelayHost), QStringLiteral("127.0.0.1"));
         AppConfig::instance()->setValue(
             QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(controller()->connected(), 10000);
+        QTRY_VERIFY(controller()->connected());
     }
 
     void cleanupTestCase() { DeviceController::free(); }
@@ -85,7 +85,7 @@ private slots:
         m_form->close();
         QTRY_VERIFY(form.isNull());
         controller()->setPrefferedHardwareAndName(QStringLiteral("Emulator"), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(controller()->connected(), 10000);
+        QTRY_VERIFY(controller()->connected());
         QTRY_VERIFY(!controller()->busy());
     }
 
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(child<QToolButton>(m_form, "StopSerieButton")->isEnabled());
         QVERIFY(!child<QToolButton>(m_form, "ExportSerieResultsButton")->isEnabled());
         QVERIFY(!child<QToolButton>(m_form, "StartSerie")->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+        QTRY_COMPARE(ended.count(), 1);
         QTRY_VERIFY(!controller()->isSerie());
         const CalcResultsModel& model = m_form->seriesModel();
         QCOMPARE(model.rowCount(), 20);
@@ -205,6 +205,8 @@ private slots:
         QCOMPARE(controller()->serieMaxCounter(), 25);
         QVERIFY(controller()->isSerie());
         QTRY_COMPARE(text(m_form, "SerieNumImagesLabel"), QStringLiteral("1/25"));
+        // The first frame's row comes once the frame is analysed; a stopped series takes none.
+        QTRY_COMPARE(m_form->seriesModel().rowCount(), 1);
         child<QToolButton>(m_form, "StopSerieButton")->click();
         QTRY_COMPARE(ended.count(), 1);
         QTRY_VERIFY(!controller()->isSerie());
@@ -241,7 +243,7 @@ private slots:
         QTRY_VERIFY(!m_form);
         controller()->setPrefferedHardwareAndName(
             QStringLiteral("Emulator"), QStringLiteral("CAM-9"));
-        QTRY_VERIFY_WITH_TIMEOUT(!controller()->connected(), 10000);
+        QTRY_VERIFY(!controller()->connected());
         m_form = new DeviceConfigForm();
         auto* items = child<QComboBox>(m_form, "HardwareItemCombo");
         QCOMPARE(items->currentText(), QStringLiteral("CAM-9 (not connected)"));
@@ -258,6 +260,7 @@ private slots:
         controller()->setPrefferedHardwareAndName(QStringLiteral("Web"), QString());
         m_form = new DeviceConfigForm();
         QCOMPARE(child<QComboBox>(m_form, "HardwareCombo")->currentText(), QStringLiteral("Web"));
+        // Proves that nothing happens: no connection is tried for a while.
         QTest::qWait(300);
         QVERIFY(!logText().contains("Connection error") && !logText().contains("Connected to"));
 

@@ -167,9 +167,11 @@ private slots:
     {
         {
             DeviceInfoDialog dialog("A0F3", "SN-77");
-            QTest::qWait(20);
+            QCoreApplication::processEvents();
         }
-        QTest::qWait(200);
+        // Proves that nothing happens: the request of an open dialog would go out 100 ms after
+        // it opened; none goes out within twice that.
+        QTest::qWait(2 * DeviceInfoDialog::RequestDelayMs);
         QVERIFY(m_service.calls(Method).isEmpty());
     }
 

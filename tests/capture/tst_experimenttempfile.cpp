@@ -260,7 +260,7 @@ private slots:
         QVERIFY(writer.waitForStarted());
         QByteArray output;
         while (output.count('\n') < 300 && writer.state() == QProcess::Running) {
-            writer.waitForReadyRead(5000);
+            writer.waitForReadyRead(TestSupport::PatienceMs);
             output += writer.readAllStandardOutput();
         }
         writer.kill();

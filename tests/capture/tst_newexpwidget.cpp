@@ -46,7 +46,7 @@ bool clickToCapture(NewExpWidget& screen, const char* button)
 {
     QSignalSpy handled(screen.scanner(), &Scanner::endUploadFinger);
     QTest::mouseClick(child<QToolButton>(screen, button), Qt::LeftButton);
-    return handled.wait(10000) || handled.count() > 0;
+    return handled.wait(TestSupport::PatienceMs) || handled.count() > 0;
 }
 } // namespace
 
@@ -273,7 +273,7 @@ private slots:
         controller->setImageSize(QSize(ZelEmulator::Width + 1, ZelEmulator::Height));
         QToolButton* scan = child<QToolButton>(screen, "Energy_GetDataButton");
         QTest::mouseClick(scan, Qt::LeftButton);
-        QVERIFY(refused.wait(10000) || refused.count() > 0);
+        QVERIFY(refused.wait(TestSupport::PatienceMs) || refused.count() > 0);
         QLabel* error = child<QLabel>(screen, "ErrorLabel");
         QTRY_VERIFY(error->isVisible());
         QVERIFY(error->text().contains(QStringLiteral("could not be analysed")));
@@ -318,7 +318,7 @@ private slots:
             FullDisk full;
             QVERIFY(full.active());
             QTest::mouseClick(child<QToolButton>(screen, "Energy_GetDataButton"), Qt::LeftButton);
-            QVERIFY(error.count() > 0 || error.wait(10000));
+            QVERIFY(error.count() > 0 || error.wait(TestSupport::PatienceMs));
         }
         const QString cause = screen.scanner()->errorString();
         QVERIFY2(cause.contains(QDir::toNativeSeparators(markedHome)), qPrintable(cause));
@@ -388,23 +388,25 @@ private slots:
         QVERIFY(!widget(screen, "AddLabelEStateButton")->isEnabled());
         Scanner* scanner = screen.scanner();
         scanner->captureTimes()->setCaptureDelayTime(100);
-        scanner->captureTimes()->setNumSkipTime(2000);
+        // The skip time runs by the clock: long enough for the first frame to come within it
+        // on a loaded machine.
+        scanner->captureTimes()->setNumSkipTime(5000);
         QSignalSpy frames(scanner, &Scanner::imageReceived);
         scanner->startSerie(100, 0);
-        QVERIFY(frames.wait(5000));
+        QVERIFY(frames.wait(TestSupport::PatienceMs));
         QVERIFY(child<QToolButton>(screen, "StopEStateButton")->isEnabled());
         QVERIFY(!child<QToolButton>(screen, "StartEStateButton")->isEnabled());
         QVERIFY(widget(screen, "ViewEStateTimerLabel")->isVisible());
         QVERIFY(widget(screen, "EStateWaitLabel")->isVisible());
         QVERIFY(screen.previewWidget()->isVisible());
         QVERIFY(!screen.previewWidget()->previewPanel()->isEmptyImage());
-        QTRY_VERIFY_WITH_TIMEOUT(!screen.previewWidget()->isVisible(), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!widget(screen, "EStateWaitLabel")->isVisible(), 5000);
+        QTRY_VERIFY(!screen.previewWidget()->isVisible());
+        QTRY_VERIFY(!widget(screen, "EStateWaitLabel")->isVisible());
         QVERIFY(child<QLabel>(screen, "ViewEStateTimerLabel")
                     ->text()
                     .contains(QStringLiteral("#00a14b")));
         QVERIFY(widget(screen, "AddLabelEStateButton")->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(scanner->dataRowCount() > 0, 10000);
+        QTRY_VERIFY(scanner->dataRowCount() > 0);
 
         // Every frame is a point; the recording proper starts where the waiting ended.
         MultiPlotWidget* plots = screen.multiPlot();
@@ -419,7 +421,7 @@ private slots:
 
         QSignalSpy ended(&screen, &NewExpWidget::expEnded);
         scanner->stopSerie();
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(TestSupport::PatienceMs));
         QCOMPARE(ended.first(), (QList<QVariant> {true, false}));
         const QString data = m_service.calls(QStringLiteral("exp_uploadExperiment"))
                                  .value(0)

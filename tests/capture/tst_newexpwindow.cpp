@@ -136,6 +136,8 @@ private slots:
     {
         NewExperimentWindow window;
         window.show();
+        // The shortcut works in the active window.
+        QVERIFY(QTest::qWaitForWindowActive(&window, TestSupport::PatienceMs));
         bool asked = false;
         whenModal<SelectDirDialog>(
             [&asked](SelectDirDialog* dialog) {
@@ -143,8 +145,8 @@ private slots:
                 dialog->reject();
             },
             500);
+        // The folder dialog would open within the key press, as it does below.
         QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
-        QTest::qWait(600);
         QVERIFY(!asked);
         child<QLineEdit>(&window, "InfoNameEdit")->setText(QStringLiteral("Ann"));
         QTest::mouseClick(child<QToolButton>(&window, "OneFingerScanButton"), Qt::LeftButton);

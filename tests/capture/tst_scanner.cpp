@@ -222,6 +222,7 @@ private slots:
         scanner.startSerie(100, 3);
         QVERIFY(!m_controller->busy());
         QVERIFY(!scanner.canStop());
+        // Proves that nothing happens: no frame comes and nothing is sent for a while.
         QTest::qWait(200);
         QCOMPARE(frames.count(), 0);
         QVERIFY(m_service.calls(PostFinger).isEmpty());
@@ -424,7 +425,7 @@ private slots:
         scanner.startSerie(100, 8);
         QVERIFY(scanner.isWaiting());
         QVERIFY(scanner.canStop());
-        QVERIFY(ended.wait(15000));
+        QVERIFY(ended.wait(TestSupport::PatienceMs));
         QCOMPARE(ended.first().at(0).toBool(), false);
 
         QCOMPARE(previews, QList<bool>({true, true, true, true, true, false, false, false}));
@@ -478,7 +479,7 @@ private slots:
         scanner.captureTimes()->setNumSkipTime(100);
         QSignalSpy ended(&scanner, &Scanner::endCalculate);
         scanner.startSerie(100, 3);
-        QVERIFY(ended.wait(15000));
+        QVERIFY(ended.wait(TestSupport::PatienceMs));
         const bool taken = message.isEmpty();
         QCOMPARE(ended.first().at(0).toBool(), !taken);
         QCOMPARE(scanner.errorString(), message);
@@ -503,7 +504,7 @@ private slots:
         QSignalSpy ended(&scanner, &Scanner::endCalculate);
         QSignalSpy stopped(&scanner, &Scanner::canStopChanged);
         scanner.startSerie(100, 3);
-        QTRY_VERIFY_WITH_TIMEOUT(!scanner.canStop(), 10000);
+        QTRY_VERIFY(!scanner.canStop());
         QCOMPARE(ended.count(), 0);
         QVERIFY(!scanner.expStarted());
         QVERIFY(QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")}).isEmpty());
@@ -522,7 +523,7 @@ private slots:
         scanner.captureTimes()->setNumSkipTime(100);
         QSignalSpy ended(&scanner, &Scanner::endCalculate);
         scanner.startSerie(100, 3);
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(TestSupport::PatienceMs));
         QCOMPARE(ended.first().at(0).toBool(), false);
         QVERIFY(!ExperimentTempFile::exists());
         const QStringList kept = ExperimentTempFile::keptJournals();
@@ -554,7 +555,7 @@ private slots:
         scanner.import(folder.path());
         QCOMPARE(scanner.importQueueSize(), 6);
         QVERIFY(scanner.isSerie());
-        QVERIFY(ended.wait(15000));
+        QVERIFY(ended.wait(TestSupport::PatienceMs));
         QCOMPARE(frames.count(), 6);
         const QStringList rows
             = environmentRows(m_service.calls(Upload).value(0).params.value("expdata").toString());
@@ -585,8 +586,8 @@ private slots:
         m_service.setAnswerDelay(250);
         QSignalSpy serieEnded(m_controller, &DeviceController::endSerie);
         scanner.startSerie(100, 6);
-        QVERIFY(serieEnded.wait(10000));
-        QTRY_COMPARE_WITH_TIMEOUT(events.size(), 12, 15000);
+        QVERIFY(serieEnded.wait(TestSupport::PatienceMs));
+        QTRY_COMPARE(events.size(), 12);
         QStringList expected;
         for (int i = 0; i < 6; ++i)
             expected << QStringLiteral("start %1").arg(i) << QStringLiteral("end %1").arg(i);
@@ -673,7 +674,7 @@ private slots:
         QSignalSpy uploads(&scanner, &Scanner::startUploadFinger);
         m_controller->sendImageToDevice(
             glowPicture(60), QDateTime::currentDateTime(), false, nullptr, 1);
-        QVERIFY(ready.wait());
+        QVERIFY(ready.wait(TestSupport::PatienceMs));
         QCOMPARE(uploads.count(), 0);
         QCOMPARE(scanner.offlineCache()->count(), 0);
         QCOMPARE(scanner.currentFinger(), FingerType::FINGER_1R);
@@ -746,7 +747,7 @@ private slots:
         QSignalSpy ended(&scanner, &Scanner::endCalculate);
         scanner.startSerie(100, 5);
         QVERIFY(scanner.isVideoRecording());
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(TestSupport::PatienceMs));
         QVERIFY(!scanner.isVideoRecording());
         QCOMPARE(frames.size(), 5);
 
@@ -792,7 +793,7 @@ private slots:
         QVERIFY(scanner.isError());
         QVERIFY(scanner.errorString().startsWith(QStringLiteral("Can't start video recording: ")));
         QVERIFY(logEntries().contains(QStringLiteral("Can't start video recording.")));
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(TestSupport::PatienceMs));
         QCOMPARE(ended.first().at(0).toBool(), false);
         QFile::remove(data.filePath(QStringLiteral("video")));
         scanner.setRecordVideo(false);
@@ -816,7 +817,8 @@ private slots:
             FullDisk full;
             QVERIFY(full.active());
             scanner.scan();
-            told = QTest::qWaitFor([&scanner] { return scanner.isError(); }, 10000);
+            told = QTest::qWaitFor(
+                [&scanner] { return scanner.isError(); }, TestSupport::PatienceMs);
         }
         QVERIFY(told);
         const QString error = scanner.errorString();
@@ -875,7 +877,7 @@ private slots:
         });
         QSignalSpy ended(&scanner, &Scanner::endCalculate);
         scanner.startSerie(100, 40);
-        const bool endedAtAll = ended.wait(15000);
+        const bool endedAtAll = ended.wait(TestSupport::PatienceMs);
         full.reset();
         QVERIFY(endedAtAll);
         QVERIFY(!errors.isEmpty());

@@ -51,7 +51,7 @@ private slots:
         DebugLogger::instance()->setLogPath(QStringLiteral("logs"));
         AppConfig::instance()->setValue(
             QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(DeviceController::instance()->connected(), 10000);
+        QTRY_VERIFY(DeviceController::instance()->connected());
     }
 
     void cleanupTestCase() { DeviceController::free(); }

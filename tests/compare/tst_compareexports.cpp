@@ -168,8 +168,8 @@ private slots:
                 dialog->reject();
             },
             500);
+        // The file dialog would open within the click.
         child<QToolButton>(&window, "SaveAsPictureButton")->click();
-        QTest::qWait(100);
         QVERIFY(!asked);
     }
 

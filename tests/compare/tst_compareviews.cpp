@@ -221,7 +221,7 @@ private slots:
         window.resize(1000, 600);
         window.show();
         QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, TestSupport::PatienceMs));
         auto* stack = child<QStackedWidget>(&window, "EnFieldStackedWidget");
         child<QStackedWidget>(&window, "stackedWidget")->setCurrentIndex(1);
         child<QStackedWidget>(&window, "VEexpTypesViewWidget")->setCurrentIndex(1);

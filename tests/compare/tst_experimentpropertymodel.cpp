@@ -89,7 +89,7 @@ QList<int> rowIds(const ExperimentPropertyModel& model)
 
 bool loaded(const ExperimentPropertyModel& model)
 {
-    return QTest::qWaitFor([&model] { return !model.loading(); }, 10000);
+    return QTest::qWaitFor([&model] { return !model.loading(); }, TestSupport::PatienceMs);
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes)
@@ -256,7 +256,8 @@ private slots:
         model.setCardId(m_ann);
         // Asked while the first chain runs: one more chain with the range of that moment.
         model.setDateEnd(QDate(2024, 3, 31));
-        QVERIFY(QTest::qWaitFor([this] { return methods(m_service).size() == 4; }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [this] { return methods(m_service).size() == 4; }, TestSupport::PatienceMs));
         QVERIFY(loaded(model));
         QCOMPARE(methods(m_service), (QStringList {GetExpList, GetParams, GetExpList, GetParams}));
         QCOMPARE(sent(m_service, GetExpList).last().value("ymdfilter").toString().left(22),

@@ -51,7 +51,8 @@ QList<int> pointsPerBucket(const TrackerWidget& tracker)
 
 bool settled(const TrackerWidget& tracker)
 {
-    return QTest::qWaitFor([&tracker] { return !tracker.model()->loading(); }, 10000);
+    return QTest::qWaitFor(
+        [&tracker] { return !tracker.model()->loading(); }, TestSupport::PatienceMs);
 }
 } // namespace
 
@@ -272,7 +273,7 @@ private slots:
             tracker.findChild<ContentSource*>(QString(), Qt::FindDirectChildrenOnly),
             &ContentSource::ready);
         tracker.setCard(person(cy, QDate(1970, 2, 2)));
-        QVERIFY(answered.wait(10000));
+        QVERIFY(answered.wait(TestSupport::PatienceMs));
         QCOMPARE(tracker.model()->dateBegin(), QDate(2023, 1, 10));
 
         // The user's range stays whatever card follows.

@@ -70,7 +70,7 @@ private slots:
             m_cache, ContentSourceManager::EXP_DOWNLOAD_SOURCE);
         AppConfig::instance()->setValue(
             QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(DeviceController::instance()->connected(), 10000);
+        QTRY_VERIFY(DeviceController::instance()->connected());
     }
 
     void cleanupTestCase()
@@ -307,7 +307,7 @@ private slots:
         QSignalSpy complete(&calibrator, &Calibrator::complete);
         QSignalSpy errors(&calibrator, &Calibrator::error);
         calibrator.start();
-        QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 1, 10000);
+        QTRY_COMPARE(complete.count(), 1);
         QVERIFY(!complete.at(0).at(0).toBool());
         QVERIFY(errors.value(0).value(0).toString().startsWith("The camera did not answer"));
         QVERIFY(!calibrator.working());

@@ -221,7 +221,8 @@ private slots:
             QDateTime::currentDateTime(), false, nullptr, 4);
         QTRY_COMPARE(refused.count(), 1);
         QCOMPARE(refused.first().first().toInt(), 4);
-        QTest::qWait(50);
+        // Proves that nothing happens: the refused frame is not shown later either.
+        QTest::qWait(100);
         QCOMPARE(ready.count(), 0);
         QFile log(DebugLogger::instance()->getLogName());
         QVERIFY(log.open(QIODevice::ReadOnly));

@@ -206,7 +206,8 @@ private slots:
         connect(m_controller, &DeviceController::connectedChanged, this, [this, &waited] {
             if (!m_controller->connected() && !waited) {
                 waited = true;
-                QTest::qWait(1500);
+                (void)QTest::qWaitFor(
+                    [this] { return m_controller->connected(); }, TestSupport::PatienceMs);
             }
         });
         m_controller->setPrefferedHardwareName(QLatin1String(ZelHardwareEmulator::Name));

@@ -89,7 +89,7 @@ private slots:
         DebugLogger::instance()->setLogPath(QStringLiteral("logs"));
         AppConfig::instance()->setValue(
             QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(DeviceController::instance()->connected(), 10000);
+        QTRY_VERIFY(DeviceController::instance()->connected());
         QTRY_COMPARE(DeviceController::instance()->parameters()->count(), 3);
     }
 
@@ -225,7 +225,8 @@ private slots:
 
             // An existing name is refused with a warning.
             answerName("warm");
-            whenModal<QMessageBox>([](QMessageBox* box) { box->accept(); }, 10000);
+            whenModal<QMessageBox>(
+                [](QMessageBox* box) { box->accept(); }, TestSupport::PatienceMs);
             button(editor, "Save")->click();
             QCOMPARE(box->count(), 3);
             // Cancelled: nothing.

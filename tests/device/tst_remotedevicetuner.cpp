@@ -59,7 +59,7 @@ private slots:
         UserData::instance()->setLogin(QStringLiteral("tech"));
         AppConfig::instance()->setValue(
             QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(DeviceController::instance()->connected(), 10000);
+        QTRY_VERIFY(DeviceController::instance()->connected());
         QVERIFY(m_relay.listen());
     }
 
@@ -118,18 +118,18 @@ private slots:
         spy.clear();
         m_relay.disconnectAll();
         QTRY_VERIFY(hasEvent(spy, "Remote connection closed"));
-        QTRY_VERIFY_WITH_TIMEOUT(hasEvent(spy, "Remote connection established"), 5000);
+        QTRY_VERIFY(hasEvent(spy, "Remote connection established"));
         QTRY_VERIFY(m_relay.devices().contains(Chip));
 
         // The camera goes: the registration ends until it is back.
         spy.clear();
         DeviceController::instance()->setPrefferedHardware(QStringLiteral("Serial"));
-        QTRY_VERIFY_WITH_TIMEOUT(!DeviceController::instance()->connected(), 10000);
+        QTRY_VERIFY(!DeviceController::instance()->connected());
         QTRY_VERIFY(hasEvent(spy, "Device disconnected"));
         QTRY_VERIFY(!m_relay.devices().contains(Chip));
         DeviceController::instance()->setPrefferedHardware(QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(DeviceController::instance()->connected(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(m_relay.devices().contains(Chip), 5000);
+        QTRY_VERIFY(DeviceController::instance()->connected());
+        QTRY_VERIFY(m_relay.devices().contains(Chip));
     }
 
     void malformedRequests()
@@ -160,18 +160,20 @@ private slots:
     void noCameraNoConnection()
     {
         DeviceController::instance()->setPrefferedHardware(QStringLiteral("Serial"));
-        QTRY_VERIFY_WITH_TIMEOUT(!DeviceController::instance()->connected(), 10000);
+        QTRY_VERIFY(!DeviceController::instance()->connected());
         RemoteDeviceTuner tuner(m_relay.url(), nullptr);
         QSignalSpy spy(&tuner, &RemoteDeviceTuner::textEvent);
         QTRY_COMPARE(spy.count(), 1);
         QVERIFY(events(spy).at(0).endsWith("Device disconnected"));
+        // Proves that nothing happens: without a camera the tuner tries no connection for a
+        // while.
         QTest::qWait(1200);
         QCOMPARE(spy.count(), 1);
         QVERIFY(!tuner.isRegistered());
         DeviceController::instance()->setPrefferedHardware(QStringLiteral("Emulator"));
-        QTRY_VERIFY_WITH_TIMEOUT(DeviceController::instance()->connected(), 10000);
+        QTRY_VERIFY(DeviceController::instance()->connected());
         QTRY_VERIFY(hasEvent(spy, "Device connected"));
-        QTRY_VERIFY_WITH_TIMEOUT(hasEvent(spy, "Connecting to host"), 3000);
+        QTRY_VERIFY(hasEvent(spy, "Connecting to host"));
     }
 
     // A relay that cannot be reached: after three failed attempts one line names the relay,
@@ -190,7 +192,7 @@ private slots:
                 [&text](const QString& e) { return e.contains(text); }));
         };
         const QString advice = QStringLiteral("could not be reached");
-        QTRY_VERIFY_WITH_TIMEOUT(count(advice) == 1, 20000);
+        QTRY_VERIFY(count(advice) == 1);
         QCOMPARE(
             count(QStringLiteral("Connecting to host")), RemoteDeviceTuner::FailuresBeforeAdvice);
         const QStringList texts = events(spy);
@@ -199,9 +201,8 @@ private slots:
         QVERIFY2(line.contains(relay.toString()) && line.contains(QStringLiteral("refused"))
                 && line.contains(QStringLiteral("firewall")),
             qPrintable(line));
-        QTRY_VERIFY_WITH_TIMEOUT(count(QStringLiteral("Connecting to host"))
-                > RemoteDeviceTuner::FailuresBeforeAdvice + 1,
-            20000);
+        QTRY_VERIFY(count(QStringLiteral("Connecting to host"))
+            > RemoteDeviceTuner::FailuresBeforeAdvice + 1);
         QCOMPARE(count(advice), 1);
     }
 

@@ -13,10 +13,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -69,20 +71,53 @@ public:
         }
     }
 
-    // What arrives within the time.
-    QByteArray read(int timeoutMs) const
+    // The next bytes, as soon as that many have arrived (fewer only when they do not come).
+    QByteArray read(int size) const
+    {
+        QByteArray bytes;
+        QElapsedTimer timer;
+        timer.start();
+        pollfd p {m_fd, POLLIN, 0};
+        while (bytes.size() < size && timer.elapsed() < TestSupport::PatienceMs
+            && ::poll(&p, 1, int(TestSupport::PatienceMs - timer.elapsed())) > 0) {
+            char chunk[4096];
+            const ssize_t n
+                = ::read(m_fd, chunk, size_t(std::min<int>(sizeof(chunk), size - bytes.size())));
+            if (n <= 0)
+                break;
+            bytes.append(chunk, int(n));
+        }
+        return bytes;
+    }
+
+    // What has arrived or arrives within the poll time (the scripted camera's loop).
+    QByteArray poll(int pollMs) const
     {
         QByteArray bytes;
         pollfd p {m_fd, POLLIN, 0};
-        while (::poll(&p, 1, timeoutMs) > 0) {
+        while (::poll(&p, 1, pollMs) > 0) {
             char chunk[4096];
             const ssize_t n = ::read(m_fd, chunk, sizeof(chunk));
             if (n <= 0)
                 break;
             bytes.append(chunk, int(n));
-            timeoutMs = 20;
+            pollMs = 0;
         }
         return bytes;
+    }
+
+    // The bytes waiting in the input queue of the terminal device at the path.
+    static int pending(const QString& path)
+    {
+        const int fd
+            = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+        int count = 0;
+        if (fd >= 0) {
+            if (::ioctl(fd, FIONREAD, &count) != 0)
+                count = 0;
+            ::close(fd);
+        }
+        return count;
     }
 
 private:
@@ -108,7 +143,7 @@ protected:
     void run() override
     {
         while (!m_stop) {
-            const QByteArray written = m_peer.read(20);
+            const QByteArray written = m_peer.poll(20);
             if (!written.isEmpty())
                 m_script->write(written);
             const QByteArray answer = m_script->read(m_script->available());
@@ -216,14 +251,18 @@ private slots:
         QCOMPARE(serial.serial(), QStringLiteral("PTY1"));
         const PeerEnd camera(m_cameraPath);
         QCOMPARE(serial.write(QByteArray::fromHex("c00000c0")), qint64(4));
-        QCOMPARE(camera.read(2000), QByteArray::fromHex("c00000c0"));
+        QCOMPARE(camera.read(4), QByteArray::fromHex("c00000c0"));
 
         // A command goes into an empty input channel: what came before it is dropped.
         // No events run meanwhile, as inside an exchange: the bytes wait in the system.
         camera.write("stale bytes");
-        QThread::msleep(100);
+        QElapsedTimer timer;
+        timer.start();
+        while (PeerEnd::pending(m_hostPath) < 11 && timer.elapsed() < TestSupport::PatienceMs)
+            QThread::yieldCurrentThread();
+        QCOMPARE(PeerEnd::pending(m_hostPath), 11);
         serial.write(QByteArray(1, char(0xC1)));
-        QCOMPARE(camera.read(2000), QByteArray(1, char(0xC1)));
+        QCOMPARE(camera.read(1), QByteArray(1, char(0xC1)));
         camera.write("answer");
         QCOMPARE(serial.read(6), QByteArray("answer"));
         serial.close();
@@ -253,7 +292,11 @@ private slots:
         startSocat();
         ListedSerial serial;
         openOverPty(serial);
-        serial.setTimeout(400);
+        // The framing rule is about time: the later bytes come 200 ms after the first, well
+        // within an idle time of two seconds even on a loaded machine. (This delay is the
+        // scenario, not a wait for a result.)
+        const int idle = 2000;
+        serial.setTimeout(idle);
         const PeerEnd camera(m_cameraPath);
         camera.write(first);
         QScopedPointer<QThread> writer(QThread::create([&camera, later] {
@@ -270,7 +313,7 @@ private slots:
         QCOMPARE(data, (first + later).left(expected));
         // A short frame ends one idle time after its last byte, not earlier.
         if (expected < 100)
-            QVERIFY2(elapsed >= 400 - ZelHardwareSerial::WaitSlice,
+            QVERIFY2(elapsed >= idle - ZelHardwareSerial::WaitSlice,
                 qPrintable(QString::number(elapsed)));
         if (!left.isEmpty()) {
             QCOMPARE(serial.read(left.size()), left);
@@ -282,9 +325,12 @@ private slots:
         startSocat();
         ListedSerial serial;
         openOverPty(serial);
-        serial.setTimeout(5000);
+        serial.setTimeout(TestSupport::PatienceMs);
         const PeerEnd camera(m_cameraPath);
         camera.write("12345");
+        // The stop comes a moment after the read began to wait; on a loaded machine it may
+        // come before the read starts, which ends the read the same way. Only a read that the
+        // stop does not end runs into the idle time.
         QScopedPointer<QThread> stopper(QThread::create([&serial] {
             QThread::msleep(300);
             serial.stop();
@@ -294,7 +340,7 @@ private slots:
         timer.start();
         // What had arrived is not handed out by a stopped read.
         QCOMPARE(serial.read(100), QByteArray());
-        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(timer.elapsed() < TestSupport::PatienceMs);
         stopper->wait();
     }
 

@@ -41,11 +41,7 @@ struct Rig
     bool open()
     {
         web->connectToHost();
-        QElapsedTimer timer;
-        timer.start();
-        while (web->items().isEmpty() && timer.elapsed() < 5000)
-            QTest::qWait(10);
-        if (web->items().isEmpty())
+        if (!QTest::qWaitFor([this] { return !web->items().isEmpty(); }, TestSupport::PatienceMs))
             return false;
         web->setChipID(Camera);
         web->setPrefferedName(Camera);
@@ -181,7 +177,16 @@ private slots:
         Rig rig(hostSends("x"));
         QVERIFY(rig.open());
         rig.relay.dropNextAnswer();
-        QTimer::singleShot(200, rig.web.get(), &ZelHardware::stop);
+        // Stopped while it waits for the answer: once the relay has the request.
+        const int before = rig.relay.sendRequests();
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, rig.web.get(), [&] {
+            if (rig.relay.sendRequests() > before) {
+                watch.stop();
+                rig.web->stop();
+            }
+        });
+        watch.start(10);
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(rig.web->write("x"), qint64(0));
@@ -244,7 +249,7 @@ private slots:
             QStringLiteral("Web"));
         QTRY_COMPARE(harness.worker()->availableHardware().size(), 1);
         harness.worker()->startRemoteScan();
-        QTRY_VERIFY_WITH_TIMEOUT(harness.isConnected(), 15000);
+        QTRY_VERIFY(harness.isConnected());
         const DeviceConnectionInfo info = harness.connections.last();
         QCOMPARE(info.type, DeviceType::GLIMORA3);
         QCOMPARE(info.chipId, Camera);

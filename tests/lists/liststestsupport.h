@@ -4,6 +4,7 @@
 #include "lists/jsonmodel.h"
 #include "server/contentsourcemanager.h"
 #include "server/networkmanager.h"
+#include "testsupport.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -34,7 +35,7 @@ inline void stop()
 }
 
 // True when every queued request of the model has been answered and handled.
-inline bool settle(const JSONModel& model, int timeoutMs = 10000)
+inline bool settle(const JSONModel& model, int timeoutMs = TestSupport::PatienceMs)
 {
     return QTest::qWaitFor(
         [&model] { return model.queuedRequests() == 0 && !model.isBusy(); }, timeoutMs);

@@ -386,10 +386,12 @@ private slots:
         QCOMPARE(second.getItemByRow(0)->property("downloadprogress").toInt(), 0);
 
         // Each failed download ends its row's state; the next one starts and is cut too.
-        QVERIFY(QTest::qWaitFor([&] {
-            m_service.releaseStalled();
-            return downloadingRows(model).isEmpty();
-        }));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                m_service.releaseStalled();
+                return downloadingRows(model).isEmpty();
+            },
+            TestSupport::PatienceMs));
     }
 
     void sentSessionsArriveAsReceived()

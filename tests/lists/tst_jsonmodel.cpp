@@ -37,6 +37,8 @@ private slots:
         for (int n = 1; n <= 25; ++n)
             m_service.lists().addCard(card(n));
         m_service.clearRequests();
+        // A scripted answer that an earlier request did not reach is not left to the next test.
+        m_service.clearReplies();
         DebugLogger::instance()->clear();
         m_model.reset(new CardsJSONModel());
         m_tester.reset(new QAbstractItemModelTester(

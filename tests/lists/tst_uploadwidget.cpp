@@ -153,15 +153,15 @@ private slots:
             boxes.expect(1);
         button->click();
         QCOMPARE(progress->maximum(), 2);
-        QVERIFY(QTest::qWaitFor([&] { return ended.count() > 0 || boxes.texts.size() > 0; }));
+        QTRY_VERIFY(ended.count() > 0 || boxes.texts.size() > 0);
         QTRY_VERIFY(!panel.isSubmitting());
-        QTest::qWait(50);
 
         const bool firstAccepted = error.isEmpty();
-        QCOMPARE(status(panel, 0), firstAccepted ? UploadItem::UPLOADED : UploadItem::ERROR_UPLOAD);
+        QTRY_COMPARE(
+            status(panel, 0), firstAccepted ? UploadItem::UPLOADED : UploadItem::ERROR_UPLOAD);
         QCOMPARE(statusText(panel, 0), firstAccepted ? QStringLiteral("Uploaded") : error);
         QCOMPARE(QFile::exists(paths.at(0)), !firstAccepted);
-        QCOMPARE(status(panel, 1), goesOn ? UploadItem::UPLOADED : UploadItem::NOT_UPLOADED);
+        QTRY_COMPARE(status(panel, 1), goesOn ? UploadItem::UPLOADED : UploadItem::NOT_UPLOADED);
         QCOMPARE(QFile::exists(paths.at(1)), !goesOn);
         QCOMPARE(m_service.calls(Upload).size(), goesOn ? 2 : 1);
         QCOMPARE(ended.count(), goesOn ? 1 : 0);
@@ -317,7 +317,7 @@ private slots:
             });
         panel.resize(600, 300);
         panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QVERIFY(QTest::qWaitForWindowExposed(&panel, TestSupport::PatienceMs));
         UploadTableWidget* table = panel.table();
         // Only the table's answer to the pointer is looked at here.
         table->disconnect(&panel);

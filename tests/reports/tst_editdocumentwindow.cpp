@@ -121,12 +121,12 @@ private slots:
         QWidget mainWindow;
         mainWindow.setGeometry(area.left(), area.bottom() - 150, 400, 100);
         mainWindow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow, TestSupport::PatienceMs));
         auto* editor = new EditDocumentWindow(QStringLiteral("tst_placement"), &mainWindow);
         editor->move(mainWindow.pos());
         editor->loadHtml(QStringLiteral("<p>Report</p>"), QStringLiteral("report"));
         editor->show();
-        QVERIFY(QTest::qWaitForWindowExposed(editor));
+        QVERIFY(QTest::qWaitForWindowExposed(editor, TestSupport::PatienceMs));
         QVERIFY(area.width() < 950);
         QVERIFY(area.contains(editor->frameGeometry()));
         closeAndWait(editor);

@@ -99,7 +99,7 @@ struct PictureEditor
         cursor.insertImage(format);
         cursor.insertText(QStringLiteral("cd"), QTextCharFormat());
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, TestSupport::PatienceMs));
     }
 
     // A point inside the picture, well away from its edges.
@@ -235,7 +235,7 @@ private slots:
         editor.resize(1000, 1200);
         editor.setPlainText(QStringLiteral("One page of text."));
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, TestSupport::PatienceMs));
         QVERIFY(!editor.pageMode());
         QCOMPARE(editor.viewport()->width() > 900, true);
 
@@ -276,7 +276,7 @@ private slots:
         editor.setUsePageMode(true);
         editor.setPlainText(QString(QStringLiteral("line\n")).repeated(200));
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, TestSupport::PatienceMs));
         QTRY_VERIFY(editor.getPageCount() > 2);
         QTRY_VERIFY(editor.viewport()->geometry().left() > 50);
         QCOMPARE(editor.verticalScrollBar()->value(), 0);

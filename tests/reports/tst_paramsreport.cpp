@@ -172,6 +172,36 @@ private slots:
         QVERIFY(pages.first().contains(QStringLiteral("2024-03-05 13_07 - Anna Berg")));
         QVERIFY(pdf.text.contains(QStringLiteral("www.serantis.com")));
     }
+
+    // Three sessions with every view, as the comparison window prints them: the page count and
+    // the text of every page where it stands (pdftotext -layout) are those recorded in the
+    // fixture, so a faster way of building or laying out the tables shows no difference.
+    void threeSessionsPrintAsRecorded()
+    {
+        std::vector<std::unique_ptr<DataFile>> sessions;
+        DataFileList list;
+        for (int day = 1; day <= 3; ++day) {
+            sessions.push_back(ReportTest::fullScan(
+                QStringLiteral("Anna Berg"), QDateTime(QDate(2024, 3, day), QTime(9, 30))));
+            list.append(sessions.back().get());
+        }
+        ParamsReport report(false);
+        report.setReportText(QStringLiteral("CHAKRASHEADER"), QStringLiteral("Chakras"));
+        report.setDataFileList(list);
+        const ReportTest::PdfInfo pdf = ReportTest::readPdf(report.saveToPDF(300));
+        QVERIFY(pdf.ok);
+
+        QFile recorded(TestSupport::dataPath(QStringLiteral("reports/params_three_sessions.txt")));
+        QVERIFY2(recorded.open(QIODevice::ReadOnly), qPrintable(recorded.fileName()));
+        const QString expected = QString::fromUtf8(recorded.readAll());
+        QCOMPARE(pdf.pages, expected.count(QLatin1Char('\f')));
+        const QStringList pages = pdf.text.split(QLatin1Char('\f'));
+        const QStringList expectedPages = expected.split(QLatin1Char('\f'));
+        for (int i = 0; i < std::min(pages.size(), expectedPages.size()); ++i)
+            QVERIFY2(pages.at(i) == expectedPages.at(i),
+                qPrintable(QStringLiteral("page %1 differs:\n%2").arg(i + 1).arg(pages.at(i))));
+        QCOMPARE(pdf.text, expected);
+    }
 };
 
 GLIMORA_TEST_MAIN(TestParamsReport)

@@ -81,7 +81,7 @@ private slots:
     {
         FullReportOptionsDialog dialog(nullptr, QStringLiteral("sizetest/"));
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::PatienceMs));
         const int height = dialog.height();
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
         for (const char* name : {"DoshasCheck", "YinYangCheck", "OrgansCheck"})
@@ -135,7 +135,7 @@ private slots:
         CustomPrintPreviewDialog dialog(&printer);
         connect(&dialog, &QPrintPreviewDialog::paintRequested, &paintChart);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::PatienceMs));
 
         const QString pdfPath = dir.filePath(QStringLiteral("chart"));
         QVERIFY(dialog.exportToPDFFile(pdfPath));

@@ -499,7 +499,7 @@ private slots:
         auto window = open(fullScan());
         window->resize(1200, 800);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), TestSupport::PatienceMs));
         QVERIFY(window->findChild<QAction*>(QStringLiteral("actionEnergy_field"))->isChecked());
         load(*window,
             ResultsTest::sessionVariant(QStringLiteral("fullscan.gmd"),

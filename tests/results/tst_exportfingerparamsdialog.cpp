@@ -135,7 +135,8 @@ private slots:
         QTimer::singleShot(0, &dialog, [&dialog] {
             dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
             // Still open after the message: end it from here.
-            QTimer::singleShot(100, &dialog, &QDialog::reject);
+            if (dialog.isVisible())
+                dialog.reject();
         });
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
         QCOMPARE(message, QStringLiteral("Please select at least one parameter and sector"));

@@ -234,7 +234,7 @@ private slots:
 
         // Escape does nothing while embedded.
         splitter.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&splitter));
+        QVERIFY(QTest::qWaitForWindowActive(&splitter, TestSupport::PatienceMs));
         QTest::keyClick(viewer, Qt::Key_Escape);
         QCOMPARE(splitter.indexOf(viewer), 1);
 
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(viewer->isVisible());
 
         viewer->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(viewer));
+        QVERIFY(QTest::qWaitForWindowActive(viewer, TestSupport::PatienceMs));
         viewer->currentWindow()->setFocus();
         QTest::keyClick(viewer->currentWindow(), Qt::Key_Escape);
         QVERIFY(!viewer->isFullScreenMode());

@@ -114,6 +114,8 @@ private slots:
     void init()
     {
         m_service.clearRequests();
+        // A scripted answer that an earlier request did not reach is not left to the next test.
+        m_service.clearReplies();
         DebugLogger::instance()->clear();
         RemoteContentSource::setBlockingTimeout(-1);
         m_service.setCloseAfterAnswer(false);
@@ -318,7 +320,7 @@ private slots:
         QSignalSpy ready(&source, &ContentSource::ready);
         m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::stall());
         source.sendRequest(QStringLiteral("user_getInfo"), QJsonObject());
-        QVERIFY(ready.wait(5000));
+        QVERIFY(ready.wait(TestSupport::PatienceMs));
         RemoteContentSource::setBlockingTimeout(-1);
         const auto answer = ready.first().first().value<QJsonRpcMessage>();
         QCOMPARE(answer.type(), QJsonRpcMessage::Error);
@@ -337,7 +339,8 @@ private slots:
         QTRY_COMPARE(m_service.stalledCount(), 1);
         source.cancelRequests();
         QTRY_COMPARE(m_service.stalledCount(), 0);
-        QTest::qWait(50);
+        // Proves that nothing happens: no answer comes for a while after the connection closed.
+        QTest::qWait(100);
         QVERIFY(ready.isEmpty());
     }
 
@@ -461,7 +464,9 @@ private slots:
         auto* client = new QJsonRpcHttpClient(NetworkManager::getManager(false));
         client->setEndPoint(ContentSourceManager::remoteHostUrl());
         m_service.addReply(QStringLiteral("exp_calcExp"), FakeReply::stall());
-        QTimer::singleShot(50, client, [client] { delete client; });
+        // Deleted while it waits: once its request has reached the service.
+        connect(&m_service, &FakeService::requestReceived, client,
+            [client] { QTimer::singleShot(0, client, [client] { delete client; }); });
 
         const QJsonRpcMessage answer = client->sendMessageBlocking(
             QJsonRpcMessage::createRequest(QStringLiteral("exp_calcExp"), QJsonObject()), 30000);

@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QMovie>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QPixmap>
@@ -262,12 +263,16 @@ private slots:
         QCOMPARE(frame().userType(), int(QMetaType::QPixmap));
         QCOMPARE(frame().value<QPixmap>().size(), QSize(64, 64));
         const qint64 first = frame().value<QPixmap>().cacheKey();
-        QVERIFY(
-            QTest::qWaitFor([&] { return frame().value<QPixmap>().cacheKey() != first; }, 3000));
+        QTRY_VERIFY(frame().value<QPixmap>().cacheKey() != first);
 
+        // Hidden, the page keeps its picture while the same animation, played beside it, moves
+        // on by three frames.
         browser.hide();
         const qint64 shown = frame().value<QPixmap>().cacheKey();
-        QTest::qWait(300);
+        QMovie clock(QStringLiteral(":/images/loader@2x.gif"));
+        QSignalSpy ticks(&clock, &QMovie::frameChanged);
+        clock.start();
+        QTRY_VERIFY(ticks.count() >= 3);
         QCOMPARE(frame().value<QPixmap>().cacheKey(), shown);
     }
 };

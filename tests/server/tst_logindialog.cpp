@@ -55,8 +55,13 @@ private slots:
         for (const char* key : {"defl", "logins"})
             config->remove(QLatin1String(key));
         m_store.passwords.clear();
+        // A scripted answer that an earlier test's request did not reach (a short wait that
+        // ended before the request got there) is not left to the next login.
         m_service.clearRequests();
+        m_service.clearReplies();
+        m_service.releaseStalled();
         UserData::instance()->reset();
+        RemoteContentSource::setBlockingTimeout(-1);
     }
 
     void cleanupTestCase()
@@ -184,11 +189,12 @@ private slots:
         QCOMPARE(child<QPushButton>(dialog, "LoginButton")->isEnabled(), canLogin);
         QVERIFY(child<QToolButton>(dialog, "WorkOfflineButton")->isEnabled());
 
-        // Return only logs in while the Login button could.
+        // Return only logs in while the Login button could. A login begins at once (the inputs
+        // wait for its end) or not at all.
         QTest::keyClick(child<QLineEdit>(dialog, "PasswordEdit"), Qt::Key_Return);
-        QTest::qWait(50);
-        QCOMPARE(m_service.calls(QStringLiteral("user_getInfo")).size(), canLogin ? 1 : 0);
+        QCOMPARE(child<QLineEdit>(dialog, "PasswordEdit")->isEnabled(), !canLogin);
         QTRY_COMPARE(dialog.isVisible(), !canLogin);
+        QCOMPARE(m_service.calls(QStringLiteral("user_getInfo")).size(), canLogin ? 1 : 0);
     }
 
     void userLogsIn()
@@ -238,7 +244,10 @@ private slots:
         dialog.show();
         type(dialog, QStringLiteral("bob"), QStringLiteral("pw"));
         QTest::mouseClick(child<QPushButton>(dialog, "LoginButton"), Qt::LeftButton);
-        QTRY_COMPARE(m_service.stalledCount(), 1);
+        // Cancelled while the request waits at the service. (The short wait of the service
+        // calls may end on a slow machine before the request got there: it times out alike.)
+        if (way != QLatin1String("wait"))
+            QTRY_COMPARE(m_service.stalledCount(), 1);
         if (way == QLatin1String("cancel"))
             QTest::mouseClick(child<QPushButton>(dialog, "CancelLoginButton"), Qt::LeftButton);
         else if (way == QLatin1String("escape"))
@@ -312,7 +321,10 @@ private slots:
         QCOMPARE(logins->count(), 1);
         QCOMPARE(logins->currentText(), QStringLiteral("carl"));
         QCOMPARE(logins->findText("carl"), -1);
+        // Proves that nothing happens: a remembered login with its password starts 100 ms after
+        // the window opens; this one does not start within three times that.
         QTest::qWait(300);
+        QVERIFY(child<QLineEdit>(dialog, "PasswordEdit")->isEnabled());
         QVERIFY(m_service.requests().isEmpty());
         QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
         QTest::keyClicks(child<QLineEdit>(dialog, "PasswordEdit"), QStringLiteral("x"));
@@ -377,7 +389,9 @@ private slots:
         QTRY_COMPARE(m_service.calls(QStringLiteral("user_getInfo")).size(), 1);
         bool stayedOpen = false;
         whenModalOpens([&dialog, &stayedOpen](QWidget* window) {
-            QTest::qWait(500); // the service has answered meanwhile
+            // Proves that nothing happens: the service answers 200 ms after the request, and
+            // that late answer does not close the window within more than twice that.
+            QTest::qWait(500);
             stayedOpen = dialog.isVisible();
             if (auto* offline = qobject_cast<QDialog*>(window))
                 offline->reject();
@@ -397,7 +411,7 @@ private slots:
     {
         LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::PatienceMs));
         dialog.move(37, 41);
         const QPoint place = dialog.pos();
         QComboBox* languages = child<QComboBox>(dialog, "LangBox");

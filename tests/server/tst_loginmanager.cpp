@@ -76,6 +76,8 @@ private slots:
         m_store.passwords.clear();
         m_store.available = true;
         m_service.clearRequests();
+        // A scripted answer that an earlier request did not reach is not left to the next test.
+        m_service.clearReplies();
         DebugLogger::instance()->clear();
         UserData::instance()->reset();
     }
@@ -232,6 +234,8 @@ private slots:
         QCOMPARE(end.size(), 1);
         QCOMPARE(end.first().first().toString(), QStringLiteral("The login was cancelled."));
         QVERIFY(!manager.busy());
+        // Proves that nothing happens: the answer, 200 ms late, changes nothing within twice
+        // that.
         QTest::qWait(400);
         QCOMPARE(end.size(), 1);
         QVERIFY(!UserData::instance()->loaded());

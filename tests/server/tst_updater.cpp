@@ -138,7 +138,7 @@ private slots:
         QSignalSpy available(Updater::instance(), &Updater::updateAvailable);
         m_service.setFile(QStringLiteral("/update/lin"), "1\n6.1=new\n");
         QVERIFY(Updater::instance()->check(m_service.address() + "/update/%1", Current));
-        QVERIFY(available.wait(5000));
+        QVERIFY(available.wait(TestSupport::PatienceMs));
         QCOMPARE(available.first().first().toString(), QStringLiteral("6.1.0.0"));
         QCOMPARE(Updater::instance()->updateAddress(), m_service.address() + "/update/lin");
 
@@ -189,7 +189,8 @@ private slots:
         QVERIFY(!Updater::instance()->check(url, Current));
         QVERIFY(!Updater::instance()->startUpdate());
         QCOMPARE(starter.starts, 0);
-        QTest::qWait(50);
+        // Proves that nothing happens: no request reaches the service for a while.
+        QTest::qWait(100);
         QVERIFY(m_service.requests().isEmpty());
         QVERIFY(!logEntriesStartingWith(QStringLiteral("Update address refused")).isEmpty());
     }

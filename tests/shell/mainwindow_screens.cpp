@@ -5,6 +5,8 @@
 #include "app/utils.h"
 #include "compare/comparekeys.h"
 #include "compare/comparewindow.h"
+#include "compare/experimentpropertymodel.h"
+#include "compare/trackerwidget.h"
 #include "lists/uploadwidget.h"
 #include "mainwindowtestsupport.h"
 #include "screenshotsupport.h"
@@ -60,7 +62,8 @@ void shootAll(FakeService& service, const QString& prefix)
     waitRows(*window.databaseSessions()->model);
     selectRow(window.databaseSessions()->table, 0);
     (void)QTest::qWaitFor(
-        [&window] { return window.findChild<QWidget*>(QStringLiteral("EnergyWindow")); }, 5000);
+        [&window] { return window.findChild<QWidget*>(QStringLiteral("EnergyWindow")); },
+        TestSupport::PatienceMs);
     shoot(window, prefix, "1_database");
 
     window.action("actionRecent")->trigger();
@@ -90,7 +93,9 @@ void shootAll(FakeService& service, const QString& prefix)
     CardListWidget* trackerCards = window.trackerCardList();
     waitRows(*trackerCards->cardsModel);
     selectRow(trackerCards->cardsTable, trackerCards->cardsModel->getRowById(seed.anna));
-    QTest::qWait(800);
+    ExperimentPropertyModel* tracked = window.tracker()->model();
+    (void)QTest::qWaitFor([tracked] { return !tracked->loading() && tracked->rowCount() > 0; },
+        TestSupport::PatienceMs);
     shoot(window, prefix, "8_tracker");
 
     // The capture screen of a full scan.

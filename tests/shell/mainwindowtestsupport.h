@@ -128,10 +128,10 @@ inline bool showLoaded(MainWindow& window, QSize size = QSize(1200, 720))
 {
     window.resize(size);
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window, TestSupport::PatienceMs))
         return false;
     const CardsJSONModel& cards = *window.cardList()->cardsModel;
-    if (!QTest::qWaitFor([&cards] { return cards.getNumLines() > 0; }, 5000))
+    if (!QTest::qWaitFor([&cards] { return cards.getNumLines() > 0; }, TestSupport::PatienceMs))
         return false;
     return ListsTestSupport::settle(cards);
 }

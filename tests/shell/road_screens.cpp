@@ -40,7 +40,7 @@ bool capture(NewExpWidget* screen)
 {
     QSignalSpy handled(screen->scanner(), &Scanner::endUploadFinger);
     screen->findChild<QToolButton*>(QStringLiteral("Energy_GetDataButton"))->click();
-    return handled.count() > 0 || handled.wait(10000);
+    return handled.count() > 0 || handled.wait(TestSupport::PatienceMs);
 }
 
 void shootAll(FakeService& service, const QString& prefix)
@@ -60,9 +60,11 @@ void shootAll(FakeService& service, const QString& prefix)
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
     };
     click(seed.anna);
-    (void)QTest::qWaitFor([sessions] { return sessions->model->getCount() == 5; }, 5000);
+    (void)QTest::qWaitFor(
+        [sessions] { return sessions->model->getCount() == 5; }, TestSupport::PatienceMs);
     click(seed.boris);
-    (void)QTest::qWaitFor([sessions] { return sessions->model->getCount() == 1; }, 5000);
+    (void)QTest::qWaitFor(
+        [sessions] { return sessions->model->getCount() == 1; }, TestSupport::PatienceMs);
 
     window.action("actionNewEnergyField")->trigger();
     NewExpWidget* screen = window.experimentWidget();
@@ -70,6 +72,8 @@ void shootAll(FakeService& service, const QString& prefix)
         if (!capture(screen))
             qWarning("Finger %d was not captured", finger);
     }
+    // A picture, not a check (here and below): a moment for the screen to paint what followed
+    // the last answer; a picture taken early only looks unfinished.
     QTest::qWait(300);
     save(&window, prefix, "1_capture_judged");
 
@@ -102,7 +106,7 @@ void shootAll(FakeService& service, const QString& prefix)
         return;
     editor->resize(1000, 700);
     editor->show();
-    (void)QTest::qWaitForWindowExposed(editor);
+    (void)QTest::qWaitForWindowExposed(editor, TestSupport::PatienceMs);
     QTest::qWait(1200);
     save(editor, prefix, "3_report");
     whenModal<QPrintDialog>([&prefix](QPrintDialog* dialog) {
@@ -126,7 +130,7 @@ int main(int argc, char** argv)
     service.setComputedDocument(fixture(QStringLiteral("fullscan")));
     AppEngineWidgets* engine = AppEngineWidgets::instance();
     DeviceController* camera = DeviceController::instance();
-    (void)QTest::qWaitFor([camera] { return camera->connected(); }, 10000);
+    (void)QTest::qWaitFor([camera] { return camera->connected(); }, TestSupport::PatienceMs);
 
     const QVector<LanguageItem*> languages = engine->getLanguagesVector();
     for (const char* code : {"en", "de", "ar"}) {

@@ -27,12 +27,14 @@
 // for the lists, choosing rows and writing a picture of a window.
 namespace ScreenshotSupport {
 
-// Waits until every list of the window has its answers, and a little for painting.
+// Waits until every list of the window has its answers, then runs the events they posted
+// (layouts, rows): the picture is taken from the window as it then paints.
 inline void settleAll(QWidget& window)
 {
     for (const JSONModel* model : window.findChildren<JSONModel*>())
-        ListsTestSupport::settle(*model, 3000);
-    QTest::qWait(400);
+        ListsTestSupport::settle(*model);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 // The folder the pictures go to.
@@ -59,7 +61,7 @@ inline void selectRow(JSONTableView* table, int row)
 
 inline void waitRows(const JSONModel& model)
 {
-    (void)QTest::qWaitFor([&model] { return model.getCount() > 0; }, 5000);
+    (void)QTest::qWaitFor([&model] { return model.getCount() > 0; }, TestSupport::PatienceMs);
     ListsTestSupport::settle(model);
 }
 
@@ -75,7 +77,7 @@ inline void chooseForComparison(MainWindow& window, int first, int second)
         QItemSelectionModel::Select | QItemSelectionModel::Rows);
     settleAll(window);
     QAction* compare = window.recentSessions()->container->compareAction();
-    (void)QTest::qWaitFor([compare] { return compare->isEnabled(); }, 5000);
+    (void)QTest::qWaitFor([compare] { return compare->isEnabled(); }, TestSupport::PatienceMs);
     compare->trigger();
     window.action("actionCompare")->trigger();
 }
@@ -86,7 +88,8 @@ inline CompareWindow* compareChosen(MainWindow& window)
     CompareWindow* comparison = window.getCompareWindow();
     if (auto* button = comparison->findChild<QToolButton*>(QStringLiteral("CompareButton")))
         button->click();
-    (void)QTest::qWaitFor([comparison] { return !comparison->isLoading(); }, 10000);
+    (void)QTest::qWaitFor(
+        [comparison] { return !comparison->isLoading(); }, TestSupport::PatienceMs);
     return comparison;
 }
 

@@ -34,9 +34,9 @@ inline bool showLoaded(QWidget& widget, const JSONModel& model, QSize size = QSi
 {
     widget.resize(size);
     widget.show();
-    if (!QTest::qWaitForWindowExposed(&widget))
+    if (!QTest::qWaitForWindowExposed(&widget, TestSupport::PatienceMs))
         return false;
-    if (!QTest::qWaitFor([&model] { return model.getNumLines() > 0; }, 5000))
+    if (!QTest::qWaitFor([&model] { return model.getNumLines() > 0; }, TestSupport::PatienceMs))
         return false;
     return ListsTestSupport::settle(model);
 }

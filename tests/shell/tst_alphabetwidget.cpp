@@ -100,7 +100,7 @@ private slots:
         strip.loadAlphabet(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
         strip.resize(20, 120);
         strip.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        QVERIFY(QTest::qWaitForWindowExposed(&strip, TestSupport::PatienceMs));
         QTRY_VERIFY(laidOut(strip));
         const QVector<AlphaPosition>& positions = strip.letters();
         QVERIFY(!hidden(positions).isEmpty());

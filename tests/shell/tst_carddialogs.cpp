@@ -302,10 +302,11 @@ private slots:
         LabelJSONModel model;
         cardLabelsDialog dialog(&model);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::PatienceMs));
         // The table sets its page size a moment after it shows, and that reloads the list: let
         // it pass, so that the failing reply below goes to the test's own request.
-        QTest::qWait(200);
+        JSONTableView* table = dialog.table();
+        QTRY_COMPARE(model.getNumLines(), table->viewport()->height() / table->verticalSize());
         QVERIFY(settle(model));
         auto* add = child<QPushButton>(&dialog, "AddButton");
         auto* edit = child<QPushButton>(&dialog, "EditButton");

@@ -98,6 +98,7 @@ private slots:
         QCOMPARE(m_pane->viewer()->dataFile()->userName(), QStringLiteral("Anna Berg"));
         selectRow(rowOf(m_newest));
         selectRow(rowOf(m_middle));
+        // Proves that nothing happens: no download starts for a while.
         QTest::qWait(100);
         QVERIFY(downloadsOf(m_middle) == 0);
     }
@@ -143,12 +144,13 @@ private slots:
         m_service.addDownloadReply(QStringLiteral("expget"), reply);
         QSignalSpy finished(documents(), &DownloadSource::finished);
         selectRow(rowOf(m_middle));
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(TestSupport::PatienceMs));
         QCOMPARE(finished.first().at(0).toInt(), m_middle);
         QVERIFY(finished.first().at(1).toBool());
         QVERIFY2(loadingText().startsWith(shown), qPrintable(loadingText()));
         QVERIFY(!m_pane->viewer()->currentWindow());
         QVERIFY(!m_pane->list->container->compareAction()->isEnabled());
+        // Proves that nothing happens: the broken document is not fetched again for a while.
         QTest::qWait(300);
         QCOMPARE(downloadsOf(m_middle), 1);
         QVERIFY(!QFile::exists(ContentSourceManager::instance()->getExpFileName(m_middle)));
@@ -230,10 +232,9 @@ private slots:
         QVERIFY(m_pane->viewer()->currentWindow());
         QFile::remove(path);
 
+        // The window with data that follows is the later event: its call is the only one.
         DataWindow empty {QString()};
         emit m_pane->viewer()->expDataChanged(&empty);
-        QTest::qWait(100);
-        QVERIFY(m_service.calls(QStringLiteral("exp_editExp")).isEmpty());
         QVERIFY(!QFile::exists(path));
 
         DataWindow changed {QStringLiteral("plots|1|2")};
@@ -255,7 +256,7 @@ private slots:
         m_pane.reset(new Pane);
         m_pane->view.resize(1000, 600);
         m_pane->view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_pane->view));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_pane->view, TestSupport::PatienceMs));
         QCOMPARE(m_pane->view.sizes(), sizes);
     }
 

@@ -61,6 +61,8 @@ private slots:
         // Shorter than one row: the page size stays.
         const int before = table.model.getNumLines();
         table.view.resize(300, rowHeight / 2);
+        // Proves that nothing happens: the page size follows a resize 50 ms later, and this one
+        // leaves it as it was for three times that.
         QTest::qWait(150);
         QCOMPARE(table.model.getNumLines(), before);
 
@@ -158,8 +160,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             m_service.addReply(GetCards, FakeReply::ofResult(emptyPage(5)));
         table.model.refreshData();
+        // (A third reload would also show in the count of the next request's calls below.)
         QVERIFY(settle(table.model));
-        QTest::qWait(100);
         QCOMPARE(m_service.calls(GetCards).size(), 2);
         QCOMPARE(table.model.rowCount(), 0);
 

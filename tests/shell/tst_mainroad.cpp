@@ -63,7 +63,7 @@ bool capture(const QWidget* screen, Scanner* scanner, const char* button)
 {
     QSignalSpy handled(scanner, &Scanner::endUploadFinger);
     QTest::mouseClick(child<QToolButton>(screen, button), Qt::LeftButton);
-    return handled.count() > 0 || handled.wait(10000);
+    return handled.count() > 0 || handled.wait(TestSupport::PatienceMs);
 }
 
 // The languages of the login window: English and the Arabic catalogue, which lays the
@@ -145,7 +145,8 @@ bool logIn(LoginDialog& dialog)
     password->clear();
     QTest::keyClicks(password, QLatin1String(Password));
     QTest::mouseClick(child<QPushButton>(&dialog, "LoginButton"), Qt::LeftButton);
-    return QTest::qWaitFor([&dialog] { return dialog.result() == QDialog::Accepted; }, 10000);
+    return QTest::qWaitFor(
+        [&dialog] { return dialog.result() == QDialog::Accepted; }, TestSupport::PatienceMs);
 }
 } // namespace
 
@@ -167,7 +168,7 @@ private slots:
         AppConfig::instance()->setValue(
             QStringLiteral("device/hardware"), QStringLiteral("Emulator"));
         DeviceController* camera = DeviceController::instance();
-        QVERIFY(QTest::qWaitFor([camera] { return camera->connected(); }, 10000));
+        QVERIFY(QTest::qWaitFor([camera] { return camera->connected(); }, TestSupport::PatienceMs));
     }
 
     void init()
@@ -365,7 +366,7 @@ private slots:
         UploadWidget* upload = window.uploadPanel();
         QSignalSpy ended(upload, &UploadWidget::endUploading);
         child<QPushButton>(upload, "UploadButton")->click();
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(TestSupport::PatienceMs));
 
         const QList<FakeRequest> sent = m_service.calls(QStringLiteral("exp_uploadExperiment"));
         QCOMPARE(sent.size(), 1);

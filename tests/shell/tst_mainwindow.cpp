@@ -69,17 +69,20 @@ QString page(const MainWindow& window)
 
 // Runs the call in the application's event loop and returns the code it ended the loop with.
 // (The application's own loop: an exit also ends every nested loop, and only this one forgets
-// the exit again afterwards.)
+// the exit again afterwards.) StillRunning proves that nothing ended the loop within 300 ms
+// after the call returned: the window ends it within the call or in the events right after.
 int exitCodeOf(const std::function<void()>& call)
 {
-    QTimer start;
-    start.setSingleShot(true);
-    QObject::connect(&start, &QTimer::timeout, call);
     QTimer stop;
     stop.setSingleShot(true);
     QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(StillRunning); });
+    QTimer start;
+    start.setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, [&call, &stop] {
+        call();
+        stop.start(300);
+    });
     start.start(0);
-    stop.start(300);
     return QCoreApplication::exec();
 }
 
@@ -372,9 +375,11 @@ private slots:
     {
         MainWindow window;
         QVERIFY(showLoaded(window));
+        // The shortcut works in the active window; its dialog opens within the key press, as
+        // below, or not at all.
+        QVERIFY(QTest::qWaitForWindowActive(&window, TestSupport::PatienceMs));
         Answers answers;
         QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
-        QTest::qWait(100);
         QVERIFY(answers.otherDialogs.isEmpty());
 
         window.cardList()->cardsTable->selectRow(0);
@@ -488,7 +493,7 @@ private slots:
         MainWindow window;
         QVERIFY(showLoaded(window));
         visitSessionPages(window);
-        waitQuiet();
+        QVERIFY(listsSettled(window));
         m_service.clearRequests();
         if (source == QLatin1String("database"))
             emit window.databaseSessions()->dataChanged();
@@ -500,12 +505,17 @@ private slots:
             emit window.videoList()->videoRemoved();
         else
             emit window.databaseSessions()->container->labelListChanged();
-        waitQuiet();
         // The service calls; the viewers' document downloads do not count.
-        QStringList sent = methods(m_service).filter(QRegularExpression(QStringLiteral(".+")));
-        sent.sort();
+        const auto sent = [this] {
+            QStringList names = methods(m_service).filter(QRegularExpression(QStringLiteral(".+")));
+            names.sort();
+            return names;
+        };
         reloads.sort();
-        QCOMPARE(sent, reloads);
+        QTRY_COMPARE(sent(), reloads);
+        // No further call once every list has its answers.
+        QVERIFY(listsSettled(window));
+        QCOMPARE(sent(), reloads);
     }
 
     // The card chosen shows its sessions; a session dropped on another card moves there;
@@ -536,7 +546,7 @@ private slots:
             ShellTestSupport::sessionIdsData({m_seed.annaSessions.at(1), 987654}));
         window.databaseSessions()->container->action("actionPaste")->trigger();
         QTRY_COMPARE(sent(m_service, QStringLiteral("exp_moveExp")).size(), 1);
-        QTest::qWait(200);
+        QVERIFY(settle(*sessions));
         QCOMPARE(sent(m_service, QStringLiteral("exp_moveExp")).size(), 1);
         QCOMPARE(sent(m_service, QStringLiteral("exp_moveExp")).first().value("expid").toInt(),
             m_seed.annaSessions.at(1));
@@ -765,7 +775,6 @@ private slots:
         answers.files = QStringList {good, bad, QString()};
         window.action("actionSaveDebugInfo")->trigger();
         QVERIFY(QFile(good).size() > 0);
-        QTest::qWait(100);
         QVERIFY(answers.boxes.isEmpty());
 
         window.action("actionSaveDebugInfo")->trigger();
@@ -823,7 +832,6 @@ private slots:
                 window.action(name)->trigger();
         }),
             StillRunning);
-        QTest::qWait(50);
         QVERIFY(answers.boxes.isEmpty());
         QCOMPARE(answers.inputsAsked + answers.filesAsked, 0);
         QVERIFY(answers.otherDialogs.isEmpty());
@@ -849,6 +857,8 @@ private slots:
             QCOMPARE(answers.boxes, QStringList {QStringLiteral("Can't close while uploading.")});
             QVERIFY(window.isVisible());
             QVERIFY(AppConfig::instance()->value(QStringLiteral("main/geometry")).isNull());
+            // Released once it waits at the service (the upload is under way before that).
+            QTRY_COMPARE(m_service.stalledCount(), 1);
             m_service.releaseStalled();
             QTRY_VERIFY(!window.uploadPanel()->isSubmitting());
 
@@ -906,14 +916,14 @@ private:
         return nullptr;
     }
 
-    // Waits until no request has come for a while.
-    void waitQuiet()
+    // True once every list of the window has the answers to its requests.
+    static bool listsSettled(MainWindow& window)
     {
-        int count = -1;
-        while (count != m_service.requests().size()) {
-            count = m_service.requests().size();
-            QTest::qWait(250);
+        for (const JSONModel* model : window.findChildren<JSONModel*>()) {
+            if (!settle(*model))
+                return false;
         }
+        return true;
     }
 
     // Every session list gets its page size and first page, with a card chosen.

@@ -388,20 +388,29 @@ private slots:
         QStringList boxes;
         answerSend(QStringLiteral("olga"), &preselected, &boxes);
         bool secondDialog = false;
-        QTimer::singleShot(150, this, [&boris, &secondDialog] {
-            // The first send waits for the service: a second one would nest its loop.
-            whenModal<QInputDialog>(
-                [&secondDialog](QInputDialog* dialog) {
-                    secondDialog = true;
-                    dialog->reject();
-                },
-                500);
-            boris.container()->on_actionSend_triggered();
-        });
+        bool secondTried = false;
+        // Once the first send's request has reached the service, the first send waits for the
+        // answer: a second one would nest its loop. Its dialog would open within the call.
+        QMetaObject::Connection watch = connect(
+            &m_service, &FakeService::requestReceived, this, [&](const FakeRequest& request) {
+                if (request.method != QLatin1String(SendExp))
+                    return;
+                QTimer::singleShot(0, this, [&boris, &secondDialog, &secondTried] {
+                    whenModal<QInputDialog>(
+                        [&secondDialog](QInputDialog* dialog) {
+                            secondDialog = true;
+                            dialog->reject();
+                        },
+                        500);
+                    boris.container()->on_actionSend_triggered();
+                    secondTried = true;
+                });
+            });
         annas.container()->on_actionSend_triggered();
+        disconnect(watch);
         m_service.setAnswerDelay(0);
         QTRY_COMPARE(boxes, QStringList {"Experiment has been sent."});
-        QTest::qWait(600);
+        QTRY_VERIFY(secondTried);
         QVERIFY(!secondDialog);
         QCOMPARE(sent(m_service, SendExp).size(), 1);
     }

@@ -229,14 +229,12 @@ private slots:
         chooseFolder(target.path());
         QStringList errors;
         bool waitShown = false;
-        whenModal<QMessageBox>(
-            [&errors, &waitShown, &page](QMessageBox* box) {
-                waitShown = page.window.waitPanel()->isVisible();
-                QVERIFY(page.buttonsDisabled());
-                errors << box->text();
-                box->accept();
-            },
-            10000);
+        whenModal<QMessageBox>([&errors, &waitShown, &page](QMessageBox* box) {
+            waitShown = page.window.waitPanel()->isVisible();
+            QVERIFY(page.buttonsDisabled());
+            errors << box->text();
+            box->accept();
+        });
         page.button("ExportFramesButton")->click();
         QCOMPARE(errors,
             QStringList {

@@ -39,7 +39,8 @@ void shootAll(FakeService& service, const QString& prefix)
     waitRows(*sessions->model);
     selectRow(sessions->table, sessions->model->getRowById(noted));
     (void)QTest::qWaitFor(
-        [&window] { return window.findChild<QWidget*>(QStringLiteral("EnergyWindow")); }, 5000);
+        [&window] { return window.findChild<QWidget*>(QStringLiteral("EnergyWindow")); },
+        TestSupport::PatienceMs);
     shoot(window, prefix, "1_note_pane");
 
     // The noted session and an older one compared: the legend carries the note.
@@ -70,8 +71,7 @@ void shootLogin(FakeService& service, const QString& prefix)
         login.findChild<QLineEdit*>(QStringLiteral("PasswordEdit")), QStringLiteral("pw"));
     login.findChild<QPushButton*>(QStringLiteral("LoginButton"))->click();
     auto* status = login.findChild<QWidget*>(QStringLiteral("StatusLabel"));
-    (void)QTest::qWaitFor([status] { return status->isVisible(); }, 5000);
-    QTest::qWait(200);
+    (void)QTest::qWaitFor([status] { return status->isVisible(); }, TestSupport::PatienceMs);
     shoot(login, prefix, "4_login_unreadable_answer");
 }
 
@@ -91,9 +91,8 @@ void shootCaptureError(const QString& prefix)
         {
             FullDisk full;
             screen.findChild<QToolButton*>(QStringLiteral("Energy_GetDataButton"))->click();
-            (void)error.wait(10000);
+            (void)error.wait(TestSupport::PatienceMs);
         }
-        QTest::qWait(300);
         shoot(screen, prefix, "5_capture_error_file_name");
     }
     qputenv("HOME", home);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testsupport.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -11,7 +13,7 @@
 // test can work a dialog that a call under test runs with exec(). The watch ends after the
 // action or after the time-out.
 template<typename T>
-void whenModal(std::function<void(T*)> action, int timeoutMs = 5000)
+void whenModal(std::function<void(T*)> action, int timeoutMs = TestSupport::PatienceMs)
 {
     auto* timer = new QTimer(qApp);
     auto waited = std::make_shared<int>(0);

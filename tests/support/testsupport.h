@@ -14,6 +14,12 @@
 // the running test.
 namespace TestSupport {
 
+// How long a test waits for a condition before it fails. Far more than any condition needs on
+// an idle machine, so that a slow, loaded machine or a sanitizer build still passes: a wait on
+// a condition lasts only until the condition holds. Timed waits that prove that nothing happens
+// within a time are the only waits with a short, fixed time, and each says so.
+constexpr int PatienceMs = 30000;
+
 // Prepares the environment; runs before the application object exists.
 void prepareEnvironment(const char* argv0);
 
@@ -61,6 +67,17 @@ private:
 };
 
 } // namespace TestSupport
+
+// QTRY_VERIFY, QTRY_VERIFY2 and QTRY_COMPARE wait up to TestSupport::PatienceMs here instead of
+// Qt's 5 seconds.
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT((expr), TestSupport::PatienceMs)
+#define QTRY_VERIFY2(expr, messageExpression)                                                      \
+    QTRY_VERIFY2_WITH_TIMEOUT((expr), (messageExpression), TestSupport::PatienceMs)
+#define QTRY_COMPARE(expr, expected)                                                               \
+    QTRY_COMPARE_WITH_TIMEOUT((expr), expected, TestSupport::PatienceMs)
 
 #define GLIMORA_TEST_MAIN_IMPL(TestObject, AppClass)                                               \
     int main(int argc, char** argv)                                                                \

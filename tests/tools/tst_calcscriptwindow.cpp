@@ -88,7 +88,7 @@ QString run(CalcScriptWindow& window, const QString& script, bool all = false)
     QSignalSpy finished(&window, &CalcScriptWindow::runFinished);
     window.editor()->setPlainText(script);
     action(&window, all ? "actionRunAll" : "actionRun")->trigger();
-    if (!finished.wait(20000))
+    if (!finished.wait(TestSupport::PatienceMs))
         return QStringLiteral("<run did not end>");
     return output(window);
 }
@@ -314,7 +314,7 @@ console.log(g.userinfo.name + " (" + g.userinfo.birthday + ")");
         QTRY_VERIFY(output(window).startsWith(QLatin1String("started")));
         if (!byWatchdog)
             action(&window, "actionStop")->trigger();
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(TestSupport::PatienceMs));
         QCOMPARE(output(window),
             byWatchdog ? QStringLiteral("started\nScript stopped: it ran longer than 0.2 s.")
                        : QStringLiteral("started\nScript stopped."));

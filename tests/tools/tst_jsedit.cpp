@@ -136,7 +136,7 @@ private slots:
         editor.setPlainText(
             QStringLiteral("function f() {\n  if (a) {\n    b();\n    c();\n  }\n  d();\n}"));
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, TestSupport::PatienceMs));
         editor.fold(2);
         QCOMPARE(hiddenLines(editor), (QList<int> {3, 4}));
 

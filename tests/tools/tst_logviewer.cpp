@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -44,7 +45,7 @@ bool showLog(LogViewer& viewer)
     if (!viewer.load(DebugLogger::instance()->getLogName(), DebugLogger::instance()->getLogPath()))
         return false;
     viewer.show();
-    return QTest::qWaitForWindowExposed(&viewer);
+    return QTest::qWaitForWindowExposed(&viewer, TestSupport::PatienceMs);
 }
 
 void clickLine(LogViewer& viewer, int line)
@@ -98,8 +99,11 @@ private slots:
         for (int i = 0; i < 100; ++i)
             log->write(QStringLiteral("filler %1").arg(i));
         log->write(QStringLiteral("Calibration complete"));
-        // Event names carry their time stamp: the second start gets a later one.
-        QThread::msleep(2);
+        // Event names carry their time stamp (to the millisecond): the second start gets a
+        // later one.
+        const qint64 firstStart = QDateTime::currentMSecsSinceEpoch();
+        while (QDateTime::currentMSecsSinceEpoch() == firstStart)
+            QThread::yieldCurrentThread();
         log->write(QStringLiteral("-------------------------"));
         log->write(QStringLiteral("Start Serantis (second)!"));
         for (int i = 0; i < 100; ++i)
@@ -173,7 +177,7 @@ private slots:
         ViewLogsWindow window;
         window.resize(800, 300);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestSupport::PatienceMs));
         LogViewer* viewer = window.viewer();
         auto* combo = window.findChild<QComboBox*>(QStringLiteral("QuickNavCombo"));
         QCOMPARE(combo->count(), 4);

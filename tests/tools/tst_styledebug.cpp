@@ -64,7 +64,7 @@ private slots:
         QFETCH(int, editors);
         QLineEdit target;
         target.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&target));
+        QVERIFY(QTest::qWaitForWindowExposed(&target, TestSupport::PatienceMs));
 
         // Not watched yet (no debug mode): the key does nothing.
         static bool attached = false;

@@ -139,7 +139,7 @@ private slots:
         QWidget window;
         window.resize(200, 100);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestSupport::PatienceMs));
         auto* child = new QLabel(&window);
         QCOMPARE(getTopParentWindow(child), &window);
         const QRect area = getActiveScreenRect(child);
@@ -199,7 +199,7 @@ private slots:
         QVERIFY(area.height() <= 800);
         window.setGeometry(area.left() + 40, area.bottom() - 100, area.width() + 200, 300);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestSupport::PatienceMs));
         QVERIFY2(area.contains(window.frameGeometry()),
             qPrintable(QStringLiteral("%1,%2 %3x%4")
                            .arg(window.frameGeometry().x())
@@ -211,7 +211,7 @@ private slots:
         QDialog dialog(&window);
         dialog.resize(300, area.height() + 300);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::PatienceMs));
         QVERIFY(area.contains(dialog.frameGeometry()));
     }
 
@@ -488,7 +488,7 @@ private slots:
         QVERIFY(snapshot);
         QCOMPARE(snapshot->geometry(), QRect(10, 10, 60, 30));
         QPointer<QLabel> watch = snapshot;
-        QTRY_COMPARE_WITH_TIMEOUT(watch.isNull(), true, 3000);
+        QTRY_COMPARE(watch.isNull(), true);
     }
 };
 

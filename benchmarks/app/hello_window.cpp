@@ -1,0 +1,16 @@
+// The baseline of the start benchmark: a plain window with a label, ended like the program
+// under GLIMORA_EXIT_WHEN_SHOWN, right after its first paint.
+#include "app/exitwhenshown.h"
+
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QLabel window(QStringLiteral("Hello, world"));
+    window.resize(400, 300);
+    window.installEventFilter(new ExitWhenShown(&window));
+    window.show();
+    return QApplication::exec();
+}
