@@ -21,6 +21,24 @@ enum Type {
 };
 Q_ENUM_NS(Type)
 
+// A value that names one of the session types above (the unknown type is none).
+inline bool isSessionType(qint64 value)
+{
+    switch (value) {
+    case VANTIC_SCAN:
+    case ENVIRONMENT_SCAN:
+    case FULL_SCAN:
+    case CALIBRATION_SCAN:
+    case STRESSTEST_SCAN:
+    case BA_SCAN:
+    case MEDITATION_SCAN:
+    case ONEFINGER_SCAN:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Registered by name before main, so that variants, queued signals and scripts know it.
 inline const int TypeMetaTypeId = qRegisterMetaType<Type>("ExperimentTypes::Type");
 

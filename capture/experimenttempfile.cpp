@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
+#include <limits>
+
 const QString ExperimentTempFile::FileName = QLatin1String(CaptureKeys::JournalFileName);
 
 namespace {
@@ -49,6 +52,16 @@ void setAside(const QString& path)
         << QStringLiteral("Series journal of %1 kept as %2 for its upload").arg(old.login, kept);
 }
 
+// For the user: the journal was not uploaded, and why.
+QString notUploaded(const ExperimentTempFile::Contents& contents, const QString& cause)
+{
+    return ExperimentTempFile::tr(
+        "The environment series of %1 started %2 was not uploaded: %3 It is kept and sent "
+        "again at the next start.")
+        .arg(contents.userName,
+            QLocale().toString(contents.startTime.toLocalTime(), QLocale::ShortFormat), cause);
+}
+
 // Uploads the journal when it belongs to the login; the reason when the service did not take
 // it (the journal then stays for the next start).
 QString uploadJournal(const QString& path, const QString& login)
@@ -63,6 +76,14 @@ QString uploadJournal(const QString& path, const QString& login)
     // A journal goes only to the account that recorded it.
     if (login.isEmpty() || login != contents.login)
         return QString();
+    // A session type this program does not know can't be uploaded as what it is.
+    if (!ExperimentTypes::isSessionType(contents.type)) {
+        LOG.noquote() << QStringLiteral("Series journal %1 not uploaded: unknown session type %2")
+                             .arg(path)
+                             .arg(contents.type);
+        return notUploaded(
+            contents, ExperimentTempFile::tr("Its session type %1 is unknown.").arg(contents.type));
+    }
     DataFile document;
     QString journalLogin;
     int cardId = 0;
@@ -77,12 +98,7 @@ QString uploadJournal(const QString& path, const QString& login)
     }
     LOG.noquote()
         << QStringLiteral("Can't upload the series journal %1: %2").arg(path, answer.detail());
-    return ExperimentTempFile::tr(
-        "The environment series of %1 started %2 was not uploaded: %3 It is kept and sent "
-        "again at the next start.")
-        .arg(contents.userName,
-            QLocale().toString(contents.startTime.toLocalTime(), QLocale::ShortFormat),
-            answer.uploadFailure());
+    return notUploaded(contents, answer.uploadFailure());
 }
 } // namespace
 
@@ -189,14 +205,19 @@ int ExperimentTempFile::lengthOf(const QStringList& rows)
             first = time;
         last = time;
     }
-    return rows.size() > 1 ? int(last - first) : 0;
+    if (rows.size() < 2)
+        return 0;
+    // Times come from the file: the difference of two extremes does not fit 64 bits.
+    const double length = double(last) - double(first);
+    return int(std::clamp(
+        length, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 bool ExperimentTempFile::getData(
     const QString& path, DataFile& document, QString& login, int& cardId)
 {
     Contents contents;
-    if (!read(path, contents))
+    if (!read(path, contents) || !ExperimentTypes::isSessionType(contents.type))
         return false;
     document.setFileName(path);
     login = contents.login;

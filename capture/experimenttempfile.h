@@ -49,7 +49,8 @@ public:
     // cause in error). A row that fails half way is cut off again: the rows before stay
     // readable.
     static bool append(const QString& row, QString* error = nullptr);
-    // The journal as an offline session record; false without a journal.
+    // The journal as an offline session record; false without a journal or with a session
+    // type outside the known ones.
     static bool getData(DataFile& document, QString& login, int& cardId);
     static bool getData(const QString& path, DataFile& document, QString& login, int& cardId);
     // Start-up: each journal (the current one and the kept ones) recorded under this login

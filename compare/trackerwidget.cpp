@@ -422,7 +422,9 @@ QString TrackerWidget::pointToolTip(const PlotValue& value) const
                            .trimmed();
     if (!comments.isEmpty())
         comments = QStringLiteral("<br><br>") + htmlSpecialChars(comments, true);
-    const auto expType = ExperimentTypes::Type(type);
+    // A type the reply made up shows as the unknown one.
+    const auto expType = ExperimentTypes::isSessionType(type) ? ExperimentTypes::Type(type)
+                                                              : ExperimentTypes::UNKNOWN_SCAN;
     return QStringLiteral(
         "<table border=\"0\" cellspacing=\"0\" cellpadding=\"3\" width=\"100\"><tr><td><img "
         "src=\"%1\" width=\"16\" height=\"16\" border=\"0\" /></td><td style=\"white-space: "

@@ -13,34 +13,37 @@ struct ParameterDefault
     double first;
     double other;
     double third;
+    // What a camera can use, both ends included.
+    double lowest;
+    double highest;
 };
 
 // clang-format off
 const ParameterDefault Defaults[] = {
-    {"delayTime", Int, 5000, 1000, 1000},
-    {"numImages", Int, 10, 4, 4},
-    {"numImagesFirstCheck", Int, 2, 2, 2},
-    {"delay", Int, 0, 0, 18},
-    {"startBrightness", Int, 0, 0, 0},
-    {"startContrast", Int, 0, 0, 0},
-    {"startBlackLevel", Int, 32, 32, 140},
-    {"spectrumMin", Int, 23, 23, 23},
-    {"spectrumMinDelta", Int, 2, 2, 2},
-    {"blackLevelStep", Real, 1.0, 1.0, 1.3},
-    {"blackLevelStepContrast", Real, 2.0, 2.0, 2.2},
-    {"spectrumWidth", Int, 227, 227, 180},
-    {"contrastStep", Real, 1.3, 1.3, 1.1},
-    {"maxRetriesCount", Int, 5, 5, 5},
-    {"targetArea", Int, 12300, 12300, 12300},
-    {"lowAreaBound", Int, 13000, 12049, 12049},
-    {"highAreaBound", Int, 14000, 12551, 12551},
-    {"lowAreaBoundFirst", Int, 11800, 11800, 11800},
-    {"highAreaBoundFirst", Int, 12800, 12800, 12800},
-    {"pulseK", Int, 200, 500, 75},
-    {"lowPowerLevel", Int, 100, 18, 160},
-    {"midPowerLevel", Int, 155, 30, 300},
-    {"highPowerLevel", Int, 210, 45, 500},
-    {"powerDelta", Int, 0, 0, 15},
+    {"delayTime", Int, 5000, 1000, 1000, 0, 60000},
+    {"numImages", Int, 10, 4, 4, 1, 1000},
+    {"numImagesFirstCheck", Int, 2, 2, 2, 1, 1000},
+    {"delay", Int, 0, 0, 18, 0, 65535},
+    {"startBrightness", Int, 0, 0, 0, 0, 255},
+    {"startContrast", Int, 0, 0, 0, 0, 255},
+    {"startBlackLevel", Int, 32, 32, 140, 0, 65535},
+    {"spectrumMin", Int, 23, 23, 23, 0, 255},
+    {"spectrumMinDelta", Int, 2, 2, 2, 0, 255},
+    {"blackLevelStep", Real, 1.0, 1.0, 1.3, 0.01, 1000},
+    {"blackLevelStepContrast", Real, 2.0, 2.0, 2.2, 0.01, 1000},
+    {"spectrumWidth", Int, 227, 227, 180, 0, 65535},
+    {"contrastStep", Real, 1.3, 1.3, 1.1, 0.01, 1000},
+    {"maxRetriesCount", Int, 5, 5, 5, 0, 1000},
+    {"targetArea", Int, 12300, 12300, 12300, 0, 100000000},
+    {"lowAreaBound", Int, 13000, 12049, 12049, 0, 100000000},
+    {"highAreaBound", Int, 14000, 12551, 12551, 0, 100000000},
+    {"lowAreaBoundFirst", Int, 11800, 11800, 11800, 0, 100000000},
+    {"highAreaBoundFirst", Int, 12800, 12800, 12800, 0, 100000000},
+    {"pulseK", Int, 200, 500, 75, 0, 1000000},
+    {"lowPowerLevel", Int, 100, 18, 160, 0, 65535},
+    {"midPowerLevel", Int, 155, 30, 300, 0, 65535},
+    {"highPowerLevel", Int, 210, 45, 500, 0, 65535},
+    {"powerDelta", Int, 0, 0, 15, -65535, 65535},
 };
 // clang-format on
 
@@ -118,6 +121,24 @@ void CalibrationData::setParams(const QMap<QString, QVariant>& params)
 void CalibrationData::setParam(const char* name, const QVariant& value)
 {
     setProperty(name, value);
+}
+
+QString CalibrationData::outsideRange() const
+{
+    for (const ParameterDefault& d : Defaults) {
+        const QVariant value = property(d.name);
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        if (d.kind == Int) {
+            bool isInt = false;
+            value.toInt(&isInt);
+            ok = ok && isInt;
+        }
+        // A value that is no number fails the comparisons as well.
+        if (!ok || !(number >= d.lowest && number <= d.highest))
+            return QLatin1String(d.name);
+    }
+    return QString();
 }
 
 int CalibrationData::iParam(const char* name) const

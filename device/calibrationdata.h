@@ -34,6 +34,9 @@ public:
     // nothing foreign reaches this or another camera's group.
     void setParams(const QMap<QString, QVariant>& params);
     void setParam(const char* name, const QVariant& value);
+    // The first parameter whose value no camera can use (one that is no number included);
+    // empty when all of them are usable.
+    QString outsideRange() const;
     // 0 for a missing value or one that does not convert.
     int iParam(const char* name) const;
     double dParam(const char* name) const;

@@ -4,12 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace CalibrationRules {
 
+int saturated(qint64 value)
+{
+    return int(std::clamp<qint64>(
+        value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 int rounded(double value)
 {
-    return int(std::floor(value + 0.5));
+    const double r = std::floor(value + 0.5);
+    if (std::isnan(r))
+        return 0;
+    return int(std::clamp(
+        r, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 bool positionAccepted(
@@ -30,7 +41,7 @@ bool positionAccepted(
 
 bool spectrumMinAccepted(int lowest, int target, int delta)
 {
-    return lowest >= target - delta && lowest <= target + delta;
+    return lowest >= qint64(target) - delta && lowest <= qint64(target) + delta;
 }
 
 bool spectrumWidthAccepted(int width, int target)
@@ -42,8 +53,8 @@ BrightnessContrast changeBrightnessAndContrast(
     int brightness, int contrast, int dBrightness, int dContrast)
 {
     BrightnessContrast result;
-    result.brightness = std::clamp(brightness + dBrightness, 0, 255);
-    result.contrast = std::clamp(contrast + dContrast, 0, 255);
+    result.brightness = int(std::clamp<qint64>(qint64(brightness) + dBrightness, 0, 255));
+    result.contrast = int(std::clamp<qint64>(qint64(contrast) + dContrast, 0, 255));
     result.changed = result.brightness != brightness || result.contrast != contrast;
     return result;
 }
@@ -51,7 +62,7 @@ BrightnessContrast changeBrightnessAndContrast(
 WidthCorrection widthCorrection(
     int width, int targetWidth, double contrastStep, double blackLevelStep)
 {
-    const double shortfall = double(targetWidth - width);
+    const double shortfall = double(qint64(targetWidth) - width);
     WidthCorrection correction;
     correction.dContrast = rounded(shortfall / contrastStep);
     correction.dBlackLevel = -rounded(shortfall / blackLevelStep);
@@ -60,7 +71,7 @@ WidthCorrection widthCorrection(
 
 int blackLevelCorrection(int lowest, int target, double divisor)
 {
-    return rounded(double(lowest - target) / divisor);
+    return rounded(double(qint64(lowest) - target) / divisor);
 }
 
 PowerStep powerStep(double midArea, int power, int lowBound, int highBound, int targetArea,
@@ -81,12 +92,12 @@ PowerStep powerStep(double midArea, int power, int lowBound, int highBound, int 
         step.outcome = PowerStep::Stuck;
         return step;
     }
-    int next = power - rounded((midArea - targetArea) / pulseK);
+    qint64 next = qint64(power) - rounded((midArea - targetArea) / pulseK);
     if (next > highPower)
         next = highPower;
     if (next < lowPower)
         next = lowPower;
-    step.power = next;
+    step.power = int(next);
     step.outcome = next == power ? PowerStep::Stuck : PowerStep::Write;
     return step;
 }
@@ -104,7 +115,8 @@ VoltageStep voltageStep(
         step.outcome = VoltageStep::Stuck;
         return step;
     }
-    const int next = voltage + ((lowBound + highBound) / 2 - midArea) / pulseK;
+    const int next
+        = saturated(voltage + ((qint64(lowBound) + highBound) / 2 - midArea) / qint64(pulseK));
     step.voltage = next;
     if (next == voltage)
         step.outcome = VoltageStep::Stuck;

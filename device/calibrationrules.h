@@ -10,7 +10,10 @@
 // calibration is due. The calibrator applies them to the frames and the camera.
 namespace CalibrationRules {
 
-// Reals round to the nearest integer, halves towards positive infinity (2.5 -> 3, -2.5 -> -2).
+// A wide result of integers brought back into the integers, the limits where it lies beyond.
+int saturated(qint64 value);
+// Reals round to the nearest integer, halves towards positive infinity (2.5 -> 3, -2.5 -> -2);
+// beyond the integers the limit, not a number 0.
 int rounded(double value);
 
 // The mean of a list; 0 for an empty one.

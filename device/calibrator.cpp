@@ -175,6 +175,16 @@ void Calibrator::start()
         }
         m_data->setParams(params);
     }
+    // Values from the service or the settings that no camera can use never reach this one.
+    const QString outside = m_data->outsideRange();
+    if (!outside.isEmpty()) {
+        log(QStringLiteral("Calibration value %1 of %2 is outside what a camera can use: %3")
+                .arg(outside, chipId, m_data->property(outside.toLatin1().constData()).toString()));
+        // The service's values go again, so that they are not kept as the camera's own.
+        m_data->setType(m_controller->deviceType(), chipId, QLatin1String(m_calibrationSection));
+        fail(tr("Can't calibrate device."));
+        return;
+    }
 
     log(QStringLiteral("Calibration started"));
     setWorking(true);
@@ -326,7 +336,8 @@ void Calibrator::startCalibrationSerie(int count, bool wait)
     m_intensities.clear();
     setProgress(0);
     // The series' own length (its start delay and one interval per frame) plus the slack.
-    expectCamera(std::max(0, delay) * (std::max(0, count) + 1) + m_cameraTimeout);
+    expectCamera(
+        saturated(qint64(std::max(0, delay)) * (qint64(std::max(0, count)) + 1) + m_cameraTimeout));
     m_controller->startSerie(delay, count, 0, delay, SerieBadFrames);
 }
 
@@ -390,16 +401,16 @@ void Calibrator::imageReady(int currentScanId)
             = widthCorrection(spectrum->width(), m_data->iParam("spectrumWidth"),
                 m_data->dParam("contrastStep"), m_data->dParam("blackLevelStepContrast"));
         changeBrightnessAndContrast(0, step.dContrast);
-        setBlackLevel(getBlackLevel() + step.dBlackLevel);
+        setBlackLevel(saturated(qint64(getBlackLevel()) + step.dBlackLevel));
         return;
     }
     if (m_retries < m_data->iParam("maxRetriesCount")) {
         ++m_retries;
         const double divisor = getContrast() < 1 ? m_data->dParam("blackLevelStep")
                                                  : m_data->dParam("blackLevelStepContrast");
-        setBlackLevel(getBlackLevel()
+        setBlackLevel(saturated(qint64(getBlackLevel())
             + blackLevelCorrection(
-                spectrum->minIntencity(), m_data->iParam("spectrumMin"), divisor));
+                spectrum->minIntencity(), m_data->iParam("spectrumMin"), divisor)));
         return;
     }
     fail(tr("Can't calibrate device."));
@@ -430,7 +441,7 @@ void Calibrator::endSerie()
             return;
         if (m_data->iParam("powerDelta") != 0) {
             m_workState = POWER_RESTORE;
-            setPowerLevel(getPowerLevel() - m_data->iParam("powerDelta"), true);
+            setPowerLevel(saturated(qint64(getPowerLevel()) - m_data->iParam("powerDelta")), true);
         } else {
             endCalibration();
         }
@@ -516,7 +527,7 @@ void Calibrator::setDelayPulseFan()
     m_workState = PREPARE_DEVICE;
     const int delta = m_data->iParam("powerDelta");
     if (delta != 0)
-        setPowerLevel(getPowerLevel() + delta, false);
+        setPowerLevel(saturated(qint64(getPowerLevel()) + delta), false);
     if (getPowerLevel() < m_data->iParam("lowPowerLevel"))
         setPowerLevel(m_data->iParam("midPowerLevel"), false);
     m_controller->setParameter(QLatin1String(ParamDelay2), m_data->iParam("delay"));

@@ -6,6 +6,9 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 const char* const MarkerStart = "###";
 const char* const MarkerEnd = "***";
@@ -212,11 +215,15 @@ bool CardsJSONModel::parseFind(const QJsonValue& result)
     const QJsonObject object = result.toObject();
     if (object.value(QLatin1String(ListKeys::KeyErrorCode)).toInt() != 0)
         return false;
-    const int page = object.value(QLatin1String(ListKeys::KeyPageNum)).toInt() + 1;
-    if ((page > 0 && page != pageNum) || m_reloadAfterFind) {
+    // The page counts from 0 in the reply. One whose first record lies past the integers
+    // can't be asked for and counts as not found.
+    const qint64 page = qint64(object.value(QLatin1String(ListKeys::KeyPageNum)).toInt()) + 1;
+    const bool found
+        = page > 0 && (page - 1) * std::max(numLines, 1) <= std::numeric_limits<int>::max();
+    if ((found && page != pageNum) || m_reloadAfterFind) {
         // A card that was not found leaves the page as it is (never below 1).
-        if (page > 0)
-            pageNum = page;
+        if (found)
+            pageNum = int(page);
         m_reloadAfterFind = false;
         refreshData();
     }

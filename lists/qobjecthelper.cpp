@@ -1,8 +1,11 @@
 #include "lists/qobjecthelper.h"
 
 #include <QHash>
+#include <QMetaEnum>
 #include <QMetaProperty>
 #include <QObject>
+
+#include <cmath>
 
 namespace QObjectHelper {
 
@@ -73,6 +76,42 @@ const PropertySlot& propertySlot(const QMetaObject* meta, const QString& key)
     return entries.insert(key, entry).value();
 }
 
+template<typename T>
+void writeTyped(QObject* object, int index, T value)
+{
+    int status = -1;
+    int flags = 0;
+    void* argv[] = {&value, nullptr, &status, &flags};
+    QMetaObject::metacall(object, QMetaObject::WriteProperty, index, argv);
+}
+
+// The value an enumeration property takes from a number, a text holding a number or a key's
+// name. Anything the enumeration does not name becomes its first value, which each
+// enumeration a record carries keeps for "unknown" or for its start.
+int enumValue(const QMetaProperty& property, const QVariant& value)
+{
+    const QMetaEnum enumerator = property.enumerator();
+    bool ok = false;
+    int number = 0;
+    if (value.type() == QVariant::Double || value.type() == QVariant::Int
+        || value.type() == QVariant::LongLong || value.type() == QVariant::UInt
+        || value.type() == QVariant::ULongLong) {
+        const double real = value.toDouble();
+        // Rounded as the variant conversion rounds; beyond the integers nothing is named.
+        ok = std::isfinite(real) && std::fabs(real) < 2147483647.0;
+        if (ok)
+            number = QVariant(real).toInt();
+    } else if (value.type() == QVariant::String) {
+        const QString text = value.toString().trimmed();
+        number = text.toInt(&ok);
+        if (!ok)
+            number = enumerator.keyToValue(text.toLatin1().constData(), &ok);
+    }
+    if (ok && enumerator.valueToKey(number))
+        return number;
+    return enumerator.keyCount() > 0 ? enumerator.value(0) : 0;
+}
+
 void writeValue(QObject* object, const QString& key, const QVariant& original)
 {
     const QMetaObject* meta = object->metaObject();
@@ -80,13 +119,13 @@ void writeValue(QObject* object, const QString& key, const QVariant& original)
     if (entry.index < 0)
         return;
     const QMetaProperty property = meta->property(entry.index);
-    if (original.canConvert(entry.type)) {
+    if (entry.isEnum) {
+        writeTyped(object, entry.index, enumValue(property, original));
+    } else if (original.canConvert(entry.type)) {
         // A failed conversion leaves the type's default, which is written as well.
         QVariant value = original;
         value.convert(entry.type);
         property.write(object, value);
-    } else if (original.type() == QVariant::Double && entry.isEnum) {
-        property.write(object, original.toInt());
     } else if (entry.isVariant) {
         property.write(object, original);
     }
@@ -104,18 +143,9 @@ void qvariant2qobject(const QVariantMap& values, QObject* object)
 
 namespace {
 
-template<typename T>
-void writeTyped(QObject* object, int index, T value)
-{
-    int status = -1;
-    int flags = 0;
-    void* argv[] = {&value, nullptr, &status, &flags};
-    QMetaObject::metacall(object, QMetaObject::WriteProperty, index, argv);
-}
-
 // The common pairs of a JSON value and a property type, written without variants: a text into
-// a text, a boolean into a boolean, a number into an integer or an enumeration (rounded as the
-// variant conversion rounds it). False for any other pair.
+// a text, a boolean into a boolean, a number into an integer (rounded as the variant conversion
+// rounds it). False for any other pair; enumerations are checked by writeValue.
 bool writeJsonDirectly(QObject* object, const PropertySlot& entry, const QJsonValue& value)
 {
     if (value.isString() && entry.type == QMetaType::QString) {
@@ -126,7 +156,7 @@ bool writeJsonDirectly(QObject* object, const PropertySlot& entry, const QJsonVa
         writeTyped(object, entry.index, value.toBool());
         return true;
     }
-    if (value.isDouble() && (entry.type == QMetaType::Int || entry.isEnum)) {
+    if (value.isDouble() && entry.type == QMetaType::Int && !entry.isEnum) {
         writeTyped(object, entry.index, QVariant(value.toDouble()).toInt());
         return true;
     }

@@ -3264,6 +3264,10 @@ Do you want to save your changes?</source>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>لم تُرفع سلسلة البيئة الخاصة بـ %1 التي بدأت في %2: %3 تم الاحتفاظ بها وستُرسل مرة أخرى عند التشغيل التالي.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>نوع الجلسة %1 غير معروف.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Do you want to save your changes?</source>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>%1 于 %2 开始的环境序列未上传：%3 该序列已保留，将在下次启动时重新发送。</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>测量类型 %1 未知。</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Chcete uložit změny?</translation>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>Série prostředí pro %1 zahájená %2 nebyla nahrána: %3 Zůstává uložena a bude znovu odeslána při příštím spuštění.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>Typ relace %1 je neznámý.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>Die Umgebungsserie von %1, begonnen %2, wurde nicht hochgeladen: %3 Sie bleibt erhalten und wird beim nächsten Start erneut gesendet.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>Der Messungstyp %1 ist unbekannt.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Do you want to save your changes?</source>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>Η σειρά περιβάλλοντος του/της %1 που ξεκίνησε στις %2 δεν μεταφορτώθηκε: %3 Διατηρείται και θα σταλεί ξανά στην επόμενη εκκίνηση.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>Ο τύπος συνεδρίας %1 είναι άγνωστος.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Do you want to save your changes?</source>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>La serie de entorno de %1 iniciada el %2 no se ha subido: %3 Se conserva y se enviará de nuevo en el próximo inicio.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>El tipo de medición %1 es desconocido.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>La série d&apos;environnement de %1 commencée le %2 n&apos;a pas été transférée&#xa0;: %3 Elle est conservée et sera renvoyée au prochain démarrage.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>Le type de mesure %1 est inconnu.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Szeretné menteni a módosításokat?</translation>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>%1 %2 kezdetű környezeti sorozata nem lett feltöltve: %3 Megőrizzük, és a következő indításkor újra elküldjük.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>A(z) %1 munkamenettípus ismeretlen.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Salvare le modifiche?</translation>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>La serie ambientale di %1 iniziata il %2 non è stata caricata: %3 Viene conservata e sarà inviata di nuovo al prossimo avvio.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>Il tipo di sessione %1 è sconosciuto.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Do you want to save your changes?</source>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>%1 の環境シリーズ（%2 開始）はアップロードされませんでした: %3 保持され、次回起動時に再送信されます。</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>測定の種類 %1 は不明です。</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Do you want to save your changes?</source>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>%2에 시작한 %1의 환경 시리즈가 업로드되지 않았습니다: %3 보관되며 다음 시작 시 다시 전송됩니다.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>측정 유형 %1은(는) 알 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

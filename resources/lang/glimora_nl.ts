@@ -3264,6 +3264,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>De omgevingsreeks van %1, gestart op %2, is niet geüpload: %3 Ze blijft bewaard en wordt bij de volgende start opnieuw verzonden.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>Het metingstype %1 is onbekend.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

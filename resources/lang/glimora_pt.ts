@@ -3264,6 +3264,10 @@ Pretende guardar as alterações?</translation>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>A série de ambiente de %1 iniciada em %2 não foi carregada: %3 É mantida e será enviada novamente no próximo arranque.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>O tipo de sessão %1 é desconhecido.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

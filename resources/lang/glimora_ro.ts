@@ -3264,6 +3264,10 @@ Doriți să salvați modificările?</translation>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>Seria de mediu a lui %1, începută la %2, nu a fost încărcată: %3 Este păstrată și va fi trimisă din nou la următoarea pornire.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>Tipul de sesiune %1 este necunoscut.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Do you want to save your changes?</source>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>Серия окружающей среды для %1, начатая %2, не загружена: %3 Она сохранена и будет отправлена снова при следующем запуске.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>Тип сеанса %1 неизвестен.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

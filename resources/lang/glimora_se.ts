@@ -3264,6 +3264,10 @@ Vill du spara ändringarna?</translation>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>Miljöserien för %1 som startade %2 laddades inte upp: %3 Den sparas och skickas igen vid nästa start.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>Mätningstypen %1 är okänd.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Ali želite shraniti spremembe?</translation>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>Serija okolja za %1, začeta %2, ni bila naložena: %3 Ohranjena je in bo ob naslednjem zagonu znova poslana.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>Vrsta seje %1 ni znana.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -3264,6 +3264,10 @@ Do you want to save your changes?</source>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>Серија окружења за %1, започета %2, није отпремљена: %3 Задржана је и биће поново послата при следећем покретању.</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>Тип сесије %1 је непознат.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

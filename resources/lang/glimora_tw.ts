@@ -3264,6 +3264,10 @@ Do you want to save your changes?</source>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
         <translation>%1 於 %2 開始的環境序列未上傳：%3 該序列已保留，將在下次啟動時重新傳送。</translation>
     </message>
+    <message>
+        <source>Its session type %1 is unknown.</source>
+        <translation>量測類型 %1 不明。</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>

@@ -132,6 +132,68 @@ private slots:
         QVERIFY(!ExperimentTempFile::exists());
     }
 
+    // A journal whose header names no session type this program knows is never uploaded as
+    // something else: it stays for a later program, and its user is told.
+    void unknownSessionTypeStays_data()
+    {
+        QTest::addColumn<qint32>("type");
+        QTest::newRow("unknown") << qint32(ExperimentTypes::UNKNOWN_SCAN);
+        QTest::newRow("gap in the types") << qint32(7);
+        QTest::newRow("past the types") << qint32(9);
+        QTest::newRow("integer limit") << qint32(2147483647);
+        QTest::newRow("lowest integer") << qint32(-2147483647 - 1);
+    }
+
+    void unknownSessionTypeStays()
+    {
+        QFETCH(qint32, type);
+        const QDateTime start(QDate(2024, 3, 1), QTime(10, 20));
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_2);
+        out << QStringLiteral("bob") << qint32(12) << QStringLiteral("Ann Lee") << qint32(1)
+            << Birthday << QStringLiteral("A0F3") << start.toUTC() << type << row(0);
+        QVERIFY(ba2file(ExperimentTempFile::fileName(), bytes));
+
+        DataFile document;
+        QString login;
+        int cardId = 0;
+        QVERIFY(!ExperimentTempFile::getData(document, login, cardId));
+        const QStringList failures = ExperimentTempFile::upload(QStringLiteral("bob"));
+        QVERIFY(m_service.calls(QStringLiteral("exp_uploadExperiment")).isEmpty());
+        QVERIFY(ExperimentTempFile::exists());
+        QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList {row(0)});
+        QCOMPARE(failures,
+            QStringList {QStringLiteral("The environment series of Ann Lee started %1 was not "
+                                        "uploaded: Its session type %2 is unknown. It is kept and "
+                                        "sent again at the next start.")
+                             .arg(QLocale().toString(start, QLocale::ShortFormat))
+                             .arg(type)});
+    }
+
+    // The length of a series from the rows' own times, which may be anything.
+    void lengthOfRows_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("length");
+        QTest::newRow("two rows") << QStringList {"100;1;1", "lbl;900;x", "130;1;1"} << 30;
+        QTest::newRow("one row") << QStringList {"100;1;1"} << 0;
+        QTest::newRow("backwards") << QStringList {"130;1;1", "100;1;1"} << -30;
+        QTest::newRow("extremes") << QStringList {"-9223372036854775808;1;1",
+            "9223372036854775807;1;1"}
+                                  << 2147483647;
+        QTest::newRow("extremes backwards") << QStringList {"9223372036854775807;1;1",
+            "-9223372036854775808;1;1"} << int(-2147483647 - 1);
+        QTest::newRow("no numbers") << QStringList {"soon;1;1", "later;1;1"} << 0;
+    }
+
+    void lengthOfRows()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(int, length);
+        QCOMPARE(ExperimentTempFile::lengthOf(rows), length);
+    }
+
     void rowCutShortIsLeftOut()
     {
         QVERIFY(startJournal(QStringLiteral("bob")));

@@ -135,6 +135,62 @@ private slots:
         QCOMPARE(stored(QStringLiteral("calibration_GLIMORA3_") + Chip, "numImages").toInt(), 4);
     }
 
+    // Every model's defaults are usable; a value no camera can use is named, whether the
+    // camera's settings group or the service brought it.
+    void valuesNoCameraCanUse_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("defaults") << QString() << QVariant() << true;
+        QTest::newRow("contrast step") << "contrastStep" << QVariant(1.1) << true;
+        QTest::newRow("contrast step 0") << "contrastStep" << QVariant(0.0) << false;
+        QTest::newRow("black-level step 0") << "blackLevelStep" << QVariant(0) << false;
+        QTest::newRow("tiny step") << "blackLevelStepContrast" << QVariant(1e-300) << false;
+        QTest::newRow("negative step") << "contrastStep" << QVariant(-1.3) << false;
+        QTest::newRow("step not a number") << "contrastStep" << QVariant(qQNaN()) << false;
+        QTest::newRow("no frames") << "numImages" << QVariant(0) << false;
+        QTest::newRow("delay at the limit") << "delayTime" << QVariant(2147483647) << false;
+        QTest::newRow("delay as text") << "delayTime" << QVariant("5000") << true;
+        QTest::newRow("delay no number") << "delayTime" << QVariant("soon") << false;
+        QTest::newRow("power delta at the limit") << "powerDelta" << QVariant(2147483647) << false;
+        QTest::newRow("negative power delta") << "powerDelta" << QVariant(-15) << true;
+        QTest::newRow("spectrum target below 0") << "spectrumMin" << QVariant(-2147483647) << false;
+        QTest::newRow("area band at the limit") << "highAreaBound" << QVariant(2147483647) << false;
+        QTest::newRow("power beyond the camera") << "highPowerLevel" << QVariant(70000) << false;
+        QTest::newRow("no area factor") << "pulseK" << QVariant(0) << true;
+    }
+
+    void valuesNoCameraCanUse()
+    {
+        QFETCH(QString, name);
+        QFETCH(QVariant, value);
+        QFETCH(bool, usable);
+        const QString group = QStringLiteral("calibration_GLIMORA3_") + Chip;
+        for (const DeviceType::Type type : {DeviceType::GLIMORA, DeviceType::GLIMORA2,
+                 DeviceType::GLIMORA3, DeviceType::EMULATOR, DeviceType::UNKNOWN}) {
+            CalibrationData defaults;
+            defaults.setType(type, Chip, Section);
+            QCOMPARE(defaults.outsideRange(), QString());
+        }
+        if (name.isEmpty())
+            return;
+
+        CalibrationData fromService;
+        fromService.setType(DeviceType::GLIMORA3, Chip, Section);
+        fromService.setParams({{name, value}});
+        QCOMPARE(fromService.outsideRange(), usable ? QString() : name);
+
+        // The settings hold numbers as texts; a value that is no number there reads as the
+        // default.
+        if (value.type() == QVariant::String && value.toString().toDouble() == 0)
+            return;
+        store(group, name, value);
+        CalibrationData fromSettings;
+        fromSettings.setType(DeviceType::GLIMORA3, Chip, Section);
+        QCOMPARE(fromSettings.outsideRange(), usable ? QString() : name);
+    }
+
     void readers()
     {
         CalibrationData data;

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+#include <limits>
+
 using namespace CalibrationRules;
 
 Q_DECLARE_METATYPE(CalibrationRules::PowerStep::Outcome)
@@ -35,6 +37,10 @@ private slots:
         QTest::newRow("negative half up") << -2.5 << -2;
         QTest::newRow("below half") << 2.49 << 2;
         QTest::newRow("negative") << -2.51 << -3;
+        QTest::newRow("beyond the integers") << 1e300 << 2147483647;
+        QTest::newRow("below the integers") << -1e300 << int(-2147483647 - 1);
+        QTest::newRow("infinity") << qInf() << 2147483647;
+        QTest::newRow("not a number") << qQNaN() << 0;
     }
 
     void rounding()
@@ -165,6 +171,40 @@ private slots:
         QCOMPARE(none.brightness, 0);
         QCOMPARE(none.contrast, 255);
         QVERIFY(!none.changed);
+    }
+
+    // Sums, differences and products of values at the integer limits are taken wide and come
+    // back as the nearest integer.
+    void extremesStayInTheIntegers()
+    {
+        const int max = std::numeric_limits<int>::max();
+        const int min = std::numeric_limits<int>::min();
+        QCOMPARE(saturated(qint64(max) + 15), max);
+        QCOMPARE(saturated(qint64(min) - 15), min);
+        QCOMPARE(saturated(qint64(max) * 2), max);
+
+        QVERIFY(spectrumMinAccepted(max, max, max));
+        QVERIFY(!spectrumMinAccepted(0, min, 1));
+        QVERIFY(spectrumMinAccepted(min, min, max));
+
+        const BrightnessContrast bc = changeBrightnessAndContrast(max, 200, max, max);
+        QCOMPARE(bc.brightness, 255);
+        QCOMPARE(bc.contrast, 255);
+
+        const WidthCorrection width = widthCorrection(min, max, 0.0, 1e-300);
+        QCOMPARE(width.dContrast, max);
+        QCOMPARE(width.dBlackLevel, -max);
+        QCOMPARE(blackLevelCorrection(max, min, 1.0), max);
+        QCOMPARE(blackLevelCorrection(min, max, 0.0), min);
+
+        // The bands and the area factor at their limits: the voltage saturates and is refused.
+        const VoltageStep voltage = voltageStep(min, max, max, max, 1, 0, 100);
+        QCOMPARE(voltage.voltage, max);
+        QCOMPARE(voltage.outcome, VoltageStep::Stuck);
+        QCOMPARE(voltageStep(max, min + 1, min, min, 1, 0, 100).outcome, VoltageStep::OutOfBounds);
+        const PowerStep power = powerStep(1e300, min, 0, 10, min, 1, 0, 500);
+        QCOMPARE(power.power, 0);
+        QCOMPARE(power.outcome, PowerStep::Write);
     }
 
     void result_data()

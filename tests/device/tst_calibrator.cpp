@@ -135,6 +135,16 @@ private slots:
         QTest::newRow("spectrum never wide enough")
             << QList<FakeReply> {FakeReply::ofResult(narrowSpectrum)} << QList<FakeReply>() << false
             << CantCalibrate << 0 << int(Calibrator::SPECTRUM_SCAN);
+        // Values no camera can use end the run before the camera hears of them.
+        for (const auto& [name, value] : {std::pair<const char*, double> {"contrastStep", 0},
+                 {"blackLevelStep", 0}, {"powerDelta", 2147483647}, {"numImages", 0},
+                 {"spectrumMin", -2147483647}, {"highPowerLevel", 2147483647}}) {
+            QJsonObject outside = withCode(quickValues());
+            outside.insert(QLatin1String(name), value);
+            QTest::newRow(qPrintable(QStringLiteral("refused: %1").arg(QLatin1String(name))))
+                << QList<FakeReply> {FakeReply::ofResult(outside)} << QList<FakeReply>() << false
+                << CantCalibrate << 0 << int(Calibrator::VOLTAGE_SERIE);
+        }
         QTest::newRow("upload refused")
             << QList<FakeReply> {quick} << QList<FakeReply> {FakeReply::ofResult(3)} << false
             << "Error calculating data. Please try again." << 1 << int(Calibrator::POWER_RESTORE);
@@ -242,6 +252,34 @@ private slots:
         QVERIFY(!Calibrator::needToCalibrate(true, Chip));
         QVERIFY(Calibrator::needToCalibrate(false, Chip));
         QFile::remove(file);
+    }
+
+    // A settings group with a value no camera can use calibrates nothing offline either, and
+    // the camera keeps its parameters.
+    void offlineValuesNoCameraCanUse()
+    {
+        QJsonObject values = quickValues();
+        values.insert("contrastStep", 0);
+        values.insert("delayTime", -30);
+        storeValues(values);
+        DeviceController* camera = DeviceController::instance();
+        const QVariant power = camera->parameter(QStringLiteral("hi_volt"));
+        {
+            Calibrator calibrator;
+            calibrator.setOffline(true);
+            QSignalSpy complete(&calibrator, &Calibrator::complete);
+            QSignalSpy errors(&calibrator, &Calibrator::error);
+            calibrator.start();
+            QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 1, 30000);
+            QVERIFY(!complete.at(0).at(0).toBool());
+            QCOMPARE(errors.value(0).value(0).toString(), CantCalibrate);
+            QVERIFY(calibrator.lastOfflineFile().isEmpty());
+            QCOMPARE(camera->parameter(QStringLiteral("hi_volt")), power);
+        }
+        // The calibrator wrote its values back on the way out.
+        storeValues(quickValues());
+        AppConfig::instance()->remove(
+            QStringLiteral("calibration_EMULATOR_") + Chip + QStringLiteral("/contrastStep"));
     }
 
     void offlineSessionNotWritten()

@@ -21,15 +21,22 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 namespace FuzzSupport {
 
-void init(int* argc, char*** argv)
+bool prepare(char*** argv)
 {
-    static QGuiApplication* application = nullptr;
-    if (application)
-        return;
+    static bool prepared = false;
+    if (prepared)
+        return false;
+    prepared = true;
     TestSupport::prepareEnvironment((*argv)[0]);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(quietHandler);
-    application = new QGuiApplication(*argc, *argv);
+    return true;
+}
+
+void init(int* argc, char*** argv)
+{
+    if (prepare(argv))
+        new QGuiApplication(*argc, *argv);
 }
 
 void fail(const char* rule, const char* file, int line)

@@ -14,6 +14,9 @@ namespace FuzzSupport {
 // Prepares the environment once and makes the application object (a QGuiApplication on the
 // offscreen platform).
 void init(int* argc, char*** argv);
+// The environment without the application object, for a harness that needs a widget
+// application; true the first time.
+bool prepare(char*** argv);
 
 // Stops the run on a broken rule: the engine keeps the input, the replay test fails.
 [[noreturn]] void fail(const char* rule, const char* file, int line);

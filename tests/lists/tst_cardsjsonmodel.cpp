@@ -163,6 +163,36 @@ private slots:
         QCOMPARE(methods(m_service), QStringList {"cards_findCard"});
     }
 
+    // A find reply's page that can't be asked for is no page: the page shown stays, and no
+    // list is requested for it.
+    void findPageOutsideTheIntegers_data()
+    {
+        QTest::addColumn<QJsonValue>("pagenum");
+        QTest::addColumn<int>("page");
+        QTest::newRow("last page") << QJsonValue(2) << 3;
+        QTest::newRow("integer limit") << QJsonValue(2147483647) << 1;
+        QTest::newRow("first record past the integers") << QJsonValue(300000000) << 1;
+        QTest::newRow("beyond the integers") << QJsonValue(1e12) << 1;
+        QTest::newRow("not found") << QJsonValue(-1) << 1;
+    }
+
+    void findPageOutsideTheIntegers()
+    {
+        QFETCH(QJsonValue, pagenum);
+        QFETCH(int, page);
+        m_model->setNumLines(10);
+        QVERIFY(settle(*m_model));
+        m_service.clearRequests();
+        m_service.addReply("cards_findCard",
+            FakeReply::ofResult(QJsonObject {{"errorcode", 0}, {"pagenum", pagenum}}));
+        m_model->setFindFieldValue("Card 21");
+        QVERIFY(settle(*m_model));
+        QCOMPARE(m_model->getPageNum(), page);
+        const QStringList expected
+            = page == 1 ? QStringList {"cards_findCard"} : QStringList {"cards_findCard", GetCards};
+        QCOMPARE(methods(m_service), expected);
+    }
+
     void addedCardComesIntoView_data()
     {
         QTest::addColumn<int>("mode");

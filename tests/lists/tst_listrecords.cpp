@@ -179,6 +179,41 @@ private slots:
             QCOMPARE(value, expected);
     }
 
+    // A row's session type comes from the reply as a number or a text; whatever names no
+    // session type shows as the unknown type, read from JSON or from a map alike.
+    void sessionTypeOfARow_data()
+    {
+        QTest::addColumn<QJsonValue>("exptype");
+        QTest::addColumn<int>("expected");
+        const int unknown = ExperimentTypes::UNKNOWN_SCAN;
+        QTest::newRow("number") << QJsonValue(2) << int(ExperimentTypes::FULL_SCAN);
+        QTest::newRow("real rounds") << QJsonValue(7.6) << int(ExperimentTypes::ONEFINGER_SCAN);
+        QTest::newRow("text number") << QJsonValue("3") << int(ExperimentTypes::CALIBRATION_SCAN);
+        QTest::newRow("key name") << QJsonValue("BA_SCAN") << int(ExperimentTypes::BA_SCAN);
+        QTest::newRow("gap in the types") << QJsonValue(7) << unknown;
+        QTest::newRow("far outside") << QJsonValue(1000000) << unknown;
+        QTest::newRow("integer limit") << QJsonValue(2147483647) << unknown;
+        QTest::newRow("beyond the integers") << QJsonValue(1e300) << unknown;
+        QTest::newRow("negative") << QJsonValue(-5) << unknown;
+        QTest::newRow("text no number") << QJsonValue("walk") << unknown;
+        QTest::newRow("text outside") << QJsonValue("70000") << unknown;
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << unknown;
+    }
+
+    void sessionTypeOfARow()
+    {
+        QFETCH(QJsonValue, exptype);
+        QFETCH(int, expected);
+        ExpItem fromJson;
+        fromJson.setExptype(ExperimentTypes::ENVIRONMENT_SCAN);
+        fromJson.fromJson(QJsonObject {{"exptype", exptype}});
+        QCOMPARE(int(fromJson.exptype()), expected);
+        ExpItem fromMap;
+        fromMap.setExptype(ExperimentTypes::ENVIRONMENT_SCAN);
+        fromMap.setValues(QVariantMap {{"exptype", exptype.toVariant()}});
+        QCOMPARE(int(fromMap.exptype()), expected);
+    }
+
     void jsonReadsAsItsVariantMap_data()
     {
         QTest::addColumn<QJsonObject>("json");
