@@ -1,20 +1,26 @@
 // Pictures for looking at by eye (not a test): a session's note typed with markup signs in the
 // note pane and in the comparison's legend, the main window after another card was chosen
 // with the service down, the login window after an answer it can't read, and the capture
-// screen's error naming a file under a folder with markup signs; in English, German and
-// Arabic. Run it with the folder to write into: typedtext_screens /work/screens/typedtext
+// screen's error naming a file under a folder with markup signs, and the warning about a
+// left-over series journal of an unknown session type; in English, German and Arabic. Run it
+// with the folder to write into: typedtext_screens /work/screens/typedtext
 #include "app/htmlsafety.h"
+#include "app/utils.h"
+#include "capture/experimenttempfile.h"
 #include "capture/newexpwidget.h"
 #include "capture/scanner.h"
 #include "compare/comparewindow.h"
 #include "fulldisk.h"
 #include "mainwindowtestsupport.h"
+#include "modalwatcher.h"
 #include "screenshotsupport.h"
 #include "server/logindialog.h"
 #include "shell/explistwidget.h"
 
 #include <QComboBox>
+#include <QDataStream>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -75,6 +81,30 @@ void shootLogin(FakeService& service, const QString& prefix)
     shoot(login, prefix, "4_login_unreadable_answer");
 }
 
+// A series journal left over whose session type this program does not know: the warning
+// the main window shows once it is up.
+void shootUnknownJournal(FakeService& service, const QString& prefix)
+{
+    seedLists(service);
+    signIn(accountInfo(service));
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_2);
+    out << QString::fromLatin1(ListsTestSupport::Login) << qint32(12) << QStringLiteral("Ann Lee")
+        << qint32(1) << QDate(1980, 5, 17) << QStringLiteral("A0F3")
+        << QDateTime(QDate(2024, 3, 1), QTime(10, 20)).toUTC() << qint32(1000000)
+        << QStringLiteral("1709288400;5000;12.25");
+    if (!ba2file(ExperimentTempFile::fileName(), bytes))
+        return;
+    MainWindow window;
+    whenModal<QMessageBox>([&prefix](QMessageBox* box) {
+        shoot(*box, prefix, "6_journal_unknown_type");
+        box->accept();
+    });
+    showLoaded(window, QSize(1200, 720));
+    ExperimentTempFile::remove();
+}
+
 // A finger that could not be written, under a home folder whose name holds markup signs.
 void shootCaptureError(const QString& prefix)
 {
@@ -108,6 +138,7 @@ int main(int argc, char** argv)
             shootAll(service, QLatin1String(language));
             shootLogin(service, QLatin1String(language));
             shootCaptureError(QLatin1String(language));
+            shootUnknownJournal(service, QLatin1String(language));
         }
     });
 }
