@@ -21,6 +21,7 @@ public:
     explicit CaptionKeeper(QToolBar* bar)
         : QObject(bar)
         , m_bar(bar)
+        , m_watched(bar)
     {
         setObjectName(QLatin1String(Name));
         bar->installEventFilter(this);
@@ -30,7 +31,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_bar
+        // Compared as a plain object: while the bar is destroyed it is no tool bar any more.
+        if (watched == m_watched
             && (event->type() == QEvent::Resize || event->type() == QEvent::Show
                 || event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionChanged
                 || event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
@@ -86,6 +88,7 @@ private:
     }
 
     QPointer<QToolBar> m_bar;
+    const QObject* m_watched;
     bool m_fitting = false;
 };
 const char* const ClassProperty = "class";
