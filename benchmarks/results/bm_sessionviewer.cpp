@@ -16,6 +16,7 @@
 
 #include "benchsupport.h"
 #include "fullscandocument.h"
+#include "paintwatch.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -52,21 +53,6 @@ void useFullAccount()
     }();
     Q_UNUSED(done)
 }
-
-// Notes the first paint event of the object it watches.
-class PaintWatch : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // Runs the posted events until the window has painted; false when it never does.
 bool paintOnce(QWidget* window)

@@ -30,6 +30,7 @@
 #include "shell/mainwindow.h"
 
 #include "benchsupport.h"
+#include "paintwatch.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -300,21 +301,6 @@ void TwentySessions(benchmark::State& state)
     state.counters["longest_step_ms"] = longest;
 }
 BENCHMARK(TwentySessions)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-
-// Notes the first paint event of the object it watches.
-class PaintWatch : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void ThemeSwitch(benchmark::State& state)
 {
