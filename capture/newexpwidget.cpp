@@ -343,6 +343,9 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
 
 NewExpWidget::~NewExpWidget()
 {
+    // The scanner stops a running series as it goes, and the camera answers while this
+    // screen is half taken down: it no longer listens.
+    disconnect(DeviceController::instance(), nullptr, this, nullptr);
     if (!m_offline)
         m_multiPlot->saveToConfig(QLatin1String(CaptureKeys::EnvironmentPlotsGroup));
 }

@@ -388,18 +388,30 @@ private slots:
         QVERIFY(!widget(screen, "AddLabelEStateButton")->isEnabled());
         Scanner* scanner = screen.scanner();
         scanner->captureTimes()->setCaptureDelayTime(100);
-        // The skip time runs by the clock: long enough for the first frame to come within it
-        // on a loaded machine.
-        scanner->captureTimes()->setNumSkipTime(5000);
+        // The skip time runs by the clock: it lasts until the first frame has been seen, then
+        // it is cut short. Frames may come in a batch on a loaded machine, so the screen is
+        // read as the first one is shown.
+        scanner->captureTimes()->setNumSkipTime(3600 * 1000);
         QSignalSpy frames(scanner, &Scanner::imageReceived);
+        QStringList atFirstFrame;
+        connect(scanner, &Scanner::imageReceived, &screen, [&](int counter) {
+            if (counter != 1)
+                return;
+            const auto note = [&](bool fact, const char* what) {
+                if (!fact)
+                    atFirstFrame.append(QLatin1String(what));
+            };
+            note(child<QToolButton>(screen, "StopEStateButton")->isEnabled(), "stop disabled");
+            note(!child<QToolButton>(screen, "StartEStateButton")->isEnabled(), "start enabled");
+            note(widget(screen, "ViewEStateTimerLabel")->isVisible(), "no timer");
+            note(widget(screen, "EStateWaitLabel")->isVisible(), "no waiting");
+            note(screen.previewWidget()->isVisible(), "no preview");
+            note(!screen.previewWidget()->previewPanel()->isEmptyImage(), "empty preview");
+            scanner->captureTimes()->setNumSkipTime(0);
+        });
         scanner->startSerie(100, 0);
-        QVERIFY(frames.wait(TestSupport::PatienceMs));
-        QVERIFY(child<QToolButton>(screen, "StopEStateButton")->isEnabled());
-        QVERIFY(!child<QToolButton>(screen, "StartEStateButton")->isEnabled());
-        QVERIFY(widget(screen, "ViewEStateTimerLabel")->isVisible());
-        QVERIFY(widget(screen, "EStateWaitLabel")->isVisible());
-        QVERIFY(screen.previewWidget()->isVisible());
-        QVERIFY(!screen.previewWidget()->previewPanel()->isEmptyImage());
+        QVERIFY(frames.wait(TestSupport::PatienceMs) || !frames.isEmpty());
+        QCOMPARE(atFirstFrame, QStringList());
         QTRY_VERIFY(!screen.previewWidget()->isVisible());
         QTRY_VERIFY(!widget(screen, "EStateWaitLabel")->isVisible());
         QVERIFY(child<QLabel>(screen, "ViewEStateTimerLabel")
@@ -428,6 +440,21 @@ private slots:
                                  .params.value("expdata")
                                  .toString();
         QVERIFY(data.contains(QStringLiteral(";door,open")));
+    }
+
+    // A screen closed in the middle of a series leaves the camera free for the next one.
+    void closedScreenStopsItsSeries()
+    {
+        {
+            NewExpWidget screen(false);
+            screen.show();
+            screen.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+            QSignalSpy frames(screen.scanner(), &Scanner::imageReceived);
+            screen.scanner()->startSerie(100, 0);
+            QVERIFY(frames.wait(TestSupport::PatienceMs) || !frames.isEmpty());
+            QVERIFY(DeviceController::instance()->isSerie());
+        }
+        QTRY_VERIFY(!DeviceController::instance()->busy());
     }
 
     void cancelEndsTheSession()
