@@ -741,10 +741,12 @@ void analyzeFrame(unsigned char* pixels, int width, int height, const FrameAnaly
                                                         : &options.fixedEllipse;
     const double eraseX = given ? given->cx : record.cx;
     const double eraseY = given ? given->cy : record.cy;
-    // The contour passes do not change the picture: its mid level serves both.
+    // The contour passes do not change the picture: its mid level serves both. The first pass
+    // gives the ellipse its inner points only; the second makes every outer point anew.
     const int midLevel = removePixelsOutsideCircleAndMidLevel(
         pixels, width, height, truncToInt(eraseX), truncToInt(eraseY), options.eraseRadius);
-    calcContourAtLevel(pixels, width, height, record, ContourCalcParameters::firstPass(), midLevel);
+    calcContourAtLevel(
+        pixels, width, height, record, ContourCalcParameters::firstPass(), midLevel, false);
 
     if (given) {
         record.cx = given->cx;

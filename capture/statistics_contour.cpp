@@ -94,13 +94,14 @@ void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visi
         if (unsigned(x) >= unsigned(width) || unsigned(y) >= unsigned(height)
             || !visit(x, y, std::size_t(index)))
             return;
+        // The minor step is taken without a branch: along a slanted beam it comes at no pattern
+        // the processor could foresee.
         e += 2 * minor;
-        if (e > 0) {
-            e -= 2 * major;
-            x += minorX;
-            y += minorY;
-            index += minorStep;
-        }
+        const int take = -int(e > 0);
+        e -= take & (2 * major);
+        x += take & minorX;
+        y += take & minorY;
+        index += std::ptrdiff_t(take) & minorStep;
         x += majorX;
         y += majorY;
         index += majorStep;
@@ -344,7 +345,7 @@ void calcContour(const unsigned char* pixels, int width, int height, CalcParams&
 }
 
 void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width, int height,
-    CalcParams& record, const ContourCalcParameters& options, int midLevel)
+    CalcParams& record, const ContourCalcParameters& options, int midLevel, bool traceOuter)
 {
     record.maxOuterRadius = 0;
     record.contourCount = 0;
@@ -412,6 +413,8 @@ void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width,
     record.contourCount = ContourPointCount;
     if (options.smooth && longBeams >= 16)
         smoothInnerContour(contour, cx, cy, options);
+    if (!traceOuter)
+        return;
 
     for (int i = 0; i < ContourPointCount; ++i) {
         traceOuterContour(pixels, width, height, contour, i, cx, cy, options);

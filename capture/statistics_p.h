@@ -80,9 +80,11 @@ int removePixelsOutsideCircleAndMidLevel(
 // way; false, with nothing changed, when the clean step leaves the picture as it is.
 bool removeOuterContourPixelsAndSpectrum(
     unsigned char* pixels, int width, int height, const CalcParams& record, TSpectrum& histogram);
-// calcContour with the mid level of the picture known; the record's spectra stay.
+// calcContour with the mid level of the picture known; the record's spectra stay. Without
+// traceOuter only the inner contour is made: the outer points keep the ends of their beams,
+// the outer distances stay -1 and the largest outer radius 0.
 void calcContourAtLevel(const unsigned char* pixels, int width, int height, CalcParams& record,
-    const ContourCalcParameters& options, int midLevel);
+    const ContourCalcParameters& options, int midLevel, bool traceOuter = true);
 
 // pointInContour for many pixels of one contour: pixels nearer than every pair of neighbouring
 // contour points, or farther than all of them, are decided without their angle.
