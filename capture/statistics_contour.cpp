@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 using namespace AnalysisPrivate;
 
@@ -123,6 +128,65 @@ int truncDistance(int dx, int dy)
 int truncDistance(qint64 squared)
 {
     return int(std::sqrt(double(squared)));
+}
+
+// The marks of the pixels above the level among the 16 at p: bit j for p[j]; level < 255.
+#ifdef __SSE2__
+unsigned brightMarks16(const unsigned char* p, __m128i least)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, least), v)));
+}
+#endif
+
+// The squared distance from (cx, cy), a pixel of the frame, to the nearest pixel above the
+// level; the largest value of the type when there is none. Rows are searched outwards from the
+// centre, each only as far as a nearer pixel could lie.
+qint64 nearestAboveSquared(
+    const unsigned char* pixels, int width, int height, int cx, int cy, int level)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    if (level >= 255)
+        return best;
+    const int least = std::max(level + 1, 0);
+#ifdef __SSE2__
+    const __m128i leastBytes = _mm_set1_epi8(char(least));
+#endif
+    for (int step = 0; step < width + height; ++step) {
+        const qint64 dy2 = qint64(step) * step;
+        if (dy2 >= best || (cy - step < 0 && cy + step >= height))
+            break;
+        // Columns with dx² < best - dy² may hold a nearer pixel.
+        int reach = width;
+        if (best - dy2 < qint64(width) * width)
+            reach = int(std::sqrt(double(best - dy2))) + 1;
+        const int lo = std::max(0, cx - reach);
+        const int hi = std::min(width - 1, cx + reach);
+        const int rows[2] = {cy - step, cy + step};
+        for (int r = step == 0 ? 1 : 0; r < 2; ++r) {
+            const int y = rows[r];
+            if (y < 0 || y >= height)
+                continue;
+            const unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
+            const auto take = [&](int x) {
+                const qint64 dx = qint64(x) - cx;
+                best = std::min(best, dx * dx + dy2);
+            };
+            int x = lo;
+#ifdef __SSE2__
+            for (; x + 16 <= hi + 1; x += 16) {
+                for (unsigned marks = brightMarks16(row + x, leastBytes); marks != 0;
+                     marks &= marks - 1)
+                    take(x + __builtin_ctz(marks));
+            }
+#endif
+            for (; x <= hi; ++x) {
+                if (row[x] >= least)
+                    take(x);
+            }
+        }
+    }
+    return best;
 }
 
 // The directions of the beams, cos and sin of beam i's angle as calcContour sets it.
@@ -264,6 +328,16 @@ void traceOuterContour(const unsigned char* pixels, int width, int height, Count
     const qint64 nearSquared
         = options.nearRadius >= 0 ? (qint64(options.nearRadius) + 1) * (options.nearRadius + 1) : 0;
     qint64 lastGlowSquared = 0;
+    // Whether the whole distance of a position lies more than the gap beyond the last glow's:
+    // with L the whole distance of the last glow, whether the square reaches (L + gap + 1)².
+    // The walk leaves its start ever farther, so L only grows.
+    qint64 lastGlowDistance = 0;
+    const auto beyondGap = [&](qint64 squared) {
+        while ((lastGlowDistance + 1) * (lastGlowDistance + 1) <= lastGlowSquared)
+            ++lastGlowDistance;
+        const qint64 limit = lastGlowDistance + options.maxGap + 1;
+        return limit <= 0 || squared >= limit * limit;
+    };
     walkBeam(sx, sy, point.outerX, point.outerY, width, height, [&](int x, int y, std::size_t at) {
         const int v = pixels[at];
         const qint64 dx = qint64(x) - sx;
@@ -277,8 +351,7 @@ void traceOuterContour(const unsigned char* pixels, int width, int height, Count
                 zeroRun = 0;
             } else if (v <= glowLevel) {
                 zeroRun = 0;
-            } else if (truncDistance(int(dx), int(dy)) - truncDistance(lastGlowSquared)
-                > options.maxGap) {
+            } else if (beyondGap(squared)) {
                 return false;
             } else {
                 lastGlowSquared = squared;
@@ -367,6 +440,13 @@ void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width,
     const double a = record.axisA - options.ellipseMargin;
     const double b = record.axisB - options.ellipseMargin;
 
+    // No beam finds a pixel nearer than the nearest one above the mid level: the walks begin
+    // shortly before it.
+    const qint64 nearestSquared = nearestAboveSquared(pixels, width, height, cx, cy, midLevel);
+    const int nearest = nearestSquared > qint64(length) * length
+        ? length + 2
+        : int(std::sqrt(double(nearestSquared)));
+
     const BeamDirections& directions = beamDirections();
     int longBeams = 0;
     for (int i = 0; i < ContourPointCount; ++i) {
@@ -387,17 +467,23 @@ void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width,
             const double bs = b * std::sin(point.angle - record.theta);
             minRadius = truncToInt(std::sqrt(ac * ac + bs * bs));
         }
-        // Pixels nearer than the least radius never count: the walk begins shortly before that
-        // radius. The positions skipped lie in the frame when the first one visited does, and
-        // a walk that leaves the frame among them finds nothing either.
+        // Pixels nearer than the least radius never count, nor do those nearer than the nearest
+        // pixel above the mid level: the walk begins shortly before the larger radius. The
+        // positions skipped lie in the frame when the first one visited does, and a walk that
+        // leaves the frame among them finds nothing either. A whole distance is below the least
+        // radius exactly when its square is below the radius's square.
+        const qint64 minRadiusSquared = qint64(minRadius) * minRadius;
         const BeamSteps steps(cx, cy, ex, ey);
-        const int firstStep = steps.stepsNearerThan(minRadius);
+        const int firstStep = steps.stepsNearerThan(std::max(minRadius, nearest));
         walkBeam(steps, firstStep, width, height, [&](int x, int y, std::size_t at) {
             if (pixels[at] <= midLevel)
                 return true;
-            const int d = truncDistance(x - cx, y - cy);
-            if (d < minRadius)
+            const qint64 dx = qint64(x) - cx;
+            const qint64 dy = qint64(y) - cy;
+            const qint64 squared = dx * dx + dy * dy;
+            if (squared < minRadiusSquared)
                 return true;
+            const int d = truncDistance(squared);
             point.innerX = x;
             point.innerY = y;
             point.iDist = d;
