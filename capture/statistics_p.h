@@ -46,6 +46,44 @@ inline double normalizeAngle(double a)
     return a;
 }
 
+// The direction of (dx, dy) in 0 .. 2π, not both 0, as normalizeAngle(atan2(dy, dx)) within
+// ApproximateAngleError; a polynomial instead of the library's exact atan2. Near 0 and 2π it
+// may give either.
+constexpr double ApproximateAngleError = 1e-6;
+inline double approximateAngle(int dx, int dy)
+{
+    const double ax = std::fabs(double(dx));
+    const double ay = std::fabs(double(dy));
+    const bool steep = ay > ax;
+    const double t = steep ? ax / ay : ay / ax;
+    const double s = t * t;
+    // atan t for 0 <= t <= 1 within 2e-8.
+    double a = t
+        * (1.0
+            + s
+                * (-0.3333314528
+                    + s
+                        * (0.1999355085
+                            + s
+                                * (-0.1420889944
+                                    + s
+                                        * (0.1065626393
+                                            + s
+                                                * (-0.0752896400
+                                                    + s
+                                                        * (0.0429096138
+                                                            + s
+                                                                * (-0.0161657367
+                                                                    + s * 0.0028662257))))))));
+    if (steep)
+        a = M_PI_2 - a;
+    if (dx < 0)
+        a = M_PI - a;
+    if (dy < 0)
+        a = 2 * M_PI - a;
+    return a;
+}
+
 // Calls visit(value) for every pixel that is not 0; runs of cleared pixels go eight at a time.
 template<class Visit>
 void forEachLitPixel(const unsigned char* pixels, std::size_t count, Visit visit)
@@ -96,6 +134,8 @@ public:
 
 private:
     bool containsByAngle(int x, int y) const;
+    bool containsByExactAngle(int dx, int dy) const;
+    bool insideSegment(int k, double r) const;
 
     const CountourPoint* m_contour;
     int m_n;

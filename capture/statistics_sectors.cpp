@@ -7,6 +7,10 @@
 #include <cstring>
 #include <limits>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 using namespace AnalysisPrivate;
 
 namespace {
@@ -153,14 +157,30 @@ namespace {
 void countSpan(const unsigned char* pixels, unsigned char* mask, Sector& sector,
     const ContourInsideTest& inside, int x0, int y, int length)
 {
-    for (int j = 0; j < length; ++j) {
-        if (pixels[j] == 0 || mask[j] != 0)
-            continue;
+    const auto count = [&](int j) {
         ++sector.area;
         sector.intensity += pixels[j];
         if (inside.contains(x0 + j, y))
             ++sector.innerNoiseArea;
         mask[j] = 1;
+    };
+    int j = 0;
+#ifdef __SSE2__
+    // Sixteen at a time: most pixels of a cleaned picture are 0 or counted already.
+    const __m128i zero = _mm_setzero_si128();
+    for (; j + 16 <= length; j += 16) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + j));
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + j));
+        const __m128i skip = _mm_or_si128(
+            _mm_cmpeq_epi8(p, zero), _mm_xor_si128(_mm_cmpeq_epi8(m, zero), _mm_set1_epi8(-1)));
+        for (unsigned todo = ~unsigned(_mm_movemask_epi8(skip)) & 0xFFFFu; todo != 0;
+             todo &= todo - 1)
+            count(j + __builtin_ctz(todo));
+    }
+#endif
+    for (; j < length; ++j) {
+        if (pixels[j] != 0 && mask[j] == 0)
+            count(j);
     }
 }
 
@@ -241,12 +261,53 @@ bool ContourInsideTest::contains(int x, int y) const
                           : pointInContour(m_contour, m_n, m_cx, m_cy, x, y, m_inner);
 }
 
+bool ContourInsideTest::insideSegment(int k, double r) const
+{
+    const CountourPoint* c = m_contour;
+    const int d1 = m_inner ? c[k].iDist : c[k].oDist;
+    const int d2 = m_inner ? c[k + 1].iDist : c[k + 1].oDist;
+    return (d1 + d2) * 0.5 >= r;
+}
+
 bool ContourInsideTest::containsByAngle(int x, int y) const
+{
+    // The exact angle decides only where its approximation leaves a doubt: an angle known to
+    // lie strictly between two points, or between three where both segments agree, decides as
+    // the exact one would, since the exact search may only pick those segments.
+    const int dx = x - m_cx;
+    const int dy = y - m_cy;
+    if (dx == 0 && dy == 0)
+        return containsByExactAngle(dx, dy);
+    const CountourPoint* c = m_contour;
+    const double approximate = approximateAngle(dx, dy);
+    const double lo = approximate - ApproximateAngleError;
+    const double hi = approximate + ApproximateAngleError;
+    if (!(lo > c[0].angle && hi < c[m_n - 1].angle))
+        return containsByExactAngle(dx, dy);
+    int k = std::min(m_n - 2, std::max(0, int((lo - c[0].angle) * m_beamsPerRadian)));
+    while (k > 0 && !(c[k].angle < lo))
+        --k;
+    while (k < m_n - 2 && !(lo < c[k + 1].angle))
+        ++k;
+    if (!(c[k].angle < lo))
+        return containsByExactAngle(dx, dy);
+    const double r = std::sqrt(double(dx) * dx + double(dy) * dy);
+    if (hi < c[k + 1].angle)
+        return insideSegment(k, r);
+    if (k + 2 < m_n && hi < c[k + 2].angle) {
+        const bool inside = insideSegment(k, r);
+        if (insideSegment(k + 1, r) == inside)
+            return inside;
+    }
+    return containsByExactAngle(dx, dy);
+}
+
+bool ContourInsideTest::containsByExactAngle(int dx, int dy) const
 {
     // pointInContour with its search replaced by a guess that is checked: an angle strictly
     // between two neighbouring points is one the search could only place between them.
-    const int dx = x - m_cx;
-    const int dy = y - m_cy;
+    const int x = m_cx + dx;
+    const int y = m_cy + dy;
     const double a = normalizeAngle(std::atan2(double(dy), double(dx)));
     const CountourPoint* c = m_contour;
     if (a > c[0].angle && a < c[m_n - 1].angle) {

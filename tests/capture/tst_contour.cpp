@@ -386,6 +386,83 @@ private slots:
         }
     }
 
+    // The inside test takes its angles from a polynomial and turns to the exact angle only
+    // where the polynomial's error could matter: the error stays within its stated bound.
+    void approximateAngleStaysClose()
+    {
+        double worst = 0;
+        const auto check = [&](int dx, int dy) {
+            if (dx == 0 && dy == 0)
+                return;
+            const double exact
+                = AnalysisPrivate::normalizeAngle(std::atan2(double(dy), double(dx)));
+            double error = std::fabs(AnalysisPrivate::approximateAngle(dx, dy) - exact);
+            error = std::min(error, 2 * M_PI - error); // either side of angle 0
+            worst = std::max(worst, error);
+        };
+        for (int dy = -300; dy <= 300; ++dy) {
+            for (int dx = -300; dx <= 300; ++dx)
+                check(dx, dy);
+        }
+        for (const int far : {1000, 32767}) {
+            for (int k = -far; k <= far; k += 7) {
+                check(far, k);
+                check(-far, k);
+                check(k, far);
+                check(k, -far);
+            }
+        }
+        QVERIFY2(worst < AnalysisPrivate::ApproximateAngleError / 10,
+            qPrintable(QString::number(worst)));
+    }
+
+    // A jagged contour: neighbouring segments often disagree, so the pixels near a beam are
+    // the ones the approximate angle must leave to the exact one.
+    void insideTestAgreesOnJaggedContour()
+    {
+        std::vector<CountourPoint> c = circleContour(30, 60, 100, 100);
+        for (int i = 0; i < 360; ++i) {
+            c[std::size_t(i)].iDist = 20 + (i * 37) % 23;
+            c[std::size_t(i)].oDist = i % 2 == 0 ? 40 : 80;
+        }
+        for (const bool inner : {true, false}) {
+            AnalysisPrivate::ContourInsideTest test(c.data(), 360, 100, 100, inner);
+            int inside = 0;
+            for (int y = 0; y < 200; ++y) {
+                for (int x = 0; x < 200; ++x) {
+                    const bool expected = pointInContour(c.data(), 360, 100, 100, x, y, inner);
+                    QCOMPARE(test.contains(x, y), expected);
+                    inside += expected;
+                }
+            }
+            QVERIFY(inside > 1000);
+        }
+    }
+
+    // Far pixels whose angle lies within the polynomial's doubt of a beam, on a contour whose
+    // two segments at that beam disagree about them: only the exact angle decides.
+    void insideTestNearBeams()
+    {
+        int checked = 0;
+        for (int beam = 1; beam < 45; ++beam) {
+            const double angle = beam * (2 * M_PI) / 360;
+            for (int dx = 1000; dx <= 30000; ++dx) {
+                const int dy = int(std::lround(dx * std::tan(angle)));
+                const double exact = std::atan2(double(dy), double(dx));
+                if (std::fabs(exact - angle) >= AnalysisPrivate::ApproximateAngleError)
+                    continue;
+                const double r = std::hypot(dx, dy);
+                std::vector<CountourPoint> c = circleContour(int(r), int(r));
+                c[std::size_t(beam - 1)].iDist = c[std::size_t(beam)].iDist = int(r) + 2;
+                c[std::size_t(beam + 1)].iDist = int(r) - 5;
+                AnalysisPrivate::ContourInsideTest test(c.data(), 360, 0, 0, true);
+                QCOMPARE(test.contains(dx, dy), pointInContour(c.data(), 360, 0, 0, dx, dy, true));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 10);
+    }
+
     void cleanStep()
     {
         const int cx = 100;
