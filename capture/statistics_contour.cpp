@@ -680,6 +680,35 @@ bool pointInContourFast(const CountourPoint* contour, int n, int dx, int dy)
 }
 
 namespace {
+// pointInContourFast with the angle first taken from its approximation: the exact angle is
+// needed only where the degree or the compare could come out otherwise within its error.
+bool pointInOuterContour(const CountourPoint* contour, int n, int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return pointInContourFast(contour, n, dx, dy);
+    // The error in degrees, with room for the rounding of the steps below.
+    constexpr double Doubt = 2 * ApproximateAngleError * RadiansToDegrees;
+    const double t = approximateAngle(dx, dy) * RadiansToDegrees;
+    const int whole = int(t - Doubt);
+    if (t - Doubt <= 0 || t + Doubt >= 360 || int(t + Doubt) != whole)
+        return pointInContourFast(contour, n, dx, dy);
+    const int k = whole * n / 360;
+    const int i1 = k < n - 1 ? k : n - 1;
+    const int i2 = k < n - 1 ? k + 1 : 0;
+    const double o1 = contour[i1].oDist;
+    const double o2 = contour[i2].oDist;
+    const double r = std::sqrt(double(dx) * dx + double(dy) * dy);
+    const double f = t - whole;
+    const double value = o1 * (1 - f) + o2 * f;
+    const double margin
+        = std::fabs(o2 - o1) * Doubt + 1e-9 * (std::fabs(o1) + std::fabs(o2) + r + 1);
+    if (value - margin >= r)
+        return true;
+    if (value + margin < r)
+        return false;
+    return pointInContourFast(contour, n, dx, dy);
+}
+
 // removeOuterContourPixels; kept(v) gets every pixel within the contour's box that stays and
 // is not 0. False when nothing is cleared.
 template<typename Kept>
@@ -721,7 +750,7 @@ bool cleanOutsideContour(
                 continue; // nothing to clear; the test below only decides clearing
             const qint64 dx = qint64(x) - cx;
             const qint64 d2 = dx * dx + dy * dy;
-            if (d2 >= minR2 && (d2 > maxR2 || !pointInContourFast(contour, n, int(dx), int(dy))))
+            if (d2 >= minR2 && (d2 > maxR2 || !pointInOuterContour(contour, n, int(dx), int(dy))))
                 row[x] = 0;
             else
                 kept(row[x]);

@@ -485,6 +485,36 @@ private slots:
         QCOMPARE(lost, 0);
     }
 
+    // The clean step keeps exactly the pixels pointInContourFast keeps, on a jagged contour
+    // whose outer distances change at every beam.
+    void cleanStepFollowsJaggedContour()
+    {
+        const int size = 240;
+        const int centre = 120;
+        std::vector<CountourPoint> c = circleContour(20, 60, centre, centre);
+        for (int i = 0; i < 360; ++i) {
+            CountourPoint& p = c[std::size_t(i)];
+            p.oDist = 50 + (i * 53) % 61;
+            p.outerX = centre + int(std::cos(p.angle) * p.oDist);
+            p.outerY = centre + int(std::sin(p.angle) * p.oDist);
+        }
+        CalcParams r = recordAt(centre, centre);
+        r.contour = c;
+        r.contourCount = 360;
+        std::vector<unsigned char> p(std::size_t(size) * size, 200);
+        removeOuterContourPixels(p.data(), size, size, r);
+        int kept = 0;
+        for (int y = 11; y < size - 11; ++y) {
+            for (int x = 11; x < size - 11; ++x) {
+                const bool inside = std::hypot(x - centre, y - centre) < 50
+                    || pointInContourFast(c.data(), 360, x - centre, y - centre);
+                QCOMPARE(p[std::size_t(y) * size + std::size_t(x)] != 0, inside);
+                kept += inside;
+            }
+        }
+        QVERIFY(kept > 10000);
+    }
+
     void cleanStepLeavesFrame_data()
     {
         QTest::addColumn<int>("cx");
