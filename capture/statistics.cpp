@@ -25,18 +25,24 @@ void copyText(char* target, const char* text)
 
 // Union of fragments during the labelling: a run keeps the fragment it was first given, and
 // merged fragments point to their survivor. Only the pixel counts, which decide merges, are
-// kept as the labelling goes; the other totals are summed over the runs at the end. Emptied for
-// each frame, it keeps its memory.
+// kept as the labelling goes; the other totals are summed over the runs at the end. Made ready
+// for each frame, it keeps its memory.
 class FragmentLabels
 {
 public:
-    void clear() { m_nodes.clear(); }
+    // Room for the given number of fragments, none made yet.
+    void prepare(std::size_t most)
+    {
+        if (m_nodes.size() < most)
+            m_nodes.resize(most);
+        m_count = 0;
+    }
 
     // A new fragment of the given pixels.
     int create(int pixels)
     {
-        m_nodes.push_back({int(m_nodes.size()), pixels});
-        return int(m_nodes.size()) - 1;
+        m_nodes[std::size_t(m_count)] = {m_count, pixels};
+        return m_count++;
     }
 
     int find(int label)
@@ -65,7 +71,7 @@ public:
     }
 
     int pixelCount(int root) const { return m_nodes[std::size_t(root)].count; }
-    int createdCount() const { return int(m_nodes.size()); }
+    int createdCount() const { return m_count; }
     bool isRoot(int label) const { return parent(label) == label; }
 
 private:
@@ -78,28 +84,8 @@ private:
     int parent(int label) const { return m_nodes[std::size_t(label)].parent; }
 
     std::vector<Node> m_nodes;
+    int m_count = 0;
 };
-
-// Sets the bytes to 0; the runs of a speckled frame are a few bytes long, too short for a call
-// of memset to pay.
-void clearBytes(unsigned char* p, int count)
-{
-    static constexpr unsigned char Zeros[8] = {};
-    if (count > 16) {
-        std::memset(p, 0, std::size_t(count));
-    } else if (count >= 8) {
-        std::memcpy(p, Zeros, 8);
-        std::memcpy(p + count - 8, Zeros, 8);
-    } else if (count >= 4) {
-        std::memcpy(p, Zeros, 4);
-        std::memcpy(p + count - 4, Zeros, 4);
-    } else if (count >= 2) {
-        std::memcpy(p, Zeros, 2);
-        std::memcpy(p + count - 2, Zeros, 2);
-    } else if (count == 1) {
-        p[0] = 0;
-    }
-}
 
 // The pixels first .. end - 1 of row y, all glow, added to the fragment.
 void addStretch(ImageFragment& f, const unsigned char* row, int first, int end, int y, int width)
@@ -133,6 +119,9 @@ struct GlowRun
 struct FilterScratch
 {
     std::vector<GlowRun> runs;
+    // Per row: the index of its first run, and whether it held glow.
+    std::vector<int> rowRuns;
+    std::vector<char> rowLit;
     FragmentLabels fragments;
     std::vector<quint64> lit;
     std::vector<quint64> litAbove;
@@ -519,12 +508,21 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     thread_local FilterScratch scratch;
     FilterScratch work;
     std::swap(work, scratch);
-    std::vector<GlowRun>& runs = work.runs;
+    // A run and the gap after it take two pixels at least: room for every run of the frame.
+    const std::size_t mostRuns = std::size_t(height) * std::size_t(width / 2 + 1);
+    if (work.runs.size() < mostRuns)
+        work.runs.resize(mostRuns);
+    GlowRun* const runs = work.runs.data();
+    std::size_t runCount = 0;
     FragmentLabels& fragments = work.fragments;
-    runs.clear();
-    fragments.clear();
+    fragments.prepare(mostRuns);
+    work.rowRuns.resize(std::size_t(height) + 1);
+    work.rowLit.resize(std::size_t(height));
+    int* const rowRuns = work.rowRuns.data();
+    char* const rowLit = work.rowLit.data();
     int live = 0;
     int mostLive = 0;
+    int dropped = 0;
     std::size_t aboveBegin = 0;
     std::size_t aboveEnd = 0;
     std::vector<quint64>& lit = work.lit;
@@ -541,6 +539,8 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     // Single pixels with no glow around them are fragments of one pixel each, too small to keep
     // unless fragments of one pixel stay.
     const bool dropSingles = minFragmentSize > 1;
+    // The pixels of fragments that go are not cleared as they go: at the end every row with
+    // glow is cleared outside the runs that stay.
     // The background of a row is cleared one row ahead: a run knows the glow below it.
     clearBackground(pixels, width, threshold, litBelow.data());
     for (int y = 0; y < height; ++y) {
@@ -551,12 +551,21 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
             clearBackground(row + width, width, threshold, litBelow.data());
         else
             std::fill(litBelow.begin(), litBelow.end(), 0);
-        const std::size_t rowBegin = runs.size();
+        quint64 anyGlow = 0;
+        for (int w = 0; w < words; ++w)
+            anyGlow |= lit[std::size_t(w)];
+        rowLit[y] = anyGlow != 0;
+        const std::size_t rowBegin = runCount;
+        rowRuns[y] = int(rowBegin);
+        if (anyGlow == 0) {
+            aboveBegin = aboveEnd = rowBegin;
+            continue;
+        }
         std::size_t above = aboveBegin;
         // The single pixels of the row go at once. They count as fragments made where they
         // stand: those before a merge are added before it, which keeps the most fragments
         // alive at any time as pixel by pixel.
-        const quint64* rowRuns = lit.data();
+        const quint64* rowRunBits = lit.data();
         int singlesFrom = 0;
         const auto addSinglesBefore = [&](int x) {
             if (x <= singlesFrom)
@@ -567,20 +576,16 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
                 return;
             live += count;
             mostLive = std::max(mostLive, live);
-            record.droppedArea += count;
+            dropped += count;
         };
         if (dropSingles) {
             findSinglePixels(
                 lit.data(), litAbove.data(), litBelow.data(), words, single.data(), runLit.data());
-            for (int w = 0; w < words; ++w) {
-                for (quint64 bits = single[std::size_t(w)]; bits != 0; bits &= bits - 1)
-                    row[w * 64 + __builtin_ctzll(bits)] = 0;
-            }
-            rowRuns = runLit.data();
+            rowRunBits = runLit.data();
         }
-        for (int x = nextLit(rowRuns, words, 0); x < width; x = nextLit(rowRuns, words, x)) {
+        for (int x = nextLit(rowRunBits, words, 0); x < width; x = nextLit(rowRunBits, words, x)) {
             const int first = x;
-            x = std::min(width, nextCleared(rowRuns, words, x));
+            x = std::min(width, nextCleared(rowRunBits, words, x));
             const int end = x;
             // Most runs of a speckled frame touch no glow above: they start a fragment at once.
             if (!anyLit(litAbove.data(), first, end)) {
@@ -588,11 +593,10 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
                 if (end - first < minFragmentSize && !anyLit(litBelow.data(), first, end)) {
                     // Nothing above or below: the run is a whole fragment, too small to keep.
                     // No other fragment ever meets it, so it goes at once.
-                    record.droppedArea += end - first;
-                    clearBytes(row + first, end - first);
+                    dropped += end - first;
                     continue;
                 }
-                runs.push_back({y, first, end, fragments.create(end - first)});
+                runs[runCount++] = {y, first, end, fragments.create(end - first)};
                 continue;
             }
             while (above < aboveEnd && runs[above].end <= first)
@@ -620,47 +624,55 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
                 }
             }
             fragments.add(label, end - from);
-            runs.push_back({y, first, end, label});
+            runs[runCount++] = {y, first, end, label};
         }
         if (dropSingles)
             addSinglesBefore(width);
         aboveBegin = rowBegin;
-        aboveEnd = runs.size();
+        aboveEnd = runCount;
     }
+    rowRuns[height] = int(runCount);
     if (mostLive > capacity)
         LOG << "Analysis:" << mostLive << "glow fragments, more than a quarter of the pixels";
 
-    if (live > 0) {
-        // The survivors in the order of their labels; the small fragments are cleared.
-        std::vector<int>& survivor = work.survivor;
-        survivor.assign(std::size_t(fragments.createdCount()), -1);
-        int survivors = 0;
-        for (int label = 0; label < fragments.createdCount(); ++label) {
-            if (!fragments.isRoot(label))
-                continue;
-            if (fragments.pixelCount(label) < minFragmentSize)
-                record.droppedArea += fragments.pixelCount(label);
-            else
-                survivor[std::size_t(label)] = survivors++;
-        }
-        record.fragments.resize(std::size_t(survivors));
-        for (const GlowRun& run : runs) {
-            unsigned char* row = pixels + std::size_t(run.y) * std::size_t(width);
-            const int index = survivor[std::size_t(fragments.find(run.label))];
-            if (index < 0)
-                clearBytes(row + run.first, run.end - run.first);
-            else
-                addStretch(
-                    record.fragments[std::size_t(index)], row, run.first, run.end, run.y, width);
-        }
-        for (const ImageFragment& f : record.fragments) {
-            record.area += f.pixelCount;
-            record.intensity += f.intensity;
-            record.sumX += f.sumX;
-            record.sumY += f.sumY;
-        }
-        record.fragmentCount = survivors;
+    // The survivors in the order of their labels.
+    std::vector<int>& survivor = work.survivor;
+    survivor.assign(std::size_t(fragments.createdCount()), -1);
+    int survivors = 0;
+    for (int label = 0; label < fragments.createdCount(); ++label) {
+        if (!fragments.isRoot(label))
+            continue;
+        if (fragments.pixelCount(label) < minFragmentSize)
+            dropped += fragments.pixelCount(label);
+        else
+            survivor[std::size_t(label)] = survivors++;
     }
+    record.fragments.resize(std::size_t(survivors));
+    // Every row with glow keeps the runs of the survivors only.
+    for (int y = 0; y < height; ++y) {
+        if (!rowLit[y])
+            continue;
+        unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
+        int clearFrom = 0;
+        for (int r = rowRuns[y]; r < rowRuns[y + 1]; ++r) {
+            const GlowRun& run = runs[r];
+            const int index = survivors > 0 ? survivor[std::size_t(fragments.find(run.label))] : -1;
+            if (index < 0)
+                continue;
+            std::fill(row + clearFrom, row + run.first, 0);
+            clearFrom = run.end;
+            addStretch(record.fragments[std::size_t(index)], row, run.first, run.end, y, width);
+        }
+        std::fill(row + clearFrom, row + width, 0);
+    }
+    for (const ImageFragment& f : record.fragments) {
+        record.area += f.pixelCount;
+        record.intensity += f.intensity;
+        record.sumX += f.sumX;
+        record.sumY += f.sumY;
+    }
+    record.fragmentCount = survivors;
+    record.droppedArea += dropped;
     std::swap(work, scratch);
     setGlowCentre(record, width, height);
 }
