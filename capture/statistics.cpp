@@ -128,6 +128,11 @@ struct FilterScratch
     std::vector<quint64> litBelow;
     std::vector<quint64> single;
     std::vector<quint64> runLit;
+    std::vector<quint64> starts;
+    std::vector<quint64> startsAbove;
+    // Per column: the index of the run starting there, in this row and the row above.
+    std::vector<int> runStarting;
+    std::vector<int> runStartingAbove;
     std::vector<int> survivor;
 };
 
@@ -228,6 +233,23 @@ void findSinglePixels(const quint64* lit, const quint64* above, const quint64* b
         single[w] = bits & ~(left | right | above[w] | below[w]);
         runLit[w] = bits & ~single[w];
     }
+}
+
+// The last marked position at or before x; there must be one.
+int previousLit(const quint64* lit, int x)
+{
+    int w = x / 64;
+    quint64 bits = lit[w] & (~quint64(0) >> (63 - x % 64));
+    while (bits == 0)
+        bits = lit[--w];
+    return w * 64 + 63 - __builtin_clzll(bits);
+}
+
+// Marks in starts the first position of every run of marked positions.
+void findRunStarts(const quint64* lit, int words, quint64* starts)
+{
+    for (int w = 0; w < words; ++w)
+        starts[w] = lit[w] & ~((lit[w] << 1) | (w > 0 ? lit[w - 1] >> 63 : 0));
 }
 
 int nextCleared(const quint64* lit, int words, int x)
@@ -523,19 +545,26 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     int live = 0;
     int mostLive = 0;
     int dropped = 0;
-    std::size_t aboveBegin = 0;
     std::size_t aboveEnd = 0;
     std::vector<quint64>& lit = work.lit;
     std::vector<quint64>& litAbove = work.litAbove;
     std::vector<quint64>& litBelow = work.litBelow;
     const int words = (width + 63) / 64;
-    lit.resize(std::size_t(words));
+    lit.assign(std::size_t(words), 0); // the row above the first
     litAbove.assign(std::size_t(words), 0);
     litBelow.resize(std::size_t(words));
     std::vector<quint64>& single = work.single;
     std::vector<quint64>& runLit = work.runLit;
     single.resize(std::size_t(words));
     runLit.resize(std::size_t(words));
+    std::vector<quint64>& starts = work.starts;
+    std::vector<quint64>& startsAbove = work.startsAbove;
+    starts.resize(std::size_t(words));
+    startsAbove.resize(std::size_t(words));
+    std::vector<int>& runStarting = work.runStarting;
+    std::vector<int>& runStartingAbove = work.runStartingAbove;
+    runStarting.resize(std::size_t(width));
+    runStartingAbove.resize(std::size_t(width));
     // Single pixels with no glow around them are fragments of one pixel each, too small to keep
     // unless fragments of one pixel stay.
     const bool dropSingles = minFragmentSize > 1;
@@ -557,11 +586,16 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
         rowLit[y] = anyGlow != 0;
         const std::size_t rowBegin = runCount;
         rowRuns[y] = int(rowBegin);
+        // The runs above are found through their first pixels: the first glow above a run
+        // starts a run above, or lies in the run above that starts at the last start before it.
+        starts.swap(startsAbove);
+        runStarting.swap(runStartingAbove);
         if (anyGlow == 0) {
-            aboveBegin = aboveEnd = rowBegin;
+            std::fill(starts.begin(), starts.end(), 0);
+            aboveEnd = rowBegin;
             continue;
         }
-        std::size_t above = aboveBegin;
+        findRunStarts(lit.data(), words, starts.data());
         // The single pixels of the row go at once. They count as fragments made where they
         // stand: those before a merge are added before it, which keeps the most fragments
         // alive at any time as pixel by pixel.
@@ -587,8 +621,9 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
             const int first = x;
             x = std::min(width, nextCleared(rowRunBits, words, x));
             const int end = x;
+            const int firstAbove = nextLit(litAbove.data(), words, first);
             // Most runs of a speckled frame touch no glow above: they start a fragment at once.
-            if (!anyLit(litAbove.data(), first, end)) {
+            if (firstAbove >= end) {
                 mostLive = std::max(mostLive, ++live);
                 if (end - first < minFragmentSize && !anyLit(litBelow.data(), first, end)) {
                     // Nothing above or below: the run is a whole fragment, too small to keep.
@@ -596,17 +631,20 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
                     dropped += end - first;
                     continue;
                 }
+                runStarting[std::size_t(first)] = int(runCount);
                 runs[runCount++] = {y, first, end, fragments.create(end - first)};
                 continue;
             }
-            while (above < aboveEnd && runs[above].end <= first)
-                ++above;
-            std::size_t next = above;
             int label;
-            if (next < aboveEnd && runs[next].first <= first) {
+            std::size_t next;
+            if (firstAbove == first) {
+                // A run above holds the first pixel.
+                next = std::size_t(
+                    runStartingAbove[std::size_t(previousLit(startsAbove.data(), first))]);
                 label = fragments.find(runs[next].label);
                 ++next;
             } else {
+                next = std::size_t(runStartingAbove[std::size_t(firstAbove)]);
                 label = fragments.create(0);
                 mostLive = std::max(mostLive, ++live);
             }
@@ -624,11 +662,11 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
                 }
             }
             fragments.add(label, end - from);
+            runStarting[std::size_t(first)] = int(runCount);
             runs[runCount++] = {y, first, end, label};
         }
         if (dropSingles)
             addSinglesBefore(width);
-        aboveBegin = rowBegin;
         aboveEnd = runCount;
     }
     rowRuns[height] = int(runCount);
