@@ -132,6 +132,16 @@ public:
     ContourInsideTest(const CountourPoint* contour, int n, int cx, int cy, bool inner);
     bool contains(int x, int y) const;
 
+    // Whether pixels are decided by distance first: those whose squared distance from the
+    // centre is at most insideUpTo() are inside, those beyond outsideFrom() outside (either
+    // bound -1 when it holds no pixel), and the others as containsBetween() says.
+    bool decidesByDistance() const { return m_byDistance; }
+    qint64 insideUpTo() const { return m_insideUpToWhole; }
+    qint64 outsideFrom() const { return m_outsideFromWhole; }
+    bool containsBetween(int x, int y) const;
+    int cx() const { return m_cx; }
+    int cy() const { return m_cy; }
+
 private:
     bool containsByAngle(int x, int y) const;
     bool containsByExactAngle(int dx, int dy) const;
@@ -147,6 +157,9 @@ private:
     double m_outsideFrom = 0;
     double m_insideUpToSquared = 0;
     double m_outsideFromSquared = 0;
+    // The squares above as the whole numbers a squared distance may reach.
+    qint64 m_insideUpToWhole = -1;
+    qint64 m_outsideFromWhole = -1;
     // The points' angles grow: a point's neighbours are found from its angle.
     bool m_sortedAngles = false;
     double m_beamsPerRadian = 0;

@@ -4,6 +4,7 @@
 #include "capture/statistics_p.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -154,34 +155,107 @@ void drawTriangleFP2D(int x1, int y1, int x2, int y2, int x3, int y3, void* cont
 }
 
 namespace {
+// Counts the glow of pixels first .. end - 1 of a span not counted yet and marks it counted;
+// innerNoise tells whether it lies within the inner contour.
+void countRange(const unsigned char* pixels, unsigned char* mask, Sector& sector, int first,
+    int end, bool innerNoise)
+{
+    int count = 0;
+    int sum = 0;
+    int j = first;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi8(1);
+    for (; j + 16 <= end; j += 16) {
+        auto* at = reinterpret_cast<__m128i*>(mask + j);
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + j));
+        const __m128i m = _mm_loadu_si128(at);
+        const __m128i todo
+            = _mm_andnot_si128(_mm_cmpeq_epi8(p, zero), _mm_cmpeq_epi8(m, zero));
+        const unsigned bits = unsigned(_mm_movemask_epi8(todo));
+        if (bits == 0)
+            continue;
+        count += __builtin_popcount(bits);
+        const __m128i sums = _mm_sad_epu8(_mm_and_si128(p, todo), zero);
+        sum += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+        _mm_storeu_si128(at, _mm_or_si128(m, _mm_and_si128(todo, one)));
+    }
+#endif
+    for (; j < end; ++j) {
+        if (pixels[j] != 0 && mask[j] == 0) {
+            ++count;
+            sum += pixels[j];
+            mask[j] = 1;
+        }
+    }
+    sector.area += count;
+    sector.intensity += sum;
+    if (innerNoise)
+        sector.innerNoiseArea += count;
+}
+
+// The largest whole a with a² <= square, -1 for a negative square.
+qint64 wholeRoot(qint64 square)
+{
+    if (square < 0)
+        return -1;
+    qint64 a = qint64(std::sqrt(double(square)));
+    while (a * a > square)
+        --a;
+    while ((a + 1) * (a + 1) <= square)
+        ++a;
+    return a;
+}
+
 void countSpan(const unsigned char* pixels, unsigned char* mask, Sector& sector,
     const ContourInsideTest& inside, int x0, int y, int length)
 {
-    const auto count = [&](int j) {
+    const auto countPixel = [&](int j) {
         ++sector.area;
         sector.intensity += pixels[j];
         if (inside.contains(x0 + j, y))
             ++sector.innerNoiseArea;
         mask[j] = 1;
     };
-    int j = 0;
-#ifdef __SSE2__
-    // Sixteen at a time: most pixels of a cleaned picture are 0 or counted already.
-    const __m128i zero = _mm_setzero_si128();
-    for (; j + 16 <= length; j += 16) {
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + j));
-        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + j));
-        const __m128i skip = _mm_or_si128(
-            _mm_cmpeq_epi8(p, zero), _mm_xor_si128(_mm_cmpeq_epi8(m, zero), _mm_set1_epi8(-1)));
-        for (unsigned todo = ~unsigned(_mm_movemask_epi8(skip)) & 0xFFFFu; todo != 0;
-             todo &= todo - 1)
-            count(j + __builtin_ctz(todo));
+    // Squared distances of the span below 2^39: the inside test compares them as whole numbers.
+    constexpr qint64 Near = qint64(1) << 19;
+    const qint64 dy = qint64(y) - inside.cy();
+    const qint64 from = qint64(inside.cx()) - x0; // the centre's column as a position j
+    if (!inside.decidesByDistance() || std::llabs(dy) >= Near || std::llabs(from) >= Near
+        || std::llabs(from - length) >= Near) {
+        for (int j = 0; j < length; ++j) {
+            if (pixels[j] != 0 && mask[j] == 0)
+                countPixel(j);
+        }
+        return;
     }
-#endif
-    for (; j < length; ++j) {
-        if (pixels[j] != 0 && mask[j] == 0)
-            count(j);
-    }
+    // Along the row the pixels within the inner bound's distance are inside, those beyond the
+    // outer bound's outside, and only those between need the contour: the span falls into
+    // outside, between, inside, between, outside (relative positions j of the span).
+    const qint64 reachIn = wholeRoot(inside.insideUpTo() < 0 ? -1 : inside.insideUpTo() - dy * dy);
+    const qint64 reachOut
+        = wholeRoot(inside.outsideFrom() < 0 ? -1 : inside.outsideFrom() - dy * dy);
+    const auto clampJ = [length](qint64 j) { return int(std::max<qint64>(0, std::min<qint64>(length, j))); };
+    const int betweenFirst = reachOut < 0 ? length : clampJ(from - reachOut);
+    const int betweenEnd = reachOut < 0 ? length : clampJ(from + reachOut + 1);
+    const int insideFirst = reachIn < 0 ? betweenEnd : clampJ(from - reachIn);
+    const int insideEnd = reachIn < 0 ? betweenEnd : clampJ(from + reachIn + 1);
+    const auto countBetween = [&](int first, int end) {
+        for (int j = first; j < end; ++j) {
+            if (pixels[j] == 0 || mask[j] != 0)
+                continue;
+            ++sector.area;
+            sector.intensity += pixels[j];
+            if (inside.containsBetween(x0 + j, y))
+                ++sector.innerNoiseArea;
+            mask[j] = 1;
+        }
+    };
+    countRange(pixels, mask, sector, 0, betweenFirst, false);
+    countBetween(betweenFirst, insideFirst);
+    countRange(pixels, mask, sector, insideFirst, insideEnd, true);
+    countBetween(insideEnd, betweenEnd);
+    countRange(pixels, mask, sector, betweenEnd, length, false);
 }
 
 ContourInsideTest innerContourTest(const CalcParams& record)
@@ -225,6 +299,12 @@ ContourInsideTest::ContourInsideTest(
     // No distance is below 0: a negative bound is below every square.
     m_insideUpToSquared = m_insideUpTo >= 0 ? m_insideUpTo * m_insideUpTo : -1;
     m_outsideFromSquared = m_outsideFrom >= 0 ? m_outsideFrom * m_outsideFrom : -1;
+    const auto whole = [](double square) {
+        // Squared distances of a frame stay far below the cap.
+        return square < 0 ? qint64(-1) : qint64(std::floor(std::min(square, 4e18)));
+    };
+    m_insideUpToWhole = whole(m_insideUpToSquared);
+    m_outsideFromWhole = whole(m_outsideFromSquared);
 
     for (int i = 0; i + 1 < n; ++i) {
         if (!(contour[i].angle < contour[i + 1].angle))
@@ -257,6 +337,11 @@ bool ContourInsideTest::contains(int x, int y) const
                 return false;
         }
     }
+    return containsBetween(x, y);
+}
+
+bool ContourInsideTest::containsBetween(int x, int y) const
+{
     return m_sortedAngles ? containsByAngle(x, y)
                           : pointInContour(m_contour, m_n, m_cx, m_cy, x, y, m_inner);
 }
