@@ -329,17 +329,23 @@ void smoothInnerContour(
         }
         return;
     }
+    // Here the beams of a window lie less than a turn before or after the contour.
+    const auto nearBeam = [contour](int k) -> int {
+        return contour[k < 0 ? k + ContourPointCount
+                             : (k >= ContourPointCount ? k - ContourPointCount : k)]
+            .iDist;
+    };
     for (int pass = 0; pass < options.smoothPasses; ++pass) {
         // The window sum slides along; a beam changed on the way changes it as well, so every
         // beam sees the values already changed before it.
         long long sum = 0;
         for (int k = -h; k <= h; ++k)
-            sum += beam(k);
+            sum += nearBeam(k);
         for (int i = 0; i < ContourPointCount; ++i) {
             const int before = contour[i].iDist;
             smoothBeam(i, double(sum) / window);
             sum += contour[i].iDist - before;
-            sum += beam(i + h + 1) - beam(i - h);
+            sum += nearBeam(i + h + 1) - nearBeam(i - h);
         }
     }
 }
