@@ -127,6 +127,8 @@ struct FilterScratch
     std::vector<quint64> litAbove;
     std::vector<quint64> litBelow;
     std::vector<quint64> single;
+    // The single pixels of the row before each word.
+    std::vector<int> singlesBefore;
     std::vector<quint64> runLit;
     std::vector<quint64> starts;
     std::vector<quint64> startsAbove;
@@ -203,22 +205,6 @@ int bitCount(quint64 bits)
     bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
     bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
     return int((bits * 0x0101010101010101ull) >> 56);
-}
-
-// The marked positions first .. end - 1 (first <= end) counted.
-int countLit(const quint64* lit, int first, int end)
-{
-    int count = 0;
-    for (int x = first; x < end;) {
-        const int w = x / 64;
-        const int last = std::min(end, (w + 1) * 64);
-        quint64 bits = lit[w] >> (x % 64);
-        if (last - x < 64)
-            bits &= (quint64(1) << (last - x)) - 1;
-        count += bitCount(bits);
-        x = last;
-    }
-    return count;
 }
 
 // Marks in single the glow pixels of the row with no glow left, right, above or below, and in
@@ -557,6 +543,8 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     std::vector<quint64>& runLit = work.runLit;
     single.resize(std::size_t(words));
     runLit.resize(std::size_t(words));
+    std::vector<int>& singlesBefore = work.singlesBefore;
+    singlesBefore.assign(std::size_t(words) + 1, 0);
     std::vector<quint64>& starts = work.starts;
     std::vector<quint64>& startsAbove = work.startsAbove;
     starts.resize(std::size_t(words));
@@ -601,10 +589,18 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
         // alive at any time as pixel by pixel.
         const quint64* rowRunBits = lit.data();
         int singlesFrom = 0;
+        // The single pixels before position x (at most the row's width).
+        const auto singlesUpTo = [&](int x) {
+            const int w = x / 64;
+            if (w >= words)
+                return singlesBefore[std::size_t(words)];
+            return singlesBefore[std::size_t(w)]
+                + bitCount(single[std::size_t(w)] & ((quint64(1) << (x % 64)) - 1));
+        };
         const auto addSinglesBefore = [&](int x) {
             if (x <= singlesFrom)
                 return;
-            const int count = countLit(single.data(), singlesFrom, x);
+            const int count = singlesUpTo(x) - singlesUpTo(singlesFrom);
             singlesFrom = x;
             if (count == 0)
                 return;
@@ -616,6 +612,9 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
             findSinglePixels(
                 lit.data(), litAbove.data(), litBelow.data(), words, single.data(), runLit.data());
             rowRunBits = runLit.data();
+            for (int w = 0; w < words; ++w)
+                singlesBefore[std::size_t(w) + 1]
+                    = singlesBefore[std::size_t(w)] + bitCount(single[std::size_t(w)]);
         }
         for (int x = nextLit(rowRunBits, words, 0); x < width; x = nextLit(rowRunBits, words, x)) {
             const int first = x;

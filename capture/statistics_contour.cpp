@@ -599,22 +599,38 @@ int prepareContourDist(
 }
 
 namespace {
-// Room for a whole closed contour, its first point again and the centre.
-int rangeCapacity(int n)
+// Room for a whole closed contour, its first point again and the centre: on the stack for a
+// contour of the usual size, else on the heap.
+class RangeBuffer
 {
-    return std::max(n, 0) + 2;
-}
+public:
+    explicit RangeBuffer(int n)
+    {
+        const std::size_t size = std::size_t(std::max(n, 0)) + 2;
+        if (size > sizeof(m_local) / sizeof(m_local[0])) {
+            m_heap.resize(size);
+            m_data = m_heap.data();
+        }
+    }
+    int* data() { return m_data; }
+    int& operator[](int i) { return m_data[i]; }
+
+private:
+    int m_local[ContourPointCount + 2];
+    std::vector<int> m_heap;
+    int* m_data = m_local;
+};
 } // namespace
 
 int calcContourArea(const CountourPoint* contour, int n, int first, int last, int cx, int cy,
     bool inner, bool closeAtCentre)
 {
-    std::vector<int> xs(std::size_t(rangeCapacity(n)));
-    std::vector<int> ys(xs.size());
+    RangeBuffer xs(n);
+    RangeBuffer ys(n);
     int count = prepareContourPoints(xs.data(), ys.data(), contour, n, first, last, inner);
     if (closeAtCentre) {
-        xs[std::size_t(count)] = cx;
-        ys[std::size_t(count)] = cy;
+        xs[count] = cx;
+        ys[count] = cy;
         ++count;
     }
     return polygonArea(xs.data(), ys.data(), count);
@@ -622,15 +638,15 @@ int calcContourArea(const CountourPoint* contour, int n, int first, int last, in
 
 double calcContourLength(const CountourPoint* contour, int n, int first, int last, bool inner)
 {
-    std::vector<int> xs(std::size_t(rangeCapacity(n)));
-    std::vector<int> ys(xs.size());
+    RangeBuffer xs(n);
+    RangeBuffer ys(n);
     const int count = prepareContourPoints(xs.data(), ys.data(), contour, n, first, last, inner);
     return polygonLength(xs.data(), ys.data(), count);
 }
 
 double calcContourRadius(const CountourPoint* contour, int n, int first, int last, bool inner)
 {
-    std::vector<int> distances(std::size_t(rangeCapacity(n)));
+    RangeBuffer distances(n);
     const int count = prepareContourDist(distances.data(), contour, n, first, last, inner);
     return calcMid(distances.data(), count);
 }

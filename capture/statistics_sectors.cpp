@@ -170,8 +170,7 @@ void countRange(const unsigned char* pixels, unsigned char* mask, Sector& sector
         auto* at = reinterpret_cast<__m128i*>(mask + j);
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + j));
         const __m128i m = _mm_loadu_si128(at);
-        const __m128i todo
-            = _mm_andnot_si128(_mm_cmpeq_epi8(p, zero), _mm_cmpeq_epi8(m, zero));
+        const __m128i todo = _mm_andnot_si128(_mm_cmpeq_epi8(p, zero), _mm_cmpeq_epi8(m, zero));
         const unsigned bits = unsigned(_mm_movemask_epi8(todo));
         if (bits == 0)
             continue;
@@ -235,7 +234,8 @@ void countSpan(const unsigned char* pixels, unsigned char* mask, Sector& sector,
     const qint64 reachIn = wholeRoot(inside.insideUpTo() < 0 ? -1 : inside.insideUpTo() - dy * dy);
     const qint64 reachOut
         = wholeRoot(inside.outsideFrom() < 0 ? -1 : inside.outsideFrom() - dy * dy);
-    const auto clampJ = [length](qint64 j) { return int(std::max<qint64>(0, std::min<qint64>(length, j))); };
+    const auto clampJ
+        = [length](qint64 j) { return int(std::max<qint64>(0, std::min<qint64>(length, j))); };
     const int betweenFirst = reachOut < 0 ? length : clampJ(from - reachOut);
     const int betweenEnd = reachOut < 0 ? length : clampJ(from + reachOut + 1);
     const int insideFirst = reachIn < 0 ? betweenEnd : clampJ(from - reachIn);
