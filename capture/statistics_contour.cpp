@@ -795,19 +795,44 @@ bool cleanOutsideContour(
     const qint64 minR2 = qint64(minR) * minR;
     const qint64 maxR2 = qint64(maxR) * maxR;
     std::fill(pixels, pixels + std::size_t(minY) * std::size_t(width), 0);
+    // A centre far off the frame leaves every pixel to the test (and its squares to 64 bits).
+    constexpr int Far = 1 << 20;
+    const bool nearCentre = std::abs(cx) < Far && std::abs(cy) < Far;
     for (int y = minY; y < maxY; ++y) {
         unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
         std::fill(row, row + minX, 0);
         const qint64 dy = qint64(y) - cy;
-        for (int x = minX; x < maxX; ++x) {
-            if (row[x] == 0)
-                continue; // nothing to clear; the test below only decides clearing
-            const qint64 dx = qint64(x) - cx;
-            const qint64 d2 = dx * dx + dy * dy;
-            if (d2 >= minR2 && (d2 > maxR2 || !pointInOuterContour(contour, n, int(dx), int(dy))))
-                row[x] = 0;
-            else
-                kept(row[x]);
+        const auto test = [&](int first, int end) {
+            for (int x = first; x < end; ++x) {
+                if (row[x] == 0)
+                    continue; // nothing to clear; the test below only decides clearing
+                const qint64 dx = qint64(x) - cx;
+                const qint64 d2 = dx * dx + dy * dy;
+                if (d2 >= minR2
+                    && (d2 > maxR2 || !pointInOuterContour(contour, n, int(dx), int(dy))))
+                    row[x] = 0;
+                else
+                    kept(row[x]);
+            }
+        };
+        if (!nearCentre) {
+            test(minX, maxX);
+        } else {
+            // Along the row: pixels nearer than the least outer distance stay, those beyond
+            // the largest go, and only those between need the contour.
+            const qint64 reachIn = wholeRoot(minR2 - 1 - dy * dy);
+            const qint64 reachOut = wholeRoot(maxR2 - dy * dy);
+            const auto column
+                = [&](qint64 x) { return int(std::max<qint64>(minX, std::min<qint64>(maxX, x))); };
+            const int testFirst = reachOut < 0 ? maxX : column(cx - reachOut);
+            const int testEnd = reachOut < 0 ? maxX : column(cx + reachOut + 1);
+            const int keepFirst = reachIn < 0 ? testEnd : column(cx - reachIn);
+            const int keepEnd = reachIn < 0 ? testEnd : column(cx + reachIn + 1);
+            std::fill(row + minX, row + testFirst, 0);
+            test(testFirst, keepFirst);
+            forEachLitPixel(row + keepFirst, std::size_t(keepEnd - keepFirst), kept);
+            test(keepEnd, testEnd);
+            std::fill(row + testEnd, row + maxX, 0);
         }
         std::fill(row + maxX, row + width, 0);
     }

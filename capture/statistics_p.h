@@ -46,6 +46,19 @@ inline double normalizeAngle(double a)
     return a;
 }
 
+// The largest whole a with a² <= square, -1 for a negative square.
+inline qint64 wholeRoot(qint64 square)
+{
+    if (square < 0)
+        return -1;
+    qint64 a = qint64(std::sqrt(double(square)));
+    while (a * a > square)
+        --a;
+    while ((a + 1) * (a + 1) <= square)
+        ++a;
+    return a;
+}
+
 // The direction of (dx, dy) in 0 .. 2π, not both 0, as normalizeAngle(atan2(dy, dx)) within
 // ApproximateAngleError; a polynomial instead of the library's exact atan2. Near 0 and 2π it
 // may give either.

@@ -193,19 +193,6 @@ void countRange(const unsigned char* pixels, unsigned char* mask, Sector& sector
         sector.innerNoiseArea += count;
 }
 
-// The largest whole a with a² <= square, -1 for a negative square.
-qint64 wholeRoot(qint64 square)
-{
-    if (square < 0)
-        return -1;
-    qint64 a = qint64(std::sqrt(double(square)));
-    while (a * a > square)
-        --a;
-    while ((a + 1) * (a + 1) <= square)
-        ++a;
-    return a;
-}
-
 void countSpan(const unsigned char* pixels, unsigned char* mask, Sector& sector,
     const ContourInsideTest& inside, int x0, int y, int length)
 {
