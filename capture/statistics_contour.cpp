@@ -74,11 +74,6 @@ struct BeamSteps
     int minorY;
 };
 
-// Walks with fewer major steps count their minor steps in fixed point of this many fractional
-// bits: (steps + 1) × 2 major stays below 2^40, and steps × the step below 2^64.
-constexpr int FixedPointMajorLimit = 1 << 19;
-constexpr int FixedPointBits = 40;
-
 // Integer line walk from the start towards the end, the end itself excluded; stops at the
 // first position outside the frame or when the visitor returns false. The visitor gets the
 // position and its index in the frame. The walk may begin at a later step: the positions
@@ -98,50 +93,23 @@ void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visi
     int x = int(steps.sx + qint64(firstStep) * majorX + minorSteps * minorX);
     int y = int(steps.sy + qint64(firstStep) * majorY + minorSteps * minorY);
     std::ptrdiff_t index = std::ptrdiff_t(y) * width + x;
-    if (major <= 1)
-        return; // no position before the end
-    if (major >= FixedPointMajorLimit) {
-        int e = int(-major + 2 * qint64(firstStep) * minor - 2 * qint64(major) * minorSteps);
-        for (int k = firstStep; k < major - 1; ++k) {
-            // Unsigned compares take the negative positions as well.
-            if (unsigned(x) >= unsigned(width) || unsigned(y) >= unsigned(height)
-                || !visit(x, y, std::size_t(index)))
-                return;
-            e += 2 * minor;
-            const int take = -int(e > 0);
-            e -= take & (2 * major);
-            x += take & minorX;
-            y += take & minorY;
-            index += std::ptrdiff_t(take) & minorStep;
-            x += majorX;
-            y += majorY;
-            index += majorStep;
-        }
-        return;
-    }
-    // The minor steps taken before step k, in fixed point: the walk's count is
-    // floor((2 k minor + major - 1) / (2 major)); with the step and the start rounded up to
-    // FixedPointBits fractional bits the sum stays below the next whole number for every step
-    // of a walk this short, so its whole part is that count. Each step then depends on the
-    // one before through additions only, and takes its minor step without a branch.
-    const quint64 one = quint64(1) << FixedPointBits;
-    const quint64 twiceMajor = 2 * quint64(major);
-    const quint64 perStep = ((2 * quint64(minor)) * one + twiceMajor - 1) / twiceMajor;
-    const quint64 start = (quint64(major - 1) * one + twiceMajor - 1) / twiceMajor;
-    quint64 sum = quint64(firstStep) * perStep + start;
-    quint64 taken = sum >> FixedPointBits;
+    int e = int(-major + 2 * qint64(firstStep) * minor - 2 * qint64(major) * minorSteps);
     for (int k = firstStep; k < major - 1; ++k) {
         // Unsigned compares take the negative positions as well.
         if (unsigned(x) >= unsigned(width) || unsigned(y) >= unsigned(height)
             || !visit(x, y, std::size_t(index)))
             return;
-        sum += perStep;
-        const quint64 next = sum >> FixedPointBits;
-        const int take = -int(next - taken);
-        taken = next;
-        x += (take & minorX) + majorX;
-        y += (take & minorY) + majorY;
-        index += (std::ptrdiff_t(take) & minorStep) + majorStep;
+        // The minor step is taken without a branch: along a slanted beam it comes at no pattern
+        // the processor could foresee.
+        e += 2 * minor;
+        const int take = -int(e > 0);
+        e -= take & (2 * major);
+        x += take & minorX;
+        y += take & minorY;
+        index += std::ptrdiff_t(take) & minorStep;
+        x += majorX;
+        y += majorY;
+        index += majorStep;
     }
 }
 
