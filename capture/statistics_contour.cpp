@@ -336,11 +336,12 @@ void traceOuterContour(const unsigned char* pixels, int width, int height, Count
     qint64 lastGlowSquared = 0;
     // Whether the whole distance of a position lies more than the gap beyond the last glow's:
     // with L the whole distance of the last glow, whether the square reaches (L + gap + 1)².
-    // The walk leaves its start ever farther, so L only grows.
+    // The walk leaves its start ever farther, so L only grows: its root is taken again only
+    // when it has grown past the next whole number.
     qint64 lastGlowDistance = 0;
     const auto beyondGap = [&](qint64 squared) {
-        while ((lastGlowDistance + 1) * (lastGlowDistance + 1) <= lastGlowSquared)
-            ++lastGlowDistance;
+        if ((lastGlowDistance + 1) * (lastGlowDistance + 1) <= lastGlowSquared)
+            lastGlowDistance = wholeRoot(lastGlowSquared);
         const qint64 limit = lastGlowDistance + options.maxGap + 1;
         return limit <= 0 || squared >= limit * limit;
     };
