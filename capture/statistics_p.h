@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 // Internals shared by the files of the image-analysis core.
 namespace AnalysisPrivate {
@@ -152,6 +154,9 @@ public:
     qint64 insideUpTo() const { return m_insideUpToWhole; }
     qint64 outsideFrom() const { return m_outsideFromWhole; }
     bool containsBetween(int x, int y) const;
+    // The largest whole |dx| with dx² + dy² within insideUpTo() and within outsideFrom() (-1
+    // when there is none) for the rows dy from the centre; |dy| < 2^20.
+    void rowReach(qint64 dy, qint64& inside, qint64& notOutside) const;
     int cx() const { return m_cx; }
     int cy() const { return m_cy; }
 
@@ -173,6 +178,8 @@ private:
     // The squares above as the whole numbers a squared distance may reach.
     qint64 m_insideUpToWhole = -1;
     qint64 m_outsideFromWhole = -1;
+    // rowReach's answers by |dy|, made as rows ask for them (-2: not made yet).
+    mutable std::vector<std::pair<qint64, qint64>> m_rowReach;
     // The points' angles grow: a point's neighbours are found from its angle.
     bool m_sortedAngles = false;
     double m_beamsPerRadian = 0;

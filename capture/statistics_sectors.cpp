@@ -156,7 +156,8 @@ void drawTriangleFP2D(int x1, int y1, int x2, int y2, int x3, int y3, void* cont
 
 namespace {
 // Counts the glow of pixels first .. end - 1 of a span not counted yet and marks it counted;
-// innerNoise tells whether it lies within the inner contour.
+// innerNoise tells whether it lies within the inner contour. The span's pixels before first
+// have been counted when this is called.
 void countRange(const unsigned char* pixels, unsigned char* mask, Sector& sector, int first,
     int end, bool innerNoise)
 {
@@ -178,6 +179,23 @@ void countRange(const unsigned char* pixels, unsigned char* mask, Sector& sector
         const __m128i sums = _mm_sad_epu8(_mm_and_si128(p, todo), zero);
         sum += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
         _mm_storeu_si128(at, _mm_or_si128(m, _mm_and_si128(todo, one)));
+    }
+    if (j < end && end >= 16) {
+        // The last sixteen pixels up to the end: those before j are counted already (every
+        // pixel of the span before the range has been), so they are not again.
+        j = end - 16;
+        auto* at = reinterpret_cast<__m128i*>(mask + j);
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + j));
+        const __m128i m = _mm_loadu_si128(at);
+        const __m128i todo = _mm_andnot_si128(_mm_cmpeq_epi8(p, zero), _mm_cmpeq_epi8(m, zero));
+        const unsigned bits = unsigned(_mm_movemask_epi8(todo));
+        if (bits != 0) {
+            count += __builtin_popcount(bits);
+            const __m128i sums = _mm_sad_epu8(_mm_and_si128(p, todo), zero);
+            sum += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+            _mm_storeu_si128(at, _mm_or_si128(m, _mm_and_si128(todo, one)));
+        }
+        j = end;
     }
 #endif
     for (; j < end; ++j) {
@@ -218,9 +236,9 @@ void countSpan(const unsigned char* pixels, unsigned char* mask, Sector& sector,
     // Along the row the pixels within the inner bound's distance are inside, those beyond the
     // outer bound's outside, and only those between need the contour: the span falls into
     // outside, between, inside, between, outside (relative positions j of the span).
-    const qint64 reachIn = wholeRoot(inside.insideUpTo() < 0 ? -1 : inside.insideUpTo() - dy * dy);
-    const qint64 reachOut
-        = wholeRoot(inside.outsideFrom() < 0 ? -1 : inside.outsideFrom() - dy * dy);
+    qint64 reachIn;
+    qint64 reachOut;
+    inside.rowReach(dy, reachIn, reachOut);
     const auto clampJ
         = [length](qint64 j) { return int(std::max<qint64>(0, std::min<qint64>(length, j))); };
     const int betweenFirst = reachOut < 0 ? length : clampJ(from - reachOut);
@@ -325,6 +343,24 @@ bool ContourInsideTest::contains(int x, int y) const
         }
     }
     return containsBetween(x, y);
+}
+
+void ContourInsideTest::rowReach(qint64 dy, qint64& inside, qint64& notOutside) const
+{
+    const auto reach = [dy](qint64 bound) { return wholeRoot(bound < 0 ? -1 : bound - dy * dy); };
+    const qint64 row = std::llabs(dy);
+    if (row >= 65536) {
+        inside = reach(m_insideUpToWhole);
+        notOutside = reach(m_outsideFromWhole);
+        return;
+    }
+    if (m_rowReach.size() <= std::size_t(row))
+        m_rowReach.resize(std::size_t(row) + 1, {-2, -2});
+    std::pair<qint64, qint64>& known = m_rowReach[std::size_t(row)];
+    if (known.first == -2)
+        known = {reach(m_insideUpToWhole), reach(m_outsideFromWhole)};
+    inside = known.first;
+    notOutside = known.second;
 }
 
 bool ContourInsideTest::containsBetween(int x, int y) const
