@@ -769,10 +769,21 @@ int AnalysisPrivate::removePixelsOutsideCircleAndMidLevel(
     qint64 count = 0;
     eraseOutsideCircle(
         pixels, width, height, cx, cy, radius, [&](unsigned char* row, int first, int last) {
-            forEachLitPixel(row + first, std::size_t(last - first + 1), [&](unsigned char v) {
-                weighted += v;
-                ++count;
-            });
+            int x = first;
+#ifdef __SSE2__
+            // The sum of sixteen pixels at a time, and how many of them are not 0.
+            const __m128i zero = _mm_setzero_si128();
+            for (; x + 16 <= last + 1; x += 16) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+                const __m128i sums = _mm_sad_epu8(v, zero);
+                weighted += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+                count += 16 - bitCount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))));
+            }
+#endif
+            for (; x <= last; ++x) {
+                weighted += row[x];
+                count += row[x] != 0;
+            }
         });
     if (count == 0)
         return 0;
