@@ -298,6 +298,8 @@ void EnergyWindow::buildPage(Page page)
         break;
     }
     setupPageButtons(widget);
+    // A page made while hidden is styled when it shows, as one made with the window.
+    m_deferredPolish->watch(widget);
     if (m_onlineShown)
         loadPage(page);
 }
