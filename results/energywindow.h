@@ -52,8 +52,8 @@ class EnergyYinYangPage;
 // The result window of full scans: thirteen pages chosen from its tool bar (fingers, energy
 // field, chakras, yin-yang meridians, doshas, vertebrae, the two sector diagrams, organ
 // balance, organs energy, the summary analysis, biorhythms and the recommended products),
-// each drawn by an analysis view fed from the session. A page is shown only when its view
-// loaded the session and the account may see it. The window also writes pictures, CSV, the
+// each drawn by an analysis view fed from the session. A page is offered only when the session
+// holds what its view shows and the account may see it. The window also writes pictures, CSV, the
 // full report and chakra music, and opens the detail window of a finger.
 // A page's widgets and view are made the first time the page is shown or something asks for
 // them (an accessor below, a picture, the report, a lookup by name), and then filled from the
