@@ -21,6 +21,7 @@
 #include "widgets/multiimagepanel.h"
 #include "widgets/widgethelpers.h"
 
+#include <QLayout>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidgetItem>
@@ -260,6 +261,9 @@ void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
     // The box grows as tall as its text up to a limit, so that the last line is not cut; in a
     // small window it keeps a few lines and scrolls.
     ui->YinYangDescrHeaderLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The panel is no taller than its caption and box: room left over goes to the diagram
+    // above, not between the caption and the box.
+    ui->YinYangDescriptionLayout->setSizeConstraint(QLayout::SetMaximumSize);
     QTextEdit* description = ui->YinYangDescriptionText;
     QTextDocument* text = description->document();
     text->setTextWidth(description->viewport()->width());

@@ -232,20 +232,17 @@ void DiagramWidgetPrivate::moveLabelToPosition(int a, const QPoint& anchor, QRec
 }
 
 DiagramLabelPlacement DiagramWidgetPrivate::placeLabel(
-    int angle, const QPoint& anchor, const QRect& textRect, const QRect& side, bool left)
+    int angle, const QPoint& anchor, const QRect& textRect, const QRect& side)
 {
     DiagramLabelPlacement placement;
-    // The left diagram leaves the side facing the right one to the right diagram's labels.
-    if (left && (angle < 45 || angle > 310))
-        return placement;
     QRect rect = textRect;
     moveLabelToPosition(angle, anchor, rect);
+    // The two diagrams share the room between them at the middle column: the labels of the
+    // spokes that face each other each keep to their own half, beside their own spoke, so
+    // every spoke is named and none covers another.
     const int l = side.left();
     const int r = side.right();
-    if (!left && angle >= 136 && angle <= 229) {
-        rect.setLeft(2 * l - rect.right());
-        placement.alignment = Qt::AlignHCenter;
-    } else if (angle == 90) {
+    if (angle == 90) {
         rect.setLeft(l);
         rect.setRight(r);
         placement.alignment = Qt::AlignHCenter;
@@ -256,7 +253,6 @@ DiagramLabelPlacement DiagramWidgetPrivate::placeLabel(
         rect.setRight(r);
         placement.alignment = Qt::AlignLeft;
     }
-    placement.visible = true;
     placement.rect = rect;
     return placement;
 }
@@ -541,14 +537,11 @@ void DiagramWidgetPrivate::drawDiagramBg(QPainter& painter, const QRect& side, b
         if (labels) {
             const int a = labelAngle(angle);
             const QString& name = values.at(i).name;
-            const DiagramLabelPlacement placement
-                = placeLabel(a, calcPolarPoint(centre, a, r + NameDistance),
-                    metrics.boundingRect(name), side, left);
-            if (placement.visible) {
-                painter.setPen(labelColor);
-                painter.drawText(placement.rect, placement.alignment | Qt::AlignTop,
-                    metrics.elidedText(name, Qt::ElideRight, placement.rect.width()));
-            }
+            const DiagramLabelPlacement placement = placeLabel(
+                a, calcPolarPoint(centre, a, r + NameDistance), metrics.boundingRect(name), side);
+            painter.setPen(labelColor);
+            painter.drawText(placement.rect, placement.alignment | Qt::AlignTop,
+                metrics.elidedText(name, Qt::ElideRight, placement.rect.width()));
         }
     }
 }

@@ -64,7 +64,6 @@ struct DiagramSideGeometry
 // Where a sector label goes: its box, the text alignment in it, or nothing.
 struct DiagramLabelPlacement
 {
-    bool visible = false;
     QRect rect;
     int alignment = 0;
 };
@@ -114,10 +113,11 @@ public:
     static int labelAngle(double spokeAngle);
     // Moves the label box beside the anchor.
     static void moveLabelToPosition(int angle, const QPoint& anchor, QRect& label);
-    // The label box fitted into the side's rectangle, with its alignment; labels of the left
-    // diagram that face the right one are not drawn.
+    // The label box fitted into the side's rectangle, with its alignment: from the anchor out
+    // to the side's edge, so that the labels of the spokes facing the other diagram end at
+    // the middle column.
     static DiagramLabelPlacement placeLabel(
-        int angle, const QPoint& anchor, const QRect& textRect, const QRect& side, bool left);
+        int angle, const QPoint& anchor, const QRect& textRect, const QRect& side);
     // The sector under the point for the circles of the last paint.
     DiagramHover hoverAt(const QPointF& point) const;
     bool labelsMode(const QRect& rect) const;

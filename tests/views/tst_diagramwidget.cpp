@@ -207,22 +207,21 @@ void TestDiagramWidget::labelPlacement_data()
     QTest::addColumn<int>("sector");
     QTest::addColumn<bool>("left");
     QTest::addColumn<int>("angle");
-    QTest::addColumn<bool>("visible");
     QTest::addColumn<int>("alignment");
 
     // Twenty values: 18 degrees apart, sector 0 straight up on both sides.
-    QTest::newRow("left, up") << 0 << true << 270 << true << int(Qt::AlignLeft);
-    QTest::newRow("left, 180") << 5 << true << 180 << true << int(Qt::AlignRight);
-    QTest::newRow("left, 54") << 12 << true << 54 << true << int(Qt::AlignLeft);
-    QTest::newRow("left, 36 faces the right diagram") << 13 << true << 36 << false << 0;
-    QTest::newRow("left, 324 faces the right diagram") << 17 << true << 324 << false << 0;
-    QTest::newRow("left, down") << 10 << true << 90 << true << int(Qt::AlignHCenter);
-    QTest::newRow("right, up") << 0 << false << 270 << true << int(Qt::AlignLeft);
-    QTest::newRow("right, 144 centred") << 13 << false << 144 << true << int(Qt::AlignHCenter);
-    QTest::newRow("right, 216 centred") << 17 << false << 216 << true << int(Qt::AlignHCenter);
-    QTest::newRow("right, 126") << 12 << false << 126 << true << int(Qt::AlignRight);
-    QTest::newRow("right, 234") << 18 << false << 234 << true << int(Qt::AlignRight);
-    QTest::newRow("right, 0") << 5 << false << 0 << true << int(Qt::AlignLeft);
+    QTest::newRow("left, up") << 0 << true << 270 << int(Qt::AlignLeft);
+    QTest::newRow("left, 180") << 5 << true << 180 << int(Qt::AlignRight);
+    QTest::newRow("left, 54") << 12 << true << 54 << int(Qt::AlignLeft);
+    QTest::newRow("left, 36 faces the right diagram") << 13 << true << 36 << int(Qt::AlignLeft);
+    QTest::newRow("left, 324 faces the right diagram") << 17 << true << 324 << int(Qt::AlignLeft);
+    QTest::newRow("left, down") << 10 << true << 90 << int(Qt::AlignHCenter);
+    QTest::newRow("right, up") << 0 << false << 270 << int(Qt::AlignLeft);
+    QTest::newRow("right, 144 faces the left diagram") << 13 << false << 144 << int(Qt::AlignRight);
+    QTest::newRow("right, 216 faces the left diagram") << 17 << false << 216 << int(Qt::AlignRight);
+    QTest::newRow("right, 126") << 12 << false << 126 << int(Qt::AlignRight);
+    QTest::newRow("right, 234") << 18 << false << 234 << int(Qt::AlignRight);
+    QTest::newRow("right, 0") << 5 << false << 0 << int(Qt::AlignLeft);
 }
 
 void TestDiagramWidget::labelPlacement()
@@ -230,7 +229,6 @@ void TestDiagramWidget::labelPlacement()
     QFETCH(int, sector);
     QFETCH(bool, left);
     QFETCH(int, angle);
-    QFETCH(bool, visible);
     QFETCH(int, alignment);
 
     const double spoke = DiagramWidgetPrivate::spokeAngle(sector, 20, left);
@@ -241,20 +239,17 @@ void TestDiagramWidget::labelPlacement()
     const QPoint anchor = calcPolarPoint(centre, angle, 210);
     const QRect text(0, -12, 60, 15);
     const DiagramLabelPlacement placement
-        = DiagramWidgetPrivate::placeLabel(angle, anchor, text, sideRect, left);
-    QCOMPARE(placement.visible, visible);
-    if (!visible)
-        return;
+        = DiagramWidgetPrivate::placeLabel(angle, anchor, text, sideRect);
     QCOMPARE(placement.alignment, alignment);
+    // Every label lies within its own side: those facing the other diagram end at the middle
+    // column, where the other's begin.
+    QVERIFY(sideRect.contains(placement.rect));
     if (alignment == Qt::AlignRight) {
         // Right-aligned against the anchor, out to the side's left edge.
         QCOMPARE(placement.rect.right(), anchor.x());
         QCOMPARE(placement.rect.left(), sideRect.left());
     } else if (alignment == Qt::AlignLeft) {
         QCOMPARE(placement.rect.right(), sideRect.right());
-    } else if (!left && angle != 90) {
-        // Centred on the widget's middle column.
-        QCOMPARE(placement.rect.left() + placement.rect.right(), 2 * sideRect.left());
     }
 }
 
