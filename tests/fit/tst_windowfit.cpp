@@ -280,13 +280,26 @@ QVector<WindowCase> windowCases()
           << sessionWindow("environment", 0) << sessionWindow("onefinger", 0)
           << sessionWindow("meditation", 0) << sessionWindow("beforeafter", 0)
           << sessionWindow("calibration", 0);
-    cases << WindowCase {QStringLiteral("OfflineCapture"),
-        [](FakeService&) -> QWidget* { return shown(new NewExperimentWindow()); },
-        {{QStringLiteral("fullscan"), [](QWidget* window) {
-              if (auto* name = window->findChild<QLineEdit*>(QStringLiteral("InfoNameEdit")))
-                  name->setText(QStringLiteral("Anna Berg"));
-              clickButton(window, "FullScanButton");
-          }}}};
+    // The offline capture window, one per kind of capture: a capture once begun stays there.
+    const struct
+    {
+        const char* name;
+        const char* button;
+    } offlineCaptures[] = {{"fullscan", "FullScanButton"}, {"stress", "QuickScanButton"},
+        {"onefinger", "OneFingerScanButton"}, {"environment", "CorvaneButton"},
+        {"calibration", "CalibrationButton"}};
+    for (const auto& capture : offlineCaptures) {
+        const char* button = capture.button;
+        cases << WindowCase {QStringLiteral("OfflineCapture-%1").arg(QLatin1String(capture.name)),
+            [button](FakeService&) -> QWidget* {
+                auto* window = shown(new NewExperimentWindow());
+                if (auto* name = window->findChild<QLineEdit*>(QStringLiteral("InfoNameEdit")))
+                    name->setText(QStringLiteral("Anna Berg"));
+                clickButton(window, button);
+                return window;
+            },
+            {}};
+    }
     cases << WindowCase {QStringLiteral("Login"),
         [](FakeService&) -> QWidget* {
             static ServerTestSupport::MemoryPasswordStore store;
