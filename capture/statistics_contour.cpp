@@ -318,6 +318,29 @@ void smoothInnerContour(
     }
 }
 
+// How many of the first steps of a walk lie nearer than the square root of nearSquared (the
+// walk's own positions only: at most major - 1). Their squared distance grows step by step.
+int stepsWithin(const BeamSteps& steps, qint64 nearSquared)
+{
+    const int positions = std::max(0, steps.major - 1);
+    if (positions == 0 || nearSquared <= 0)
+        return 0;
+    const auto squaredAt = [&](qint64 k) {
+        const qint64 m = steps.minorStepsBefore(int(k));
+        return k * k + m * m;
+    };
+    // Step k lies about k × length / major from the start.
+    const double length
+        = std::sqrt(double(steps.major) * steps.major + double(steps.minor) * steps.minor);
+    qint64 k = qint64(std::sqrt(double(nearSquared)) * steps.major / length);
+    k = std::max<qint64>(0, std::min<qint64>(positions, k));
+    while (k > 0 && squaredAt(k - 1) >= nearSquared)
+        --k;
+    while (k < positions && squaredAt(k) < nearSquared)
+        ++k;
+    return int(k);
+}
+
 void traceOuterContour(const unsigned char* pixels, int width, int height, CountourPoint* contour,
     int beam, int cx, int cy, const ContourCalcParameters& options)
 {
@@ -345,7 +368,51 @@ void traceOuterContour(const unsigned char* pixels, int width, int height, Count
         const qint64 limit = lastGlowDistance + options.maxGap + 1;
         return limit <= 0 || squared >= limit * limit;
     };
-    walkBeam(sx, sy, point.outerX, point.outerY, width, height, [&](int x, int y, std::size_t at) {
+    // Within the near radius no step ends the walk, and all that is left of those steps is the
+    // last glow among them and the zeros after it: they are read backwards from the last one,
+    // up to the first glow met, when the walk stays in the frame that far.
+    const BeamSteps steps(sx, sy, point.outerX, point.outerY);
+    int firstStep = 0;
+    const int nearSteps = stepsWithin(steps, nearSquared);
+    const auto inFrame
+        = [&](qint64 x, qint64 y) { return x >= 0 && x < width && y >= 0 && y < height; };
+    const qint64 lastNearMinor = nearSteps > 0 ? steps.minorStepsBefore(nearSteps - 1) : 0;
+    const qint64 lastNearX
+        = sx + qint64(nearSteps - 1) * steps.majorX + lastNearMinor * steps.minorX;
+    const qint64 lastNearY
+        = sy + qint64(nearSteps - 1) * steps.majorY + lastNearMinor * steps.minorY;
+    if (nearSteps > 0 && inFrame(sx, sy) && inFrame(lastNearX, lastNearY)) {
+        int x = int(lastNearX);
+        int y = int(lastNearY);
+        const qint64 major = steps.major;
+        const qint64 minor = steps.minor;
+        qint64 e = -major + 2 * qint64(nearSteps - 1) * minor - 2 * major * lastNearMinor;
+        int k = nearSteps - 1;
+        for (; k >= 0; --k) {
+            if (pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] > 0)
+                break;
+            // One step back: the error term before it lies in -2 major .. 0 as after it.
+            x -= steps.majorX;
+            y -= steps.majorY;
+            if (e - 2 * minor > -2 * major) {
+                e -= 2 * minor;
+            } else {
+                e += 2 * major - 2 * minor;
+                x -= steps.minorX;
+                y -= steps.minorY;
+            }
+        }
+        if (k >= 0) {
+            outerX = x;
+            outerY = y;
+            const qint64 dx = qint64(x) - sx;
+            const qint64 dy = qint64(y) - sy;
+            lastGlowSquared = dx * dx + dy * dy;
+        }
+        zeroRun = nearSteps - 1 - k;
+        firstStep = nearSteps;
+    }
+    walkBeam(steps, firstStep, width, height, [&](int x, int y, std::size_t at) {
         const int v = pixels[at];
         const qint64 dx = qint64(x) - sx;
         const qint64 dy = qint64(y) - sy;

@@ -167,34 +167,25 @@ void countRange(const unsigned char* pixels, unsigned char* mask, Sector& sector
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi8(1);
-    for (; j + 16 <= end; j += 16) {
-        auto* at = reinterpret_cast<__m128i*>(mask + j);
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + j));
-        const __m128i m = _mm_loadu_si128(at);
+    const auto countSixteen = [&](int at) {
+        auto* maskAt = reinterpret_cast<__m128i*>(mask + at);
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + at));
+        const __m128i m = _mm_loadu_si128(maskAt);
         const __m128i todo = _mm_andnot_si128(_mm_cmpeq_epi8(p, zero), _mm_cmpeq_epi8(m, zero));
         const unsigned bits = unsigned(_mm_movemask_epi8(todo));
         if (bits == 0)
-            continue;
+            return;
         count += __builtin_popcount(bits);
         const __m128i sums = _mm_sad_epu8(_mm_and_si128(p, todo), zero);
         sum += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-        _mm_storeu_si128(at, _mm_or_si128(m, _mm_and_si128(todo, one)));
-    }
+        _mm_storeu_si128(maskAt, _mm_or_si128(m, _mm_and_si128(todo, one)));
+    };
+    for (; j + 16 <= end; j += 16)
+        countSixteen(j);
     if (j < end && end >= 16) {
         // The last sixteen pixels up to the end: those before j are counted already (every
         // pixel of the span before the range has been), so they are not again.
-        j = end - 16;
-        auto* at = reinterpret_cast<__m128i*>(mask + j);
-        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + j));
-        const __m128i m = _mm_loadu_si128(at);
-        const __m128i todo = _mm_andnot_si128(_mm_cmpeq_epi8(p, zero), _mm_cmpeq_epi8(m, zero));
-        const unsigned bits = unsigned(_mm_movemask_epi8(todo));
-        if (bits != 0) {
-            count += __builtin_popcount(bits);
-            const __m128i sums = _mm_sad_epu8(_mm_and_si128(p, todo), zero);
-            sum += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-            _mm_storeu_si128(at, _mm_or_si128(m, _mm_and_si128(todo, one)));
-        }
+        countSixteen(end - 16);
         j = end;
     }
 #endif
