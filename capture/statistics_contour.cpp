@@ -49,7 +49,7 @@ struct BeamSteps
         if (k <= 0 || major == 0)
             return 0;
         const qint64 twiceMajor = 2 * qint64(major);
-        return (2 * qint64(k) * minor - major + twiceMajor - 1) / twiceMajor;
+        return wholeQuotient(2 * qint64(k) * minor - major + twiceMajor - 1, twiceMajor);
     }
 
     // A step before which every position lies nearer than the radius: after k steps the walk
@@ -468,16 +468,16 @@ void clipBeamByRect(int x0, int y0, int& x1, int& y1, int xmax, int ymax)
         const qint64 ox = x1;
         const qint64 oy = y1;
         if (code & 8) {
-            x1 = oy != y0 ? int(x0 + (ox - x0) * (ymax - y0) / (oy - y0)) : x0;
+            x1 = oy != y0 ? int(x0 + wholeQuotient((ox - x0) * (ymax - y0), oy - y0)) : x0;
             y1 = ymax;
         } else if (code & 4) {
-            x1 = oy != y0 ? int(x0 + (x0 - ox) * y0 / (oy - y0)) : x0;
+            x1 = oy != y0 ? int(x0 + wholeQuotient((x0 - ox) * y0, oy - y0)) : x0;
             y1 = 0;
         } else if (code & 2) {
-            y1 = ox != x0 ? int(y0 + (oy - y0) * (xmax - x0) / (ox - x0)) : y0;
+            y1 = ox != x0 ? int(y0 + wholeQuotient((oy - y0) * (xmax - x0), ox - x0)) : y0;
             x1 = xmax;
         } else {
-            y1 = ox != x0 ? int(y0 + (y0 - oy) * x0 / (ox - x0)) : y0;
+            y1 = ox != x0 ? int(y0 + wholeQuotient((y0 - oy) * x0, ox - x0)) : y0;
             x1 = 0;
         }
     }

@@ -48,6 +48,15 @@ inline double normalizeAngle(double a)
     return a;
 }
 
+// a / b as 64-bit division gives it (b != 0), in 32 bits where both fit: that division is the
+// cheaper one on many processors.
+inline qint64 wholeQuotient(qint64 a, qint64 b)
+{
+    if (a > INT_MIN && a <= INT_MAX && b > INT_MIN && b <= INT_MAX)
+        return int(a) / int(b);
+    return a / b;
+}
+
 // The largest whole a with a² <= square, -1 for a negative square.
 inline qint64 wholeRoot(qint64 square)
 {
