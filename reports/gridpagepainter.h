@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QBrush>
+#include <QPalette>
+#include <QPointF>
+#include <QRectF>
+#include <QTextBlock>
+#include <QVector>
+
+#include <memory>
+
+class QPainter;
+class QTextDocument;
+class QTextTable;
+
+// Draws the pages of a paginated, laid-out report document made of text and tables (no
+// lists, rulers, floating frames, header rows, spans or borders of single cells), to the same
+// pixels as the text engine's own drawing at a fraction of its cost. The engine works out the
+// format, neighbours and place of every cell it draws, and on a PDF every cell edge becomes a
+// shape of its own; here the engine's filled rectangles (borders and backgrounds) are taken
+// down once for the whole document and a page's run of one colour is one fill, and each block
+// of text is drawn from where the engine placed it. ReportPrinter draws with it when the
+// report asks for it and the document qualifies; everything else goes through the engine.
+class GridPagePainter
+{
+public:
+    // Null when the document has anything this painter does not draw, or when it is not
+    // paginated or laid out for a device of its own.
+    static std::unique_ptr<GridPagePainter> create(QTextDocument* document);
+
+    // Draws what lies in view (document coordinates: one page's rectangle) with the painter
+    // set up as for the engine's draw.
+    void paintPage(QPainter* painter, const QRectF& view, const QPalette& palette) const;
+
+    // What page n (from 0) is made of, for tests: its filled rectangles and text blocks.
+    QVector<QRectF> fills(int page) const;
+    int blockCount(int page) const;
+
+private:
+    explicit GridPagePainter(QTextDocument* document);
+    bool collect();
+    bool collectTable(QTextTable* table);
+    bool recordFills();
+    bool addBlock(const QTextBlock& block, const QPointF& offset);
+
+    struct Block
+    {
+        QTextBlock block;
+        QPointF offset;
+        double top;
+        double bottom;
+    };
+    struct Fill
+    {
+        QRectF rect;
+        QBrush brush;
+        QPointF origin;
+        bool antialiased;
+    };
+
+    QTextDocument* m_document;
+    double m_pageHeight = 0;
+    QVector<Block> m_blocks;
+    // In the engine's drawing order.
+    QVector<Fill> m_fills;
+};
