@@ -249,22 +249,50 @@ bool GridPagePainter::collectTable(QTextTable* table)
     }
     starts.append(table->lastPosition() + 1);
 
-    // Each cell's blocks are drawn from where the engine placed its first one: the place
-    // takes in the table, the row (moved down to the next page when it does not fit), the
-    // padding and the vertical alignment of the cell.
+    // The engine places a cell's text at its column's left and its row's top (a row that does
+    // not fit is moved down to the next page), inside the cell's padding, lower for a cell
+    // aligned to the middle or bottom. The first block of one cell of each row and of each
+    // column tells where those are; an aligned cell tells for itself.
     QAbstractTextDocumentLayout* layout = m_document->documentLayout();
     // The engine draws a table's cells from the table's place rounded to whole pixels, while
     // the block rectangles it reports are from the exact place.
     const QPointF place = layout->frameBoundingRect(table).topLeft();
     const QPointF shift(qRound(place.x()) - place.x(), qRound(place.y()) - place.y());
+    const double padding = format.cellPadding();
+    const auto cellPadding = [padding](const QTextFormat& cell, QTextFormat::Property side) {
+        const QVariant value = cell.property(side);
+        return value.isNull() ? padding : value.toReal();
+    };
+    QVector<double> rowTops(rows, 0);
+    QVector<bool> rowPlaced(rows, false);
+    QVector<double> columnLefts(columns, 0);
     QTextBlock block = m_document->findBlock(starts.constFirst());
     for (int i = 0; i < cells.size(); ++i) {
-        if (!plainCell(cells.at(i).format()))
+        const int r = i / columns;
+        const int c = i % columns;
+        const QTextCharFormat format = cells.at(i).format();
+        if (!plainCell(format))
             return false;
         if (!block.isValid() || block.position() != starts.at(i))
             return false;
-        const QPointF origin
-            = layout->blockBoundingRect(block).topLeft() - block.layout()->position() + shift;
+        const QPointF padded(cellPadding(format, QTextFormat::TableCellLeftPadding),
+            cellPadding(format, QTextFormat::TableCellTopPadding));
+        const QTextCharFormat::VerticalAlignment alignment = format.verticalAlignment();
+        const bool aligned = alignment == QTextCharFormat::AlignMiddle
+            || alignment == QTextCharFormat::AlignBottom;
+        QPointF origin;
+        if (aligned || !rowPlaced.at(r) || r == 0) {
+            origin
+                = layout->blockBoundingRect(block).topLeft() - block.layout()->position() + shift;
+            if (!aligned && !rowPlaced.at(r)) {
+                rowTops[r] = origin.y() - padded.y();
+                rowPlaced[r] = true;
+            }
+            if (r == 0)
+                columnLefts[c] = origin.x() - padded.x();
+        } else {
+            origin = QPointF(columnLefts.at(c), rowTops.at(r)) + padded;
+        }
         for (; block.isValid() && block.position() < starts.at(i + 1); block = block.next()) {
             if (!addBlock(block, origin))
                 return false;
@@ -321,36 +349,31 @@ bool GridPagePainter::addBlock(const QTextBlock& block, const QPointF& offset)
 void GridPagePainter::paintPage(
     QPainter* painter, const QRectF& view, const QPalette& palette) const
 {
-    // The fills in the engine's order, a run of one brush in one call; text comes after, as
-    // the engine draws a cell's text after its borders and background.
+    // The fills in the engine's order, each on its own as the engine fills them (edges that
+    // meet are smoothed alike), in device coordinates: a PDF then gets no transformation per
+    // rectangle. Text comes after, as the engine draws a cell's text after its borders and
+    // background.
     painter->save();
+    const QTransform transform = painter->worldTransform();
+    const bool plain = transform.type() <= QTransform::TxScale;
+    if (plain)
+        painter->resetTransform();
     painter->setPen(Qt::NoPen);
-    QVector<QRectF> run;
-    const Fill* runFill = nullptr;
-    const auto flush = [&] {
-        if (run.isEmpty())
-            return;
-        painter->setBrush(runFill->brush);
-        painter->setBrushOrigin(runFill->origin);
-        painter->setRenderHint(QPainter::Antialiasing, runFill->antialiased);
-        // One rectangle per call: a PDF fills each on its own, as the engine's edges are, so
-        // that edges that meet are smoothed alike.
-        for (const QRectF& rect : qAsConst(run))
-            painter->drawRects(&rect, 1);
-        run.clear();
-    };
+    const Fill* current = nullptr;
     for (const Fill& fill : m_fills) {
-        if (!fill.rect.intersects(view))
+        if (fill.rect.bottom() < view.top() || fill.rect.top() > view.bottom()
+            || !fill.rect.intersects(view))
             continue;
-        const bool sameBrush = runFill && fill.brush == runFill->brush
-            && fill.antialiased == runFill->antialiased
-            && (fill.brush.style() == Qt::SolidPattern || fill.origin == runFill->origin);
-        if (!sameBrush)
-            flush();
-        runFill = &fill;
-        run.append(fill.rect);
+        if (!current || fill.brush != current->brush || fill.origin != current->origin
+            || fill.antialiased != current->antialiased) {
+            painter->setBrush(fill.brush);
+            painter->setBrushOrigin(plain ? transform.map(fill.origin) : fill.origin);
+            painter->setRenderHint(QPainter::Antialiasing, fill.antialiased);
+            current = &fill;
+        }
+        const QRectF rect = plain ? transform.mapRect(fill.rect) : fill.rect;
+        painter->drawRects(&rect, 1);
     }
-    flush();
     painter->restore();
 
     // Text without a colour of its own takes the pen's.
