@@ -1,8 +1,6 @@
 #include "reports/gridpagepainter.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -11,6 +9,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -44,140 +43,6 @@ bool onlyInlineObjectFrames(const QTextFrame* frame)
     return std::all_of(children.cbegin(), children.cend(), inlineObjectFrame);
 }
 
-// Takes down the filled rectangles the text engine draws around the text (table and cell
-// borders, cell and frame backgrounds) in document coordinates, while the blocks are hidden.
-// Anything else drawn (lines, shapes, pictures, text) spoils the record.
-class FillRecorder : public QPaintEngine
-{
-public:
-    struct Fill
-    {
-        QRectF rect;
-        QBrush brush;
-        QPointF origin;
-        bool antialiased;
-    };
-
-    FillRecorder()
-        : QPaintEngine(QPaintEngine::AllFeatures)
-    {
-    }
-
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    Type type() const override { return QPaintEngine::User; }
-
-    void updateState(const QPaintEngineState& state) override
-    {
-        const QPaintEngine::DirtyFlags flags = state.state();
-        if (flags & DirtyBrush)
-            m_brush = state.brush();
-        if (flags & DirtyPen)
-            m_pen = state.pen().style() != Qt::NoPen;
-        if (flags & DirtyBrushOrigin)
-            m_origin = state.brushOrigin();
-        if (flags & DirtyTransform)
-            m_transform = state.transform();
-        if (flags & DirtyHints)
-            m_antialiased = state.renderHints().testFlag(QPainter::Antialiasing);
-    }
-
-    void drawRects(const QRectF* rects, int count) override
-    {
-        if (m_pen)
-            m_spoiled = true;
-        if (m_brush.style() == Qt::NoBrush)
-            return;
-        for (int i = 0; i < count; ++i)
-            m_fills.append(
-                {m_transform.mapRect(rects[i]), m_brush, m_transform.map(m_origin), m_antialiased});
-    }
-    void drawRects(const QRect* rects, int count) override
-    {
-        for (int i = 0; i < count; ++i) {
-            const QRectF rect(rects[i]);
-            drawRects(&rect, 1);
-        }
-    }
-    void drawPath(const QPainterPath&) override { m_spoiled = true; }
-    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { m_spoiled = true; }
-    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { m_spoiled = true; }
-    void drawEllipse(const QRectF&) override { m_spoiled = true; }
-    void drawEllipse(const QRect&) override { m_spoiled = true; }
-    void drawLines(const QLineF*, int) override { m_spoiled = true; }
-    void drawLines(const QLine*, int) override { m_spoiled = true; }
-    void drawPoints(const QPointF*, int) override { m_spoiled = true; }
-    void drawPoints(const QPoint*, int) override { m_spoiled = true; }
-    void drawTextItem(const QPointF&, const QTextItem&) override { m_spoiled = true; }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { m_spoiled = true; }
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
-    {
-        m_spoiled = true;
-    }
-    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override
-    {
-        m_spoiled = true;
-    }
-
-    const QVector<Fill>& fills() const { return m_fills; }
-    bool spoiled() const { return m_spoiled; }
-
-private:
-    QBrush m_brush;
-    bool m_pen = false;
-    QPointF m_origin;
-    bool m_antialiased = false;
-    QTransform m_transform;
-    QVector<Fill> m_fills;
-    bool m_spoiled = false;
-};
-
-// A device the size of the whole document for the recorder; its resolution is the one the
-// document was laid out for.
-class RecordingDevice : public QPaintDevice
-{
-public:
-    explicit RecordingDevice(const QSizeF& size)
-        : m_size(size.toSize())
-    {
-    }
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    FillRecorder& recorder() { return m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmWidthMM:
-            return qRound(m_size.width() * 25.4 / 96);
-        case PdmHeightMM:
-            return qRound(m_size.height() * 25.4 / 96);
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDepth:
-            return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    QSize m_size;
-    mutable FillRecorder m_engine;
-};
-
 } // namespace
 
 GridPagePainter::GridPagePainter(QTextDocument* document)
@@ -196,7 +61,7 @@ std::unique_ptr<GridPagePainter> GridPagePainter::create(QTextDocument* document
         || qstrcmp(layout->metaObject()->className(), "QTextDocumentLayout") != 0)
         return nullptr;
     std::unique_ptr<GridPagePainter> painter(new GridPagePainter(document));
-    if (!painter->collect() || !painter->recordFills())
+    if (!painter->collect())
         return nullptr;
     return painter;
 }
@@ -204,6 +69,9 @@ std::unique_ptr<GridPagePainter> GridPagePainter::create(QTextDocument* document
 bool GridPagePainter::collect()
 {
     QTextFrame* root = m_document->rootFrame();
+    const QTextFrameFormat rootFormat = root->frameFormat();
+    if (rootFormat.border() > 0 || rootFormat.background().style() != Qt::NoBrush)
+        return false;
     for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
         if (QTextFrame* frame = it.currentFrame()) {
             if (inlineObjectFrame(frame))
@@ -220,10 +88,14 @@ bool GridPagePainter::collect()
 
 bool GridPagePainter::collectTable(QTextTable* table)
 {
+    // A table as the report's HTML makes it: solid borders or none, no margins, no header
+    // rows repeated on each page, no frames of its own but those of inline pictures.
     const QTextTableFormat format = table->format();
-    // Borders other than solid are drawn as lines, which the record does not keep.
     if (format.headerRowCount() > 0 || !onlyInlineObjectFrames(table)
-        || (format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_Solid))
+        || (format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_Solid)
+        || format.topMargin() != 0 || format.bottomMargin() != 0 || format.leftMargin() != 0
+        || format.rightMargin() != 0 || format.padding() != 0
+        || format.background().style() != Qt::NoBrush)
         return false;
     const int rows = table->rows();
     const int columns = table->columns();
@@ -266,6 +138,9 @@ bool GridPagePainter::collectTable(QTextTable* table)
     QVector<double> rowTops(rows, 0);
     QVector<bool> rowPlaced(rows, false);
     QVector<double> columnLefts(columns, 0);
+    QVector<double> heights(rows, 0);
+    QVector<QBrush> backgrounds(rows * columns);
+    double lastWidth = 0;
     QTextBlock block = m_document->findBlock(starts.constFirst());
     for (int i = 0; i < cells.size(); ++i) {
         const int r = i / columns;
@@ -293,50 +168,124 @@ bool GridPagePainter::collectTable(QTextTable* table)
         } else {
             origin = QPointF(columnLefts.at(c), rowTops.at(r)) + padded;
         }
+        double contentBottom = 0;
         for (; block.isValid() && block.position() < starts.at(i + 1); block = block.next()) {
             if (!addBlock(block, origin))
                 return false;
+            const QTextLayout* text = block.layout();
+            // The engine lets the cell's padding stand for the last block's bottom margin.
+            contentBottom = text->position().y() + text->boundingRect().height();
+        }
+        heights[r] = std::max(heights.at(r),
+            contentBottom + padded.y() + cellPadding(format, QTextFormat::TableCellBottomPadding));
+        backgrounds[i] = format.background();
+        if (r == 0 && c == columns - 1) {
+            const QTextBlock first = m_document->findBlock(starts.at(i));
+            const QTextLayout* text = first.layout();
+            if (text->lineCount() == 0)
+                return false;
+            lastWidth = text->lineAt(0).width() + first.blockFormat().leftMargin()
+                + first.blockFormat().rightMargin() + padded.x()
+                + cellPadding(format, QTextFormat::TableCellRightPadding);
+        }
+    }
+    return addFills(table, rowTops, columnLefts, heights, lastWidth, backgrounds, shift);
+}
+
+bool GridPagePainter::addFills(QTextTable* table, const QVector<double>& rowTops,
+    const QVector<double>& columnLefts, QVector<double> heights, double lastWidth,
+    const QVector<QBrush>& backgrounds, const QPointF& shift)
+{
+    // What the engine fills for a table, in its order: the table's border, then each cell's
+    // border and background. Its borders are cut at the page margins where they cross a page
+    // break: those the engine keeps for the table (the root frame's, whole pixels, and the
+    // table's border).
+    const QTextTableFormat format = table->format();
+    const int rows = rowTops.size();
+    const int columns = columnLefts.size();
+    const double border = format.border();
+    const double spacing = format.cellSpacing();
+    const QTextFrameFormat rootFormat = m_document->rootFrame()->frameFormat();
+    const double effectiveTop = qRound(rootFormat.topMargin()) + border;
+    const double effectiveBottom = qRound(rootFormat.bottomMargin()) + border;
+    QVector<double> widths(columns, 0);
+    for (int c = 0; c + 1 < columns; ++c)
+        widths[c] = columnLefts.at(c + 1) - columnLefts.at(c) - 2 * border - spacing;
+    widths[columns - 1] = lastWidth;
+    // A row followed by one moved to the next page reaches down to its page's bottom margin,
+    // in the engine's fixed-point units (a 64th of a pixel, the page height cut down to one).
+    const double pageHeight = std::floor(m_pageHeight * 64) / 64;
+    for (int r = 0; r + 1 < rows; ++r) {
+        const double top = rowTops.at(r) - shift.y();
+        const double next = rowTops.at(r + 1) - shift.y();
+        if (next > top + heights.at(r) + 2 * border + spacing + 0.5) {
+            const int page = int(top / pageHeight);
+            heights[r] = (page + 1) * pageHeight - effectiveBottom - top;
+        }
+    }
+    const QBrush brush = format.borderBrush();
+    if (border > 0) {
+        const double left = columnLefts.first() - border;
+        const double top = rowTops.first() - border;
+        addBorder(QRectF(left, top, columnLefts.last() + widths.last() - left,
+                      rowTops.last() + heights.last() - top),
+            effectiveTop, effectiveBottom, border, brush);
+    }
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QRectF cell(columnLefts.at(c), rowTops.at(r), widths.at(c), heights.at(r));
+            if (border > 0)
+                addBorder(QRectF(cell.left() - border, cell.top() - border, cell.width() + border,
+                              cell.height() + border),
+                    effectiveTop + spacing + border, effectiveBottom + spacing + border, border,
+                    brush);
+            const QBrush& background = backgrounds.at(r * columns + c);
+            if (background.style() == Qt::NoBrush)
+                continue;
+            // The engine cuts a coloured cell that crosses a page break; no cell of a report
+            // does.
+            if (int(cell.top() / m_pageHeight) != int(cell.bottom() / m_pageHeight))
+                return false;
+            m_fills.append({cell, background, cell.topLeft(), false});
         }
     }
     return true;
 }
 
-bool GridPagePainter::recordFills()
+void GridPagePainter::addBorder(
+    const QRectF& rect, double topMargin, double bottomMargin, double border, const QBrush& brush)
 {
-    // The engine skips hidden blocks when it draws and does not look at the flag otherwise;
-    // hiding them for the record leaves the layout as it is.
-    QVector<QTextBlock> hidden;
-    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
-        if (block.isVisible()) {
-            block.setVisible(false);
-            hidden.append(block);
+    // The edges the engine fills for a bordered box, on whole pixels: left and right the full
+    // height, top and bottom between them; a box across pages in one piece per page.
+    const int topPage = int(rect.top() / m_pageHeight);
+    const int bottomPage = int((rect.bottom() + border) / m_pageHeight);
+    for (int page = topPage; page <= bottomPage; ++page) {
+        QRectF box = rect.toRect();
+        if (topPage != bottomPage) {
+            box.setTop(std::max(box.top(), page * m_pageHeight + topMargin - border));
+            box.setBottom(std::min(box.bottom(), (page + 1) * m_pageHeight - bottomMargin));
+            if (box.bottom() <= box.top())
+                continue;
         }
+        const double l = box.left();
+        const double t = box.top();
+        const double r = box.right();
+        const double b = box.bottom();
+        const QRectF edges[] = {QRectF(QPointF(l, t), QPointF(l + border, b + border)),
+            QRectF(QPointF(l + border, t), QPointF(r + border, t + border)),
+            QRectF(QPointF(r, t + border), QPointF(r + border, b)),
+            QRectF(QPointF(l + border, b), QPointF(r + border, b + border))};
+        for (const QRectF& edge : edges)
+            m_fills.append({edge, brush, QPointF(), true});
     }
-    RecordingDevice device(m_document->documentLayout()->documentSize().expandedTo(QSizeF(1, 1)));
-    {
-        QPainter painter(&device);
-        if (painter.isActive()) {
-            painter.setPen(Qt::NoPen);
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.cursorPosition = -1;
-            m_document->documentLayout()->draw(&painter, context);
-        }
-    }
-    for (QTextBlock& block : hidden)
-        block.setVisible(true);
-    const FillRecorder& recorder = device.recorder();
-    if (recorder.spoiled())
-        return false;
-    for (const FillRecorder::Fill& fill : recorder.fills())
-        m_fills.append({fill.rect, fill.brush, fill.origin, fill.antialiased});
-    return true;
 }
 
 bool GridPagePainter::addBlock(const QTextBlock& block, const QPointF& offset)
 {
-    // List bullets and rulers are the engine's to draw.
-    if (block.textList()
-        || block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+    // List bullets, rulers and block backgrounds are the engine's to draw.
+    const QTextBlockFormat format = block.blockFormat();
+    if (block.textList() || format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)
+        || format.background().style() != Qt::NoBrush)
         return false;
     if (!block.isVisible())
         return true;

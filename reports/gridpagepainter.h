@@ -13,13 +13,15 @@ class QPainter;
 class QTextDocument;
 class QTextTable;
 
-// Draws the pages of a paginated, laid-out report document made of text and tables (no
-// lists, rulers, floating frames, header rows, spans or borders of single cells), to the same
-// pixels as the text engine's own drawing at a fraction of its cost. The engine works out the
-// format, neighbours and place of every cell it draws, and on a PDF every cell edge becomes a
-// shape of its own; here the engine's filled rectangles (borders and backgrounds) are taken
-// down once for the whole document and a page's run of one colour is one fill, and each block
-// of text is drawn from where the engine placed it. ReportPrinter draws with it when the
+// Draws the pages of a paginated, laid-out report document made of text and tables as the
+// report's HTML makes them (no lists, rulers, floating frames, header rows, spans or borders
+// of single cells), to the same pixels as the text engine's own drawing at a fraction of its
+// cost. The engine looks up the format, neighbours and place of every cell it draws, and
+// fills every cell edge as a shape of its own with the painter's state saved and restored
+// around it; on a PDF that is a transformation and a fill per edge. Here the cells' places
+// are read once from the finished layout, the edges and backgrounds the engine would fill are
+// worked out from them, and a page's fills go out without a state change between them; each
+// block of text is drawn where the engine placed it. ReportPrinter draws with it when the
 // report asks for it and the document qualifies; everything else goes through the engine.
 class GridPagePainter
 {
@@ -40,7 +42,11 @@ private:
     explicit GridPagePainter(QTextDocument* document);
     bool collect();
     bool collectTable(QTextTable* table);
-    bool recordFills();
+    bool addFills(QTextTable* table, const QVector<double>& rowTops,
+        const QVector<double>& columnLefts, QVector<double> heights, double lastWidth,
+        const QVector<QBrush>& backgrounds, const QPointF& shift);
+    void addBorder(const QRectF& rect, double topMargin, double bottomMargin, double border,
+        const QBrush& brush);
     bool addBlock(const QTextBlock& block, const QPointF& offset);
 
     struct Block

@@ -12,7 +12,7 @@ namespace {
 
 // A page of about 300 x 400 pixels with the margins a report has; like an A-format page, its
 // height is no whole number of pixels, so that a table on a later page stands between pixels.
-const QSizeF PageSize(300, 400.37);
+const QSizeF PageSize(300, 400.3745);
 
 void layOut(ReportDocument& document, const QString& html)
 {
@@ -81,6 +81,9 @@ private slots:
             << QStringLiteral("<p style=\"font-size:13.3pt\">Parameters</p>") + table
                 + rows(40, QStringLiteral("<td>Name %1</td><td>1.25</td><td>-0.75</td>"))
                 + QStringLiteral("</table><p>after</p>");
+        QTest::newRow("table of twenty pages") << table
+                + rows(300, QStringLiteral("<td>Sector %1</td><td>0.79</td><td>1.00</td>"))
+                + QStringLiteral("</table>");
         QTest::newRow("tables on later pages") << table
                 + rows(20, QStringLiteral("<td>Name %1</td><td>1.25</td>"))
                 + QStringLiteral("</table><p style=\"font-size:14pt\">Chakras</p>") + table
@@ -121,6 +124,33 @@ private slots:
             const QImage engine = page(document, n, nullptr);
             const QImage ours = page(document, n, grid.get());
             QVERIFY2(engine == ours, qPrintable(QStringLiteral("page %1 differs").arg(n + 1)));
+        }
+    }
+
+    // A table that starts anywhere near a page break, its first rows on one page or the next:
+    // the same pixels as the engine's.
+    void tableAcrossAPageBreak()
+    {
+        for (int lines = 14; lines <= 20; ++lines) {
+            for (int size = 8; size <= 12; ++size) {
+                ReportDocument document;
+                layOut(document,
+                    QStringLiteral("<p style=\"font-size:%1pt\">%2</p>")
+                            .arg(size)
+                            .arg(QStringLiteral("line<br/>").repeated(lines))
+                        + QString::fromLatin1(GridTable)
+                        + rows(6, QStringLiteral("<td>%1</td><td>a<br/>b</td><td>c</td>"))
+                        + QStringLiteral("</table>"));
+                const std::unique_ptr<GridPagePainter> grid = GridPagePainter::create(&document);
+                QVERIFY(grid);
+                for (int n = 0; n < document.pageCount(); ++n) {
+                    QVERIFY2(page(document, n, nullptr) == page(document, n, grid.get()),
+                        qPrintable(QStringLiteral("%1 lines of %2 pt: page %3 differs")
+                                       .arg(lines)
+                                       .arg(size)
+                                       .arg(n + 1)));
+                }
+            }
         }
     }
 
