@@ -343,9 +343,8 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
 
 NewExpWidget::~NewExpWidget()
 {
-    // The scanner stops a running series as it goes, and the camera answers while this
-    // screen is half taken down: it no longer listens.
-    disconnect(DeviceController::instance(), nullptr, this, nullptr);
+    // A running series ends while this screen is still whole to hear of it.
+    m_scanner->stopRunningSerie();
     if (!m_offline)
         m_multiPlot->saveToConfig(QLatin1String(CaptureKeys::EnvironmentPlotsGroup));
 }

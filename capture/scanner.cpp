@@ -100,9 +100,7 @@ Scanner::Scanner(QObject* parent)
 
 Scanner::~Scanner()
 {
-    // A series of this session's must not go on with nobody to take its frames.
-    if (m_expStarted && m_controller->isSerie())
-        m_controller->stopSerie();
+    stopRunningSerie();
     if (m_isVideoRecording)
         stopVideo(false);
     m_captureTimes->saveToConfig(QLatin1String(CaptureKeys::CaptureTimesGroup));

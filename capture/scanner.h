@@ -227,6 +227,8 @@ public:
     void scanFingerToImport(FingerType::Type finger, const QString& directory);
     // Writes the session as an offline document "off_<n>.gmd" in the cache folder.
     bool saveOfflineExperiment(QString& path);
+    // Stops the camera's series if this session started one that still runs.
+    void stopRunningSerie();
 
     // A label as it may be recorded: no record separators, line breaks or field separators.
     static QString cleanLabel(const QString& label);

@@ -79,6 +79,13 @@ void Scanner::stopSerie()
     m_controller->stopSerie();
 }
 
+void Scanner::stopRunningSerie()
+{
+    // A series of this session's must not go on with nobody to take its frames.
+    if (m_expStarted && m_controller->isSerie())
+        m_controller->stopSerie();
+}
+
 void Scanner::endSerie()
 {
     // Frames still waiting belong to the series: it ends after them.

@@ -27,6 +27,19 @@ DeferredPolish::DeferredPolish(QStackedWidget* pages)
         [this](int index) { polish(m_pages->widget(index)); });
 }
 
+void DeferredPolish::watch(QWidget* page)
+{
+    if (!page || !m_held.contains(page))
+        return;
+    const QList<QWidget*> children = page->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        if (m_pageOf.contains(child))
+            continue;
+        m_pageOf.insert(child, page);
+        child->installEventFilter(this);
+    }
+}
+
 void DeferredPolish::polish(QWidget* page)
 {
     if (page && m_held.contains(page))

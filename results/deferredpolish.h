@@ -11,8 +11,8 @@ class QWidget;
 // Holds back the style's polish of the widgets on the hidden pages of a stacked widget until a
 // page is shown, or its looks are needed otherwise (polish()). Styling every widget of every
 // page, most of which the user may never open, is much of the cost of opening a result window
-// under the application's style sheet. Watches the pages' widgets from construction on; widgets
-// added later are polished as usual.
+// under the application's style sheet. Watches the pages' widgets from construction on, and those a
+// page gets later when watch() is told; other widgets added later are polished as usual.
 class DeferredPolish : public QObject
 {
     Q_OBJECT
@@ -20,6 +20,8 @@ class DeferredPolish : public QObject
 public:
     explicit DeferredPolish(QStackedWidget* pages);
 
+    // Holds back the polish of the widgets a page got since, while the page's own is held.
+    void watch(QWidget* page);
     // Polishes what was held back on the page (a page of the stacked widget).
     void polish(QWidget* page);
     // Polishes what was held back on every page.

@@ -1,6 +1,19 @@
 #include "results/energywindow.h"
 #include "app/htmlsafety.h"
+#include "ui_energyanalysispage.h"
+#include "ui_energyareadiagrampage.h"
+#include "ui_energybalancepage.h"
+#include "ui_energybiorhythmspage.h"
+#include "ui_energychakraspage.h"
+#include "ui_energydiagrampage.h"
+#include "ui_energydoshaspage.h"
+#include "ui_energyfieldpage.h"
+#include "ui_energyfingerspage.h"
+#include "ui_energyorganspage.h"
+#include "ui_energyproductspage.h"
+#include "ui_energyvertebraspage.h"
 #include "ui_energywindow.h"
+#include "ui_energyyinyangpage.h"
 
 #include "app/appconfig.h"
 #include "app/utilsgui.h"
@@ -28,6 +41,7 @@
 #include "views/fingersgridwidget.h"
 #include "views/sebcontainerwidget.h"
 #include "views/vertebraswidget.h"
+#include "views/viewkeys.h"
 #include "widgets/custommessageform.h"
 #include "widgets/multiimagepanel.h"
 #include "widgets/toolbaractions.h"
@@ -59,6 +73,14 @@ const char* const MeridianPictures[]
         "urinary-bladder-meridian.png", "kidney-meridian.png", "pericardium-meridian.png",
         "triple-burner-meridian.png", "gallblader-meridian.png", "liver-meridian.png"};
 
+// The values the organ and meridian lists give for each entry.
+QString treeLabelSuffix()
+{
+    return QStringLiteral(" (%1/%2)")
+        .arg(QCoreApplication::translate("common", "Energy"),
+            QCoreApplication::translate("common", "Balance"));
+}
+
 } // namespace
 
 EnergyWindow::EnergyWindow(QWidget* parent, QWidget* owner)
@@ -69,16 +91,6 @@ EnergyWindow::EnergyWindow(QWidget* parent, QWidget* owner)
     setupIcons();
     correctToolBar(ui->mainToolBar, true);
 
-    const UserData* user = UserData::instance();
-    ui->CreateMusicButton->setToolTip(
-        tr("To use individual music you need to have Tandrel (<a href=\"%1\">%2</a>)")
-            .arg(user->getFunctionOptionString(
-                         key(AccountKeys::FunctionUrls), key(AccountKeys::OptionSite))
-                     .toHtmlEscaped(),
-                user->getFunctionOptionString(
-                        key(AccountKeys::FunctionUrls), key(AccountKeys::OptionSiteName))
-                    .toHtmlEscaped()));
-
     m_pageGroup = new QActionGroup(this);
     m_pageGroup->setExclusive(true);
     for (QAction* action : {ui->actionEnergy_field, ui->actionChakras, ui->actionYinYang,
@@ -88,6 +100,7 @@ EnergyWindow::EnergyWindow(QWidget* parent, QWidget* owner)
         m_pageGroup->addAction(action);
 
     // Captions of the account; account texts are shown as plain text.
+    const UserData* user = UserData::instance();
     const QString view = key(AccountKeys::FunctionView);
     // Without a caption of the account the page keeps the program's own.
     const auto setCaption = [](QAction* action, const QString& caption) {
@@ -96,58 +109,72 @@ EnergyWindow::EnergyWindow(QWidget* parent, QWidget* owner)
     };
     setCaption(ui->actionAnalysis, user->getTranslated(view, key(AccountKeys::OptionAnalysisName)));
     ui->actionAnalysis->setToolTip(HtmlSafety::plainToHtml(ui->actionAnalysis->text()));
-    ui->AnalysisHeaderLabel->setTextFormat(Qt::PlainText);
-    ui->AnalysisHeaderLabel->setText(
-        user->getTranslated(view, key(AccountKeys::OptionAnalysisHeader)));
     setCaption(
         ui->actionVertebras, user->getTranslated(view, key(AccountKeys::OptionVertebrasName)));
     ui->actionVertebras->setToolTip(HtmlSafety::plainToHtml(ui->actionVertebras->text()));
-    ui->VertebrasHeaderLabel->setTextFormat(Qt::PlainText);
-    ui->VertebrasHeaderLabel->setText(ui->actionVertebras->text());
 
-    setupChakras();
-    setupYinYang();
-    setupVertebras();
-    setupDiagrams();
-    setupFingers();
-    setupEnergyField();
+    // The view options the pages will take, as their views read them from the settings.
+    AppConfig* config = AppConfig::instance();
+    m_fingerPalette = ImagePalette::fromNumber(
+        config->intValue(ResultKeys::key(ResultKeys::FullScanPalette), 2),
+        ImagePalette::IMAGE_NEW_PALETTE);
+    setupPaletteGroup(ui->actionShowOriginalImage, ui->actionShowOldPalette,
+        ui->actionShowNewPalette, m_fingerPalette);
+    m_auraPalette = ImagePalette::fromNumber(
+        config->intValue(ResultKeys::key(ResultKeys::FullScanPaletteAura), 2),
+        ImagePalette::IMAGE_NEW_PALETTE);
+    setupPaletteGroup(ui->actionShowOriginalImageAura, ui->actionShowOldPaletteAura,
+        ui->actionShowNewPaletteAura, m_auraPalette);
+    updateChakrasView();
 
-    m_balanceWidget = new BalanceWidget(ui->BalanceTab);
-    m_balanceWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    ui->BalanceTabLayout->insertWidget(1, m_balanceWidget);
-
-    setupAnalysis();
-
-    m_biorhythmsForm = new BiorhythmsForm(false, ui->BiorhytmsTab);
-    ui->BiorhytmsTabLayout->addWidget(m_biorhythmsForm);
-
-    m_doshasWidget = DoshasWidget::createDoshasContainerWidget(ui->DoshasTab, false);
-    connect(m_doshasWidget, &DoshasWidget::infoRequested, this, &EnergyWindow::showViewInformation);
-
-    setupProducts();
+    if (DownloadSource* reports = ContentSourceManager::instance()->getDownloadSource(
+            ContentSourceManager::REPORT_DOWNLOAD_SOURCE))
+        connect(reports, &DownloadSource::finished, this, &EnergyWindow::reportDownloadFinished);
 
     // The pages the user opens are styled when first shown.
     m_deferredPolish = new DeferredPolish(ui->stackedWidget);
+    // Whatever makes a page current, it is made before it is painted.
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this,
+        [this](int index) { makePage(Page(index)); });
 }
 
 EnergyWindow::~EnergyWindow()
 {
-    m_chakraWidget->saveToConfig(ResultKeys::key(ResultKeys::ChakraWidgetGroup));
-    if (FingerPanel* first = m_fingersGrid->getPanel(0))
-        AppConfig::instance()->setValue(
-            ResultKeys::key(ResultKeys::FullScanPalette), int(first->showImagePalette()));
+    if (m_chakraWidget)
+        m_chakraWidget->saveToConfig(ResultKeys::key(ResultKeys::ChakraWidgetGroup));
     AppConfig::instance()->setValue(
-        ResultKeys::key(ResultKeys::FullScanPaletteAura), int(m_auraWidget->imagePalette()));
+        ResultKeys::key(ResultKeys::FullScanPalette), int(m_fingerPalette));
+    AppConfig::instance()->setValue(ResultKeys::key(ResultKeys::FullScanPaletteAura),
+        int(m_auraWidget ? m_auraWidget->imagePalette() : m_auraPalette));
+    delete m_fingersPage;
+    delete m_energyFieldPage;
+    delete m_chakrasPage;
+    delete m_yinYangPage;
+    delete m_doshasPage;
+    delete m_vertebrasPage;
+    delete m_areaDiagramPage;
+    delete m_energyDiagramPage;
+    delete m_balancePage;
+    delete m_organsPage;
+    delete m_analysisPage;
+    delete m_biorhythmsPage;
+    delete m_productsPage;
     delete ui;
 }
 
+namespace {
+
+QIcon pageIcon(const char* file)
+{
+    // Set here rather than in the forms: the shared icons parse and draw each picture once for
+    // every window that shows it.
+    return loadIconFromResource(ResultKeys::key(ResultKeys::IconFolder) + QLatin1String(file));
+}
+
+} // namespace
+
 void EnergyWindow::setupIcons()
 {
-    // Set here rather than in the form: the shared icons parse and draw each picture once for
-    // every window that shows it.
-    const auto icon = [](const char* file) {
-        return loadIconFromResource(ResultKeys::key(ResultKeys::IconFolder) + QLatin1String(file));
-    };
     const std::pair<QAction*, const char*> actions[] = {{ui->actionFingers, "one_finger.svg"},
         {ui->actionEnergy_field, "aura.svg"}, {ui->actionChakras, "chakras.svg"},
         {ui->actionYinYang, "yin-yang.svg"}, {ui->actionDoshas, "ayurveda.svg"},
@@ -163,37 +190,340 @@ void EnergyWindow::setupIcons()
         {ui->actionShowOldPaletteAura, "one_finger.svg"},
         {ui->actionShowNewPaletteAura, "one_finger_newp.svg"}};
     for (const auto& action : actions)
-        action.first->setIcon(icon(action.second));
+        action.first->setIcon(pageIcon(action.second));
+}
 
-    const std::pair<QToolButton*, const char*> buttons[] = {
-        {ui->EnergyFieldSaveAllPicturesButton, "image-multiple-outline.svg"},
-        {ui->CreateMusicButton, "music.svg"}, {ui->ProductsSaveAsPDFButton, "file-pdf-box.svg"}};
-    for (const auto& button : buttons)
-        button.first->setIcon(icon(button.second));
+void EnergyWindow::setupPageButtons(QWidget* page)
+{
     // Every page's "Save as picture" and information buttons.
-    const QList<QToolButton*> pageButtons = ui->stackedWidget->findChildren<QToolButton*>();
-    for (QToolButton* button : pageButtons) {
-        if (button->objectName().endsWith(QLatin1String("SaveAsPictureButton")))
-            button->setIcon(icon("image-outline.svg"));
-        else if (button->objectName().endsWith(QLatin1String("InfoButton")))
-            button->setIcon(icon("information_white.svg"));
+    const QList<QToolButton*> buttons = page->QObject::findChildren<QToolButton*>();
+    for (QToolButton* button : buttons) {
+        const QString name = button->objectName();
+        if (name.endsWith(QLatin1String("SaveAsPictureButton"))) {
+            button->setIcon(pageIcon("image-outline.svg"));
+        } else if (name.endsWith(QLatin1String("InfoButton"))) {
+            button->setIcon(pageIcon("information_white.svg"));
+            connect(button, &QToolButton::clicked, this,
+                [this, page, name] { showQuickInfo(page, informationText(name)); });
+        }
     }
 }
 
+// ---- Making the pages ------------------------------------------------------------------------
+
+void EnergyWindow::makePage(Page page) const
+{
+    if (int(page) < 0 || int(page) >= PageCount || m_made[int(page)])
+        return;
+    // Making a page changes nothing a caller sees but the time it takes.
+    const_cast<EnergyWindow*>(this)->buildPage(page);
+}
+
+void EnergyWindow::makeAllPages() const
+{
+    for (int page = 0; page < PageCount; ++page)
+        makePage(Page(page));
+}
+
+void EnergyWindow::buildPage(Page page)
+{
+    // Marked first: the page's own steps reach its form through the accessors.
+    m_made[int(page)] = true;
+    QWidget* widget = ui->stackedWidget->widget(int(page));
+    switch (page) {
+    case Page::Fingers:
+        m_fingersPage = new Ui::EnergyFingersPage;
+        m_fingersPage->setupUi(widget);
+        setupFingers();
+        break;
+    case Page::EnergyField:
+        m_energyFieldPage = new Ui::EnergyFieldPage;
+        m_energyFieldPage->setupUi(widget);
+        setupEnergyField();
+        break;
+    case Page::Chakras:
+        m_chakrasPage = new Ui::EnergyChakrasPage;
+        m_chakrasPage->setupUi(widget);
+        setupChakras();
+        break;
+    case Page::YinYang:
+        m_yinYangPage = new Ui::EnergyYinYangPage;
+        m_yinYangPage->setupUi(widget);
+        setupYinYang();
+        break;
+    case Page::Doshas:
+        m_doshasPage = new Ui::EnergyDoshasPage;
+        m_doshasPage->setupUi(widget);
+        setupDoshas();
+        break;
+    case Page::Vertebras:
+        m_vertebrasPage = new Ui::EnergyVertebrasPage;
+        m_vertebrasPage->setupUi(widget);
+        setupVertebras();
+        break;
+    case Page::AreaDiagram:
+        m_areaDiagramPage = new Ui::EnergyAreaDiagramPage;
+        m_areaDiagramPage->setupUi(widget);
+        setupAreaDiagram();
+        break;
+    case Page::EnergyDiagram:
+        m_energyDiagramPage = new Ui::EnergyDiagramPage;
+        m_energyDiagramPage->setupUi(widget);
+        setupEnergyDiagram();
+        break;
+    case Page::Balance:
+        m_balancePage = new Ui::EnergyBalancePage;
+        m_balancePage->setupUi(widget);
+        setupBalance();
+        break;
+    case Page::Organs:
+        m_organsPage = new Ui::EnergyOrgansPage;
+        m_organsPage->setupUi(widget);
+        setupOrgans();
+        break;
+    case Page::Analysis:
+        m_analysisPage = new Ui::EnergyAnalysisPage;
+        m_analysisPage->setupUi(widget);
+        setupAnalysis();
+        break;
+    case Page::Biorhythms:
+        m_biorhythmsPage = new Ui::EnergyBiorhythmsPage;
+        m_biorhythmsPage->setupUi(widget);
+        setupBiorhythms();
+        break;
+    case Page::Products:
+        m_productsPage = new Ui::EnergyProductsPage;
+        m_productsPage->setupUi(widget);
+        setupProducts();
+        break;
+    }
+    setupPageButtons(widget);
+    // A page made while hidden is styled when it shows, as one made with the window.
+    m_deferredPolish->watch(widget);
+    if (m_onlineShown)
+        loadPage(page);
+}
+
+void EnergyWindow::stylePages()
+{
+    m_deferredPolish->polishAll();
+    // The widgets of pages made while hidden are styled when first shown, or here.
+    const QList<QWidget*> widgets = ui->stackedWidget->QObject::findChildren<QWidget*>();
+    for (QWidget* widget : widgets)
+        widget->ensurePolished();
+}
+
+Ui::EnergyFingersPage* EnergyWindow::fingersPage() const
+{
+    makePage(Page::Fingers);
+    return m_fingersPage;
+}
+
+Ui::EnergyFieldPage* EnergyWindow::energyFieldPage() const
+{
+    makePage(Page::EnergyField);
+    return m_energyFieldPage;
+}
+
+Ui::EnergyChakrasPage* EnergyWindow::chakrasPage() const
+{
+    makePage(Page::Chakras);
+    return m_chakrasPage;
+}
+
+Ui::EnergyYinYangPage* EnergyWindow::yinYangPage() const
+{
+    makePage(Page::YinYang);
+    return m_yinYangPage;
+}
+
+Ui::EnergyDoshasPage* EnergyWindow::doshasPage() const
+{
+    makePage(Page::Doshas);
+    return m_doshasPage;
+}
+
+Ui::EnergyVertebrasPage* EnergyWindow::vertebrasPage() const
+{
+    makePage(Page::Vertebras);
+    return m_vertebrasPage;
+}
+
+Ui::EnergyAreaDiagramPage* EnergyWindow::areaDiagramPage() const
+{
+    makePage(Page::AreaDiagram);
+    return m_areaDiagramPage;
+}
+
+Ui::EnergyDiagramPage* EnergyWindow::energyDiagramPage() const
+{
+    makePage(Page::EnergyDiagram);
+    return m_energyDiagramPage;
+}
+
+Ui::EnergyBalancePage* EnergyWindow::balancePage() const
+{
+    makePage(Page::Balance);
+    return m_balancePage;
+}
+
+Ui::EnergyOrgansPage* EnergyWindow::organsPage() const
+{
+    makePage(Page::Organs);
+    return m_organsPage;
+}
+
+Ui::EnergyAnalysisPage* EnergyWindow::analysisPage() const
+{
+    makePage(Page::Analysis);
+    return m_analysisPage;
+}
+
+Ui::EnergyBiorhythmsPage* EnergyWindow::biorhythmsPage() const
+{
+    makePage(Page::Biorhythms);
+    return m_biorhythmsPage;
+}
+
+Ui::EnergyProductsPage* EnergyWindow::productsPage() const
+{
+    makePage(Page::Products);
+    return m_productsPage;
+}
+
+FingersGridWidget* EnergyWindow::fingersGrid() const
+{
+    makePage(Page::Fingers);
+    return m_fingersGrid;
+}
+
+AuraWidget* EnergyWindow::auraWidget() const
+{
+    makePage(Page::EnergyField);
+    return m_auraWidget;
+}
+
+AuraDetailsWidget* EnergyWindow::auraDetails() const
+{
+    makePage(Page::EnergyField);
+    return m_auraDetails;
+}
+
+ChakraWidget* EnergyWindow::chakraWidget() const
+{
+    makePage(Page::Chakras);
+    return m_chakraWidget;
+}
+
+DiagramWidget* EnergyWindow::areaDiagram() const
+{
+    makePage(Page::AreaDiagram);
+    return m_areaDiagram;
+}
+
+DiagramWidget* EnergyWindow::energyDiagram() const
+{
+    makePage(Page::EnergyDiagram);
+    return m_energyDiagram;
+}
+
+MultiImagePanel* EnergyWindow::meridianPictures() const
+{
+    makePage(Page::YinYang);
+    return m_meridianPictures;
+}
+
+VertebrasWidget* EnergyWindow::vertebrasWidget() const
+{
+    makePage(Page::Vertebras);
+    return m_vertebrasWidget;
+}
+
+EnergyBalancePlot* EnergyWindow::vertebrasBalancePlot() const
+{
+    makePage(Page::Vertebras);
+    return m_vertebrasBalancePlot;
+}
+
+BalanceWidget* EnergyWindow::balanceWidget() const
+{
+    makePage(Page::Balance);
+    return m_balanceWidget;
+}
+
+SEBContainerWidget* EnergyWindow::analysisBars() const
+{
+    makePage(Page::Analysis);
+    return m_analysisBars;
+}
+
+BiorhythmsForm* EnergyWindow::biorhythmsForm() const
+{
+    makePage(Page::Biorhythms);
+    return m_biorhythmsForm;
+}
+
+DoshasWidget* EnergyWindow::doshasWidget() const
+{
+    makePage(Page::Doshas);
+    return m_doshasWidget;
+}
+
+ExtTextBrowser* EnergyWindow::productsBrowser() const
+{
+    makePage(Page::Products);
+    return m_productsBrowser;
+}
+
+QToolButton* EnergyWindow::interpretButton() const
+{
+    makePage(Page::Analysis);
+    return m_interpretButton;
+}
+
+bool EnergyWindow::productsReportShown() const
+{
+    makePage(Page::Products);
+    return m_productsReportShown;
+}
+
+// ---- Page setups -----------------------------------------------------------------------------
+
 void EnergyWindow::setupChakras()
 {
+    Ui::EnergyChakrasPage* form = m_chakrasPage;
+    const UserData* user = UserData::instance();
+    form->CreateMusicButton->setIcon(pageIcon("music.svg"));
+    form->CreateMusicButton->setToolTip(
+        tr("To use individual music you need to have Tandrel (<a href=\"%1\">%2</a>)")
+            .arg(user->getFunctionOptionString(
+                         key(AccountKeys::FunctionUrls), key(AccountKeys::OptionSite))
+                     .toHtmlEscaped(),
+                user->getFunctionOptionString(
+                        key(AccountKeys::FunctionUrls), key(AccountKeys::OptionSiteName))
+                    .toHtmlEscaped()));
+    connect(form->CreateMusicButton, &QToolButton::clicked, this, &EnergyWindow::createMusic);
+    connect(form->BalancedChakrasButton, &QToolButton::clicked, this,
+        &EnergyWindow::balancedChakrasClicked);
+    connect(form->ChakraSimpleViewButton, &QToolButton::clicked, this,
+        &EnergyWindow::chakraSimpleViewClicked);
+    connect(form->ChakraOnlyCentersButton, &QToolButton::clicked, this,
+        &EnergyWindow::chakraOnlyCentersClicked);
+    connect(form->ChakraSaveAsPictureButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveChakrasPicture);
+
     const bool descriptions = viewSwitch(AccountKeys::OptionChakrasDescription);
     m_chakraWidget
-        = ChakraWidget::createChakraWidget(ui->ChakraContainerWidget, false, descriptions);
+        = ChakraWidget::createChakraWidget(form->ChakraContainerWidget, false, descriptions);
     connect(m_chakraWidget, &ChakraWidget::infoRequested, this, &EnergyWindow::showViewInformation);
     if (descriptions)
         connect(m_chakraWidget, &ChakraWidget::mouseOverChakra, this,
             &EnergyWindow::showChakraDescription);
     else
-        ui->ChakraDescriptionWidget->hide();
+        form->ChakraDescriptionWidget->hide();
 
-    ui->chakrasTopButtonLayout->addWidget(
-        new ShareButton(ui->chakrasTopButtonLayout->parentWidget(),
+    form->chakrasTopButtonLayout->addWidget(
+        new ShareButton(form->chakrasTopButtonLayout->parentWidget(),
             [this](QString& title, QString& picture, QString& text) {
                 getChakraShareContent(title, picture, text);
             }));
@@ -202,7 +532,12 @@ void EnergyWindow::setupChakras()
 
 void EnergyWindow::setupYinYang()
 {
-    m_meridianPictures = new MultiImagePanel(ui->YinYangLayout->parentWidget());
+    Ui::EnergyYinYangPage* form = m_yinYangPage;
+    connect(form->YinYangListWidget, &QListWidget::itemSelectionChanged, this,
+        &EnergyWindow::meridianSelectionChanged);
+    connect(form->YinYangSaveAsPictureButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveYinYangPicture);
+    m_meridianPictures = new MultiImagePanel(form->YinYangLayout->parentWidget());
     m_meridianPictures->setBgColor(Qt::transparent);
     m_meridianPictures->setCanZoom(true);
     m_meridianPictures->setTransformMode(Qt::SmoothTransformation);
@@ -210,60 +545,96 @@ void EnergyWindow::setupYinYang()
     for (const char* name : MeridianPictures)
         m_meridianPictures->addPictureFile(
             ResultKeys::key(ResultKeys::MeridianFolder) + QLatin1String(name));
-    ui->YinYangLayout->insertWidget(0, m_meridianPictures);
-    ui->YinYangLayout->setStretch(0, 30);
-    ui->YinYangLayout->setStretch(1, 40);
-    ui->YinYangLayout->setStretch(2, 30);
+    form->YinYangLayout->insertWidget(0, m_meridianPictures);
+    form->YinYangLayout->setStretch(0, 30);
+    form->YinYangLayout->setStretch(1, 40);
+    form->YinYangLayout->setStretch(2, 30);
+    form->YinYangTreeLabel->setText(form->YinYangTreeLabel->text() + treeLabelSuffix());
+}
 
-    const QString suffix = QStringLiteral(" (%1/%2)")
-                               .arg(QCoreApplication::translate("common", "Energy"),
-                                   QCoreApplication::translate("common", "Balance"));
-    ui->ScreenTreeLabel->setText(ui->ScreenTreeLabel->text() + suffix);
-    ui->YinYangTreeLabel->setText(ui->YinYangTreeLabel->text() + suffix);
+void EnergyWindow::setupOrgans()
+{
+    Ui::EnergyOrgansPage* form = m_organsPage;
+    connect(form->ScreenTreeWidget, &QTreeWidget::itemSelectionChanged, this,
+        &EnergyWindow::organSelectionChanged);
+    connect(form->ScreenSaveAsPictureButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveOrgansPicture);
+    form->ScreenTreeLabel->setText(form->ScreenTreeLabel->text() + treeLabelSuffix());
 }
 
 void EnergyWindow::setupVertebras()
 {
-    m_vertebrasWidget = new VertebrasWidget(ui->VertebrasContainerLayout->parentWidget());
+    Ui::EnergyVertebrasPage* form = m_vertebrasPage;
+    form->VertebrasHeaderLabel->setTextFormat(Qt::PlainText);
+    form->VertebrasHeaderLabel->setText(ui->actionVertebras->text());
+    connect(form->VertebrasSaveAsPictureButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveVertebrasPicture);
+
+    m_vertebrasWidget = new VertebrasWidget(form->VertebrasContainerLayout->parentWidget());
     connect(m_vertebrasWidget, &VertebrasWidget::clickedOnNote, this,
         &EnergyWindow::clickedOnVertebrasNote);
-    ui->VertebrasContainerLayout->addWidget(m_vertebrasWidget);
+    form->VertebrasContainerLayout->addWidget(m_vertebrasWidget);
 
     m_vertebrasBalancePlot
-        = new EnergyBalancePlot(ui->VertebrasBalanceContainerLayout->parentWidget());
+        = new EnergyBalancePlot(form->VertebrasBalanceContainerLayout->parentWidget());
     m_vertebrasBalancePlot->setShowXLabels(false);
     m_vertebrasBalancePlot->showLegend(false);
     m_vertebrasBalancePlot->setXAxisTitle(QString());
-    ui->VertebrasBalanceContainerLayout->addWidget(m_vertebrasBalancePlot);
+    form->VertebrasBalanceContainerLayout->addWidget(m_vertebrasBalancePlot);
 }
 
-void EnergyWindow::setupDiagrams()
+void EnergyWindow::setupAreaDiagram()
 {
-    m_areaDiagram = DiagramWidget::createDiagramWidget(false, ui->DiagramTab, false, 2);
-    m_energyDiagram = DiagramWidget::createDiagramWidget(true, ui->DiagramTabI, false, 2);
+    Ui::EnergyAreaDiagramPage* form = m_areaDiagramPage;
+    connect(form->OptimalHealthStatusButton, &QToolButton::clicked, this,
+        &EnergyWindow::optimalAreaClicked);
+    connect(form->DiagramSaveAsPictureButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveAreaDiagramPicture);
+    m_areaDiagram = DiagramWidget::createDiagramWidget(
+        false, ui->stackedWidget->widget(int(Page::AreaDiagram)), false, 2);
     connect(m_areaDiagram, &DiagramWidget::clickOnDiagram, this, &EnergyWindow::onClickOnDiagram);
+}
+
+void EnergyWindow::setupEnergyDiagram()
+{
+    Ui::EnergyDiagramPage* form = m_energyDiagramPage;
+    connect(form->OptimalEnergyStatusButton, &QToolButton::clicked, this,
+        &EnergyWindow::optimalEnergyClicked);
+    connect(form->ShowHealthStatusButton, &QToolButton::clicked, this,
+        &EnergyWindow::areaOverlayClicked);
+    connect(form->DiagramISaveAsPictureButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveEnergyDiagramPicture);
+    m_energyDiagram = DiagramWidget::createDiagramWidget(
+        true, ui->stackedWidget->widget(int(Page::EnergyDiagram)), false, 2);
     connect(m_energyDiagram, &DiagramWidget::clickOnDiagram, this, &EnergyWindow::onClickOnDiagram);
 }
 
 void EnergyWindow::setupFingers()
 {
-    m_fingersGrid = new FingersGridWidget(ui->FingersTab);
+    Ui::EnergyFingersPage* form = m_fingersPage;
+    connect(form->FingersSaveAsPictureButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveFingersPicture);
+    m_fingersGrid = new FingersGridWidget(ui->stackedWidget->widget(int(Page::Fingers)));
     m_fingersGrid->setupQuorGrid(this, SLOT(fingerPanelClicked(FingerType::Type)));
-    ui->FingersTabLayout->addWidget(m_fingersGrid);
-    const ImagePaletteOptions palette = ImagePalette::fromNumber(
-        AppConfig::instance()->intValue(ResultKeys::key(ResultKeys::FullScanPalette), 2),
-        ImagePalette::IMAGE_NEW_PALETTE);
-    setupPaletteGroup(ui->actionShowOriginalImage, ui->actionShowOldPalette,
-        ui->actionShowNewPalette, ui->ShowOriginalImageButton, ui->ShowOldPaletteButton,
-        ui->ShowNewPaletteButton, palette);
-    setCurrentPalette(palette);
+    form->FingersTabLayout->addWidget(m_fingersGrid);
+    form->ShowOriginalImageButton->setDefaultAction(ui->actionShowOriginalImage);
+    form->ShowOldPaletteButton->setDefaultAction(ui->actionShowOldPalette);
+    form->ShowNewPaletteButton->setDefaultAction(ui->actionShowNewPalette);
+    setCurrentPalette(m_fingerPalette);
 }
 
 void EnergyWindow::setupEnergyField()
 {
+    Ui::EnergyFieldPage* form = m_energyFieldPage;
+    form->EnergyFieldSaveAllPicturesButton->setIcon(pageIcon("image-multiple-outline.svg"));
+    connect(form->EnergyFieldSaveAsPictureButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveEnergyFieldPicture);
+    connect(form->EnergyFieldSaveAllPicturesButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveAllPictures);
+
     const bool sectors = viewSwitch(AccountKeys::OptionEfieldSectors);
-    m_auraWidget = AuraWidget::createAuraWidget(
-        ui->EnergyFieldTab, false, sectors, sectors ? &m_auraDetails : nullptr);
+    m_auraWidget = AuraWidget::createAuraWidget(ui->stackedWidget->widget(int(Page::EnergyField)),
+        false, sectors, sectors ? &m_auraDetails : nullptr);
     m_auraWidget->setShowTitle(false);
     m_auraWidget->setCanZoom(true);
     m_auraWidget->setCanSelect(sectors);
@@ -272,29 +643,43 @@ void EnergyWindow::setupEnergyField()
     connect(m_auraWidget, &AuraWidget::clickedOnSector, this, &EnergyWindow::clickedOnAuraSector);
     currentAuraSelectionChanged(FingerType::FINGER_1R, -1);
 
-    ui->energyFieldTopButtonsLayout->addWidget(
-        new ShareButton(ui->energyFieldTopButtonsLayout->parentWidget(),
+    form->energyFieldTopButtonsLayout->addWidget(
+        new ShareButton(form->energyFieldTopButtonsLayout->parentWidget(),
             [this](QString& title, QString& picture, QString& text) {
                 getAuraShareContent(title, picture, text);
             }));
 
-    const ImagePaletteOptions palette = ImagePalette::fromNumber(
-        AppConfig::instance()->intValue(ResultKeys::key(ResultKeys::FullScanPaletteAura), 2),
-        ImagePalette::IMAGE_NEW_PALETTE);
-    setupPaletteGroup(ui->actionShowOriginalImageAura, ui->actionShowOldPaletteAura,
-        ui->actionShowNewPaletteAura, ui->ShowOriginalImageButtonAura, ui->ShowOldPaletteButtonAura,
-        ui->ShowNewPaletteButtonAura, palette);
-    m_auraWidget->setImagePalette(palette);
+    form->ShowOriginalImageButtonAura->setDefaultAction(ui->actionShowOriginalImageAura);
+    form->ShowOldPaletteButtonAura->setDefaultAction(ui->actionShowOldPaletteAura);
+    form->ShowNewPaletteButtonAura->setDefaultAction(ui->actionShowNewPaletteAura);
+    m_auraWidget->setImagePalette(m_auraPalette);
+}
+
+void EnergyWindow::setupBalance()
+{
+    Ui::EnergyBalancePage* form = m_balancePage;
+    connect(form->BalanceSaveAsPictureButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveBalancePicture);
+    m_balanceWidget = new BalanceWidget(ui->stackedWidget->widget(int(Page::Balance)));
+    m_balanceWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    form->BalanceTabLayout->insertWidget(1, m_balanceWidget);
 }
 
 void EnergyWindow::setupAnalysis()
 {
-    m_analysisBars = SEBContainerWidget::createSEBContainerWidget(ui->AnalysisTab, false);
+    Ui::EnergyAnalysisPage* form = m_analysisPage;
+    form->AnalysisHeaderLabel->setTextFormat(Qt::PlainText);
+    form->AnalysisHeaderLabel->setText(UserData::instance()->getTranslated(
+        key(AccountKeys::FunctionView), key(AccountKeys::OptionAnalysisHeader)));
+    connect(form->AnalysisSaveAsPictureButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveAnalysisPicture);
+
+    m_analysisBars = SEBContainerWidget::createSEBContainerWidget(
+        ui->stackedWidget->widget(int(Page::Analysis)), false);
     m_interpretButton = new QToolButton(m_analysisBars);
     m_interpretButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_interpretButton->setText(tr("How to interprete?"));
-    m_interpretButton->setIcon(
-        loadIconFromResource(ResultKeys::key(ResultKeys::IconFolder) + QLatin1String("web.svg")));
+    m_interpretButton->setIcon(pageIcon("web.svg"));
     connect(m_interpretButton, &QToolButton::clicked, this, [] {
         const QString address = UserData::instance()->getFunctionOptionString(
             key(AccountKeys::FunctionUrls), key(AccountKeys::OptionHelp));
@@ -304,39 +689,55 @@ void EnergyWindow::setupAnalysis()
     if (auto* bars = qobject_cast<QBoxLayout*>(m_analysisBars->layout()))
         bars->insertWidget(qMax(0, bars->count() - 1), m_interpretButton, 0, Qt::AlignHCenter);
 
-    ui->analysisTopButtonLayout->addWidget(
-        new ShareButton(ui->analysisTopButtonLayout->parentWidget(),
+    form->analysisTopButtonLayout->addWidget(
+        new ShareButton(form->analysisTopButtonLayout->parentWidget(),
             [this](QString& title, QString& picture, QString& text) {
                 getAnalysisShareContent(title, picture, text);
             }));
 }
 
+void EnergyWindow::setupBiorhythms()
+{
+    Ui::EnergyBiorhythmsPage* form = m_biorhythmsPage;
+    connect(form->BiorhytmsSaveAsPictureButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveBiorhythmsPicture);
+    m_biorhythmsForm = new BiorhythmsForm(false, ui->stackedWidget->widget(int(Page::Biorhythms)));
+    form->BiorhytmsTabLayout->addWidget(m_biorhythmsForm);
+}
+
+void EnergyWindow::setupDoshas()
+{
+    Ui::EnergyDoshasPage* form = m_doshasPage;
+    connect(form->DoshasSaveAsPictureButton, &QToolButton::clicked, this,
+        &EnergyWindow::saveDoshasPicture);
+    m_doshasWidget = DoshasWidget::createDoshasContainerWidget(
+        ui->stackedWidget->widget(int(Page::Doshas)), false);
+    connect(m_doshasWidget, &DoshasWidget::infoRequested, this, &EnergyWindow::showViewInformation);
+}
+
 void EnergyWindow::setupProducts()
 {
+    Ui::EnergyProductsPage* form = m_productsPage;
+    form->ProductsSaveAsPDFButton->setIcon(pageIcon("file-pdf-box.svg"));
+    connect(
+        form->ProductsSaveAsPDFButton, &QToolButton::clicked, this, &EnergyWindow::saveProductsPDF);
     m_productsReportShown = false;
-    m_productsBrowser
-        = new ExtTextBrowser(NetworkManager::getManager(true), ui->ProductsLayout->parentWidget());
+    m_productsBrowser = new ExtTextBrowser(
+        NetworkManager::getManager(true), form->ProductsLayout->parentWidget());
     m_productsBrowser->addAnimation(QUrl(ResultKeys::key(ResultKeys::LoaderName)),
         ResultKeys::key(ResultKeys::LoaderAnimation));
     m_productsBrowser->setOpenLinksInBrowser(true);
-    ui->ProductsLayout->addWidget(m_productsBrowser);
-    if (DownloadSource* reports = ContentSourceManager::instance()->getDownloadSource(
-            ContentSourceManager::REPORT_DOWNLOAD_SOURCE))
-        connect(reports, &DownloadSource::finished, this, &EnergyWindow::reportDownloadFinished);
+    form->ProductsLayout->addWidget(m_productsBrowser);
 }
 
-QActionGroup* EnergyWindow::setupPaletteGroup(QAction* original, QAction* oldPalette,
-    QAction* newPalette, QToolButton* originalButton, QToolButton* oldButton,
-    QToolButton* newButton, ImagePaletteOptions value)
+QActionGroup* EnergyWindow::setupPaletteGroup(
+    QAction* original, QAction* oldPalette, QAction* newPalette, ImagePaletteOptions value)
 {
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     const QList<QAction*> actions {original, oldPalette, newPalette};
-    const QList<QToolButton*> buttons {originalButton, oldButton, newButton};
-    for (int i = 0; i < actions.size(); ++i) {
-        group->addAction(actions.at(i));
-        buttons.at(i)->setDefaultAction(actions.at(i));
-    }
+    for (QAction* action : actions)
+        group->addAction(action);
     for (int i = 0; i < actions.size(); ++i)
         actions.at(i)->setChecked(i == value);
     return group;
@@ -347,7 +748,7 @@ CustomMessageForm* EnergyWindow::musicMessage()
     // Made when the music is first made: most sessions never show it.
     if (!m_chakraMessage)
         m_chakraMessage = new CustomMessageForm(
-            CustomMessageForm::WaitMessage, QString(), QString(), m_chakraWidget);
+            CustomMessageForm::WaitMessage, QString(), QString(), chakraWidget());
     return m_chakraMessage;
 }
 
@@ -370,75 +771,77 @@ void EnergyWindow::resizeEvent(QResizeEvent* event)
 
 // ---- Pages -----------------------------------------------------------------------------------
 
-void EnergyWindow::showPage(QWidget* page)
+void EnergyWindow::showPage(Page page)
 {
-    m_deferredPolish->polish(page);
-    ui->stackedWidget->setCurrentWidget(page);
+    makePage(page);
+    QWidget* widget = ui->stackedWidget->widget(int(page));
+    m_deferredPolish->polish(widget);
+    ui->stackedWidget->setCurrentWidget(widget);
 }
 
 void EnergyWindow::on_actionFingers_triggered()
 {
-    showPage(ui->FingersTab);
+    showPage(Page::Fingers);
 }
 
 void EnergyWindow::on_actionEnergy_field_triggered()
 {
-    showPage(ui->EnergyFieldTab);
+    showPage(Page::EnergyField);
 }
 
 void EnergyWindow::on_actionChakras_triggered()
 {
-    showPage(ui->ChakrasFieldTab);
+    showPage(Page::Chakras);
 }
 
 void EnergyWindow::on_actionYinYang_triggered()
 {
-    showPage(ui->YinYangTab);
+    showPage(Page::YinYang);
 }
 
 void EnergyWindow::on_actionDoshas_triggered()
 {
-    showPage(ui->DoshasTab);
+    showPage(Page::Doshas);
 }
 
 void EnergyWindow::on_actionVertebras_triggered()
 {
-    showPage(ui->VertebrasTab);
+    showPage(Page::Vertebras);
 }
 
 void EnergyWindow::on_actionDiagram_triggered()
 {
-    showPage(ui->DiagramTab);
+    showPage(Page::AreaDiagram);
 }
 
 void EnergyWindow::on_actionDiagramI_triggered()
 {
-    showPage(ui->DiagramTabI);
+    showPage(Page::EnergyDiagram);
 }
 
 void EnergyWindow::on_actionBalance_triggered()
 {
-    showPage(ui->BalanceTab);
+    showPage(Page::Balance);
 }
 
 void EnergyWindow::on_actionScreening_triggered()
 {
-    showPage(ui->ScreenTab);
+    showPage(Page::Organs);
 }
 
 void EnergyWindow::on_actionAnalysis_triggered()
 {
-    showPage(ui->AnalysisTab);
+    showPage(Page::Analysis);
 }
 
 void EnergyWindow::on_actionBiorhythms_triggered()
 {
-    showPage(ui->BiorhytmsTab);
+    showPage(Page::Biorhythms);
 }
 
 void EnergyWindow::on_actionProducts_triggered()
 {
-    showPage(ui->ProductsTab);
+    showPage(Page::Products);
 }
 
 // ---- View options ----------------------------------------------------------------------------
@@ -460,6 +863,9 @@ void EnergyWindow::on_actionShowNewPalette_triggered()
 
 void EnergyWindow::setCurrentPalette(ImagePaletteOptions palette)
 {
+    m_fingerPalette = palette;
+    if (!m_fingersGrid)
+        return;
     for (FingerPanel* panel : m_fingersGrid->getPanels())
         panel->setShowImagePalette(palette);
 }
@@ -481,44 +887,61 @@ void EnergyWindow::on_actionShowNewPaletteAura_triggered()
 
 void EnergyWindow::setAuraPalette(ImagePaletteOptions palette)
 {
-    m_auraWidget->setImagePalette(palette);
+    m_auraPalette = palette;
+    if (m_auraWidget)
+        m_auraWidget->setImagePalette(palette);
     if (m_auraDetails)
         m_auraDetails->fingerPanel()->setShowImagePalette(palette);
 }
 
-void EnergyWindow::on_BalancedChakrasButton_clicked()
+void EnergyWindow::balancedChakrasClicked()
 {
-    m_chakraWidget->setShowBalance(ui->BalancedChakrasButton->isChecked());
+    m_chakraWidget->setShowBalance(m_chakrasPage->BalancedChakrasButton->isChecked());
 }
 
-void EnergyWindow::on_ChakraSimpleViewButton_clicked(bool checked)
+void EnergyWindow::chakraSimpleViewClicked(bool checked)
 {
     // The button reads "Colored view": checked is the coloured, not the simple, view.
     m_chakraWidget->setSimpleView(!checked);
 }
 
-void EnergyWindow::on_ChakraOnlyCentersButton_clicked(bool checked)
+void EnergyWindow::chakraOnlyCentersClicked(bool checked)
 {
     m_chakraWidget->setOnlyCenters(checked);
     reloadChakrasNames();
 }
 
+bool EnergyWindow::onlyCenters() const
+{
+    return m_chakraWidget ? m_chakraWidget->onlyCenters() : m_onlyCenters;
+}
+
 void EnergyWindow::updateChakrasView()
 {
-    m_chakraWidget->loadFromConfig(ResultKeys::key(ResultKeys::ChakraWidgetGroup));
-    ui->ChakraSimpleViewButton->setChecked(!m_chakraWidget->simpleView());
-    ui->ChakraOnlyCentersButton->setChecked(m_chakraWidget->onlyCenters());
+    const QString group = ResultKeys::key(ResultKeys::ChakraWidgetGroup);
+    if (m_chakraWidget) {
+        m_chakraWidget->loadFromConfig(group);
+        m_chakrasPage->ChakraSimpleViewButton->setChecked(!m_chakraWidget->simpleView());
+        m_chakrasPage->ChakraOnlyCentersButton->setChecked(m_chakraWidget->onlyCenters());
+    } else {
+        // Read as the chakra view reads it when its page is made.
+        AppConfig* config = AppConfig::instance();
+        config->beginGroup(group);
+        m_onlyCenters = config->boolValue(QLatin1String(ViewKeys::OnlyCenters), true);
+        config->endGroup();
+    }
     reloadChakrasNames();
 }
 
 void EnergyWindow::reloadChakrasNames()
 {
-    ui->actionChakras->setText(
-        m_chakraWidget->onlyCenters() ? tr("Nervous centers") : tr("Chakras"));
+    ui->actionChakras->setText(onlyCenters() ? tr("Nervous centers") : tr("Chakras"));
     ui->actionChakras->setToolTip(ui->actionChakras->text());
-    ui->ChakrasHeaderLabel->setText(
+    if (!m_chakrasPage)
+        return;
+    m_chakrasPage->ChakrasHeaderLabel->setText(
         ui->actionChakras->text() + QLatin1Char(' ') + m_chakrasHeaderSuffix);
-    ui->ChakraDescriptionLabel->setHtml(hoverHint());
+    m_chakrasPage->ChakraDescriptionLabel->setHtml(hoverHint());
 }
 
 void EnergyWindow::showChakraDescription(ChakraWidget* view, int index)
@@ -529,7 +952,7 @@ void EnergyWindow::showChakraDescription(ChakraWidget* view, int index)
         if (chakras && chakras->loaded())
             text = chakras->smallDescription(index, view->onlyCenters());
     }
-    ui->ChakraDescriptionLabel->setHtml(text.isEmpty() ? hoverHint() : text);
+    chakrasPage()->ChakraDescriptionLabel->setHtml(text.isEmpty() ? hoverHint() : text);
 }
 
 void EnergyWindow::showViewInformation(
@@ -538,23 +961,25 @@ void EnergyWindow::showViewInformation(
     ResultWindows::showViewInformation(this, title, text, icon);
 }
 
-void EnergyWindow::on_OptimalHealthStatusButton_clicked()
+void EnergyWindow::optimalAreaClicked()
 {
-    m_areaDiagram->setShowOptimal(ui->OptimalHealthStatusButton->isChecked());
+    m_areaDiagram->setShowOptimal(m_areaDiagramPage->OptimalHealthStatusButton->isChecked());
 }
 
-void EnergyWindow::on_OptimalEnergyStatusButton_clicked()
+void EnergyWindow::optimalEnergyClicked()
 {
-    m_energyDiagram->setShowOptimal(ui->OptimalEnergyStatusButton->isChecked());
+    m_energyDiagram->setShowOptimal(m_energyDiagramPage->OptimalEnergyStatusButton->isChecked());
 }
 
-void EnergyWindow::on_ShowHealthStatusButton_clicked()
+void EnergyWindow::areaOverlayClicked()
 {
-    showAddAreaDiagram(ui->ShowHealthStatusButton->isChecked());
+    showAddAreaDiagram(m_energyDiagramPage->ShowHealthStatusButton->isChecked());
 }
 
 void EnergyWindow::showAddAreaDiagram(bool show)
 {
+    if (!m_energyDiagram)
+        return;
     m_energyDiagram->setDiagramVisible(1, show);
     m_energyDiagram->setShowZones(!show);
     m_energyDiagram->setShowValues(!show);

@@ -33,15 +33,31 @@ class SEBContainerWidget;
 class VertebrasWidget;
 
 namespace Ui {
+class EnergyAnalysisPage;
+class EnergyAreaDiagramPage;
+class EnergyBalancePage;
+class EnergyBiorhythmsPage;
+class EnergyChakrasPage;
+class EnergyDiagramPage;
+class EnergyDoshasPage;
+class EnergyFieldPage;
+class EnergyFingersPage;
+class EnergyOrgansPage;
+class EnergyProductsPage;
+class EnergyVertebrasPage;
 class EnergyWindow;
-}
+class EnergyYinYangPage;
+} // namespace Ui
 
 // The result window of full scans: thirteen pages chosen from its tool bar (fingers, energy
 // field, chakras, yin-yang meridians, doshas, vertebrae, the two sector diagrams, organ
 // balance, organs energy, the summary analysis, biorhythms and the recommended products),
-// each drawn by an analysis view fed from the session. A page is shown only when its view
-// loaded the session and the account may see it. The window also writes pictures, CSV, the
+// each drawn by an analysis view fed from the session. A page is offered only when the session
+// holds what its view shows and the account may see it. The window also writes pictures, CSV, the
 // full report and chakra music, and opens the detail window of a finger.
+// A page's widgets and view are made the first time the page is shown or something asks for
+// them (an accessor below, a picture, the report, a lookup by name), and then filled from the
+// shown session; until then a load only decides from the session whether the page is offered.
 class EnergyWindow : public ExpWindow
 {
     Q_OBJECT
@@ -68,24 +84,41 @@ public:
 
     // The pages' actions in the order a load opens them.
     QList<QAction*> pageActions() const;
-    FingersGridWidget* fingersGrid() const { return m_fingersGrid; }
-    AuraWidget* auraWidget() const { return m_auraWidget; }
-    AuraDetailsWidget* auraDetails() const { return m_auraDetails; }
-    ChakraWidget* chakraWidget() const { return m_chakraWidget; }
-    DiagramWidget* areaDiagram() const { return m_areaDiagram; }
-    DiagramWidget* energyDiagram() const { return m_energyDiagram; }
-    MultiImagePanel* meridianPictures() const { return m_meridianPictures; }
-    VertebrasWidget* vertebrasWidget() const { return m_vertebrasWidget; }
-    EnergyBalancePlot* vertebrasBalancePlot() const { return m_vertebrasBalancePlot; }
-    BalanceWidget* balanceWidget() const { return m_balanceWidget; }
-    SEBContainerWidget* analysisBars() const { return m_analysisBars; }
-    BiorhythmsForm* biorhythmsForm() const { return m_biorhythmsForm; }
-    DoshasWidget* doshasWidget() const { return m_doshasWidget; }
-    ExtTextBrowser* productsBrowser() const { return m_productsBrowser; }
-    QToolButton* interpretButton() const { return m_interpretButton; }
+    // The views of the pages; asking for one makes its page.
+    FingersGridWidget* fingersGrid() const;
+    AuraWidget* auraWidget() const;
+    AuraDetailsWidget* auraDetails() const;
+    ChakraWidget* chakraWidget() const;
+    DiagramWidget* areaDiagram() const;
+    DiagramWidget* energyDiagram() const;
+    MultiImagePanel* meridianPictures() const;
+    VertebrasWidget* vertebrasWidget() const;
+    EnergyBalancePlot* vertebrasBalancePlot() const;
+    BalanceWidget* balanceWidget() const;
+    SEBContainerWidget* analysisBars() const;
+    BiorhythmsForm* biorhythmsForm() const;
+    DoshasWidget* doshasWidget() const;
+    ExtTextBrowser* productsBrowser() const;
+    QToolButton* interpretButton() const;
     // The progress panel of chakra music; null until music was first made.
     CustomMessageForm* chakraMessage() const { return m_chakraMessage; }
-    bool productsReportShown() const { return m_productsReportShown; }
+    bool productsReportShown() const;
+
+    // Whoever looks into the window by name finds every page made, as the form draws them.
+    template<typename T>
+    T findChild(const QString& name = QString(),
+        Qt::FindChildOptions options = Qt::FindChildrenRecursively) const
+    {
+        makeAllPages();
+        return QObject::findChild<T>(name, options);
+    }
+    template<typename T>
+    QList<T> findChildren(const QString& name = QString(),
+        Qt::FindChildOptions options = Qt::FindChildrenRecursively) const
+    {
+        makeAllPages();
+        return QObject::findChildren<T>(name, options);
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -121,86 +154,108 @@ private slots:
     void on_actionShowOriginalImageAura_triggered();
     void on_actionShowOldPaletteAura_triggered();
     void on_actionShowNewPaletteAura_triggered();
-    void on_BalancedChakrasButton_clicked();
-    void on_OptimalHealthStatusButton_clicked();
-    void on_OptimalEnergyStatusButton_clicked();
-    void on_ShowHealthStatusButton_clicked();
-
-    // Organ, yin-yang and vertebra pages.
-    void on_ScreenTreeWidget_itemSelectionChanged();
-    void on_YinYangListWidget_itemSelectionChanged();
 
     // Outputs.
     void on_actionExportParameters_triggered();
-    void on_EnergyFieldSaveAsPictureButton_clicked();
-    void on_ChakraSaveAsPictureButton_clicked();
-    void on_DiagramSaveAsPictureButton_clicked();
-    void on_DiagramISaveAsPictureButton_clicked();
-    void on_BalanceSaveAsPictureButton_clicked();
-    void on_DoshasSaveAsPictureButton_clicked();
-    void on_AnalysisSaveAsPictureButton_clicked();
-    void on_BiorhytmsSaveAsPictureButton_clicked();
-    void on_FingersSaveAsPictureButton_clicked();
-    void on_ScreenSaveAsPictureButton_clicked();
-    void on_YinYangSaveAsPictureButton_clicked();
-    void on_VertebrasSaveAsPictureButton_clicked();
-    void on_EnergyFieldSaveAllPicturesButton_clicked();
     void on_actionConclusions_triggered();
-    void on_ProductsSaveAsPDFButton_clicked();
-    void on_CreateMusicButton_clicked();
-
-    // Information buttons.
-    void on_FingersInfoButton_clicked();
-    void on_EnergyFieldInfoButton_clicked();
-    void on_ChakraInfoButton_clicked();
-    void on_YinYangInfoButton_clicked();
-    void on_DoshasInfoButton_clicked();
-    void on_AnalysisInfoButton_clicked();
-    void on_DiagramInfoButton_clicked();
-    void on_DiagramIInfoButton_clicked();
-    void on_BalanceInfoButton_clicked();
-    void on_OrgansEnergyInfoButton_clicked();
-    void on_BiorhytmsInfoButton_clicked();
 
     void reportDownloadFinished(int id, bool iserror, const QString& errorstring);
     void clickedOnVertebrasNote(int index);
-    void on_ChakraSimpleViewButton_clicked(bool checked);
-    void on_ChakraOnlyCentersButton_clicked(bool checked);
 
 private:
+    // The pages in the order of the stacked widget.
+    enum class Page {
+        Fingers,
+        EnergyField,
+        Chakras,
+        YinYang,
+        Doshas,
+        Vertebras,
+        AreaDiagram,
+        EnergyDiagram,
+        Balance,
+        Organs,
+        Analysis,
+        Biorhythms,
+        Products
+    };
+    static constexpr int PageCount = int(Page::Products) + 1;
+
+    // Making the pages: the form, the view, the buttons, then the shown session.
+    void makePage(Page page) const;
+    void makeAllPages() const;
+    void buildPage(Page page);
+    void setupPageButtons(QWidget* page);
+    // Styles every page as on screen, for pictures of pages not shown.
+    void stylePages();
+    Ui::EnergyFingersPage* fingersPage() const;
+    Ui::EnergyFieldPage* energyFieldPage() const;
+    Ui::EnergyChakrasPage* chakrasPage() const;
+    Ui::EnergyYinYangPage* yinYangPage() const;
+    Ui::EnergyDoshasPage* doshasPage() const;
+    Ui::EnergyVertebrasPage* vertebrasPage() const;
+    Ui::EnergyAreaDiagramPage* areaDiagramPage() const;
+    Ui::EnergyDiagramPage* energyDiagramPage() const;
+    Ui::EnergyBalancePage* balancePage() const;
+    Ui::EnergyOrgansPage* organsPage() const;
+    Ui::EnergyAnalysisPage* analysisPage() const;
+    Ui::EnergyBiorhythmsPage* biorhythmsPage() const;
+    Ui::EnergyProductsPage* productsPage() const;
+
     // Construction steps.
     void setupIcons();
     void setupChakras();
     void setupYinYang();
     void setupVertebras();
-    void setupDiagrams();
+    void setupAreaDiagram();
+    void setupEnergyDiagram();
     void setupFingers();
     void setupEnergyField();
+    void setupBalance();
+    void setupOrgans();
     void setupAnalysis();
+    void setupBiorhythms();
+    void setupDoshas();
     void setupProducts();
     CustomMessageForm* musicMessage();
-    QActionGroup* setupPaletteGroup(QAction* original, QAction* oldPalette, QAction* newPalette,
-        QToolButton* originalButton, QToolButton* oldButton, QToolButton* newButton,
-        ImagePaletteOptions value);
+    QActionGroup* setupPaletteGroup(
+        QAction* original, QAction* oldPalette, QAction* newPalette, ImagePaletteOptions value);
 
     // Makes the page current, styled.
-    void showPage(QWidget* page);
+    void showPage(Page page);
 
-    // Loading.
-    void loadOnline(DataFile* file, const QString& title);
-    void loadDiagrams(DataFile* file, const QString& title);
+    // Loading: which pages the session offers, then what a made page shows of it.
+    void offerOnlinePages(DataFile* file);
+    void loadPage(Page page);
+    void loadFingers();
+    void loadEnergyField();
+    void loadChakras();
+    void loadAreaDiagram();
+    void loadEnergyDiagram();
+    void loadAnalysis();
     void loadOrgansTree();
     void loadMeridians();
-    void loadProducts(DataFile* file);
+    void loadVertebras();
+    void loadDoshas();
+    void loadProducts();
+    void requestProducts(DataFile* file);
     void hideAllPagesButFingers();
+    QString sessionTitle() const;
 
     // View options.
     void setCurrentPalette(ImagePaletteOptions palette);
     void setAuraPalette(ImagePaletteOptions palette);
+    bool onlyCenters() const;
     void reloadChakrasNames();
     void showAddAreaDiagram(bool show);
     void showChakraDescription(ChakraWidget* view, int index);
     void showViewInformation(const QString& title, const QString& text, const QPixmap& icon);
+    void balancedChakrasClicked();
+    void chakraSimpleViewClicked(bool checked);
+    void chakraOnlyCentersClicked(bool checked);
+    void optimalAreaClicked();
+    void optimalEnergyClicked();
+    void areaOverlayClicked();
 
     // Pages of organs, meridians and vertebrae.
     void resetScreenView();
@@ -212,12 +267,29 @@ private:
     void openPagePanel(const char* nameTemplate, FingerType::Type finger, bool useSignalFinger);
     void viewFinger(FingerType::Type finger, const QVector<int>& sectors) const;
     void viewFinger(FingerType::Type finger, int sector) const;
+    void organSelectionChanged();
+    void meridianSelectionChanged();
 
     // Outputs.
     QString askPictureName(const QString& caption, const QString& suffix);
     QString captionSuffix(const QString& caption, const QString& fallback) const;
     void reportWrite(bool written, const QString& path);
     bool saveGrab(QWidget* widget, const QString& path);
+    void saveEnergyFieldPicture();
+    void saveChakrasPicture();
+    void saveAreaDiagramPicture();
+    void saveEnergyDiagramPicture();
+    void saveBalancePicture();
+    void saveDoshasPicture();
+    void saveAnalysisPicture();
+    void saveBiorhythmsPicture();
+    void saveFingersPicture();
+    void saveOrgansPicture();
+    void saveYinYangPicture();
+    void saveVertebrasPicture();
+    void saveAllPictures();
+    void saveProductsPDF();
+    void createMusic();
     void getAuraShareContent(QString& title, QString& picture, QString& text);
     void getChakraShareContent(QString& title, QString& picture, QString& text);
     void getAnalysisShareContent(QString& title, QString& picture, QString& text);
@@ -246,8 +318,29 @@ private:
     FingersGridWidget* m_fingersGrid = nullptr;
     ExtTextBrowser* m_productsBrowser = nullptr;
     Ui::EnergyWindow* ui;
+    Ui::EnergyFingersPage* m_fingersPage = nullptr;
+    Ui::EnergyFieldPage* m_energyFieldPage = nullptr;
+    Ui::EnergyChakrasPage* m_chakrasPage = nullptr;
+    Ui::EnergyYinYangPage* m_yinYangPage = nullptr;
+    Ui::EnergyDoshasPage* m_doshasPage = nullptr;
+    Ui::EnergyVertebrasPage* m_vertebrasPage = nullptr;
+    Ui::EnergyAreaDiagramPage* m_areaDiagramPage = nullptr;
+    Ui::EnergyDiagramPage* m_energyDiagramPage = nullptr;
+    Ui::EnergyBalancePage* m_balancePage = nullptr;
+    Ui::EnergyOrgansPage* m_organsPage = nullptr;
+    Ui::EnergyAnalysisPage* m_analysisPage = nullptr;
+    Ui::EnergyBiorhythmsPage* m_biorhythmsPage = nullptr;
+    Ui::EnergyProductsPage* m_productsPage = nullptr;
+    bool m_made[PageCount] = {};
+    // The session the made pages show: an online session fills them, an offline one only
+    // the fingers.
+    bool m_onlineShown = false;
     QToolButton* m_interpretButton = nullptr;
     QVector<int> m_expandedScreenItems;
     bool m_productsReportShown = false;
     QString m_chakrasHeaderSuffix;
+    // The choices of the pages not made yet, as their views will take them.
+    ImagePaletteOptions m_fingerPalette = ImagePalette::IMAGE_NEW_PALETTE;
+    ImagePaletteOptions m_auraPalette = ImagePalette::IMAGE_NEW_PALETTE;
+    bool m_onlyCenters = true;
 };

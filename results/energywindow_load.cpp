@@ -1,11 +1,19 @@
 // Loading a full-scan session into the pages of the energy window.
 
 #include "results/energywindow.h"
+#include "ui_energyareadiagrampage.h"
+#include "ui_energychakraspage.h"
+#include "ui_energydiagrampage.h"
+#include "ui_energyfieldpage.h"
+#include "ui_energyorganspage.h"
+#include "ui_energyproductspage.h"
 #include "ui_energywindow.h"
+#include "ui_energyyinyangpage.h"
 
 #include "app/colortable.h"
 #include "app/utils.h"
 #include "document/analysisparams.h"
+#include "document/auraparams.h"
 #include "document/chakraparams.h"
 #include "document/datafile.h"
 #include "document/diagramparams.h"
@@ -54,16 +62,25 @@ bool EnergyWindow::loadFile(DataFile* file)
 {
     if (!ExpWindow::loadFile(file) || !file)
         return false;
+    m_onlineShown = !file->isOffline();
     if (file->isOffline()) {
-        const bool fingers = m_fingersGrid->loadFromOfflineString(file->offlineDataString(), 0);
+        const bool fingers = fingersGrid()->loadFromOfflineString(file->offlineDataString(), 0);
         ui->actionFingers->setVisible(fingers && viewSwitch(AccountKeys::OptionFingers));
         hideAllPagesButFingers();
     } else {
-        loadOnline(file, getDefaultSaveFileName(QString(), QString()));
+        offerOnlinePages(file);
+        // The pages made so far show the session now, the others when they are made.
+        for (int page = 0; page < PageCount; ++page) {
+            if (m_made[page])
+                loadPage(Page(page));
+        }
     }
 
     const bool anyPage = activateFirstvisibleAction(m_pageGroup->actions(), true);
     ui->stackedWidget->setVisible(anyPage);
+    // A page current before any was offered is made when it shows.
+    if (anyPage)
+        makePage(Page(ui->stackedWidget->currentIndex()));
     ui->actionConclusions->setVisible(anyPage && viewSwitch(AccountKeys::OptionReport));
     correctToolBar(ui->mainToolBar, true);
     return true;
@@ -78,40 +95,121 @@ void EnergyWindow::hideAllPagesButFingers()
         action->setVisible(false);
 }
 
-void EnergyWindow::loadOnline(DataFile* file, const QString& title)
+QString EnergyWindow::sessionTitle() const
 {
-    // Chakras.
-    m_chakraWidget->reset();
-    ui->actionChakras->setVisible(
-        m_chakraWidget->load(file, title) && viewSwitch(AccountKeys::OptionChakras));
+    return getDefaultSaveFileName(QString(), QString());
+}
+
+void EnergyWindow::offerOnlinePages(DataFile* file)
+{
+    // Each page is offered when its view takes the session (the same tests the views make
+    // when they load it) and the account may see it.
+    const bool chakras = file->chakraParams(false)->loaded();
+    ui->actionChakras->setVisible(chakras && viewSwitch(AccountKeys::OptionChakras));
     if (ui->actionChakras->isVisible()) {
-        const ChakraParams* chakras = file->chakraParams(false);
+        const ChakraParams* params = file->chakraParams(false);
         m_chakrasHeaderSuffix
-            = EnergyWindowLogic::chakrasHeaderSuffix(chakras->midAlign(), chakras->midValue());
+            = EnergyWindowLogic::chakrasHeaderSuffix(params->midAlign(), params->midValue());
         reloadChakrasNames();
     }
-    ui->BalancedChakrasButton->setChecked(false);
-    m_chakraWidget->setShowBalance(false);
-    ui->CreateMusicButton->setEnabled(ui->actionChakras->isEnabled());
 
-    loadDiagrams(file, title);
+    const bool diagrams
+        = file->diagramParams(false)->loaded() && viewSwitch(AccountKeys::OptionDiagram);
+    ui->actionDiagram->setVisible(diagrams);
+    ui->actionDiagramI->setVisible(diagrams);
 
-    // Fingers.
-    const bool fingers = m_fingersGrid->load(file, false);
-    ui->actionFingers->setVisible(fingers && viewSwitch(AccountKeys::OptionFingers));
+    ui->actionFingers->setVisible(EnergyWindowLogic::allFingers(file->fingerParams(false))
+        && viewSwitch(AccountKeys::OptionFingers));
     ui->actionExportParameters->setVisible(
         ui->actionFingers->isVisible() && viewSwitch(AccountKeys::OptionExportToCsv));
 
-    // Analysis.
-    m_analysisBars->reset();
     ui->actionAnalysis->setVisible(
-        m_analysisBars->load(file, title) && viewSwitch(AccountKeys::OptionAnalysis));
-
-    // Energy field.
-    m_auraWidget->reset();
+        file->analysisParams(false)->loaded() && viewSwitch(AccountKeys::OptionAnalysis));
     ui->actionEnergy_field->setVisible(
-        m_auraWidget->load(file, title) && viewSwitch(AccountKeys::OptionEfield));
+        file->auraParams(false)->loaded() && viewSwitch(AccountKeys::OptionEfield));
 
+    const OrgansParams* organs = file->organsParams();
+    const bool organsLoaded = organs->loaded();
+    ui->actionBalance->setVisible(organsLoaded && viewSwitch(AccountKeys::OptionOrgansBalance));
+    ui->actionScreening->setVisible(
+        ui->actionBalance->isVisible() && viewSwitch(AccountKeys::OptionOrgansEnergy));
+    ui->actionYinYang->setVisible(organsLoaded && viewSwitch(AccountKeys::OptionYinYang));
+    ui->actionVertebras->setVisible(organsLoaded && !organs->vertebraList().isEmpty()
+        && viewSwitch(AccountKeys::OptionVertebras));
+    ui->actionDoshas->setVisible(organsLoaded
+        && organs->doshaList().size() >= DoshasWidget::DoshaCount
+        && viewSwitch(AccountKeys::OptionDoshas));
+
+    ui->actionBiorhythms->setVisible(
+        file->birthdayValid() && viewSwitch(AccountKeys::OptionBiorhythms));
+
+    requestProducts(file);
+}
+
+void EnergyWindow::loadPage(Page page)
+{
+    switch (page) {
+    case Page::Fingers:
+        loadFingers();
+        break;
+    case Page::EnergyField:
+        loadEnergyField();
+        break;
+    case Page::Chakras:
+        loadChakras();
+        break;
+    case Page::YinYang:
+        loadMeridians();
+        break;
+    case Page::Doshas:
+        loadDoshas();
+        break;
+    case Page::Vertebras:
+        loadVertebras();
+        break;
+    case Page::AreaDiagram:
+        loadAreaDiagram();
+        break;
+    case Page::EnergyDiagram:
+        loadEnergyDiagram();
+        break;
+    case Page::Balance:
+        m_balanceWidget->load(dataFile(), true);
+        break;
+    case Page::Organs:
+        loadOrgansTree();
+        break;
+    case Page::Analysis:
+        loadAnalysis();
+        break;
+    case Page::Biorhythms:
+        m_biorhythmsForm->setBirthday(dataFile()->userBirthday());
+        break;
+    case Page::Products:
+        loadProducts();
+        break;
+    }
+}
+
+void EnergyWindow::loadFingers()
+{
+    m_fingersGrid->load(dataFile(), false);
+}
+
+void EnergyWindow::loadChakras()
+{
+    m_chakraWidget->reset();
+    m_chakraWidget->load(dataFile(), sessionTitle());
+    reloadChakrasNames();
+    m_chakrasPage->BalancedChakrasButton->setChecked(false);
+    m_chakraWidget->setShowBalance(false);
+    m_chakrasPage->CreateMusicButton->setEnabled(ui->actionChakras->isEnabled());
+}
+
+void EnergyWindow::loadAnalysis()
+{
+    m_analysisBars->reset();
+    m_analysisBars->load(dataFile(), sessionTitle());
     const bool organBars = viewSwitch(AccountKeys::OptionAnalysisBalance);
     for (int bar : {SEBContainerWidget::OrgansBalance, SEBContainerWidget::DisbalancePercent,
              SEBContainerWidget::DisbalanceCount, SEBContainerWidget::DisbalanceDomination}) {
@@ -121,10 +219,17 @@ void EnergyWindow::loadOnline(DataFile* file, const QString& title)
     m_interpretButton->setVisible(
         m_analysisBars->isVisibleWidget(SEBContainerWidget::DisbalanceCount)
         || m_analysisBars->isVisibleWidget(SEBContainerWidget::DisbalanceDomination));
+}
 
+void EnergyWindow::loadEnergyField()
+{
+    DataFile* file = dataFile();
+    Ui::EnergyFieldPage* form = m_energyFieldPage;
+    m_auraWidget->reset();
+    m_auraWidget->load(file, sessionTitle());
     m_auraWidget->prepareAll();
     currentAuraSelectionChanged(FingerType::FINGER_1R, -1);
-    ui->SelectAuraPaletteWidget->setVisible(m_auraWidget->paletteSupported());
+    form->SelectAuraPaletteWidget->setVisible(m_auraWidget->paletteSupported());
     const int auraPalette = m_auraWidget->imagePalette();
     ui->actionShowOriginalImageAura->setChecked(auraPalette == ImagePalette::IMAGE_ORIGINAL);
     ui->actionShowOldPaletteAura->setChecked(auraPalette == ImagePalette::IMAGE_OLD_PALETTE);
@@ -134,58 +239,52 @@ void EnergyWindow::loadOnline(DataFile* file, const QString& title)
             file->fingerParams(false), file->analysisParams(false)->energy());
         const AuraImageInfo* front
             = m_auraWidget->imageInfo(m_auraWidget->getSelectedAuraData(), 1);
-        ui->EnergyHeaderLabel->setText(createEnergyText(front ? front->energy : 0, true, true));
+        form->EnergyHeaderLabel->setText(createEnergyText(front ? front->energy : 0, true, true));
     } else {
-        ui->EnergyHeaderLabel->setText(tr("Energy"));
+        form->EnergyHeaderLabel->setText(tr("Energy"));
     }
-
-    loadOrgansTree();
-    m_balanceWidget->load(file, true);
-    loadMeridians();
-
-    // Vertebras.
-    const OrgansParams* organs = file->organsParams();
-    if (organs->loaded() && m_vertebrasWidget->load(organs->vertebraList(), file->userSex() != 0)) {
-        m_vertebrasWidget->select(0);
-        clickedOnVertebrasNote(0);
-        ui->actionVertebras->setVisible(viewSwitch(AccountKeys::OptionVertebras));
-    } else {
-        ui->actionVertebras->setVisible(false);
-    }
-
-    // Doshas.
-    m_doshasWidget->reset();
-    ui->actionDoshas->setVisible(
-        m_doshasWidget->load(file, title) && viewSwitch(AccountKeys::OptionDoshas));
-
-    // Biorhythms.
-    m_biorhythmsForm->setBirthday(file->userBirthday());
-    ui->actionBiorhythms->setVisible(
-        file->birthdayValid() && viewSwitch(AccountKeys::OptionBiorhythms));
-
-    loadProducts(file);
 }
 
-void EnergyWindow::loadDiagrams(DataFile* file, const QString& title)
+void EnergyWindow::loadVertebras()
 {
-    ui->OptimalHealthStatusButton->setChecked(false);
+    const OrgansParams* organs = dataFile()->organsParams();
+    if (organs->loaded()
+        && m_vertebrasWidget->load(organs->vertebraList(), dataFile()->userSex() != 0)) {
+        m_vertebrasWidget->select(0);
+        clickedOnVertebrasNote(0);
+    }
+}
+
+void EnergyWindow::loadDoshas()
+{
+    m_doshasWidget->reset();
+    m_doshasWidget->load(dataFile(), sessionTitle());
+}
+
+void EnergyWindow::loadAreaDiagram()
+{
+    m_areaDiagramPage->OptimalHealthStatusButton->setChecked(false);
     m_areaDiagram->setShowOptimal(false);
     m_areaDiagram->reset();
-    ui->actionDiagram->setVisible(
-        m_areaDiagram->load(file, title, false) && viewSwitch(AccountKeys::OptionDiagram));
+    m_areaDiagram->load(dataFile(), sessionTitle(), false);
+}
 
-    ui->OptimalEnergyStatusButton->setChecked(false);
+void EnergyWindow::loadEnergyDiagram()
+{
+    DataFile* file = dataFile();
+    const QString title = sessionTitle();
+    Ui::EnergyDiagramPage* form = m_energyDiagramPage;
+    form->OptimalEnergyStatusButton->setChecked(false);
     m_energyDiagram->setShowOptimal(false);
     m_energyDiagram->reset();
-    ui->actionDiagramI->setVisible(
-        m_energyDiagram->load(file, title, true) && viewSwitch(AccountKeys::OptionDiagram));
+    m_energyDiagram->load(file, title, true);
 
-    ui->HSLabel->hide();
+    form->HSLabel->hide();
     if (ui->actionDiagramI->isVisible()) {
         const int reserve = EnergyWindowLogic::roundHalfUp(file->diagramParams(false)->hs());
         if (reserve >= 0) {
-            ui->HSLabel->setText(tr("Energy reserve") + QStringLiteral("* %1%").arg(reserve));
-            ui->HSLabel->show();
+            form->HSLabel->setText(tr("Energy reserve") + QStringLiteral("* %1%").arg(reserve));
+            form->HSLabel->show();
         }
     }
 
@@ -196,7 +295,7 @@ void EnergyWindow::loadDiagrams(DataFile* file, const QString& title)
     m_energyDiagram->setDiagramColor(1, findSuitableColor(0));
     m_energyDiagram->setDiagramPenWidth(1, OverlayPenWidth);
     m_energyDiagram->scaleDiagram(1, OverlayOffset, OverlayFactor);
-    ui->ShowHealthStatusButton->setChecked(false);
+    form->ShowHealthStatusButton->setChecked(false);
     showAddAreaDiagram(false);
 
     QList<DiagramSector> left;
@@ -212,13 +311,14 @@ void EnergyWindow::loadDiagrams(DataFile* file, const QString& title)
 
 void EnergyWindow::loadOrgansTree()
 {
-    ui->ScreenOrgNameLabel->clear();
+    Ui::EnergyOrgansPage* form = m_organsPage;
+    form->ScreenOrgNameLabel->clear();
     m_expandedScreenItems.clear();
-    for (int i = 0; i < ui->ScreenTreeWidget->topLevelItemCount(); ++i) {
-        if (ui->ScreenTreeWidget->topLevelItem(i)->isExpanded())
+    for (int i = 0; i < form->ScreenTreeWidget->topLevelItemCount(); ++i) {
+        if (form->ScreenTreeWidget->topLevelItem(i)->isExpanded())
             m_expandedScreenItems.append(i);
     }
-    ui->ScreenTreeWidget->clear();
+    form->ScreenTreeWidget->clear();
     resetScreenView();
 
     QString longest;
@@ -240,51 +340,43 @@ void EnergyWindow::loadOrgansTree()
                     longest = child->text(0);
             }
         }
-        if (ui->ScreenTreeWidget->selectedItems().isEmpty()
-            && ui->ScreenTreeWidget->topLevelItemCount() > 0)
-            ui->ScreenTreeWidget->topLevelItem(0)->setSelected(true);
+        if (form->ScreenTreeWidget->selectedItems().isEmpty()
+            && form->ScreenTreeWidget->topLevelItemCount() > 0)
+            form->ScreenTreeWidget->topLevelItem(0)->setSelected(true);
         for (int index : qAsConst(m_expandedScreenItems)) {
-            if (QTreeWidgetItem* item = ui->ScreenTreeWidget->topLevelItem(index))
+            if (QTreeWidgetItem* item = form->ScreenTreeWidget->topLevelItem(index))
                 item->setExpanded(true);
         }
-        ui->actionBalance->setVisible(viewSwitch(AccountKeys::OptionOrgansBalance));
-        ui->actionScreening->setVisible(
-            ui->actionBalance->isVisible() && viewSwitch(AccountKeys::OptionOrgansEnergy));
-    } else {
-        ui->actionBalance->setVisible(false);
-        ui->actionScreening->setVisible(false);
     }
 
     const int textWidth
-        = longest.isEmpty() ? 0 : ui->ScreenTreeWidget->fontMetrics().horizontalAdvance(longest);
-    ui->ScreenTreeWidget->setFixedWidth(
-        qMax(ui->ScreenLegendLabel->sizeHint().width(), textWidth + 100));
+        = longest.isEmpty() ? 0 : form->ScreenTreeWidget->fontMetrics().horizontalAdvance(longest);
+    form->ScreenTreeWidget->setFixedWidth(
+        qMax(form->ScreenLegendLabel->sizeHint().width(), textWidth + 100));
 }
 
 void EnergyWindow::loadMeridians()
 {
-    ui->YinYangOrgNameLabel->clear();
-    ui->YinYangListWidget->clear();
+    Ui::EnergyYinYangPage* form = m_yinYangPage;
+    form->YinYangOrgNameLabel->clear();
+    form->YinYangListWidget->clear();
     resetYinYangView();
     const OrgansParams* organs = dataFile()->organsParams();
-    if (!organs->loaded()) {
-        ui->actionYinYang->setVisible(false);
+    if (!organs->loaded())
         return;
-    }
     for (const System* meridian : organs->meridianList()) {
-        auto* item = new QListWidgetItem(ui->YinYangListWidget);
+        auto* item = new QListWidgetItem(form->YinYangListWidget);
         item->setText(EnergyWindowLogic::itemText(
             meridian->name(), meridian->value(), meridian->isPair(), meridian->balance()));
         item->setData(Qt::UserRole, meridian->value());
         item->setIcon(QIcon(EnergyWindowLogic::itemSquares(
             meridian->value(), meridian->isPair(), meridian->balance())));
     }
-    if (ui->YinYangListWidget->count() > 0)
-        ui->YinYangListWidget->setCurrentRow(0);
-    ui->actionYinYang->setVisible(viewSwitch(AccountKeys::OptionYinYang));
+    if (form->YinYangListWidget->count() > 0)
+        form->YinYangListWidget->setCurrentRow(0);
 }
 
-void EnergyWindow::loadProducts(DataFile* file)
+void EnergyWindow::requestProducts(DataFile* file)
 {
     m_productsReportShown = false;
     const int id = file->expId();
@@ -294,19 +386,28 @@ void EnergyWindow::loadProducts(DataFile* file)
     }
     DownloadSource* reports = ContentSourceManager::instance()->getDownloadSource(
         ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
-    if (reports && reports->exists(id)) {
+    if (reports && !reports->exists(id)) {
+        if (reports->isDownloading(id))
+            reports->moveToTop(id);
+        else
+            reports->append(id);
+    }
+    ui->actionProducts->setVisible(true);
+}
+
+void EnergyWindow::loadProducts()
+{
+    m_productsReportShown = false;
+    if (!ui->actionProducts->isVisible())
+        return;
+    const int id = dataFile()->expId();
+    DownloadSource* reports = ContentSourceManager::instance()->getDownloadSource(
+        ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
+    if (reports && reports->exists(id))
         loadReportContent(id);
-    } else {
+    else
         m_productsBrowser->setHtml(
             QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"24\" height=\"24\" "
                            "/><br />%2</p>")
                 .arg(ResultKeys::key(ResultKeys::LoaderName), tr("Loading...")));
-        if (reports) {
-            if (reports->isDownloading(id))
-                reports->moveToTop(id);
-            else
-                reports->append(id);
-        }
-    }
-    ui->actionProducts->setVisible(true);
 }

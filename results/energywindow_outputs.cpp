@@ -3,7 +3,13 @@
 #include "results/deferredpolish.h"
 #include "results/energywindow.h"
 #include "results/resultwindowhelpers.h"
+#include "ui_energyanalysispage.h"
+#include "ui_energychakraspage.h"
+#include "ui_energydiagrampage.h"
+#include "ui_energyorganspage.h"
+#include "ui_energyvertebraspage.h"
 #include "ui_energywindow.h"
+#include "ui_energyyinyangpage.h"
 
 #include "app/csvfile.h"
 #include "app/debuglogger.h"
@@ -94,7 +100,7 @@ void EnergyWindow::exportToCSV(QWidget* parent, const QString& chakraCaption, bo
 
 void EnergyWindow::on_actionExportParameters_triggered()
 {
-    exportToCSV(this, ui->actionChakras->text(), m_chakraWidget->onlyCenters(),
+    exportToCSV(this, ui->actionChakras->text(), onlyCenters(),
         getDefaultSaveFileName(QStringLiteral("csv"), tr("(parameters)")), {dataFile()});
 }
 
@@ -123,7 +129,7 @@ void EnergyWindow::reportWrite(bool written, const QString& path)
 bool EnergyWindow::saveGrab(QWidget* widget, const QString& path)
 {
     // Pictures show the pages as styled on screen.
-    m_deferredPolish->polishAll();
+    stylePages();
     // A page not on screen has the size it had when last shown, or none yet: its picture is
     // taken at the size it has on screen (the grab lays it out anew).
     QWidget* page = widget;
@@ -134,104 +140,104 @@ bool EnergyWindow::saveGrab(QWidget* widget, const QString& path)
     return FileWrite::writeImage(widget->grab().toImage(), path, "PNG");
 }
 
-void EnergyWindow::on_EnergyFieldSaveAsPictureButton_clicked()
+void EnergyWindow::saveEnergyFieldPicture()
 {
     const QString path = askPictureName(tr("Save energy field"), tr("(energy field)"));
     if (!path.isEmpty())
-        reportWrite(m_auraWidget->saveAsPicture(
-                        path, DefaultSize, false, false, m_auraWidget->imagePalette()),
+        reportWrite(auraWidget()->saveAsPicture(
+                        path, DefaultSize, false, false, auraWidget()->imagePalette()),
             path);
 }
 
-void EnergyWindow::on_ChakraSaveAsPictureButton_clicked()
+void EnergyWindow::saveChakrasPicture()
 {
     const QString path = askPictureName(
         tr("Save as picture"), captionSuffix(ui->actionChakras->text(), tr("Chakras")));
     if (path.isEmpty())
         return;
-    reportWrite(m_chakraWidget->saveAsPicture(path, DefaultSize, false), path);
-    m_chakraWidget->setFocus(Qt::OtherFocusReason);
+    reportWrite(chakraWidget()->saveAsPicture(path, DefaultSize, false), path);
+    chakraWidget()->setFocus(Qt::OtherFocusReason);
 }
 
-void EnergyWindow::on_DiagramSaveAsPictureButton_clicked()
+void EnergyWindow::saveAreaDiagramPicture()
 {
     const QString path = askPictureName(tr("Save as picture"), tr("(area diagram)"));
     if (path.isEmpty())
         return;
-    reportWrite(m_areaDiagram->saveAsPicture(path, DefaultSize, false), path);
-    m_areaDiagram->setFocus(Qt::OtherFocusReason);
+    reportWrite(areaDiagram()->saveAsPicture(path, DefaultSize, false), path);
+    areaDiagram()->setFocus(Qt::OtherFocusReason);
 }
 
-void EnergyWindow::on_DiagramISaveAsPictureButton_clicked()
+void EnergyWindow::saveEnergyDiagramPicture()
 {
     const QString path = askPictureName(tr("Save as picture"), tr("(energy diagram)"));
     if (path.isEmpty())
         return;
-    reportWrite(m_energyDiagram->saveAsPicture(path, DefaultSize, false), path);
-    m_energyDiagram->setFocus(Qt::OtherFocusReason);
+    reportWrite(energyDiagram()->saveAsPicture(path, DefaultSize, false), path);
+    energyDiagram()->setFocus(Qt::OtherFocusReason);
 }
 
-void EnergyWindow::on_BalanceSaveAsPictureButton_clicked()
+void EnergyWindow::saveBalancePicture()
 {
     const QString path = askPictureName(tr("Save as picture"),
-        tr("(balance %1)").arg(m_balanceWidget->getCurrentSystem()).toLower());
+        tr("(balance %1)").arg(balanceWidget()->getCurrentSystem()).toLower());
     if (!path.isEmpty())
-        reportWrite(m_balanceWidget->saveAsPicture(path, false), path);
+        reportWrite(balanceWidget()->saveAsPicture(path, false), path);
 }
 
-void EnergyWindow::on_DoshasSaveAsPictureButton_clicked()
+void EnergyWindow::saveDoshasPicture()
 {
     const QString path = askPictureName(
         tr("Save as picture"), captionSuffix(ui->actionDoshas->text(), tr("Doshas")));
     if (!path.isEmpty())
-        reportWrite(m_doshasWidget->saveAsPicture(path, DefaultSize, false), path);
+        reportWrite(doshasWidget()->saveAsPicture(path, DefaultSize, false), path);
 }
 
-void EnergyWindow::on_AnalysisSaveAsPictureButton_clicked()
+void EnergyWindow::saveAnalysisPicture()
 {
-    const QString path = askPictureName(
-        tr("Save as picture"), captionSuffix(ui->AnalysisHeaderLabel->text(), tr("Analysis")));
+    const QString path = askPictureName(tr("Save as picture"),
+        captionSuffix(analysisPage()->AnalysisHeaderLabel->text(), tr("Analysis")));
     if (!path.isEmpty())
-        reportWrite(m_analysisBars->saveAsPicture(path, DefaultSize, false), path);
+        reportWrite(analysisBars()->saveAsPicture(path, DefaultSize, false), path);
 }
 
-void EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked()
+void EnergyWindow::saveBiorhythmsPicture()
 {
     const QString path = askPictureName(tr("Save as picture"), tr("(biorhythms)"));
     if (!path.isEmpty())
-        reportWrite(m_biorhythmsForm->chart()->saveAsPicture(path, DefaultSize), path);
+        reportWrite(biorhythmsForm()->chart()->saveAsPicture(path, DefaultSize), path);
 }
 
-void EnergyWindow::on_FingersSaveAsPictureButton_clicked()
+void EnergyWindow::saveFingersPicture()
 {
     const QString path = askPictureName(tr("Save as picture"), tr("(fingers)"));
     if (!path.isEmpty())
-        reportWrite(m_fingersGrid->saveAsPicture(path, false), path);
+        reportWrite(fingersGrid()->saveAsPicture(path, false), path);
 }
 
-void EnergyWindow::on_ScreenSaveAsPictureButton_clicked()
+void EnergyWindow::saveOrgansPicture()
 {
     const QString path = askPictureName(tr("Save as picture"), tr("(organs energy)"));
     if (!path.isEmpty())
-        reportWrite(saveGrab(ui->ScreenWidget, path), path);
+        reportWrite(saveGrab(organsPage()->ScreenWidget, path), path);
 }
 
-void EnergyWindow::on_YinYangSaveAsPictureButton_clicked()
+void EnergyWindow::saveYinYangPicture()
 {
     const QString path = askPictureName(tr("Save as picture"), tr("(yin yang)"));
     if (!path.isEmpty())
-        reportWrite(saveGrab(ui->YinYangWidget, path), path);
+        reportWrite(saveGrab(yinYangPage()->YinYangWidget, path), path);
 }
 
-void EnergyWindow::on_VertebrasSaveAsPictureButton_clicked()
+void EnergyWindow::saveVertebrasPicture()
 {
     const QString path = askPictureName(
         tr("Save as picture"), captionSuffix(ui->actionVertebras->text(), tr("Vertebras")));
     if (!path.isEmpty())
-        reportWrite(saveGrab(ui->VertebrasWidget, path), path);
+        reportWrite(saveGrab(vertebrasPage()->VertebrasWidget, path), path);
 }
 
-void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
+void EnergyWindow::saveAllPictures()
 {
     const QString chosen
         = SelectDirDialog::path(tr("Select a directory to save the pictures"), QString(), this);
@@ -249,48 +255,49 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
 
     if (ui->actionEnergy_field->isVisible()) {
         const QString path = name(tr("(energy field)"));
-        save(m_auraWidget->saveAsPicture(
-                 path, DefaultSize, true, false, m_auraWidget->imagePalette()),
+        save(auraWidget()->saveAsPicture(
+                 path, DefaultSize, true, false, auraWidget()->imagePalette()),
             path);
     }
     if (ui->actionAnalysis->isVisible()) {
-        const QString path = name(captionSuffix(ui->AnalysisHeaderLabel->text(), tr("Analysis")));
-        save(m_analysisBars->saveAsPicture(path, DefaultSize, false), path);
+        const QString path
+            = name(captionSuffix(analysisPage()->AnalysisHeaderLabel->text(), tr("Analysis")));
+        save(analysisBars()->saveAsPicture(path, DefaultSize, false), path);
     }
     if (ui->actionBiorhythms->isVisible()) {
         const QString path = name(tr("(biorhythms)"));
-        save(m_biorhythmsForm->chart()->saveAsPicture(path, DefaultSize), path);
+        save(biorhythmsForm()->chart()->saveAsPicture(path, DefaultSize), path);
     }
     if (ui->actionChakras->isVisible()) {
         const QString path = name(captionSuffix(ui->actionChakras->text(), tr("Chakras")));
-        save(m_chakraWidget->saveAsPicture(path, DefaultSize, false), path);
+        save(chakraWidget()->saveAsPicture(path, DefaultSize, false), path);
     }
     if (ui->actionDiagram->isVisible()) {
         const QString path = name(tr("(area diagram)"));
-        save(m_areaDiagram->saveAsPicture(path, DefaultSize, false), path);
+        save(areaDiagram()->saveAsPicture(path, DefaultSize, false), path);
     }
     if (ui->actionDiagramI->isVisible()) {
         // The energy diagram goes without the area overlay; the page keeps its own state.
         const QString path = name(tr("(energy diagram)"));
         showAddAreaDiagram(false);
-        save(m_energyDiagram->saveAsPicture(path, DefaultSize, false), path);
-        showAddAreaDiagram(ui->ShowHealthStatusButton->isChecked());
+        save(energyDiagram()->saveAsPicture(path, DefaultSize, false), path);
+        showAddAreaDiagram(energyDiagramPage()->ShowHealthStatusButton->isChecked());
     }
     if (ui->actionFingers->isVisible()) {
         const QString path = name(tr("(fingers)"));
-        save(m_fingersGrid->saveAsPicture(path, false), path);
+        save(fingersGrid()->saveAsPicture(path, false), path);
     }
     if (ui->actionBalance->isVisible()) {
         const QString path = name(tr("(organs balance)"));
-        save(m_balanceWidget->saveAsPicture(path, true), path);
+        save(balanceWidget()->saveAsPicture(path, true), path);
     }
     if (ui->actionVertebras->isVisible()) {
         const QString path = name(captionSuffix(ui->actionVertebras->text(), tr("Vertebras")));
-        save(saveGrab(ui->VertebrasWidget, path), path);
+        save(saveGrab(vertebrasPage()->VertebrasWidget, path), path);
     }
     if (ui->actionDoshas->isVisible()) {
         const QString path = name(captionSuffix(ui->actionDoshas->text(), tr("Doshas")));
-        save(m_doshasWidget->saveAsPicture(path, DefaultSize, false), path);
+        save(doshasWidget()->saveAsPicture(path, DefaultSize, false), path);
     }
     if (!failed.isEmpty())
         showPlainMessage(this, QMessageBox::Warning, tr("Save all pictures"),
@@ -301,36 +308,36 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
 
 void EnergyWindow::getAuraShareContent(QString& title, QString& picture, QString& text)
 {
-    m_deferredPolish->polishAll();
+    stylePages();
     title = getDefaultSaveFileName(QString(), tr("(energy field)"));
-    picture = savePixmapToString(m_auraWidget->getAsPicture(DefaultSize, false, 1.0, false, false,
-                                     m_auraWidget->imagePalette()),
+    picture = savePixmapToString(auraWidget()->getAsPicture(DefaultSize, false, 1.0, false, false,
+                                     auraWidget()->imagePalette()),
         "PNG");
     text.clear();
 }
 
 void EnergyWindow::getChakraShareContent(QString& title, QString& picture, QString& text)
 {
-    m_deferredPolish->polishAll();
+    stylePages();
     title = getDefaultSaveFileName(
         QString(), captionSuffix(ui->actionChakras->text(), tr("Chakras")));
-    picture = savePixmapToString(m_chakraWidget->getAsPicture(DefaultSize, 1.0, false), "PNG");
+    picture = savePixmapToString(chakraWidget()->getAsPicture(DefaultSize, 1.0, false), "PNG");
     text.clear();
-    m_chakraWidget->setFocus(Qt::OtherFocusReason);
+    chakraWidget()->setFocus(Qt::OtherFocusReason);
 }
 
 void EnergyWindow::getAnalysisShareContent(QString& title, QString& picture, QString& text)
 {
-    m_deferredPolish->polishAll();
+    stylePages();
     title = getDefaultSaveFileName(
-        QString(), captionSuffix(ui->AnalysisHeaderLabel->text(), tr("Analysis")));
-    picture = savePixmapToString(m_analysisBars->getAsPicture(DefaultSize, 1.0, false), "PNG");
+        QString(), captionSuffix(analysisPage()->AnalysisHeaderLabel->text(), tr("Analysis")));
+    picture = savePixmapToString(analysisBars()->getAsPicture(DefaultSize, 1.0, false), "PNG");
     text.clear();
 }
 
 // ---- Chakra music ----------------------------------------------------------------------------
 
-void EnergyWindow::on_CreateMusicButton_clicked()
+void EnergyWindow::createMusic()
 {
     const ChakraParams* chakras = dataFile() ? dataFile()->chakraParams(false) : nullptr;
     if (!chakras || !chakras->loaded())
@@ -351,13 +358,12 @@ void EnergyWindow::on_CreateMusicButton_clicked()
     ChakraMusicParamsList params = ChakraMusic::sessionParams(values, asymmetries);
 
     CustomMessageForm* panel = musicMessage();
-    panel->setTopText(m_chakraWidget->onlyCenters()
-            ? tr("Creating music based on of this center alignment")
-            : tr("Creating music based on of this chakra alignment"));
+    panel->setTopText(onlyCenters() ? tr("Creating music based on of this center alignment")
+                                    : tr("Creating music based on of this chakra alignment"));
     panel->setBottomText(QString());
     panel->show();
     panel->resizeToParent();
-    ui->CreateMusicButton->setEnabled(false);
+    chakrasPage()->CreateMusicButton->setEnabled(false);
 
     // Events run while the music is made: the window may go meanwhile.
     const QPointer<EnergyWindow> self(this);
@@ -367,7 +373,7 @@ void EnergyWindow::on_CreateMusicButton_clicked()
         if (message)
             message->hide();
         if (self)
-            self->ui->CreateMusicButton->setEnabled(true);
+            self->m_chakrasPage->CreateMusicButton->setEnabled(true);
     };
     waitTime(500);
     if (!self)

@@ -2,7 +2,10 @@
 // diagram sectors, the organs tree, the meridian list and the vertebra notes.
 
 #include "results/energywindow.h"
+#include "ui_energyorganspage.h"
+#include "ui_energyvertebraspage.h"
 #include "ui_energywindow.h"
+#include "ui_energyyinyangpage.h"
 
 #include "app/utils.h"
 #include "document/datafile.h"
@@ -52,9 +55,7 @@ QString energyText(double value)
 
 void EnergyWindow::viewFinger(FingerType::Type finger, const QVector<int>& sectors) const
 {
-    const FingerPanel* first = m_fingersGrid->getPanel(0);
-    const ImagePaletteOptions palette
-        = first ? first->showImagePalette() : ImagePalette::IMAGE_NEW_PALETTE;
+    const ImagePaletteOptions palette = m_fingerPalette;
     // Panels of an offline session come from its offline data: there is no result to show
     // (the record may still hold the results of an earlier session, marked not loaded).
     const FingerParams* fingers = dataFile() ? dataFile()->fingerParams(false) : nullptr;
@@ -103,7 +104,8 @@ void EnergyWindow::currentAuraSelectionChanged(FingerType::Type finger, int sect
 void EnergyWindow::openPagePanel(
     const char* nameTemplate, FingerType::Type finger, bool useSignalFinger)
 {
-    const auto* panel = findChild<FingerPanel*>(QString::fromLatin1(nameTemplate).arg(int(finger)));
+    const auto* panel = ui->stackedWidget->QObject::findChild<FingerPanel*>(
+        QString::fromLatin1(nameTemplate).arg(int(finger)));
     if (!panel)
         return;
     viewFinger(useSignalFinger ? finger : panel->finger(), panel->getSelectedSectors());
@@ -135,7 +137,7 @@ FingerPanel* EnergyWindow::pagePanel(FingerPanel* (&panels)[FingerType::Count],
         return panels[index];
     auto* panel = new FingerPanel(this);
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    if (const FingerPanel* source = m_fingersGrid->getPanel(index))
+    if (const FingerPanel* source = fingersGrid()->getPanel(index))
         panel->copyFrom(source);
     connect(panel, SIGNAL(clicked(FingerType::Type)), this, clickSlot);
     panel->setObjectName(QString::fromLatin1(nameTemplate).arg(int(panel->finger())));
@@ -146,38 +148,42 @@ FingerPanel* EnergyWindow::pagePanel(FingerPanel* (&panels)[FingerType::Count],
 
 void EnergyWindow::resetScreenView()
 {
-    clearLayout(ui->LeftScreenLayout, true);
-    clearLayout(ui->RightScreenLayout, true);
-    ui->LeftScreenValueLabel->hide();
-    ui->RightScreenValueLabel->hide();
+    Ui::EnergyOrgansPage* form = m_organsPage;
+    clearLayout(form->LeftScreenLayout, true);
+    clearLayout(form->RightScreenLayout, true);
+    form->LeftScreenValueLabel->hide();
+    form->RightScreenValueLabel->hide();
 }
 
 void EnergyWindow::resetYinYangView()
 {
-    clearLayout(ui->LeftYinYangLayout, true);
-    clearLayout(ui->RightYinYangLayout, true);
-    ui->YinYangLeftValueLabel->hide();
-    ui->YinYangRightValueLabel->hide();
+    Ui::EnergyYinYangPage* form = m_yinYangPage;
+    clearLayout(form->LeftYinYangLayout, true);
+    clearLayout(form->RightYinYangLayout, true);
+    form->YinYangLeftValueLabel->hide();
+    form->YinYangRightValueLabel->hide();
 }
 
 QTreeWidgetItem* EnergyWindow::addScreenTreeItem(const QString& name, double value, int index,
     bool hasBalance, double balance, QTreeWidgetItem* parent)
 {
-    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ui->ScreenTreeWidget);
+    Ui::EnergyOrgansPage* form = m_organsPage;
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(form->ScreenTreeWidget);
     item->setData(0, Qt::UserRole, index);
     item->setIcon(0, QIcon(EnergyWindowLogic::itemSquares(value, hasBalance, balance)));
     item->setText(0, EnergyWindowLogic::itemText(name, value, hasBalance, balance));
     return item;
 }
 
-void EnergyWindow::on_ScreenTreeWidget_itemSelectionChanged()
+void EnergyWindow::organSelectionChanged()
 {
-    const QList<QTreeWidgetItem*> selected = ui->ScreenTreeWidget->selectedItems();
+    Ui::EnergyOrgansPage* form = m_organsPage;
+    const QList<QTreeWidgetItem*> selected = form->ScreenTreeWidget->selectedItems();
     if (selected.isEmpty() || !dataFile())
         return;
     const QTreeWidgetItem* item = selected.first();
     resetScreenView();
-    ui->ScreenOrgNameLabel->setText(item->text(0).toHtmlEscaped() + createEnergySuffix(true));
+    form->ScreenOrgNameLabel->setText(item->text(0).toHtmlEscaped() + createEnergySuffix(true));
 
     const OrgansParams* organs = dataFile()->organsParams();
     const int index = item->data(0, Qt::UserRole).toInt();
@@ -198,69 +204,70 @@ void EnergyWindow::on_ScreenTreeWidget_itemSelectionChanged()
             right = organ->rightValue();
         }
     }
-    ui->LeftScreenValueLabel->setText(energyText(left));
-    ui->RightScreenValueLabel->setText(energyText(right));
+    form->LeftScreenValueLabel->setText(energyText(left));
+    form->RightScreenValueLabel->setText(energyText(right));
 
     FingerPanel* panels[FingerType::Count] = {};
     for (const Organ* organ : qAsConst(members)) {
         for (const FingerSectorPair* pair : organ->fingersSectorList()) {
             if (FingerPanel* panel = pagePanel(panels, pair->finger(), ScreenPanelName,
-                    ui->LeftScreenLayout, ui->RightScreenLayout,
+                    form->LeftScreenLayout, form->RightScreenLayout,
                     SLOT(onOrgansAndSystemsFingerPanelClicked(FingerType::Type))))
                 highlight(panel, pair->sector());
         }
     }
-    const bool leftShown = ui->LeftScreenLayout->count() > 0;
-    const bool rightShown = ui->RightScreenLayout->count() > 0;
-    ui->LeftScreenValueLabel->setVisible(leftShown);
-    ui->ScreenLeftNameLabel->setVisible(leftShown);
-    ui->RightScreenValueLabel->setVisible(rightShown);
-    ui->ScreenRightNameLabel->setVisible(rightShown);
+    const bool leftShown = form->LeftScreenLayout->count() > 0;
+    const bool rightShown = form->RightScreenLayout->count() > 0;
+    form->LeftScreenValueLabel->setVisible(leftShown);
+    form->ScreenLeftNameLabel->setVisible(leftShown);
+    form->RightScreenValueLabel->setVisible(rightShown);
+    form->ScreenRightNameLabel->setVisible(rightShown);
 }
 
-void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
+void EnergyWindow::meridianSelectionChanged()
 {
-    const QList<QListWidgetItem*> selected = ui->YinYangListWidget->selectedItems();
+    Ui::EnergyYinYangPage* form = m_yinYangPage;
+    const QList<QListWidgetItem*> selected = form->YinYangListWidget->selectedItems();
     if (selected.isEmpty() || !dataFile())
         return;
     const QListWidgetItem* item = selected.first();
-    const int row = ui->YinYangListWidget->row(item);
+    const int row = form->YinYangListWidget->row(item);
     resetYinYangView();
     m_meridianPictures->changeImage(row);
-    ui->YinYangOrgNameLabel->setText(item->text().toHtmlEscaped() + createEnergySuffix(true));
+    form->YinYangOrgNameLabel->setText(item->text().toHtmlEscaped() + createEnergySuffix(true));
 
     const OrgansParams* organs = dataFile()->organsParams();
     const System* meridian = organs->meridianList().value(row);
-    ui->YinYangLeftValueLabel->setText(energyText(meridian ? meridian->leftValue() : 0));
-    ui->YinYangRightValueLabel->setText(energyText(meridian ? meridian->rightValue() : 0));
+    form->YinYangLeftValueLabel->setText(energyText(meridian ? meridian->leftValue() : 0));
+    form->YinYangRightValueLabel->setText(energyText(meridian ? meridian->rightValue() : 0));
 
     FingerPanel* panels[FingerType::Count] = {};
     const QVector<const Organ*> members = organs->organsForMeridian(row);
     for (const Organ* organ : members) {
         for (const FingerSectorPair* pair : organ->fingersSectorList()) {
             if (FingerPanel* panel
-                = pagePanel(panels, pair->finger(), YinYangPanelName, ui->LeftYinYangLayout,
-                    ui->RightYinYangLayout, SLOT(onYinYangFingerPanelClicked(FingerType::Type))))
+                = pagePanel(panels, pair->finger(), YinYangPanelName, form->LeftYinYangLayout,
+                    form->RightYinYangLayout, SLOT(onYinYangFingerPanelClicked(FingerType::Type))))
                 highlight(panel, pair->sector());
         }
     }
-    const bool leftShown = ui->LeftYinYangLayout->count() > 0;
-    const bool rightShown = ui->RightYinYangLayout->count() > 0;
-    ui->YinYangLeftValueLabel->setVisible(leftShown);
-    ui->YinYangLeftNameLabel->setVisible(leftShown);
-    ui->YinYangRightNameLabel->setVisible(rightShown);
-    ui->YinYangRightValueLabel->setVisible(rightShown);
+    const bool leftShown = form->LeftYinYangLayout->count() > 0;
+    const bool rightShown = form->RightYinYangLayout->count() > 0;
+    form->YinYangLeftValueLabel->setVisible(leftShown);
+    form->YinYangLeftNameLabel->setVisible(leftShown);
+    form->YinYangRightNameLabel->setVisible(rightShown);
+    form->YinYangRightValueLabel->setVisible(rightShown);
     // Shown already unless hidden: showing it again would style a page that is not on screen.
-    if (ui->YinYangFingersWidget->isHidden())
-        ui->YinYangFingersWidget->show();
+    if (form->YinYangFingersWidget->isHidden())
+        form->YinYangFingersWidget->show();
 
     // Meridian descriptions are the program's own HTML.
-    ui->YinYangDescriptionText->setHtml(
+    form->YinYangDescriptionText->setHtml(
         meridian ? EnergyWindowLogic::meridianDescription(meridian->description()) : QString());
     // The box grows as tall as its text up to a limit, so that the last line is not cut; in a
     // small window it keeps a few lines and scrolls.
-    ui->YinYangDescrHeaderLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    QTextEdit* description = ui->YinYangDescriptionText;
+    form->YinYangDescrHeaderLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QTextEdit* description = form->YinYangDescriptionText;
     QTextDocument* text = description->document();
     text->setTextWidth(description->viewport()->width());
     const int height = qCeil(text->size().height()) + 2 * description->frameWidth();
@@ -270,6 +277,7 @@ void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
 
 void EnergyWindow::clickedOnVertebrasNote(int index)
 {
+    Ui::EnergyVertebrasPage* form = vertebrasPage();
     if (!dataFile())
         return;
     const OrgansParams* organs = dataFile()->organsParams();
@@ -277,16 +285,16 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
     if (!vertebra)
         return;
     m_vertebrasWidget->select(index);
-    clearLayout(ui->LeftVertebrasLayout, true);
-    clearLayout(ui->RightVertebrasLayout, true);
-    ui->LeftVertebrasGroup->hide();
-    ui->RightVertebrasGroup->hide();
+    clearLayout(form->LeftVertebrasLayout, true);
+    clearLayout(form->RightVertebrasLayout, true);
+    form->LeftVertebrasGroup->hide();
+    form->RightVertebrasGroup->hide();
 
-    ui->VertebrasOrgNameLabel->setText(
+    form->VertebrasOrgNameLabel->setText(
         vertebra->name() + QLatin1Char('\n') + energyText(vertebra->value()));
-    ui->VertebrasLeftNameLabel->setText(
+    form->VertebrasLeftNameLabel->setText(
         QStringLiteral("%1\n%2").arg(tr("Left side"), energyText(vertebra->leftValue())));
-    ui->VertebrasRightNameLabel->setText(
+    form->VertebrasRightNameLabel->setText(
         QStringLiteral("%1\n%2").arg(tr("Right side"), energyText(vertebra->rightValue())));
 
     FingerPanel* panels[FingerType::Count] = {};
@@ -297,7 +305,7 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
             const int slot = int(pair->finger());
             const bool known = slot >= 0 && slot < FingerType::Count && panels[slot];
             FingerPanel* panel = pagePanel(panels, pair->finger(), VertebrasPanelName,
-                ui->LeftVertebrasLayout, ui->RightVertebrasLayout,
+                form->LeftVertebrasLayout, form->RightVertebrasLayout,
                 SLOT(onVertebrasFingerPanelClicked(FingerType::Type)));
             if (!panel)
                 continue;
@@ -310,15 +318,15 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
         for (FingerPanel* panel : qAsConst(created))
             panel->setSmallFonts(true);
     }
-    const bool leftShown = ui->LeftVertebrasLayout->count() > 0;
-    const bool rightShown = ui->RightVertebrasLayout->count() > 0;
-    ui->LeftVertebrasGroup->setVisible(leftShown);
-    ui->VertebrasLeftNameLabel->setVisible(leftShown);
-    ui->RightVertebrasGroup->setVisible(rightShown);
-    ui->VertebrasRightNameLabel->setVisible(rightShown);
+    const bool leftShown = form->LeftVertebrasLayout->count() > 0;
+    const bool rightShown = form->RightVertebrasLayout->count() > 0;
+    form->LeftVertebrasGroup->setVisible(leftShown);
+    form->VertebrasLeftNameLabel->setVisible(leftShown);
+    form->RightVertebrasGroup->setVisible(rightShown);
+    form->VertebrasRightNameLabel->setVisible(rightShown);
 
     const EnergyWindowLogic::VertebraBalance balance
         = EnergyWindowLogic::vertebraBalance(organs, index);
-    ui->VertebrasLegendLabel->setText(balance.legend.join(QStringLiteral("  ")));
+    form->VertebrasLegendLabel->setText(balance.legend.join(QStringLiteral("  ")));
     m_vertebrasBalancePlot->addLRValues(balance.plotLabels, balance.values);
 }

@@ -1,7 +1,11 @@
 // The full report, the products page and the information texts of the energy window.
 
 #include "results/energywindow.h"
+#include "ui_energyanalysispage.h"
+#include "ui_energydiagrampage.h"
+#include "ui_energyorganspage.h"
 #include "ui_energywindow.h"
+#include "ui_energyyinyangpage.h"
 
 #include "results/deferredpolish.h"
 
@@ -102,18 +106,17 @@ void EnergyWindow::on_actionConclusions_triggered()
         return;
 
     PvFullReport report(this);
-    if (m_productsReportShown)
-        report.setProducts(m_productsBrowser->toHtml());
+    if (productsReportShown())
+        report.setProducts(productsBrowser()->toHtml());
     report.setDataFile(dataFile());
     const auto flags = EnergyWindowLogic::fullReportFlags(
-        [&dialog](const QString& box) { return dialog.checked(box); },
-        m_chakraWidget->onlyCenters());
+        [&dialog](const QString& box) { return dialog.checked(box); }, onlyCenters());
     for (const auto& flag : flags)
         report.setReportFlag(flag.first, flag.second);
     report.setBiorhythmsWanted(dialog.checked(QStringLiteral("BiorhytmsCheck")));
     fillReport(report);
     if (m_productsReportShown)
-        report.addImageResources(m_productsBrowser->getImageResources());
+        report.addImageResources(productsBrowser()->getImageResources());
 
     // The editor keeps its own copy of the HTML and the pictures; it deletes itself when closed.
     auto* editor = new EditDocumentWindow(ReportKeys::key(ReportKeys::EnergyFullReport), this);
@@ -125,7 +128,8 @@ void EnergyWindow::on_actionConclusions_triggered()
 void EnergyWindow::fillReport(Report& report)
 {
     // The report's pictures show the pages as styled on screen.
-    m_deferredPolish->polishAll();
+    makeAllPages();
+    stylePages();
     report.setReportText(ReportKeys::key(ReportKeys::ChakrasHeader), ui->actionChakras->text());
     if (!ui->actionAnalysis->text().trimmed().isEmpty())
         report.setReportText(
@@ -133,39 +137,40 @@ void EnergyWindow::fillReport(Report& report)
     report.addPixmap(QStringLiteral("logo.png"),
         loadPixmapFromResource(ResultKeys::key(ResultKeys::ReportLogo)));
     report.addPixmap(QStringLiteral("aura.png"),
-        forReport(m_auraWidget->getAsPicture(
+        forReport(auraWidget()->getAsPicture(
             ReportPictureSize, false, ReportScale, true, false, ImagePalette::IMAGE_NEW_PALETTE)));
     report.addPixmap(QStringLiteral("chakras.png"),
-        forReport(m_chakraWidget->getAsPicture(ReportPictureSize, ReportScale, false)));
-    const QPixmap params = forReport(m_analysisBars->getReportPixmap(ReportPictureSize));
+        forReport(chakraWidget()->getAsPicture(ReportPictureSize, ReportScale, false)));
+    const QPixmap params = forReport(analysisBars()->getReportPixmap(ReportPictureSize));
     report.addPixmap(QStringLiteral("params.png"), params);
     report.setReportValue(ReportKeys::key(ReportKeys::ParamsHeight), params.height() / 3);
-    const QPixmap doshas = forReport(m_doshasWidget->getReportPixmap(ReportPictureSize));
+    const QPixmap doshas = forReport(doshasWidget()->getReportPixmap(ReportPictureSize));
     report.addPixmap(QStringLiteral("doshas.png"), doshas);
     report.setReportValue(ReportKeys::key(ReportKeys::DoshasHeight), doshas.height() / 3);
     report.addPixmap(QStringLiteral("orgbalance.png"),
-        forReport(m_balanceWidget->getAsPixmap(ReportBalanceSize, ReportScale, true, false)));
+        forReport(balanceWidget()->getAsPixmap(ReportBalanceSize, ReportScale, true, false)));
     report.addPixmap(QStringLiteral("diagram.png"),
-        forReport(m_areaDiagram->getAsPicture(ReportPictureSize, ReportScale, false, false)));
+        forReport(areaDiagram()->getAsPicture(ReportPictureSize, ReportScale, false, false)));
     showAddAreaDiagram(false);
     report.addPixmap(QStringLiteral("diagramr.png"),
-        forReport(m_energyDiagram->getAsPicture(ReportPictureSize, ReportScale, false, false)));
-    showAddAreaDiagram(ui->ShowHealthStatusButton->isChecked());
+        forReport(energyDiagram()->getAsPicture(ReportPictureSize, ReportScale, false, false)));
+    showAddAreaDiagram(energyDiagramPage()->ShowHealthStatusButton->isChecked());
     if (dataFile()->birthdayValid())
         report.addPixmap(QStringLiteral("biorhythms.png"),
-            forReport(m_biorhythmsForm->chart()->getAsPicture(ReportPictureSize, ReportScale)));
+            forReport(biorhythmsForm()->chart()->getAsPicture(ReportPictureSize, ReportScale)));
     // The legend line is plain text.
     report.setReportText(
-        ReportKeys::key(ReportKeys::BalanceLegend), m_balanceWidget->getLabel()->text());
+        ReportKeys::key(ReportKeys::BalanceLegend), balanceWidget()->getLabel()->text());
 
     QString meridians;
-    for (int i = 0; i < ui->YinYangListWidget->count() && i < m_meridianPictures->count(); ++i) {
-        report.addPixmap(QStringLiteral("meridian%1.png").arg(i), m_meridianPictures->getImage(i));
+    for (int i = 0;
+         i < yinYangPage()->YinYangListWidget->count() && i < meridianPictures()->count(); ++i) {
+        report.addPixmap(QStringLiteral("meridian%1.png").arg(i), meridianPictures()->getImage(i));
         meridians += QStringLiteral("<td align=\"center\" valign=\"top\" width=\"25%\"><img "
                                     "src=\"meridian%1.png\" width=\"120\" height=\"216\" /><br />%2"
                                     "</td>")
                          .arg(i)
-                         .arg(ui->YinYangListWidget->item(i)->text().toHtmlEscaped());
+                         .arg(yinYangPage()->YinYangListWidget->item(i)->text().toHtmlEscaped());
         if (i % 4 == 3)
             meridians += QStringLiteral("</tr><tr>");
     }
@@ -179,8 +184,8 @@ void EnergyWindow::fillReport(Report& report)
 QString EnergyWindow::organsTable() const
 {
     QString rows;
-    for (int i = 0; i < ui->ScreenTreeWidget->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* system = ui->ScreenTreeWidget->topLevelItem(i);
+    for (int i = 0; i < organsPage()->ScreenTreeWidget->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* system = organsPage()->ScreenTreeWidget->topLevelItem(i);
         rows += QStringLiteral("<tr><td colspan=\"2\"><b>%1</b></td></tr>")
                     .arg(system->text(0).toHtmlEscaped());
         // A system may name an organ more than once; the report lists it once.
@@ -216,7 +221,7 @@ void EnergyWindow::loadReportContent(int id)
     const QString json = QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
     if (json != report.jsonContent())
         report.setJsonContent(json);
-    m_productsBrowser->setHtml(report.content());
+    productsBrowser()->setHtml(report.content());
     m_productsReportShown = true;
 }
 
@@ -234,18 +239,18 @@ void EnergyWindow::reportDownloadFinished(int id, bool iserror, const QString& e
 
 void EnergyWindow::showErrorInReport(const QString& text)
 {
-    m_productsBrowser->setHtml(
+    productsBrowser()->setHtml(
         QStringLiteral("<p style=\"font-size: 14pt; color: %1; text-align: center;\">%2</p>")
             .arg(QColor(ProgramColors::PRed).name(), text.toHtmlEscaped()));
 }
 
-void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
+void EnergyWindow::saveProductsPDF()
 {
     // Whatever the page shows is saved, also a loader or an error text.
     const QString path = askPDFFileName(this, getDefaultSaveFileName(QString(), tr("(products)")));
     if (path.isEmpty())
         return;
-    if (!printToPDF(path, m_productsBrowser->document()))
+    if (!printToPDF(path, productsBrowser()->document()))
         showPlainMessage(
             this, QMessageBox::Warning, tr("Save as PDF"), tr("Can't write %1.").arg(path));
 }
@@ -254,7 +259,7 @@ void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
 
 void EnergyWindow::showQuickInfo(QWidget* parent, const QString& html)
 {
-    const QList<QuickInfoWidget*> open = findChildren<QuickInfoWidget*>();
+    const QList<QuickInfoWidget*> open = QObject::findChildren<QuickInfoWidget*>();
     for (QuickInfoWidget* widget : open)
         widget->close();
     auto* info = new QuickInfoWidget(parent);
@@ -265,65 +270,10 @@ void EnergyWindow::showQuickInfo(QWidget* parent, const QString& html)
     info->activateWindow();
 }
 
-void EnergyWindow::on_FingersInfoButton_clicked()
-{
-    showQuickInfo(ui->FingersTab, informationText(QStringLiteral("FingersInfoButton")));
-}
-
-void EnergyWindow::on_EnergyFieldInfoButton_clicked()
-{
-    showQuickInfo(ui->EnergyFieldTab, informationText(QStringLiteral("EnergyFieldInfoButton")));
-}
-
-void EnergyWindow::on_ChakraInfoButton_clicked()
-{
-    showQuickInfo(ui->ChakrasFieldTab, informationText(QStringLiteral("ChakraInfoButton")));
-}
-
-void EnergyWindow::on_YinYangInfoButton_clicked()
-{
-    showQuickInfo(ui->YinYangTab, informationText(QStringLiteral("YinYangInfoButton")));
-}
-
-void EnergyWindow::on_DoshasInfoButton_clicked()
-{
-    showQuickInfo(ui->DoshasTab, informationText(QStringLiteral("DoshasInfoButton")));
-}
-
-void EnergyWindow::on_AnalysisInfoButton_clicked()
-{
-    showQuickInfo(ui->AnalysisTab, informationText(QStringLiteral("AnalysisInfoButton")));
-}
-
-void EnergyWindow::on_DiagramInfoButton_clicked()
-{
-    showQuickInfo(ui->DiagramTab, informationText(QStringLiteral("DiagramInfoButton")));
-}
-
-void EnergyWindow::on_DiagramIInfoButton_clicked()
-{
-    showQuickInfo(ui->DiagramTabI, informationText(QStringLiteral("DiagramIInfoButton")));
-}
-
-void EnergyWindow::on_BalanceInfoButton_clicked()
-{
-    showQuickInfo(ui->BalanceTab, informationText(QStringLiteral("BalanceInfoButton")));
-}
-
-void EnergyWindow::on_OrgansEnergyInfoButton_clicked()
-{
-    showQuickInfo(ui->ScreenTab, informationText(QStringLiteral("OrgansEnergyInfoButton")));
-}
-
-void EnergyWindow::on_BiorhytmsInfoButton_clicked()
-{
-    showQuickInfo(ui->BiorhytmsTab, informationText(QStringLiteral("BiorhytmsInfoButton")));
-}
-
 QString EnergyWindow::informationText(const QString& buttonName) const
 {
     if (buttonName == QLatin1String("ChakraInfoButton"))
-        return ChakraInformation::instance()->getChakrasDescription(m_chakraWidget->onlyCenters());
+        return ChakraInformation::instance()->getChakrasDescription(onlyCenters());
     if (buttonName == QLatin1String("DoshasInfoButton"))
         return DoshaInformation::instance()->getDoshasDescription();
     return pageInformation(buttonName);

@@ -4,6 +4,7 @@
 #include "app/utils.h"
 #include "app/utilsgui.h"
 #include "capture/mathhelpers.h"
+#include "document/fingerparams.h"
 #include "document/organ.h"
 #include "document/organsparams.h"
 #include "document/system.h"
@@ -188,6 +189,17 @@ QString conclusions(const OrgansParams* organs)
                        .arg(100.0 - EvenBalance))
         : list(imbalanced, true);
     return html;
+}
+
+bool allFingers(const FingerParams* fingers)
+{
+    if (!fingers || !fingers->loaded() || fingers->fingerList().isEmpty())
+        return false;
+    for (int finger = 0; finger < FingerType::Count; ++finger) {
+        if (!fingers->get(FingerType::Type(finger)))
+            return false;
+    }
+    return true;
 }
 
 QString chakrasHeaderSuffix(double midAlign, double midValue)

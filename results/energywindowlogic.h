@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class FingerParams;
 class OrgansParams;
 struct DiagramSector;
 struct DiagramValue;
@@ -53,6 +54,10 @@ VertebraBalance vertebraBalance(const OrgansParams* organs, int vertebra);
 // The conclusions of the full report: the organs with the lowest energy and those with the
 // largest difference between the sides, as HTML lists (at most three each).
 QString conclusions(const OrgansParams* organs);
+
+// Whether the finger result has a record for every finger, as the full-scan finger grid needs
+// to show it.
+bool allFingers(const FingerParams* fingers);
 
 // The text after the Chakras page title: mean alignment and mean energy.
 QString chakrasHeaderSuffix(double midAlign, double midValue);

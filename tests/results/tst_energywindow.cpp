@@ -10,6 +10,7 @@
 #include "server/downloadsource.h"
 #include "server/exttextbrowser.h"
 #include "testsupport.h"
+#include "views/aurawidget.h"
 #include "views/chakrawidget.h"
 #include "views/diagramwidget.h"
 #include "views/diagramwidget_p.h"
@@ -26,6 +27,7 @@
 #include "reports/fullreportoptionsdialog.h"
 #include "widgets/selectdirdialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -48,6 +50,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <memory>
 
@@ -134,6 +137,42 @@ private:
                 ->button(QDialogButtonBox::Ok)
                 ->click();
         });
+    }
+
+    // What a window's form shows: the texts, states and entries of its named widgets.
+    static QStringList shownState(const EnergyWindow& window)
+    {
+        QStringList state;
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            const QString name = widget->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+                continue;
+            QString shown = name + (widget->isHidden() ? QStringLiteral(" hidden") : QString());
+            if (const auto* label = qobject_cast<const QLabel*>(widget))
+                shown += QStringLiteral(" text=") + label->text();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                shown += QStringLiteral(" checked=%1 enabled=%2")
+                             .arg(button->isChecked())
+                             .arg(button->isEnabled());
+            if (const auto* text = qobject_cast<const QTextEdit*>(widget))
+                shown += QStringLiteral(" text=") + text->toPlainText();
+            if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+                shown += QStringLiteral(" row=%1").arg(list->currentRow());
+                for (int i = 0; i < list->count(); ++i)
+                    shown += QLatin1Char('|') + list->item(i)->text();
+            }
+            if (const auto* tree = qobject_cast<const QTreeWidget*>(widget)) {
+                for (QTreeWidgetItemIterator item(const_cast<QTreeWidget*>(tree)); *item; ++item)
+                    shown += QLatin1Char('|') + (*item)->text(0)
+                        + ((*item)->isSelected() ? QStringLiteral("*") : QString());
+            }
+            state << shown;
+        }
+        for (QAction* action : window.pageActions())
+            state << action->objectName() + QLatin1Char(' ') + action->text()
+                    + (action->isVisible() ? QString() : QStringLiteral(" hidden"));
+        state.sort();
+        return state;
     }
 
     // The share of the rectangle's pixels that differ from its top-left one: a drawn picture
@@ -546,6 +585,42 @@ private slots:
             QVERIFY(!picture.value<QPixmap>().isNull());
         }
         delete editor;
+    }
+
+    // A load makes only the page it shows. A page made later, after another session came,
+    // shows what it would have shown had it been there when the session loaded.
+    void pagesMadeLate()
+    {
+        const QString second = ResultsTest::sessionVariant(QStringLiteral("fullscan.gmd"),
+            {{"<Name1 value=\"Yin of Lungs\"/>", "<Name1 value=\"Yin of the Second\"/>"},
+                {"<hs value=\"12.5000000000\"/>", "<hs value=\"85.0000000000\"/>"}});
+        auto late = open(fullScan());
+        // Looked into as a plain object, which makes no page.
+        const QObject& form = *late;
+        const auto* stack = form.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        QStringList made;
+        for (int i = 0; i < stack->count(); ++i) {
+            if (stack->widget(i)->layout())
+                made << stack->widget(i)->objectName();
+        }
+        QCOMPARE(made, QStringList {QStringLiteral("EnergyFieldTab")});
+        load(*late, second);
+        for (QAction* action : late->pageActions())
+            action->trigger();
+
+        auto early = std::make_unique<EnergyWindow>(nullptr, nullptr);
+        QVERIFY(early->findChild<QWidget*>(QStringLiteral("ScreenTreeWidget")));
+        load(*early, second);
+        for (QAction* action : early->pageActions())
+            action->trigger();
+
+        const QStringList shown = shownState(*late);
+        QCOMPARE(shown, shownState(*early));
+        QVERIFY(
+            shown.filter(QStringLiteral("YinYangOrgNameLabel text=Yin of the Second")).size() == 1);
+        QVERIFY(shown.contains(QStringLiteral("HSLabel text=Energy reserve* 85%")));
+        QCOMPARE(late->energyDiagram()->diagramData().size(), 2);
+        QCOMPARE(late->auraWidget()->imagePalette(), early->auraWidget()->imagePalette());
     }
 
     // The palettes and chakra modes come from the settings and go back when the window goes.

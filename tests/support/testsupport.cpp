@@ -78,6 +78,9 @@ void prepareEnvironment(const char* argv0)
     qputenv("XDG_RUNTIME_DIR", home + "/runtime");
     QDir().mkpath(s_home->path() + QStringLiteral("/tmp"));
     qputenv("TMPDIR", home + "/tmp");
+    // Windows paint with the raster engine, as the program's do: without it a window under a
+    // real X server loads the OpenGL stack to choose its surface.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
