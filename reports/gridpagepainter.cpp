@@ -77,13 +77,31 @@ bool GridPagePainter::collect()
             if (inlineObjectFrame(frame))
                 continue;
             auto* table = qobject_cast<QTextTable*>(frame);
+            const int fills = m_fills.size();
+            const int blocks = m_blocks.size();
             if (!table || !collectTable(table))
                 return false;
-        } else if (!addBlock(it.currentBlock(), QPointF())) {
-            return false;
+            addStep(true, fills, m_fills.size());
+            addStep(false, blocks, m_blocks.size());
+        } else {
+            const int blocks = m_blocks.size();
+            if (!addBlock(it.currentBlock(), QPointF()))
+                return false;
+            addStep(false, blocks, m_blocks.size());
         }
     }
     return true;
+}
+
+void GridPagePainter::addStep(bool fills, int begin, int end)
+{
+    if (begin == end)
+        return;
+    if (!m_steps.isEmpty() && m_steps.constLast().fills == fills
+        && m_steps.constLast().end == begin)
+        m_steps.last().end = end;
+    else
+        m_steps.append({fills, begin, end});
 }
 
 bool GridPagePainter::collectTable(QTextTable* table)
@@ -298,10 +316,21 @@ bool GridPagePainter::addBlock(const QTextBlock& block, const QPointF& offset)
 void GridPagePainter::paintPage(
     QPainter* painter, const QRectF& view, const QPalette& palette) const
 {
-    // The fills in the engine's order, each on its own as the engine fills them (edges that
-    // meet are smoothed alike), in device coordinates: a PDF then gets no transformation per
-    // rectangle. Text comes after, as the engine draws a cell's text after its borders and
-    // background.
+    // In the engine's order: the text before a table, the table's fills, its text, the text
+    // after it. A cell's text stays inside the cell's padding, so a table's text may follow
+    // all its fills.
+    for (const Step& step : m_steps) {
+        if (step.fills)
+            paintFills(painter, view, step.begin, step.end);
+        else
+            paintBlocks(painter, view, palette, step.begin, step.end);
+    }
+}
+
+void GridPagePainter::paintFills(QPainter* painter, const QRectF& view, int begin, int end) const
+{
+    // Each fill on its own as the engine fills them (edges that meet are smoothed alike), in
+    // device coordinates: a PDF then gets no transformation per rectangle.
     painter->save();
     const QTransform transform = painter->worldTransform();
     const bool plain = transform.type() <= QTransform::TxScale;
@@ -309,7 +338,8 @@ void GridPagePainter::paintPage(
         painter->resetTransform();
     painter->setPen(Qt::NoPen);
     const Fill* current = nullptr;
-    for (const Fill& fill : m_fills) {
+    for (int i = begin; i < end; ++i) {
+        const Fill& fill = m_fills.at(i);
         if (fill.rect.bottom() < view.top() || fill.rect.top() > view.bottom()
             || !fill.rect.intersects(view))
             continue;
@@ -324,11 +354,16 @@ void GridPagePainter::paintPage(
         painter->drawRects(&rect, 1);
     }
     painter->restore();
+}
 
+void GridPagePainter::paintBlocks(
+    QPainter* painter, const QRectF& view, const QPalette& palette, int begin, int end) const
+{
     // Text without a colour of its own takes the pen's.
     const QPen pen = painter->pen();
     painter->setPen(palette.color(QPalette::Text));
-    for (const Block& block : m_blocks) {
+    for (int i = begin; i < end; ++i) {
+        const Block& block = m_blocks.at(i);
         if (block.bottom < view.top() || block.top > view.bottom())
             continue;
         block.block.layout()->draw(painter, block.offset, {}, view);

@@ -48,6 +48,10 @@ private:
     void addBorder(const QRectF& rect, double topMargin, double bottomMargin, double border,
         const QBrush& brush);
     bool addBlock(const QTextBlock& block, const QPointF& offset);
+    void addStep(bool fills, int begin, int end);
+    void paintFills(QPainter* painter, const QRectF& view, int begin, int end) const;
+    void paintBlocks(
+        QPainter* painter, const QRectF& view, const QPalette& palette, int begin, int end) const;
 
     struct Block
     {
@@ -64,9 +68,18 @@ private:
         bool antialiased;
     };
 
+    // The drawing order: runs of fills and of blocks.
+    struct Step
+    {
+        bool fills;
+        int begin;
+        int end;
+    };
+
     QTextDocument* m_document;
     double m_pageHeight = 0;
     QVector<Block> m_blocks;
     // In the engine's drawing order.
     QVector<Fill> m_fills;
+    QVector<Step> m_steps;
 };

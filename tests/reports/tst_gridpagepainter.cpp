@@ -101,6 +101,15 @@ private slots:
                     QStringLiteral("<td valign=\"middle\">%1</td><td>first<br/>second<p>third"
                                    "</p></td><td>a text long enough to wrap in its cell</td>"))
                 + QStringLiteral("</table>");
+        QTest::newRow("right-to-left text")
+            << QStringLiteral(
+                   "<p align=\"center\">\u0627\u0644\u0645\u0639\u0627\u064a\u064a\u0631</p>")
+                + table
+                + rows(8,
+                    QStringLiteral(
+                        "<td>\u0627\u0644\u0637\u0627\u0642\u0629 %1</td>"
+                        "<td>3.25</td><td dir=\"rtl\">\u0627\u0644\u062a\u0648\u062a\u0631</td>"))
+                + QStringLiteral("</table>");
         QTest::newRow("picture, link and a table without borders")
             << QStringLiteral("<p align=\"center\"><img src=\"pic.png\" width=\"120\" "
                               "height=\"5\" /></p><table width=\"270\" border=\"0\" "
