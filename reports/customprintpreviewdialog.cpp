@@ -3,6 +3,7 @@
 #include "app/filewrite.h"
 
 #include "widgets/filedialogs.h"
+#include "widgets/toolbaractions.h"
 #include "widgets/widgethelpers.h"
 
 #include <QAction>
@@ -59,6 +60,8 @@ CustomPrintPreviewDialog::CustomPrintPreviewDialog(QPrinter* printer, QWidget* p
             }
             toolBar->insertSeparator(print);
             m_csvAction->setVisible(false);
+            // In a narrow window or a long language the exports show their icons only.
+            keepToolBarActionsInSight(toolBar);
             return;
         }
     }

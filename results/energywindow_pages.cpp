@@ -24,6 +24,7 @@
 #include "widgets/multiimagepanel.h"
 #include "widgets/widgethelpers.h"
 
+#include <QLayout>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidgetItem>
@@ -267,6 +268,9 @@ void EnergyWindow::meridianSelectionChanged()
     // The box grows as tall as its text up to a limit, so that the last line is not cut; in a
     // small window it keeps a few lines and scrolls.
     form->YinYangDescrHeaderLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The panel is no taller than its caption and box: room left over goes to the diagram
+    // above, not between the caption and the box.
+    form->YinYangDescriptionLayout->setSizeConstraint(QLayout::SetMaximumSize);
     QTextEdit* description = form->YinYangDescriptionText;
     QTextDocument* text = description->document();
     text->setTextWidth(description->viewport()->width());

@@ -279,7 +279,7 @@ void MainWindow::setUpDatabasePage()
     const bool canEdit = ShellKeys::canEditDatabase();
     cardsList = new CardListWidget(true, this);
     cardsList->setObjectName(QStringLiteral("CardsList"));
-    cardsList->setMinimumWidth(CardListMinimumWidth);
+    keepLeastWidth(cardsList, CardListMinimumWidth);
     if (canEdit)
         cardsList->cardsTable->enableDragAndDrop(true, QAbstractItemView::DropOnly);
     connect(cardsList->cardsModel, &JSONModel::dropped, this, &MainWindow::expDropped);
@@ -303,7 +303,7 @@ void MainWindow::setUpDatabasePage()
 void MainWindow::setUpSessionPage(
     ExpListWidgetBase* list, void (MainWindow::*changed)(), void (MainWindow::*labelsChanged)())
 {
-    list->setMinimumWidth(SessionListMinimumWidth);
+    keepLeastWidth(list, SessionListMinimumWidth);
     connect(list, &ExpListWidgetBase::compareClicked, this, &MainWindow::compareClicked);
     connect(list, &ExpListWidgetBase::dataChanged, this, changed);
     connect(list->container, &ExpListContainer::labelListChanged, this, labelsChanged);
@@ -318,7 +318,7 @@ void MainWindow::setUpTrackerPage()
 {
     trackerCardsList = new CardListWidget(false, this);
     trackerCardsList->setObjectName(QStringLiteral("TrackerCardsList"));
-    trackerCardsList->setMinimumWidth(TrackerCardListMinimumWidth);
+    keepLeastWidth(trackerCardsList, TrackerCardListMinimumWidth);
     connect(trackerCardsList->cardsTable->selectionModel(), &QItemSelectionModel::currentRowChanged,
         this, &MainWindow::currentTrackerCardsRowChanged);
     connect(

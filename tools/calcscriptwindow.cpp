@@ -48,6 +48,9 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
 {
     ui->setupUi(this);
     fitPlaceholder(ui->ParamSearchEdit);
+    // The parameter pane stays narrow, but not narrower than its captions and the search
+    // field's hint in the language shown.
+    keepLeastWidth(ui->ParamsContainerWidget, 0);
     keepToolBarActionsInSight(ui->toolBar);
     centerWindowOnDesktop(this);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -46,8 +46,10 @@ public:
             return;
         m_fitting = true;
         // The width every caption needs: each button's hint in its own style with a caption
-        // (the style it had when first seen here).
+        // (the style it had when first seen here); and the width with only the checked
+        // action's caption.
         int needed = 0;
+        int compactNeed = 0;
         QList<QToolButton*> buttons;
         for (QAction* action : m_bar->actions()) {
             QWidget* widget = m_bar->widgetForAction(action);
@@ -59,20 +61,29 @@ public:
                     button->setProperty(StyleProperty, int(button->toolButtonStyle()));
                 const Qt::ToolButtonStyle was = button->toolButtonStyle();
                 button->setToolButtonStyle(captionStyle(button));
-                needed += button->sizeHint().width();
+                const int withCaption = button->sizeHint().width();
+                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+                const int iconOnly = button->sizeHint().width();
                 button->setToolButtonStyle(was);
+                needed += withCaption;
+                compactNeed += action->isChecked() ? withCaption : iconOnly;
                 buttons << button;
             } else {
                 needed += widget->sizeHint().width();
+                compactNeed += widget->sizeHint().width();
             }
         }
         const int spacing = m_bar->layout() ? m_bar->layout()->spacing() : 0;
         const QMargins margins = m_bar->contentsMargins();
-        needed += spacing * (m_bar->actions().size() + 1) + margins.left() + margins.right();
-        const bool compact = needed > m_bar->width();
+        const int frame
+            = spacing * (m_bar->actions().size() + 1) + margins.left() + margins.right();
+        const bool compact = needed + frame > m_bar->width();
+        // Where even that is too wide, the checked action shows its icon, still marked as
+        // checked: every action in sight counts more than the current one's caption.
+        const bool bare = compactNeed + frame > m_bar->width();
         for (QToolButton* button : qAsConst(buttons)) {
             const QAction* action = button->defaultAction();
-            const bool caption = !compact || (action && action->isChecked());
+            const bool caption = !compact || (!bare && action && action->isChecked());
             button->setToolButtonStyle(caption ? captionStyle(button) : Qt::ToolButtonIconOnly);
         }
         m_fitting = false;

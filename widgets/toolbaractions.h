@@ -38,7 +38,8 @@ void removeEmptySeparatorsFromToolbar(QToolBar* toolBar);
 bool activateFirstvisibleAction(const QList<QAction*>& actions, bool keep);
 // Keeps every action of a tool bar with captions in sight: while the captions do not all fit,
 // only the checked action keeps its caption (in its button's own style) and the others show
-// their icon (the caption stays their tool tip). Follows the bar's width and checked action.
+// their icon (the caption stays their tool tip); where that is still too wide, the checked
+// action shows its icon as well. Follows the bar's width and checked action.
 void keepToolBarActionsInSight(QToolBar* toolBar);
 // When every other action of the menu is checked and this one is not, checks only this one.
 void checkOnlyOneMenuAction(QMenu* menu, QAction* action);

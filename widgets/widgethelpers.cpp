@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -51,6 +52,51 @@ void decorateSplitter(QSplitter* splitter)
     splitter->setOpaqueResize(true);
     splitter->setChildrenCollapsible(false);
     splitter->setHandleWidth(7);
+}
+
+namespace {
+
+// Sets its pane's minimum width to the larger of the fixed width and its layout's need each
+// time the layout asks to be worked out again; a smaller maximum width gives way.
+class LeastWidthKeeper : public QObject
+{
+public:
+    LeastWidthKeeper(QWidget* pane, int width)
+        : QObject(pane)
+        , m_pane(pane)
+        , m_width(width)
+    {
+        pane->installEventFilter(this);
+        apply();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_pane && event->type() == QEvent::LayoutRequest)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const QLayout* layout = m_pane->layout();
+        const int width = qMax(m_width, layout ? layout->totalMinimumSize().width() : 0);
+        if (m_pane->minimumWidth() != width)
+            m_pane->setMinimumWidth(width);
+        if (m_pane->maximumWidth() < width)
+            m_pane->setMaximumWidth(width);
+    }
+
+    QWidget* m_pane;
+    int m_width;
+};
+
+} // namespace
+
+void keepLeastWidth(QWidget* pane, int width)
+{
+    new LeastWidthKeeper(pane, width);
 }
 
 bool askQuestion(QWidget* parent, const QString& title, const QString& text, Qt::TextFormat format)

@@ -26,6 +26,11 @@ void fitPlaceholder(QLineEdit* edit);
 // Right-to-left when the current language asks for it.
 void setRTL(QWidget* widget);
 void decorateSplitter(QSplitter* splitter);
+// Keeps the pane at least `width` wide and never narrower than its layout needs: a splitter
+// gives a pane its set minimum width and no more, so a fixed width alone would let the texts
+// of a longer language be cut at the pane's edge. A smaller maximum width gives way. Follows
+// the layout as it changes.
+void keepLeastWidth(QWidget* pane, int width);
 // A Yes/No question; true on Yes. A text that names files or people is asked in plain text.
 bool askQuestion(QWidget* parent, const QString& title, const QString& text,
     Qt::TextFormat format = Qt::AutoText);

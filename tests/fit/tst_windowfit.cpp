@@ -11,9 +11,12 @@
 #include "capture/newexpwindow.h"
 #include "capture/selectdevicedialog.h"
 #include "device/devicecontroller.h"
+#include "device/deviceparameterseditor.h"
+#include "device/deviceparametersmodel.h"
 #include "device/tunedevicedialog.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/labeljsonmodel.h"
+#include "reports/customprintpreviewdialog.h"
 #include "reports/editdocumentwindow.h"
 #include "reports/fullreportoptionsdialog.h"
 #include "reports/pageoptionsdialog.h"
@@ -53,7 +56,9 @@
 
 #include <QActionGroup>
 #include <QDir>
+#include <QPrinter>
 #include <QScreen>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -118,6 +123,10 @@ T* shown(T* window, QSize size = QSize())
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     if (size.isValid())
         window->resize(size);
+    // No window manager runs on the test screen: a window that asks to be maximized gets the
+    // screen as one would give it.
+    if (window->windowState() & Qt::WindowMaximized)
+        window->resize(QGuiApplication::primaryScreen()->availableSize());
     window->show();
     (void)QTest::qWaitForWindowExposed(window);
     return window;
@@ -147,6 +156,18 @@ QList<QAction*> pageActions(QWidget* window)
         }
     }
     return pages;
+}
+
+// The main window's capture screen for another kind of capture: the one shown is cancelled
+// (back on the database page with its person chosen) and the action starts the next.
+Step captureStep(const char* name, const char* action)
+{
+    return {QStringLiteral("capture-%1").arg(QLatin1String(name)), [action](QWidget* window) {
+                if (auto* screen = window->findChild<QWidget*>(QStringLiteral("NewExpWidget")))
+                    QMetaObject::invokeMethod(screen, "onCancelButtonClicked");
+                trigger(window, "actionDatabase");
+                trigger(window, action);
+            }};
 }
 
 // The session window of a fixture document, on each of its pages.
@@ -236,10 +257,15 @@ QVector<WindowCase> windowCases()
             {QStringLiteral("video"), [](QWidget* window) { trigger(window, "actionVideo"); }},
             {QStringLiteral("tracker"), [](QWidget* window) { trigger(window, "actionTracker"); }},
             {QStringLiteral("compare"), [](QWidget* window) { trigger(window, "actionCompare"); }},
-            {QStringLiteral("capture"), [](QWidget* window) {
-                 trigger(window, "actionDatabase");
-                 trigger(window, "actionNewEnergyField");
-             }}}};
+            {QStringLiteral("capture"),
+                [](QWidget* window) {
+                    trigger(window, "actionDatabase");
+                    trigger(window, "actionNewEnergyField");
+                }},
+            captureStep("stress", "actionNewParameters"),
+            captureStep("onefinger", "actionNewOneFingerScan"),
+            captureStep("environment", "actionNewEnv"),
+            captureStep("calibration", "actionCalibration")}};
     cases << WindowCase {QStringLiteral("MainWindow-serviceDown"),
         [](FakeService& service) -> QWidget* {
             seedLists(service);
@@ -254,13 +280,26 @@ QVector<WindowCase> windowCases()
           << sessionWindow("environment", 0) << sessionWindow("onefinger", 0)
           << sessionWindow("meditation", 0) << sessionWindow("beforeafter", 0)
           << sessionWindow("calibration", 0);
-    cases << WindowCase {QStringLiteral("OfflineCapture"),
-        [](FakeService&) -> QWidget* { return shown(new NewExperimentWindow()); },
-        {{QStringLiteral("fullscan"), [](QWidget* window) {
-              if (auto* name = window->findChild<QLineEdit*>(QStringLiteral("InfoNameEdit")))
-                  name->setText(QStringLiteral("Anna Berg"));
-              clickButton(window, "FullScanButton");
-          }}}};
+    // The offline capture window, one per kind of capture: a capture once begun stays there.
+    const struct
+    {
+        const char* name;
+        const char* button;
+    } offlineCaptures[] = {{"fullscan", "FullScanButton"}, {"stress", "QuickScanButton"},
+        {"onefinger", "OneFingerScanButton"}, {"environment", "CorvaneButton"},
+        {"calibration", "CalibrationButton"}};
+    for (const auto& capture : offlineCaptures) {
+        const char* button = capture.button;
+        cases << WindowCase {QStringLiteral("OfflineCapture-%1").arg(QLatin1String(capture.name)),
+            [button](FakeService&) -> QWidget* {
+                auto* window = shown(new NewExperimentWindow());
+                if (auto* name = window->findChild<QLineEdit*>(QStringLiteral("InfoNameEdit")))
+                    name->setText(QStringLiteral("Anna Berg"));
+                clickButton(window, button);
+                return window;
+            },
+            {}};
+    }
     cases << WindowCase {QStringLiteral("Login"),
         [](FakeService&) -> QWidget* {
             static ServerTestSupport::MemoryPasswordStore store;
@@ -325,6 +364,28 @@ QVector<WindowCase> windowCases()
             window->loadHtml(QStringLiteral("<h1>Anna Berg</h1><p>Energy 4.27</p>"),
                 QStringLiteral("Anna Berg"));
             return shown(window);
+        },
+        {}};
+    cases << WindowCase {QStringLiteral("PrintPreview"),
+        [](FakeService&) -> QWidget* {
+            auto* printer = new QPrinter();
+            auto* dialog = new CustomPrintPreviewDialog(printer);
+            dialog->setCSVExport(true);
+            QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+            QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, [](QPrinter* target) {
+                QTextDocument report;
+                report.setHtml(QStringLiteral("<h1>Anna Berg</h1><p>Energy 4.27</p>"));
+                report.print(target);
+            });
+            return shown(dialog);
+        },
+        {}};
+    cases << WindowCase {QStringLiteral("CameraParameters"),
+        [](FakeService&) -> QWidget* {
+            auto* editor = shown(new DeviceParametersEditor());
+            (void)QTest::qWaitFor(
+                [] { return DeviceController::instance()->parameters()->count() > 0; }, 5000);
+            return editor;
         },
         {}};
     cases << plain<SettingsDialog>("Settings") << plain<editCardLabelDialog>("EditCardLabel")

@@ -5,8 +5,11 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
@@ -332,6 +335,69 @@ void checkFingerPanel(const FingerPanel* panel, QStringList& out)
     }
 }
 
+// ---- Cut by an ancestor ------------------------------------------------------------------
+
+// Whether the widget shows a text or a finger picture: what a reader misses when a parent
+// cuts it.
+bool showsSomething(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return !label->text().isEmpty();
+    if (const auto* tool = qobject_cast<const QToolButton*>(widget))
+        return !tool->text().isEmpty() && tool->toolButtonStyle() != Qt::ToolButtonIconOnly;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return !button->text().isEmpty();
+    if (const auto* box = qobject_cast<const QGroupBox*>(widget))
+        return !box->title().isEmpty();
+    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        return !edit->text().isEmpty() || !edit->placeholderText().isEmpty();
+    return qobject_cast<const QTabBar*>(widget) || qobject_cast<const QHeaderView*>(widget)
+        || qobject_cast<const QComboBox*>(widget) || qobject_cast<const FingerPanel*>(widget);
+}
+
+// Whether the widget lies in the viewport of a scroll area: the reader scrolls to what the
+// viewport does not show, so being cut there is no fault.
+bool scrolledTo(const QWidget* widget)
+{
+    for (const QWidget* step = widget->parentWidget(); step && !step->isWindow();
+         step = step->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(step->parentWidget());
+        if (area && area->viewport() == step)
+            return true;
+    }
+    return false;
+}
+
+// A widget that reaches beyond one of its ancestors is painted only where that ancestor is:
+// its own size may fit its text while the reader sees a part of it.
+void checkClipped(const QWidget* widget, QStringList& out)
+{
+    if (widget->isWindow() || !showsSomething(widget) || scrolledTo(widget))
+        return;
+    for (const QWidget* ancestor = widget->parentWidget(); ancestor;
+         ancestor = ancestor->isWindow() ? nullptr : ancestor->parentWidget()) {
+        const QRect inside(widget->mapTo(ancestor, QPoint(0, 0)), widget->size());
+        const QRect room = ancestor->rect().adjusted(-Slack, -Slack, Slack, Slack);
+        if (room.contains(inside))
+            continue;
+        const QRect seen = inside & ancestor->rect();
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            text = quoted(label->text()) + QLatin1Char(' ');
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            text = quoted(withoutMnemonic(button->text())) + QLatin1Char(' ');
+        out << finding("clipped", widget,
+            QStringLiteral("%1%2x%3 shows %4x%5 in %6")
+                .arg(text)
+                .arg(inside.width())
+                .arg(inside.height())
+                .arg(seen.width())
+                .arg(seen.height())
+                .arg(ancestor->isWindow() ? QStringLiteral("the window") : widgetPath(ancestor)));
+        return;
+    }
+}
+
 // ---- Overlaps ----------------------------------------------------------------------------
 
 // The widgets the layout places, through its nested layouts.
@@ -418,6 +484,7 @@ QStringList findings(QWidget* window, const Options& options)
             checkCells(view, out);
         else if (const auto* panel = qobject_cast<const FingerPanel*>(widget))
             checkFingerPanel(panel, out);
+        checkClipped(widget, out);
         checkOverlaps(widget, out);
     }
     out.removeDuplicates();

@@ -7,9 +7,10 @@
 class QWidget;
 
 // Measures a shown window as a reader sees it: texts of labels, buttons, check boxes, tabs and
-// headers against the room their widgets have (with the widgets' own font metrics), widgets
-// of one layout that cover each other, tab bars that scroll, tool bars that hide actions and
-// windows larger than a small screen. Every finding is one line naming the widget.
+// headers against the room their widgets have (with the widgets' own font metrics), such
+// widgets and finger tiles that an ancestor cuts, widgets of one layout that cover each
+// other, tab bars that scroll, tool bars that hide actions and windows larger than a small
+// screen. Every finding is one line naming the widget.
 namespace WindowFit {
 
 // The screen every window has to fit on.

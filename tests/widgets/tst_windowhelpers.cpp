@@ -385,6 +385,89 @@ private slots:
         QCOMPARE(inner->iconSize(), QSize(16, 16));
     }
 
+    // A pane with a least width of its own, beside another in a splitter, in a window made as
+    // small as it goes: whatever its layout needs stays inside the pane, as the layout grows
+    // and past a smaller maximum width; below the need the fixed width holds.
+    void paneKeepsItsLayoutsWidth()
+    {
+        QWidget window;
+        auto* windowLayout = new QHBoxLayout(&window);
+        auto* splitter = new QSplitter(&window);
+        decorateSplitter(splitter);
+        windowLayout->addWidget(splitter);
+        auto* pane = new QWidget();
+        auto* paneLayout = new QHBoxLayout(pane);
+        auto* content = new QLabel(QStringLiteral("content"), pane);
+        content->setMinimumWidth(150);
+        paneLayout->addWidget(content);
+        pane->setMaximumWidth(120);
+        keepLeastWidth(pane, 100);
+        auto* other = new QWidget();
+        other->setMinimumWidth(50);
+        splitter->addWidget(pane);
+        splitter->addWidget(other);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        for (const int need : {150, 260}) {
+            content->setMinimumWidth(need);
+            window.resize(1, 1);
+            QTRY_VERIFY2(content->width() >= need && pane->rect().contains(content->geometry()),
+                qPrintable(QStringLiteral("content %1 wide, pane %2")
+                               .arg(content->width())
+                               .arg(pane->width())));
+        }
+        content->setMinimumWidth(10);
+        QTRY_COMPARE(pane->minimumWidth(), 100);
+    }
+
+    // The captions of a tool bar give way before its actions do: first those of the unchecked
+    // actions, then the checked one's; every action stays in sight.
+    void toolBarCaptionsGiveWay_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList all {"Caption number one", "Caption number two", "Caption number three"};
+        QTest::newRow("wide") << 760 << all;
+        QTest::newRow("checked only") << 330 << QStringList {all.at(1)};
+        // As narrow as the bar goes.
+        QTest::newRow("icons only") << 1 << QStringList();
+    }
+
+    void toolBarCaptionsGiveWay()
+    {
+        QFETCH(int, width);
+        QFETCH(QStringList, captions);
+        QToolBar bar;
+        QActionGroup group(&bar);
+        QPixmap picture(16, 16);
+        picture.fill(Qt::darkGreen);
+        for (const char* text :
+            {"Caption number one", "Caption number two", "Caption number three"}) {
+            QAction* action = group.addAction(QIcon(picture), QLatin1String(text));
+            action->setCheckable(true);
+            addActionToToolBar(&bar, action, QString(), Qt::ToolButtonTextBesideIcon);
+        }
+        group.actions().at(1)->setChecked(true);
+        keepToolBarActionsInSight(&bar);
+        bar.resize(width, 40);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+
+        const auto shownCaptions = [&bar] {
+            QStringList shown;
+            for (QAction* action : bar.actions()) {
+                const auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(action));
+                if (button && button->toolButtonStyle() != Qt::ToolButtonIconOnly)
+                    shown << action->text();
+            }
+            return shown;
+        };
+        QTRY_COMPARE(shownCaptions(), captions);
+        const auto* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QTRY_VERIFY(!more || !more->isVisible());
+    }
+
     void layouts()
     {
         QWidget holder;
