@@ -25,6 +25,8 @@ ParamsReport::ParamsReport(bool centers, QObject* parent)
 {
     setSettingsName(key(ReportKeys::ParamsReport));
     setTemplateName(ReportKeys::ParamsTemplate);
+    // Headings and tables of numbers: printed without the text engine's table drawing.
+    setPlainGrids(true);
 }
 
 void ParamsReport::energyCellProcessFunction(

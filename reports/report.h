@@ -99,12 +99,15 @@ protected:
     QDateTime createdTime() const { return m_created; }
     void setCreatedTime(const QDateTime& time) { m_created = time; }
     QString userName() const { return m_userName; }
+    // The report's document is text and plain grid tables only (see GridPagePainter).
+    void setPlainGrids(bool on) { m_plainGrids = on; }
     QDate birthday() const { return m_birthday; }
 
 private:
     DataFile* m_dataFile = nullptr;
     DataFileList m_dataFileList;
     bool m_contentReady = false;
+    bool m_plainGrids = false;
     QString m_userName;
     QDate m_birthday;
     QDateTime m_created;

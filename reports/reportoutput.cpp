@@ -15,6 +15,7 @@
 bool Report::prepareAndPrintDocument(QPagedPaintDevice& device)
 {
     ReportPrinter printer(m_settingsName, this);
+    printer.setDrawsPlainGrids(m_plainGrids);
     device.setPageMargins(QMarginsF(0, 0, 0, 0));
     device.setPageOrientation(QPageLayout::Portrait);
     device.setPageSize(QPageSize(printer.getPageFormat()));

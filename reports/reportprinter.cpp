@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/changerule.h"
 #include "app/utilsgui.h"
+#include "reports/gridpagepainter.h"
 #include "reports/pagedefaults.h"
 #include "reports/pageelement.h"
 #include "reports/reportkeys.h"
@@ -253,8 +254,8 @@ void ReportPrinter::paintPageNumbers(
     painter->setFont(oldFont);
 }
 
-void ReportPrinter::printPage(
-    int pageNumber, QPainter* painter, QTextDocument* document, const QRectF& body) const
+void ReportPrinter::printPage(int pageNumber, QPainter* painter, QTextDocument* document,
+    const QRectF& body, const GridPagePainter* grid) const
 {
     painter->save();
     painter->translate(body.left(), body.top() - (pageNumber - 1) * body.height());
@@ -271,7 +272,10 @@ void ReportPrinter::printPage(
     // Printed text is black whatever the theme.
     context.palette = QGuiApplication::palette();
     context.palette.setColor(QPalette::Text, Qt::black);
-    document->documentLayout()->draw(painter, context);
+    if (grid)
+        grid->paintPage(painter, view, context.palette);
+    else
+        document->documentLayout()->draw(painter, context);
     painter->restore();
 
     paintAddItems(painter, body, m_totalMargins, pageNumber);
@@ -363,6 +367,10 @@ bool ReportPrinter::print(QPagedPaintDevice* device, QTextDocument* document, in
     for (PageElement* element : m_elements)
         element->clearCache();
 
+    std::unique_ptr<GridPagePainter> grid;
+    if (paginated && m_drawsPlainGrids)
+        grid = GridPagePainter::create(printed);
+
     const QVector<int> pages
         = pageSequence(firstPage, lastPage, printed->pageCount(), order, copies, collate);
     bool complete = true;
@@ -371,7 +379,7 @@ bool ReportPrinter::print(QPagedPaintDevice* device, QTextDocument* document, in
             complete = false;
             break;
         }
-        printPage(pages.at(i), &painter, printed, body);
+        printPage(pages.at(i), &painter, printed, body, grid.get());
     }
 
     for (PageElement* element : m_elements)

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+class GridPagePainter;
 class PageElement;
 class QPagedPaintDevice;
 class QPainter;
@@ -68,9 +69,15 @@ public:
         QPainter* painter, const QRectF& pageRect, const QMarginsF& margins, int pageNumber) const;
     void paintPageNumbers(
         QPainter* painter, const QRectF& pageRect, const QMarginsF& margins, int pageNumber) const;
-    // Draws page n (from 1) of the document into the body rectangle with its decorations.
-    void printPage(
-        int pageNumber, QPainter* painter, QTextDocument* document, const QRectF& body) const;
+    // A document of text and plain grid tables may be drawn by GridPagePainter, to the same
+    // pixels at a fraction of the text engine's cost; off by default.
+    bool drawsPlainGrids() const { return m_drawsPlainGrids; }
+    void setDrawsPlainGrids(bool on) { m_drawsPlainGrids = on; }
+
+    // Draws page n (from 1) of the document into the body rectangle with its decorations;
+    // grid, when given, draws the document's part.
+    void printPage(int pageNumber, QPainter* painter, QTextDocument* document, const QRectF& body,
+        const GridPagePainter* grid = nullptr) const;
     // Prints pages first..last (0 and 0: all) in the order, copies times, collated or not.
     // False when nothing could be painted or the device refused a new page; the run then
     // stops where it is.
@@ -86,6 +93,7 @@ private:
     bool m_showPageNumbers = true;
     Qt::Alignment m_pageNumbersAlignment = Qt::AlignRight | Qt::AlignBottom;
     int m_pageNumbersFontSize = 9;
+    bool m_drawsPlainGrids = false;
     PageMetrics m_metrics;
     QMarginsF m_totalMargins;
     QVector<PageElement*> m_elements;

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QBrush>
+#include <QPalette>
+#include <QPointF>
+#include <QRectF>
+#include <QTextBlock>
+#include <QVector>
+
+#include <memory>
+
+class QPainter;
+class QTextDocument;
+class QTextTable;
+
+// Draws the pages of a paginated, laid-out report document made of text and tables as the
+// report's HTML makes them (no lists, rulers, floating frames, header rows, spans or borders
+// of single cells), to the same pixels as the text engine's own drawing at a fraction of its
+// cost. The engine looks up the format, neighbours and place of every cell it draws, and
+// fills every cell edge as a shape of its own with the painter's state saved and restored
+// around it; on a PDF that is a transformation and a fill per edge. Here the cells' places
+// are read once from the finished layout, the edges and backgrounds the engine would fill are
+// worked out from them, and a page's fills go out without a state change between them; each
+// block of text is drawn where the engine placed it. ReportPrinter draws with it when the
+// report asks for it and the document qualifies; everything else goes through the engine.
+class GridPagePainter
+{
+public:
+    // Null when the document has anything this painter does not draw, or when it is not
+    // paginated or laid out for a device of its own.
+    static std::unique_ptr<GridPagePainter> create(QTextDocument* document);
+
+    // Draws what lies in view (document coordinates: one page's rectangle) with the painter
+    // set up as for the engine's draw.
+    void paintPage(QPainter* painter, const QRectF& view, const QPalette& palette) const;
+
+    // What page n (from 0) is made of, for tests: its filled rectangles and text blocks.
+    QVector<QRectF> fills(int page) const;
+    int blockCount(int page) const;
+
+private:
+    explicit GridPagePainter(QTextDocument* document);
+    bool collect();
+    bool collectTable(QTextTable* table);
+    bool addFills(QTextTable* table, const QVector<double>& rowTops,
+        const QVector<double>& columnLefts, QVector<double> heights, double lastWidth,
+        const QVector<QBrush>& backgrounds, const QPointF& shift);
+    void addBorder(const QRectF& rect, double topMargin, double bottomMargin, double border,
+        const QBrush& brush);
+    bool addBlock(const QTextBlock& block, const QPointF& offset);
+    void addStep(bool fills, int begin, int end);
+    void paintFills(QPainter* painter, const QRectF& view, int begin, int end) const;
+    void paintBlocks(
+        QPainter* painter, const QRectF& view, const QPalette& palette, int begin, int end) const;
+
+    struct Block
+    {
+        QTextBlock block;
+        QPointF offset;
+        double top;
+        double bottom;
+    };
+    struct Fill
+    {
+        QRectF rect;
+        QBrush brush;
+        QPointF origin;
+        bool antialiased;
+    };
+
+    // The drawing order: runs of fills and of blocks.
+    struct Step
+    {
+        bool fills;
+        int begin;
+        int end;
+    };
+
+    QTextDocument* m_document;
+    double m_pageHeight = 0;
+    QVector<Block> m_blocks;
+    // In the engine's drawing order.
+    QVector<Fill> m_fills;
+    QVector<Step> m_steps;
+};
