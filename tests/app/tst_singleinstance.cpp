@@ -82,8 +82,7 @@ private slots:
         const QByteArray before = readFile(m_logName);
         runTextStart(arguments);
         // Proves that nothing happens: no start of the text start and no message handed over
-        // appear in the log for a while after it ended. (The running program may still be
-        // writing its own start meanwhile.)
+        // appear in the log for a while after it ended.
         QTest::qWait(300);
         const QByteArray after = readFile(m_logName);
         QCOMPARE(after.count("Start Serantis"), before.count("Start Serantis"));
@@ -148,12 +147,13 @@ private:
         m_first.start(QStringLiteral(GLIMORA_EXECUTABLE), QStringList());
         if (!m_first.waitForStarted(TestSupport::PatienceMs))
             return false;
-        // Running once it has its log and takes the connections of later starts.
+        // Running once it has written its start to its log and takes the connections of later
+        // starts.
         const QString server = QtLocalPeer(QLatin1String(Deployment::ApplicationId)).socketName();
         return QTest::qWaitFor(
             [this, &server] {
                 m_logName = logName();
-                if (m_logName.isEmpty())
+                if (m_logName.isEmpty() || !readFile(m_logName).contains("Start Serantis"))
                     return false;
                 QLocalSocket probe;
                 probe.connectToServer(server);
