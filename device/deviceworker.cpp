@@ -104,18 +104,19 @@ void DeviceWorker::setMaxBadImages(int count)
 void DeviceWorker::setWorkMode(WorkMode mode)
 {
     WorkState state = m_workState.load();
-    if (ChangeRule::same(state.mode, mode))
-        return;
-    // The tick count restarts before the worker sees the new mode.
-    m_tickCounter = 0;
-    while (!m_workState.compare_exchange_weak(state, WorkState {state.request + 1, mode})) {
-        // The worker took the same step meanwhile (the end of its series).
-        if (state.mode == mode)
-            return;
-    }
+    // The tick count restarts before the worker sees a new mode.
+    if (state.mode != mode)
+        m_tickCounter = 0;
+    // The same mode again is a request of its own: a capture asked for just as the worker ends
+    // the one before, its frame sent, is taken as well (the worker's step out of the mode sees
+    // the new number and leaves it be).
+    WorkState requested;
+    do {
+        requested = WorkState {state.request + 1, mode};
+    } while (!m_workState.compare_exchange_weak(state, requested));
     // Announced on the requesting thread: the controller has it before anything the worker
     // sends while serving it.
-    emit workModeChanged(mode, state.request + 1);
+    emit workModeChanged(mode, requested.request);
 }
 
 void DeviceWorker::finishWorkMode(WorkState served, WorkMode next)
@@ -373,13 +374,22 @@ bool DeviceWorker::retryFromBuffer()
     QByteArray frame;
     bool compressed = false;
     if (m_device && m_device->getImage(frame, compressed, true)) {
-        const ThreadHandOver::Send send;
-        emit imageReceived(frame, m_captureTime, false, nullptr);
+        sendFrame(std::move(frame));
         return true;
     }
     closeDevice();
     logger()->write(QStringLiteral("Operation failed send empty frame..."));
     return false;
+}
+
+void DeviceWorker::sendFrame(QByteArray frame)
+{
+    const ThreadHandOver::Send send;
+    emit imageReceived(frame, m_captureTime, false, nullptr);
+    // This thread lets go of the buffer before the gate opens: the receiver's copy is then the
+    // last, and the receiver frees it after its reads. The toolkit's reference count, which
+    // orders the two, is out of ThreadSanitizer's sight where the receiver drops its copy.
+    frame = QByteArray();
 }
 
 void DeviceWorker::advanceClock()
@@ -406,8 +416,7 @@ void DeviceWorker::capture()
         bool compressed = false;
         if (m_device->getImage(frame, compressed, false)) {
             m_badImages = 0;
-            const ThreadHandOver::Send send;
-            emit imageReceived(frame, m_captureTime, false, nullptr);
+            sendFrame(std::move(frame));
         } else {
             logger()->write(QStringLiteral("Error receiving image..."));
             ++m_badImages;

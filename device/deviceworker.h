@@ -78,7 +78,7 @@ public:
     int maxBadImages() const { return m_maxBadImages; }
     void setMaxBadImages(int count);
 
-    // From the GUI thread. A new mode is a new request; the same mode again is none.
+    // From the GUI thread; each call is a request of its own.
     void setWorkMode(WorkMode mode);
     WorkMode workMode() const { return m_workState.load().mode; }
     bool connected() const { return m_connected; }
@@ -139,6 +139,8 @@ private:
     void serveWorkMode();
     void capture();
     bool retryFromBuffer();
+    // Hands the frame over and drops this thread's reference to it.
+    void sendFrame(QByteArray frame);
     // Leaves the served mode unless the GUI thread has asked for another one meanwhile.
     void finishWorkMode(WorkState served, WorkMode next);
     void announceInfo();
