@@ -436,9 +436,9 @@ void DeviceController::workModeChanged(const DeviceWorker::WorkMode& mode, quint
 
 void DeviceController::serieEnded(quint32 request)
 {
-    // A series replaced by another request (a stop included) ends without an end of its own,
-    // also when the worker ended it before it saw the new request: that end would reach
-    // whoever made the new request as the end of theirs.
+    // A series replaced by another request ends without an end of its own, also when the
+    // worker ended it before it saw the new request: that end would reach whoever made the new
+    // request as the end of theirs. A stop brings its own.
     if (request == m_workRequest)
         emit endSerie();
 }
