@@ -135,6 +135,7 @@ void Calibrator::disconnectController()
 {
     m_controller->disconnect(this);
     m_cameraTimer.stop();
+    m_serieRunning = false;
 }
 
 void Calibrator::start()
@@ -338,6 +339,7 @@ void Calibrator::startCalibrationSerie(int count, bool wait)
     // The series' own length (its start delay and one interval per frame) plus the slack.
     expectCamera(
         saturated(qint64(std::max(0, delay)) * (qint64(std::max(0, count)) + 1) + m_cameraTimeout));
+    m_serieRunning = true;
     m_controller->startSerie(delay, count, 0, delay, SerieBadFrames);
 }
 
@@ -418,8 +420,11 @@ void Calibrator::imageReady(int currentScanId)
 
 void Calibrator::endSerie()
 {
-    if (!m_active)
+    // The controller passes on only the end of the latest request's series: once this run has
+    // asked for its series, no end from before reaches it.
+    if (!m_active || !m_serieRunning)
         return;
+    m_serieRunning = false;
     m_cameraTimer.stop();
     switch (m_workState) {
     case FIRST_CHECK_SERIE:

@@ -159,6 +159,9 @@ private:
     bool m_active = false;
     // Counts runs, so that a wait inside one notices that another has begun.
     int m_run = 0;
+    // The series it asked for has not ended: any other end (of a series from before the run,
+    // or of a stopped run's) is none of its own.
+    bool m_serieRunning = false;
     QTimer m_cameraTimer;
     int m_cameraTimeout = CameraTimeoutMs;
     QJsonObject m_lastResult;

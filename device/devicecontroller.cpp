@@ -58,7 +58,7 @@ DeviceController::DeviceController()
     connect(m_worker, &DeviceWorker::workModeChanged, this, &DeviceController::workModeChanged);
     connect(m_worker, &DeviceWorker::imageReceived, this, &DeviceController::imageReceived);
     connect(m_worker, &DeviceWorker::serieCounterChanged, this, &DeviceController::serieCntChanged);
-    connect(m_worker, &DeviceWorker::endSerie, this, &DeviceController::endSerie);
+    connect(m_worker, &DeviceWorker::endSerie, this, &DeviceController::serieEnded);
     connect(m_worker, &DeviceWorker::ticker, this, &DeviceController::ticker);
     connect(m_worker, &DeviceWorker::paramsReceived, this, &DeviceController::paramsReceived);
     connect(m_worker, &DeviceWorker::paramsSent, this, &DeviceController::paramsSent);
@@ -422,11 +422,25 @@ void DeviceController::deviceInfoChanged(const DeviceConnectionInfo& info)
         m_info = info;
 }
 
-void DeviceController::workModeChanged()
+void DeviceController::workModeChanged(const DeviceWorker::WorkMode& mode, quint32 request)
 {
-    const DeviceWorker::WorkMode mode = m_worker->workMode();
+    ThreadHandOver::receive();
+    // The worker's steps in serving a request that a newer one has replaced (the newer one is
+    // announced at once, theirs wait in the queue) tell nothing about the newer one.
+    if (qint32(request - m_workRequest) < 0)
+        return;
+    m_workRequest = request;
     setBusy(mode != DeviceWorker::IDLE);
     setIsSerie(mode == DeviceWorker::SERIE);
+}
+
+void DeviceController::serieEnded(quint32 request)
+{
+    // A series replaced by another request ends without an end of its own, also when the
+    // worker ended it before it saw the new request: that end would reach whoever made the new
+    // request as the end of theirs. A stop brings its own.
+    if (request == m_workRequest)
+        emit endSerie();
 }
 
 void DeviceController::serieCntChanged(int counter)

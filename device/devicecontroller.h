@@ -5,6 +5,7 @@
 #include "capture/statistics.h"
 #include "device/deviceconnectioninfo.h"
 #include "device/deviceparameter.h"
+#include "device/deviceworker.h"
 #include "device/noisepool.h"
 #include "document/fingerparam.h"
 
@@ -20,7 +21,6 @@
 #include <optional>
 
 class DeviceParametersModel;
-class DeviceWorker;
 class EllipsePosSettings;
 struct FramePipelineOptions;
 class QThread;
@@ -202,7 +202,9 @@ signals:
 private slots:
     void connectionChanged(const DeviceConnectionInfo& info);
     void serieCntChanged(int counter);
-    void workModeChanged();
+    // The mode by reference: the queued copy is read only after the hand-over.
+    void workModeChanged(const DeviceWorker::WorkMode& mode, quint32 request);
+    void serieEnded(quint32 request);
     void parametersChanged(const DeviceParameterList& parameters);
     void fanTimout();
     void deviceInfoChanged(const DeviceConnectionInfo& info);
@@ -257,6 +259,10 @@ private:
     QString m_prefferedHardware;
     QString m_prefferedHardwareName;
     DeviceWorker* m_worker;
+    // The latest request to the worker. Busy and isSerie follow the worker's announcements of
+    // it, and it announces a request served after all it sent while serving it: the controller
+    // turns idle only once that has been delivered.
+    quint32 m_workRequest = 0;
     QThread* m_thread;
     QImage m_image;
     QImage m_imageFiltered;

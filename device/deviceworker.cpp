@@ -103,21 +103,31 @@ void DeviceWorker::setMaxBadImages(int count)
 
 void DeviceWorker::setWorkMode(WorkMode mode)
 {
-    // The tick count restarts before the worker sees the new mode.
-    if (ChangeRule::same(m_workMode.load(), mode))
-        return;
-    m_tickCounter = 0;
-    m_workMode = mode;
-    emit workModeChanged();
+    WorkState state = m_workState.load();
+    // The tick count restarts before the worker sees a new mode.
+    if (state.mode != mode)
+        m_tickCounter = 0;
+    // The same mode again is a request of its own: a capture asked for just as the worker ends
+    // the one before, its frame sent, is taken as well (the worker's step out of the mode sees
+    // the new number and leaves it be).
+    WorkState requested;
+    do {
+        requested = WorkState {state.request + 1, mode};
+    } while (!m_workState.compare_exchange_weak(state, requested));
+    // Announced on the requesting thread: the controller has it before anything the worker
+    // sends while serving it.
+    emit workModeChanged(mode, requested.request);
 }
 
-void DeviceWorker::finishWorkMode(WorkMode served, WorkMode next)
+void DeviceWorker::finishWorkMode(WorkState served, WorkMode next)
 {
-    WorkMode expected = served;
-    if (served == next || !m_workMode.compare_exchange_strong(expected, next))
+    WorkState expected = served;
+    if (served.mode == next
+        || !m_workState.compare_exchange_strong(expected, WorkState {served.request, next}))
         return;
     m_tickCounter = 0;
-    emit workModeChanged();
+    const ThreadHandOver::Send send;
+    emit workModeChanged(next, served.request);
 }
 
 QVector<ZelHardware*> DeviceWorker::availableHardware() const
@@ -161,7 +171,7 @@ Result DeviceWorker::whenIdle(std::function<Result()> work, Result refused)
     if (QThread::currentThread() == thread())
         return work();
     // A finished thread serves nothing; a series holds the camera for long.
-    if (!thread()->isRunning() || m_workMode == SERIE)
+    if (!thread()->isRunning() || workMode() == SERIE)
         return refused;
     auto result = std::make_shared<Result>(refused);
     auto request = std::make_shared<DirectRequest>();
@@ -183,7 +193,7 @@ void DeviceWorker::serveDirectRequests(bool cancel)
 {
     for (;;) {
         // Asked for an operation meanwhile: the rest waits until it is over.
-        if (!cancel && m_workMode != IDLE)
+        if (!cancel && workMode() != IDLE)
             return;
         std::shared_ptr<DirectRequest> request;
         {
@@ -300,7 +310,7 @@ void DeviceWorker::readParams()
 
 void DeviceWorker::writeParams(const QVariantMap& params)
 {
-    if (m_workMode != IDLE)
+    if (workMode() != IDLE)
         return;
     {
         std::lock_guard<std::mutex> lock(m_valuesMutex);
@@ -318,7 +328,8 @@ void DeviceWorker::run()
     }
     m_stop = false;
     m_tickCounter = 0;
-    m_workMode = IDLE;
+    // Request numbers go on: the controller compares them with those it saw.
+    m_workState = WorkState {m_workState.load().request, IDLE};
     QElapsedTimer origin;
     origin.start();
     m_clockOrigin = origin.msecsSinceReference();
@@ -363,13 +374,22 @@ bool DeviceWorker::retryFromBuffer()
     QByteArray frame;
     bool compressed = false;
     if (m_device && m_device->getImage(frame, compressed, true)) {
-        const ThreadHandOver::Send send;
-        emit imageReceived(frame, m_captureTime, false, nullptr);
+        sendFrame(std::move(frame));
         return true;
     }
     closeDevice();
     logger()->write(QStringLiteral("Operation failed send empty frame..."));
     return false;
+}
+
+void DeviceWorker::sendFrame(QByteArray frame)
+{
+    const ThreadHandOver::Send send;
+    emit imageReceived(frame, m_captureTime, false, nullptr);
+    // This thread lets go of the buffer before the gate opens: the receiver's copy is then the
+    // last, and the receiver frees it after its reads. The toolkit's reference count, which
+    // orders the two, is out of ThreadSanitizer's sight where the receiver drops its copy.
+    frame = QByteArray();
 }
 
 void DeviceWorker::advanceClock()
@@ -396,8 +416,7 @@ void DeviceWorker::capture()
         bool compressed = false;
         if (m_device->getImage(frame, compressed, false)) {
             m_badImages = 0;
-            const ThreadHandOver::Send send;
-            emit imageReceived(frame, m_captureTime, false, nullptr);
+            sendFrame(std::move(frame));
         } else {
             logger()->write(QStringLiteral("Error receiving image..."));
             ++m_badImages;
@@ -416,16 +435,16 @@ void DeviceWorker::capture()
 
 void DeviceWorker::serveWorkMode()
 {
-    const WorkMode mode = m_workMode;
-    switch (mode) {
+    const WorkState state = m_workState;
+    switch (state.mode) {
     case GET_IMAGE:
         m_captureTime = QDateTime::currentDateTime();
         capture();
-        finishWorkMode(mode, IDLE);
+        finishWorkMode(state, IDLE);
         break;
     case SERIE:
         if (m_maxCaptures > 0 && m_serieCounter >= m_maxCaptures) {
-            finishWorkMode(mode, END_SERIE);
+            finishWorkMode(state, END_SERIE);
         } else if (m_clock >= m_nextCaptureTime) {
             emit serieCounterChanged(++m_serieCounter);
             m_nextCaptureTime = m_clock + m_seriesDelayTime;
@@ -437,13 +456,13 @@ void DeviceWorker::serveWorkMode()
         m_tickCounter = 0;
         m_nextCaptureTime = 0;
         m_serieCounter = 0;
-        emit endSerie();
-        finishWorkMode(mode, IDLE);
+        emit endSerie(state.request);
+        finishWorkMode(state, IDLE);
         break;
     case READ_PARAMS:
         if (m_device && m_device->readParams()) {
             emit paramsReceived();
-            finishWorkMode(mode, IDLE);
+            finishWorkMode(state, IDLE);
         } else {
             closeDevice();
         }
@@ -461,7 +480,7 @@ void DeviceWorker::serveWorkMode()
                 std::lock_guard<std::mutex> lock(m_valuesMutex);
                 m_valuesToWrite.clear();
             }
-            finishWorkMode(mode, IDLE);
+            finishWorkMode(state, IDLE);
         } else {
             closeDevice();
         }

@@ -44,6 +44,14 @@ public:
     };
     Q_ENUM(WorkMode)
 
+    // The work mode with the number of the request that set it: the controller tells what the
+    // worker announces while serving one request from what it announced for an earlier one.
+    struct WorkState
+    {
+        quint32 request;
+        WorkMode mode;
+    };
+
     // Called inside the device thread; the worker owns what they return.
     using TransportFactory = std::function<QVector<ZelHardware*>()>;
     using ModelFactory = std::function<ZelDevice*(const QString& modelId)>;
@@ -70,9 +78,9 @@ public:
     int maxBadImages() const { return m_maxBadImages; }
     void setMaxBadImages(int count);
 
-    // From the GUI thread.
+    // From the GUI thread; each call is a request of its own.
     void setWorkMode(WorkMode mode);
-    WorkMode workMode() const { return m_workMode; }
+    WorkMode workMode() const { return m_workState.load().mode; }
     bool connected() const { return m_connected; }
     QVector<ZelHardware*> availableHardware() const;
     void setSeriesMaxCaptures(int count);
@@ -98,17 +106,20 @@ public slots:
     void writeParams(const QVariantMap& params);
 
 signals:
-    // The frames, connection and parameter announcements go out under a ThreadHandOver::Send;
-    // a receiver on another thread calls ThreadHandOver::receive() before it reads them.
+    // The frames, connection and parameter announcements and the worker's own steps of the work
+    // mode go out under a ThreadHandOver::Send; a receiver on another thread calls
+    // ThreadHandOver::receive() before it reads them.
     void seriesDelayTimeChanged();
     void serieCounterChanged(int serieCounter);
     void maxBadImagesChanged();
     void connectionChanged(const DeviceConnectionInfo& info);
-    void workModeChanged();
+    // A new request (emitted by the thread that made it) or the worker's step in serving one.
+    void workModeChanged(DeviceWorker::WorkMode mode, quint32 request);
     void imageReceived(
         const QByteArray& image, const QDateTime& dt, bool customEllipse, Ellipse* ellipse);
     void ticker(int counter);
-    void endSerie();
+    // The series of that request ended, by itself or as asked.
+    void endSerie(quint32 request);
     void paramsReceived();
     void paramsSent();
     void needToFixDriver();
@@ -128,8 +139,10 @@ private:
     void serveWorkMode();
     void capture();
     bool retryFromBuffer();
+    // Hands the frame over and drops this thread's reference to it.
+    void sendFrame(QByteArray frame);
     // Leaves the served mode unless the GUI thread has asked for another one meanwhile.
-    void finishWorkMode(WorkMode served, WorkMode next);
+    void finishWorkMode(WorkState served, WorkMode next);
     void announceInfo();
     void announceParameters();
     qint64 elapsed() const;
@@ -149,7 +162,7 @@ private:
     std::atomic<int> m_seriesDelayTime {5000};
     std::atomic<int> m_serieCounter {0};
     std::atomic<int> m_maxBadImages {5};
-    std::atomic<WorkMode> m_workMode {IDLE};
+    std::atomic<WorkState> m_workState {WorkState {0, IDLE}};
     std::atomic<bool> m_connected {false};
     ZelDevice* m_device = nullptr;
     std::atomic<ZelHardware*> m_hardware {nullptr};

@@ -13,6 +13,7 @@
 #include "server/downloadsource.h"
 #include "server/networkmanager.h"
 
+#include "devicethreadidle.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -313,6 +314,43 @@ private slots:
         QVERIFY(!calibrator.working());
         // The stop ends the series as well.
         QTRY_VERIFY(!DeviceController::instance()->busy());
+    }
+
+    void runAfterASeriesStoppedAsItEnded_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("online") << false;
+        QTest::newRow("offline") << true;
+    }
+
+    // The series before the run ended by itself just as it was stopped (as when a run gives up
+    // on the last frame of its series): both ends are on their way when the next run begins.
+    // Neither is the end of the new run's series.
+    void runAfterASeriesStoppedAsItEnded()
+    {
+        QFETCH(bool, offline);
+        if (offline) {
+            storeValues(quickValues());
+        } else {
+            m_service.addReply(ParamsMethod, FakeReply::ofResult(withCode(quickValues())));
+            m_service.addReply(UploadMethod, FakeReply::ofResult(0));
+        }
+        DeviceController* camera = DeviceController::instance();
+        camera->startSerie(20, 1);
+        QVERIFY(deviceThreadIdle(camera));
+        camera->stopSerie();
+        QVERIFY(deviceThreadIdle(camera));
+
+        Calibrator calibrator;
+        calibrator.setOffline(offline);
+        QSignalSpy complete(&calibrator, &Calibrator::complete);
+        QSignalSpy errors(&calibrator, &Calibrator::error);
+        calibrator.start();
+        QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 1, 30000);
+        QVERIFY2(complete.at(0).at(0).toBool(), qPrintable(errors.value(0).value(0).toString()));
+        QCOMPARE(int(calibrator.workState()), int(Calibrator::POWER_RESTORE));
+        if (offline)
+            QVERIFY(QFile::remove(calibrator.lastOfflineFile()));
     }
 
     void stopWithoutRun()

@@ -6,6 +6,7 @@
 #include "device/zelhardware.h"
 #include "device/zelhardwareemulator.h"
 
+#include "devicethreadidle.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
@@ -131,6 +132,33 @@ private slots:
         // Stopping with no series running still ends with endSerie.
         m_controller->stopSerie();
         QTRY_COMPARE(ended.count(), 2);
+    }
+
+    // A series that ends by itself just as it is stopped (a run that gives up on the last frame
+    // of its series): both ends are still on their way when the stop is asked for. The
+    // controller announces one end and turns idle only after it, so that whoever waits for it
+    // to be idle gets no end of that series later.
+    void stopJustAfterTheSeriesEnded()
+    {
+        QSignalSpy ended(m_controller, &DeviceController::endSerie);
+        m_controller->startSerie(20, 1);
+        QVERIFY(deviceThreadIdle(m_controller));
+        m_controller->stopSerie();
+        QVERIFY(m_controller->busy());
+        QVERIFY(deviceThreadIdle(m_controller));
+        int endsWhenIdle = -1;
+        QObject watch;
+        connect(m_controller, &DeviceController::busyChanged, &watch, [&] {
+            if (!m_controller->busy())
+                endsWhenIdle = ended.count();
+        });
+        QTRY_VERIFY(!m_controller->busy());
+        QCOMPARE(endsWhenIdle, 1);
+        // Everything the device thread sent is delivered by now.
+        QVERIFY(deviceThreadIdle(m_controller));
+        QCoreApplication::processEvents();
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(!m_controller->busy());
     }
 
     void readsAndWritesParameters()

@@ -9,6 +9,10 @@
 
 #include <QFile>
 
+#include <chrono>
+#include <future>
+#include <utility>
+
 namespace {
 std::shared_ptr<ReplayScript> loadScript(const QString& name)
 {
@@ -135,6 +139,40 @@ private slots:
         worker->setWorkMode(DeviceWorker::END_SERIE);
         QTRY_COMPARE(worker->workMode(), DeviceWorker::IDLE);
         QCOMPARE(worker->readDirect(12), answer);
+        QVERIFY(harness.stop());
+    }
+
+    // A capture asked for just as the worker ends the one before, its frame already sent, is a
+    // capture of its own: the screen asks for the next one as soon as it has the frame.
+    void captureAskedForAsThePreviousEnds()
+    {
+        WorkerHarness harness {QLatin1String(ZelHardwareEmulator::Name)};
+        QTRY_VERIFY(harness.isConnected());
+        DeviceWorker* worker = harness.worker();
+        const auto patience = std::chrono::milliseconds(TestSupport::PatienceMs);
+        std::promise<void> sent;
+        std::promise<void> asked;
+        std::future<void> hasSent = sent.get_future();
+        std::future<void> wasAsked = asked.get_future();
+        // The device thread, having sent its first frame, waits there for the next request.
+        bool first = true;
+        QObject hook;
+        connect(
+            worker, &DeviceWorker::imageReceived, &hook,
+            [&] {
+                if (!std::exchange(first, false))
+                    return;
+                sent.set_value();
+                wasAsked.wait_for(patience);
+            },
+            Qt::DirectConnection);
+        worker->setWorkMode(DeviceWorker::GET_IMAGE);
+        QVERIFY(hasSent.wait_for(patience) == std::future_status::ready);
+        worker->setWorkMode(DeviceWorker::GET_IMAGE);
+        asked.set_value();
+        QTRY_COMPARE(harness.frames.size(), 2);
+        QTRY_COMPARE(worker->workMode(), DeviceWorker::IDLE);
+        QCOMPARE(harness.frames.size(), 2);
         QVERIFY(harness.stop());
     }
 
