@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QStyleOption>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 QColor windowColor()
@@ -208,6 +210,26 @@ private slots:
         themes->setDarkTheme(false);
         QCOMPARE(
             themed.pixmap(24, QIcon::Normal).toImage().pixelColor(7, 12), QColor(0x55, 0x55, 0x55));
+    }
+
+    // Tool bars share their extension button's icon, one for each direction.
+    void toolBarExtensionIconFollowsDirection()
+    {
+        startThemes();
+        const auto extensionIcon = [] {
+            QToolBar bar;
+            auto* button = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            return button ? button->icon().pixmap(16).toImage() : QImage();
+        };
+        const QImage leftToRight = extensionIcon();
+        QVERIFY(!leftToRight.isNull());
+        QCOMPARE(extensionIcon(), leftToRight);
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage rightToLeft = extensionIcon();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(!rightToLeft.isNull());
+        QVERIFY(rightToLeft != leftToRight);
+        QCOMPARE(extensionIcon(), leftToRight);
     }
 
     void styleClassesApply_data()
