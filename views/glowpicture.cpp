@@ -1,6 +1,7 @@
 #include "views/glowpicture.h"
 
 #include <QTransform>
+#include <QVector>
 #include <QtMath>
 
 #include <algorithm>
@@ -48,19 +49,26 @@ void samplePainted(const QImage& source, QImage& target, const QRectF& targetRec
         --h;
     if (w > 0 && int((basex + quint32(ix) * quint32(w - 1)) >> 16) >= sourceWidth)
         --w;
+    // The source column of each target column, the same on every row.
+    QVector<int> columns(w);
+    quint32 srcx = basex;
+    for (int x = 0; x < w; ++x, srcx += quint32(ix))
+        columns[x] = int(srcx >> 16);
+    const int* column = columns.constData();
+    const int width = target.width();
     for (int y = 0; y < target.height(); ++y) {
         auto* out = reinterpret_cast<quint32*>(target.scanLine(y));
         if (y < ty1 || y >= ty1 + h) {
-            std::fill(out, out + target.width(), 0u);
+            std::fill(out, out + width, 0u);
             continue;
         }
         const auto* in = reinterpret_cast<const quint32*>(source.constScanLine(int(srcy >> 16)));
         srcy += quint32(iy);
         std::fill(out, out + tx1, 0u);
-        quint32 srcx = basex;
-        for (int x = tx1; x < tx1 + w; ++x, srcx += quint32(ix))
-            out[x] = in[srcx >> 16];
-        std::fill(out + tx1 + w, out + target.width(), 0u);
+        quint32* row = out + tx1;
+        for (int x = 0; x < w; ++x)
+            row[x] = in[column[x]];
+        std::fill(out + tx1 + w, out + width, 0u);
     }
 }
 
