@@ -78,3 +78,24 @@ QPixmap ThemeProxyStyle::generatedIconPixmap(
     }
     return QProxyStyle::generatedIconPixmap(iconMode, pixmap, option);
 }
+
+QIcon ThemeProxyStyle::standardIcon(
+    StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
+{
+    // Every tool bar asks for its extension button's icon when it is made; the icon follows
+    // only the direction and the icon theme.
+    if (widget
+        || (standardIcon != SP_ToolBarHorizontalExtensionButton
+            && standardIcon != SP_ToolBarVerticalExtensionButton))
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    const bool rightToLeft
+        = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+    const QString key = QStringLiteral("%1 %2 %3")
+                            .arg(int(standardIcon))
+                            .arg(rightToLeft ? 1 : 0)
+                            .arg(QIcon::themeName());
+    auto found = m_standardIcons.constFind(key);
+    if (found == m_standardIcons.constEnd())
+        found = m_standardIcons.insert(key, QProxyStyle::standardIcon(standardIcon, option));
+    return *found;
+}

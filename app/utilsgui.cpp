@@ -227,14 +227,27 @@ QPixmap loadPixmapFromResource(const QString& path)
     return pixmap;
 }
 
+namespace {
+QIcon sharedIcon(QHash<QString, QIcon>& icons, const QString& path, bool themed)
+{
+    auto found = icons.constFind(path);
+    if (found == icons.constEnd())
+        found = icons.insert(path, themed ? themeIcon(path) : QIcon(path));
+    return *found;
+}
+} // namespace
+
 QIcon loadIconFromResource(const QString& path)
 {
     // Never freed: icon engines live in plugins that may be gone when statics are destroyed.
     static auto* const icons = new QHash<QString, QIcon>;
-    auto found = icons->constFind(path);
-    if (found == icons->constEnd())
-        found = icons->insert(path, themeIcon(path));
-    return *found;
+    return sharedIcon(*icons, path, true);
+}
+
+QIcon loadPlainIconFromResource(const QString& path)
+{
+    static auto* const icons = new QHash<QString, QIcon>;
+    return sharedIcon(*icons, path, false);
 }
 
 void drawCenteredText(

@@ -62,6 +62,8 @@ QPixmap joinPixmaps(const QVector<QPixmap>& pixmaps, bool vertical, int spacing,
 QPixmap loadPixmapFromResource(const QString& path);
 // One shared icon per path (GUI thread): an SVG icon parses its file once, not once per widget.
 QIcon loadIconFromResource(const QString& path);
+// The same for the plain icon of the file, as QIcon(path) makes it (no theme colours).
+QIcon loadPlainIconFromResource(const QString& path);
 
 // ---- Painting -------------------------------------------------------------------------------
 

@@ -42,6 +42,9 @@ ViewExpWidget::ViewExpWidget(QWidget* parent)
     , ui(new Ui::ViewExpWidget)
 {
     ui->setupUi(this);
+    // Shared by every viewer: the picture is parsed and drawn once.
+    ui->FullViewButton->setIcon(
+        loadPlainIconFromResource(ResultKeys::key(ResultKeys::FullScreenIcon)));
     // Download errors carry the service's and the network's words: shown as text.
     ui->LoadingLabel->setTextFormat(Qt::PlainText);
     clearTopPanel();
@@ -286,7 +289,8 @@ void ViewExpWidget::enterFullScreen()
     if (!splitter)
         return;
     ui->FullViewButton->setText(tr("Back"));
-    ui->FullViewButton->setIcon(QIcon(ResultKeys::key(ResultKeys::FullScreenExitIcon)));
+    ui->FullViewButton->setIcon(
+        loadPlainIconFromResource(ResultKeys::key(ResultKeys::FullScreenExitIcon)));
     addFullScreenEntries();
     QCoreApplication::processEvents();
 
@@ -309,7 +313,8 @@ void ViewExpWidget::leaveFullScreen()
         show();
     }
     ui->FullViewButton->setText(tr("Full screen"));
-    ui->FullViewButton->setIcon(QIcon(ResultKeys::key(ResultKeys::FullScreenIcon)));
+    ui->FullViewButton->setIcon(
+        loadPlainIconFromResource(ResultKeys::key(ResultKeys::FullScreenIcon)));
     removeFullScreenEntries();
     m_fullScreen = false;
 }

@@ -158,8 +158,8 @@ void AuraImageInfo::paintGlow(QPainter& painter, ImagePaletteOptions palette)
         return;
     if (cachedPixmap.size() != target || cachedPalette != int(palette)) {
         cachedPalette = int(palette);
-        cachedPixmap
-            = pixmapFor(palette).scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        // The pixels QPixmap::scaled picks with the fast transformation, without its blend.
+        cachedPixmap = QPixmap::fromImage(fastScaled(pixmapFor(palette).toImage(), target));
         cachedPixmap.setDevicePixelRatio(ratio);
     }
     painter.drawPixmap(mapped.topLeft(), cachedPixmap);

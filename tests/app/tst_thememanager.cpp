@@ -7,11 +7,14 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOption>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 QColor windowColor()
@@ -210,30 +213,86 @@ private slots:
             themed.pixmap(24, QIcon::Normal).toImage().pixelColor(7, 12), QColor(0x55, 0x55, 0x55));
     }
 
+    // Tool bars share their extension button's icon, one for each direction.
+    void toolBarExtensionIconFollowsDirection()
+    {
+        startThemes();
+        const auto extensionIcon = [] {
+            QToolBar bar;
+            auto* button = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            return button ? button->icon().pixmap(16).toImage() : QImage();
+        };
+        const QImage leftToRight = extensionIcon();
+        QVERIFY(!leftToRight.isNull());
+        QCOMPARE(extensionIcon(), leftToRight);
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage rightToLeft = extensionIcon();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(!rightToLeft.isNull());
+        QVERIFY(rightToLeft != leftToRight);
+        QCOMPARE(extensionIcon(), leftToRight);
+    }
+
     void styleClassesApply_data()
     {
         QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("toolButton");
         QTest::addColumn<QString>("classes");
         QTest::addColumn<QColor>("background");
-        QTest::newRow("light danger") << false << "btn-danger" << QColor(0xD6, 0x5C, 0x4F);
-        QTest::newRow("dark danger") << true << "btn-danger" << QColor(0xD6, 0x5C, 0x4F);
-        QTest::newRow("among others")
-            << false << "noradius_border btn-primary left_border" << QColor(0x54, 0x66, 0x72);
-        QTest::newRow("light default") << false << "defbutton" << QColor(0xf8, 0xf8, 0xf8);
-        QTest::newRow("dark default") << true << "defbutton" << QColor(0x1E, 0x1E, 0x1E);
+        QTest::newRow("light danger") << false << false << "btn-danger" << QColor(0xD6, 0x5C, 0x4F);
+        QTest::newRow("dark danger") << true << false << "btn-danger" << QColor(0xD6, 0x5C, 0x4F);
+        QTest::newRow("among others") << false << false << "noradius_border btn-primary left_border"
+                                      << QColor(0x54, 0x66, 0x72);
+        QTest::newRow("light default") << false << false << "defbutton" << QColor(0xf8, 0xf8, 0xf8);
+        QTest::newRow("dark default") << true << false << "defbutton" << QColor(0x1E, 0x1E, 0x1E);
+        QTest::newRow("tool button danger")
+            << false << true << "btn-danger-std" << QColor(0xD6, 0x5C, 0x4F);
+        QTest::newRow("tool button among others")
+            << true << true << "noradius_border btn-primary left_border"
+            << QColor(0x54, 0x66, 0x72);
     }
 
+    // The button classes style every kind of button that carries them.
     void styleClassesApply()
     {
         QFETCH(bool, dark);
+        QFETCH(bool, toolButton);
         QFETCH(QString, classes);
         QFETCH(QColor, background);
         startThemes()->setDarkTheme(dark);
-        QPushButton button(QStringLiteral("OK"));
+        QPushButton pushButton(QStringLiteral("OK"));
+        QToolButton tool;
+        tool.setText(QStringLiteral("OK"));
+        QAbstractButton& button = toolButton ? static_cast<QAbstractButton&>(tool) : pushButton;
         button.setProperty("class", classes);
         button.resize(80, 30);
         const QImage image = button.grab().toImage();
         QCOMPARE(image.pixelColor(10, 15), background);
+    }
+
+    // The text classes colour labels and check boxes.
+    void textClassesApply_data()
+    {
+        QTest::addColumn<bool>("checkBox");
+        QTest::addColumn<QString>("classes");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("title") << false << "title" << QColor(0x02, 0x77, 0xB3);
+        QTest::newRow("danger") << false << "text-danger" << QColor(0xD6, 0x5C, 0x4F);
+        QTest::newRow("bright check box") << true << "text-bright" << QColor(Qt::white);
+    }
+
+    void textClassesApply()
+    {
+        QFETCH(bool, checkBox);
+        QFETCH(QString, classes);
+        QFETCH(QColor, text);
+        startThemes()->setDarkTheme(false);
+        QLabel label(QStringLiteral("Text"));
+        QCheckBox box(QStringLiteral("Text"));
+        QWidget& widget = checkBox ? static_cast<QWidget&>(box) : label;
+        widget.setProperty("class", classes);
+        widget.ensurePolished();
+        QCOMPARE(widget.palette().color(widget.foregroundRole()), text);
     }
 
     // Right to left the title classes keep the normal weight (the light face lacks Arabic

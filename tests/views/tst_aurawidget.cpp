@@ -386,6 +386,53 @@ private slots:
         }
     }
 
+    void scaledAsQtScales_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        const int formats[] = {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32};
+        // Fractions that round to whole steps, odd sizes, growing, a line, and shrinking past
+        // half (another sampling in Qt).
+        const QSize sizes[][2] = {{{600, 500}, {400, 333}}, {{640, 480}, {427, 320}},
+            {{600, 400}, {400, 300}}, {{500, 500}, {249, 251}}, {{101, 99}, {50, 49}},
+            {{300, 200}, {601, 399}}, {{7, 5}, {3, 2}}, {{1, 1}, {5, 5}}, {{426, 448}, {667, 1}},
+            {{72, 49}, {18, 49}}, {{562, 56}, {140, 7}}, {{100, 100}, {33, 33}}};
+        for (int format : formats) {
+            for (const auto& size : sizes) {
+                QTest::addRow("%d: %dx%d to %dx%d", format, size[0].width(), size[0].height(),
+                    size[1].width(), size[1].height())
+                    << format << size[0] << size[1];
+            }
+        }
+    }
+
+    // The cached glow is the picture QPixmap::scaled makes with the fast transformation,
+    // pixel for pixel.
+    void scaledAsQtScales()
+    {
+        QFETCH(int, format);
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        QImage picture(from, QImage::Format(format));
+        quint32 seed = 12345;
+        for (int y = 0; y < from.height(); ++y) {
+            for (int x = 0; x < from.width(); ++x) {
+                seed = seed * 1103515245u + 12345u;
+                const int alpha = format == QImage::Format_RGB32 ? 255 : int(seed >> 24);
+                picture.setPixelColor(x, y,
+                    QColor(int(seed >> 8) & 255, int(seed >> 16) & 255, int(seed) & 255, alpha));
+            }
+        }
+        const QPixmap pixmap = QPixmap::fromImage(picture);
+        const QImage expected
+            = pixmap.scaled(to, Qt::IgnoreAspectRatio, Qt::FastTransformation).toImage();
+        const QImage scaled = QPixmap::fromImage(fastScaled(pixmap.toImage(), to)).toImage();
+        QCOMPARE(scaled.size(), expected.size());
+        QCOMPARE(scaled.format(), expected.format());
+        QVERIFY(scaled == expected);
+    }
+
     // Each palette's glow picture is made when first drawn: switching back and forth shows
     // each palette's own picture, the same every time.
     void glowFollowsPalette()
