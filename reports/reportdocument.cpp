@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 ReportDocument::ReportDocument(QObject* parent)
     : QTextDocument(parent)
@@ -35,6 +37,10 @@ void ReportDocument::setPagedHtml(
     setHtml(html);
     if (prepare)
         prepare(this);
+    // A block's layout drops its shaped text after each layout pass, and printing shapes it
+    // all again; kept, the pages draw from the shaping of the last pass.
+    for (QTextBlock block = begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     cursor.endEditBlock();
 }
 
