@@ -2,6 +2,7 @@
 
 #include "app/debuglogger.h"
 #include "app/htmlsafety.h"
+#include "reports/gridtablehtml.h"
 
 #include <QFile>
 #include <QImage>
@@ -34,7 +35,11 @@ void ReportDocument::setPagedHtml(
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
-    setHtml(html);
+    // Long tables of plain cells are filled in without the importer.
+    const GridTableHtml grids(html);
+    setHtml(grids.shortHtml());
+    if (!grids.isEmpty() && !grids.fill(this))
+        setHtml(html);
     if (prepare)
         prepare(this);
     // A block's layout drops its shaped text after each layout pass, and printing shapes it
