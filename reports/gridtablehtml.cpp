@@ -196,26 +196,35 @@ bool GridTableHtml::parseText(const QString& html, int from, int to, QString* te
 
 QVector<QTextTable*> GridTableHtml::shortTables(QTextDocument* document) const
 {
-    // The short tables among the document's, in order: their size and first row tell them.
+    // The short tables among the document's, in order: their size and texts tell them.
     const QVector<QTextTable*> all = allTables(document);
+    const auto text = [document](const QTextTableCell& cell) {
+        QTextCursor cursor(document);
+        cursor.setPosition(cell.firstPosition());
+        cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+        return cursor.selectedText();
+    };
+    const auto isShortTable = [&](const QTextTable* table, const Table& source) {
+        const int kinds = source.kinds.size();
+        if (table->columns() != source.columns || table->rows() != 2 + kinds)
+            return false;
+        const int last = source.cells.size() - source.columns;
+        for (int c = 0; c < source.columns; ++c) {
+            if (text(table->cellAt(0, c)) != source.cells.at(c).text
+                || text(table->cellAt(1 + kinds, c)) != source.cells.at(last + c).text)
+                return false;
+            for (int k = 0; k < kinds; ++k) {
+                if (text(table->cellAt(1 + k, c)).isEmpty() != source.kinds.at(k).empty)
+                    return false;
+            }
+        }
+        return true;
+    };
     QVector<QTextTable*> found;
     int next = 0;
     for (const Table& source : m_tables) {
-        for (; next < all.size(); ++next) {
-            QTextTable* table = all.at(next);
-            if (table->columns() != source.columns || table->rows() != 2 + source.kinds.size())
-                continue;
-            bool same = true;
-            for (int c = 0; c < source.columns && same; ++c) {
-                const QTextTableCell cell = table->cellAt(0, c);
-                QTextCursor cursor(document);
-                cursor.setPosition(cell.firstPosition());
-                cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
-                same = cursor.selectedText() == source.cells.at(c).text;
-            }
-            if (same)
-                break;
-        }
+        while (next < all.size() && !isShortTable(all.at(next), source))
+            ++next;
         if (next == all.size())
             return {};
         found.append(all.at(next++));
