@@ -116,7 +116,8 @@ QString StringTable::saveToHTML(const QString& attributes, const CellCallback& c
             // Names and comments come from people and the service: never markup.
             if (!isHtml(r, c))
                 text = htmlSpecialChars(text);
-            html += QStringLiteral("<td%1>%2</td>").arg(cellAttributes, text);
+            html += QLatin1String("<td") + cellAttributes + QLatin1Char('>') + text
+                + QLatin1String("</td>");
         }
         html += QLatin1String("</tr>");
     }

@@ -252,6 +252,15 @@ bool isEmailAddress(const QString& text)
 
 QString htmlSpecialChars(const QString& text, bool convertSpaces)
 {
+    // Most texts (numbers, names) have nothing to escape.
+    const auto special = [convertSpaces](QChar c) {
+        return c == QLatin1Char('&') || c == QLatin1Char('"') || c == QLatin1Char('\'')
+            || c == QLatin1Char('<') || c == QLatin1Char('>')
+            || (convertSpaces
+                && (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')));
+    };
+    if (std::none_of(text.cbegin(), text.cend(), special))
+        return text;
     QString result = text;
     result.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     result.replace(QLatin1Char('"'), QLatin1String("&quot;"));

@@ -359,9 +359,11 @@ void GridPagePainter::paintFills(QPainter* painter, const QRectF& view, int begi
 void GridPagePainter::paintBlocks(
     QPainter* painter, const QRectF& view, const QPalette& palette, int begin, int end) const
 {
-    // Text without a colour of its own takes the pen's.
+    // Text without a colour of its own takes the pen's. The pen is the one the text layout sets
+    // for text of that colour: a line of such text then changes no pen, which a PDF would write
+    // out (stroke colour and line style) before and after each line.
     const QPen pen = painter->pen();
-    painter->setPen(palette.color(QPalette::Text));
+    painter->setPen(QPen(QBrush(palette.color(QPalette::Text)), 0));
     for (int i = begin; i < end; ++i) {
         const Block& block = m_blocks.at(i);
         if (block.bottom < view.top() || block.top > view.bottom())

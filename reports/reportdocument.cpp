@@ -2,10 +2,13 @@
 
 #include "app/debuglogger.h"
 #include "app/htmlsafety.h"
+#include "reports/gridtablehtml.h"
 
 #include <QFile>
 #include <QImage>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 ReportDocument::ReportDocument(QObject* parent)
     : QTextDocument(parent)
@@ -32,9 +35,17 @@ void ReportDocument::setPagedHtml(
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
-    setHtml(html);
+    // Long tables of plain cells are filled in without the importer.
+    const GridTableHtml grids(html);
+    setHtml(grids.shortHtml());
+    if (!grids.isEmpty() && !grids.fill(this))
+        setHtml(html);
     if (prepare)
         prepare(this);
+    // A block's layout drops its shaped text after each layout pass, and printing shapes it
+    // all again; kept, the pages draw from the shaping of the last pass.
+    for (QTextBlock block = begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     cursor.endEditBlock();
 }
 
