@@ -56,12 +56,12 @@ DeviceController::DeviceController()
         &DeviceController::hardwareItemListChanged);
     connect(m_worker, &DeviceWorker::connecting, this, &DeviceController::connecting);
     connect(m_worker, &DeviceWorker::workModeChanged, this, &DeviceController::workModeChanged);
-    connect(m_worker, &DeviceWorker::imageReceived, this, &DeviceController::imageReceived);
+    connect(m_worker, &DeviceWorker::imageReceived, this, &DeviceController::cameraFrame);
     connect(m_worker, &DeviceWorker::serieCounterChanged, this, &DeviceController::serieCntChanged);
     connect(m_worker, &DeviceWorker::endSerie, this, &DeviceController::serieEnded);
     connect(m_worker, &DeviceWorker::ticker, this, &DeviceController::ticker);
     connect(m_worker, &DeviceWorker::paramsReceived, this, &DeviceController::paramsReceived);
-    connect(m_worker, &DeviceWorker::paramsSent, this, &DeviceController::paramsSent);
+    connect(m_worker, &DeviceWorker::paramsSent, this, &DeviceController::paramsWritten);
     connect(m_worker, &DeviceWorker::parametersChanged, this, &DeviceController::parametersChanged);
     connect(m_worker, &DeviceWorker::needToFixDriver, this, &DeviceController::needToFixDriver);
     connect(m_worker, &DeviceWorker::needToUnFixDriver, this, &DeviceController::needToUnFixDriver);
@@ -443,6 +443,16 @@ void DeviceController::serieEnded(quint32 request)
         emit endSerie();
 }
 
+void DeviceController::paramsWritten(quint32 request)
+{
+    if (request == m_workRequest) {
+        emit paramsSent();
+        return;
+    }
+    LOG << "Parameters written for request" << request << "not passed on: request" << m_workRequest
+        << "replaced it";
+}
+
 void DeviceController::serieCntChanged(int counter)
 {
     // The value travels with the signal: the worker may have reset its counter meanwhile.
@@ -504,6 +514,22 @@ void DeviceController::imageReceived(
 {
     ThreadHandOver::receive();
     processFrame(image, m_imageSize, dt, takeEllipse(customEllipse, ellipse));
+}
+
+void DeviceController::cameraFrame(const QByteArray& image, const QDateTime& dt, bool customEllipse,
+    Ellipse* ellipse, quint32 request)
+{
+    ThreadHandOver::receive();
+    const std::optional<FrameEllipse> own = takeEllipse(customEllipse, ellipse);
+    // A frame still queued from a series that was stopped, or a capture that was replaced,
+    // would reach whoever asked next (a calibration that starts its series at once) as the
+    // first frame of theirs.
+    if (request != m_workRequest) {
+        LOG << "Frame of request" << request << "dropped: request" << m_workRequest
+            << "replaced it";
+        return;
+    }
+    processFrame(image, m_imageSize, dt, own);
 }
 
 std::optional<FrameEllipse> DeviceController::takeEllipse(bool customEllipse, Ellipse* ellipse)

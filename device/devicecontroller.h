@@ -162,6 +162,8 @@ public slots:
     void stopSerie();
     void readParams();
     void writeParameters();
+    // A frame handed in with the current size, belonging to no request (the camera's own
+    // frames come through cameraFrame).
     void imageReceived(
         const QByteArray& image, const QDateTime& dt, bool customEllipse, Ellipse* ellipse);
 
@@ -193,6 +195,8 @@ signals:
     void frameRefused(int currentScanId);
     void endSerie();
     void paramsReceived();
+    // The write of the latest request reached the camera. A write that another request
+    // replaced is not answered: the answer would reach whoever asked next as theirs.
     void paramsSent();
     void needToFixDriver();
     void needToUnFixDriver();
@@ -205,6 +209,10 @@ private slots:
     // The mode by reference: the queued copy is read only after the hand-over.
     void workModeChanged(const DeviceWorker::WorkMode& mode, quint32 request);
     void serieEnded(quint32 request);
+    // The worker's frames and acknowledgements, passed on only for the latest request.
+    void cameraFrame(const QByteArray& image, const QDateTime& dt, bool customEllipse,
+        Ellipse* ellipse, quint32 request);
+    void paramsWritten(quint32 request);
     void parametersChanged(const DeviceParameterList& parameters);
     void fanTimout();
     void deviceInfoChanged(const DeviceConnectionInfo& info);
@@ -261,7 +269,8 @@ private:
     DeviceWorker* m_worker;
     // The latest request to the worker. Busy and isSerie follow the worker's announcements of
     // it, and it announces a request served after all it sent while serving it: the controller
-    // turns idle only once that has been delivered.
+    // turns idle only once that has been delivered. Frames, ends of series and acknowledgements
+    // of writes of an earlier request are dropped.
     quint32 m_workRequest = 0;
     QThread* m_thread;
     QImage m_image;

@@ -374,7 +374,7 @@ bool DeviceWorker::retryFromBuffer()
     QByteArray frame;
     bool compressed = false;
     if (m_device && m_device->getImage(frame, compressed, true)) {
-        sendFrame(std::move(frame));
+        sendFrame(std::move(frame), m_retryRequest);
         return true;
     }
     closeDevice();
@@ -382,10 +382,10 @@ bool DeviceWorker::retryFromBuffer()
     return false;
 }
 
-void DeviceWorker::sendFrame(QByteArray frame)
+void DeviceWorker::sendFrame(QByteArray frame, quint32 request)
 {
     const ThreadHandOver::Send send;
-    emit imageReceived(frame, m_captureTime, false, nullptr);
+    emit imageReceived(frame, m_captureTime, false, nullptr, request);
     // This thread lets go of the buffer before the gate opens: the receiver's copy is then the
     // last, and the receiver frees it after its reads. The toolkit's reference count, which
     // orders the two, is out of ThreadSanitizer's sight where the receiver drops its copy.
@@ -409,14 +409,14 @@ void DeviceWorker::advanceClock()
     }
 }
 
-void DeviceWorker::capture()
+void DeviceWorker::capture(quint32 request)
 {
     if (m_device && m_badImages < m_maxBadImages) {
         QByteArray frame;
         bool compressed = false;
         if (m_device->getImage(frame, compressed, false)) {
             m_badImages = 0;
-            sendFrame(std::move(frame));
+            sendFrame(std::move(frame), request);
         } else {
             logger()->write(QStringLiteral("Error receiving image..."));
             ++m_badImages;
@@ -427,10 +427,12 @@ void DeviceWorker::capture()
     // other would take a new exposure that nobody asked for.
     const bool kept = m_device && m_device->keepsLastPicture();
     closeDevice();
-    if (kept)
+    if (kept) {
         m_retryFromBuffer = true;
-    else
+        m_retryRequest = request;
+    } else {
         logger()->write(QStringLiteral("Capture lost: the camera keeps no picture."));
+    }
 }
 
 void DeviceWorker::serveWorkMode()
@@ -439,7 +441,7 @@ void DeviceWorker::serveWorkMode()
     switch (state.mode) {
     case GET_IMAGE:
         m_captureTime = QDateTime::currentDateTime();
-        capture();
+        capture(state.request);
         finishWorkMode(state, IDLE);
         break;
     case SERIE:
@@ -449,7 +451,7 @@ void DeviceWorker::serveWorkMode()
             emit serieCounterChanged(++m_serieCounter);
             m_nextCaptureTime = m_clock + m_seriesDelayTime;
             m_captureTime = QDateTime::currentDateTime();
-            capture();
+            capture(state.request);
         }
         break;
     case END_SERIE:
@@ -475,7 +477,7 @@ void DeviceWorker::serveWorkMode()
         }
         if (m_device && m_device->writeParams(values)) {
             announceInfo();
-            emit paramsSent();
+            emit paramsSent(state.request);
             {
                 std::lock_guard<std::mutex> lock(m_valuesMutex);
                 m_valuesToWrite.clear();

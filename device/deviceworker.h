@@ -115,13 +115,16 @@ signals:
     void connectionChanged(const DeviceConnectionInfo& info);
     // A new request (emitted by the thread that made it) or the worker's step in serving one.
     void workModeChanged(DeviceWorker::WorkMode mode, quint32 request);
-    void imageReceived(
-        const QByteArray& image, const QDateTime& dt, bool customEllipse, Ellipse* ellipse);
+    // A frame with the number of the request it was taken for (a capture lost with the
+    // connection and handed over later keeps the number of its capture).
+    void imageReceived(const QByteArray& image, const QDateTime& dt, bool customEllipse,
+        Ellipse* ellipse, quint32 request);
     void ticker(int counter);
     // The series of that request ended, by itself or as asked.
     void endSerie(quint32 request);
     void paramsReceived();
-    void paramsSent();
+    // The values of that request's write reached the camera.
+    void paramsSent(quint32 request);
     void needToFixDriver();
     void needToUnFixDriver();
     void parametersChanged(const DeviceParameterList& parameters);
@@ -137,10 +140,10 @@ private:
     bool failProbe(ZelHardware* hardware, const QString& message);
     void advanceClock();
     void serveWorkMode();
-    void capture();
+    void capture(quint32 request);
     bool retryFromBuffer();
-    // Hands the frame over and drops this thread's reference to it.
-    void sendFrame(QByteArray frame);
+    // Hands the frame of the request over and drops this thread's reference to it.
+    void sendFrame(QByteArray frame, quint32 request);
     // Leaves the served mode unless the GUI thread has asked for another one meanwhile.
     void finishWorkMode(WorkState served, WorkMode next);
     void announceInfo();
@@ -183,6 +186,8 @@ private:
     std::atomic<qint64> m_nextCaptureTime {0};
     QDateTime m_captureTime;
     bool m_retryFromBuffer = false;
+    // The request of the capture that the camera's buffer still holds.
+    quint32 m_retryRequest = 0;
     int m_badImages = 0;
 
     std::mutex m_valuesMutex;

@@ -161,6 +161,45 @@ private slots:
         QVERIFY(!m_controller->busy());
     }
 
+    // A series stopped with its frame still on the way, and the next one asked for at once (a
+    // calibration run that starts its series as it begins): that frame is none of the new
+    // series' frames, and is dropped before the analysis.
+    void frameOfAStoppedSeriesReachesNoLaterOne()
+    {
+        DebugLogger::instance()->clear();
+        QSignalSpy ready(m_controller, &DeviceController::imageReady);
+        QSignalSpy ended(m_controller, &DeviceController::endSerie);
+        m_controller->startSerie(20, 1, 3);
+        // The device thread has sent the frame and the end; neither is delivered.
+        QVERIFY(deviceThreadIdle(m_controller));
+        m_controller->stopSerie();
+        m_controller->startSerie(20, 2, 4);
+        QTRY_COMPARE(ended.count(), 1);
+        // The new series' end comes after its frames: all of them are in.
+        QCOMPARE(ready.count(), 2);
+        for (const QList<QVariant>& args : qAsConst(ready))
+            QCOMPARE(args.at(0).toInt(), 4);
+        QTRY_VERIFY(!m_controller->busy());
+        QVERIFY(WorkerLog().contains(QStringLiteral("Frame of request")));
+    }
+
+    // A write done just before a stop was asked for: its acknowledgement is still on its way
+    // and would reach whoever writes next as the answer to theirs.
+    void writeReplacedByAStopIsNotAnswered()
+    {
+        QSignalSpy sent(m_controller, &DeviceController::paramsSent);
+        m_controller->writeParameters();
+        QVERIFY(deviceThreadIdle(m_controller));
+        m_controller->stopSerie();
+        QTRY_VERIFY(!m_controller->busy());
+        // The acknowledgement came before the stop was served.
+        QCOMPARE(sent.count(), 0);
+
+        m_controller->writeParameters();
+        QTRY_COMPARE(sent.count(), 1);
+        QTRY_VERIFY(!m_controller->busy());
+    }
+
     void readsAndWritesParameters()
     {
         QSignalSpy received(m_controller, &DeviceController::paramsReceived);
