@@ -305,6 +305,24 @@ private slots:
             QVERIFY(block.isVisible());
     }
 
+    // A document with anything the painter does not draw keeps its whole tables for the
+    // engine, stand-ins or not.
+    void standInsGiveWayToWholeTables()
+    {
+        const QString html = QString::fromLatin1(GridTable)
+            + rows(20, QStringLiteral("<td>%1</td><td>x</td>"))
+            + QStringLiteral("</table><ul><li>one</li></ul>");
+        ReportDocument engine;
+        ReportDocument apart;
+        layOut(engine, html);
+        layOut(apart, html, true);
+        QVERIFY(!apart.gridPainter());
+        QCOMPARE(tableRows(apart), QVector<int> {20});
+        QCOMPARE(apart.pageCount(), engine.pageCount());
+        for (int n = 0; n < engine.pageCount(); ++n)
+            QVERIFY(page(engine, n, nullptr) == page(apart, n, nullptr));
+    }
+
     void needsAPaginatedLayout()
     {
         QTextDocument document;
