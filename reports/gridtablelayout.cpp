@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // The arithmetic is the engine's own: 64ths of a pixel, cut and rounded where it cuts and
 // rounds, so that every place comes out to the same 64th.
