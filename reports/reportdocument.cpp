@@ -78,6 +78,11 @@ bool ReportDocument::placeGrids()
     if (qstrcmp(documentLayout()->metaObject()->className(), "QTextDocumentLayout") != 0)
         return false;
     auto* layout = static_cast<QTextDocumentLayout*>(documentLayout());
+    // A table inside another frame breaks onto pages inside that frame's margins.
+    for (const GridTableHtml::LaidOut& grid : m_grids) {
+        if (grid.standIn->parentFrame() != rootFrame())
+            return false;
+    }
     const QTextFrameFormat root = rootFrame()->frameFormat();
     const bool undo = isUndoRedoEnabled();
     setUndoRedoEnabled(false);
