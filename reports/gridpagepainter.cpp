@@ -1,5 +1,7 @@
 #include "reports/gridpagepainter.h"
 
+#include "reports/gridtablelayout.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
@@ -7,28 +9,12 @@
 #include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
+#include <QtGui/private/qtextdocumentlayout_p.h>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Properties that give a cell borders of its own.
-constexpr QTextFormat::Property CellBorderProperties[]
-    = {QTextFormat::TableCellTopBorder, QTextFormat::TableCellBottomBorder,
-        QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder,
-        QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellBottomBorderStyle,
-        QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellRightBorderStyle,
-        QTextFormat::TableCellTopBorderBrush, QTextFormat::TableCellBottomBorderBrush,
-        QTextFormat::TableCellLeftBorderBrush, QTextFormat::TableCellRightBorderBrush};
-
-bool plainCell(const QTextCharFormat& format)
-{
-    if (format.tableCellRowSpan() != 1 || format.tableCellColumnSpan() != 1)
-        return false;
-    return std::none_of(std::begin(CellBorderProperties), std::end(CellBorderProperties),
-        [&](QTextFormat::Property property) { return format.hasProperty(property); });
-}
 
 // The frame an inline picture may carry: the text layout draws the picture in its line.
 bool inlineObjectFrame(const QTextFrame* frame)
@@ -51,7 +37,8 @@ GridPagePainter::GridPagePainter(QTextDocument* document)
 {
 }
 
-std::unique_ptr<GridPagePainter> GridPagePainter::create(QTextDocument* document)
+std::unique_ptr<GridPagePainter> GridPagePainter::create(
+    QTextDocument* document, const QHash<const QTextTable*, const GridTableLayout*>& grids)
 {
     if (!document || document->pageSize().height() <= 0)
         return nullptr;
@@ -61,12 +48,12 @@ std::unique_ptr<GridPagePainter> GridPagePainter::create(QTextDocument* document
         || qstrcmp(layout->metaObject()->className(), "QTextDocumentLayout") != 0)
         return nullptr;
     std::unique_ptr<GridPagePainter> painter(new GridPagePainter(document));
-    if (!painter->collect())
+    if (!painter->collect(grids))
         return nullptr;
     return painter;
 }
 
-bool GridPagePainter::collect()
+bool GridPagePainter::collect(const QHash<const QTextTable*, const GridTableLayout*>& grids)
 {
     QTextFrame* root = m_document->rootFrame();
     const QTextFrameFormat rootFormat = root->frameFormat();
@@ -79,7 +66,8 @@ bool GridPagePainter::collect()
             auto* table = qobject_cast<QTextTable*>(frame);
             const int fills = m_fills.size();
             const int blocks = m_blocks.size();
-            if (!table || !collectTable(table))
+            const GridTableLayout* grid = table ? grids.value(table) : nullptr;
+            if (!table || !(grid ? collectGrid(table, *grid) : collectTable(table)))
                 return false;
             addStep(true, fills, m_fills.size());
             addStep(false, blocks, m_blocks.size());
@@ -164,7 +152,7 @@ bool GridPagePainter::collectTable(QTextTable* table)
         const int r = i / columns;
         const int c = i % columns;
         const QTextCharFormat format = cells.at(i).format();
-        if (!plainCell(format))
+        if (!GridTableLayout::plainCell(format))
             return false;
         if (!block.isValid() || block.position() != starts.at(i))
             return false;
@@ -207,31 +195,16 @@ bool GridPagePainter::collectTable(QTextTable* table)
                 + cellPadding(format, QTextFormat::TableCellRightPadding);
         }
     }
-    return addFills(table, rowTops, columnLefts, heights, lastWidth, backgrounds, shift);
-}
-
-bool GridPagePainter::addFills(QTextTable* table, const QVector<double>& rowTops,
-    const QVector<double>& columnLefts, QVector<double> heights, double lastWidth,
-    const QVector<QBrush>& backgrounds, const QPointF& shift)
-{
-    // What the engine fills for a table, in its order: the table's border, then each cell's
-    // border and background. Its borders are cut at the page margins where they cross a page
-    // break: those the engine keeps for the table (the root frame's, whole pixels, and the
-    // table's border).
-    const QTextTableFormat format = table->format();
-    const int rows = rowTops.size();
-    const int columns = columnLefts.size();
     const double border = format.border();
     const double spacing = format.cellSpacing();
-    const QTextFrameFormat rootFormat = m_document->rootFrame()->frameFormat();
-    const double effectiveTop = qRound(rootFormat.topMargin()) + border;
-    const double effectiveBottom = qRound(rootFormat.bottomMargin()) + border;
     QVector<double> widths(columns, 0);
     for (int c = 0; c + 1 < columns; ++c)
         widths[c] = columnLefts.at(c + 1) - columnLefts.at(c) - 2 * border - spacing;
     widths[columns - 1] = lastWidth;
     // A row followed by one moved to the next page reaches down to its page's bottom margin,
     // in the engine's fixed-point units (a 64th of a pixel, the page height cut down to one).
+    const QTextFrameFormat rootFormat = m_document->rootFrame()->frameFormat();
+    const double effectiveBottom = qRound(rootFormat.bottomMargin()) + border;
     const double pageHeight = std::floor(m_pageHeight * 64) / 64;
     for (int r = 0; r + 1 < rows; ++r) {
         const double top = rowTops.at(r) - shift.y();
@@ -241,6 +214,51 @@ bool GridPagePainter::addFills(QTextTable* table, const QVector<double>& rowTops
             heights[r] = (page + 1) * pageHeight - effectiveBottom - top;
         }
     }
+    return addFills(format, rowTops, columnLefts, widths, heights, backgrounds);
+}
+
+bool GridPagePainter::collectGrid(const QTextTable* table, const GridTableLayout& grid)
+{
+    // The engine draws a table from its place rounded to whole pixels.
+    const QPointF place = static_cast<QTextDocumentLayout*>(m_document->documentLayout())
+                              ->tableBoundingRect(const_cast<QTextTable*>(table))
+                              .topLeft();
+    const QPointF origin(qRound(place.x()), qRound(place.y()));
+    const int rows = grid.rows();
+    const int columns = grid.columns();
+    QVector<double> rowTops(rows);
+    QVector<double> heights(rows);
+    QVector<double> columnLefts(columns);
+    QVector<QBrush> backgrounds(rows * columns);
+    for (int c = 0; c < columns; ++c)
+        columnLefts[c] = origin.x() + grid.columnLeft(c);
+    for (int r = 0; r < rows; ++r) {
+        rowTops[r] = origin.y() + grid.rowTop(r);
+        heights[r] = grid.rowHeight(r);
+        for (int c = 0; c < columns; ++c) {
+            addLayout(grid.textLayout(r, c), origin + grid.textOrigin(r, c));
+            backgrounds[r * columns + c] = grid.background(r, c);
+        }
+    }
+    return addFills(
+        table->format(), rowTops, columnLefts, grid.columnWidths(), heights, backgrounds);
+}
+
+bool GridPagePainter::addFills(const QTextTableFormat& format, const QVector<double>& rowTops,
+    const QVector<double>& columnLefts, const QVector<double>& widths,
+    const QVector<double>& heights, const QVector<QBrush>& backgrounds)
+{
+    // What the engine fills for a table, in its order: the table's border, then each cell's
+    // border and background. Its borders are cut at the page margins where they cross a page
+    // break: those the engine keeps for the table (the root frame's, whole pixels, and the
+    // table's border).
+    const int rows = rowTops.size();
+    const int columns = columnLefts.size();
+    const double border = format.border();
+    const double spacing = format.cellSpacing();
+    const QTextFrameFormat rootFormat = m_document->rootFrame()->frameFormat();
+    const double effectiveTop = qRound(rootFormat.topMargin()) + border;
+    const double effectiveBottom = qRound(rootFormat.bottomMargin()) + border;
     const QBrush brush = format.borderBrush();
     if (border > 0) {
         const double left = columnLefts.first() - border;
@@ -307,10 +325,14 @@ bool GridPagePainter::addBlock(const QTextBlock& block, const QPointF& offset)
         return false;
     if (!block.isVisible())
         return true;
-    const QTextLayout* text = block.layout();
-    const QRectF bounds = text->boundingRect().translated(offset + text->position());
-    m_blocks.append({block, offset, bounds.top(), bounds.bottom()});
+    addLayout(block.layout(), offset);
     return true;
+}
+
+void GridPagePainter::addLayout(const QTextLayout* text, const QPointF& offset)
+{
+    const QRectF bounds = text->boundingRect().translated(offset + text->position());
+    m_blocks.append({text, offset, bounds.top(), bounds.bottom()});
 }
 
 void GridPagePainter::paintPage(
@@ -368,7 +390,7 @@ void GridPagePainter::paintBlocks(
         const Block& block = m_blocks.at(i);
         if (block.bottom < view.top() || block.top > view.bottom())
             continue;
-        block.block.layout()->draw(painter, block.offset, {}, view);
+        block.layout->draw(painter, block.offset, {}, view);
     }
     painter->setPen(pen);
 }

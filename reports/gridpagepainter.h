@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QHash>
 #include <QPalette>
 #include <QPointF>
 #include <QRectF>
@@ -9,9 +10,12 @@
 
 #include <memory>
 
+class GridTableLayout;
 class QPainter;
 class QTextDocument;
+class QTextLayout;
 class QTextTable;
+class QTextTableFormat;
 
 // Draws the pages of a paginated, laid-out report document made of text and tables as the
 // report's HTML makes them (no lists, rulers, floating frames, header rows, spans or borders
@@ -28,7 +32,9 @@ class GridPagePainter
 public:
     // Null when the document has anything this painter does not draw, or when it is not
     // paginated or laid out for a device of its own.
-    static std::unique_ptr<GridPagePainter> create(QTextDocument* document);
+    // A table in grids is drawn from its layout there (the document holds a stand-in).
+    static std::unique_ptr<GridPagePainter> create(QTextDocument* document,
+        const QHash<const QTextTable*, const GridTableLayout*>& grids = {});
 
     // Draws what lies in view (document coordinates: one page's rectangle) with the painter
     // set up as for the engine's draw.
@@ -40,14 +46,16 @@ public:
 
 private:
     explicit GridPagePainter(QTextDocument* document);
-    bool collect();
+    bool collect(const QHash<const QTextTable*, const GridTableLayout*>& grids);
     bool collectTable(QTextTable* table);
-    bool addFills(QTextTable* table, const QVector<double>& rowTops,
-        const QVector<double>& columnLefts, QVector<double> heights, double lastWidth,
-        const QVector<QBrush>& backgrounds, const QPointF& shift);
+    bool collectGrid(const QTextTable* table, const GridTableLayout& grid);
+    bool addFills(const QTextTableFormat& format, const QVector<double>& rowTops,
+        const QVector<double>& columnLefts, const QVector<double>& widths,
+        const QVector<double>& heights, const QVector<QBrush>& backgrounds);
     void addBorder(const QRectF& rect, double topMargin, double bottomMargin, double border,
         const QBrush& brush);
     bool addBlock(const QTextBlock& block, const QPointF& offset);
+    void addLayout(const QTextLayout* text, const QPointF& offset);
     void addStep(bool fills, int begin, int end);
     void paintFills(QPainter* painter, const QRectF& view, int begin, int end) const;
     void paintBlocks(
@@ -55,7 +63,7 @@ private:
 
     struct Block
     {
-        QTextBlock block;
+        const QTextLayout* layout;
         QPointF offset;
         double top;
         double bottom;

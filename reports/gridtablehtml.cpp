@@ -83,7 +83,7 @@ GridTableHtml::GridTableHtml(const QString& html)
             // The opening tag and the first row as they are, a row of each kind, and the last
             // row as it is (what ends a table tells the importer where the next block goes).
             const int firstRowEnd = html.indexOf(RowClose, from) + RowClose.size();
-            const int lastRow = html.lastIndexOf(RowOpen, end);
+            const int lastRow = html.lastIndexOf(RowOpen, end - 1);
             m_shortHtml += QStringRef(&html, copied, firstRowEnd - copied);
             for (const Kind& kind : qAsConst(table.kinds)) {
                 m_shortHtml += RowOpen;
@@ -281,4 +281,84 @@ void GridTableHtml::fillTable(QTextDocument* document, QTextTable* table, const 
             pos += cell.text.size();
         }
     }
+}
+
+bool GridTableHtml::layOut(QTextDocument* document, std::vector<LaidOut>* tables) const
+{
+    const QVector<QTextTable*> shortOnes = shortTables(document);
+    if (shortOnes.size() != m_tables.size())
+        return false;
+    std::vector<LaidOut> result;
+    for (int i = 0; i < shortOnes.size(); ++i) {
+        QTextTable* table = shortOnes.at(i);
+        const Table& source = m_tables.at(i);
+        const int columns = source.columns;
+        const int kinds = source.kinds.size();
+        const int rows = source.cells.size() / columns;
+        // The formats of each kind in each column, then those of the first and the last row as
+        // they came.
+        QVector<GridTableLayout::Style> styles;
+        const auto addStyle = [&](int row, int column) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            const QTextBlock block = document->findBlock(cell.firstPosition());
+            GridTableLayout::Style style;
+            style.cell = cell.format();
+            style.block = block.blockFormat();
+            if (block.length() > 1) {
+                const QTextFragment text = block.begin().fragment();
+                if (!text.isValid() || text.length() != block.length() - 1)
+                    return false;
+                style.text = text.charFormat();
+            }
+            styles.append(style);
+            return true;
+        };
+        for (int k = 0; k < kinds; ++k) {
+            for (int c = 0; c < columns; ++c) {
+                if (!addStyle(1 + k, c))
+                    return false;
+            }
+        }
+        for (int c = 0; c < columns; ++c) {
+            if (!addStyle(0, c))
+                return false;
+        }
+        for (int c = 0; c < columns; ++c) {
+            if (!addStyle(1 + kinds, c))
+                return false;
+        }
+        QVector<QPair<QString, int>> cells;
+        cells.reserve(source.cells.size());
+        for (int j = 0; j < source.cells.size(); ++j) {
+            const int row = j / columns;
+            const int column = j % columns;
+            int style = source.cells.at(j).kind * columns + column;
+            if (row == 0)
+                style = kinds * columns + column;
+            else if (row == rows - 1)
+                style = (kinds + 1) * columns + column;
+            cells.append({source.cells.at(j).text, style});
+        }
+        auto layout = std::make_unique<GridTableLayout>(
+            table->format(), columns, styles, cells, document->defaultTextOption());
+        if (!layout->prepare())
+            return false;
+        result.push_back({table, std::move(layout)});
+    }
+
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    for (const LaidOut& laidOut : result) {
+        QTextTable* table = laidOut.standIn;
+        table->removeRows(1, table->rows() - 1);
+        QTextTableFormat format = table->format();
+        QVector<QTextLength> widths;
+        for (double width : laidOut.layout->columnWidths())
+            widths.append(QTextLength(QTextLength::FixedLength, width));
+        format.setColumnWidthConstraints(widths);
+        table->setFormat(format);
+    }
+    document->setUndoRedoEnabled(undo);
+    *tables = std::move(result);
+    return true;
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "reports/gridtablelayout.h"
+
 #include <QString>
 #include <QVector>
+
+#include <memory>
+#include <vector>
 
 class QTextDocument;
 class QTextTable;
@@ -26,6 +31,19 @@ public:
     // its current edit block. False, with the document unchanged, when its tables are not those
     // of the HTML.
     bool fill(QTextDocument* document) const;
+
+    // A long table laid out by GridTableLayout and its stand-in in the document: the table's
+    // first row with the columns' widths fixed. Once the stand-in's place is known, the
+    // layout is paginated from there and the stand-in given the table's height.
+    struct LaidOut
+    {
+        QTextTable* standIn;
+        std::unique_ptr<GridTableLayout> layout;
+    };
+    // Lays out the short tables of a document that took shortHtml() as the whole tables and
+    // cuts them down to their stand-ins, in its current edit block. False, with the document
+    // unchanged, when its tables are not those of the HTML or one is not laid out so.
+    bool layOut(QTextDocument* document, std::vector<LaidOut>* tables) const;
 
 private:
     struct Kind

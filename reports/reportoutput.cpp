@@ -23,8 +23,10 @@ bool Report::prepareAndPrintDocument(QPagedPaintDevice& device)
     ReportDocument document;
     document.addImageResources(m_resources);
     const QSizeF pageSize = printer.getPxPageSize();
-    document.setPagedHtml(content(), pageSize,
-        [&](QTextDocument* paged) { printer.updateDocumentMargins(paged, pageSize); });
+    document.setPagedHtml(
+        content(), pageSize,
+        [&](QTextDocument* paged) { printer.updateDocumentMargins(paged, pageSize); },
+        m_plainGrids);
     return printer.print(&device, &document, 0, 0, QPrinter::FirstPageFirst, 1, false);
 }
 

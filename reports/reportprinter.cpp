@@ -6,6 +6,7 @@
 #include "reports/gridpagepainter.h"
 #include "reports/pagedefaults.h"
 #include "reports/pageelement.h"
+#include "reports/reportdocument.h"
 #include "reports/reportkeys.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -367,9 +368,14 @@ bool ReportPrinter::print(QPagedPaintDevice* device, QTextDocument* document, in
     for (PageElement* element : m_elements)
         element->clearCache();
 
-    std::unique_ptr<GridPagePainter> grid;
-    if (paginated && m_drawsPlainGrids)
-        grid = GridPagePainter::create(printed);
+    // A report document set for it brings its own, which may stand for tables it laid out.
+    const auto* report = qobject_cast<const ReportDocument*>(printed);
+    const GridPagePainter* grid = report ? report->gridPainter() : nullptr;
+    std::unique_ptr<GridPagePainter> ownGrid;
+    if (!grid && paginated && m_drawsPlainGrids) {
+        ownGrid = GridPagePainter::create(printed);
+        grid = ownGrid.get();
+    }
 
     const QVector<int> pages
         = pageSequence(firstPage, lastPage, printed->pageCount(), order, copies, collate);
@@ -379,7 +385,7 @@ bool ReportPrinter::print(QPagedPaintDevice* device, QTextDocument* document, in
             complete = false;
             break;
         }
-        printPage(pages.at(i), &painter, printed, body, grid.get());
+        printPage(pages.at(i), &painter, printed, body, grid);
     }
 
     for (PageElement* element : m_elements)

@@ -1,4 +1,5 @@
 #include "reports/gridpagepainter.h"
+#include "reports/gridtablehtml.h"
 #include "reports/reportdocument.h"
 #include "testsupport.h"
 
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTextFrame>
+#include <QTextTable>
 
 namespace {
 
@@ -14,16 +16,19 @@ namespace {
 // height is no whole number of pixels, so that a table on a later page stands between pixels.
 const QSizeF PageSize(300, 400.3745);
 
-void layOut(ReportDocument& document, const QString& html)
+void layOut(ReportDocument& document, const QString& html, bool plainGrids = false)
 {
-    document.setPagedHtml(html, PageSize, [](QTextDocument* paged) {
-        QTextFrameFormat format = paged->rootFrame()->frameFormat();
-        format.setTopMargin(37.4);
-        format.setBottomMargin(21.7);
-        format.setLeftMargin(12);
-        format.setRightMargin(12);
-        paged->rootFrame()->setFrameFormat(format);
-    });
+    document.setPagedHtml(
+        html, PageSize,
+        [](QTextDocument* paged) {
+            QTextFrameFormat format = paged->rootFrame()->frameFormat();
+            format.setTopMargin(37.4);
+            format.setBottomMargin(21.7);
+            format.setLeftMargin(12);
+            format.setRightMargin(12);
+            paged->rootFrame()->setFrameFormat(format);
+        },
+        plainGrids);
 }
 
 // Page n (from 0) as ReportPrinter draws it, at a scale where edges fall between pixels.
@@ -48,6 +53,17 @@ QImage page(QTextDocument& document, int n, const GridPagePainter* grid)
     else
         document.documentLayout()->draw(&painter, context);
     return image;
+}
+
+// The number of rows of each table of the document.
+QVector<int> tableRows(QTextDocument& document)
+{
+    QVector<int> counts;
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            counts.append(table->rows());
+    }
+    return counts;
 }
 
 QString rows(int count, const QString& cells)
@@ -110,6 +126,23 @@ private slots:
                         "<td>\u0627\u0644\u0637\u0627\u0642\u0629 %1</td>"
                         "<td>3.25</td><td dir=\"rtl\">\u0627\u0644\u062a\u0648\u062a\u0631</td>"))
                 + QStringLiteral("</table>");
+        QTest::newRow("right-to-left text in plain cells")
+            << QStringLiteral(
+                   "<p align=\"center\">\u0627\u0644\u0645\u0639\u0627\u064a\u064a\u0631</p>")
+                + table
+                + rows(30,
+                    QStringLiteral("<td>\u0627\u0644\u0637\u0627\u0642\u0629 %1</td><td "
+                                   "align=\"right\">3.25</td>"
+                                   "<td>\u0627\u0644\u062a\u0648\u062a\u0631 "
+                                   "\u0627\u0644\u0637\u0627\u0642\u0629 "
+                                   "\u0627\u0644\u0645\u0639\u0627\u064a\u064a\u0631 %1</td>"))
+                + QStringLiteral("</table>");
+        QTest::newRow("plain cells wrapped, aligned and coloured") << table
+                + rows(40,
+                    QStringLiteral("<td>%1</td><td align=\"center\" bgcolor=\"#e6859f\">a "
+                                   "text long enough to wrap in its cell</td><td></td>"
+                                   "<td align=\"right\">x</td>"))
+                + QStringLiteral("</table>");
         QTest::newRow("picture, link and a table without borders")
             << QStringLiteral("<p align=\"center\"><img src=\"pic.png\" width=\"120\" "
                               "height=\"5\" /></p><table width=\"270\" border=\"0\" "
@@ -136,28 +169,71 @@ private slots:
         }
     }
 
+    // The long tables laid out apart from the engine (which lays out stand-ins of their size):
+    // the same pages, every pixel the same as the engine's of the whole document.
+    void laysOutAsTheEngine_data() { drawsAsTheEngine_data(); }
+
+    void laysOutAsTheEngine()
+    {
+        QFETCH(QString, html);
+        ReportDocument engine;
+        ReportDocument apart;
+        QImage picture(40, 12, QImage::Format_ARGB32);
+        picture.fill(QColor(0, 150, 214));
+        for (ReportDocument* document : {&engine, &apart})
+            document->addImageResources({{QUrl(QStringLiteral("pic.png")), picture}});
+        layOut(engine, html);
+        layOut(apart, html, true);
+        QVERIFY(apart.gridPainter());
+        // Long tables of plain cells are stand-ins of their first row.
+        const QVector<int> engineRows = tableRows(engine);
+        const QVector<int> apartRows = tableRows(apart);
+        QCOMPARE(apartRows.size(), engineRows.size());
+        if (!GridTableHtml(html).isEmpty())
+            QVERIFY(apartRows.contains(1) && !engineRows.contains(1));
+        QCOMPARE(apart.pageCount(), engine.pageCount());
+        for (int n = 0; n < engine.pageCount(); ++n) {
+            QVERIFY2(page(engine, n, nullptr) == page(apart, n, apart.gridPainter()),
+                qPrintable(QStringLiteral("page %1 differs").arg(n + 1)));
+        }
+    }
+
     // A table that starts anywhere near a page break, its first rows on one page or the next:
-    // the same pixels as the engine's.
+    // the same pixels as the engine's, whether the engine lays the table out or not.
     void tableAcrossAPageBreak()
     {
-        for (int lines = 14; lines <= 20; ++lines) {
-            for (int size = 8; size <= 12; ++size) {
-                ReportDocument document;
-                layOut(document,
-                    QStringLiteral("<p style=\"font-size:%1pt\">%2</p>")
-                            .arg(size)
-                            .arg(QStringLiteral("line<br/>").repeated(lines))
-                        + QString::fromLatin1(GridTable)
-                        + rows(6, QStringLiteral("<td>%1</td><td>a<br/>b</td><td>c</td>"))
-                        + QStringLiteral("</table>"));
-                const std::unique_ptr<GridPagePainter> grid = GridPagePainter::create(&document);
-                QVERIFY(grid);
-                for (int n = 0; n < document.pageCount(); ++n) {
-                    QVERIFY2(page(document, n, nullptr) == page(document, n, grid.get()),
-                        qPrintable(QStringLiteral("%1 lines of %2 pt: page %3 differs")
-                                       .arg(lines)
-                                       .arg(size)
-                                       .arg(n + 1)));
+        // Cells of two lines, by a line break (for the engine's layout) or wrapped (for both).
+        const QString bodies[] = {rows(6, QStringLiteral("<td>%1</td><td>a<br/>b</td><td>c</td>")),
+            rows(12,
+                QStringLiteral(
+                    "<td>%1</td><td>words enough to wrap in two lines of this narrow table</td>"
+                    "<td>c</td>"))};
+        for (const QString& body : bodies) {
+            for (int lines = 14; lines <= 20; ++lines) {
+                for (int size = 8; size <= 12; ++size) {
+                    const QString html = QStringLiteral("<p style=\"font-size:%1pt\">%2</p>")
+                                             .arg(size)
+                                             .arg(QStringLiteral("line<br/>").repeated(lines))
+                        + QString::fromLatin1(GridTable) + body + QStringLiteral("</table>");
+                    ReportDocument document;
+                    layOut(document, html);
+                    const std::unique_ptr<GridPagePainter> grid
+                        = GridPagePainter::create(&document);
+                    QVERIFY(grid);
+                    ReportDocument apart;
+                    layOut(apart, html, true);
+                    QVERIFY(apart.gridPainter());
+                    QCOMPARE(tableRows(apart).constFirst() == 1, &body != &bodies[0]);
+                    QCOMPARE(apart.pageCount(), document.pageCount());
+                    for (int n = 0; n < document.pageCount(); ++n) {
+                        const QImage engine = page(document, n, nullptr);
+                        QVERIFY2(engine == page(document, n, grid.get())
+                                && engine == page(apart, n, apart.gridPainter()),
+                            qPrintable(QStringLiteral("%1 lines of %2 pt: page %3 differs")
+                                           .arg(lines)
+                                           .arg(size)
+                                           .arg(n + 1)));
+                    }
                 }
             }
         }
@@ -227,6 +303,24 @@ private slots:
         // Drawing hides the blocks only while it records: the document is as it was.
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
             QVERIFY(block.isVisible());
+    }
+
+    // A document with anything the painter does not draw keeps its whole tables for the
+    // engine, stand-ins or not.
+    void standInsGiveWayToWholeTables()
+    {
+        const QString html = QString::fromLatin1(GridTable)
+            + rows(20, QStringLiteral("<td>%1</td><td>x</td>"))
+            + QStringLiteral("</table><ul><li>one</li></ul>");
+        ReportDocument engine;
+        ReportDocument apart;
+        layOut(engine, html);
+        layOut(apart, html, true);
+        QVERIFY(!apart.gridPainter());
+        QCOMPARE(tableRows(apart), QVector<int> {20});
+        QCOMPARE(apart.pageCount(), engine.pageCount());
+        for (int n = 0; n < engine.pageCount(); ++n)
+            QVERIFY(page(engine, n, nullptr) == page(apart, n, nullptr));
     }
 
     void needsAPaginatedLayout()
