@@ -47,7 +47,9 @@ void QJsonRpcServiceReply::dropNetworkReply()
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     disconnect(reply, nullptr, this, nullptr);
-    if (reply->isRunning())
+    // A reply that has failed already finishes on its own on a later turn of the loop; aborting
+    // it then would report a second error, which the toolkit refuses with a warning.
+    if (reply->isRunning() && reply->error() == QNetworkReply::NoError)
         reply->abort();
     reply->deleteLater();
 }

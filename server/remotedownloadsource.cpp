@@ -19,7 +19,9 @@ RemoteDownloadSource::~RemoteDownloadSource()
 {
     if (m_reply) {
         disconnect(m_reply, nullptr, this, nullptr);
-        m_reply->abort();
+        // A download that has failed already ends by itself: a second error would be refused.
+        if (m_reply->isRunning() && m_reply->error() == QNetworkReply::NoError)
+            m_reply->abort();
         m_reply->deleteLater();
     }
 }

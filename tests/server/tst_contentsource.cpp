@@ -14,6 +14,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -291,6 +292,28 @@ private slots:
         const QStringList errors = logEntriesStartingWith(QStringLiteral("Err: "));
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().endsWith(QLatin1String("(-32300)")), qPrintable(errors.first()));
+    }
+
+    // A request given up just as its connection failed (a list paged on while the service is
+    // down): the failed network reply ends by itself, and is not aborted into a second error,
+    // which the toolkit refuses with a warning the message handler fails on.
+    void requestDroppedAsItsConnectionFails()
+    {
+        FakeService closed;
+        QVERIFY(closed.listen());
+        const QString address = closed.address();
+        closed.close();
+        QNetworkAccessManager manager;
+        QJsonRpcHttpClient client(&manager);
+        client.setEndPoint(QStringLiteral("http://%1/tqa/rpc.php").arg(address));
+        QPointer<QJsonRpcServiceReply> reply = client.sendMessage(
+            QJsonRpcMessage::createRequest(QStringLiteral("exp_calcExp"), QJsonObject()));
+        const QList<QNetworkReply*> posts = manager.findChildren<QNetworkReply*>();
+        QCOMPARE(posts.size(), 1);
+        QPointer<QNetworkReply> post = posts.first();
+        connect(post, &QNetworkReply::errorOccurred, this, [&reply] { delete reply; });
+        QTRY_VERIFY(!reply);
+        QTRY_VERIFY(!post);
     }
 
     void blockingCallTimesOut()
