@@ -7,6 +7,8 @@
 #include "capture/statistics.h"
 
 #include <QBuffer>
+#include <QCache>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -16,6 +18,8 @@
 #include <QPixmapCache>
 #include <QScreen>
 #include <QTextDocumentFragment>
+#include <QTextStream>
+#include <QThread>
 
 #include <cmath>
 
@@ -311,6 +315,26 @@ QFont setupFont(const QPainter& painter, int size)
     return font;
 }
 
+namespace {
+
+// The point size that fits, stepping down from the font's own: each step lays the text out
+// again.
+double fittingPointSize(
+    QPainter& painter, QFont font, double size, const QRect& rect, int flags, const QString& text)
+{
+    for (;;) {
+        font.setPointSizeF(size);
+        painter.setFont(font);
+        const QRect bounds = painter.boundingRect(rect, flags, text);
+        if ((bounds.width() <= rect.width() && bounds.height() <= rect.height())
+            || size - 0.1 <= 1.0)
+            return size;
+        size -= 0.1;
+    }
+}
+
+} // namespace
+
 void drawFitText(QPainter& painter, const QRect& rect, int flags, const QString& text)
 {
     const QFont previous = painter.font();
@@ -318,16 +342,29 @@ void drawFitText(QPainter& painter, const QRect& rect, int flags, const QString&
     if (size < 1.0)
         size = 1.5 * previous.pixelSize();
     if (size > 0.0) {
-        QFont font = previous;
-        for (;;) {
-            font.setPointSizeF(size);
-            painter.setFont(font);
-            const QRect bounds = painter.boundingRect(rect, flags, text);
-            if ((bounds.width() <= rect.width() && bounds.height() <= rect.height())
-                || size - 0.1 <= 1.0)
-                break;
-            size -= 0.1;
+        // The same hints are drawn in the same boxes again and again: the size found for a
+        // font, resolution, box, alignment and text is kept (on the GUI thread, where panels
+        // paint).
+        const QCoreApplication* application = QCoreApplication::instance();
+        const QPaintDevice* device = painter.device();
+        if (application && device && QThread::currentThread() == application->thread()) {
+            static QCache<QString, double> fitted(512);
+            QString key;
+            QTextStream(&key) << previous.key() << '|' << size << '|' << device->logicalDpiX()
+                              << ',' << device->logicalDpiY() << '|' << rect.width() << 'x'
+                              << rect.height() << '|' << flags << '|' << text;
+            if (const double* found = fitted.object(key)) {
+                size = *found;
+            } else {
+                size = fittingPointSize(painter, previous, size, rect, flags, text);
+                fitted.insert(key, new double(size));
+            }
+        } else {
+            size = fittingPointSize(painter, previous, size, rect, flags, text);
         }
+        QFont font = previous;
+        font.setPointSizeF(size);
+        painter.setFont(font);
     }
     painter.drawText(rect, flags, text);
     painter.setFont(previous);

@@ -45,8 +45,15 @@ ViewExpWidget::ViewExpWidget(QWidget* parent)
     // Shared by every viewer: the picture is parsed and drawn once.
     ui->FullViewButton->setIcon(
         loadPlainIconFromResource(ResultKeys::key(ResultKeys::FullScreenIcon)));
+    // Made after the page went into the stack: the stack shows (and so styles) its first page
+    // at once, and the label would be styled again when the viewer goes into its parent.
+    m_loadingLabel = new QLabel(ui->LoadingPage);
+    m_loadingLabel->setObjectName(QStringLiteral("LoadingLabel"));
+    m_loadingLabel->setAlignment(Qt::AlignCenter);
+    m_loadingLabel->setProperty("class", QStringLiteral("largetitle"));
     // Download errors carry the service's and the network's words: shown as text.
-    ui->LoadingLabel->setTextFormat(Qt::PlainText);
+    m_loadingLabel->setTextFormat(Qt::PlainText);
+    ui->verticalLayout_2->addWidget(m_loadingLabel);
     clearTopPanel();
     ui->stackedWidget->setCurrentWidget(ui->LoadingPage);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -114,7 +121,7 @@ bool ViewExpWidget::loadFile(const QString& path, const QString& userName, int u
 void ViewExpWidget::setLoadingProgress(const QString& progress, const QString& prefix)
 {
     clearTopPanel();
-    ui->LoadingLabel->setText(prefix + QLatin1Char(' ') + progress);
+    m_loadingLabel->setText(prefix + QLatin1Char(' ') + progress);
     ui->stackedWidget->setCurrentWidget(ui->LoadingPage);
     m_currentPath.clear();
 }

@@ -13,6 +13,7 @@ class CardItem;
 class DataFile;
 class ExpWindow;
 class QAction;
+class QLabel;
 class QSplitter;
 class QToolBar;
 class QToolButton;
@@ -91,6 +92,7 @@ private:
 
     DataFile* m_session;
     Ui::ViewExpWidget* ui;
+    QLabel* m_loadingLabel;
     QString m_currentPath;
     QToolBar* m_currentToolBar = nullptr;
     QAction* m_titleAction = nullptr;

@@ -4,6 +4,7 @@
 #include "document/fingerparam.h"
 #include "document/fingersector.h"
 #include "views/fingerpanel.h"
+#include "widgets/cachedhintlabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -66,9 +67,11 @@ AuraDetailsWidget::AuraDetailsWidget(QWidget* parent)
     m_intensityValue = plainLabel(values);
     grid->addWidget(new QLabel(tr("Area"), values), 0, 0);
     grid->addWidget(m_areaValue, 0, 1);
+    // Rich text (the power of ten), the same in every viewer: measured once.
     grid->addWidget(
-        new QLabel(QStringLiteral("%1,%2").arg(tr("Energy"), createEnergySuffix(true)), values), 1,
-        0);
+        new CachedHintLabel(
+            QStringLiteral("%1,%2").arg(tr("Energy"), createEnergySuffix(true)), values),
+        1, 0);
     grid->addWidget(m_energyValue, 1, 1);
     grid->addWidget(new QLabel(tr("Average glow intensity"), values), 2, 0);
     grid->addWidget(m_intensityValue, 2, 1);

@@ -54,21 +54,50 @@ void samplePainted(const QImage& source, QImage& target, const QRectF& targetRec
     quint32 srcx = basex;
     for (int x = 0; x < w; ++x, srcx += quint32(ix))
         columns[x] = int(srcx >> 16);
+    // Drawn wider, a source pixel covers several target columns in a row: those are filled.
+    QVector<int> runEnds;
+    if (ix < 0x00010000) {
+        for (int x = 1; x <= w; ++x) {
+            if (x == w || columns.at(x) != columns.at(x - 1))
+                runEnds.append(x);
+        }
+    }
     const int* column = columns.constData();
     const int width = target.width();
+    uchar* const targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
+    // Drawn taller, a source row makes several target rows in a row: those are copies.
+    int lastSourceRow = -1;
+    const quint32* lastRow = nullptr;
     for (int y = 0; y < target.height(); ++y) {
-        auto* out = reinterpret_cast<quint32*>(target.scanLine(y));
+        auto* out = reinterpret_cast<quint32*>(targetBits + y * targetStride);
         if (y < ty1 || y >= ty1 + h) {
             std::fill(out, out + width, 0u);
             continue;
         }
-        const auto* in = reinterpret_cast<const quint32*>(source.constScanLine(int(srcy >> 16)));
+        const int sourceRow = int(srcy >> 16);
         srcy += quint32(iy);
+        if (sourceRow == lastSourceRow) {
+            std::copy(lastRow, lastRow + width, out);
+            lastRow = out;
+            continue;
+        }
+        const auto* in = reinterpret_cast<const quint32*>(source.constScanLine(sourceRow));
         std::fill(out, out + tx1, 0u);
         quint32* row = out + tx1;
-        for (int x = 0; x < w; ++x)
-            row[x] = in[column[x]];
+        if (runEnds.isEmpty()) {
+            for (int x = 0; x < w; ++x)
+                row[x] = in[column[x]];
+        } else {
+            int start = 0;
+            for (const int end : qAsConst(runEnds)) {
+                std::fill(row + start, row + end, in[column[start]]);
+                start = end;
+            }
+        }
         std::fill(out + tx1 + w, out + width, 0u);
+        lastSourceRow = sourceRow;
+        lastRow = out;
     }
 }
 

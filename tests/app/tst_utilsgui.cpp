@@ -206,6 +206,46 @@ private slots:
         drawFitText(painter, box, Qt::AlignCenter, QStringLiteral("Wide text"));
         QCOMPARE(painter.font().pointSizeF(), 40.0);
     }
+
+    // A text fitted into a box again (the size found the first time is kept) is drawn as the
+    // first time; a box of another size, or another font, is fitted on its own and keeps the
+    // ink inside.
+    void fitTextAgain()
+    {
+        const auto draw = [](const QRect& box, double points) {
+            QImage canvas(120, 40, QImage::Format_ARGB32);
+            canvas.fill(Qt::white);
+            QPainter painter(&canvas);
+            QFont font = painter.font();
+            font.setPointSizeF(points);
+            painter.setFont(font);
+            drawFitText(painter, box, Qt::AlignCenter | Qt::TextWordWrap,
+                QStringLiteral("Hover over the picture"));
+            return canvas;
+        };
+        const auto inkOutside = [](const QImage& canvas, const QRect& box) {
+            for (int y = 0; y < canvas.height(); ++y) {
+                for (int x = 0; x < canvas.width(); ++x) {
+                    if (!box.contains(x, y) && canvas.pixel(x, y) != qRgb(255, 255, 255))
+                        return true;
+                }
+            }
+            return false;
+        };
+        const QRect wide(0, 0, 110, 30);
+        const QRect narrow(0, 0, 40, 30);
+        const QImage first = draw(wide, 30.0);
+        QVERIFY(!inkOutside(first, wide));
+        const QImage small = draw(narrow, 30.0);
+        QVERIFY(!inkOutside(small, narrow));
+        QVERIFY(small != first);
+        QCOMPARE(draw(wide, 30.0), first);
+        QCOMPARE(draw(narrow, 30.0), small);
+        // Starting smaller than the size the box allows, the text keeps its own size.
+        const QImage tiny = draw(wide, 4.0);
+        QVERIFY(tiny != first);
+        QCOMPARE(draw(wide, 4.0), tiny);
+    }
 };
 
 GLIMORA_TEST_MAIN(TestUtilsGui)

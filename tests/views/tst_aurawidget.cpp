@@ -392,12 +392,13 @@ private slots:
         QTest::addColumn<QSize>("from");
         QTest::addColumn<QSize>("to");
         const int formats[] = {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32};
-        // Fractions that round to whole steps, odd sizes, growing, a line, and shrinking past
-        // half (another sampling in Qt).
+        // Fractions that round to whole steps, odd sizes, growing (also many times over, where
+        // rows and columns repeat), a line, and shrinking past half (another sampling in Qt).
         const QSize sizes[][2] = {{{600, 500}, {400, 333}}, {{640, 480}, {427, 320}},
             {{600, 400}, {400, 300}}, {{500, 500}, {249, 251}}, {{101, 99}, {50, 49}},
-            {{300, 200}, {601, 399}}, {{7, 5}, {3, 2}}, {{1, 1}, {5, 5}}, {{426, 448}, {667, 1}},
-            {{72, 49}, {18, 49}}, {{562, 56}, {140, 7}}, {{100, 100}, {33, 33}}};
+            {{300, 200}, {601, 399}}, {{16, 16}, {542, 542}}, {{9, 13}, {250, 97}},
+            {{7, 5}, {3, 2}}, {{1, 1}, {5, 5}}, {{426, 448}, {667, 1}}, {{72, 49}, {18, 49}},
+            {{562, 56}, {140, 7}}, {{100, 100}, {33, 33}}};
         for (int format : formats) {
             for (const auto& size : sizes) {
                 QTest::addRow("%d: %dx%d to %dx%d", format, size[0].width(), size[0].height(),
