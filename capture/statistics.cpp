@@ -122,10 +122,13 @@ struct FilterScratch
     // Per row: the index of its first run, and whether it held glow.
     std::vector<int> rowRuns;
     std::vector<char> rowLit;
+    // Per row: how many runs of glow it holds before the labelling.
+    std::vector<int> runsInRow;
     FragmentLabels fragments;
-    std::vector<quint64> lit;
-    std::vector<quint64> litAbove;
-    std::vector<quint64> litBelow;
+    // The glow of every row, an empty row above the first and two below the last.
+    std::vector<quint64> litRows;
+    std::vector<quint64> band;
+    std::vector<quint64> keep;
     std::vector<quint64> single;
     // The single pixels of the row before each word.
     std::vector<int> singlesBefore;
@@ -236,6 +239,93 @@ void findRunStarts(const quint64* lit, int words, quint64* starts)
 {
     for (int w = 0; w < words; ++w)
         starts[w] = lit[w] & ~((lit[w] << 1) | (w > 0 ? lit[w - 1] >> 63 : 0));
+}
+
+// The number of runs of marked positions.
+int countRuns(const quint64* lit, int words)
+{
+    int count = 0;
+    for (int w = 0; w < words; ++w) {
+        const quint64 starts = lit[w] & ~((lit[w] << 1) | (w > 0 ? lit[w - 1] >> 63 : 0));
+        if (starts != 0)
+            count += bitCount(starts);
+    }
+    return count;
+}
+
+// The marks spread from the marked positions towards lower ones over the positions of through,
+// reach positions far at least.
+quint64 fillDown(quint64 marks, quint64 through, int reach)
+{
+    for (int s = 1; s <= reach; s *= 2) {
+        marks |= through & (marks >> s);
+        through &= through >> s;
+    }
+    return marks;
+}
+
+// Clears from the rows of a band the glow of the fragments that lie within the band alone and
+// are too small to stay. rows holds the marks of the row above the band, the band's count rows
+// and the row below it, words apart. Columns with glow in some row of the band make stretches;
+// a fragment's columns lie in one stretch, and a fragment that reaches outside the band does
+// so from a pixel with glow above the top row or below the bottom row in its stretch. So a
+// stretch of at most most columns without such a pixel holds only fragments of at most
+// count × most pixels that no other glow ever meets: they go whole, as the labelling would
+// drop them, and the labelling of the rest is the same without them. 0 < most < 64; band and
+// keep have room for the words.
+void dropConfinedGlow(quint64* rows, int words, int count, int most, quint64* band, quint64* keep)
+{
+    const quint64* above = rows;
+    const quint64* top = rows + words;
+    const quint64* bottom = rows + std::size_t(count) * std::size_t(words);
+    const quint64* below = bottom + words;
+    for (int w = 0; w < words; ++w) {
+        quint64 columns = 0;
+        for (int r = 1; r <= count; ++r)
+            columns |= rows[std::size_t(r) * std::size_t(words) + std::size_t(w)];
+        band[w] = columns;
+    }
+    // A stretch longer than most holds most + 1 columns in a row from its first column on:
+    // such columns are found in steps that double, each shifting a word and the next.
+    int shifts[6];
+    int shiftCount = 0;
+    for (int length = 1; length <= most; length += shifts[shiftCount++])
+        shifts[shiftCount] = std::min(length, most + 1 - length);
+    // The stretches holding such a column or glow leaving the band stay whole. The sum of the
+    // stretches and those marks clears each marked stretch from its first mark up to its end,
+    // the carry running across words.
+    quint64 carry = 0;
+    for (int w = 0; w < words; ++w) {
+        quint64 low = band[w];
+        quint64 high = w + 1 < words ? band[w + 1] : 0;
+        for (int k = 0; k < shiftCount; ++k) {
+            const int s = shifts[k];
+            low &= (low >> s) | (high << (64 - s));
+            high &= high >> s;
+        }
+        const quint64 marks = low | (top[w] & above[w]) | (bottom[w] & below[w]);
+        const quint64 partial = band[w] + marks;
+        const quint64 sum = partial + carry;
+        carry = quint64(partial < band[w]) | quint64(sum < partial);
+        keep[w] = ((sum ^ band[w]) & band[w]) | marks;
+    }
+    // The first mark of a stretch of at most most columns lies less than most columns above
+    // its first column (a longer one is marked from its first column): a fill towards lower
+    // positions reaches it, word by word, and once more from the last column of a word where
+    // the stretch comes from the word above.
+    for (int w = 0; w < words; ++w)
+        keep[w] = fillDown(keep[w], band[w], most - 1);
+    for (int w = words - 2; w >= 0; --w) {
+        if ((keep[w + 1] & 1) != 0 && (band[w] >> 63) != 0 && (keep[w] >> 63) == 0)
+            keep[w] = fillDown(keep[w] | (quint64(1) << 63), band[w], most - 1);
+    }
+    for (int w = 0; w < words; ++w) {
+        const quint64 drop = band[w] & ~keep[w];
+        if (drop == 0)
+            continue;
+        for (int r = 1; r <= count; ++r)
+            rows[std::size_t(r) * std::size_t(words) + std::size_t(w)] &= ~drop;
+    }
 }
 
 int nextCleared(const quint64* lit, int words, int x)
@@ -530,15 +620,12 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     char* const rowLit = work.rowLit.data();
     int live = 0;
     int mostLive = 0;
-    int dropped = 0;
     std::size_t aboveEnd = 0;
-    std::vector<quint64>& lit = work.lit;
-    std::vector<quint64>& litAbove = work.litAbove;
-    std::vector<quint64>& litBelow = work.litBelow;
     const int words = (width + 63) / 64;
-    lit.assign(std::size_t(words), 0); // the row above the first
-    litAbove.assign(std::size_t(words), 0);
-    litBelow.resize(std::size_t(words));
+    std::vector<quint64>& litRows = work.litRows;
+    litRows.assign(std::size_t(height + 3) * std::size_t(words), 0);
+    const auto litRow
+        = [&](int y) { return litRows.data() + std::size_t(y + 1) * std::size_t(words); };
     std::vector<quint64>& single = work.single;
     std::vector<quint64>& runLit = work.runLit;
     single.resize(std::size_t(words));
@@ -558,20 +645,41 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     const bool dropSingles = minFragmentSize > 1;
     // The pixels of fragments that go are not cleared as they go: at the end every row with
     // glow is cleared outside the runs that stay.
-    // The background of a row is cleared one row ahead: a run knows the glow below it.
-    clearBackground(pixels, width, threshold, litBelow.data());
+    // The background is cleared before the labelling: a run knows the glow below it.
+    work.runsInRow.assign(std::size_t(height) + 1, 0);
+    int* const runsInRow = work.runsInRow.data();
+    int glowRuns = 0;
     for (int y = 0; y < height; ++y) {
-        unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
-        lit.swap(litAbove);
-        lit.swap(litBelow);
-        if (y + 1 < height)
-            clearBackground(row + width, width, threshold, litBelow.data());
-        else
-            std::fill(litBelow.begin(), litBelow.end(), 0);
+        quint64* marks = litRow(y);
+        clearBackground(pixels + std::size_t(y) * std::size_t(width), width, threshold, marks);
         quint64 anyGlow = 0;
         for (int w = 0; w < words; ++w)
-            anyGlow |= lit[std::size_t(w)];
+            anyGlow |= marks[w];
         rowLit[y] = anyGlow != 0;
+        runsInRow[y] = anyGlow != 0 ? countRuns(marks, words) : 0;
+        glowRuns += runsInRow[y];
+    }
+    // Rows of many runs first lose the small fragments that lie within two rows alone, in
+    // bulk: on a speckled frame they are most of the runs. Every fragment is made of runs, so
+    // with no more runs than the capacity no more fragments are alive at any time either, and
+    // the count of them, wrong without the dropped ones, is not needed.
+    constexpr int BusyRows = 16; // runs in two rows that make the bulk step worth its cost
+    const int confinedMost = std::min(63, (minFragmentSize - 1) / 2);
+    const bool dropConfined = confinedMost >= 1 && glowRuns <= capacity;
+    if (dropConfined) {
+        work.band.resize(std::size_t(words));
+        work.keep.resize(std::size_t(words));
+    }
+    for (int y = 0; y < height; ++y) {
+        if (dropConfined && runsInRow[y] + runsInRow[y + 1] >= BusyRows)
+            dropConfinedGlow(
+                litRow(y - 1), words, 2, confinedMost, work.band.data(), work.keep.data());
+        const quint64* lit = litRow(y);
+        const quint64* litAbove = litRow(y - 1);
+        const quint64* litBelow = litRow(y + 1);
+        quint64 anyGlow = 0;
+        for (int w = 0; w < words; ++w)
+            anyGlow |= lit[w];
         const std::size_t rowBegin = runCount;
         rowRuns[y] = int(rowBegin);
         // The runs above are found through their first pixels: the first glow above a run
@@ -583,12 +691,14 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
             aboveEnd = rowBegin;
             continue;
         }
-        findRunStarts(lit.data(), words, starts.data());
+        findRunStarts(lit, words, starts.data());
         // The single pixels of the row go at once. They count as fragments made where they
         // stand: those before a merge are added before it, which keeps the most fragments
         // alive at any time as pixel by pixel.
-        const quint64* rowRunBits = lit.data();
+        const quint64* rowRunBits = lit;
+        // The single pixels from singlesFrom on are not counted yet; singlesLeft of them.
         int singlesFrom = 0;
+        int singlesLeft = 0;
         // The single pixels before position x (at most the row's width).
         const auto singlesUpTo = [&](int x) {
             const int w = x / 64;
@@ -598,36 +708,37 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
                 + bitCount(single[std::size_t(w)] & ((quint64(1) << (x % 64)) - 1));
         };
         const auto addSinglesBefore = [&](int x) {
-            if (x <= singlesFrom)
+            if (singlesLeft == 0 || x <= singlesFrom)
                 return;
             const int count = singlesUpTo(x) - singlesUpTo(singlesFrom);
             singlesFrom = x;
             if (count == 0)
                 return;
+            singlesLeft -= count;
             live += count;
             mostLive = std::max(mostLive, live);
-            dropped += count;
         };
         if (dropSingles) {
-            findSinglePixels(
-                lit.data(), litAbove.data(), litBelow.data(), words, single.data(), runLit.data());
+            findSinglePixels(lit, litAbove, litBelow, words, single.data(), runLit.data());
             rowRunBits = runLit.data();
-            for (int w = 0; w < words; ++w)
+            for (int w = 0; w < words; ++w) {
+                const quint64 bits = single[std::size_t(w)];
                 singlesBefore[std::size_t(w) + 1]
-                    = singlesBefore[std::size_t(w)] + bitCount(single[std::size_t(w)]);
+                    = singlesBefore[std::size_t(w)] + (bits != 0 ? bitCount(bits) : 0);
+            }
+            singlesLeft = singlesBefore[std::size_t(words)];
         }
         for (int x = nextLit(rowRunBits, words, 0); x < width; x = nextLit(rowRunBits, words, x)) {
             const int first = x;
             x = std::min(width, nextCleared(rowRunBits, words, x));
             const int end = x;
-            const int firstAbove = nextLit(litAbove.data(), words, first);
+            const int firstAbove = nextLit(litAbove, words, first);
             // Most runs of a speckled frame touch no glow above: they start a fragment at once.
             if (firstAbove >= end) {
                 mostLive = std::max(mostLive, ++live);
-                if (end - first < minFragmentSize && !anyLit(litBelow.data(), first, end)) {
+                if (end - first < minFragmentSize && !anyLit(litBelow, first, end)) {
                     // Nothing above or below: the run is a whole fragment, too small to keep.
                     // No other fragment ever meets it, so it goes at once.
-                    dropped += end - first;
                     continue;
                 }
                 runStarting[std::size_t(first)] = int(runCount);
@@ -677,11 +788,7 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     survivor.assign(std::size_t(fragments.createdCount()), -1);
     int survivors = 0;
     for (int label = 0; label < fragments.createdCount(); ++label) {
-        if (!fragments.isRoot(label))
-            continue;
-        if (fragments.pixelCount(label) < minFragmentSize)
-            dropped += fragments.pixelCount(label);
-        else
+        if (fragments.isRoot(label) && fragments.pixelCount(label) >= minFragmentSize)
             survivor[std::size_t(label)] = survivors++;
     }
     record.fragments.resize(std::size_t(survivors));
@@ -702,14 +809,20 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
         }
         std::fill(row + clearFrom, row + width, 0);
     }
+    int kept = 0;
     for (const ImageFragment& f : record.fragments) {
+        kept += f.pixelCount;
         record.area += f.pixelCount;
         record.intensity += f.intensity;
         record.sumX += f.sumX;
         record.sumY += f.sumY;
     }
+    // Every glow pixel stays in a survivor or goes.
+    int glow = 0;
+    for (int v = threshold + 1; v < 256; ++v)
+        glow += record.spectrum[std::size_t(v)];
     record.fragmentCount = survivors;
-    record.droppedArea += dropped;
+    record.droppedArea += glow - kept;
     std::swap(work, scratch);
     setGlowCentre(record, width, height);
 }
