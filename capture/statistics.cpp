@@ -265,66 +265,64 @@ quint64 fillDown(quint64 marks, quint64 through, int reach)
 }
 
 // Clears from the rows of a band the glow of the fragments that lie within the band alone and
-// are too small to stay. rows holds the marks of the row above the band, the band's count rows
+// are too small to stay. rows holds the marks of the row above the band, the band's Count rows
 // and the row below it, words apart. Columns with glow in some row of the band make stretches;
 // a fragment's columns lie in one stretch, and a fragment that reaches outside the band does
 // so from a pixel with glow above the top row or below the bottom row in its stretch. So a
 // stretch of at most most columns without such a pixel holds only fragments of at most
-// count × most pixels that no other glow ever meets: they go whole, as the labelling would
+// Count × most pixels that no other glow ever meets: they go whole, as the labelling would
 // drop them, and the labelling of the rest is the same without them. 0 < most < 64; band and
 // keep have room for the words.
-void dropConfinedGlow(quint64* rows, int words, int count, int most, quint64* band, quint64* keep)
+template<int Count>
+void dropConfinedGlow(quint64* rows, int words, int most, quint64* band, quint64* keep)
 {
-    const quint64* above = rows;
-    const quint64* top = rows + words;
-    const quint64* bottom = rows + std::size_t(count) * std::size_t(words);
-    const quint64* below = bottom + words;
+    const auto row = [rows, words](int r, int w) -> quint64& {
+        return rows[std::size_t(r) * std::size_t(words) + std::size_t(w)];
+    };
     for (int w = 0; w < words; ++w) {
         quint64 columns = 0;
-        for (int r = 1; r <= count; ++r)
-            columns |= rows[std::size_t(r) * std::size_t(words) + std::size_t(w)];
+        for (int r = 1; r <= Count; ++r)
+            columns |= row(r, w);
         band[w] = columns;
     }
     // A stretch longer than most holds most + 1 columns in a row from its first column on:
-    // such columns are found in steps that double, each shifting a word and the next.
-    int shifts[6];
-    int shiftCount = 0;
-    for (int length = 1; length <= most; length += shifts[shiftCount++])
-        shifts[shiftCount] = std::min(length, most + 1 - length);
-    // The stretches holding such a column or glow leaving the band stay whole. The sum of the
+    // such columns are found in steps that double, each shifting a word and the next. The
+    // stretches holding such a column or glow leaving the band stay whole: the sum of the
     // stretches and those marks clears each marked stretch from its first mark up to its end,
-    // the carry running across words.
+    // the carry running across words, and a fill towards lower positions reaches its first
+    // column from its first mark, less than most columns away (a longer stretch is marked
+    // from its first column), word by word.
+    const int length = most + 1;
     quint64 carry = 0;
     for (int w = 0; w < words; ++w) {
-        quint64 low = band[w];
+        const quint64 columns = band[w];
+        quint64 low = columns;
         quint64 high = w + 1 < words ? band[w + 1] : 0;
-        for (int k = 0; k < shiftCount; ++k) {
-            const int s = shifts[k];
-            low &= (low >> s) | (high << (64 - s));
-            high &= high >> s;
+        int done = 1;
+        for (; 2 * done <= length; done *= 2) {
+            low &= (low >> done) | (high << (64 - done));
+            high &= high >> done;
         }
-        const quint64 marks = low | (top[w] & above[w]) | (bottom[w] & below[w]);
-        const quint64 partial = band[w] + marks;
+        if (done < length) {
+            const int s = length - done;
+            low &= (low >> s) | (high << (64 - s));
+        }
+        const quint64 marks = low | (row(1, w) & row(0, w)) | (row(Count, w) & row(Count + 1, w));
+        const quint64 partial = columns + marks;
         const quint64 sum = partial + carry;
-        carry = quint64(partial < band[w]) | quint64(sum < partial);
-        keep[w] = ((sum ^ band[w]) & band[w]) | marks;
+        carry = quint64(partial < columns) | quint64(sum < partial);
+        keep[w] = fillDown(((sum ^ columns) & columns) | marks, columns, most - 1);
     }
-    // The first mark of a stretch of at most most columns lies less than most columns above
-    // its first column (a longer one is marked from its first column): a fill towards lower
-    // positions reaches it, word by word, and once more from the last column of a word where
-    // the stretch comes from the word above.
-    for (int w = 0; w < words; ++w)
-        keep[w] = fillDown(keep[w], band[w], most - 1);
-    for (int w = words - 2; w >= 0; --w) {
-        if ((keep[w + 1] & 1) != 0 && (band[w] >> 63) != 0 && (keep[w] >> 63) == 0)
+    // Once more from the last column of a word where the stretch comes from the word above;
+    // then the stretches not kept go.
+    for (int w = words - 1; w >= 0; --w) {
+        if (w + 1 < words && (keep[w + 1] & 1) != 0 && (band[w] >> 63) != 0 && (keep[w] >> 63) == 0)
             keep[w] = fillDown(keep[w] | (quint64(1) << 63), band[w], most - 1);
-    }
-    for (int w = 0; w < words; ++w) {
         const quint64 drop = band[w] & ~keep[w];
-        if (drop == 0)
-            continue;
-        for (int r = 1; r <= count; ++r)
-            rows[std::size_t(r) * std::size_t(words) + std::size_t(w)] &= ~drop;
+        if (drop != 0) {
+            for (int r = 1; r <= Count; ++r)
+                row(r, w) &= ~drop;
+        }
     }
 }
 
@@ -672,8 +670,8 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     }
     for (int y = 0; y < height; ++y) {
         if (dropConfined && runsInRow[y] + runsInRow[y + 1] >= BusyRows)
-            dropConfinedGlow(
-                litRow(y - 1), words, 2, confinedMost, work.band.data(), work.keep.data());
+            dropConfinedGlow<2>(
+                litRow(y - 1), words, confinedMost, work.band.data(), work.keep.data());
         const quint64* lit = litRow(y);
         const quint64* litAbove = litRow(y - 1);
         const quint64* litBelow = litRow(y + 1);
