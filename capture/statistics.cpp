@@ -882,14 +882,20 @@ int AnalysisPrivate::removePixelsOutsideCircleAndMidLevel(
         pixels, width, height, cx, cy, radius, [&](unsigned char* row, int first, int last) {
             int x = first;
 #ifdef __SSE2__
-            // The sum of sixteen pixels at a time, and how many of them are not 0.
+            // The sum of sixteen pixels at a time, and how many of them are not 0, in two
+            // 64-bit halves each.
             const __m128i zero = _mm_setzero_si128();
+            const __m128i one = _mm_set1_epi8(1);
+            __m128i sums = zero;
+            __m128i lit = zero;
             for (; x + 16 <= last + 1; x += 16) {
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-                const __m128i sums = _mm_sad_epu8(v, zero);
-                weighted += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-                count += 16 - bitCount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))));
+                sums = _mm_add_epi64(sums, _mm_sad_epu8(v, zero));
+                lit = _mm_add_epi64(
+                    lit, _mm_sad_epu8(_mm_andnot_si128(_mm_cmpeq_epi8(v, zero), one), zero));
             }
+            weighted += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+            count += _mm_cvtsi128_si32(lit) + _mm_cvtsi128_si32(_mm_srli_si128(lit, 8));
 #endif
             for (; x <= last; ++x) {
                 weighted += row[x];
