@@ -413,31 +413,6 @@ void TCalibrationData::computeEnergyOnFinger(CalcParams& record) const
     record.energy = calcEnergy(record.intensity);
 }
 
-namespace {
-// Four partial histograms break the store-to-load chain of runs of equal pixels.
-using PartialSpectra = std::array<std::array<int, 256>, 4>;
-
-inline void countPixels(const unsigned char* pixels, std::size_t count, PartialSpectra& partial)
-{
-    std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        ++partial[0][pixels[i]];
-        ++partial[1][pixels[i + 1]];
-        ++partial[2][pixels[i + 2]];
-        ++partial[3][pixels[i + 3]];
-    }
-    for (; i < count; ++i)
-        ++partial[0][pixels[i]];
-}
-
-inline void joinSpectra(const PartialSpectra& partial, TSpectrum& histogram)
-{
-    for (int v = 0; v < 256; ++v)
-        histogram[std::size_t(v)] = partial[0][std::size_t(v)] + partial[1][std::size_t(v)]
-            + partial[2][std::size_t(v)] + partial[3][std::size_t(v)];
-}
-} // namespace
-
 void calcImageSpectrum(const unsigned char* pixels, int width, int height, TSpectrum& histogram)
 {
     histogram.fill(0);
@@ -468,12 +443,9 @@ void AnalysisPrivate::calcClearedSpectrum(
     if (!isValidFrame(pixels, width, height))
         return;
     const std::size_t count = std::size_t(width) * std::size_t(height);
-    std::size_t lit = 0;
-    forEachLitPixel(pixels, count, [&](unsigned char v) {
-        ++histogram[v];
-        ++lit;
-    });
-    histogram[0] = int(count - lit);
+    PartialSpectra partial {};
+    countGlowPixels(pixels, count, partial);
+    joinGlowSpectra(partial, count, histogram);
 }
 
 int AnalysisPrivate::calcMidGlowLevel(const unsigned char* pixels, int width, int height)

@@ -799,11 +799,50 @@ bool pointInOuterContour(const CountourPoint* contour, int n, int dx, int dy)
     return pointInContourFast(contour, n, dx, dy);
 }
 
-// removeOuterContourPixels; kept(v) gets every pixel within the contour's box that stays and
-// is not 0. False when nothing is cleared.
-template<typename Kept>
+// The degree of the angle of pixels (dx, dy from the centre) met one after the other along a
+// row: the whole degree k with the pixel strictly between the beams at k and k + 1 degrees,
+// found from the sides of those beams, starting from the last pixel's degree. -1 where a pixel
+// lies too near a beam for the sides to be sure. Away from the beams by far more than the
+// rounding of an angle, the degree is the whole part of the angle in degrees.
+class DegreeWalk
+{
+public:
+    int degreeOf(int dx, int dy)
+    {
+        const BeamDirections& beams = beamDirections();
+        const double margin = 1e-9 * (std::abs(double(dx)) + std::abs(double(dy)));
+        if (m_degree < 0) {
+            const double approximate = approximateAngle(dx, dy) * RadiansToDegrees;
+            m_degree = std::max(0, std::min(ContourPointCount - 1, int(approximate)));
+        }
+        for (int step = 0; step < 4; ++step) {
+            const int next = m_degree + 1 < ContourPointCount ? m_degree + 1 : 0;
+            // |p| sin(angle - beam): positive where the pixel lies past the beam.
+            const double past = beams.cos[m_degree] * dy - beams.sin[m_degree] * dx;
+            const double before = beams.cos[next] * dy - beams.sin[next] * dx;
+            if (past > margin && before < -margin)
+                return m_degree;
+            if (past < -margin)
+                m_degree = m_degree > 0 ? m_degree - 1 : ContourPointCount - 1;
+            else if (before > margin)
+                m_degree = next;
+            else
+                return -1;
+        }
+        m_degree = -1;
+        return -1;
+    }
+
+private:
+    int m_degree = -1;
+};
+
+// removeOuterContourPixels; within the contour's box, keep.pixel(v) gets every pixel that
+// stays after its test and is not 0, keep.range(p, count) the runs of pixels that stay
+// untested. False when nothing is cleared.
+template<typename Keep>
 bool cleanOutsideContour(
-    unsigned char* pixels, int width, int height, const CalcParams& record, Kept kept)
+    unsigned char* pixels, int width, int height, const CalcParams& record, Keep& keep)
 {
     const int n = std::min(record.contourCount, int(record.contour.size()));
     if (n <= 0 || !isValidFrame(pixels, width, height))
@@ -830,6 +869,24 @@ bool cleanOutsideContour(
     const int cy = truncToInt(record.cy);
     const qint64 minR2 = qint64(minR) * minR;
     const qint64 maxR2 = qint64(maxR) * maxR;
+    // Within a degree the contour's distance lies between those of the degree's two points:
+    // a pixel nearer than both is inside, one farther than both outside, whatever the part
+    // of the degree (the gap to the bounds of squares of whole numbers is far beyond the
+    // rounding of the mean).
+    const auto insideOuter = [&](DegreeWalk& degrees, int dx, int dy, qint64 d2) {
+        const int k = n == ContourPointCount ? degrees.degreeOf(dx, dy) : -1;
+        if (k >= 0) {
+            const int d1 = contour[k].oDist;
+            const int d2nd = contour[k + 1 < n ? k + 1 : 0].oDist;
+            const qint64 nearer = std::min(d1, d2nd);
+            const qint64 farther = std::max(d1, d2nd);
+            if (nearer > 0 && d2 < nearer * nearer)
+                return true;
+            if (farther >= 0 && d2 > farther * farther)
+                return false;
+        }
+        return pointInOuterContour(contour, n, dx, dy);
+    };
     std::fill(pixels, pixels + std::size_t(minY) * std::size_t(width), 0);
     // A centre far off the frame leaves every pixel to the test (and its squares to 64 bits).
     constexpr int Far = 1 << 20;
@@ -839,16 +896,16 @@ bool cleanOutsideContour(
         std::fill(row, row + minX, 0);
         const qint64 dy = qint64(y) - cy;
         const auto test = [&](int first, int end) {
+            DegreeWalk degrees;
             for (int x = first; x < end; ++x) {
                 if (row[x] == 0)
                     continue; // nothing to clear; the test below only decides clearing
                 const qint64 dx = qint64(x) - cx;
                 const qint64 d2 = dx * dx + dy * dy;
-                if (d2 >= minR2
-                    && (d2 > maxR2 || !pointInOuterContour(contour, n, int(dx), int(dy))))
+                if (d2 >= minR2 && (d2 > maxR2 || !insideOuter(degrees, int(dx), int(dy), d2)))
                     row[x] = 0;
                 else
-                    kept(row[x]);
+                    keep.pixel(row[x]);
             }
         };
         if (!nearCentre) {
@@ -866,7 +923,7 @@ bool cleanOutsideContour(
             const int keepEnd = reachIn < 0 ? testEnd : column(cx + reachIn + 1);
             std::fill(row + minX, row + testFirst, 0);
             test(testFirst, keepFirst);
-            forEachLitPixel(row + keepFirst, std::size_t(keepEnd - keepFirst), kept);
+            keep.range(row + keepFirst, std::size_t(keepEnd - keepFirst));
             test(keepEnd, testEnd);
             std::fill(row + testEnd, row + maxX, 0);
         }
@@ -881,20 +938,28 @@ bool cleanOutsideContour(
 void removeOuterContourPixels(
     unsigned char* pixels, int width, int height, const CalcParams& record)
 {
-    cleanOutsideContour(pixels, width, height, record, [](unsigned char) {});
+    struct
+    {
+        void pixel(unsigned char) { }
+        void range(const unsigned char*, std::size_t) { }
+    } keep;
+    cleanOutsideContour(pixels, width, height, record, keep);
 }
 
 bool AnalysisPrivate::removeOuterContourPixelsAndSpectrum(
     unsigned char* pixels, int width, int height, const CalcParams& record, TSpectrum& histogram)
 {
-    TSpectrum counts {};
-    int lit = 0;
-    if (!cleanOutsideContour(pixels, width, height, record, [&](unsigned char v) {
-            ++counts[v];
-            ++lit;
-        }))
+    struct
+    {
+        PartialSpectra partial {};
+        void pixel(unsigned char v) { ++partial[0][v]; }
+        void range(const unsigned char* p, std::size_t count)
+        {
+            countGlowPixels(p, count, partial);
+        }
+    } keep;
+    if (!cleanOutsideContour(pixels, width, height, record, keep))
         return false;
-    counts[0] = width * height - lit;
-    histogram = counts;
+    joinGlowSpectra(keep.partial, std::size_t(width) * std::size_t(height), histogram);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "capture/statistics.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -128,6 +129,54 @@ void forEachLitPixel(const unsigned char* pixels, std::size_t count, Visit visit
                 visit(pixels[i]);
         }
     }
+}
+
+// Four partial histograms break the store-to-load chain of runs of equal pixels.
+using PartialSpectra = std::array<std::array<int, 256>, 4>;
+
+inline void countPixels(const unsigned char* pixels, std::size_t count, PartialSpectra& partial)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        ++partial[0][pixels[i]];
+        ++partial[1][pixels[i + 1]];
+        ++partial[2][pixels[i + 2]];
+        ++partial[3][pixels[i + 3]];
+    }
+    for (; i < count; ++i)
+        ++partial[0][pixels[i]];
+}
+
+// countPixels for pixels mostly 0: eight zeros in a row are passed over, so the partial
+// histograms' counts of 0 fall short.
+inline void countGlowPixels(const unsigned char* pixels, std::size_t count, PartialSpectra& partial)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        quint64 eight;
+        std::memcpy(&eight, pixels + i, sizeof(eight));
+        if (eight != 0)
+            countPixels(pixels + i, 8, partial);
+    }
+    countPixels(pixels + i, count - i, partial);
+}
+
+inline void joinSpectra(const PartialSpectra& partial, TSpectrum& histogram)
+{
+    for (int v = 0; v < 256; ++v)
+        histogram[std::size_t(v)] = partial[0][std::size_t(v)] + partial[1][std::size_t(v)]
+            + partial[2][std::size_t(v)] + partial[3][std::size_t(v)];
+}
+
+// joinSpectra for a picture of count pixels whose partial counts of 0 fall short: the count of
+// 0 is what the other levels leave.
+inline void joinGlowSpectra(const PartialSpectra& partial, std::size_t count, TSpectrum& histogram)
+{
+    joinSpectra(partial, histogram);
+    std::size_t lit = 0;
+    for (int v = 1; v < 256; ++v)
+        lit += std::size_t(histogram[std::size_t(v)]);
+    histogram[0] = int(count - lit);
 }
 
 // calcImageSpectrum for a picture whose background is cleared: the same histogram, made
