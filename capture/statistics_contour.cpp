@@ -582,8 +582,9 @@ void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width,
     }
 }
 
-void contourSectorIndexes(
-    const CountourPoint* contour, int n, double startAngle, double endAngle, int& first, int& last)
+namespace {
+void sectorIndexes(const CountourPoint* contour, int n, double startAngle, double endAngle,
+    bool growing, int& first, int& last)
 {
     first = -1;
     last = -1;
@@ -593,13 +594,36 @@ void contourSectorIndexes(
     const double to = start <= end ? end : start;
     int c0 = -1;
     int c1 = -1;
-    for (int i = 0; i < n; ++i) {
-        if (isContainAngle(from, to, contour[i].angle)) {
-            if (c0 < 0)
-                c0 = i;
-            c1 = i;
-        } else if (c0 >= 0) {
-            break;
+    if (growing && from <= to) {
+        // The points within from .. to make one range: from the first point at or past from
+        // to the last one before to.
+        const auto firstFrom = [&](double angle) {
+            int lo = 0;
+            int hi = n;
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (contour[mid].angle < angle)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            return lo;
+        };
+        const int begin = firstFrom(from);
+        const int stop = firstFrom(to);
+        if (begin < stop) {
+            c0 = begin;
+            c1 = stop - 1;
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            if (isContainAngle(from, to, contour[i].angle)) {
+                if (c0 < 0)
+                    c0 = i;
+                c1 = i;
+            } else if (c0 >= 0) {
+                break;
+            }
         }
     }
     if (c0 < 0)
@@ -613,6 +637,28 @@ void contourSectorIndexes(
         first = c1;
         last = c0;
     }
+}
+} // namespace
+
+void contourSectorIndexes(
+    const CountourPoint* contour, int n, double startAngle, double endAngle, int& first, int& last)
+{
+    sectorIndexes(contour, n, startAngle, endAngle, false, first, last);
+}
+
+bool AnalysisPrivate::anglesGrow(const CountourPoint* contour, int n)
+{
+    for (int i = 0; i + 1 < n; ++i) {
+        if (!(contour[i].angle < contour[i + 1].angle))
+            return false;
+    }
+    return true;
+}
+
+void AnalysisPrivate::contourSectorIndexesOfGrowingAngles(
+    const CountourPoint* contour, int n, double startAngle, double endAngle, int& first, int& last)
+{
+    sectorIndexes(contour, n, startAngle, endAngle, true, first, last);
 }
 
 int prepareContourPoints(

@@ -197,6 +197,12 @@ bool removeOuterContourPixelsAndSpectrum(
 void calcContourAtLevel(const unsigned char* pixels, int width, int height, CalcParams& record,
     const ContourCalcParameters& options, int midLevel, bool traceOuter = true);
 
+// Whether the angles of the points grow from each point to the next (none is NaN).
+bool anglesGrow(const CountourPoint* contour, int n);
+// contourSectorIndexes for a contour whose angles grow: the same range, found by halving.
+void contourSectorIndexesOfGrowingAngles(
+    const CountourPoint* contour, int n, double startAngle, double endAngle, int& first, int& last);
+
 // pointInContour for many pixels of one contour: pixels nearer than every pair of neighbouring
 // contour points, or farther than all of them, are decided without their angle.
 class ContourInsideTest

@@ -436,10 +436,11 @@ void processSectorPixels(const unsigned char* pixels, unsigned char* mask, void*
 
 namespace {
 // calcOneSector with the inner contour's test prepared once for all the sectors: the spans are
-// counted as processSectorPixels counts them.
+// counted as processSectorPixels counts them. growingAngles tells that the contour's angles
+// grow from point to point.
 void calcSector(Sector& sector, const CalcParams& record, const ContourInsideTest& inside,
-    const unsigned char* pixels, unsigned char* mask, int width, int height, int cx, int cy,
-    double radius, bool half, int side)
+    bool growingAngles, const unsigned char* pixels, unsigned char* mask, int width, int height,
+    int cx, int cy, double radius, bool half, int side)
 {
     const double a0 = sector.startAngle + record.theta;
     const double a1 = sector.endAngle + record.theta;
@@ -451,7 +452,10 @@ void calcSector(Sector& sector, const CalcParams& record, const ContourInsideTes
     const CountourPoint* contour = record.contour.data();
     int first = -1;
     int last = -1;
-    contourSectorIndexes(contour, n, a0, a1, first, last);
+    if (growingAngles)
+        contourSectorIndexesOfGrowingAngles(contour, n, a0, a1, first, last);
+    else
+        contourSectorIndexes(contour, n, a0, a1, first, last);
     if (first >= 0) {
         sector.startContourIndex = first;
         sector.endContourIndex = last;
@@ -491,7 +495,7 @@ void calcSector(Sector& sector, const CalcParams& record, const ContourInsideTes
 void calcOneSector(Sector& sector, const CalcParams& record, const unsigned char* pixels,
     unsigned char* mask, int width, int height, int cx, int cy, double radius, bool half, int side)
 {
-    calcSector(sector, record, innerContourTest(record), pixels, mask, width, height, cx, cy,
+    calcSector(sector, record, innerContourTest(record), false, pixels, mask, width, height, cx, cy,
         radius, half, side);
 }
 
@@ -514,16 +518,18 @@ void calcSectorParams(
     }
     std::vector<unsigned char> mask(std::size_t(width) * std::size_t(height), 0);
     const ContourInsideTest inside = innerContourTest(record);
+    const bool growing = anglesGrow(
+        record.contour.data(), std::min(record.contourCount, int(record.contour.size())));
     for (Sector& sector : set) {
-        calcSector(
-            sector, record, inside, pixels, mask.data(), width, height, cx, cy, radius, false, 0);
+        calcSector(sector, record, inside, growing, pixels, mask.data(), width, height, cx, cy,
+            radius, false, 0);
     }
     if (!statistics) {
         std::fill(mask.begin(), mask.end(), 0);
-        calcSector(record.upperHalf, record, inside, pixels, mask.data(), width, height, cx, cy,
-            radius, true, -1);
-        calcSector(record.lowerHalf, record, inside, pixels, mask.data(), width, height, cx, cy,
-            radius, true, 1);
+        calcSector(record.upperHalf, record, inside, growing, pixels, mask.data(), width, height,
+            cx, cy, radius, true, -1);
+        calcSector(record.lowerHalf, record, inside, growing, pixels, mask.data(), width, height,
+            cx, cy, radius, true, 1);
     }
 }
 
