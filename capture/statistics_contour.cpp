@@ -235,8 +235,9 @@ int forRange(int n, int first, int last, Visit visit)
         return 0;
     const int end = first < last ? last : last + n;
     int count = 0;
+    // The indexes run up to less than two turns: no division needed for the wrap.
     for (int i = first; i <= end; ++i, ++count)
-        visit(i % n);
+        visit(i < n ? i : i - n);
     return count;
 }
 
@@ -739,7 +740,7 @@ int polygonArea(const int* xs, const int* ys, int count)
         return 0;
     qint64 s = 0;
     for (int i = 1; i <= count; ++i) {
-        const int j = i % count;
+        const int j = i < count ? i : 0;
         s += qint64(xs[i - 1]) * ys[j] - qint64(xs[j]) * ys[i - 1];
     }
     return int(std::llabs(s / 2));
@@ -751,7 +752,7 @@ double polygonLength(const int* xs, const int* ys, int count)
         return 0;
     double length = 0;
     for (int i = 0; i < count; ++i) {
-        const int j = (i + 1) % count;
+        const int j = i + 1 < count ? i + 1 : 0;
         const double dx = double(xs[j]) - xs[i];
         const double dy = double(ys[j]) - ys[i];
         length += std::sqrt(dx * dx + dy * dy);
