@@ -4,6 +4,7 @@
 #include "capture/statistics_p.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <limits>
@@ -22,6 +23,7 @@ constexpr double RadiansToDegrees = 57.29577951308232;
 // major axis at a time, with the error term deciding the steps along the minor axis.
 struct BeamSteps
 {
+    BeamSteps() = default;
     BeamSteps(int sx, int sy, int ex, int ey)
         : sx(sx)
         , sy(sy)
@@ -64,22 +66,46 @@ struct BeamSteps
         return std::max(0, std::min(major - 1, int(k)));
     }
 
-    int sx;
-    int sy;
-    int major;
-    int minor;
-    int majorX;
-    int majorY;
-    int minorX;
-    int minorY;
+    int sx = 0;
+    int sy = 0;
+    int major = 0;
+    int minor = 0;
+    int majorX = 0;
+    int majorY = 0;
+    int minorX = 0;
+    int minorY = 0;
 };
+
+// Where a line walk stands before a step: the step, the position, its index in the frame and
+// the error term.
+struct BeamWalk
+{
+    int step = 0;
+    int x = 0;
+    int y = 0;
+    std::ptrdiff_t index = 0;
+    int e = 0;
+};
+
+BeamWalk walkFrom(const BeamSteps& steps, int firstStep, int width)
+{
+    const qint64 minorSteps = steps.minorStepsBefore(firstStep);
+    BeamWalk at;
+    at.step = firstStep;
+    at.x = int(steps.sx + qint64(firstStep) * steps.majorX + minorSteps * steps.minorX);
+    at.y = int(steps.sy + qint64(firstStep) * steps.majorY + minorSteps * steps.minorY);
+    at.index = std::ptrdiff_t(at.y) * width + at.x;
+    at.e = int(
+        -steps.major + 2 * qint64(firstStep) * steps.minor - 2 * qint64(steps.major) * minorSteps);
+    return at;
+}
 
 // Integer line walk from the start towards the end, the end itself excluded; stops at the
 // first position outside the frame or when the visitor returns false. The visitor gets the
 // position and its index in the frame. The walk may begin at a later step: the positions
 // before it lie between the start and that step's position.
 template<typename Visit>
-void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visit visit)
+void walkBeam(const BeamSteps& steps, const BeamWalk& from, int width, int height, Visit visit)
 {
     const int major = steps.major;
     const int minor = steps.minor;
@@ -89,12 +115,11 @@ void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visi
     const int minorY = steps.minorY;
     const std::ptrdiff_t majorStep = std::ptrdiff_t(majorY) * width + majorX;
     const std::ptrdiff_t minorStep = std::ptrdiff_t(minorY) * width + minorX;
-    const qint64 minorSteps = steps.minorStepsBefore(firstStep);
-    int x = int(steps.sx + qint64(firstStep) * majorX + minorSteps * minorX);
-    int y = int(steps.sy + qint64(firstStep) * majorY + minorSteps * minorY);
-    std::ptrdiff_t index = std::ptrdiff_t(y) * width + x;
-    int e = int(-major + 2 * qint64(firstStep) * minor - 2 * qint64(major) * minorSteps);
-    for (int k = firstStep; k < major - 1; ++k) {
+    int x = from.x;
+    int y = from.y;
+    std::ptrdiff_t index = from.index;
+    int e = from.e;
+    for (int k = from.step; k < major - 1; ++k) {
         // Unsigned compares take the negative positions as well.
         if (unsigned(x) >= unsigned(width) || unsigned(y) >= unsigned(height)
             || !visit(x, y, std::size_t(index)))
@@ -114,9 +139,9 @@ void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visi
 }
 
 template<typename Visit>
-void walkBeam(int sx, int sy, int ex, int ey, int width, int height, Visit visit)
+void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visit visit)
 {
-    walkBeam(BeamSteps(sx, sy, ex, ey), 0, width, height, visit);
+    walkBeam(steps, walkFrom(steps, firstStep, width), width, height, visit);
 }
 
 int truncDistance(int dx, int dy)
@@ -522,8 +547,16 @@ void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width,
         ? length + 2
         : int(std::sqrt(double(nearestSquared)));
 
+    // Every beam's end, steps and first position come first, the walks after them: no beam
+    // waits for the roots and divisions of its set-up behind the end of the walk before it.
+    struct Beam
+    {
+        BeamSteps steps;
+        BeamWalk from;
+        qint64 minRadiusSquared;
+    };
+    std::array<Beam, ContourPointCount> beams;
     const BeamDirections& directions = beamDirections();
-    int longBeams = 0;
     for (int i = 0; i < ContourPointCount; ++i) {
         CountourPoint& point = contour[i];
         point.angle = i * (2 * M_PI) / ContourPointCount;
@@ -547,10 +580,18 @@ void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width,
         // positions skipped lie in the frame when the first one visited does, and a walk that
         // leaves the frame among them finds nothing either. A whole distance is below the least
         // radius exactly when its square is below the radius's square.
-        const qint64 minRadiusSquared = qint64(minRadius) * minRadius;
-        const BeamSteps steps(cx, cy, ex, ey);
-        const int firstStep = steps.stepsNearerThan(std::max(minRadius, nearest));
-        walkBeam(steps, firstStep, width, height, [&](int x, int y, std::size_t at) {
+        Beam& beam = beams[std::size_t(i)];
+        beam.minRadiusSquared = qint64(minRadius) * minRadius;
+        beam.steps = BeamSteps(cx, cy, ex, ey);
+        beam.from
+            = walkFrom(beam.steps, beam.steps.stepsNearerThan(std::max(minRadius, nearest)), width);
+    }
+    int longBeams = 0;
+    for (int i = 0; i < ContourPointCount; ++i) {
+        CountourPoint& point = contour[i];
+        const Beam& beam = beams[std::size_t(i)];
+        const qint64 minRadiusSquared = beam.minRadiusSquared;
+        walkBeam(beam.steps, beam.from, width, height, [&](int x, int y, std::size_t at) {
             if (pixels[at] <= midLevel)
                 return true;
             const qint64 dx = qint64(x) - cx;
