@@ -66,28 +66,28 @@ struct BeamSteps
         return std::max(0, std::min(major - 1, int(k)));
     }
 
-    int sx = 0;
-    int sy = 0;
-    int major = 0;
-    int minor = 0;
-    int majorX = 0;
-    int majorY = 0;
-    int minorX = 0;
-    int minorY = 0;
+    int sx;
+    int sy;
+    int major;
+    int minor;
+    int majorX;
+    int majorY;
+    int minorX;
+    int minorY;
 };
 
 // Where a line walk stands before a step: the step, the position, its index in the frame and
 // the error term.
 struct BeamWalk
 {
-    int step = 0;
-    int x = 0;
-    int y = 0;
-    std::ptrdiff_t index = 0;
-    int e = 0;
+    int step;
+    int x;
+    int y;
+    std::ptrdiff_t index;
+    int e;
 };
 
-BeamWalk walkFrom(const BeamSteps& steps, int firstStep, int width)
+inline BeamWalk walkFrom(const BeamSteps& steps, int firstStep, int width)
 {
     const qint64 minorSteps = steps.minorStepsBefore(firstStep);
     BeamWalk at;
