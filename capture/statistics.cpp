@@ -148,18 +148,22 @@ void clearBackground(unsigned char* row, int width, unsigned char threshold, qui
     std::fill(lit, lit + (width + 63) / 64, 0);
     int x = 0;
 #ifdef __SSE2__
-    // Sixteen pixels at a time; the threshold is below 255 here (255 asks for the automatic
-    // one), so threshold + 1 is a byte.
+    // Sixteen pixels at a time, four to a word of marks; the threshold is below 255 here (255
+    // asks for the automatic one), so threshold + 1 is a byte. A pixel kept is not 0.
     const __m128i least = _mm_set1_epi8(char(threshold + 1));
-    const __m128i zero = _mm_setzero_si128();
-    for (; x + 16 <= width; x += 16) {
-        auto* at = reinterpret_cast<__m128i*>(row + x);
-        __m128i v = _mm_loadu_si128(at);
-        v = _mm_and_si128(v, _mm_cmpeq_epi8(_mm_max_epu8(v, least), v));
-        _mm_storeu_si128(at, v);
-        const auto cleared = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
-        lit[x / 64] |= quint64(~cleared & 0xFFFFu) << (x % 64);
+    const auto clearSixteen = [&](int at) {
+        auto* p = reinterpret_cast<__m128i*>(row + at);
+        const __m128i v = _mm_loadu_si128(p);
+        const __m128i keep = _mm_cmpeq_epi8(_mm_max_epu8(v, least), v);
+        _mm_storeu_si128(p, _mm_and_si128(v, keep));
+        return quint64(unsigned(_mm_movemask_epi8(keep)));
+    };
+    for (; x + 64 <= width; x += 64) {
+        lit[x / 64] = clearSixteen(x) | clearSixteen(x + 16) << 16 | clearSixteen(x + 32) << 32
+            | clearSixteen(x + 48) << 48;
     }
+    for (; x + 16 <= width; x += 16)
+        lit[x / 64] |= clearSixteen(x) << (x % 64);
 #endif
     for (; x < width; ++x) {
         row[x] = row[x] > threshold ? row[x] : 0;
