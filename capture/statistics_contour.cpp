@@ -957,17 +957,17 @@ bool cleanOutsideContour(
     const int cy = truncToInt(record.cy);
     const qint64 minR2 = qint64(minR) * minR;
     const qint64 maxR2 = qint64(maxR) * maxR;
-    // Within a degree the contour's distance lies between those of the degree's two points:
-    // a pixel nearer than both is inside, one farther than both outside, whatever the part
-    // of the degree (the gap to the bounds of squares of whole numbers is far beyond the
-    // rounding of the mean).
+    // pointInOuterContour. Within a degree the contour's distance is a mean of those of the
+    // degree's two points: a pixel nearer than both is inside, one farther than both outside,
+    // whatever the part of the degree. (A whole squared distance off the square of a whole
+    // distance d lies at least 1 / 2d off it, far beyond the rounding of the mean.)
     const auto insideOuter = [&](DegreeWalk& degrees, int dx, int dy, qint64 d2) {
         const int k = n == ContourPointCount ? degrees.degreeOf(dx, dy) : -1;
         if (k >= 0) {
-            const int d1 = contour[k].oDist;
-            const int d2nd = contour[k + 1 < n ? k + 1 : 0].oDist;
-            const qint64 nearer = std::min(d1, d2nd);
-            const qint64 farther = std::max(d1, d2nd);
+            const int from = contour[k].oDist;
+            const int to = contour[k + 1 < n ? k + 1 : 0].oDist;
+            const qint64 nearer = std::min(from, to);
+            const qint64 farther = std::max(from, to);
             if (nearer > 0 && d2 < nearer * nearer)
                 return true;
             if (farther >= 0 && d2 > farther * farther)
