@@ -13,8 +13,11 @@ QImage pictureOf(const uchar* pixels, int width, int height)
 {
     QImage picture(width, height, QImage::Format_Indexed8);
     createGrayscalePalette(picture);
-    for (int y = 0; y < height; ++y)
-        std::copy(pixels + y * width, pixels + (y + 1) * width, picture.scanLine(y));
+    // The lines through one pointer: scanLine() checks for a shared copy at every line.
+    uchar* line = picture.bits();
+    const int stride = picture.bytesPerLine();
+    for (int y = 0; y < height; ++y, line += stride)
+        std::copy(pixels + y * width, pixels + (y + 1) * width, line);
     return picture;
 }
 

@@ -122,10 +122,13 @@ struct FilterScratch
     // Per row: the index of its first run, and whether it held glow.
     std::vector<int> rowRuns;
     std::vector<char> rowLit;
+    // Per row: how many runs of glow it holds before the labelling.
+    std::vector<int> runsInRow;
     FragmentLabels fragments;
-    std::vector<quint64> lit;
-    std::vector<quint64> litAbove;
-    std::vector<quint64> litBelow;
+    // The glow of every row, an empty row above the first and two below the last.
+    std::vector<quint64> litRows;
+    std::vector<quint64> band;
+    std::vector<quint64> keep;
     std::vector<quint64> single;
     // The single pixels of the row before each word.
     std::vector<int> singlesBefore;
@@ -145,18 +148,22 @@ void clearBackground(unsigned char* row, int width, unsigned char threshold, qui
     std::fill(lit, lit + (width + 63) / 64, 0);
     int x = 0;
 #ifdef __SSE2__
-    // Sixteen pixels at a time; the threshold is below 255 here (255 asks for the automatic
-    // one), so threshold + 1 is a byte.
+    // Sixteen pixels at a time, four to a word of marks; the threshold is below 255 here (255
+    // asks for the automatic one), so threshold + 1 is a byte. A pixel kept is not 0.
     const __m128i least = _mm_set1_epi8(char(threshold + 1));
-    const __m128i zero = _mm_setzero_si128();
-    for (; x + 16 <= width; x += 16) {
-        auto* at = reinterpret_cast<__m128i*>(row + x);
-        __m128i v = _mm_loadu_si128(at);
-        v = _mm_and_si128(v, _mm_cmpeq_epi8(_mm_max_epu8(v, least), v));
-        _mm_storeu_si128(at, v);
-        const auto cleared = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)));
-        lit[x / 64] |= quint64(~cleared & 0xFFFFu) << (x % 64);
+    const auto clearSixteen = [&](int at) {
+        auto* p = reinterpret_cast<__m128i*>(row + at);
+        const __m128i v = _mm_loadu_si128(p);
+        const __m128i keep = _mm_cmpeq_epi8(_mm_max_epu8(v, least), v);
+        _mm_storeu_si128(p, _mm_and_si128(v, keep));
+        return quint64(unsigned(_mm_movemask_epi8(keep)));
+    };
+    for (; x + 64 <= width; x += 64) {
+        lit[x / 64] = clearSixteen(x) | clearSixteen(x + 16) << 16 | clearSixteen(x + 32) << 32
+            | clearSixteen(x + 48) << 48;
     }
+    for (; x + 16 <= width; x += 16)
+        lit[x / 64] |= clearSixteen(x) << (x % 64);
 #endif
     for (; x < width; ++x) {
         row[x] = row[x] > threshold ? row[x] : 0;
@@ -236,6 +243,91 @@ void findRunStarts(const quint64* lit, int words, quint64* starts)
 {
     for (int w = 0; w < words; ++w)
         starts[w] = lit[w] & ~((lit[w] << 1) | (w > 0 ? lit[w - 1] >> 63 : 0));
+}
+
+// The number of runs of marked positions.
+int countRuns(const quint64* lit, int words)
+{
+    int count = 0;
+    for (int w = 0; w < words; ++w) {
+        const quint64 starts = lit[w] & ~((lit[w] << 1) | (w > 0 ? lit[w - 1] >> 63 : 0));
+        if (starts != 0)
+            count += bitCount(starts);
+    }
+    return count;
+}
+
+// The marks spread from the marked positions towards lower ones over the positions of through,
+// reach positions far at least.
+quint64 fillDown(quint64 marks, quint64 through, int reach)
+{
+    for (int s = 1; s <= reach; s *= 2) {
+        marks |= through & (marks >> s);
+        through &= through >> s;
+    }
+    return marks;
+}
+
+// Clears from the rows of a band the glow of the fragments that lie within the band alone and
+// are too small to stay. rows holds the marks of the row above the band, the band's Count rows
+// and the row below it, words apart. Columns with glow in some row of the band make stretches;
+// a fragment's columns lie in one stretch, and a fragment that reaches outside the band does
+// so from a pixel with glow above the top row or below the bottom row in its stretch. So a
+// stretch of at most most columns without such a pixel holds only fragments of at most
+// Count × most pixels that no other glow ever meets: they go whole, as the labelling would
+// drop them, and the labelling of the rest is the same without them. 0 < most < 64; band and
+// keep have room for the words.
+template<int Count>
+void dropConfinedGlow(quint64* rows, int words, int most, quint64* band, quint64* keep)
+{
+    const auto row = [rows, words](int r, int w) -> quint64& {
+        return rows[std::size_t(r) * std::size_t(words) + std::size_t(w)];
+    };
+    for (int w = 0; w < words; ++w) {
+        quint64 columns = 0;
+        for (int r = 1; r <= Count; ++r)
+            columns |= row(r, w);
+        band[w] = columns;
+    }
+    // A stretch longer than most holds most + 1 columns in a row from its first column on:
+    // such columns are found in steps that double, each shifting a word and the next. The
+    // stretches holding such a column or glow leaving the band stay whole: the sum of the
+    // stretches and those marks clears each marked stretch from its first mark up to its end,
+    // the carry running across words, and a fill towards lower positions reaches its first
+    // column from its first mark, less than most columns away (a longer stretch is marked
+    // from its first column), word by word.
+    const int length = most + 1;
+    quint64 carry = 0;
+    for (int w = 0; w < words; ++w) {
+        const quint64 columns = band[w];
+        quint64 low = columns;
+        quint64 high = w + 1 < words ? band[w + 1] : 0;
+        int done = 1;
+        for (; 2 * done <= length; done *= 2) {
+            low &= (low >> done) | (high << (64 - done));
+            high &= high >> done;
+        }
+        if (done < length) {
+            const int s = length - done;
+            low &= (low >> s) | (high << (64 - s));
+        }
+        const quint64 marks = low | (row(1, w) & row(0, w)) | (row(Count, w) & row(Count + 1, w));
+        const quint64 partial = columns + marks;
+        const quint64 sum = partial + carry;
+        carry = quint64(partial < columns) | quint64(sum < partial);
+        keep[w] = fillDown(((sum ^ columns) & columns) | marks, columns, most - 1);
+    }
+    // Once more from the last column of a word where the stretch comes from the word above;
+    // then the stretches not kept go.
+    for (int w = words - 1; w >= 0; --w) {
+        if (w + 1 < words && (keep[w + 1] & 1) != 0 && (band[w] >> 63) != 0 && (keep[w] >> 63) == 0)
+            keep[w] = fillDown(keep[w] | (quint64(1) << 63), band[w], most - 1);
+        const quint64 drop = band[w] & ~keep[w];
+        if (drop != 0) {
+            for (int r = 1; r <= Count; ++r)
+                row(r, w) &= ~drop;
+        }
+    }
 }
 
 int nextCleared(const quint64* lit, int words, int x)
@@ -325,31 +417,6 @@ void TCalibrationData::computeEnergyOnFinger(CalcParams& record) const
     record.energy = calcEnergy(record.intensity);
 }
 
-namespace {
-// Four partial histograms break the store-to-load chain of runs of equal pixels.
-using PartialSpectra = std::array<std::array<int, 256>, 4>;
-
-inline void countPixels(const unsigned char* pixels, std::size_t count, PartialSpectra& partial)
-{
-    std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        ++partial[0][pixels[i]];
-        ++partial[1][pixels[i + 1]];
-        ++partial[2][pixels[i + 2]];
-        ++partial[3][pixels[i + 3]];
-    }
-    for (; i < count; ++i)
-        ++partial[0][pixels[i]];
-}
-
-inline void joinSpectra(const PartialSpectra& partial, TSpectrum& histogram)
-{
-    for (int v = 0; v < 256; ++v)
-        histogram[std::size_t(v)] = partial[0][std::size_t(v)] + partial[1][std::size_t(v)]
-            + partial[2][std::size_t(v)] + partial[3][std::size_t(v)];
-}
-} // namespace
-
 void calcImageSpectrum(const unsigned char* pixels, int width, int height, TSpectrum& histogram)
 {
     histogram.fill(0);
@@ -380,12 +447,9 @@ void AnalysisPrivate::calcClearedSpectrum(
     if (!isValidFrame(pixels, width, height))
         return;
     const std::size_t count = std::size_t(width) * std::size_t(height);
-    std::size_t lit = 0;
-    forEachLitPixel(pixels, count, [&](unsigned char v) {
-        ++histogram[v];
-        ++lit;
-    });
-    histogram[0] = int(count - lit);
+    PartialSpectra partial {};
+    countGlowPixels(pixels, count, partial);
+    joinGlowSpectra(partial, count, histogram);
 }
 
 int AnalysisPrivate::calcMidGlowLevel(const unsigned char* pixels, int width, int height)
@@ -530,15 +594,12 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     char* const rowLit = work.rowLit.data();
     int live = 0;
     int mostLive = 0;
-    int dropped = 0;
     std::size_t aboveEnd = 0;
-    std::vector<quint64>& lit = work.lit;
-    std::vector<quint64>& litAbove = work.litAbove;
-    std::vector<quint64>& litBelow = work.litBelow;
     const int words = (width + 63) / 64;
-    lit.assign(std::size_t(words), 0); // the row above the first
-    litAbove.assign(std::size_t(words), 0);
-    litBelow.resize(std::size_t(words));
+    std::vector<quint64>& litRows = work.litRows;
+    litRows.assign(std::size_t(height + 3) * std::size_t(words), 0);
+    const auto litRow
+        = [&](int y) { return litRows.data() + std::size_t(y + 1) * std::size_t(words); };
     std::vector<quint64>& single = work.single;
     std::vector<quint64>& runLit = work.runLit;
     single.resize(std::size_t(words));
@@ -558,20 +619,41 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     const bool dropSingles = minFragmentSize > 1;
     // The pixels of fragments that go are not cleared as they go: at the end every row with
     // glow is cleared outside the runs that stay.
-    // The background of a row is cleared one row ahead: a run knows the glow below it.
-    clearBackground(pixels, width, threshold, litBelow.data());
+    // The background is cleared before the labelling: a run knows the glow below it.
+    work.runsInRow.assign(std::size_t(height) + 1, 0);
+    int* const runsInRow = work.runsInRow.data();
+    int glowRuns = 0;
     for (int y = 0; y < height; ++y) {
-        unsigned char* row = pixels + std::size_t(y) * std::size_t(width);
-        lit.swap(litAbove);
-        lit.swap(litBelow);
-        if (y + 1 < height)
-            clearBackground(row + width, width, threshold, litBelow.data());
-        else
-            std::fill(litBelow.begin(), litBelow.end(), 0);
+        quint64* marks = litRow(y);
+        clearBackground(pixels + std::size_t(y) * std::size_t(width), width, threshold, marks);
         quint64 anyGlow = 0;
         for (int w = 0; w < words; ++w)
-            anyGlow |= lit[std::size_t(w)];
+            anyGlow |= marks[w];
         rowLit[y] = anyGlow != 0;
+        runsInRow[y] = anyGlow != 0 ? countRuns(marks, words) : 0;
+        glowRuns += runsInRow[y];
+    }
+    // Rows of many runs first lose the small fragments that lie within two rows alone, in
+    // bulk: on a speckled frame they are most of the runs. Every fragment is made of runs, so
+    // with no more runs than the capacity no more fragments are alive at any time either, and
+    // the count of them, wrong without the dropped ones, is not needed.
+    constexpr int BusyRows = 16; // runs in two rows that make the bulk step worth its cost
+    const int confinedMost = std::min(63, (minFragmentSize - 1) / 2);
+    const bool dropConfined = confinedMost >= 1 && glowRuns <= capacity;
+    if (dropConfined) {
+        work.band.resize(std::size_t(words));
+        work.keep.resize(std::size_t(words));
+    }
+    for (int y = 0; y < height; ++y) {
+        if (dropConfined && runsInRow[y] + runsInRow[y + 1] >= BusyRows)
+            dropConfinedGlow<2>(
+                litRow(y - 1), words, confinedMost, work.band.data(), work.keep.data());
+        const quint64* lit = litRow(y);
+        const quint64* litAbove = litRow(y - 1);
+        const quint64* litBelow = litRow(y + 1);
+        quint64 anyGlow = 0;
+        for (int w = 0; w < words; ++w)
+            anyGlow |= lit[w];
         const std::size_t rowBegin = runCount;
         rowRuns[y] = int(rowBegin);
         // The runs above are found through their first pixels: the first glow above a run
@@ -583,12 +665,14 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
             aboveEnd = rowBegin;
             continue;
         }
-        findRunStarts(lit.data(), words, starts.data());
+        findRunStarts(lit, words, starts.data());
         // The single pixels of the row go at once. They count as fragments made where they
         // stand: those before a merge are added before it, which keeps the most fragments
         // alive at any time as pixel by pixel.
-        const quint64* rowRunBits = lit.data();
+        const quint64* rowRunBits = lit;
+        // The single pixels from singlesFrom on are not counted yet; singlesLeft of them.
         int singlesFrom = 0;
+        int singlesLeft = 0;
         // The single pixels before position x (at most the row's width).
         const auto singlesUpTo = [&](int x) {
             const int w = x / 64;
@@ -598,36 +682,37 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
                 + bitCount(single[std::size_t(w)] & ((quint64(1) << (x % 64)) - 1));
         };
         const auto addSinglesBefore = [&](int x) {
-            if (x <= singlesFrom)
+            if (singlesLeft == 0 || x <= singlesFrom)
                 return;
             const int count = singlesUpTo(x) - singlesUpTo(singlesFrom);
             singlesFrom = x;
             if (count == 0)
                 return;
+            singlesLeft -= count;
             live += count;
             mostLive = std::max(mostLive, live);
-            dropped += count;
         };
         if (dropSingles) {
-            findSinglePixels(
-                lit.data(), litAbove.data(), litBelow.data(), words, single.data(), runLit.data());
+            findSinglePixels(lit, litAbove, litBelow, words, single.data(), runLit.data());
             rowRunBits = runLit.data();
-            for (int w = 0; w < words; ++w)
+            for (int w = 0; w < words; ++w) {
+                const quint64 bits = single[std::size_t(w)];
                 singlesBefore[std::size_t(w) + 1]
-                    = singlesBefore[std::size_t(w)] + bitCount(single[std::size_t(w)]);
+                    = singlesBefore[std::size_t(w)] + (bits != 0 ? bitCount(bits) : 0);
+            }
+            singlesLeft = singlesBefore[std::size_t(words)];
         }
         for (int x = nextLit(rowRunBits, words, 0); x < width; x = nextLit(rowRunBits, words, x)) {
             const int first = x;
             x = std::min(width, nextCleared(rowRunBits, words, x));
             const int end = x;
-            const int firstAbove = nextLit(litAbove.data(), words, first);
+            const int firstAbove = nextLit(litAbove, words, first);
             // Most runs of a speckled frame touch no glow above: they start a fragment at once.
             if (firstAbove >= end) {
                 mostLive = std::max(mostLive, ++live);
-                if (end - first < minFragmentSize && !anyLit(litBelow.data(), first, end)) {
+                if (end - first < minFragmentSize && !anyLit(litBelow, first, end)) {
                     // Nothing above or below: the run is a whole fragment, too small to keep.
                     // No other fragment ever meets it, so it goes at once.
-                    dropped += end - first;
                     continue;
                 }
                 runStarting[std::size_t(first)] = int(runCount);
@@ -677,11 +762,7 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     survivor.assign(std::size_t(fragments.createdCount()), -1);
     int survivors = 0;
     for (int label = 0; label < fragments.createdCount(); ++label) {
-        if (!fragments.isRoot(label))
-            continue;
-        if (fragments.pixelCount(label) < minFragmentSize)
-            dropped += fragments.pixelCount(label);
-        else
+        if (fragments.isRoot(label) && fragments.pixelCount(label) >= minFragmentSize)
             survivor[std::size_t(label)] = survivors++;
     }
     record.fragments.resize(std::size_t(survivors));
@@ -702,14 +783,20 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
         }
         std::fill(row + clearFrom, row + width, 0);
     }
+    int kept = 0;
     for (const ImageFragment& f : record.fragments) {
+        kept += f.pixelCount;
         record.area += f.pixelCount;
         record.intensity += f.intensity;
         record.sumX += f.sumX;
         record.sumY += f.sumY;
     }
+    // Every glow pixel stays in a survivor or goes.
+    int glow = 0;
+    for (int v = threshold + 1; v < 256; ++v)
+        glow += record.spectrum[std::size_t(v)];
     record.fragmentCount = survivors;
-    record.droppedArea += dropped;
+    record.droppedArea += glow - kept;
     std::swap(work, scratch);
     setGlowCentre(record, width, height);
 }
@@ -771,14 +858,20 @@ int AnalysisPrivate::removePixelsOutsideCircleAndMidLevel(
         pixels, width, height, cx, cy, radius, [&](unsigned char* row, int first, int last) {
             int x = first;
 #ifdef __SSE2__
-            // The sum of sixteen pixels at a time, and how many of them are not 0.
+            // The sum of sixteen pixels at a time, and how many of them are not 0, in two
+            // 64-bit halves each.
             const __m128i zero = _mm_setzero_si128();
+            const __m128i one = _mm_set1_epi8(1);
+            __m128i sums = zero;
+            __m128i lit = zero;
             for (; x + 16 <= last + 1; x += 16) {
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-                const __m128i sums = _mm_sad_epu8(v, zero);
-                weighted += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-                count += 16 - bitCount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero))));
+                sums = _mm_add_epi64(sums, _mm_sad_epu8(v, zero));
+                lit = _mm_add_epi64(
+                    lit, _mm_sad_epu8(_mm_andnot_si128(_mm_cmpeq_epi8(v, zero), one), zero));
             }
+            weighted += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+            count += _mm_cvtsi128_si32(lit) + _mm_cvtsi128_si32(_mm_srli_si128(lit, 8));
 #endif
             for (; x <= last; ++x) {
                 weighted += row[x];

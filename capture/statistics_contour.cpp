@@ -4,6 +4,7 @@
 #include "capture/statistics_p.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <limits>
@@ -22,6 +23,7 @@ constexpr double RadiansToDegrees = 57.29577951308232;
 // major axis at a time, with the error term deciding the steps along the minor axis.
 struct BeamSteps
 {
+    BeamSteps() = default;
     BeamSteps(int sx, int sy, int ex, int ey)
         : sx(sx)
         , sy(sy)
@@ -74,12 +76,36 @@ struct BeamSteps
     int minorY;
 };
 
+// Where a line walk stands before a step: the step, the position, its index in the frame and
+// the error term.
+struct BeamWalk
+{
+    int step;
+    int x;
+    int y;
+    std::ptrdiff_t index;
+    int e;
+};
+
+inline BeamWalk walkFrom(const BeamSteps& steps, int firstStep, int width)
+{
+    const qint64 minorSteps = steps.minorStepsBefore(firstStep);
+    BeamWalk at;
+    at.step = firstStep;
+    at.x = int(steps.sx + qint64(firstStep) * steps.majorX + minorSteps * steps.minorX);
+    at.y = int(steps.sy + qint64(firstStep) * steps.majorY + minorSteps * steps.minorY);
+    at.index = std::ptrdiff_t(at.y) * width + at.x;
+    at.e = int(
+        -steps.major + 2 * qint64(firstStep) * steps.minor - 2 * qint64(steps.major) * minorSteps);
+    return at;
+}
+
 // Integer line walk from the start towards the end, the end itself excluded; stops at the
 // first position outside the frame or when the visitor returns false. The visitor gets the
 // position and its index in the frame. The walk may begin at a later step: the positions
 // before it lie between the start and that step's position.
 template<typename Visit>
-void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visit visit)
+void walkBeam(const BeamSteps& steps, const BeamWalk& from, int width, int height, Visit visit)
 {
     const int major = steps.major;
     const int minor = steps.minor;
@@ -89,12 +115,11 @@ void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visi
     const int minorY = steps.minorY;
     const std::ptrdiff_t majorStep = std::ptrdiff_t(majorY) * width + majorX;
     const std::ptrdiff_t minorStep = std::ptrdiff_t(minorY) * width + minorX;
-    const qint64 minorSteps = steps.minorStepsBefore(firstStep);
-    int x = int(steps.sx + qint64(firstStep) * majorX + minorSteps * minorX);
-    int y = int(steps.sy + qint64(firstStep) * majorY + minorSteps * minorY);
-    std::ptrdiff_t index = std::ptrdiff_t(y) * width + x;
-    int e = int(-major + 2 * qint64(firstStep) * minor - 2 * qint64(major) * minorSteps);
-    for (int k = firstStep; k < major - 1; ++k) {
+    int x = from.x;
+    int y = from.y;
+    std::ptrdiff_t index = from.index;
+    int e = from.e;
+    for (int k = from.step; k < major - 1; ++k) {
         // Unsigned compares take the negative positions as well.
         if (unsigned(x) >= unsigned(width) || unsigned(y) >= unsigned(height)
             || !visit(x, y, std::size_t(index)))
@@ -114,9 +139,9 @@ void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visi
 }
 
 template<typename Visit>
-void walkBeam(int sx, int sy, int ex, int ey, int width, int height, Visit visit)
+void walkBeam(const BeamSteps& steps, int firstStep, int width, int height, Visit visit)
 {
-    walkBeam(BeamSteps(sx, sy, ex, ey), 0, width, height, visit);
+    walkBeam(steps, walkFrom(steps, firstStep, width), width, height, visit);
 }
 
 int truncDistance(int dx, int dy)
@@ -235,8 +260,9 @@ int forRange(int n, int first, int last, Visit visit)
         return 0;
     const int end = first < last ? last : last + n;
     int count = 0;
+    // The indexes run up to less than two turns: no division needed for the wrap.
     for (int i = first; i <= end; ++i, ++count)
-        visit(i % n);
+        visit(i < n ? i : i - n);
     return count;
 }
 
@@ -521,8 +547,16 @@ void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width,
         ? length + 2
         : int(std::sqrt(double(nearestSquared)));
 
+    // Every beam's end, steps and first position come first, the walks after them: no beam
+    // waits for the roots and divisions of its set-up behind the end of the walk before it.
+    struct Beam
+    {
+        BeamSteps steps;
+        BeamWalk from;
+        qint64 minRadiusSquared;
+    };
+    std::array<Beam, ContourPointCount> beams;
     const BeamDirections& directions = beamDirections();
-    int longBeams = 0;
     for (int i = 0; i < ContourPointCount; ++i) {
         CountourPoint& point = contour[i];
         point.angle = i * (2 * M_PI) / ContourPointCount;
@@ -546,10 +580,18 @@ void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width,
         // positions skipped lie in the frame when the first one visited does, and a walk that
         // leaves the frame among them finds nothing either. A whole distance is below the least
         // radius exactly when its square is below the radius's square.
-        const qint64 minRadiusSquared = qint64(minRadius) * minRadius;
-        const BeamSteps steps(cx, cy, ex, ey);
-        const int firstStep = steps.stepsNearerThan(std::max(minRadius, nearest));
-        walkBeam(steps, firstStep, width, height, [&](int x, int y, std::size_t at) {
+        Beam& beam = beams[std::size_t(i)];
+        beam.minRadiusSquared = qint64(minRadius) * minRadius;
+        beam.steps = BeamSteps(cx, cy, ex, ey);
+        beam.from
+            = walkFrom(beam.steps, beam.steps.stepsNearerThan(std::max(minRadius, nearest)), width);
+    }
+    int longBeams = 0;
+    for (int i = 0; i < ContourPointCount; ++i) {
+        CountourPoint& point = contour[i];
+        const Beam& beam = beams[std::size_t(i)];
+        const qint64 minRadiusSquared = beam.minRadiusSquared;
+        walkBeam(beam.steps, beam.from, width, height, [&](int x, int y, std::size_t at) {
             if (pixels[at] <= midLevel)
                 return true;
             const qint64 dx = qint64(x) - cx;
@@ -582,8 +624,9 @@ void AnalysisPrivate::calcContourAtLevel(const unsigned char* pixels, int width,
     }
 }
 
-void contourSectorIndexes(
-    const CountourPoint* contour, int n, double startAngle, double endAngle, int& first, int& last)
+namespace {
+void sectorIndexes(const CountourPoint* contour, int n, double startAngle, double endAngle,
+    bool growing, int& first, int& last)
 {
     first = -1;
     last = -1;
@@ -593,13 +636,36 @@ void contourSectorIndexes(
     const double to = start <= end ? end : start;
     int c0 = -1;
     int c1 = -1;
-    for (int i = 0; i < n; ++i) {
-        if (isContainAngle(from, to, contour[i].angle)) {
-            if (c0 < 0)
-                c0 = i;
-            c1 = i;
-        } else if (c0 >= 0) {
-            break;
+    if (growing && from <= to) {
+        // The points within from .. to make one range: from the first point at or past from
+        // to the last one before to.
+        const auto firstFrom = [&](double angle) {
+            int lo = 0;
+            int hi = n;
+            while (lo < hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (contour[mid].angle < angle)
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            return lo;
+        };
+        const int begin = firstFrom(from);
+        const int stop = firstFrom(to);
+        if (begin < stop) {
+            c0 = begin;
+            c1 = stop - 1;
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            if (isContainAngle(from, to, contour[i].angle)) {
+                if (c0 < 0)
+                    c0 = i;
+                c1 = i;
+            } else if (c0 >= 0) {
+                break;
+            }
         }
     }
     if (c0 < 0)
@@ -613,6 +679,28 @@ void contourSectorIndexes(
         first = c1;
         last = c0;
     }
+}
+} // namespace
+
+void contourSectorIndexes(
+    const CountourPoint* contour, int n, double startAngle, double endAngle, int& first, int& last)
+{
+    sectorIndexes(contour, n, startAngle, endAngle, false, first, last);
+}
+
+bool AnalysisPrivate::anglesGrow(const CountourPoint* contour, int n)
+{
+    for (int i = 0; i + 1 < n; ++i) {
+        if (!(contour[i].angle < contour[i + 1].angle))
+            return false;
+    }
+    return true;
+}
+
+void AnalysisPrivate::contourSectorIndexesOfGrowingAngles(
+    const CountourPoint* contour, int n, double startAngle, double endAngle, int& first, int& last)
+{
+    sectorIndexes(contour, n, startAngle, endAngle, true, first, last);
 }
 
 int prepareContourPoints(
@@ -693,7 +781,7 @@ int polygonArea(const int* xs, const int* ys, int count)
         return 0;
     qint64 s = 0;
     for (int i = 1; i <= count; ++i) {
-        const int j = i % count;
+        const int j = i < count ? i : 0;
         s += qint64(xs[i - 1]) * ys[j] - qint64(xs[j]) * ys[i - 1];
     }
     return int(std::llabs(s / 2));
@@ -705,7 +793,7 @@ double polygonLength(const int* xs, const int* ys, int count)
         return 0;
     double length = 0;
     for (int i = 0; i < count; ++i) {
-        const int j = (i + 1) % count;
+        const int j = i + 1 < count ? i + 1 : 0;
         const double dx = double(xs[j]) - xs[i];
         const double dy = double(ys[j]) - ys[i];
         length += std::sqrt(dx * dx + dy * dy);
@@ -799,11 +887,50 @@ bool pointInOuterContour(const CountourPoint* contour, int n, int dx, int dy)
     return pointInContourFast(contour, n, dx, dy);
 }
 
-// removeOuterContourPixels; kept(v) gets every pixel within the contour's box that stays and
-// is not 0. False when nothing is cleared.
-template<typename Kept>
+// The degree of the angle of pixels (dx, dy from the centre) met one after the other along a
+// row: the whole degree k with the pixel strictly between the beams at k and k + 1 degrees,
+// found from the sides of those beams, starting from the last pixel's degree. -1 where a pixel
+// lies too near a beam for the sides to be sure. Away from the beams by far more than the
+// rounding of an angle, the degree is the whole part of the angle in degrees.
+class DegreeWalk
+{
+public:
+    int degreeOf(int dx, int dy)
+    {
+        const BeamDirections& beams = beamDirections();
+        const double margin = 1e-9 * (std::abs(double(dx)) + std::abs(double(dy)));
+        if (m_degree < 0) {
+            const double approximate = approximateAngle(dx, dy) * RadiansToDegrees;
+            m_degree = std::max(0, std::min(ContourPointCount - 1, int(approximate)));
+        }
+        for (int step = 0; step < 4; ++step) {
+            const int next = m_degree + 1 < ContourPointCount ? m_degree + 1 : 0;
+            // |p| sin(angle - beam): positive where the pixel lies past the beam.
+            const double past = beams.cos[m_degree] * dy - beams.sin[m_degree] * dx;
+            const double before = beams.cos[next] * dy - beams.sin[next] * dx;
+            if (past > margin && before < -margin)
+                return m_degree;
+            if (past < -margin)
+                m_degree = m_degree > 0 ? m_degree - 1 : ContourPointCount - 1;
+            else if (before > margin)
+                m_degree = next;
+            else
+                return -1;
+        }
+        m_degree = -1;
+        return -1;
+    }
+
+private:
+    int m_degree = -1;
+};
+
+// removeOuterContourPixels; within the contour's box, keep.pixel(v) gets every pixel that
+// stays after its test and is not 0, keep.range(p, count) the runs of pixels that stay
+// untested. False when nothing is cleared.
+template<typename Keep>
 bool cleanOutsideContour(
-    unsigned char* pixels, int width, int height, const CalcParams& record, Kept kept)
+    unsigned char* pixels, int width, int height, const CalcParams& record, Keep& keep)
 {
     const int n = std::min(record.contourCount, int(record.contour.size()));
     if (n <= 0 || !isValidFrame(pixels, width, height))
@@ -830,6 +957,24 @@ bool cleanOutsideContour(
     const int cy = truncToInt(record.cy);
     const qint64 minR2 = qint64(minR) * minR;
     const qint64 maxR2 = qint64(maxR) * maxR;
+    // pointInOuterContour. Within a degree the contour's distance is a mean of those of the
+    // degree's two points: a pixel nearer than both is inside, one farther than both outside,
+    // whatever the part of the degree. (A whole squared distance off the square of a whole
+    // distance d lies at least 1 / 2d off it, far beyond the rounding of the mean.)
+    const auto insideOuter = [&](DegreeWalk& degrees, int dx, int dy, qint64 d2) {
+        const int k = n == ContourPointCount ? degrees.degreeOf(dx, dy) : -1;
+        if (k >= 0) {
+            const int from = contour[k].oDist;
+            const int to = contour[k + 1 < n ? k + 1 : 0].oDist;
+            const qint64 nearer = std::min(from, to);
+            const qint64 farther = std::max(from, to);
+            if (nearer > 0 && d2 < nearer * nearer)
+                return true;
+            if (farther >= 0 && d2 > farther * farther)
+                return false;
+        }
+        return pointInOuterContour(contour, n, dx, dy);
+    };
     std::fill(pixels, pixels + std::size_t(minY) * std::size_t(width), 0);
     // A centre far off the frame leaves every pixel to the test (and its squares to 64 bits).
     constexpr int Far = 1 << 20;
@@ -839,16 +984,16 @@ bool cleanOutsideContour(
         std::fill(row, row + minX, 0);
         const qint64 dy = qint64(y) - cy;
         const auto test = [&](int first, int end) {
+            DegreeWalk degrees;
             for (int x = first; x < end; ++x) {
                 if (row[x] == 0)
                     continue; // nothing to clear; the test below only decides clearing
                 const qint64 dx = qint64(x) - cx;
                 const qint64 d2 = dx * dx + dy * dy;
-                if (d2 >= minR2
-                    && (d2 > maxR2 || !pointInOuterContour(contour, n, int(dx), int(dy))))
+                if (d2 >= minR2 && (d2 > maxR2 || !insideOuter(degrees, int(dx), int(dy), d2)))
                     row[x] = 0;
                 else
-                    kept(row[x]);
+                    keep.pixel(row[x]);
             }
         };
         if (!nearCentre) {
@@ -866,7 +1011,7 @@ bool cleanOutsideContour(
             const int keepEnd = reachIn < 0 ? testEnd : column(cx + reachIn + 1);
             std::fill(row + minX, row + testFirst, 0);
             test(testFirst, keepFirst);
-            forEachLitPixel(row + keepFirst, std::size_t(keepEnd - keepFirst), kept);
+            keep.range(row + keepFirst, std::size_t(keepEnd - keepFirst));
             test(keepEnd, testEnd);
             std::fill(row + testEnd, row + maxX, 0);
         }
@@ -881,20 +1026,28 @@ bool cleanOutsideContour(
 void removeOuterContourPixels(
     unsigned char* pixels, int width, int height, const CalcParams& record)
 {
-    cleanOutsideContour(pixels, width, height, record, [](unsigned char) {});
+    struct
+    {
+        void pixel(unsigned char) { }
+        void range(const unsigned char*, std::size_t) { }
+    } keep;
+    cleanOutsideContour(pixels, width, height, record, keep);
 }
 
 bool AnalysisPrivate::removeOuterContourPixelsAndSpectrum(
     unsigned char* pixels, int width, int height, const CalcParams& record, TSpectrum& histogram)
 {
-    TSpectrum counts {};
-    int lit = 0;
-    if (!cleanOutsideContour(pixels, width, height, record, [&](unsigned char v) {
-            ++counts[v];
-            ++lit;
-        }))
+    struct
+    {
+        PartialSpectra partial {};
+        void pixel(unsigned char v) { ++partial[0][v]; }
+        void range(const unsigned char* p, std::size_t count)
+        {
+            countGlowPixels(p, count, partial);
+        }
+    } keep;
+    if (!cleanOutsideContour(pixels, width, height, record, keep))
         return false;
-    counts[0] = width * height - lit;
-    histogram = counts;
+    joinGlowSpectra(keep.partial, std::size_t(width) * std::size_t(height), histogram);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "capture/statistics.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -130,6 +131,54 @@ void forEachLitPixel(const unsigned char* pixels, std::size_t count, Visit visit
     }
 }
 
+// Four partial histograms break the store-to-load chain of runs of equal pixels.
+using PartialSpectra = std::array<std::array<int, 256>, 4>;
+
+inline void countPixels(const unsigned char* pixels, std::size_t count, PartialSpectra& partial)
+{
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        ++partial[0][pixels[i]];
+        ++partial[1][pixels[i + 1]];
+        ++partial[2][pixels[i + 2]];
+        ++partial[3][pixels[i + 3]];
+    }
+    for (; i < count; ++i)
+        ++partial[0][pixels[i]];
+}
+
+// countPixels for pixels mostly 0: eight zeros in a row are passed over, so the partial
+// histograms' counts of 0 fall short.
+inline void countGlowPixels(const unsigned char* pixels, std::size_t count, PartialSpectra& partial)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        quint64 eight;
+        std::memcpy(&eight, pixels + i, sizeof(eight));
+        if (eight != 0)
+            countPixels(pixels + i, 8, partial);
+    }
+    countPixels(pixels + i, count - i, partial);
+}
+
+inline void joinSpectra(const PartialSpectra& partial, TSpectrum& histogram)
+{
+    for (int v = 0; v < 256; ++v)
+        histogram[std::size_t(v)] = partial[0][std::size_t(v)] + partial[1][std::size_t(v)]
+            + partial[2][std::size_t(v)] + partial[3][std::size_t(v)];
+}
+
+// joinSpectra for a picture of count pixels whose partial counts of 0 fall short: the count of
+// 0 is what the other levels leave.
+inline void joinGlowSpectra(const PartialSpectra& partial, std::size_t count, TSpectrum& histogram)
+{
+    joinSpectra(partial, histogram);
+    std::size_t lit = 0;
+    for (int v = 1; v < 256; ++v)
+        lit += std::size_t(histogram[std::size_t(v)]);
+    histogram[0] = int(count - lit);
+}
+
 // calcImageSpectrum for a picture whose background is cleared: the same histogram, made
 // faster where most pixels are 0.
 void calcClearedSpectrum(const unsigned char* pixels, int width, int height, TSpectrum& histogram);
@@ -147,6 +196,12 @@ bool removeOuterContourPixelsAndSpectrum(
 // the outer distances stay -1 and the largest outer radius 0.
 void calcContourAtLevel(const unsigned char* pixels, int width, int height, CalcParams& record,
     const ContourCalcParameters& options, int midLevel, bool traceOuter = true);
+
+// Whether the angles of the points grow from each point to the next (none is NaN).
+bool anglesGrow(const CountourPoint* contour, int n);
+// contourSectorIndexes for a contour whose angles grow: the same range, found by halving.
+void contourSectorIndexesOfGrowingAngles(
+    const CountourPoint* contour, int n, double startAngle, double endAngle, int& first, int& last);
 
 // pointInContour for many pixels of one contour: pixels nearer than every pair of neighbouring
 // contour points, or farther than all of them, are decided without their angle.

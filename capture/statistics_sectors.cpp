@@ -165,20 +165,20 @@ void countRange(const unsigned char* pixels, unsigned char* mask, Sector& sector
     int sum = 0;
     int j = first;
 #ifdef __SSE2__
+    // The sums of the pixels and of their marks, in two 64-bit halves each.
     const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi8(1);
+    __m128i sums = zero;
+    __m128i counts = zero;
     const auto countSixteen = [&](int at) {
         auto* maskAt = reinterpret_cast<__m128i*>(mask + at);
         const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + at));
         const __m128i m = _mm_loadu_si128(maskAt);
         const __m128i todo = _mm_andnot_si128(_mm_cmpeq_epi8(p, zero), _mm_cmpeq_epi8(m, zero));
-        const unsigned bits = unsigned(_mm_movemask_epi8(todo));
-        if (bits == 0)
-            return;
-        count += __builtin_popcount(bits);
-        const __m128i sums = _mm_sad_epu8(_mm_and_si128(p, todo), zero);
-        sum += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-        _mm_storeu_si128(maskAt, _mm_or_si128(m, _mm_and_si128(todo, one)));
+        const __m128i marks = _mm_and_si128(todo, one);
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_and_si128(p, todo), zero));
+        counts = _mm_add_epi64(counts, _mm_sad_epu8(marks, zero));
+        _mm_storeu_si128(maskAt, _mm_or_si128(m, marks));
     };
     for (; j + 16 <= end; j += 16)
         countSixteen(j);
@@ -188,6 +188,8 @@ void countRange(const unsigned char* pixels, unsigned char* mask, Sector& sector
         countSixteen(end - 16);
         j = end;
     }
+    count += _mm_cvtsi128_si32(counts) + _mm_cvtsi128_si32(_mm_srli_si128(counts, 8));
+    sum += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
 #endif
     for (; j < end; ++j) {
         if (pixels[j] != 0 && mask[j] == 0) {
@@ -434,10 +436,11 @@ void processSectorPixels(const unsigned char* pixels, unsigned char* mask, void*
 
 namespace {
 // calcOneSector with the inner contour's test prepared once for all the sectors: the spans are
-// counted as processSectorPixels counts them.
+// counted as processSectorPixels counts them. growingAngles tells that the contour's angles
+// grow from point to point.
 void calcSector(Sector& sector, const CalcParams& record, const ContourInsideTest& inside,
-    const unsigned char* pixels, unsigned char* mask, int width, int height, int cx, int cy,
-    double radius, bool half, int side)
+    bool growingAngles, const unsigned char* pixels, unsigned char* mask, int width, int height,
+    int cx, int cy, double radius, bool half, int side)
 {
     const double a0 = sector.startAngle + record.theta;
     const double a1 = sector.endAngle + record.theta;
@@ -449,7 +452,10 @@ void calcSector(Sector& sector, const CalcParams& record, const ContourInsideTes
     const CountourPoint* contour = record.contour.data();
     int first = -1;
     int last = -1;
-    contourSectorIndexes(contour, n, a0, a1, first, last);
+    if (growingAngles)
+        contourSectorIndexesOfGrowingAngles(contour, n, a0, a1, first, last);
+    else
+        contourSectorIndexes(contour, n, a0, a1, first, last);
     if (first >= 0) {
         sector.startContourIndex = first;
         sector.endContourIndex = last;
@@ -489,7 +495,7 @@ void calcSector(Sector& sector, const CalcParams& record, const ContourInsideTes
 void calcOneSector(Sector& sector, const CalcParams& record, const unsigned char* pixels,
     unsigned char* mask, int width, int height, int cx, int cy, double radius, bool half, int side)
 {
-    calcSector(sector, record, innerContourTest(record), pixels, mask, width, height, cx, cy,
+    calcSector(sector, record, innerContourTest(record), false, pixels, mask, width, height, cx, cy,
         radius, half, side);
 }
 
@@ -512,16 +518,18 @@ void calcSectorParams(
     }
     std::vector<unsigned char> mask(std::size_t(width) * std::size_t(height), 0);
     const ContourInsideTest inside = innerContourTest(record);
+    const bool growing = anglesGrow(
+        record.contour.data(), std::min(record.contourCount, int(record.contour.size())));
     for (Sector& sector : set) {
-        calcSector(
-            sector, record, inside, pixels, mask.data(), width, height, cx, cy, radius, false, 0);
+        calcSector(sector, record, inside, growing, pixels, mask.data(), width, height, cx, cy,
+            radius, false, 0);
     }
     if (!statistics) {
         std::fill(mask.begin(), mask.end(), 0);
-        calcSector(record.upperHalf, record, inside, pixels, mask.data(), width, height, cx, cy,
-            radius, true, -1);
-        calcSector(record.lowerHalf, record, inside, pixels, mask.data(), width, height, cx, cy,
-            radius, true, 1);
+        calcSector(record.upperHalf, record, inside, growing, pixels, mask.data(), width, height,
+            cx, cy, radius, true, -1);
+        calcSector(record.lowerHalf, record, inside, growing, pixels, mask.data(), width, height,
+            cx, cy, radius, true, 1);
     }
 }
 

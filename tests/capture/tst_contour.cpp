@@ -279,6 +279,40 @@ private slots:
         QCOMPARE(l, last);
     }
 
+    // The search by halving for contours of growing angles finds the range the scan finds:
+    // sector ends on a point's angle, just before and after it, across 0 and beyond a turn,
+    // empty and undefined sectors.
+    void sectorIndexesOfGrowingAngles()
+    {
+        const std::vector<CountourPoint> c = circleContour(10, 20);
+        QVERIFY(AnalysisPrivate::anglesGrow(c.data(), 360));
+        std::vector<double> ends = {0.0, -0.0, 2 * M_PI, -2 * M_PI, 7.5, -1e7, 1e7, NAN, INFINITY};
+        for (const int i : {0, 1, 45, 179, 180, 181, 358, 359}) {
+            const double point = c[std::size_t(i)].angle;
+            ends.insert(ends.end(),
+                {point, std::nextafter(point, -1.0), std::nextafter(point, 10.0), point + 1e-9});
+        }
+        for (const double start : ends) {
+            for (const double end : ends) {
+                int f = 99;
+                int l = 99;
+                contourSectorIndexes(c.data(), 360, start, end, f, l);
+                int growingFirst = 98;
+                int growingLast = 98;
+                AnalysisPrivate::contourSectorIndexesOfGrowingAngles(
+                    c.data(), 360, start, end, growingFirst, growingLast);
+                QCOMPARE(growingFirst, f);
+                QCOMPARE(growingLast, l);
+            }
+        }
+        std::vector<CountourPoint> unsorted = c;
+        std::swap(unsorted[10].angle, unsorted[11].angle);
+        QVERIFY(!AnalysisPrivate::anglesGrow(unsorted.data(), 360));
+        unsorted = c;
+        unsorted[200].angle = NAN;
+        QVERIFY(!AnalysisPrivate::anglesGrow(unsorted.data(), 360));
+    }
+
     void polygons()
     {
         const int xs[] = {0, 3, 0};

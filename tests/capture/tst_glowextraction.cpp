@@ -371,16 +371,27 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<double>("density");
         QTest::addColumn<int>("minSize");
+        QTest::addColumn<bool>("bars");
         for (const double density : {0.05, 0.3, 0.5, 0.6, 0.8}) {
             for (const int minSize : {1, 5, 30}) {
                 QTest::addRow("37x28 lit %.2f min %d", density, minSize)
-                    << 37 << 28 << density << minSize;
+                    << 37 << 28 << density << minSize << false;
                 QTest::addRow("160x120 lit %.2f min %d", density, minSize)
-                    << 160 << 120 << density << minSize;
+                    << 160 << 120 << density << minSize << false;
             }
         }
-        QTest::newRow("370x285 specks") << 370 << 285 << 0.25 << 30;
-        QTest::newRow("370x285 near percolation") << 370 << 285 << 0.58 << 30;
+        QTest::newRow("370x285 specks") << 370 << 285 << 0.25 << 30 << false;
+        QTest::newRow("370x285 near percolation") << 370 << 285 << 0.58 << 30 << false;
+        // Speckled rows lose the small fragments of two rows in bulk: rows of whole words,
+        // fragments across words and at the frame's edges, and bars of two rows just below and
+        // at the minimum size.
+        for (const int minSize : {3, 4, 29, 30, 31, 200}) {
+            QTest::addRow("128x40 specks min %d", minSize) << 128 << 40 << 0.2 << minSize << false;
+            QTest::addRow("128x40 specks and bars min %d", minSize)
+                << 128 << 40 << 0.2 << minSize << true;
+            QTest::addRow("191x33 specks and bars min %d", minSize)
+                << 191 << 33 << 0.3 << minSize << true;
+        }
     }
     void sameAsLiteral()
     {
@@ -388,12 +399,39 @@ private slots:
         QFETCH(int, height);
         QFETCH(double, density);
         QFETCH(int, minSize);
+        QFETCH(bool, bars);
         std::mt19937 random(unsigned(width * 1000 + int(density * 100) + minSize));
         std::uniform_real_distribution<double> uniform(0, 1);
         std::vector<unsigned char> p(std::size_t(width) * std::size_t(height));
         for (unsigned char& v : p)
             v = uniform(random) < density ? static_cast<unsigned char>(30 + uniform(random) * 200)
                                           : static_cast<unsigned char>(uniform(random) * 20);
+        if (bars) {
+            // Bars of two or three rows, with or without an empty border, lengths around half
+            // the minimum size, some across the word boundary at 64, some at the right edge.
+            std::uniform_int_distribution<int> column(-8, width - 1);
+            for (int k = 0; k < 40; ++k) {
+                const int rows = 2 + k % 2;
+                const int length = std::max(1, minSize / 2 + k % 5 - 2);
+                const int top = 1 + (k * 7) % std::max(1, height - 5);
+                const int left = k % 4 == 0 ? 64 - length / 2
+                    : k % 4 == 1            ? width - length
+                                            : column(random);
+                const bool border = k % 3 != 0;
+                for (int y = top - 1; y <= top + rows; ++y) {
+                    for (int x = left - 1; x <= left + length; ++x) {
+                        if (y < 0 || y >= height || x < 0 || x >= width)
+                            continue;
+                        const bool inside
+                            = y >= top && y < top + rows && x >= left && x < left + length;
+                        if (inside)
+                            p[std::size_t(y * width + x)] = 150;
+                        else if (border)
+                            p[std::size_t(y * width + x)] = 0;
+                    }
+                }
+            }
+        }
         std::vector<unsigned char> literalPixels = p;
         const LiteralResult expected = literalFilter(literalPixels, width, height, minSize, 20);
         CalcParams r;
