@@ -203,12 +203,16 @@ void CalcScriptWindow::logNote(QString msg)
 
 void CalcScriptWindow::appendLog(const QString& msg, bool counted)
 {
+    // A line the script printed shares its text with the script engine on the runner's thread,
+    // whose library frees it there; the window keeps a copy of its own, so that no text is
+    // shared between the two threads.
+    const QString line(msg.constData(), msg.size());
     const std::lock_guard<std::mutex> lock(m_logMutex);
     if (!counted) {
-        m_pendingLog << msg;
+        m_pendingLog << line;
     } else if (m_loggedLines < MaxOutputLines) {
         ++m_loggedLines;
-        m_pendingLog << msg;
+        m_pendingLog << line;
     } else if (m_loggedLines == MaxOutputLines) {
         ++m_loggedLines;
         m_pendingLog << tr("The output was cut after %1 lines.").arg(MaxOutputLines);
