@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QLibrary>
 
+#include <memory>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace ModuleLibrary {
 
@@ -24,10 +26,11 @@ QStringList folders()
     return list;
 }
 
-// The opened modules by name; a module that failed is tried again at the next call.
-QHash<QByteArray, QLibrary*>& opened()
+// The opened modules by name; a module that failed is tried again at the next call. The
+// objects go at exit; the modules themselves stay loaded (QLibrary unloads only when told).
+std::unordered_map<std::string, std::unique_ptr<QLibrary>>& opened()
 {
-    static QHash<QByteArray, QLibrary*> libraries;
+    static std::unordered_map<std::string, std::unique_ptr<QLibrary>> libraries;
     return libraries;
 }
 } // namespace
@@ -38,7 +41,7 @@ void* resolve(const char* name, const char* symbol, QString* error)
     static std::mutex mutex;
     const std::lock_guard<std::mutex> lock(mutex);
     const QString fileName = QStringLiteral("libglimora%1.so").arg(QLatin1String(name));
-    QLibrary* library = opened().value(name);
+    std::unique_ptr<QLibrary>& library = opened()[name];
     if (!library) {
         QString why;
         const QStringList places = folders();
@@ -46,13 +49,12 @@ void* resolve(const char* name, const char* symbol, QString* error)
             const QString path = QDir(folder).filePath(fileName);
             if (!QFileInfo::exists(path))
                 continue;
-            auto* candidate = new QLibrary(path);
+            auto candidate = std::make_unique<QLibrary>(path);
             if (candidate->load()) {
-                library = candidate;
+                library = std::move(candidate);
                 break;
             }
             why = candidate->errorString();
-            delete candidate;
         }
         if (!library) {
             if (error) {
@@ -64,7 +66,6 @@ void* resolve(const char* name, const char* symbol, QString* error)
             }
             return nullptr;
         }
-        opened().insert(name, library);
     }
     void* address = reinterpret_cast<void*>(library->resolve(symbol));
     if (!address && error)
