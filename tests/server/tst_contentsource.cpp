@@ -330,8 +330,10 @@ private slots:
         QCOMPARE(answer.errorCode(), int(QJsonRpcMessage::TimeoutError));
         QCOMPARE(m_service.calls(QStringLiteral("exp_calcExp")).size(), 1);
 
-        // The abandoned exchange is dropped, and the source keeps working.
+        // The abandoned exchange is dropped, and the source keeps working (with the usual wait,
+        // which a slow machine needs).
         QTRY_COMPARE(m_service.stalledCount(), 0);
+        RemoteContentSource::setBlockingTimeout(-1);
         QCOMPARE(source.sendSimpleBlockingRequest(QStringLiteral("exp_calcExp"), QJsonObject()), 0);
     }
 

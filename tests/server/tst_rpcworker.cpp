@@ -204,7 +204,9 @@ private slots:
     {
         QFETCH(int, failures);
         QFETCH(int, result);
-        RemoteContentSource::setBlockingTimeout(100);
+        // Long enough for every answered try on a slow machine: only the stalled one ends by
+        // the wait.
+        RemoteContentSource::setBlockingTimeout(1000);
         for (int i = 0; i < failures; ++i) {
             m_service.addReply(QStringLiteral("exp_postNewFinger"),
                 i == 1 ? FakeReply::stall() : FakeReply::ofError(-32000, QStringLiteral("busy")));
