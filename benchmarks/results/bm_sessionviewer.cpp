@@ -19,6 +19,7 @@
 #include "paintwatch.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -77,11 +78,10 @@ void BM_LoadDocument(benchmark::State& state)
 BENCHMARK(BM_LoadDocument)->ArgName("doc")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The baseline of each run is loading the same document, as BM_LoadDocument does.
-void BM_OpenInViewer(benchmark::State& state)
+void openInViewer(benchmark::State& state, bool warm)
 {
     useFullAccount();
     const QString path = document(state);
-    const bool warm = state.range(1) != 0;
     std::unique_ptr<QSplitter> host;
     ViewExpWidget* viewer = nullptr;
     const auto makeViewer = [&] {
@@ -129,10 +129,34 @@ void BM_OpenInViewer(benchmark::State& state)
     }
     state.counters["pages"] = pages;
 }
+
+void BM_OpenInViewer(benchmark::State& state)
+{
+    openInViewer(state, state.range(1) != 0);
+}
 BENCHMARK(BM_OpenInViewer)
     ->Apply(BenchSupport::withMin)
     ->ArgNames({"doc", "warm"})
     ->ArgsProduct({{0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
+// How much of a new viewer's open is the application style sheet's: the same open of the
+// small fixture with "sheet" 1, an application style sheet without rules (the style-sheet
+// style in force, nothing to match), and 2, no style sheet at all. The themes' sheet is
+// restored afterwards.
+void BM_OpenInViewerStyleSheet(benchmark::State& state)
+{
+    useFullAccount();
+    const QString themeSheet = qApp->styleSheet();
+    qApp->setStyleSheet(state.range(1) == 1 ? QStringLiteral(" ") : QString());
+    openInViewer(state, false);
+    qApp->setStyleSheet(themeSheet);
+}
+BENCHMARK(BM_OpenInViewerStyleSheet)
+    ->Apply(BenchSupport::withMin)
+    ->ArgNames({"doc", "sheet"})
+    ->ArgsProduct({{0}, {1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
