@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -41,6 +42,16 @@ bool syncToDisk(int handle)
         return true;
     // Devices and pipes that cannot sync have nothing to lose.
     return errno == EINVAL || errno == EROFS;
+}
+
+// Makes and opens the file only when it does not exist: no other writer makes it or writes
+// over it meanwhile. Owner-only inside the data folder.
+bool openExclusive(QFile& file, QIODevice::OpenMode mode)
+{
+    if (!file.open(mode | QIODevice::NewOnly))
+        return false;
+    DataFolder::makePrivate(file.fileName());
+    return true;
 }
 } // namespace
 
@@ -91,21 +102,60 @@ bool append(const QString& path, const QByteArray& bytes, QString* error)
         return fail(error, systemError(ENOENT));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return fail(error, file.errorString());
+    if (!append(file, bytes, error))
+        return false;
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return fail(error, file.errorString());
+    return true;
+}
+
+bool append(QFile& file, const QByteArray& bytes, QString* error, bool sync)
+{
+    if (!file.isOpen())
+        return fail(error, systemError(EBADF));
     const qint64 before = file.size();
-    const qint64 written = file.write(bytes);
     QString cause;
-    if (written != bytes.size())
+    if (file.write(bytes) != bytes.size())
         cause = causeOf(file);
-    if (cause.isEmpty()) {
-        file.close();
-        if (file.error() == QFileDevice::NoError)
-            return true;
-        cause = file.errorString();
-    } else {
-        file.resize(before);
-        file.close();
-    }
+    else if (sync && !syncToDisk(file.handle()))
+        cause = systemError();
+    if (cause.isEmpty())
+        return true;
+    file.resize(before);
     return fail(error, cause);
+}
+
+std::unique_ptr<QFile> createNew(const QString& path, const QByteArray& bytes, QString* error)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!openExclusive(*file, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        fail(error, file->errorString());
+        return nullptr;
+    }
+    if (!append(*file, bytes, error, true)) {
+        file->close();
+        QFile::remove(path);
+        return nullptr;
+    }
+    return file;
+}
+
+QString reserveNumbered(
+    const QString& folder, const QString& base, const QString& extension, QString* error)
+{
+    for (quint64 n = 0;; ++n) {
+        const QString candidate
+            = QStringLiteral("%1%2%3.%4").arg(folder, base, QString::number(n), extension);
+        QFile file(candidate);
+        if (openExclusive(file, QIODevice::WriteOnly))
+            return candidate;
+        // Taken: the next number. Anything else is a fault of the folder.
+        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) {
+            fail(error, file.errorString());
+            return QString();
+        }
+    }
 }
 
 bool copy(const QString& source, const QString& path, QString* error)

@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class QFile;
 class QImage;
 class QSaveFile;
 
@@ -24,6 +27,20 @@ bool write(const QString& path, const QByteArray& bytes, QString* error = nullpt
 // Appends the bytes to an existing file. A failed append is cut off again, so the file holds
 // only whole appends and a later one does not land behind a fragment.
 bool append(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Appends the bytes to a file open for writing (a journal kept open while it grows), cut off
+// again when the write fails; synced when asked.
+bool append(QFile& file, const QByteArray& bytes, QString* error = nullptr, bool sync = false);
+// Makes a file that must not exist yet (no other writer can make or replace it meanwhile),
+// owner-only from the start in the data folder, with the bytes written and synced. The file stays
+// open for appends; null with the cause in error when it exists or a step fails (then nothing is
+// left behind).
+std::unique_ptr<QFile> createNew(
+    const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Takes the first name "<folder><base><n>.<extension>" (n from 0) that no file has, by making it
+// as an empty file that nobody else can make at the same time: a save that follows writes into
+// its own name and never over another one's. The path, or empty with the cause in error.
+QString reserveNumbered(
+    const QString& folder, const QString& base, const QString& extension, QString* error = nullptr);
 // Copies the content of source into path, in pieces, every step checked.
 bool copy(const QString& source, const QString& path, QString* error = nullptr);
 // Encodes the picture in memory and writes it; false when it does not encode or write.

@@ -1,14 +1,23 @@
 #include "app/appenginewidgets.h"
+#include "app/datafolderlock.h"
 #include "app/debuglogger.h"
 #include "app/deployment.h"
+#include "app/exitwhenshown.h"
 #include "app/loginloop.h"
+#include "app/settingskeys.h"
 #include "app/utils.h"
+#include "capture/interruptedsessionprompt.h"
 #include "platform/qtsingleapplication.h"
 #include "widgets/widgethelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTranslator>
+
+#include <cstdio>
 
 namespace {
 const char* const ArgumentSeparator = "##########";
@@ -25,6 +34,40 @@ QString joinedArguments(const QStringList& arguments)
         parts.append(argument);
     }
     return parts.join(QLatin1String(ArgumentSeparator));
+}
+
+// A start refused by the data folder speaks the user's language without the engine, which it
+// must not make: that would write the log and settings of the folder in use.
+void installStoredLanguage(QCoreApplication& app)
+{
+    const QSettings settings(getSettingsFileName(), QSettings::IniFormat);
+    QString code = settings.value(QLatin1String(SettingsKeys::SelectedLanguage)).toString();
+    if (code.isEmpty())
+        code = QLocale::system().name().toLower().section(QLatin1Char('_'), 0, 0);
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("glimora_") + code, QStringLiteral(":/lang")))
+        QCoreApplication::installTranslator(translator);
+}
+
+// Another program works with the data folder: the start goes to it when it can be reached,
+// else the user is told which process holds the folder. The exit code of the start.
+int refuseStart(QCoreApplication& app, const DataFolderLock& lock, const QString& message)
+{
+    const QString server = lock.holderServer();
+    const bool handedOver
+        = !server.isEmpty() && QtSingleApplication::sendMessageTo(server, message, 5000);
+    installStoredLanguage(app);
+    const QString text = lock.refusal(handedOver);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (handedOver)
+        return 0;
+    QMessageBox box(
+        QMessageBox::Critical, QLatin1String(Deployment::ProductName), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    if (qEnvironmentVariableIsSet(ExitWhenShown::Variable))
+        box.installEventFilter(new ExitWhenShown(&box));
+    box.exec();
+    return 1;
 }
 } // namespace
 
@@ -48,6 +91,12 @@ int main(int argc, char* argv[])
     const QString message = joinedArguments(QCoreApplication::arguments());
     if (app.sendMessage(message, 5000))
         return 0;
+    // One data folder serves one program, also when the single-instance check above could not
+    // see the other one; taken before anything is written there.
+    DataFolderLock folderLock;
+    if (folderLock.tryLock() == DataFolderLock::HeldByOther)
+        return refuseStart(app, folderLock, message);
+    folderLock.noteServer(app.serverName());
 
     AppEngineWidgets* engine = AppEngineWidgets::instance();
     QObject::connect(&app, &QtSingleApplication::messageReceived, [](const QString& text) {
@@ -71,6 +120,9 @@ int main(int argc, char* argv[])
         if (answer != QMessageBox::Ignore)
             return -1;
     }
+
+    // What a program ended without storing is offered before anything new is measured.
+    InterruptedSessionPrompt::run(nullptr);
 
     return LoginLoop::run(app, message);
 }

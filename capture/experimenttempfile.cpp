@@ -18,6 +18,11 @@
 #include <algorithm>
 #include <limits>
 
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 const QString ExperimentTempFile::FileName = QLatin1String(CaptureKeys::JournalFileName);
 
 namespace {
@@ -33,7 +38,8 @@ QString cacheFolder()
     return checkLocalDirectory(QLatin1String(CaptureKeys::CacheFolder));
 }
 
-// The journal at path keeps waiting under a name of its own when it holds rows.
+// The journal at path keeps waiting under a name of its own when it holds rows. The name is
+// taken exclusively: a journal never replaces another one.
 void setAside(const QString& path)
 {
     ExperimentTempFile::Contents old;
@@ -41,15 +47,34 @@ void setAside(const QString& path)
         QFile::remove(path);
         return;
     }
-    const QString kept
-        = findSuitableFileName(cacheFolder(), QLatin1String(CaptureKeys::KeptJournalPrefix),
-            QLatin1String(CaptureKeys::KeptJournalExtension), false);
-    if (!QFile::rename(path, kept)) {
-        LOG.noquote() << QStringLiteral("Can't keep the series journal %1 as %2").arg(path, kept);
-        return;
+    const QByteArray from = QFile::encodeName(path);
+    for (quint64 n = 0;; ++n) {
+        const QString kept = QStringLiteral("%1%2%3.%4")
+                                 .arg(cacheFolder(), QLatin1String(CaptureKeys::KeptJournalPrefix))
+                                 .arg(n)
+                                 .arg(QLatin1String(CaptureKeys::KeptJournalExtension));
+        if (::link(from.constData(), QFile::encodeName(kept).constData()) == 0) {
+            ::unlink(from.constData());
+            LOG.noquote() << QStringLiteral("Series journal of %1 kept as %2 for its upload")
+                                 .arg(old.login, kept);
+            return;
+        }
+        if (errno != EEXIST) {
+            LOG.noquote()
+                << QStringLiteral("Can't keep the series journal %1 as %2").arg(path, kept);
+            return;
+        }
     }
-    LOG.noquote()
-        << QStringLiteral("Series journal of %1 kept as %2 for its upload").arg(old.login, kept);
+}
+
+// Whether the path names the file that is open as the journal.
+bool isFileOf(const QString& path, const QFile& journal)
+{
+    struct stat open = {};
+    struct stat named = {};
+    return ::fstat(journal.handle(), &open) == 0
+        && ::stat(QFile::encodeName(path).constData(), &named) == 0 && open.st_dev == named.st_dev
+        && open.st_ino == named.st_ino;
 }
 
 // For the user: the journal was not uploaded, and why.
@@ -73,9 +98,18 @@ QString uploadJournal(const QString& path, const QString& login)
         QFile::remove(path);
         return QString();
     }
-    // A journal goes only to the account that recorded it.
-    if (login.isEmpty() || login != contents.login)
+    // A journal goes only to the account that recorded it; one recorded offline is offered
+    // at start, one of another account waits for it, and the user is told so.
+    if (login.isEmpty() || contents.login.isEmpty())
         return QString();
+    if (login != contents.login) {
+        return ExperimentTempFile::tr(
+            "The environment series of %1 started %2 was recorded under the login %3. It is "
+            "kept and uploaded when %3 logs in.")
+            .arg(contents.userName,
+                QLocale().toString(contents.startTime.toLocalTime(), QLocale::ShortFormat),
+                contents.login);
+    }
     // A session type this program does not know can't be uploaded as what it is.
     if (!ExperimentTypes::isSessionType(contents.type)) {
         LOG.noquote() << QStringLiteral("Series journal %1 not uploaded: unknown session type %2")
@@ -117,6 +151,28 @@ void ExperimentTempFile::remove()
     QFile::remove(fileName());
 }
 
+void ExperimentTempFile::remove(Journal& journal)
+{
+    if (!journal)
+        return;
+    for (const QString& path : allJournals()) {
+        if (isFileOf(path, *journal)) {
+            QFile::remove(path);
+            break;
+        }
+    }
+    journal.reset();
+}
+
+QStringList ExperimentTempFile::allJournals()
+{
+    QStringList paths;
+    if (exists())
+        paths.append(fileName());
+    paths.append(keptJournals());
+    return paths;
+}
+
 QStringList ExperimentTempFile::keptJournals()
 {
     const QString folder = cacheFolder();
@@ -130,40 +186,45 @@ QStringList ExperimentTempFile::keptJournals()
     return paths;
 }
 
-bool ExperimentTempFile::create(const QString& login, int cardId, const QString& userName,
-    int userSex, const QDate& userBirthday, const QString& chipId, const QDateTime& startTime,
-    ExperimentTypes::Type type, QString* error)
+ExperimentTempFile::Journal ExperimentTempFile::create(const QString& login, int cardId,
+    const QString& userName, int userSex, const QDate& userBirthday, const QString& chipId,
+    const QDateTime& startTime, ExperimentTypes::Type type, QString* error)
 {
     const QString path = fileName();
-    if (QFile::exists(path))
-        setAside(path);
-
     QByteArray header;
     QDataStream out(&header, QIODevice::WriteOnly);
     out.setVersion(StreamVersion);
     out << login << qint32(cardId) << userName << qint32(userSex) << userBirthday << chipId
         << startTime.toUTC() << qint32(type);
     QString cause;
-    if (!FileWrite::write(path, header, &cause)) {
-        LOG.noquote() << QStringLiteral("Can't write the series journal %1: %2").arg(path, cause);
-        if (error)
-            *error = cause;
-        return false;
+    // A journal that appears between setting the old one aside and making the new one is set
+    // aside too, a few times at most.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (QFile::exists(path))
+            setAside(path);
+        Journal journal = FileWrite::createNew(path, header, &cause);
+        if (journal)
+            return journal;
+        if (!QFile::exists(path))
+            break;
     }
-    return true;
+    LOG.noquote() << QStringLiteral("Can't write the series journal %1: %2").arg(path, cause);
+    if (error)
+        *error = cause;
+    return nullptr;
 }
 
-bool ExperimentTempFile::append(const QString& row, QString* error)
+bool ExperimentTempFile::append(QFile& journal, const QString& row, QString* error)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(StreamVersion);
     out << row;
-    const QString path = fileName();
     QString cause;
-    if (FileWrite::append(path, bytes, &cause))
+    if (FileWrite::append(journal, bytes, &cause))
         return true;
-    LOG.noquote() << QStringLiteral("Can't append to the series journal %1: %2").arg(path, cause);
+    LOG.noquote() << QStringLiteral("Can't append to the series journal %1: %2")
+                         .arg(journal.fileName(), cause);
     if (error)
         *error = cause;
     return false;
@@ -247,25 +308,11 @@ bool ExperimentTempFile::getData(DataFile& document, QString& login, int& cardId
 
 QStringList ExperimentTempFile::upload(const QString& login)
 {
-    QStringList paths;
-    if (exists())
-        paths.append(fileName());
-    paths.append(keptJournals());
     QStringList failures;
-    for (const QString& path : qAsConst(paths)) {
+    for (const QString& path : allJournals()) {
         const QString failure = uploadJournal(path, login);
         if (!failure.isEmpty())
             failures.append(failure);
     }
     return failures;
-}
-
-bool ExperimentTempFile::removeRecorded(const QDateTime& startTime, int cardId)
-{
-    Contents contents;
-    if (!read(fileName(), contents) || contents.startTime != startTime.toUTC()
-        || contents.cardId != cardId)
-        return false;
-    remove();
-    return true;
 }

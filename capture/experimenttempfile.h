@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class DataFile;
 
@@ -15,8 +18,10 @@ class DataFile;
 // and then one string per data row or label, each written by its own append so that a crash
 // loses at most the row being written. The journal is deleted once the series is stored as a
 // session document; a journal left over by a crash is uploaded at the next start-up for the
-// login that recorded it. A series start never drops a journal that still waits for its
-// upload: that one is kept beside it as "tmpdata_<n>.tmp".
+// login that recorded it (one recorded offline is offered at start as an offline session). A
+// series start never drops a journal that still waits for its upload: that one is kept beside
+// it as "tmpdata_<n>.tmp". The series writes its rows through the file it created, so that
+// rows never land in a journal that took the name meanwhile.
 class ExperimentTempFile
 {
     Q_DECLARE_TR_FUNCTIONS(ExperimentTempFile)
@@ -37,34 +42,39 @@ public:
         QStringList rows;
     };
 
+    // The journal of a running series, open for its rows.
+    using Journal = std::unique_ptr<QFile>;
+
     static const QString FileName;
 
-    // Starts a new journal with the header; a journal left there keeps waiting under a name
-    // of its own when it holds rows (else it goes). False when the header can't be written,
-    // with the cause in error.
-    static bool create(const QString& login, int cardId, const QString& userName, int userSex,
+    // Starts a new journal with the header, made so that no other writer can make or replace
+    // it meanwhile; a journal left there keeps waiting under a name of its own when it holds
+    // rows (else it goes). Null when the header can't be written, with the cause in error.
+    static Journal create(const QString& login, int cardId, const QString& userName, int userSex,
         const QDate& userBirthday, const QString& chipId, const QDateTime& startTime,
         ExperimentTypes::Type type, QString* error = nullptr);
-    // One row at the end of the journal; false without a journal or when the write fails (the
-    // cause in error). A row that fails half way is cut off again: the rows before stay
-    // readable.
-    static bool append(const QString& row, QString* error = nullptr);
+    // One row at the end of the journal; false when the write fails (the cause in error). A
+    // row that fails half way is cut off again: the rows before stay readable.
+    static bool append(QFile& journal, const QString& row, QString* error = nullptr);
     // The journal as an offline session record; false without a journal or with a session
     // type outside the known ones.
     static bool getData(DataFile& document, QString& login, int& cardId);
     static bool getData(const QString& path, DataFile& document, QString& login, int& cardId);
     // Start-up: each journal (the current one and the kept ones) recorded under this login
     // is sent to the service and deleted once accepted; one without rows is deleted. For the
-    // user, why each journal the service did not take stays.
+    // user, why each journal the service did not take stays, and whose journals of other
+    // logins wait for them. Journals recorded offline are left to the offer at start.
     static QStringList upload(const QString& login);
     static void remove();
-    // Deletes the journal only when it is the one of the series that started then for the
-    // card; true when it did.
-    static bool removeRecorded(const QDateTime& startTime, int cardId);
+    // Deletes the series' own journal, found by the file it is whatever name it has now, and
+    // closes it.
+    static void remove(Journal& journal);
     static bool exists();
     static QString fileName();
     // The journals kept for a later upload, oldest name first.
     static QStringList keptJournals();
+    // The current journal and the kept ones.
+    static QStringList allJournals();
 
     // Reads a journal file; false when it is missing or its header is unreadable.
     static bool read(const QString& path, Contents& contents);

@@ -423,6 +423,9 @@ void Scanner::startExperiment(ExperimentTypes::Type type)
 
 void Scanner::reset()
 {
+    // The user drops the session: what its journal kept goes with it.
+    if (m_offlineCache->hasJournal())
+        m_offlineCache->clear();
     startExperiment(m_currentMode);
 }
 
@@ -467,6 +470,23 @@ bool Scanner::prepareToStart()
         return true;
     if (m_offline || m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
         clearSessionData();
+        // Offline, the captures exist nowhere else until the session is saved: without a
+        // journal a power cut would lose them, so the session does not start.
+        if (m_offline && isFingerSession(m_currentMode)) {
+            OfflineFingerCache::SessionInfo session;
+            session.type = m_currentMode;
+            session.userName = m_userName;
+            session.userSex = m_userSex;
+            session.userBirthday = m_userBirthday;
+            session.chipId = m_controller->chipId();
+            session.startTime = m_startTime;
+            QString cause;
+            if (!m_offlineCache->startJournal(session, &cause)) {
+                setError(tr("Can't write the session journal %1. The session did not start.")
+                             .arg(cause));
+                return false;
+            }
+        }
         setExpStarted(true);
         return true;
     }

@@ -27,6 +27,7 @@ class DeviceController;
 class Ellipse;
 class FingerParam;
 class OfflineFingerCache;
+class QFile;
 class RPCWorker;
 class VideoEncoder;
 
@@ -443,8 +444,8 @@ private:
     QTimer m_importStep;
     bool m_importInFlight = false;
     QSet<int> m_unsent;
-    // The series whose journal this session writes.
-    bool m_journalOpen = false;
+    // The journal of this session's series, written through the file it created.
+    std::unique_ptr<QFile> m_journal;
     // A write to the journal failed: nothing more goes there.
     bool m_journalFailed = false;
 };

@@ -7,6 +7,7 @@
 #include "app/debuglogger.h"
 #include "app/devicetype.h"
 #include "app/ellipse.h"
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "app/utilsgui.h"
 #include "capture/capturekeys.h"
@@ -45,10 +46,10 @@ bool Scanner::prepareToStartSerie()
         // Without its journal a series would be lost with the program: it does not start.
         QString cause;
         m_journalFailed = false;
-        m_journalOpen = ExperimentTempFile::create(UserData::instance()->login(), m_cardId,
-            m_userName, m_userSex, m_userBirthday, m_controller->chipId(), m_startTime,
+        m_journal = ExperimentTempFile::create(UserData::instance()->login(), m_cardId, m_userName,
+            m_userSex, m_userBirthday, m_controller->chipId(), m_startTime,
             ExperimentTypes::ENVIRONMENT_SCAN, &cause);
-        if (!m_journalOpen) {
+        if (!m_journal) {
             setError(tr("Can't write the series journal %1: %2. The series did not start.")
                          .arg(QDir::toNativeSeparators(ExperimentTempFile::fileName()), cause));
             setExpStarted(false);
@@ -159,17 +160,17 @@ void Scanner::addEnvironmentData(const QDateTime& time, int area, double midInte
 
 void Scanner::appendToJournal(const QString& row)
 {
-    if (!m_journalOpen || m_journalFailed)
+    if (!m_journal || m_journalFailed)
         return;
     QString cause;
-    if (ExperimentTempFile::append(row, &cause))
+    if (ExperimentTempFile::append(*m_journal, row, &cause))
         return;
     // The journal keeps the rows before; the series stops at once instead of going on
     // unprotected, and ends as usual with the rows it has.
     m_journalFailed = true;
     setError(tr("Can't write the series journal %1: %2. The series stopped; the rows recorded "
                 "before are kept.")
-                 .arg(QDir::toNativeSeparators(ExperimentTempFile::fileName()), cause));
+                 .arg(QDir::toNativeSeparators(m_journal->fileName()), cause));
     stopAfterFailedWrite();
 }
 
@@ -472,9 +473,7 @@ void Scanner::ellipseUp()
 
 bool Scanner::saveOfflineExperiment(QString& path)
 {
-    const QString folder = cacheFolder();
-    path = findSuitableFileName(folder, QLatin1String(CaptureKeys::OfflineDocumentPrefix),
-        QLatin1String(CaptureKeys::OfflineDocumentExtension), false);
+    path.clear();
     QString data;
     int length = 0;
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN && !m_environmentData.isEmpty()) {
@@ -495,7 +494,6 @@ bool Scanner::saveOfflineExperiment(QString& path)
     }
 
     DataFile document;
-    document.setFileName(path);
     document.setComments(m_comments);
     const QDateTime created = m_startTime.toUTC();
     document.setCreated(created);
@@ -508,7 +506,20 @@ bool Scanner::saveOfflineExperiment(QString& path)
     document.setExpType(m_currentMode);
     document.setOfflineDataString(data);
     document.setExpLength(length);
+    // The name is the session's own before anything is written: no other save takes it or
+    // writes over it.
+    const QString folder = cacheFolder();
+    QString cause;
+    path = FileWrite::reserveNumbered(folder, QLatin1String(CaptureKeys::OfflineDocumentPrefix),
+        QLatin1String(CaptureKeys::OfflineDocumentExtension), &cause);
+    if (path.isEmpty()) {
+        setError(tr("Can't write the experiment to %1: %2")
+                     .arg(QDir::toNativeSeparators(folder), cause));
+        return false;
+    }
+    document.setFileName(path);
     if (!document.saveFile()) {
+        QFile::remove(path);
         setError(tr("Can't write the experiment to %1: %2")
                      .arg(QDir::toNativeSeparators(path), document.saveError()));
         return false;
@@ -516,9 +527,10 @@ bool Scanner::saveOfflineExperiment(QString& path)
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
         m_environmentData.clear();
         // Only this series' own journal goes; one that waits for its upload stays.
-        if (m_journalOpen)
-            ExperimentTempFile::removeRecorded(m_startTime, m_cardId);
-        m_journalOpen = false;
+        ExperimentTempFile::remove(m_journal);
+    } else {
+        // The pictures now go with the document, once its upload was accepted.
+        m_offlineCache->handOver(path);
     }
     return true;
 }

@@ -1,9 +1,12 @@
 #include "device/calibrator.h"
 
+#include "app/filewrite.h"
+
 #include "app/appconfig.h"
 #include "app/changerule.h"
 #include "app/debuglogger.h"
 #include "app/experimenttypes.h"
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "device/calibrationdata.h"
 #include "device/calibrationrules.h"
@@ -645,10 +648,18 @@ void Calibrator::endCalibration()
             emit complete(false);
             return;
         }
-        const QString fileName = findSuitableFileName(
-            source->getCacheDir(), QLatin1String(OfflinePrefix), QLatin1String(OfflineExtension));
-        if (QFile::exists(fileName))
-            QFile::remove(fileName);
+        // The name is this session's own before it is written: no other save takes it.
+        QString cause;
+        const QString fileName = FileWrite::reserveNumbered(source->getCacheDir(),
+            QLatin1String(OfflinePrefix), QLatin1String(OfflineExtension), &cause);
+        if (fileName.isEmpty()) {
+            log(QStringLiteral("Calibration session not stored: can't write in %1: %2")
+                    .arg(source->getCacheDir(), cause));
+            emit error(tr("Can't write the calibration session %1: %2")
+                           .arg(QDir::toNativeSeparators(source->getCacheDir()), cause));
+            emit complete(false);
+            return;
+        }
         DataFile file;
         file.setFileName(fileName);
         file.setIsOffline(true);
@@ -662,6 +673,7 @@ void Calibrator::endCalibration()
             m_lastOfflineFile = fileName;
             setCalibrationDates(chipId, 0, quint64(now));
         } else {
+            QFile::remove(fileName);
             log(QStringLiteral("Calibration session not stored: can't write %1: %2")
                     .arg(fileName, file.saveError()));
             emit error(tr("Can't write the calibration session %1: %2")

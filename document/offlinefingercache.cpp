@@ -7,21 +7,49 @@
 #include "document/documentpicture.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <atomic>
+#include <functional>
 
 const QString OfflineFingerCache::RecordSeparator = QStringLiteral("!expdatasplitter!");
 
 namespace {
 const QString FilePrefix = QStringLiteral("off_finger_");
 const QString FileSuffix = QStringLiteral(".png");
+const QString JournalSuffix = QStringLiteral(".journal");
 const QString FieldSeparator = QStringLiteral("!expdatasplitter_int!");
+
+// The journal's format: fixed, whatever Qt writes it.
+constexpr QDataStream::Version JournalVersion = QDataStream::Qt_5_2;
+constexpr quint32 JournalMagic = 0x474c4a31;
+enum JournalEntry : qint32 {
+    FingerEntry = 1,
+    RemovedEntry = 2,
+    FingerForAllEntry = 3,
+    SavedEntry = 4
+};
 
 // Caches of one process are told apart by a number that is never used twice.
 std::atomic<int> s_nextCache {1};
+
+// The journals that caches of this process write (GUI thread only).
+QSet<QString>& liveJournals()
+{
+    static QSet<QString> journals;
+    return journals;
+}
+
+// The journal of the pictures named "<prefix><index>.png" ("off_finger_" process "_" cache "_").
+QString journalOf(const QString& folder, const QString& prefix)
+{
+    return folder + prefix.chopped(1) + JournalSuffix;
+}
 
 void copyValues(const Ellipse* from, Ellipse* to)
 {
@@ -31,26 +59,93 @@ void copyValues(const Ellipse* from, Ellipse* to)
         to->reset();
 }
 
+bool processRuns(qint64 pid)
+{
+    return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
 // Pictures of caches whose program no longer runs ("off_finger_" process "_" cache "_" index),
 // and any left under this cache's own name by an ended program that had the same process id.
+// Pictures with a journal belong to a session that is not done with: they stay.
 void removeLeftovers(const QString& folder, const QString& ownPrefix)
 {
-    static const QRegularExpression name(QStringLiteral("^off_finger_(\\d+)_\\d+_-?\\d+\\.png$"));
+    static const QRegularExpression name(QStringLiteral("^(off_finger_(\\d+)_\\d+_)-?\\d+\\.png$"));
     const qint64 self = QCoreApplication::applicationPid();
     const QStringList files = QDir(folder).entryList(
         QStringList {FilePrefix + QStringLiteral("*") + FileSuffix}, QDir::Files);
+    QHash<QString, bool> journalled;
     for (const QString& file : files) {
+        const QRegularExpressionMatch match = name.match(file);
+        const QString prefix = match.hasMatch() ? match.captured(1) : QString();
+        if (!prefix.isEmpty()) {
+            auto known = journalled.constFind(prefix);
+            if (known == journalled.constEnd())
+                known = journalled.insert(prefix, QFile::exists(journalOf(folder, prefix)));
+            if (*known)
+                continue;
+        }
         if (file.startsWith(ownPrefix)) {
             QFile::remove(folder + file);
             continue;
         }
-        const QRegularExpressionMatch match = name.match(file);
         if (!match.hasMatch())
             continue;
-        const qint64 pid = match.captured(1).toLongLong();
-        if (pid != self && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+        const qint64 pid = match.captured(2).toLongLong();
+        if (pid != self && !processRuns(pid))
             QFile::remove(folder + file);
     }
+}
+
+QByteArray encoded(const std::function<void(QDataStream&)>& write)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(JournalVersion);
+    write(out);
+    return bytes;
+}
+
+QByteArray fingerEntry(int index, const OfflineFingerCache::FingerCacheRecord& record)
+{
+    return encoded([&](QDataStream& out) {
+        const Ellipse* e = record.ellipse.data();
+        out << qint32(FingerEntry) << qint32(index) << qint32(record.fingerType) << e->cx()
+            << e->cy() << e->axisA() << e->axisB() << e->theta() << record.extra;
+    });
+}
+
+// The finger records in ascending index order as an offline data string; a record whose picture
+// can't be read makes it empty with the record named in error, unless such records are skipped.
+QString joinRecords(const QMap<int, OfflineFingerCache::FingerCacheRecord>& records,
+    const std::function<QString(int)>& pictureOf, bool skipUnreadable, QString* error, int* count)
+{
+    QString text;
+    int joined = 0;
+    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
+        const QByteArray picture = file2ba(pictureOf(it.key()));
+        if (picture.isEmpty()) {
+            if (skipUnreadable)
+                continue;
+            const QString message
+                = QStringLiteral("Can't read the picture of offline finger %1: %2")
+                      .arg(it.key())
+                      .arg(pictureOf(it.key()));
+            LOG.noquote() << message;
+            if (error)
+                *error = message;
+            return QString();
+        }
+        text += OfflineFingerCache::RecordSeparator + QString::number(int(it->fingerType))
+            + FieldSeparator + QString::number(it->ellipse->cx(), 'g', 6) + FieldSeparator
+            + QString::number(it->ellipse->cy(), 'g', 6) + FieldSeparator
+            + QString::fromLatin1(picture.toBase64()) + FieldSeparator + it->extra;
+        ++joined;
+    }
+    if (error)
+        error->clear();
+    if (count)
+        *count = joined;
+    return text;
 }
 } // namespace
 
@@ -61,15 +156,103 @@ OfflineFingerCache::FingerCacheRecord::FingerCacheRecord()
 
 OfflineFingerCache::OfflineFingerCache()
     : m_folder(checkLocalDirectory(QStringLiteral("cache")))
-    , m_prefix(FilePrefix
-          + QStringLiteral("%1_%2_").arg(QCoreApplication::applicationPid()).arg(s_nextCache++))
 {
+    takeNewPrefix();
     removeLeftovers(m_folder, m_prefix);
 }
 
 OfflineFingerCache::~OfflineFingerCache()
 {
     clear();
+}
+
+void OfflineFingerCache::takeNewPrefix()
+{
+    do {
+        m_prefix = FilePrefix
+            + QStringLiteral("%1_%2_").arg(QCoreApplication::applicationPid()).arg(s_nextCache++);
+    } while (QFile::exists(journalOf(m_folder, m_prefix)));
+}
+
+QString OfflineFingerCache::Journal::pictureFileName(int index) const
+{
+    return picturePrefix + QString::number(index) + FileSuffix;
+}
+
+QString OfflineFingerCache::journalFileName() const
+{
+    return journalOf(m_folder, m_prefix);
+}
+
+bool OfflineFingerCache::startJournal(const SessionInfo& session, QString* error)
+{
+    closeJournal();
+    const QString path = journalFileName();
+    QByteArray bytes = encoded([&](QDataStream& out) {
+        out << JournalMagic << m_prefix << session.type << session.userName << session.userSex
+            << session.userBirthday << session.chipId << session.startTime.toUTC();
+    });
+    for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it)
+        bytes += fingerEntry(it.key(), *it);
+    QString cause;
+    m_journal = FileWrite::createNew(path, bytes, &cause);
+    if (!m_journal) {
+        LOG.noquote() << QStringLiteral("Can't write the session journal %1: %2").arg(path, cause);
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), cause);
+        return false;
+    }
+    liveJournals().insert(path);
+    return true;
+}
+
+bool OfflineFingerCache::journal(const QByteArray& entry, QString* error)
+{
+    if (!m_journal)
+        return true;
+    QString cause;
+    if (FileWrite::append(*m_journal, entry, &cause, true))
+        return true;
+    LOG.noquote() << QStringLiteral("Can't write the session journal %1: %2")
+                         .arg(m_journal->fileName(), cause);
+    if (error)
+        *error
+            = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_journal->fileName()), cause);
+    return false;
+}
+
+void OfflineFingerCache::closeJournal()
+{
+    if (!m_journal)
+        return;
+    liveJournals().remove(m_journal->fileName());
+    m_journal.reset();
+}
+
+bool OfflineFingerCache::handOver(const QString& documentPath, QString* error)
+{
+    bool noted = true;
+    if (m_journal) {
+        const QByteArray entry = encoded([&](QDataStream& out) {
+            out << qint32(SavedEntry) << QFileInfo(documentPath).fileName();
+        });
+        const QString path = m_journal->fileName();
+        noted = journal(entry, error);
+        closeJournal();
+        // A journal that can't say it was saved would offer the session once more: the
+        // document holds every picture, so journal and pictures go now.
+        if (!noted) {
+            Journal unsaved;
+            unsaved.path = path;
+            unsaved.picturePrefix = m_folder + m_prefix;
+            removeJournal(unsaved);
+        }
+    }
+    m_records.clear();
+    m_wroteFiles = false;
+    m_writeError.clear();
+    takeNewPrefix();
+    return noted;
 }
 
 void OfflineFingerCache::clear()
@@ -82,6 +265,12 @@ void OfflineFingerCache::clear()
         for (const QString& file : files)
             QFile::remove(m_folder + file);
         m_wroteFiles = false;
+    }
+    // A session dropped: its journal goes with its pictures.
+    if (m_journal) {
+        const QString path = m_journal->fileName();
+        closeJournal();
+        QFile::remove(path);
     }
     m_records.clear();
     m_writeError.clear();
@@ -96,18 +285,33 @@ bool OfflineFingerCache::addFile(int index, FingerType::Type finger, const Ellip
     const QImage& picture, const QString& extra, QString* error)
 {
     const QString path = getFingerFileName(index);
-    m_wroteFiles = true;
+    FingerCacheRecord record;
+    record.fingerType = finger;
+    copyValues(ellipse, record.ellipse.data());
+    record.extra = extra;
+    // The journal has the record before the picture replaces the one it held: a record
+    // without its picture is left out when the session is offered again.
     QString cause;
+    if (!journal(fingerEntry(index, record), &cause)) {
+        if (error)
+            *error = cause;
+        m_writeError = cause;
+        return false;
+    }
+    m_wroteFiles = true;
     if (!FileWrite::writeImage(picture, path, "PNG", &cause)) {
+        // What the journal said is taken back, as far as it can be.
+        const auto held = m_records.constFind(index);
+        journal(held != m_records.constEnd() ? fingerEntry(index, *held)
+                                             : encoded([index](QDataStream& out) {
+                                                   out << qint32(RemovedEntry) << qint32(index);
+                                               }),
+            nullptr);
         if (error)
             *error = cause;
         return writeFailed(path, cause);
     }
     m_writeError.clear();
-    FingerCacheRecord record;
-    record.fingerType = finger;
-    copyValues(ellipse, record.ellipse.data());
-    record.extra = extra;
     m_records.insert(index, record);
     return true;
 }
@@ -131,12 +335,17 @@ void OfflineFingerCache::removeFile(int index)
 {
     if (!m_records.contains(index))
         return;
+    journal(encoded([index](QDataStream& out) { out << qint32(RemovedEntry) << qint32(index); }),
+        nullptr);
     QFile::remove(getFingerFileName(index));
     m_records.remove(index);
 }
 
 void OfflineFingerCache::changeFingerNum(FingerType::Type finger)
 {
+    journal(
+        encoded([finger](QDataStream& out) { out << qint32(FingerForAllEntry) << qint32(finger); }),
+        nullptr);
     for (FingerCacheRecord& record : m_records)
         record.fingerType = finger;
 }
@@ -183,27 +392,8 @@ bool OfflineFingerCache::getFile(
 
 QString OfflineFingerCache::getOfflineString(QString* error) const
 {
-    QString text;
-    for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it) {
-        const QByteArray picture = file2ba(getFingerFileName(it.key()));
-        if (picture.isEmpty()) {
-            const QString message
-                = QStringLiteral("Can't read the picture of offline finger %1: %2")
-                      .arg(it.key())
-                      .arg(getFingerFileName(it.key()));
-            LOG.noquote() << message;
-            if (error)
-                *error = message;
-            return QString();
-        }
-        text += RecordSeparator + QString::number(int(it->fingerType)) + FieldSeparator
-            + QString::number(it->ellipse->cx(), 'g', 6) + FieldSeparator
-            + QString::number(it->ellipse->cy(), 'g', 6) + FieldSeparator
-            + QString::fromLatin1(picture.toBase64()) + FieldSeparator + it->extra;
-    }
-    if (error)
-        error->clear();
-    return text;
+    return joinRecords(
+        m_records, [this](int index) { return getFingerFileName(index); }, false, error, nullptr);
 }
 
 bool OfflineFingerCache::loadFromOffline(const QString& text, int firstRecord)
@@ -235,4 +425,131 @@ bool OfflineFingerCache::loadFromOffline(const QString& text, int firstRecord)
     }
     m_writeError.clear();
     return true;
+}
+
+// ---- Journals ------------------------------------------------------------------------------
+
+QStringList OfflineFingerCache::journalFiles()
+{
+    const QString folder = checkLocalDirectory(QStringLiteral("cache"));
+    const QStringList names = QDir(folder).entryList(
+        QStringList {FilePrefix + QStringLiteral("*") + JournalSuffix}, QDir::Files, QDir::Name);
+    QStringList paths;
+    for (const QString& name : names)
+        paths.append(folder + name);
+    return paths;
+}
+
+bool OfflineFingerCache::readJournal(const QString& path, Journal& journal)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    in.setVersion(JournalVersion);
+    quint32 magic = 0;
+    QString prefix;
+    SessionInfo session;
+    in >> magic >> prefix >> session.type >> session.userName >> session.userSex
+        >> session.userBirthday >> session.chipId >> session.startTime;
+    static const QRegularExpression ownPrefix(QStringLiteral("^off_finger_\\d+_\\d+_$"));
+    // The prefix names files beside the journal: nothing but a cache's own name part is taken.
+    if (in.status() != QDataStream::Ok || magic != JournalMagic
+        || !ownPrefix.match(prefix).hasMatch())
+        return false;
+    journal = Journal();
+    journal.path = path;
+    journal.session = session;
+    const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    journal.picturePrefix = folder + prefix;
+    while (!in.atEnd()) {
+        qint32 kind = 0;
+        in >> kind;
+        if (kind == FingerEntry) {
+            qint32 index = 0;
+            qint32 finger = 0;
+            double values[5] = {};
+            QString extra;
+            in >> index >> finger;
+            for (double& value : values)
+                in >> value;
+            in >> extra;
+            if (in.status() != QDataStream::Ok || finger < 0 || finger >= FingerType::Count)
+                break;
+            FingerCacheRecord record;
+            record.fingerType = FingerType::Type(finger);
+            record.ellipse->set(values[0], values[1], values[2], values[3], values[4]);
+            record.extra = extra;
+            journal.records.insert(index, record);
+        } else if (kind == RemovedEntry) {
+            qint32 index = 0;
+            in >> index;
+            if (in.status() != QDataStream::Ok)
+                break;
+            journal.records.remove(index);
+        } else if (kind == FingerForAllEntry) {
+            qint32 finger = 0;
+            in >> finger;
+            if (in.status() != QDataStream::Ok || finger < 0 || finger >= FingerType::Count)
+                break;
+            for (FingerCacheRecord& record : journal.records)
+                record.fingerType = FingerType::Type(finger);
+        } else if (kind == SavedEntry) {
+            QString name;
+            in >> name;
+            if (in.status() != QDataStream::Ok)
+                break;
+            journal.savedAs = name;
+        } else {
+            break;
+        }
+    }
+    static const QRegularExpression name(QStringLiteral("^off_finger_(\\d+)_\\d+\\.journal$"));
+    const QRegularExpressionMatch match = name.match(QFileInfo(path).fileName());
+    const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+    journal.live = liveJournals().contains(path)
+        || (pid != QCoreApplication::applicationPid() && processRuns(pid));
+    return true;
+}
+
+QString OfflineFingerCache::offlineString(const Journal& journal, int* count)
+{
+    return joinRecords(
+        journal.records, [&journal](int index) { return journal.pictureFileName(index); }, true,
+        nullptr, count);
+}
+
+bool OfflineFingerCache::markSaved(
+    const QString& journalPath, const QString& documentPath, QString* error)
+{
+    const QByteArray entry = encoded(
+        [&](QDataStream& out) { out << qint32(SavedEntry) << QFileInfo(documentPath).fileName(); });
+    QString cause;
+    if (FileWrite::append(journalPath, entry, &cause))
+        return true;
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(journalPath), cause);
+    return false;
+}
+
+void OfflineFingerCache::removeJournal(const Journal& journal)
+{
+    // The journal goes last: pictures never stay behind without it being there to say whose.
+    const QString folder = QFileInfo(journal.path).absolutePath();
+    const QString prefix = QFileInfo(journal.picturePrefix).fileName();
+    const QStringList pictures = QDir(folder).entryList(
+        QStringList {prefix + QStringLiteral("*") + FileSuffix}, QDir::Files);
+    for (const QString& picture : pictures)
+        QFile::remove(folder + QLatin1Char('/') + picture);
+    QFile::remove(journal.path);
+}
+
+void OfflineFingerCache::removeSessionFiles(const QString& documentPath)
+{
+    const QString name = QFileInfo(documentPath).fileName();
+    for (const QString& path : journalFiles()) {
+        Journal journal;
+        if (readJournal(path, journal) && !journal.savedAs.isEmpty() && journal.savedAs == name)
+            removeJournal(journal);
+    }
 }

@@ -2,13 +2,18 @@
 
 #include "app/fingertype.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QMap>
 #include <QSharedPointer>
 #include <QString>
 
+#include <memory>
+
 class Ellipse;
+class QFile;
 
 // The finger pictures of a session measured or edited offline, kept as PNG files in the local
 // "cache" folder and joined into (or rebuilt from) the offline data string that offline
@@ -19,6 +24,13 @@ class Ellipse;
 // ".png"), so two caches alive at once never delete each other's pictures; the "off_" prefix
 // keeps the download caches' cleaning away from them. Used from the GUI thread; getFile may
 // run on pool threads while nothing changes the cache.
+//
+// The session controller keeps a journal of its cache ("off_finger_<process>_<cache>.journal"
+// beside the pictures): the session, then every change of the records, each synced as it is
+// made. A program that ends without saving or discarding the session leaves journal and
+// pictures for the next start, which offers the session to the user. Once the session is
+// saved, journal and pictures belong to its document and go with it, after its upload was
+// accepted or when the user deletes it.
 class OfflineFingerCache
 {
 public:
@@ -30,6 +42,33 @@ public:
         QString extra;
 
         FingerCacheRecord();
+    };
+
+    // The session whose records a journal keeps.
+    struct SessionInfo
+    {
+        qint32 type = 0;
+        QString userName;
+        qint32 userSex = 0;
+        QDate userBirthday;
+        QString chipId;
+        QDateTime startTime;
+    };
+
+    // A journal as read back.
+    struct Journal
+    {
+        QString path;
+        SessionInfo session;
+        QMap<int, FingerCacheRecord> records;
+        // The file name of the document the session was saved as; empty while unsaved.
+        QString savedAs;
+        // A cache of a running program writes it.
+        bool live = false;
+        // The folder and the name part of its pictures.
+        QString picturePrefix;
+
+        QString pictureFileName(int index) const;
     };
 
     // What introduces each record of an offline data string.
@@ -88,13 +127,48 @@ public:
     // Why the last picture could not be written ("<file>: <cause>"); empty when it could.
     QString writeError() const { return m_writeError; }
 
+    // From now on every change of the records also goes to the journal, the records held now
+    // first. False when the journal can't be written, with the cause (then there is none).
+    bool startJournal(const SessionInfo& session, QString* error = nullptr);
+    bool hasJournal() const { return bool(m_journal); }
+    QString journalFileName() const;
+    // The session was saved as the document: its pictures and journal now belong to the
+    // document and go with it (removeSessionFiles); the cache goes on empty, under a name of its
+    // own. False when the journal can't note it, with the cause: the pictures still go with
+    // the document, and the next start offers the session once more.
+    bool handOver(const QString& documentPath, QString* error = nullptr);
+
+    // The journals of the cache folder, by name.
+    static QStringList journalFiles();
+    // False when the file is missing or its header is unreadable; records cut short by a crash
+    // are left out.
+    static bool readJournal(const QString& path, Journal& journal);
+    // The offline data string of the journal's records whose pictures are there, in ascending
+    // index order; count tells how many made it.
+    static QString offlineString(const Journal& journal, int* count = nullptr);
+    // Notes in the journal that its session was saved as the document.
+    static bool markSaved(
+        const QString& journalPath, const QString& documentPath, QString* error = nullptr);
+    // Deletes the journal and its pictures.
+    static void removeJournal(const Journal& journal);
+    // The session document is gone (its upload was accepted, or the user deleted it): the
+    // journals and pictures that belong to it go too.
+    static void removeSessionFiles(const QString& documentPath);
+
 private:
     // Notes why a picture could not be written; false.
     bool writeFailed(const QString& path, const QString& cause);
+    // A name part that no file of the folder has: pictures of another session are never
+    // written over.
+    void takeNewPrefix();
+    // One change of the records for the journal; true without a journal.
+    bool journal(const QByteArray& entry, QString* error);
+    void closeJournal();
 
     QString m_folder;
     // "off_finger_" and this cache's own part.
     QString m_prefix;
+    std::unique_ptr<QFile> m_journal;
     QMap<int, FingerCacheRecord> m_records;
     // Whether pictures of this cache may be in the folder.
     bool m_wroteFiles = false;

@@ -2,6 +2,7 @@
 
 #include "device/calibrator.h"
 #include "document/datafile.h"
+#include "document/offlinefingercache.h"
 #include "lists/uploadmodel.h"
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
@@ -58,10 +59,12 @@ QString uploadErrorText(int code)
 
 const int ButtonKindTypeId = qRegisterMetaType<UploadTableWidget::EditButtonKind>();
 
-void removeFile(const QString& path)
+// The session's file, and the finger pictures kept for it.
+void removeSession(const QString& path)
 {
     if (QFile::exists(path))
         QFile::remove(path);
+    OfflineFingerCache::removeSessionFiles(path);
 }
 } // namespace
 
@@ -329,7 +332,7 @@ void UploadWidget::readResponse(QJsonRpcMessage response)
         if (item->type() == ExperimentTypes::CALIBRATION_SCAN && !item->chipId().isEmpty())
             Calibrator::setCalibrationDates(item->chipId(), 0, 0);
         model->setRowStatus(row, UploadItem::UPLOADED, QString());
-        removeFile(item->path());
+        removeSession(item->path());
     } else if (answer.is(UploadNotCalculable)) {
         model->setRowStatus(row, UploadItem::ERROR_UPLOAD, uploadErrorText(UploadNotCalculable));
     } else {
@@ -382,7 +385,7 @@ void UploadWidget::deleteRow(int row)
     if (!askQuestion(this, tr("Question"), tr("Delete experiment?")))
         return;
     UploadModel* model = m_table->uploadModel();
-    removeFile(model->getRowFileName(row));
+    removeSession(model->getRowFileName(row));
     model->removeRow(row);
     if (!isAnyUploadsCanBe())
         ui->UploadButton->setEnabled(false);

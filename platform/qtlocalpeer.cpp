@@ -93,14 +93,18 @@ bool QtLocalPeer::sendMessage(const QString& message, int timeout)
 {
     if (!isClient())
         return false;
+    return sendTo(m_socketName, message, timeout);
+}
 
+bool QtLocalPeer::sendTo(const QString& socketName, const QString& message, int timeout)
+{
     QLocalSocket socket;
     QElapsedTimer timer;
     timer.start();
     bool connected = false;
     // The running instance may be starting its server just now.
     for (int i = 0; i < 2 && !connected; ++i) {
-        socket.connectToServer(m_socketName);
+        socket.connectToServer(socketName);
         connected = socket.waitForConnected(timeout / 2);
         if (!connected)
             QThread::msleep(250);

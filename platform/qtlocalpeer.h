@@ -22,6 +22,9 @@ public:
     bool isClient();
     // Sends the text to the listening process; true when it acknowledged within the time-out.
     bool sendMessage(const QString& message, int timeout);
+    // The same to the server of that name (one that another process noted for its later
+    // starts).
+    static bool sendTo(const QString& socketName, const QString& message, int timeout);
     QString applicationId() const { return m_id; }
     QString socketName() const { return m_socketName; }
 

@@ -28,6 +28,17 @@ bool QtSingleApplication::sendMessage(const QString& message, int timeout)
     return m_peer->sendMessage(message, timeout);
 }
 
+QString QtSingleApplication::serverName() const
+{
+    return m_peer->socketName();
+}
+
+bool QtSingleApplication::sendMessageTo(
+    const QString& serverName, const QString& message, int timeout)
+{
+    return QtLocalPeer::sendTo(serverName, message, timeout);
+}
+
 void QtSingleApplication::setActivationWindow(QWidget* aw, bool activateOnMessage)
 {
     m_activationWindow = aw;

@@ -18,6 +18,11 @@ public:
     QString id() const;
     bool isRunning();
     bool sendMessage(const QString& message, int timeout = 5000);
+    // Where later starts reach this instance once it found none running.
+    QString serverName() const;
+    // Hands the message to the instance listening under that name.
+    static bool sendMessageTo(
+        const QString& serverName, const QString& message, int timeout = 5000);
 
     void setActivationWindow(QWidget* aw, bool activateOnMessage = true);
     QWidget* activationWindow() const;

@@ -136,14 +136,19 @@ BENCHMARK(BM_EnvironmentSeriesFrame)
 
 void BM_JournalAppend(benchmark::State& state)
 {
-    ExperimentTempFile::create(QStringLiteral("bob"), 1, QStringLiteral("Ann"), 1, QDate(),
-        QStringLiteral("A0F3"), QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN);
+    ExperimentTempFile::Journal journal = ExperimentTempFile::create(QStringLiteral("bob"), 1,
+        QStringLiteral("Ann"), 1, QDate(), QStringLiteral("A0F3"), QDateTime::currentDateTime(),
+        ExperimentTypes::ENVIRONMENT_SCAN);
+    if (!journal) {
+        state.SkipWithError("no journal");
+        return;
+    }
     quint32 time = 1700000000;
     for (auto _ : state) {
-        if (!ExperimentTempFile::append(Scanner::dataRow(time++, 12345, 87.25)))
+        if (!ExperimentTempFile::append(*journal, Scanner::dataRow(time++, 12345, 87.25)))
             state.SkipWithError("append failed");
     }
-    ExperimentTempFile::remove();
+    ExperimentTempFile::remove(journal);
 }
 BENCHMARK(BM_JournalAppend)->Unit(benchmark::kMicrosecond);
 

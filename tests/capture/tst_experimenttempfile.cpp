@@ -29,10 +29,29 @@ QString row(int n)
     return Scanner::dataRow(1600000000u + quint32(n), 1000 + n, 10.5 + n);
 }
 
-bool startJournal(const QString& login, const QDateTime& start = QDateTime::currentDateTime())
+// The journal of the series the test runs.
+ExperimentTempFile::Journal& journal()
+{
+    static ExperimentTempFile::Journal running;
+    return running;
+}
+
+ExperimentTempFile::Journal newJournal(
+    const QString& login, const QDateTime& start = QDateTime::currentDateTime())
 {
     return ExperimentTempFile::create(login, 12, QStringLiteral("Ann Lee"), 1, Birthday,
         QStringLiteral("A0F3"), start, ExperimentTypes::ENVIRONMENT_SCAN);
+}
+
+bool startJournal(const QString& login, const QDateTime& start = QDateTime::currentDateTime())
+{
+    journal() = newJournal(login, start);
+    return bool(journal());
+}
+
+bool appendRow(const QString& text, QString* error = nullptr)
+{
+    return journal() && ExperimentTempFile::append(*journal(), text, error);
 }
 
 QStringList rowsOf(const QString& path)
@@ -45,8 +64,10 @@ QStringList rowsOf(const QString& path)
 // written on its output, until it is killed.
 int writeJournal()
 {
+    if (!startJournal(QStringLiteral("bob")))
+        return 1;
     for (int n = 0;; ++n) {
-        if (!ExperimentTempFile::append(row(n)))
+        if (!appendRow(row(n)))
             return 1;
         QFile out;
         out.open(stdout, QIODevice::WriteOnly);
@@ -73,6 +94,7 @@ private slots:
         m_service.clearReplies();
         m_service.releaseStalled();
         RemoteContentSource::setBlockingTimeout(-1);
+        journal().reset();
         ExperimentTempFile::remove();
         for (const QString& kept : ExperimentTempFile::keptJournals())
             QFile::remove(kept);
@@ -87,7 +109,7 @@ private slots:
             QStringLiteral("lbl;1;door opened"), QStringLiteral("1700000100;5100;12.5"),
             QStringLiteral("lbl;2;closed")};
         for (const QString& text : rows)
-            QVERIFY(ExperimentTempFile::append(text));
+            QVERIFY(appendRow(text));
 
         DataFile document;
         QString login;
@@ -116,9 +138,10 @@ private slots:
 
     void headerOnlyEdges()
     {
-        QVERIFY(ExperimentTempFile::create(QStringLiteral("bob"), 3, QString(), 0, QDate(),
-            QString(), QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN));
-        QVERIFY(ExperimentTempFile::append(row(0)));
+        journal() = ExperimentTempFile::create(QStringLiteral("bob"), 3, QString(), 0, QDate(),
+            QString(), QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN);
+        QVERIFY(journal());
+        QVERIFY(appendRow(row(0)));
         DataFile document;
         QString login;
         int cardId = 0;
@@ -128,7 +151,8 @@ private slots:
 
         ExperimentTempFile::remove();
         QVERIFY(!ExperimentTempFile::getData(document, login, cardId));
-        QVERIFY(!ExperimentTempFile::append(row(1)));
+        // A row of the series goes into its own file, never into a new one under the name.
+        appendRow(row(1));
         QVERIFY(!ExperimentTempFile::exists());
     }
 
@@ -198,15 +222,15 @@ private slots:
     {
         QVERIFY(startJournal(QStringLiteral("bob")));
         for (int n = 0; n < 3; ++n)
-            QVERIFY(ExperimentTempFile::append(row(n)));
+            QVERIFY(appendRow(row(n)));
         QFile file(ExperimentTempFile::fileName());
         QVERIFY(file.resize(file.size() - 5));
         QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(0), row(1)}));
 
         // A length that promises more than the file holds.
         QVERIFY(startJournal(QStringLiteral("bob")));
-        QVERIFY(ExperimentTempFile::append(row(0)));
-        QVERIFY(ExperimentTempFile::append(row(1)));
+        QVERIFY(appendRow(row(0)));
+        QVERIFY(appendRow(row(1)));
         QVERIFY(file.open(QIODevice::Append));
         file.write(QByteArray("\x7f\xff\xff\xfe\x00\x31", 6));
         file.close();
@@ -223,16 +247,17 @@ private slots:
         {
             FullDisk full;
             QVERIFY(full.active());
-            created = ExperimentTempFile::create(QStringLiteral("bob"), 12, QString(), 0, QDate(),
-                QString(), QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN, &error);
+            created = bool(ExperimentTempFile::create(QStringLiteral("bob"), 12, QString(), 0,
+                QDate(), QString(), QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN,
+                &error));
         }
         QVERIFY(!created);
         QVERIFY(!error.isEmpty());
         QVERIFY(!ExperimentTempFile::exists());
 
         QVERIFY(startJournal(QStringLiteral("bob")));
-        QVERIFY(ExperimentTempFile::append(row(0)));
-        QVERIFY(ExperimentTempFile::append(row(1)));
+        QVERIFY(appendRow(row(0)));
+        QVERIFY(appendRow(row(1)));
         const qint64 size = QFileInfo(ExperimentTempFile::fileName()).size();
         bool appended = true;
         error.clear();
@@ -240,19 +265,18 @@ private slots:
             // Room for a part of the row only.
             FullDisk full(size + 10);
             QVERIFY(full.active());
-            appended = ExperimentTempFile::append(row(2), &error);
+            appended = appendRow(row(2), &error);
         }
         QVERIFY(!appended);
         QVERIFY(!error.isEmpty());
         QCOMPARE(QFileInfo(ExperimentTempFile::fileName()).size(), size);
-        QVERIFY(ExperimentTempFile::append(row(3)));
+        QVERIFY(appendRow(row(3)));
         QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(0), row(1), row(3)}));
     }
 
     // A series whose program is killed while it writes keeps every row it completed.
     void killedWriterLosesNoCompleteRow()
     {
-        QVERIFY(startJournal(QStringLiteral("bob")));
         QProcess writer;
         writer.setProgram(QCoreApplication::applicationFilePath());
         writer.setArguments({QLatin1String(WriterArgument)});
@@ -290,23 +314,28 @@ private slots:
         QTest::addColumn<FakeReply>("reply");
         QTest::addColumn<int>("calls");
         QTest::addColumn<bool>("kept");
+        // What the user is told: nothing, why it was not taken, or whose it is.
+        QTest::addColumn<QString>("told");
         const FakeReply accepted = FakeReply::ofResult(0);
         QTest::newRow("sent to its account") << "bob"
-                                             << "bob" << 3 << accepted << 1 << false;
+                                             << "bob" << 3 << accepted << 1 << false << "";
         QTest::newRow("refused, kept for next time")
             << "bob"
-            << "bob" << 3 << FakeReply::ofResult(4) << 1 << true;
+            << "bob" << 3 << FakeReply::ofResult(4) << 1 << true << "was not uploaded";
         QTest::newRow("service down, kept")
             << "bob"
-            << "bob" << 3 << FakeReply::ofError(-32000, "down") << 1 << true;
-        QTest::newRow("another account's") << "alice"
-                                           << "bob" << 3 << accepted << 0 << true;
+            << "bob" << 3 << FakeReply::ofError(-32000, "down") << 1 << true << "was not uploaded";
+        QTest::newRow("another account's")
+            << "alice"
+            << "bob" << 3 << accepted << 0 << true
+            << "was recorded under the login alice. It is kept and uploaded when alice logs in.";
         QTest::newRow("no login") << "bob"
-                                  << "" << 3 << accepted << 0 << true;
+                                  << "" << 3 << accepted << 0 << true << "";
+        // Offered as an offline session at start instead.
         QTest::newRow("recorded without a login") << ""
-                                                  << "" << 3 << accepted << 0 << true;
+                                                  << "bob" << 3 << accepted << 0 << true << "";
         QTest::newRow("no rows: deleted unsent") << "alice"
-                                                 << "bob" << 0 << accepted << 0 << false;
+                                                 << "bob" << 0 << accepted << 0 << false << "";
     }
 
     void startupUpload()
@@ -317,16 +346,18 @@ private slots:
         QFETCH(FakeReply, reply);
         QFETCH(int, calls);
         QFETCH(bool, kept);
+        QFETCH(QString, told);
         QVERIFY(startJournal(recordedBy));
         for (int n = 0; n < rows; ++n)
-            QVERIFY(ExperimentTempFile::append(row(n * 10)));
+            QVERIFY(appendRow(row(n * 10)));
         m_service.addReply(QStringLiteral("exp_uploadExperiment"), reply);
         const QStringList failures = ExperimentTempFile::upload(loggedIn);
         const QList<FakeRequest> sent = m_service.calls(QStringLiteral("exp_uploadExperiment"));
         QCOMPARE(sent.size(), calls);
         QCOMPARE(ExperimentTempFile::exists(), kept);
-        // Only a journal that was sent and not taken is reported.
-        QCOMPARE(failures.size(), calls > 0 && kept ? 1 : 0);
+        QCOMPARE(failures.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty())
+            QVERIFY2(failures.first().contains(told), qPrintable(failures.first()));
         if (calls > 0) {
             const QJsonObject params = sent.first().params;
             QCOMPARE(params.value("cardid").toInt(), 12);
@@ -356,7 +387,7 @@ private slots:
         const BadAnswers::Case bad = BadAnswers::cases().at(answer);
         const QDateTime start(QDate(2024, 3, 1), QTime(10, 20));
         QVERIFY(startJournal(QStringLiteral("bob"), start));
-        QVERIFY(ExperimentTempFile::append(row(0)));
+        QVERIFY(appendRow(row(0)));
         BadAnswers::script(m_service, QStringLiteral("exp_uploadExperiment"), bad.replies);
         const QStringList failures = ExperimentTempFile::upload(QStringLiteral("bob"));
         QVERIFY(!m_service.calls(QStringLiteral("exp_uploadExperiment")).isEmpty());
@@ -369,45 +400,55 @@ private slots:
                                  BadAnswers::reason(bad))});
     }
 
-    // A new series keeps the journal that still waits for its upload; the start-up upload
+    // A new series keeps the journal that still waits for its upload, and the series before
+    // goes on writing into its own journal under the name it waits with; the start-up upload
     // sends each journal to its own account.
     void waitingJournalIsKept()
     {
-        QVERIFY(startJournal(QStringLiteral("alice")));
-        QVERIFY(ExperimentTempFile::append(row(0)));
-        QVERIFY(ExperimentTempFile::append(row(5)));
+        ExperimentTempFile::Journal alice = newJournal(QStringLiteral("alice"));
+        QVERIFY(alice);
+        QVERIFY(ExperimentTempFile::append(*alice, row(0)));
+        QVERIFY(ExperimentTempFile::append(*alice, row(5)));
         QVERIFY(startJournal(QStringLiteral("bob")));
-        QVERIFY(ExperimentTempFile::append(row(7)));
+        QVERIFY(appendRow(row(7)));
+        QVERIFY(ExperimentTempFile::append(*alice, row(6)));
 
         const QStringList kept = ExperimentTempFile::keptJournals();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(QFileInfo(kept.first()).fileName(), QStringLiteral("tmpdata_0.tmp"));
-        QCOMPARE(rowsOf(kept.first()), QStringList({row(0), row(5)}));
+        QCOMPARE(rowsOf(kept.first()), QStringList({row(0), row(5), row(6)}));
         QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(7)}));
 
-        // A journal without rows is simply replaced.
+        // A journal without rows is simply replaced; one with rows never replaces another.
         QVERIFY(startJournal(QStringLiteral("carol")));
         QVERIFY(startJournal(QStringLiteral("dave")));
         QCOMPARE(ExperimentTempFile::keptJournals().size(), 2);
+        QCOMPARE(rowsOf(kept.first()), QStringList({row(0), row(5), row(6)}));
 
         ExperimentTempFile::upload(QStringLiteral("alice"));
         const QList<FakeRequest> sent = m_service.calls(QStringLiteral("exp_uploadExperiment"));
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().params.value("explength").toInt(), 5);
+        QCOMPARE(sent.first().params.value("explength").toInt(), 6);
         QVERIFY(!QFile::exists(kept.first()));
         // Bob's journal waits for bob; the empty one of dave is gone.
         QCOMPARE(ExperimentTempFile::keptJournals().size(), 1);
         QVERIFY(!ExperimentTempFile::exists());
     }
 
+    // A series removes its own journal, under whatever name it waits by then, and no other.
     void onlyItsOwnSeriesRemovesTheJournal()
     {
-        const QDateTime start = QDateTime::currentDateTime();
-        QVERIFY(startJournal(QStringLiteral("bob"), start));
-        QVERIFY(!ExperimentTempFile::removeRecorded(start.addSecs(-60), 12));
-        QVERIFY(!ExperimentTempFile::removeRecorded(start, 13));
+        ExperimentTempFile::Journal first = newJournal(QStringLiteral("bob"));
+        QVERIFY(first);
+        QVERIFY(ExperimentTempFile::append(*first, row(0)));
+        ExperimentTempFile::Journal second = newJournal(QStringLiteral("bob"));
+        QVERIFY(second);
+        QCOMPARE(ExperimentTempFile::keptJournals().size(), 1);
+        ExperimentTempFile::remove(first);
+        QVERIFY(!first);
+        QVERIFY(ExperimentTempFile::keptJournals().isEmpty());
         QVERIFY(ExperimentTempFile::exists());
-        QVERIFY(ExperimentTempFile::removeRecorded(start, 12));
+        ExperimentTempFile::remove(second);
         QVERIFY(!ExperimentTempFile::exists());
     }
 

@@ -513,9 +513,13 @@ private slots:
     // An offline series stored as a document deletes its own journal and no other.
     void offlineSeriesKeepsAWaitingJournal()
     {
-        QVERIFY(ExperimentTempFile::create(QStringLiteral("alice"), 4, QString(), 0, QDate(),
-            QString(), QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN));
-        QVERIFY(ExperimentTempFile::append(Scanner::dataRow(1700000000, 10, 1.5)));
+        {
+            ExperimentTempFile::Journal waiting
+                = ExperimentTempFile::create(QStringLiteral("alice"), 4, QString(), 0, QDate(),
+                    QString(), QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN);
+            QVERIFY(waiting);
+            QVERIFY(ExperimentTempFile::append(*waiting, Scanner::dataRow(1700000000, 10, 1.5)));
+        }
         Scanner scanner;
         scanner.setOffline(true);
         scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);

@@ -449,10 +449,14 @@ private slots:
     // the user is told once the window is up.
     void journalNotTakenIsTold()
     {
-        QVERIFY(ExperimentTempFile::create(QLatin1String(ListsTestSupport::Login), m_seed.anna,
-            QStringLiteral("Ida <b>Holm"), 1, QDate(), QString(), QDateTime::currentDateTime(),
-            ExperimentTypes::ENVIRONMENT_SCAN));
-        QVERIFY(ExperimentTempFile::append(QStringLiteral("1700000000;5000;12.25")));
+        {
+            ExperimentTempFile::Journal journal
+                = ExperimentTempFile::create(QLatin1String(ListsTestSupport::Login), m_seed.anna,
+                    QStringLiteral("Ida <b>Holm"), 1, QDate(), QString(),
+                    QDateTime::currentDateTime(), ExperimentTypes::ENVIRONMENT_SCAN);
+            QVERIFY(journal);
+            QVERIFY(ExperimentTempFile::append(*journal, QStringLiteral("1700000000;5000;12.25")));
+        }
         m_service.addReply(
             QStringLiteral("exp_uploadExperiment"), FakeReply::ofResult(QJsonValue::Null));
         Answers answers;

@@ -1,0 +1,185 @@
+#include "capture/interruptedsessions.h"
+
+#include "app/filewrite.h"
+#include "app/utils.h"
+#include "capture/capturekeys.h"
+#include "capture/experimenttempfile.h"
+#include "document/datafile.h"
+#include "document/offlinefingercache.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+QString cacheFolder()
+{
+    return checkLocalDirectory(QLatin1String(CaptureKeys::CacheFolder));
+}
+
+int dataRows(const QStringList& rows)
+{
+    const QString label = QLatin1String(CaptureKeys::LabelRowPrefix);
+    return int(std::count_if(rows.cbegin(), rows.cend(),
+        [&label](const QString& row) { return !row.startsWith(label); }));
+}
+
+// The document under a name taken for it alone; the path, or empty with the cause.
+QString store(DataFile& document, QString* error)
+{
+    QString cause;
+    const QString folder = cacheFolder();
+    const QString path
+        = FileWrite::reserveNumbered(folder, QLatin1String(CaptureKeys::OfflineDocumentPrefix),
+            QLatin1String(CaptureKeys::OfflineDocumentExtension), &cause);
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), cause);
+        return QString();
+    }
+    document.setFileName(path);
+    if (!document.saveFile()) {
+        QFile::remove(path);
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(
+                QDir::toNativeSeparators(path), document.saveError());
+        return QString();
+    }
+    return path;
+}
+} // namespace
+
+QList<InterruptedSessions::Session> InterruptedSessions::find()
+{
+    QList<Session> sessions;
+    const QString folder = cacheFolder();
+    for (const QString& path : OfflineFingerCache::journalFiles()) {
+        OfflineFingerCache::Journal journal;
+        if (!OfflineFingerCache::readJournal(path, journal) || journal.live)
+            continue;
+        if (!journal.savedAs.isEmpty()) {
+            // Pictures of a stored session go with its document.
+            if (!QFile::exists(folder + journal.savedAs))
+                OfflineFingerCache::removeJournal(journal);
+            continue;
+        }
+        int fingers = 0;
+        OfflineFingerCache::offlineString(journal, &fingers);
+        if (fingers == 0) {
+            OfflineFingerCache::removeJournal(journal);
+            continue;
+        }
+        Session session;
+        session.journal = path;
+        session.type = ExperimentTypes::Type(journal.session.type);
+        session.userName = journal.session.userName;
+        session.startTime = journal.session.startTime;
+        session.count = fingers;
+        sessions.append(session);
+    }
+    for (const QString& path : ExperimentTempFile::allJournals()) {
+        ExperimentTempFile::Contents contents;
+        // A journal of an account waits for its login.
+        if (!ExperimentTempFile::read(path, contents) || !contents.login.isEmpty())
+            continue;
+        const int rows = dataRows(contents.rows);
+        if (rows == 0) {
+            QFile::remove(path);
+            continue;
+        }
+        Session session;
+        session.journal = path;
+        session.series = true;
+        session.type = ExperimentTypes::Type(contents.type);
+        session.userName = contents.userName;
+        session.startTime = contents.startTime;
+        session.count = rows;
+        sessions.append(session);
+    }
+    std::stable_sort(sessions.begin(), sessions.end(),
+        [](const Session& a, const Session& b) { return a.startTime < b.startTime; });
+    return sessions;
+}
+
+QString InterruptedSessions::question(const Session& session)
+{
+    const QString started
+        = QLocale().toString(session.startTime.toLocalTime(), QLocale::ShortFormat);
+    if (session.series)
+        return tr("An interrupted environment series of %1 was found (started %2, samples "
+                  "recorded: %3). Keep it as an offline session for a later upload, or discard "
+                  "it?")
+            .arg(session.userName, started)
+            .arg(session.count);
+    return tr("An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it "
+              "as an offline session for a later upload, or discard it?")
+        .arg(session.userName, started)
+        .arg(session.count);
+}
+
+bool InterruptedSessions::keep(const Session& session, QString* documentPath, QString* error)
+{
+    DataFile document;
+    if (session.series) {
+        QString login;
+        int cardId = 0;
+        if (!ExperimentTempFile::getData(session.journal, document, login, cardId)) {
+            if (error)
+                *error = QDir::toNativeSeparators(session.journal);
+            return false;
+        }
+        const QString path = store(document, error);
+        if (path.isEmpty())
+            return false;
+        QFile::remove(session.journal);
+        if (documentPath)
+            *documentPath = path;
+        return true;
+    }
+    OfflineFingerCache::Journal journal;
+    int fingers = 0;
+    const QString data = OfflineFingerCache::readJournal(session.journal, journal)
+        ? OfflineFingerCache::offlineString(journal, &fingers)
+        : QString();
+    if (fingers == 0) {
+        if (error)
+            *error = QDir::toNativeSeparators(session.journal);
+        return false;
+    }
+    const QDateTime created = journal.session.startTime.toUTC();
+    document.setCreated(created);
+    document.setModified(created);
+    document.setIsOffline(true);
+    document.setUserName(journal.session.userName);
+    document.setUserSex(journal.session.userSex);
+    document.setUserBirthday(journal.session.userBirthday);
+    document.setChipId(journal.session.chipId);
+    document.setExpType(ExperimentTypes::Type(journal.session.type));
+    document.setOfflineDataString(data);
+    document.setExpLength(0);
+    const QString path = store(document, error);
+    if (path.isEmpty())
+        return false;
+    // The pictures go with the document; a journal that can't say so would offer the session
+    // again, and the document holds every picture.
+    if (!OfflineFingerCache::markSaved(session.journal, path))
+        OfflineFingerCache::removeJournal(journal);
+    if (documentPath)
+        *documentPath = path;
+    return true;
+}
+
+void InterruptedSessions::discard(const Session& session)
+{
+    if (session.series) {
+        QFile::remove(session.journal);
+        return;
+    }
+    OfflineFingerCache::Journal journal;
+    if (OfflineFingerCache::readJournal(session.journal, journal))
+        OfflineFingerCache::removeJournal(journal);
+    else
+        QFile::remove(session.journal);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/experimenttypes.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// The sessions that a program ended without storing, found in the cache folder for the offer
+// at start: offline full, stress and one-finger sessions whose journal was neither saved nor
+// discarded, and environment series recorded offline whose journal was never stored. Kept,
+// each becomes an offline session "off_<n>.gmd" like any other, uploaded later from the upload
+// page; discarded, its journal goes. Looking for them also takes away what holds nothing: a
+// finger journal without a finger, or one whose saved document is gone.
+//
+// Called at start, before any session runs: a series journal of this program's own running
+// series would look interrupted too.
+class InterruptedSessions
+{
+    Q_DECLARE_TR_FUNCTIONS(InterruptedSessions)
+
+public:
+    struct Session
+    {
+        QString journal;
+        bool series = false;
+        ExperimentTypes::Type type = ExperimentTypes::UNKNOWN_SCAN;
+        QString userName;
+        QDateTime startTime;
+        // Fingers with their pictures, or data rows.
+        int count = 0;
+    };
+
+    // Oldest first.
+    static QList<Session> find();
+    // What the user is asked about the session.
+    static QString question(const Session& session);
+    // Stores the session as an offline session document; its journal then goes (a finger
+    // session's pictures go with the document). False with the cause in error; the journal then
+    // stays.
+    static bool keep(const Session& session, QString* documentPath, QString* error);
+    static void discard(const Session& session);
+};
