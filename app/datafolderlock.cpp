@@ -56,7 +56,9 @@ DataFolderLock::Result DataFolderLock::tryLock()
     if (m_lock.error() != QLockFile::LockFailedError)
         return Unavailable;
     if (!m_lock.getLockInfo(&m_holderPid, &m_holderHost, &m_holderApplication)) {
-        // Given up just now: one more try.
+        // Given up just now, or a lock that names nobody (cut short as it was written): taken
+        // over.
+        m_lock.removeStaleLockFile();
         if (m_lock.tryLock(0)) {
             DataFolder::makePrivate(lockFileName());
             return Locked;

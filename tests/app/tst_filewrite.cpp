@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include <functional>
+#include <memory>
 
 namespace {
 using Writer = std::function<bool(const QString& path, QString* error)>;
@@ -141,6 +142,43 @@ private slots:
         // Appending needs the file: a deleted journal is not made again.
         QVERIFY(!FileWrite::append(m_dir.filePath(QStringLiteral("gone.tmp")), "x", &error));
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("gone.tmp"))));
+    }
+
+    // A numbered name is taken by making its file: the next free number, also past names that
+    // a link holds; a new file is never made over one that exists, and one that can't be
+    // written leaves nothing behind.
+    void newFilesNeverReplaceOthers()
+    {
+        const QString folder = m_dir.path() + QStringLiteral("/new/");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(FileWrite::write(folder + QStringLiteral("off_0.gmd"), "first"));
+        QVERIFY(
+            QFile::link(folder + QStringLiteral("nowhere"), folder + QStringLiteral("off_1.gmd")));
+        QCOMPARE(FileWrite::reserveNumbered(folder, QStringLiteral("off_"), QStringLiteral("gmd")),
+            folder + QStringLiteral("off_2.gmd"));
+        QCOMPARE(FileWrite::reserveNumbered(folder, QStringLiteral("off_"), QStringLiteral("gmd")),
+            folder + QStringLiteral("off_3.gmd"));
+        QCOMPARE(contents(folder + QStringLiteral("off_0.gmd")), QByteArray("first"));
+        QString error;
+        QVERIFY(FileWrite::reserveNumbered(m_dir.path() + QStringLiteral("/missing/"),
+            QStringLiteral("off_"), QStringLiteral("gmd"), &error)
+                    .isEmpty());
+        QVERIFY(!error.isEmpty());
+
+        const QString journal = folder + QStringLiteral("journal.tmp");
+        std::unique_ptr<QFile> made = FileWrite::createNew(journal, "header;");
+        QVERIFY(made);
+        QVERIFY(FileWrite::append(*made, "row;", nullptr, true));
+        QVERIFY(!FileWrite::createNew(journal, "other;", &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(contents(journal), QByteArray("header;row;"));
+        {
+            FullDisk full;
+            QVERIFY(full.active());
+            made = FileWrite::createNew(folder + QStringLiteral("full.tmp"), "header;", &error);
+        }
+        QVERIFY(!made);
+        QVERIFY(!QFile::exists(folder + QStringLiteral("full.tmp")));
     }
 
 private:

@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostInfo>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
@@ -110,6 +113,105 @@ private slots:
                                         .toUtf8();
         QTRY_VERIFY(readFile(m_logName).contains(expected));
         QCOMPARE(m_first.state(), QProcess::Running);
+    }
+
+    // A second program on the same data folder that the single-instance check can't see (its
+    // own temporary folder) finds the folder taken: it names the process and hands its
+    // arguments over to it.
+    void secondProgramOnTheFolderHandsOver()
+    {
+        const QString work = TestSupport::homePath();
+        QVERIFY(startFirst());
+        QTemporaryDir otherTemp;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), otherTemp.path());
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        second.setWorkingDirectory(work);
+        second.start(QStringLiteral(GLIMORA_EXECUTABLE), {QStringLiteral("b.gmd")});
+        QVERIFY(second.waitForFinished(TestSupport::PatienceMs));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        const QByteArray told = second.readAllStandardError();
+        QVERIFY2(told.contains(
+                     QStringLiteral("in use by the program running as process %1. This start was "
+                                    "handed over to it.")
+                         .arg(m_first.processId())
+                         .toUtf8()),
+            told.constData());
+        QTRY_VERIFY(
+            readFile(m_logName).contains(QStringLiteral("Message from a new start: %1/b.gmd")
+                                             .arg(QDir(work).canonicalPath())
+                                             .toUtf8()));
+        QCOMPARE(readFile(m_logName).count("Start Serantis"), 1);
+    }
+
+    // A data folder whose lock a running process holds refuses a start, which names the
+    // process and writes nothing there; the lock of a process that ended is taken over.
+    void folderInUse_data()
+    {
+        QTest::addColumn<bool>("holderRuns");
+        QTest::newRow("held by a running process") << true;
+        QTest::newRow("left by an ended process") << false;
+    }
+
+    void folderInUse()
+    {
+        QFETCH(bool, holderRuns);
+        QTemporaryDir home;
+        const QString folder = home.path() + QStringLiteral("/.local/share/Serantis/glimora/");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(home.path() + QStringLiteral("/tmp")));
+        const QString lockName = folder + QStringLiteral("instance.lock");
+        QLockFile held(lockName);
+        held.setStaleLockTime(0);
+        qint64 holder = QCoreApplication::applicationPid();
+        if (holderRuns) {
+            QVERIFY(held.tryLock(0));
+        } else {
+            QProcess ended;
+            ended.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+            QVERIFY(ended.waitForFinished());
+            holder = ended.readAllStandardOutput().trimmed().toLongLong();
+            QVERIFY(holder > 0);
+            QFile lock(lockName);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(QByteArray::number(holder) + "\nglimora\n"
+                + QHostInfo::localHostName().toUtf8() + "\n");
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + "/.local/share");
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + "/.config");
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + "/.cache");
+        environment.insert(QStringLiteral("TMPDIR"), home.path() + "/tmp");
+        // The refusal's box ends the program once it is on the screen.
+        environment.insert(QStringLiteral("GLIMORA_EXIT_WHEN_SHOWN"), QStringLiteral("1"));
+        QProcess start;
+        start.setProcessEnvironment(environment);
+        start.start(QStringLiteral(GLIMORA_EXECUTABLE), QStringList());
+        QVERIFY(start.waitForFinished(TestSupport::PatienceMs));
+        const QByteArray told = start.readAllStandardError();
+        const QString log = folder + QStringLiteral("logs/debug.txt");
+        if (holderRuns) {
+            QVERIFY2(told.contains(QStringLiteral("in use by the program running as process %1 on ")
+                                       .arg(holder)
+                                       .toUtf8()),
+                told.constData());
+            QVERIFY(!QFile::exists(log));
+            QVERIFY(held.isLocked());
+        } else {
+            // It started (and ended at its login window's first paint): the log, and the lock
+            // taken over in its own name.
+            QVERIFY2(!told.contains("in use"), told.constData());
+            QVERIFY(readFile(log).contains("Start Serantis"));
+            qint64 owner = 0;
+            QString host;
+            QString application;
+            QVERIFY(held.getLockInfo(&owner, &host, &application));
+            QVERIFY(owner != holder);
+            QCOMPARE(application, QStringLiteral("glimora"));
+        }
     }
 
     void cleanupTestCase()

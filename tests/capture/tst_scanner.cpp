@@ -393,6 +393,23 @@ private slots:
         QCOMPARE(records.at(0).at(0), QStringLiteral("8"));
         QCOMPARE(records.at(1).at(0), QStringLiteral("3"));
         QVERIFY(records.at(1).at(4).startsWith(QStringLiteral("device{type=EMULATOR")));
+
+        // The session's journal and pictures now belong to the document: not offered again,
+        // and not dropped with the screen's next session.
+        const QStringList journals = OfflineFingerCache::journalFiles();
+        QCOMPARE(journals.size(), 1);
+        OfflineFingerCache::Journal journal;
+        QVERIFY(OfflineFingerCache::readJournal(journals.first(), journal));
+        QCOMPARE(journal.savedAs, QStringLiteral("off_2.gmd"));
+        QCOMPARE(journal.records.size(), 2);
+        scanner.reset();
+        QVERIFY(capture(scanner));
+        QVERIFY(QFile::exists(journal.pictureFileName(0)));
+        OfflineFingerCache::removeSessionFiles(cacheFolder() + QStringLiteral("off_2.gmd"));
+        QVERIFY(!QFile::exists(journal.pictureFileName(0)));
+        // A reset drops the unsaved session's journal with its fingers.
+        scanner.reset();
+        QVERIFY(OfflineFingerCache::journalFiles().isEmpty());
     }
 
     // An online series: skip frames, preview frames, the first data row, labels and the

@@ -302,6 +302,98 @@ private slots:
         QFile::remove(running);
         QFile::remove(other);
     }
+
+    // The journal follows every change of the records, and read back it gives the session and
+    // the records held last; a record cut short is left out. Once handed over to its saved
+    // document, journal and pictures outlive the cache and go with the document.
+    void journalFollowsTheSession()
+    {
+        OfflineFingerCache::SessionInfo session;
+        session.type = 2;
+        session.userName = QStringLiteral("Eva Lind");
+        session.userSex = 1;
+        session.userBirthday = QDate(1975, 11, 2);
+        session.chipId = QStringLiteral("A0F3");
+        session.startTime = QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::UTC);
+        Ellipse ellipse;
+        ellipse.set(10.5, 20.25, 30, 40, 1.5);
+        auto cache = std::make_unique<OfflineFingerCache>();
+        QVERIFY(cache->startJournal(session));
+        for (int index = 0; index < 3; ++index)
+            QVERIFY(cache->addFile(index, FingerType::Type(index), &ellipse, picture(10 * index),
+                QStringLiteral("extra %1").arg(index)));
+        QVERIFY(cache->replaceFile(1, FingerType::FINGER_5L, nullptr, picture(99)));
+        cache->removeFile(2);
+        const QString path = cache->journalFileName();
+
+        OfflineFingerCache::Journal journal;
+        QVERIFY(OfflineFingerCache::readJournal(path, journal));
+        QVERIFY(journal.live);
+        QCOMPARE(journal.session.userName, session.userName);
+        QCOMPARE(journal.session.userBirthday, session.userBirthday);
+        QCOMPARE(journal.session.startTime, session.startTime);
+        QCOMPARE(journal.records.keys(), QList<int>({0, 1}));
+        QCOMPARE(journal.records.value(0).ellipse->axisB(), 40.0);
+        QCOMPARE(journal.records.value(1).fingerType, FingerType::FINGER_5L);
+        QCOMPARE(journal.records.value(1).extra, QStringLiteral("extra 1"));
+        int count = 0;
+        QCOMPARE(OfflineFingerCache::offlineString(journal, &count), cache->getOfflineString());
+        QCOMPARE(count, 2);
+
+        // The last change, cut short by a crash, is left out.
+        cache->changeFingerNum(FingerType::FINGER_1L);
+        const QString crashed = cacheFolder() + QStringLiteral("crashed.journal");
+        QVERIFY(QFile::copy(path, crashed));
+        QFile file(crashed);
+        QVERIFY(file.resize(file.size() - 2));
+        QVERIFY(OfflineFingerCache::readJournal(crashed, journal));
+        QCOMPARE(journal.records.value(0).fingerType, FingerType::FINGER_1R);
+        QVERIFY(OfflineFingerCache::readJournal(path, journal));
+        QCOMPARE(journal.records.value(0).fingerType, FingerType::FINGER_1L);
+        QFile::remove(crashed);
+
+        // Saved: the cache goes on under a name of its own, the session's files stay for its
+        // document, and go with it.
+        const QString document = cacheFolder() + QStringLiteral("off_7.gmd");
+        const QStringList pictures = fingerFiles();
+        QVERIFY(cache->handOver(document));
+        QVERIFY(!cache->hasJournal());
+        QCOMPARE(cache->count(), 0);
+        QVERIFY(cache->journalFileName() != path);
+        QVERIFY(cache->addFile(0, FingerType::FINGER_1R, nullptr, picture(5), QString()));
+        cache.reset();
+        QCOMPARE(fingerFiles(), pictures);
+        QVERIFY(OfflineFingerCache::readJournal(path, journal));
+        QCOMPARE(journal.savedAs, QStringLiteral("off_7.gmd"));
+        OfflineFingerCache::removeSessionFiles(cacheFolder() + QStringLiteral("off_8.gmd"));
+        QVERIFY(QFile::exists(path));
+        OfflineFingerCache::removeSessionFiles(document);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(fingerFiles().isEmpty());
+    }
+
+    // Pictures of an ended program that kept a journal belong to a session not done with: a
+    // new cache spares them. Dropping the session deletes journal and pictures.
+    void journalledLeftoversStay()
+    {
+        const QString folder = cacheFolder();
+        const QString picture0 = folder + QStringLiteral("off_finger_999999999_1_0.png");
+        const QString journal = folder + QStringLiteral("off_finger_999999999_1.journal");
+        QVERIFY(ba2file(picture0, QByteArrayLiteral("x")));
+        QVERIFY(ba2file(journal, QByteArrayLiteral("x")));
+        {
+            OfflineFingerCache cache;
+            QVERIFY(cache.startJournal(OfflineFingerCache::SessionInfo()));
+            QVERIFY(cache.addFile(0, FingerType::FINGER_1R, nullptr, picture(1), QString()));
+            QVERIFY(QFile::exists(cache.journalFileName()));
+            cache.clear();
+            QVERIFY(!QFile::exists(cache.journalFileName()));
+        }
+        QVERIFY(QFile::exists(picture0));
+        QCOMPARE(fingerFiles(), QStringList {QStringLiteral("off_finger_999999999_1_0.png")});
+        QFile::remove(picture0);
+        QFile::remove(journal);
+    }
 };
 
 GLIMORA_TEST_GUILESS_MAIN(TestOfflineFingerCache)

@@ -1,6 +1,7 @@
 #include "app/appconfig.h"
 #include "badanswers.h"
 #include "document/datafile.h"
+#include "document/offlinefingercache.h"
 #include "lists/uploadmodel.h"
 #include "lists/uploadwidget.h"
 #include "liststestsupport.h"
@@ -342,6 +343,52 @@ private slots:
         clicked.clear();
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, onDelete);
         QCOMPARE(clicked.count(), 0);
+    }
+
+    // The finger pictures kept for an offline session go with it, once its upload was accepted
+    // or the user deleted it; an upload the service did not take keeps them.
+    void sessionPicturesGoWithTheSession_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("accepted") << 0 << true;
+        QTest::newRow("not calculable") << 5 << false;
+        QTest::newRow("deleted") << -1 << true;
+    }
+
+    void sessionPicturesGoWithTheSession()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, gone);
+        const QStringList paths = writeOffline({"fullscan"});
+        {
+            OfflineFingerCache session;
+            QVERIFY(session.startJournal(OfflineFingerCache::SessionInfo()));
+            QImage picture(8, 8, QImage::Format_Grayscale8);
+            picture.fill(70);
+            for (int index = 0; index < 2; ++index)
+                QVERIFY(
+                    session.addFile(index, FingerType::Type(index), nullptr, picture, QString()));
+            QVERIFY(session.handOver(paths.first()));
+        }
+        const QStringList kept = QDir(cacheDir()).entryList({QStringLiteral("off_finger_*")});
+        QCOMPARE(kept.size(), 3);
+        UploadWidget panel;
+        if (answer < 0) {
+            BoxWatch boxes;
+            boxes.expect(1, QMessageBox::Yes);
+            QMetaObject::invokeMethod(&panel, "clickOnCell",
+                Q_ARG(UploadTableWidget::EditButtonKind, UploadTableWidget::DeleteButton),
+                Q_ARG(int, 0));
+        } else {
+            m_service.addReply(Upload, FakeReply::ofResult(answer));
+            QSignalSpy ended(&panel, &UploadWidget::endUploading);
+            panel.findChild<QPushButton*>("UploadButton")->click();
+            QTRY_COMPARE(ended.count(), 1);
+        }
+        QCOMPARE(QFile::exists(paths.first()), !gone);
+        QCOMPARE(QDir(cacheDir()).entryList({QStringLiteral("off_finger_*")}),
+            gone ? QStringList() : kept);
     }
 
     void deleteRow()

@@ -1,0 +1,259 @@
+#include "app/deployment.h"
+#include "app/utils.h"
+#include "capture/capturetimes.h"
+#include "capture/experimenttempfile.h"
+#include "capture/interruptedsessionprompt.h"
+#include "capture/interruptedsessions.h"
+#include "capture/scanner.h"
+#include "document/datafile.h"
+#include "document/offlinefingercache.h"
+#include "lists/uploadmodel.h"
+#include "lists/uploadwidget.h"
+#include "modalwatcher.h"
+#include "scannertestsupport.h"
+#include "servertestsupport.h"
+
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+using namespace ServerTestSupport;
+using namespace ScannerTestSupport;
+
+namespace {
+const char* const SessionArgument = "--offline-session";
+const QString Upload = QStringLiteral("exp_uploadExperiment");
+const QDate Birthday(1975, 11, 2);
+
+QString cacheFolder()
+{
+    return checkLocalDirectory(QStringLiteral("cache"));
+}
+
+QStringList cacheFiles(const QString& pattern)
+{
+    return QDir(cacheFolder()).entryList({pattern}, QDir::Files, QDir::Name);
+}
+
+void report(int count)
+{
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    out.write(QByteArray::number(count) + '\n');
+    out.flush();
+}
+
+// The child process: an offline session on the emulated camera that reports each finger taken
+// (or each data row of a series) on its output and goes on until it is killed.
+int runSession(const QString& kind)
+{
+    ServerTestSupport::prepare();
+    if (!connectEmulator())
+        return 2;
+    Scanner scanner;
+    scanner.setOffline(true);
+    scanner.setUserName(QStringLiteral("Eva Lind"));
+    scanner.setUserSex(1);
+    scanner.setUserBirthday(Birthday);
+    if (kind == QLatin1String("series")) {
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setCaptureDelayTime(100);
+        scanner.captureTimes()->setNumSkipTime(100);
+        QObject::connect(&scanner, &Scanner::imageReceived, &scanner,
+            [&scanner] { report(scanner.dataRowCount()); });
+        scanner.startSerie(100, 0);
+        return QCoreApplication::exec();
+    }
+    scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+    for (;;) {
+        if (!QTest::qWaitFor([&scanner] { return scanner.canScan(); }, TestSupport::PatienceMs))
+            return 3;
+        if (scanner.offlineCache()->count() < FingerType::Count && !capture(scanner))
+            return 4;
+        report(scanner.offlineCache()->count());
+        if (scanner.offlineCache()->count() == FingerType::Count)
+            return QCoreApplication::exec();
+    }
+}
+
+// The records of an offline data text: the fields of each.
+QList<QStringList> records(const QString& text)
+{
+    QList<QStringList> fields;
+    const QStringList parts = text.split(OfflineFingerCache::RecordSeparator, Qt::SkipEmptyParts);
+    for (const QString& part : parts)
+        fields.append(part.split(QStringLiteral("!expdatasplitter_int!")));
+    return fields;
+}
+} // namespace
+
+// A program killed in the middle of an offline session: the next start offers what it had
+// taken, and kept it is an offline session like any other that uploads whole.
+class TestInterruptedSessions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
+        QVERIFY(startSessionService(m_service));
+        // The upload page lists the sessions of the documents' download source.
+        ContentSourceManager::init();
+        ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
+    }
+
+    void cleanupTestCase() { stopSessionServices(); }
+
+    void init()
+    {
+        m_service.clearRequests();
+        m_service.clearReplies();
+        for (const QString& name : QDir(cacheFolder()).entryList(QDir::Files))
+            QFile::remove(cacheFolder() + name);
+    }
+
+    // Killed after three fingers (or some rows) the session is offered at the next start, kept
+    // as an offline session, and its upload carries every finger or row the killed program
+    // reported; once the upload was accepted nothing of it stays in the cache folder.
+    void killedSessionIsOfferedKeptAndUploaded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("taken");
+        QTest::newRow("full scan after three fingers") << "full" << 3;
+        QTest::newRow("environment series") << "series" << 4;
+    }
+
+    void killedSessionIsOfferedKeptAndUploaded()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, taken);
+        const int reported = runAndKill(kind, taken);
+        QVERIFY(reported >= taken);
+        // A capture screen opened meanwhile spares the pictures of the session not done with.
+        {
+            OfflineFingerCache screen;
+        }
+
+        const QList<InterruptedSessions::Session> found = InterruptedSessions::find();
+        QCOMPARE(found.size(), 1);
+        const InterruptedSessions::Session session = found.first();
+        QCOMPARE(session.userName, QStringLiteral("Eva Lind"));
+        QCOMPARE(session.series, kind == QLatin1String("series"));
+        // Everything reported is there; at most the one being taken at the kill follows.
+        QVERIFY2(session.count >= reported && session.count <= reported + 1,
+            qPrintable(QStringLiteral("%1 of %2").arg(session.count).arg(reported)));
+        QList<QByteArray> pictures;
+        for (const QString& name : cacheFiles(QStringLiteral("off_finger_*.png")))
+            pictures.append(file2ba(cacheFolder() + name));
+
+        // The start asks, and the user keeps it.
+        QString asked;
+        whenModal<QMessageBox>([&asked](QMessageBox* box) {
+            asked = box->text();
+            box->findChild<QPushButton*>(QStringLiteral("KeepButton"))->click();
+        });
+        QCOMPARE(InterruptedSessionPrompt::run(nullptr), 1);
+        QVERIFY2(asked.contains(QStringLiteral("Eva Lind")), qPrintable(asked));
+        QVERIFY2(asked.contains(QString::number(session.count)), qPrintable(asked));
+        QVERIFY(InterruptedSessions::find().isEmpty());
+        QCOMPARE(cacheFiles(QStringLiteral("off_*.gmd")), QStringList {"off_0.gmd"});
+        QVERIFY(!ExperimentTempFile::exists());
+
+        UploadWidget panel;
+        QCOMPARE(panel.table()->uploadModel()->getCount(), 1);
+        QSignalSpy ended(&panel, &UploadWidget::endUploading);
+        panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
+        QTRY_COMPARE(ended.count(), 1);
+        const QList<FakeRequest> sent = m_service.calls(Upload);
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject params = sent.first().params;
+        const QList<QStringList> uploaded = records(params.value("expdata").toString());
+        QCOMPARE(uploaded.size(), session.count);
+        if (session.series) {
+            QCOMPARE(params.value("exptype").toInt(), int(ExperimentTypes::ENVIRONMENT_SCAN));
+            for (const QStringList& row : uploaded)
+                QCOMPARE(row.first().split(QLatin1Char(';')).size(), 3);
+        } else {
+            QCOMPARE(params.value("exptype").toInt(), int(ExperimentTypes::FULL_SCAN));
+            QCOMPARE(pictures.size(), session.count);
+            // The fingers in their order, each with the picture the killed program wrote.
+            for (int finger = 0; finger < uploaded.size(); ++finger) {
+                QCOMPARE(uploaded.at(finger).at(0), QString::number(finger));
+                QCOMPARE(QByteArray::fromBase64(uploaded.at(finger).at(3).toLatin1()),
+                    pictures.at(finger));
+            }
+        }
+        // Accepted: the session, its pictures and its journal are gone.
+        QCOMPARE(cacheFiles(QStringLiteral("off_*")), QStringList());
+    }
+
+    // Discarded, the interrupted session goes whole and is not offered again.
+    void discardedSessionGoes()
+    {
+        runAndKill(QStringLiteral("full"), 1);
+        QCOMPARE(InterruptedSessions::find().size(), 1);
+        whenModal<QMessageBox>([](QMessageBox* box) {
+            box->findChild<QPushButton*>(QStringLiteral("DiscardButton"))->click();
+        });
+        QCOMPARE(InterruptedSessionPrompt::run(nullptr), 1);
+        QCOMPARE(cacheFiles(QStringLiteral("off_*")), QStringList());
+        QCOMPARE(InterruptedSessionPrompt::run(nullptr), 0);
+    }
+
+private:
+    // Runs an offline session in a child process and kills it once it reported the count; the
+    // last count it reported.
+    int runAndKill(const QString& kind, int count)
+    {
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({QLatin1String(SessionArgument), kind});
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start();
+        if (!child.waitForStarted())
+            return -1;
+        QByteArray output;
+        int last = -1;
+        while (last < count && child.state() == QProcess::Running) {
+            child.waitForReadyRead(TestSupport::PatienceMs);
+            output += child.readAllStandardOutput();
+            const QList<QByteArray> lines = output.split('\n');
+            for (const QByteArray& line : lines) {
+                if (!line.isEmpty())
+                    last = line.toInt();
+            }
+        }
+        // SIGKILL: nothing of the program's own ending runs.
+        child.kill();
+        child.waitForFinished();
+        return last;
+    }
+
+    FakeService m_service;
+};
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 && qstrcmp(argv[1], SessionArgument) == 0) {
+        // The parent's environment, folders and names: the same data folder.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QLatin1String(Deployment::OrganisationName));
+        QCoreApplication::setOrganizationDomain(QLatin1String(Deployment::DefaultDomain));
+        QApplication app(argc, argv);
+        return runSession(QString::fromLocal8Bit(argv[2]));
+    }
+    TestSupport::prepareEnvironment(argv[0]);
+    QApplication app(argc, argv);
+    TestInterruptedSessions test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return TestSupport::run(&test, argc, argv);
+}
+
+#include "tst_interruptedsessions.moc"
