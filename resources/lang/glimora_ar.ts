@@ -1826,6 +1826,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>مجلد البيانات %1 قيد الاستخدام من قبل البرنامج الذي يعمل كعملية %2. تم تسليم هذا التشغيل إليه.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>مجلد البيانات %1 قيد الاستخدام من قبل البرنامج الذي يعمل كعملية %2 على %3. يمكن لبرنامج واحد فقط العمل مع مجلد بيانات: أغلق ذلك البرنامج أولاً.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Do you want to save your changes?</source>
         <source>Its session type %1 is unknown.</source>
         <translation>نوع الجلسة %1 غير معروف.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>سُجّلت السلسلة البيئية لـ %1 التي بدأت في %2 باسم تسجيل الدخول %3. يتم الاحتفاظ بها ورفعها عندما يسجّل %3 الدخول.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>الشدة</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>قياس منقطع</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>احتفاظ</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>تعذّر الاحتفاظ بالقياس المنقطع لـ %1: %2. يبقى كما هو ويُعرض مرة أخرى عند التشغيل التالي.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>تم العثور على سلسلة بيئية منقطعة لـ %1 (بدأت في %2، القيم المسجّلة: %3). هل تريد الاحتفاظ بها كقياس دون اتصال لرفعه لاحقاً أم تجاهلها؟</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>تم العثور على قياس منقطع لـ %1 (بدأ في %2، الأصابع الملتقطة: %3). هل تريد الاحتفاظ به كقياس دون اتصال لرفعه لاحقاً أم تجاهله؟</translation>
     </message>
 </context>
 <context>
@@ -6488,6 +6529,10 @@ Please check internet connection.</source>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>تعذّر تحليل الصورة الواردة من الكاميرا، لذلك لم يُلتقط شيء. تحقّق من توصيل الكاميرا ثم أعد المسح.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>تعذّرت كتابة سجل القياس %1. لم يبدأ القياس.</translation>
     </message>
 </context>
 <context>

@@ -1826,6 +1826,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>数据文件夹 %1 正被进程 %2 中运行的程序使用。本次启动已转交给该程序。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>数据文件夹 %1 正被 %3 上进程 %2 中运行的程序使用。一个数据文件夹只能由一个程序使用：请先关闭该程序。</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Do you want to save your changes?</source>
         <source>Its session type %1 is unknown.</source>
         <translation>测量类型 %1 未知。</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>%1 的环境序列（开始于 %2）是在登录名 %3 下记录的。它将被保留，并在 %3 登录时上传。</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG 图像 (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>强度</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>中断的测量</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>无法保留 %1 的中断测量：%2。它将保留原样，并在下次启动时再次提供。</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>发现 %1 的一个中断的环境序列（开始于 %2，已记录的数值：%3）。将其保留为离线测量以便稍后上传，还是丢弃？</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>发现 %1 的一个中断的测量（开始于 %2，已采集的手指：%3）。将其保留为离线测量以便稍后上传，还是丢弃？</translation>
     </message>
 </context>
 <context>
@@ -6483,6 +6524,10 @@ Please check internet connection.</source>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>无法分析来自相机的图像，因此未采集任何内容。请检查相机连接后重新扫描。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>无法写入测量日志 %1。测量未开始。</translation>
     </message>
 </context>
 <context>

@@ -1826,6 +1826,17 @@ Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>Složku dat %1 používá program spuštěný jako proces %2. Toto spuštění mu bylo předáno.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>Složku dat %1 používá program spuštěný jako proces %2 na %3. Se složkou dat může pracovat jen jeden program: nejprve jej zavřete.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Chcete uložit změny?</translation>
         <source>Its session type %1 is unknown.</source>
         <translation>Typ relace %1 je neznámý.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>Série prostředí osoby %1 zahájená %2 byla zaznamenána pod přihlášením %3. Je uchována a nahraje se, až se %3 přihlásí.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Intenzita</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Přerušené měření</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Ponechat</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>Přerušené měření osoby %1 nelze ponechat: %2. Zůstává uchováno a při příštím spuštění bude nabídnuto znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Byla nalezena přerušená série prostředí osoby %1 (zahájena %2, zaznamenané hodnoty: %3). Ponechat ji jako offline měření k pozdějšímu nahrání, nebo ji zahodit?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Bylo nalezeno přerušené měření osoby %1 (zahájeno %2, snímané prsty: %3). Ponechat je jako offline měření k pozdějšímu nahrání, nebo je zahodit?</translation>
     </message>
 </context>
 <context>
@@ -6485,6 +6526,10 @@ Zkontrolujte připojení k internetu.</translation>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Snímek z kamery nebylo možné analyzovat, proto nebylo nic zachyceno. Zkontrolujte připojení kamery a skenujte znovu.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Deník měření %1 nelze zapsat. Měření nebylo zahájeno.</translation>
     </message>
 </context>
 <context>

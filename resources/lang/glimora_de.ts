@@ -1826,6 +1826,17 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>Der Datenordner %1 wird von dem Programm verwendet, das als Prozess %2 läuft. Dieser Start wurde an es übergeben.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>Der Datenordner %1 wird von dem Programm verwendet, das als Prozess %2 auf %3 läuft. Nur ein Programm kann mit einem Datenordner arbeiten: Schließen Sie zuerst das andere.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Its session type %1 is unknown.</source>
         <translation>Der Messungstyp %1 ist unbekannt.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>Die Umgebungsserie von %1, gestartet %2, wurde unter der Anmeldung %3 aufgezeichnet. Sie bleibt erhalten und wird hochgeladen, wenn sich %3 anmeldet.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Intensität</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Unterbrochene Messung</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>Die unterbrochene Messung von %1 konnte nicht behalten werden: %2. Sie bleibt erhalten und wird beim nächsten Start erneut angeboten.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Eine unterbrochene Umgebungsserie von %1 wurde gefunden (gestartet %2, aufgezeichnete Werte: %3). Als Offline-Messung für ein späteres Hochladen behalten oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Eine unterbrochene Messung von %1 wurde gefunden (gestartet %2, aufgenommene Finger: %3). Als Offline-Messung für ein späteres Hochladen behalten oder verwerfen?</translation>
     </message>
 </context>
 <context>
@@ -6484,6 +6525,10 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Das Bild der Kamera konnte nicht ausgewertet werden, daher wurde nichts aufgenommen. Prüfen Sie die Verbindung der Kamera und scannen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Das Messprotokoll %1 kann nicht geschrieben werden. Die Messung wurde nicht gestartet.</translation>
     </message>
 </context>
 <context>

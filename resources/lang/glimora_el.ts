@@ -1826,6 +1826,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>Ο φάκελος δεδομένων %1 χρησιμοποιείται από το πρόγραμμα που εκτελείται ως διεργασία %2. Αυτή η εκκίνηση παραδόθηκε σε αυτό.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>Ο φάκελος δεδομένων %1 χρησιμοποιείται από το πρόγραμμα που εκτελείται ως διεργασία %2 στο %3. Μόνο ένα πρόγραμμα μπορεί να εργάζεται με έναν φάκελο δεδομένων: κλείστε πρώτα εκείνο.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Do you want to save your changes?</source>
         <source>Its session type %1 is unknown.</source>
         <translation>Ο τύπος συνεδρίας %1 είναι άγνωστος.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>Η σειρά περιβάλλοντος του/της %1 που ξεκίνησε %2 καταγράφηκε με τη σύνδεση %3. Διατηρείται και θα αποσταλεί όταν συνδεθεί ο/η %3.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Ένταση</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Διακοπείσα μέτρηση</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Διατήρηση</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>Η διακοπείσα μέτρηση του/της %1 δεν μπόρεσε να διατηρηθεί: %2. Παραμένει και θα προταθεί ξανά στην επόμενη εκκίνηση.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Βρέθηκε διακοπείσα σειρά περιβάλλοντος του/της %1 (ξεκίνησε %2, καταγεγραμμένες τιμές: %3). Να διατηρηθεί ως μέτρηση εκτός σύνδεσης για μεταγενέστερη αποστολή ή να απορριφθεί;</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Βρέθηκε διακοπείσα μέτρηση του/της %1 (ξεκίνησε %2, ληφθέντα δάχτυλα: %3). Να διατηρηθεί ως μέτρηση εκτός σύνδεσης για μεταγενέστερη αποστολή ή να απορριφθεί;</translation>
     </message>
 </context>
 <context>
@@ -6484,6 +6525,10 @@ Please check internet connection.</source>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Δεν ήταν δυνατή η ανάλυση της εικόνας της κάμερας, επομένως δεν καταγράφηκε τίποτα. Ελέγξτε τη σύνδεση της κάμερας και σαρώστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του ημερολογίου μέτρησης %1. Η μέτρηση δεν ξεκίνησε.</translation>
     </message>
 </context>
 <context>

@@ -1826,6 +1826,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>La carpeta de datos %1 la está usando el programa que se ejecuta como proceso %2. Este inicio se le ha transferido.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>La carpeta de datos %1 la está usando el programa que se ejecuta como proceso %2 en %3. Solo un programa puede trabajar con una carpeta de datos: cierre primero ese programa.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Do you want to save your changes?</source>
         <source>Its session type %1 is unknown.</source>
         <translation>El tipo de medición %1 es desconocido.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>La serie ambiental de %1 iniciada %2 se registró con el usuario %3. Se conserva y se subirá cuando %3 inicie sesión.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Intensidad</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Medición interrumpida</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>No se pudo conservar la medición interrumpida de %1: %2. Se mantiene y se ofrecerá de nuevo en el próximo inicio.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Se encontró una serie ambiental interrumpida de %1 (iniciada %2, valores registrados: %3). ¿Conservarla como medición sin conexión para subirla más tarde o descartarla?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Se encontró una medición interrumpida de %1 (iniciada %2, dedos capturados: %3). ¿Conservarla como medición sin conexión para subirla más tarde o descartarla?</translation>
     </message>
 </context>
 <context>
@@ -6484,6 +6525,10 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>No se pudo analizar la imagen de la cámara, por lo que no se capturó nada. Compruebe la conexión de la cámara y vuelva a escanear.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>No se puede escribir el registro de la medición %1. La medición no se inició.</translation>
     </message>
 </context>
 <context>

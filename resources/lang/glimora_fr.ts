@@ -1826,6 +1826,17 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>Le dossier de données %1 est utilisé par le programme exécuté en tant que processus %2. Ce démarrage lui a été transmis.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>Le dossier de données %1 est utilisé par le programme exécuté en tant que processus %2 sur %3. Un seul programme peut travailler avec un dossier de données : fermez d&apos;abord celui-ci.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Its session type %1 is unknown.</source>
         <translation>Le type de mesure %1 est inconnu.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>La série d&apos;environnement de %1 commencée %2 a été enregistrée sous l&apos;identifiant %3. Elle est conservée et sera envoyée lorsque %3 se connectera.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Intensité</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Mesure interrompue</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>La mesure interrompue de %1 n&apos;a pas pu être conservée : %2. Elle reste en place et sera proposée à nouveau au prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Une série d&apos;environnement interrompue de %1 a été trouvée (commencée %2, valeurs enregistrées : %3). La conserver comme mesure hors ligne pour un envoi ultérieur, ou la supprimer ?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Une mesure interrompue de %1 a été trouvée (commencée %2, doigts pris : %3). La conserver comme mesure hors ligne pour un envoi ultérieur, ou la supprimer ?</translation>
     </message>
 </context>
 <context>
@@ -6484,6 +6525,10 @@ Vérifiez la connexion Internet.</translation>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>L&apos;image de la caméra n&apos;a pas pu être analysée ; rien n&apos;a donc été capturé. Vérifiez la connexion de la caméra et relancez la numérisation.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Impossible d&apos;écrire le journal de la mesure %1. La mesure n&apos;a pas démarré.</translation>
     </message>
 </context>
 <context>

@@ -1826,6 +1826,17 @@ Szeretné menteni a módosításokat?</translation>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>A(z) %1 adatmappát a(z) %2 folyamatként futó program használja. Ez az indítás át lett adva neki.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>A(z) %1 adatmappát a(z) %3 gépen %2 folyamatként futó program használja. Egy adatmappával csak egy program dolgozhat: előbb zárja be azt.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Szeretné menteni a módosításokat?</translation>
         <source>Its session type %1 is unknown.</source>
         <translation>A(z) %1 munkamenettípus ismeretlen.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>%1 %2 kezdetű környezeti sorozatát a(z) %3 bejelentkezés alatt rögzítették. Megmarad, és feltöltődik, amikor %3 bejelentkezik.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Intenzitás</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Megszakadt mérés</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Megtartás</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>%1 megszakadt mérését nem sikerült megtartani: %2. Megmarad, és a következő indításkor újra felkínáljuk.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>%1 megszakadt környezeti sorozata található (kezdete %2, rögzített értékek: %3). Megtartja offline mérésként későbbi feltöltéshez, vagy elveti?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>%1 megszakadt mérése található (kezdete %2, felvett ujjak: %3). Megtartja offline mérésként későbbi feltöltéshez, vagy elveti?</translation>
     </message>
 </context>
 <context>
@@ -6483,6 +6524,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>A kamera képét nem sikerült elemezni, ezért semmi sem lett rögzítve. Ellenőrizze a kamera csatlakozását, és szkenneljen újra.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>A(z) %1 mérési napló nem írható. A mérés nem indult el.</translation>
     </message>
 </context>
 <context>

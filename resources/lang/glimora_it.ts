@@ -1826,6 +1826,17 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>La cartella dati %1 è in uso dal programma in esecuzione come processo %2. Questo avvio gli è stato passato.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>La cartella dati %1 è in uso dal programma in esecuzione come processo %2 su %3. Solo un programma può lavorare con una cartella dati: chiudere prima quello.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Salvare le modifiche?</translation>
         <source>Its session type %1 is unknown.</source>
         <translation>Il tipo di sessione %1 è sconosciuto.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>La serie ambientale di %1 avviata %2 è stata registrata con l&apos;accesso %3. Viene conservata e caricata quando %3 accede.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Intensità</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Misurazione interrotta</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserva</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>Non è stato possibile conservare la misurazione interrotta di %1: %2. Resta dov&apos;è e verrà riproposta al prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>È stata trovata una serie ambientale interrotta di %1 (avviata %2, valori registrati: %3). Conservarla come misurazione offline per un caricamento successivo o scartarla?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>È stata trovata una misurazione interrotta di %1 (avviata %2, dita acquisite: %3). Conservarla come misurazione offline per un caricamento successivo o scartarla?</translation>
     </message>
 </context>
 <context>
@@ -6484,6 +6525,10 @@ Controllare la connessione a Internet.</translation>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Non è stato possibile analizzare l&apos;immagine della fotocamera, quindi non è stato acquisito nulla. Controllare il collegamento della fotocamera e ripetere la scansione.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Impossibile scrivere il registro della misurazione %1. La misurazione non è stata avviata.</translation>
     </message>
 </context>
 <context>

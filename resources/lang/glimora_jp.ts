@@ -1826,6 +1826,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>データフォルダー %1 は、プロセス %2 として実行中のプログラムが使用しています。この起動はそのプログラムに引き渡されました。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>データフォルダー %1 は、%3 上でプロセス %2 として実行中のプログラムが使用しています。1 つのデータフォルダーを使用できるプログラムは 1 つだけです。先にそのプログラムを閉じてください。</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Do you want to save your changes?</source>
         <source>Its session type %1 is unknown.</source>
         <translation>測定の種類 %1 は不明です。</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>%1 の環境シリーズ（開始 %2）は、ログイン %3 で記録されました。保持され、%3 がログインしたときにアップロードされます。</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>強度</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>中断された測定</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>%1 の中断された測定を保持できませんでした: %2。そのまま残り、次回の起動時に再度提示されます。</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>%1 の中断された環境シリーズが見つかりました（開始 %2、記録された値: %3）。後でアップロードするためにオフライン測定として保持しますか、それとも破棄しますか?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>%1 の中断された測定が見つかりました（開始 %2、取得した指: %3）。後でアップロードするためにオフライン測定として保持しますか、それとも破棄しますか?</translation>
     </message>
 </context>
 <context>
@@ -6483,6 +6524,10 @@ Please check internet connection.</source>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>カメラの画像を解析できなかったため、何も取り込まれませんでした。カメラの接続を確認して、もう一度スキャンしてください。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>測定ジャーナル %1 に書き込めません。測定は開始されませんでした。</translation>
     </message>
 </context>
 <context>

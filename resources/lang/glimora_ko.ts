@@ -1826,6 +1826,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>데이터 폴더 %1을(를) 프로세스 %2(으)로 실행 중인 프로그램이 사용하고 있습니다. 이번 실행은 해당 프로그램에 전달되었습니다.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>데이터 폴더 %1을(를) %3에서 프로세스 %2(으)로 실행 중인 프로그램이 사용하고 있습니다. 하나의 데이터 폴더는 하나의 프로그램만 사용할 수 있습니다. 먼저 해당 프로그램을 닫으십시오.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Do you want to save your changes?</source>
         <source>Its session type %1 is unknown.</source>
         <translation>측정 유형 %1은(는) 알 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>%2에 시작된 %1의 환경 시리즈는 로그인 %3(으)로 기록되었습니다. 보관되며 %3이(가) 로그인할 때 업로드됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>강도</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>중단된 측정</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>보관</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>%1의 중단된 측정을 보관할 수 없습니다: %2. 그대로 남아 있으며 다음 실행 시 다시 제안됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>%1의 중단된 환경 시리즈가 발견되었습니다(시작 %2, 기록된 값: %3). 나중에 업로드할 오프라인 측정으로 보관하시겠습니까, 아니면 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>%1의 중단된 측정이 발견되었습니다(시작 %2, 촬영된 손가락: %3). 나중에 업로드할 오프라인 측정으로 보관하시겠습니까, 아니면 삭제하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -6483,6 +6524,10 @@ Please check internet connection.</source>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>카메라 이미지를 분석할 수 없어 아무것도 캡처되지 않았습니다. 카메라 연결을 확인한 후 다시 스캔하십시오.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>측정 기록 %1을(를) 쓸 수 없습니다. 측정이 시작되지 않았습니다.</translation>
     </message>
 </context>
 <context>

@@ -1826,6 +1826,17 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>De gegevensmap %1 wordt gebruikt door het programma dat als proces %2 draait. Deze start is eraan overgedragen.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>De gegevensmap %1 wordt gebruikt door het programma dat als proces %2 op %3 draait. Slechts één programma kan met een gegevensmap werken: sluit dat eerst.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Its session type %1 is unknown.</source>
         <translation>Het metingstype %1 is onbekend.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>De omgevingsreeks van %1, gestart %2, is opgenomen onder de login %3. Deze blijft bewaard en wordt geüpload wanneer %3 zich aanmeldt.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Intensiteit</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Onderbroken meting</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>De onderbroken meting van %1 kon niet worden bewaard: %2. Ze blijft staan en wordt bij de volgende start opnieuw aangeboden.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Er is een onderbroken omgevingsreeks van %1 gevonden (gestart %2, opgenomen waarden: %3). Bewaren als offline meting om later te uploaden, of verwijderen?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Er is een onderbroken meting van %1 gevonden (gestart %2, opgenomen vingers: %3). Bewaren als offline meting om later te uploaden, of verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -6484,6 +6525,10 @@ Controleer de internetverbinding.</translation>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Het beeld van de camera kon niet worden geanalyseerd, dus er is niets vastgelegd. Controleer de verbinding van de camera en scan opnieuw.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Het meetlogboek %1 kan niet worden geschreven. De meting is niet gestart.</translation>
     </message>
 </context>
 <context>

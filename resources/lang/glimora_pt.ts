@@ -1826,6 +1826,17 @@ Pretende guardar as alterações?</translation>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>A pasta de dados %1 está em uso pelo programa em execução como processo %2. Este arranque foi-lhe entregue.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>A pasta de dados %1 está em uso pelo programa em execução como processo %2 em %3. Apenas um programa pode trabalhar com uma pasta de dados: feche esse primeiro.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Pretende guardar as alterações?</translation>
         <source>Its session type %1 is unknown.</source>
         <translation>O tipo de sessão %1 é desconhecido.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>A série ambiental de %1 iniciada %2 foi registada com o início de sessão %3. É mantida e enviada quando %3 iniciar sessão.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Intensidade</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Medição interrompida</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>Não foi possível manter a medição interrompida de %1: %2. Permanece e será oferecida novamente no próximo arranque.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Foi encontrada uma série ambiental interrompida de %1 (iniciada %2, valores registados: %3). Mantê-la como medição offline para envio posterior ou descartá-la?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Foi encontrada uma medição interrompida de %1 (iniciada %2, dedos captados: %3). Mantê-la como medição offline para envio posterior ou descartá-la?</translation>
     </message>
 </context>
 <context>
@@ -6484,6 +6525,10 @@ Verifique a ligação à Internet.</translation>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Não foi possível analisar a imagem da câmara, pelo que nada foi capturado. Verifique a ligação da câmara e digitalize novamente.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Não é possível escrever o registo da medição %1. A medição não foi iniciada.</translation>
     </message>
 </context>
 <context>

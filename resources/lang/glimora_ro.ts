@@ -1826,6 +1826,17 @@ Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>Dosarul de date %1 este folosit de programul care rulează ca proces %2. Această pornire i-a fost transmisă.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>Dosarul de date %1 este folosit de programul care rulează ca proces %2 pe %3. Doar un program poate lucra cu un dosar de date: închideți-l mai întâi pe acela.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Doriți să salvați modificările?</translation>
         <source>Its session type %1 is unknown.</source>
         <translation>Tipul de sesiune %1 este necunoscut.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>Seria de mediu a lui %1 începută %2 a fost înregistrată sub autentificarea %3. Este păstrată și încărcată când %3 se autentifică.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Intensitate</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Măsurătoare întreruptă</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Păstrează</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>Măsurătoarea întreruptă a lui %1 nu a putut fi păstrată: %2. Rămâne și va fi oferită din nou la următoarea pornire.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>A fost găsită o serie de mediu întreruptă a lui %1 (începută %2, valori înregistrate: %3). O păstrați ca măsurătoare offline pentru o încărcare ulterioară sau o renunțați?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>A fost găsită o măsurătoare întreruptă a lui %1 (începută %2, degete preluate: %3). O păstrați ca măsurătoare offline pentru o încărcare ulterioară sau o renunțați?</translation>
     </message>
 </context>
 <context>
@@ -6485,6 +6526,10 @@ Verificați conexiunea la internet.</translation>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Imaginea de la cameră nu a putut fi analizată, așa că nu s-a capturat nimic. Verificați conexiunea camerei și scanați din nou.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Jurnalul măsurătorii %1 nu poate fi scris. Măsurătoarea nu a pornit.</translation>
     </message>
 </context>
 <context>

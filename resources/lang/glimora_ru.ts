@@ -1826,6 +1826,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>Папка данных %1 используется программой, работающей как процесс %2. Этот запуск передан ей.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>Папка данных %1 используется программой, работающей как процесс %2 на %3. С папкой данных может работать только одна программа: сначала закройте её.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Do you want to save your changes?</source>
         <source>Its session type %1 is unknown.</source>
         <translation>Тип сеанса %1 неизвестен.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>Серия окружающей среды %1, начатая %2, была записана под логином %3. Она сохранена и будет отправлена, когда войдёт %3.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Интенсивность</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Прерванное измерение</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>Не удалось сохранить прерванное измерение %1: %2. Оно остаётся и будет предложено снова при следующем запуске.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Найдена прерванная серия окружающей среды %1 (начата %2, записано значений: %3). Сохранить её как офлайн-измерение для последующей отправки или удалить?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Найдено прерванное измерение %1 (начато %2, снято пальцев: %3). Сохранить его как офлайн-измерение для последующей отправки или удалить?</translation>
     </message>
 </context>
 <context>
@@ -6485,6 +6526,10 @@ Please check internet connection.</source>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Не удалось проанализировать изображение с камеры, поэтому ничего не было снято. Проверьте подключение камеры и выполните сканирование ещё раз.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Не удаётся записать журнал измерения %1. Измерение не начато.</translation>
     </message>
 </context>
 <context>

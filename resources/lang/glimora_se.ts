@@ -1826,6 +1826,17 @@ Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>Datamappen %1 används av programmet som körs som process %2. Den här starten lämnades över till det.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>Datamappen %1 används av programmet som körs som process %2 på %3. Bara ett program kan arbeta med en datamapp: stäng det först.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Vill du spara ändringarna?</translation>
         <source>Its session type %1 is unknown.</source>
         <translation>Mätningstypen %1 är okänd.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>Miljöserien för %1 som startade %2 spelades in under inloggningen %3. Den sparas och laddas upp när %3 loggar in.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Intensitet</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Avbruten mätning</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behåll</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>Den avbrutna mätningen för %1 kunde inte behållas: %2. Den finns kvar och erbjuds igen vid nästa start.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>En avbruten miljöserie för %1 hittades (startad %2, inspelade värden: %3). Behålla den som offlinemätning för senare uppladdning, eller kasta den?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>En avbruten mätning för %1 hittades (startad %2, tagna fingrar: %3). Behålla den som offlinemätning för senare uppladdning, eller kasta den?</translation>
     </message>
 </context>
 <context>
@@ -6484,6 +6525,10 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Bilden från kameran kunde inte analyseras, så inget registrerades. Kontrollera kamerans anslutning och skanna igen.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Mätningens journal %1 kan inte skrivas. Mätningen startade inte.</translation>
     </message>
 </context>
 <context>

@@ -1826,6 +1826,17 @@ Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>Podatkovno mapo %1 uporablja program, ki teče kot proces %2. Ta zagon mu je bil predan.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>Podatkovno mapo %1 uporablja program, ki teče kot proces %2 na %3. S podatkovno mapo lahko dela le en program: najprej zaprite tistega.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Ali želite shraniti spremembe?</translation>
         <source>Its session type %1 is unknown.</source>
         <translation>Vrsta seje %1 ni znana.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>Serija okolja osebe %1, začeta %2, je bila posneta pod prijavo %3. Ohranjena je in bo naložena, ko se prijavi %3.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Intenziteta</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Prekinjena meritev</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Obdrži</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>Prekinjene meritve osebe %1 ni bilo mogoče obdržati: %2. Ostane in bo ob naslednjem zagonu ponovno ponujena.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Najdena je bila prekinjena serija okolja osebe %1 (začeta %2, posnete vrednosti: %3). Jo obdržite kot meritev brez povezave za poznejše nalaganje ali jo zavržete?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Najdena je bila prekinjena meritev osebe %1 (začeta %2, posneti prsti: %3). Jo obdržite kot meritev brez povezave za poznejše nalaganje ali jo zavržete?</translation>
     </message>
 </context>
 <context>
@@ -6486,6 +6527,10 @@ Preverite internetno povezavo.</translation>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Slike s kamere ni bilo mogoče analizirati, zato ni bilo nič zajeto. Preverite povezavo kamere in ponovno skenirajte.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Dnevnika meritve %1 ni mogoče zapisati. Meritev se ni začela.</translation>
     </message>
 </context>
 <context>

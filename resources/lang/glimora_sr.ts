@@ -1826,6 +1826,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>Фасциклу са подацима %1 користи програм који ради као процес %2. Ово покретање му је предато.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>Фасциклу са подацима %1 користи програм који ради као процес %2 на %3. Са фасциклом са подацима може да ради само један програм: прво затворите тај.</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Do you want to save your changes?</source>
         <source>Its session type %1 is unknown.</source>
         <translation>Тип сесије %1 је непознат.</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>Серија окружења особе %1 започета %2 снимљена је под пријавом %3. Задржана је и биће отпремљена када се %3 пријави.</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>Интензитет</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>Прекинуто мерење</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Задржи</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>Прекинуто мерење особе %1 није могло да се задржи: %2. Остаје и биће поново понуђено при следећем покретању.</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Пронађена је прекинута серија окружења особе %1 (започета %2, снимљене вредности: %3). Задржати је као мерење ван мреже за касније отпремање или је одбацити?</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>Пронађено је прекинуто мерење особе %1 (започето %2, снимљени прсти: %3). Задржати га као мерење ван мреже за касније отпремање или га одбацити?</translation>
     </message>
 </context>
 <context>
@@ -6485,6 +6526,10 @@ Please check internet connection.</source>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Слика са камере није могла да се анализира, па ништа није снимљено. Проверите везу камере и скенирајте поново.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Дневник мерења %1 не може да се упише. Мерење није започето.</translation>
     </message>
 </context>
 <context>

@@ -1826,6 +1826,17 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DataFolderLock</name>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2. This start was handed over to it.</source>
+        <translation>資料資料夾 %1 正被以處理程序 %2 執行的程式使用。本次啟動已轉交給該程式。</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
+        <translation>資料資料夾 %1 正被 %3 上以處理程序 %2 執行的程式使用。一個資料資料夾只能由一個程式使用：請先關閉該程式。</translation>
+    </message>
+</context>
+<context>
     <name>DateComboWidget</name>
     <message>
         <source>DD</source>
@@ -3535,6 +3546,10 @@ Do you want to save your changes?</source>
         <source>Its session type %1 is unknown.</source>
         <translation>量測類型 %1 不明。</translation>
     </message>
+    <message>
+        <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
+        <translation>%1 的環境序列（開始於 %2）是在登入名稱 %3 下記錄的。它會被保留，並在 %3 登入時上傳。</translation>
+    </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
@@ -4057,6 +4072,32 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>Intensity</source>
         <translation>強度</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessionPrompt</name>
+    <message>
+        <source>Interrupted session</source>
+        <translation>中斷的測量</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
+        <translation>無法保留 %1 的中斷測量：%2。它將保持原樣，並在下次啟動時再次提供。</translation>
+    </message>
+</context>
+<context>
+    <name>InterruptedSessions</name>
+    <message>
+        <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>發現 %1 的一個中斷的環境序列（開始於 %2，已記錄的數值：%3）。要將其保留為離線測量以便稍後上傳，還是捨棄？</translation>
+    </message>
+    <message>
+        <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
+        <translation>發現 %1 的一個中斷的測量（開始於 %2，已擷取的手指：%3）。要將其保留為離線測量以便稍後上傳，還是捨棄？</translation>
     </message>
 </context>
 <context>
@@ -6483,6 +6524,10 @@ Please check internet connection.</source>
     <message>
         <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>無法分析來自相機的影像，因此未擷取任何內容。請檢查相機連線後重新掃描。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>無法寫入測量日誌 %1。測量未開始。</translation>
     </message>
 </context>
 <context>
