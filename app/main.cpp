@@ -64,6 +64,7 @@ int refuseStart(QCoreApplication& app, const DataFolderLock& lock, const QString
     QMessageBox box(
         QMessageBox::Critical, QLatin1String(Deployment::ProductName), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    setRTL(&box);
     if (qEnvironmentVariableIsSet(ExitWhenShown::Variable))
         box.installEventFilter(new ExitWhenShown(&box));
     box.exec();

@@ -14,6 +14,7 @@ int InterruptedSessionPrompt::run(QWidget* parent)
             InterruptedSessions::question(session), QMessageBox::NoButton, parent);
         // Names come from the user's typing: shown as they are, never as markup.
         box.setTextFormat(Qt::PlainText);
+        setRTL(&box);
         box.setObjectName(QStringLiteral("InterruptedSessionBox"));
         QPushButton* keep = box.addButton(tr("Keep"), QMessageBox::AcceptRole);
         keep->setObjectName(QStringLiteral("KeepButton"));

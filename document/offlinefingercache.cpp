@@ -61,7 +61,13 @@ void copyValues(const Ellipse* from, Ellipse* to)
 
 bool processRuns(qint64 pid)
 {
-    return QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "<pid> (<name>) <state> ...": a zombie has ended, only its parent has not seen it yet.
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) != "Z";
 }
 
 // Pictures of caches whose program no longer runs ("off_finger_" process "_" cache "_" index),
