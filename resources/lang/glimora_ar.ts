@@ -1659,6 +1659,10 @@ Do you want to save your changes?</source>
         <source>Nervous centers alignment</source>
         <translation>اصطفاف المراكز العصبية</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>تقرير المقارنة</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3135,7 +3139,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(الاستنتاجات)</translation>
+        <translation type="vanished">(الاستنتاجات)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3180,6 +3184,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>يعتمد هذا الرسم البياني على تاريخ الميلاد، إذ تُحسب الإيقاعات الحيوية الثلاثة - الجسدي والعاطفي والفكري - بدءاً من هذا التاريخ. إذا لم يكن للبطاقة تاريخ ميلاد، فلن تظهر علامة التبويب «الإيقاعات الحيوية» في نتائج المسح.&lt;br&gt;&lt;br&gt;لكل دورة طولها الخاص (طول الموجة). ويمكنك اختيار الأشهر التي تريد رؤية التوقعات لها.&lt;br&gt;&lt;br&gt;انتبه إلى الأيام التي تكون فيها الدورات الثلاث جميعها في القاع (قصور الوظيفة). فقد تمثل هذه الأيام فترة صعبة للشخص. اطلب من الشخص أن يكون أكثر حذراً في مثل هذه الأيام.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(تقرير الطاقة)</translation>
     </message>
 </context>
 <context>

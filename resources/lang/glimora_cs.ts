@@ -1659,6 +1659,10 @@ Chcete uložit změny?</translation>
         <source>Nervous centers alignment</source>
         <translation>Vyrovnání nervových center</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Srovnávací zpráva</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3135,7 +3139,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Závěry)</translation>
+        <translation type="vanished">(Závěry)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3180,6 +3184,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Tento graf závisí na datu narození, protože všechny 3 biorytmy – fyzický, emoční a intelektuální – se počítají od tohoto data. Pokud karta nemá zadané datum narození, karta „Biorytmy“ se ve výsledcích skenování nezobrazí.&lt;br&gt;&lt;br&gt;Každý cyklus má vlastní délku (vlnovou délku). Můžete vybrat měsíce, pro které chcete zobrazit předpověď.&lt;br&gt;&lt;br&gt;Věnujte pozornost dnům, kdy jsou všechny 3 cykly na dně (hypofunkce). Tyto dny mohou pro danou osobu představovat obtížné období. Požádejte ji, aby byla v takové dny opatrnější.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Energetická zpráva)</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Nervous centers alignment</source>
         <translation>Alignement des centres nerveux</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Rapport de comparaison</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3135,7 +3139,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Conclusions)</translation>
+        <translation type="vanished">(Conclusions)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3180,6 +3184,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Ce graphique dépend de la date de naissance, car les 3 biorythmes – physique, émotionnel et intellectuel – sont calculés à partir de cette date. Si aucune date de naissance n&apos;est renseignée dans la fiche, l&apos;onglet «&#xa0;Biorythmes&#xa0;» n&apos;apparaît pas dans les résultats du scan.&lt;br&gt;&lt;br&gt;Chaque cycle a sa propre durée (longueur d&apos;onde). Vous pouvez choisir les mois pour lesquels vous souhaitez voir la prévision.&lt;br&gt;&lt;br&gt;Soyez attentif aux jours où les 3 cycles sont au plus bas (hypofonction). Ces jours peuvent correspondre à une période difficile pour la personne. Demandez-lui d&apos;être plus prudente ces jours-là.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Rapport énergétique)</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Do you want to save your changes?</source>
         <source>Nervous centers alignment</source>
         <translation>신경 중추 정렬도</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>비교 보고서</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3135,7 +3139,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(결론)</translation>
+        <translation type="vanished">(결론)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3180,6 +3184,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>이 그래프는 생년월일에 따라 달라집니다. 신체, 감정, 지성의 세 가지 바이오리듬이 모두 이 날짜를 기준으로 계산되기 때문입니다. 카드에 생년월일이 지정되어 있지 않으면 스캔 결과에 바이오리듬 탭이 표시되지 않습니다.&lt;br&gt;&lt;br&gt;각 주기에는 고유한 길이(파장)가 있습니다. 예측을 보고 싶은 달을 선택할 수 있습니다.&lt;br&gt;&lt;br&gt;세 주기가 모두 바닥(기능 저하)에 있는 날에 주의하십시오. 이러한 날은 해당 인물에게 힘든 시기일 수 있습니다. 그런 날에는 더 조심하도록 안내하십시오.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(에너지 보고서)</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Pretende guardar as alterações?</translation>
         <source>Nervous centers alignment</source>
         <translation>Alinhamento dos centros nervosos</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Relatório comparativo</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3135,7 +3139,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Conclusões)</translation>
+        <translation type="vanished">(Conclusões)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3180,6 +3184,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Este gráfico depende da data de nascimento, pois os 3 biorritmos – físico, emocional e intelectual – são calculados a partir dela. Se a ficha não tiver data de nascimento, o separador Biorritmos não aparece nos resultados da leitura.&lt;br&gt;&lt;br&gt;Cada ciclo tem a sua própria duração (comprimento de onda). Pode selecionar os meses para os quais pretende ver a previsão.&lt;br&gt;&lt;br&gt;Preste atenção aos dias em que os 3 ciclos estão em baixo (hipofunção). Estes dias podem representar um período difícil para a pessoa. Peça à pessoa que tenha mais cuidado nesses dias.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Relatório energético)</translation>
     </message>
 </context>
 <context>

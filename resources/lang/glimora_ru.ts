@@ -1659,6 +1659,10 @@ Do you want to save your changes?</source>
         <source>Nervous centers alignment</source>
         <translation>Выравнивание нервных центров</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Сравнительный отчёт</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3135,7 +3139,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Заключения)</translation>
+        <translation type="vanished">(Заключения)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3180,6 +3184,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Этот график зависит от даты рождения, так как все 3 биоритма — физический, эмоциональный и интеллектуальный — рассчитываются от этой даты. Если в карточке не указана дата рождения, вкладки «Биоритмы» в результатах сканирования не будет.&lt;br&gt;&lt;br&gt;У каждого цикла своя длина (длина волны). Можно выбрать месяцы, для которых нужно показать прогноз.&lt;br&gt;&lt;br&gt;Обратите внимание на дни, когда все 3 цикла находятся внизу (гипофункция). Эти дни могут оказаться трудным периодом для человека. Попросите его быть в такие дни осторожнее.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Энергетический отчёт)</translation>
     </message>
 </context>
 <context>

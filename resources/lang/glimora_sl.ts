@@ -1659,6 +1659,10 @@ Ali želite shraniti spremembe?</translation>
         <source>Nervous centers alignment</source>
         <translation>Poravnanost živčnih centrov</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Primerjalno poročilo</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3135,7 +3139,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Sklepi)</translation>
+        <translation type="vanished">(Sklepi)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3180,6 +3184,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Ta graf je odvisen od datuma rojstva, saj se vsi 3 bioritmi – telesni, čustveni in intelektualni – izračunajo od tega datuma. Če kartica nima vpisanega datuma rojstva, zavihka »Bioritmi« v rezultatih skeniranja ne boste videli.&lt;br&gt;&lt;br&gt;Vsak cikel ima svojo dolžino (valovno dolžino). Izberete lahko mesece, za katere želite videti napoved.&lt;br&gt;&lt;br&gt;Bodite pozorni na dneve, ko so vsi 3 cikli na dnu (hipofunkcija). Ti dnevi so za osebo lahko težavno obdobje. Prosite osebo, naj bo ob takih dneh previdnejša.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Energijsko poročilo)</translation>
     </message>
 </context>
 <context>
