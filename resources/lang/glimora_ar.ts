@@ -7608,6 +7608,10 @@ Do you want to save your changes?</source>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>تعذر على أي متصفح ويب فتح الصفحة. يرجى فتح هذا العنوان بنفسك:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>تاريخ الميلاد %1 بعد تاريخ اليوم.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

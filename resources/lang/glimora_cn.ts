@@ -7603,6 +7603,10 @@ Do you want to save your changes?</source>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>没有浏览器能够打开该页面。请自行打开以下地址：</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>出生日期 %1 晚于今天。</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

@@ -7605,6 +7605,10 @@ Chcete uložit změny?</translation>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Stránku nebylo možné otevřít v žádném webovém prohlížeči. Otevřete tuto adresu sami:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Datum narození %1 je po dnešku.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

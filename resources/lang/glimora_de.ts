@@ -7604,6 +7604,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Kein Webbrowser konnte die Seite öffnen. Bitte öffnen Sie diese Adresse selbst:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Das Geburtsdatum %1 liegt nach dem heutigen Tag.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

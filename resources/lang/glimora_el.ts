@@ -7604,6 +7604,10 @@ Do you want to save your changes?</source>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Κανένα πρόγραμμα περιήγησης δεν μπόρεσε να ανοίξει τη σελίδα. Ανοίξτε μόνοι σας αυτή τη διεύθυνση:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Η ημερομηνία γέννησης %1 είναι μετά τη σημερινή.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

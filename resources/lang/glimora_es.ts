@@ -7604,6 +7604,10 @@ Do you want to save your changes?</source>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Ningún navegador web pudo abrir la página. Abra usted mismo esta dirección:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>La fecha de nacimiento %1 es posterior a hoy.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

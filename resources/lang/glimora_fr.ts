@@ -7604,6 +7604,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Aucun navigateur web n&apos;a pu ouvrir la page. Veuillez ouvrir cette adresse vous-même&#xa0;:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>La date de naissance %1 est postérieure à aujourd&apos;hui.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

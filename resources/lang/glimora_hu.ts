@@ -7603,6 +7603,10 @@ Szeretné menteni a módosításokat?</translation>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Egyik webböngésző sem tudta megnyitni az oldalt. Nyissa meg saját maga ezt a címet:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>A(z) %1 születési dátum a mai napnál későbbi.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

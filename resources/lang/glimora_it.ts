@@ -7604,6 +7604,10 @@ Salvare le modifiche?</translation>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Nessun browser web ha potuto aprire la pagina. Aprire manualmente questo indirizzo:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>La data di nascita %1 è successiva a oggi.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

@@ -7603,6 +7603,10 @@ Do you want to save your changes?</source>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>ページを開けるウェブブラウザーがありませんでした。次のアドレスをご自身で開いてください：</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>生年月日 %1 は今日より後の日付です。</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

@@ -7603,6 +7603,10 @@ Do you want to save your changes?</source>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>페이지를 열 수 있는 웹 브라우저가 없습니다. 다음 주소를 직접 여십시오:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>생년월일 %1이(가) 오늘 이후입니다.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

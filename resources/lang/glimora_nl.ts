@@ -7604,6 +7604,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Geen enkele webbrowser kon de pagina openen. Open dit adres zelf:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>De geboortedatum %1 ligt na vandaag.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

@@ -7604,6 +7604,10 @@ Pretende guardar as alterações?</translation>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Nenhum navegador conseguiu abrir a página. Abra este endereço manualmente:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>A data de nascimento %1 é posterior a hoje.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

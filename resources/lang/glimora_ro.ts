@@ -7605,6 +7605,10 @@ Doriți să salvați modificările?</translation>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Niciun browser web nu a putut deschide pagina. Deschideți manual această adresă:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Data nașterii %1 este după ziua de azi.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

@@ -7605,6 +7605,10 @@ Do you want to save your changes?</source>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Не удалось открыть страницу ни в одном веб-браузере. Откройте этот адрес самостоятельно:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Дата рождения %1 позже сегодняшнего дня.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

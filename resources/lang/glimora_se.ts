@@ -7604,6 +7604,10 @@ Vill du spara ändringarna?</translation>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Ingen webbläsare kunde öppna sidan. Öppna den här adressen själv:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Födelsedatumet %1 ligger efter i dag.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

@@ -7606,6 +7606,10 @@ Ali želite shraniti spremembe?</translation>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Nobenemu spletnemu brskalniku ni uspelo odpreti strani. Odprite ta naslov sami:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Datum rojstva %1 je po današnjem dnevu.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

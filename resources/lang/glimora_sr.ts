@@ -7605,6 +7605,10 @@ Do you want to save your changes?</source>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Ниједан веб-прегледач није могао да отвори страницу. Отворите ову адресу сами:</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Датум рођења %1 је после данашњег дана.</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>

@@ -7603,6 +7603,10 @@ Do you want to save your changes?</source>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>沒有任何瀏覽器能開啟此頁面。請自行開啟以下網址：</translation>
     </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>出生日期 %1 晚於今天。</translation>
+    </message>
 </context>
 <context>
     <name>editCardLabelDialog</name>
