@@ -5480,6 +5480,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>اكتملت المعايرة.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>لا يمكن معايرة محاكي الكاميرا: توهجه لا يتبع القدرة. التشغيل يتحقق فقط من صوره مقابل قيم المعايرة التي تقدمها الخدمة له.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

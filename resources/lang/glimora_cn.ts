@@ -5475,6 +5475,10 @@ PNG 图像 (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>校准完成。</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>相机模拟器无法校准：其辉光不随功率变化。运行时只会将其图像与服务为其提供的校准值进行核对。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5477,6 +5477,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Kalibrace dokončena.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Emulátor kamery nelze kalibrovat: jeho záře nesleduje výkon. Běh pouze porovná jeho snímky s kalibračními hodnotami, které pro něj poskytuje služba.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

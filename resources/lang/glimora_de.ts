@@ -5476,6 +5476,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Kalibrierung abgeschlossen.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Der Kamera-Emulator kann nicht kalibriert werden: Sein Leuchten folgt nicht der Leistung. Ein Durchlauf prüft nur seine Bilder gegen die Kalibrierwerte, die der Dienst für ihn liefert.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

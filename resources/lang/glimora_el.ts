@@ -5476,6 +5476,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Η βαθμονόμηση ολοκληρώθηκε.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Ο εξομοιωτής κάμερας δεν μπορεί να βαθμονομηθεί: η λάμψη του δεν ακολουθεί την ισχύ. Μια εκτέλεση ελέγχει μόνο τις εικόνες του με τις τιμές βαθμονόμησης που δίνει η υπηρεσία γι&apos; αυτόν.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

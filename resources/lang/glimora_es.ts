@@ -5476,6 +5476,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Calibración completada.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>El emulador de cámara no se puede calibrar: su brillo no sigue la potencia. Una ejecución solo comprueba sus imágenes con los valores de calibración que el servicio le proporciona.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

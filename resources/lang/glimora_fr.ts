@@ -5476,6 +5476,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Étalonnage terminé.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>L&apos;émulateur de caméra ne peut pas être étalonné : sa lueur ne suit pas la puissance. Un passage vérifie seulement ses images par rapport aux valeurs d&apos;étalonnage que le service lui fournit.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5475,6 +5475,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>A kalibrálás befejeződött.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>A kameraemulátor nem kalibrálható: a fénye nem követi a teljesítményt. Egy futás csak a képeit veti össze azokkal a kalibrációs értékekkel, amelyeket a szolgáltatás ad neki.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

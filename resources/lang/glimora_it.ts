@@ -5476,6 +5476,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Calibrazione completata.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>L&apos;emulatore della fotocamera non può essere calibrato: il suo bagliore non segue la potenza. Un&apos;esecuzione verifica solo le sue immagini rispetto ai valori di calibrazione che il servizio fornisce per esso.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

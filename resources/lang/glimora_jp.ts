@@ -5475,6 +5475,10 @@ PNG 画像 (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>キャリブレーションが完了しました。</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>カメラエミュレーターはキャリブレーションできません。その発光は出力に追従しません。実行しても、サービスが提供するキャリブレーション値とその画像を照合するだけです。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5475,6 +5475,10 @@ PNG 이미지 (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>보정이 완료되었습니다.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>카메라 에뮬레이터는 보정할 수 없습니다. 발광이 출력에 따라 변하지 않기 때문입니다. 실행하면 서비스가 제공하는 보정값과 이미지를 비교하기만 합니다.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

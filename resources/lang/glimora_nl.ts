@@ -5476,6 +5476,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Kalibratie voltooid.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>De camera-emulator kan niet worden gekalibreerd: zijn gloed volgt het vermogen niet. Een run controleert alleen zijn beelden aan de hand van de kalibratiewaarden die de dienst ervoor geeft.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

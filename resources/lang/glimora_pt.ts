@@ -5476,6 +5476,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Calibração concluída.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>O emulador da câmara não pode ser calibrado: o seu brilho não acompanha a potência. Uma execução apenas verifica as suas imagens com os valores de calibração que o serviço lhe fornece.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

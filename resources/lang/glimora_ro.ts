@@ -5477,6 +5477,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Calibrare finalizată.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Emulatorul camerei nu poate fi calibrat: strălucirea sa nu urmează puterea. O rulare doar verifică imaginile sale față de valorile de calibrare pe care serviciul i le oferă.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

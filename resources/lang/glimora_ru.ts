@@ -5477,6 +5477,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Калибровка завершена.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Эмулятор камеры нельзя откалибровать: его свечение не зависит от мощности. Запуск лишь сверяет его изображения со значениями калибровки, которые выдаёт для него сервис.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5476,6 +5476,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Kalibreringen är klar.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Kameraemulatorn kan inte kalibreras: dess glöd följer inte effekten. En körning kontrollerar bara dess bilder mot de kalibreringsvärden som tjänsten ger för den.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

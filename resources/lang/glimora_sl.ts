@@ -5478,6 +5478,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Kalibracija je končana.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Emulatorja kamere ni mogoče kalibrirati: njegov sij ne sledi moči. Zagon le preveri njegove slike glede na kalibracijske vrednosti, ki mu jih da storitev.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5477,6 +5477,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Калибрација је завршена.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Емулатор камере не може да се калибрише: његов сјај не прати снагу. Покретање само проверава његове слике према калибрационим вредностима које му даје сервис.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

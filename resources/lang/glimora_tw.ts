@@ -5475,6 +5475,10 @@ PNG 影像 (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>校正完成。</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>相機模擬器無法校正：其輝光不隨功率變化。執行時只會將其影像與服務為其提供的校正值進行核對。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
