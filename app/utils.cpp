@@ -132,6 +132,14 @@ QString shownDate(const QDate& date)
     return QLocale().toString(date, shownDateFormat());
 }
 
+QString birthdayProblem(const QDate& birthday, const QDate& today)
+{
+    if (!birthday.isValid() || birthday <= today)
+        return QString();
+    return QCoreApplication::translate("common", "The birthday %1 is after today.")
+        .arg(shownDate(birthday));
+}
+
 QFileInfoList listDirectory(const QString& folder, const QString& nameFilter,
     const QString& exclusion, QDir::SortFlags sort)
 {

@@ -44,6 +44,9 @@ QString shownDateTime(const QDateTime& time);
 QString shownDateFormat();
 // A date in that format ("18.12.2026", "12/18/2026").
 QString shownDate(const QDate& date);
+// What the person dialogs say of a birthday before it goes to the service: empty for none or
+// a day up to today, else why it is refused ("The birthday 30.11.2028 is after today.").
+QString birthdayProblem(const QDate& birthday, const QDate& today = QDate::currentDate());
 
 // ---- Folders and files ----------------------------------------------------------------------
 

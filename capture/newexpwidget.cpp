@@ -104,6 +104,16 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
         + QStringLiteral(" <a href=\"#\">") + tr("Calibrate") + QStringLiteral("</a>."));
     connect(ui->WarningCalibrationLabel, &QLabel::linkActivated, this,
         [this] { beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN); });
+    m_emulatorCalibrationLabel = new InformationLabel(this);
+    m_emulatorCalibrationLabel->setObjectName(QStringLiteral("EmulatorCalibrationLabel"));
+    m_emulatorCalibrationLabel->setStyle(InformationLabel::Warning);
+    m_emulatorCalibrationLabel->setWordWrap(true);
+    m_emulatorCalibrationLabel->setTextFormat(Qt::PlainText);
+    m_emulatorCalibrationLabel->setText(
+        tr("The camera emulator cannot be calibrated: its glow does not follow the power. A run "
+           "only checks its pictures against the calibration values the service gives for it."));
+    m_emulatorCalibrationLabel->hide();
+    ui->verticalLayout_18->insertWidget(1, m_emulatorCalibrationLabel);
 
     m_multiPlot = new MultiPlotWidget();
     m_multiPlot->setVisibleAll(false, true);
@@ -447,6 +457,8 @@ void NewExpWidget::deviceConnected()
     const bool connected = m_scanner->connected();
     ui->DeviceInfoButton->setEnabled(connected);
     ui->Calibration_StartButton->setEnabled(connected && !m_calibrator->working());
+    m_emulatorCalibrationLabel->setVisible(
+        connected && DeviceController::instance()->deviceType() == DeviceType::EMULATOR);
     // Last: showing the panel processes events, and a newer connection state may come in.
     m_deviceMissingForm->setVisible(!connected);
 }

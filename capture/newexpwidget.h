@@ -22,6 +22,7 @@ class Ellipse;
 class FingerPanel;
 class FingersGridWidget;
 class GrabImagePreviewWidget;
+class InformationLabel;
 class MultiPlotWidget;
 class QLabel;
 class Scanner;
@@ -178,6 +179,8 @@ private:
     FingerPanel* m_calibrationPanel;
     GrabImagePreviewWidget* m_previewWidget;
     CustomMessageForm* m_deviceMissingForm;
+    // On the calibration page while the emulator stands in for a camera.
+    InformationLabel* m_emulatorCalibrationLabel;
     CustomMessageForm* m_calibrationFailedForm;
     CustomMessageForm* m_ventilateForm;
     CustomMessageForm* m_preparingResultsForm;

@@ -1,5 +1,6 @@
 #include "capture/newexpwindow.h"
 
+#include "app/utils.h"
 #include "app/utilsgui.h"
 #include "capture/capturekeys.h"
 #include "capture/newexpwidget.h"
@@ -102,6 +103,12 @@ void NewExperimentWindow::checkAndBegin(ExperimentTypes::Type type)
         if (name.isEmpty()) {
             QMessageBox::information(this, tr("Additional info"), tr("Please enter name"));
             ui->InfoNameEdit->setFocus();
+            return;
+        }
+        const QString refused = birthdayProblem(m_birthdayEdit->getDate());
+        if (!refused.isEmpty()) {
+            QMessageBox::information(this, tr("Additional info"), refused);
+            m_birthdayEdit->setFocus();
             return;
         }
         m_experimentWidget->setScanNames(ui->InfoNameEdit->text());

@@ -250,8 +250,9 @@ void CompareWindow::on_ReportButton_clicked()
 
     auto* editor = new EditDocumentWindow(ReportKeys::key(ReportKeys::EnergyCompareReport), this);
     editor->addImageResources(report->resources());
+    // Named as its title page names it, apart from the parameter printout.
     editor->loadHtml(
-        report->content(), QStringLiteral("%1 %2").arg(tr("Compare parameters"), timeStamp()));
+        report->content(), QStringLiteral("%1 %2").arg(tr("Comparison report"), timeStamp()));
     editor->show();
     delete report;
     delete dialog;

@@ -121,7 +121,7 @@ void EnergyWindow::on_actionConclusions_triggered()
     // The editor keeps its own copy of the HTML and the pictures; it deletes itself when closed.
     auto* editor = new EditDocumentWindow(ReportKeys::key(ReportKeys::EnergyFullReport), this);
     editor->addImageResources(report.resources());
-    editor->loadHtml(report.content(), getDefaultSaveFileName(QString(), tr("(Conclusions)")));
+    editor->loadHtml(report.content(), getDefaultSaveFileName(QString(), tr("(Energy report)")));
     editor->show();
 }
 

@@ -51,5 +51,11 @@ void PropertiesDialog::on_buttonBox_clicked(QAbstractButton* button)
         ui->NameEdit->setFocus();
         return;
     }
+    const QString refused = birthdayProblem(ui->BirthdayEdit->date());
+    if (!refused.isEmpty()) {
+        QMessageBox::information(this, tr("Properties"), refused, QMessageBox::Ok);
+        ui->BirthdayEdit->setFocus();
+        return;
+    }
     accept();
 }

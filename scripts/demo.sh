@@ -3,7 +3,9 @@
 # service: starts the fake on a free port, gives the program a data folder of its own whose
 # settings point at the fake and the camera emulator, prints the login to use and stops the
 # fake when the program ends. ./scripts/run.sh --demo builds both and calls this script.
-# GLIMORA_DEMO_DATA names the data folder (default <build folder>/demo); it is kept between runs.
+# GLIMORA_DEMO_DATA names the data folder (default <build folder>/demo); it is kept between runs,
+# the fake's cards, sessions and documents with it (its state file): remove the folder to start
+# afresh.
 # Usage: demo.sh <build folder> <program> [arguments of the program...]
 set -eu
 [ $# -ge 2 ] || {
@@ -25,10 +27,11 @@ PASSWORD=demo
 mkdir -p "$DATA/tmp"
 DATA=$(cd "$DATA" && pwd)
 LOG="$DATA/fakeservice.log"
+STATE="$DATA/fakeservice-state.json"
 
 # The log is there before the fake starts writing it, in the background.
 : >"$LOG"
-"$FAKE" --port 0 --login "$LOGIN" --password "$PASSWORD" >>"$LOG" 2>&1 &
+"$FAKE" --port 0 --login "$LOGIN" --password "$PASSWORD" --state "$STATE" >>"$LOG" 2>&1 &
 fake=$!
 echo "$fake" >"$DATA/fakeservice.pid"
 # shellcheck disable=SC2317 # called by the trap
@@ -86,7 +89,9 @@ set_ini "$CONFIG" device hardware Emulator
 
 echo "Demo: the fake service runs at $address (its requests: $LOG)."
 echo "Demo: log in as \"$LOGIN\" with the password \"$PASSWORD\"; the camera is the emulator."
-echo "Demo: the program keeps its files in $DATA/Serantis/glimora."
+echo "Demo: a second account to send sessions to: \"colleague\", password \"colleague\"."
+echo "Demo: the program keeps its files in $DATA/Serantis/glimora, the fake service in $STATE;"
+echo "Demo: both stay for the next demo (remove $DATA to start afresh)."
 # The data folder and a temporary folder of its own keep the demo apart from a program that
 # runs already with the user's own files.
 status=0

@@ -1,6 +1,7 @@
 #include "shell/cardeditdialog.h"
 
 #include "app/htmlsafety.h"
+#include "app/utils.h"
 #include "lists/carditem.h"
 #include "lists/cardsjsonmodel.h"
 #include "shell/shellkeys.h"
@@ -89,6 +90,12 @@ void cardEditDialog::on_buttonBox_clicked(QAbstractButton* button)
     if (name.isEmpty()) {
         QMessageBox::information(this, windowTitle(), tr("Please enter name"), QMessageBox::Ok);
         ui->NameEdit->setFocus();
+        return;
+    }
+    const QString refused = birthdayProblem(m_birthday->getDate());
+    if (!refused.isEmpty()) {
+        QMessageBox::information(this, windowTitle(), refused, QMessageBox::Ok);
+        m_birthday->setFocus();
         return;
     }
 

@@ -176,7 +176,12 @@ void JSONTableView::on_beginLoading()
     m_banner->show();
 
     m_rememberedRow = currentRow();
+    if (m_rememberedRow >= 0 && m_shownPage > 0)
+        m_pageRecords.insert(m_shownPage, m_model->getIdByRow(m_rememberedRow));
     if (m_rememberedRow == -1 || m_toFirstRow) {
+        // From the first row on, nothing of the pages before is chosen again.
+        if (m_toFirstRow)
+            m_pageRecords.clear();
         m_rememberedId = -1;
         m_rememberedRow = -1;
         m_toFirstRow = false;
@@ -218,6 +223,15 @@ void JSONTableView::on_endLoading(
             m_model->setFindFieldValue(QString());
         }
     }
+
+    const int page = m_model->getPageNum();
+    const bool pageChanged = page != m_shownPage;
+    m_shownPage = page;
+    // Back on a page shown before: its record, unless the one current before is here too.
+    if (pageChanged && m_pageRecords.contains(page)
+        && (m_rememberedId < 0 || m_model->getRowById(m_rememberedId) < 0)
+        && m_model->getRowById(m_pageRecords.value(page)) >= 0)
+        m_rememberedId = m_pageRecords.value(page);
 
     int row = m_rememberedRow;
     const int rememberedIdRow = m_rememberedId >= 0 ? m_model->getRowById(m_rememberedId) : -1;

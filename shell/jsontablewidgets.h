@@ -2,6 +2,7 @@
 
 #include "lists/jsonmodel.h"
 
+#include <QHash>
 #include <QTableView>
 #include <QVector>
 #include <QWidget>
@@ -63,6 +64,11 @@ private:
     InformationLabel* m_banner = nullptr;
     int m_rememberedId = -1;
     int m_rememberedRow = -1;
+    // The page whose rows are shown, and by page the record that was current on it when it
+    // was left: coming back to a page selects that record again, not the row number of the
+    // page left.
+    int m_shownPage = -1;
+    QHash<int, int> m_pageRecords;
     bool m_toFirstRow = false;
     bool m_resizePending = false;
     JSONModel* m_model;

@@ -1659,6 +1659,10 @@ Do you want to save your changes?</source>
         <source>Nervous centers alignment</source>
         <translation>اصطفاف المراكز العصبية</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>تقرير المقارنة</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(الاستنتاجات)</translation>
+        <translation type="vanished">(الاستنتاجات)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>يعتمد هذا الرسم البياني على تاريخ الميلاد، إذ تُحسب الإيقاعات الحيوية الثلاثة - الجسدي والعاطفي والفكري - بدءاً من هذا التاريخ. إذا لم يكن للبطاقة تاريخ ميلاد، فلن تظهر علامة التبويب «الإيقاعات الحيوية» في نتائج المسح.&lt;br&gt;&lt;br&gt;لكل دورة طولها الخاص (طول الموجة). ويمكنك اختيار الأشهر التي تريد رؤية التوقعات لها.&lt;br&gt;&lt;br&gt;انتبه إلى الأيام التي تكون فيها الدورات الثلاث جميعها في القاع (قصور الوظيفة). فقد تمثل هذه الأيام فترة صعبة للشخص. اطلب من الشخص أن يكون أكثر حذراً في مثل هذه الأيام.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(تقرير الطاقة)</translation>
     </message>
 </context>
 <context>
@@ -5513,6 +5521,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>اكتملت المعايرة.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>لا يمكن معايرة محاكي الكاميرا: توهجه لا يتبع القدرة. التشغيل يتحقق فقط من صوره مقابل قيم المعايرة التي تقدمها الخدمة له.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7644,6 +7656,10 @@ Do you want to save your changes?</source>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>تعذر على أي متصفح ويب فتح الصفحة. يرجى فتح هذا العنوان بنفسك:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>تاريخ الميلاد %1 بعد تاريخ اليوم.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Do you want to save your changes?</source>
         <source>Nervous centers alignment</source>
         <translation>神经中枢对齐度</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>比较报告</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>（结论）</translation>
+        <translation type="vanished">（结论）</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>此图依赖于出生日期，因为体力、情绪和智力这 3 种生物节律都是根据该日期计算的。如果档案中未填写出生日期，扫描结果中将不会显示“生物节律”选项卡。&lt;br&gt;&lt;br&gt;每个周期都有各自的长度（波长）。您可以选择要查看预测的月份。&lt;br&gt;&lt;br&gt;请注意 3 个周期同时处于低谷（功能低下）的日子。这些日子对该受测者而言可能是困难时期。请提醒其在这些日子里多加小心。</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>（能量报告）</translation>
     </message>
 </context>
 <context>
@@ -5508,6 +5516,10 @@ PNG 图像 (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>校准完成。</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>相机模拟器无法校准：其辉光不随功率变化。运行时只会将其图像与服务为其提供的校准值进行核对。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7639,6 +7651,10 @@ Do you want to save your changes?</source>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>没有浏览器能够打开该页面。请自行打开以下地址：</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>出生日期 %1 晚于今天。</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Chcete uložit změny?</translation>
         <source>Nervous centers alignment</source>
         <translation>Vyrovnání nervových center</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Srovnávací zpráva</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Závěry)</translation>
+        <translation type="vanished">(Závěry)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Tento graf závisí na datu narození, protože všechny 3 biorytmy – fyzický, emoční a intelektuální – se počítají od tohoto data. Pokud karta nemá zadané datum narození, karta „Biorytmy“ se ve výsledcích skenování nezobrazí.&lt;br&gt;&lt;br&gt;Každý cyklus má vlastní délku (vlnovou délku). Můžete vybrat měsíce, pro které chcete zobrazit předpověď.&lt;br&gt;&lt;br&gt;Věnujte pozornost dnům, kdy jsou všechny 3 cykly na dně (hypofunkce). Tyto dny mohou pro danou osobu představovat obtížné období. Požádejte ji, aby byla v takové dny opatrnější.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Energetická zpráva)</translation>
     </message>
 </context>
 <context>
@@ -5510,6 +5518,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Kalibrace dokončena.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Emulátor kamery nelze kalibrovat: jeho záře nesleduje výkon. Běh pouze porovná jeho snímky s kalibračními hodnotami, které pro něj poskytuje služba.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7641,6 +7653,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Stránku nebylo možné otevřít v žádném webovém prohlížeči. Otevřete tuto adresu sami:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Datum narození %1 je po dnešku.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Nervous centers alignment</source>
         <translation>Ausrichtung der Nervenzentren</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Vergleichsbericht</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Schlussfolgerungen)</translation>
+        <translation type="vanished">(Schlussfolgerungen)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Dieses Diagramm hängt vom Geburtsdatum ab, da alle 3 Biorhythmen – körperlich, emotional und intellektuell – ab diesem Datum berechnet werden. Ist der Personenkarte kein Geburtsdatum zugeordnet, erscheint die Registerkarte „Biorhythmen“ nicht in den Scanergebnissen.&lt;br&gt;&lt;br&gt;Jeder Zyklus hat seine eigene Länge (Wellenlänge). Sie können die Monate auswählen, für die Sie die Vorschau sehen möchten.&lt;br&gt;&lt;br&gt;Achten Sie auf Tage, an denen alle 3 Zyklen am Tiefpunkt sind (Unterfunktion). Diese Tage können eine schwierige Zeit für die Person sein. Bitten Sie die Person, an solchen Tagen vorsichtiger zu sein.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Energiebericht)</translation>
     </message>
 </context>
 <context>
@@ -5509,6 +5517,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Kalibrierung abgeschlossen.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Der Kamera-Emulator kann nicht kalibriert werden: Sein Leuchten folgt nicht der Leistung. Ein Durchlauf prüft nur seine Bilder gegen die Kalibrierwerte, die der Dienst für ihn liefert.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7640,6 +7652,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Kein Webbrowser konnte die Seite öffnen. Bitte öffnen Sie diese Adresse selbst:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Das Geburtsdatum %1 liegt nach dem heutigen Tag.</translation>
     </message>
 </context>
 <context>

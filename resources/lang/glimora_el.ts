@@ -1659,6 +1659,10 @@ Do you want to save your changes?</source>
         <source>Nervous centers alignment</source>
         <translation>Ευθυγράμμιση νευρικών κέντρων</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Αναφορά σύγκρισης</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Συμπεράσματα)</translation>
+        <translation type="vanished">(Συμπεράσματα)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Αυτό το γράφημα εξαρτάται από την ημερομηνία γέννησης, καθώς και οι 3 βιορυθμοί – σωματικός, συναισθηματικός και διανοητικός – υπολογίζονται από αυτή την ημερομηνία. Αν η καρτέλα του ατόμου δεν έχει ημερομηνία γέννησης, η καρτέλα Βιορυθμοί δεν εμφανίζεται στα αποτελέσματα της σάρωσης.&lt;br&gt;&lt;br&gt;Κάθε κύκλος έχει τη δική του διάρκεια (μήκος κύματος). Μπορείτε να επιλέξετε τους μήνες για τους οποίους θέλετε να δείτε την πρόγνωση.&lt;br&gt;&lt;br&gt;Προσέξτε τις ημέρες κατά τις οποίες και οι 3 κύκλοι βρίσκονται στο χαμηλότερο σημείο (υπολειτουργία). Αυτές οι ημέρες μπορεί να αποτελούν δύσκολη περίοδο για το άτομο. Ζητήστε από το άτομο να είναι πιο προσεκτικό αυτές τις ημέρες.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Αναφορά ενέργειας)</translation>
     </message>
 </context>
 <context>
@@ -5509,6 +5517,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Η βαθμονόμηση ολοκληρώθηκε.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Ο εξομοιωτής κάμερας δεν μπορεί να βαθμονομηθεί: η λάμψη του δεν ακολουθεί την ισχύ. Μια εκτέλεση ελέγχει μόνο τις εικόνες του με τις τιμές βαθμονόμησης που δίνει η υπηρεσία γι&apos; αυτόν.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7640,6 +7652,10 @@ Do you want to save your changes?</source>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Κανένα πρόγραμμα περιήγησης δεν μπόρεσε να ανοίξει τη σελίδα. Ανοίξτε μόνοι σας αυτή τη διεύθυνση:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Η ημερομηνία γέννησης %1 είναι μετά τη σημερινή.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Do you want to save your changes?</source>
         <source>Nervous centers alignment</source>
         <translation>Alineación de los centros nerviosos</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Informe comparativo</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Conclusiones)</translation>
+        <translation type="vanished">(Conclusiones)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Este gráfico depende de la fecha de nacimiento, ya que los 3 biorritmos – físico, emocional e intelectual – se calculan a partir de esa fecha. Si la ficha no tiene asignada una fecha de nacimiento, la pestaña «Biorritmos» no aparecerá en los resultados del escaneo.&lt;br&gt;&lt;br&gt;Cada ciclo tiene su propia duración (longitud de onda). Puede seleccionar los meses para los que desea ver el pronóstico.&lt;br&gt;&lt;br&gt;Preste atención a los días en que los 3 ciclos están en su punto más bajo (hipofunción). Esos días pueden suponer un período difícil para la persona. Pídale que tenga más cuidado en esos días.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Informe energético)</translation>
     </message>
 </context>
 <context>
@@ -5509,6 +5517,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Calibración completada.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>El emulador de cámara no se puede calibrar: su brillo no sigue la potencia. Una ejecución solo comprueba sus imágenes con los valores de calibración que el servicio le proporciona.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7640,6 +7652,10 @@ Do you want to save your changes?</source>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Ningún navegador web pudo abrir la página. Abra usted mismo esta dirección:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>La fecha de nacimiento %1 es posterior a hoy.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Nervous centers alignment</source>
         <translation>Alignement des centres nerveux</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Rapport de comparaison</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Conclusions)</translation>
+        <translation type="vanished">(Conclusions)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Ce graphique dépend de la date de naissance, car les 3 biorythmes – physique, émotionnel et intellectuel – sont calculés à partir de cette date. Si aucune date de naissance n&apos;est renseignée dans la fiche, l&apos;onglet «&#xa0;Biorythmes&#xa0;» n&apos;apparaît pas dans les résultats du scan.&lt;br&gt;&lt;br&gt;Chaque cycle a sa propre durée (longueur d&apos;onde). Vous pouvez choisir les mois pour lesquels vous souhaitez voir la prévision.&lt;br&gt;&lt;br&gt;Soyez attentif aux jours où les 3 cycles sont au plus bas (hypofonction). Ces jours peuvent correspondre à une période difficile pour la personne. Demandez-lui d&apos;être plus prudente ces jours-là.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Rapport énergétique)</translation>
     </message>
 </context>
 <context>
@@ -5509,6 +5517,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Étalonnage terminé.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>L&apos;émulateur de caméra ne peut pas être étalonné : sa lueur ne suit pas la puissance. Un passage vérifie seulement ses images par rapport aux valeurs d&apos;étalonnage que le service lui fournit.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7640,6 +7652,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Aucun navigateur web n&apos;a pu ouvrir la page. Veuillez ouvrir cette adresse vous-même&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>La date de naissance %1 est postérieure à aujourd&apos;hui.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Szeretné menteni a módosításokat?</translation>
         <source>Nervous centers alignment</source>
         <translation>Az idegközpontok összehangoltsága</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Összehasonlító jelentés</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Következtetések)</translation>
+        <translation type="vanished">(Következtetések)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Ez a grafikon a születési dátumtól függ, mivel mindhárom bioritmust – a fizikait, az érzelmit és a szellemit – ebből a dátumból számítja a program. Ha az adatlaphoz nincs születési dátum rendelve, a Bioritmusok lap nem jelenik meg a mérés eredményei között.&lt;br&gt;&lt;br&gt;Minden ciklusnak saját hossza (hullámhossza) van. Kiválaszthatja, mely hónapokra szeretné látni az előrejelzést.&lt;br&gt;&lt;br&gt;Figyeljen azokra a napokra, amikor mindhárom ciklus a mélyponton van (hipofunkció). Ezek a napok nehéz időszakot jelenthetnek a személy számára. Kérje meg a személyt, hogy ezeken a napokon legyen óvatosabb.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Energiajelentés)</translation>
     </message>
 </context>
 <context>
@@ -5508,6 +5516,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>A kalibrálás befejeződött.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>A kameraemulátor nem kalibrálható: a fénye nem követi a teljesítményt. Egy futás csak a képeit veti össze azokkal a kalibrációs értékekkel, amelyeket a szolgáltatás ad neki.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7639,6 +7651,10 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Egyik webböngésző sem tudta megnyitni az oldalt. Nyissa meg saját maga ezt a címet:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>A(z) %1 születési dátum a mai napnál későbbi.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Salvare le modifiche?</translation>
         <source>Nervous centers alignment</source>
         <translation>Allineamento dei centri nervosi</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Rapporto di confronto</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Conclusioni)</translation>
+        <translation type="vanished">(Conclusioni)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Questo grafico dipende dalla data di nascita, poiché tutti e 3 i bioritmi (fisico, emotivo e intellettuale) sono calcolati a partire da essa. Se alla scheda non è assegnata una data di nascita, la scheda Bioritmi non compare nei risultati della scansione.&lt;br&gt;&lt;br&gt;Ogni ciclo ha una propria durata (lunghezza d&apos;onda). È possibile selezionare i mesi per i quali si desidera vedere la previsione.&lt;br&gt;&lt;br&gt;Prestare attenzione ai giorni in cui tutti e 3 i cicli sono al minimo (ipofunzione). Questi giorni possono rappresentare un periodo difficile per la persona. Chiedere alla persona di essere più prudente in quei giorni.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Rapporto energetico)</translation>
     </message>
 </context>
 <context>
@@ -5509,6 +5517,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Calibrazione completata.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>L&apos;emulatore della fotocamera non può essere calibrato: il suo bagliore non segue la potenza. Un&apos;esecuzione verifica solo le sue immagini rispetto ai valori di calibrazione che il servizio fornisce per esso.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7640,6 +7652,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Nessun browser web ha potuto aprire la pagina. Aprire manualmente questo indirizzo:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>La data di nascita %1 è successiva a oggi.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Do you want to save your changes?</source>
         <source>Nervous centers alignment</source>
         <translation>神経センターのアライメント</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>比較レポート</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>（結論）</translation>
+        <translation type="vanished">（結論）</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>このグラフは生年月日に依存します。身体・感情・知性の3つのバイオリズムはすべてこの日付から計算されるためです。カードに生年月日が登録されていない場合、スキャン結果に「バイオリズム」タブは表示されません。&lt;br&gt;&lt;br&gt;各サイクルには固有の長さ（波長）があります。予測を表示する月を選択できます。&lt;br&gt;&lt;br&gt;3つのサイクルがすべて底（機能低下）にある日に注意してください。その日はその人にとって困難な時期となる可能性があります。そのような日はより注意して過ごすよう伝えてください。</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>（エネルギーレポート）</translation>
     </message>
 </context>
 <context>
@@ -5508,6 +5516,10 @@ PNG 画像 (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>キャリブレーションが完了しました。</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>カメラエミュレーターはキャリブレーションできません。その発光は出力に追従しません。実行しても、サービスが提供するキャリブレーション値とその画像を照合するだけです。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7639,6 +7651,10 @@ Do you want to save your changes?</source>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>ページを開けるウェブブラウザーがありませんでした。次のアドレスをご自身で開いてください：</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>生年月日 %1 は今日より後の日付です。</translation>
     </message>
 </context>
 <context>

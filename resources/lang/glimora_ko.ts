@@ -1659,6 +1659,10 @@ Do you want to save your changes?</source>
         <source>Nervous centers alignment</source>
         <translation>신경 중추 정렬도</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>비교 보고서</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(결론)</translation>
+        <translation type="vanished">(결론)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>이 그래프는 생년월일에 따라 달라집니다. 신체, 감정, 지성의 세 가지 바이오리듬이 모두 이 날짜를 기준으로 계산되기 때문입니다. 카드에 생년월일이 지정되어 있지 않으면 스캔 결과에 바이오리듬 탭이 표시되지 않습니다.&lt;br&gt;&lt;br&gt;각 주기에는 고유한 길이(파장)가 있습니다. 예측을 보고 싶은 달을 선택할 수 있습니다.&lt;br&gt;&lt;br&gt;세 주기가 모두 바닥(기능 저하)에 있는 날에 주의하십시오. 이러한 날은 해당 인물에게 힘든 시기일 수 있습니다. 그런 날에는 더 조심하도록 안내하십시오.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(에너지 보고서)</translation>
     </message>
 </context>
 <context>
@@ -5508,6 +5516,10 @@ PNG 이미지 (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>보정이 완료되었습니다.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>카메라 에뮬레이터는 보정할 수 없습니다. 발광이 출력에 따라 변하지 않기 때문입니다. 실행하면 서비스가 제공하는 보정값과 이미지를 비교하기만 합니다.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7639,6 +7651,10 @@ Do you want to save your changes?</source>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>페이지를 열 수 있는 웹 브라우저가 없습니다. 다음 주소를 직접 여십시오:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>생년월일 %1이(가) 오늘 이후입니다.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Nervous centers alignment</source>
         <translation>Uitlijning van de zenuwcentra</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Vergelijkingsrapport</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Conclusies)</translation>
+        <translation type="vanished">(Conclusies)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Deze grafiek hangt af van de geboortedatum, omdat alle 3 bioritmes – fysiek, emotioneel en intellectueel – vanaf deze datum worden berekend. Als er geen geboortedatum aan de persoonskaart is toegewezen, ziet u het tabblad &quot;Bioritmes&quot; niet in de scanresultaten.&lt;br&gt;&lt;br&gt;Elke cyclus heeft een eigen lengte (golflengte). U kunt de maanden kiezen waarvoor u de voorspelling wilt zien.&lt;br&gt;&lt;br&gt;Let op de dagen waarop alle 3 cycli op hun laagste punt staan (hypofunctie). Die dagen kunnen een moeilijke periode voor de persoon zijn. Vraag de persoon om op zulke dagen voorzichtiger te zijn.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Energierapport)</translation>
     </message>
 </context>
 <context>
@@ -5509,6 +5517,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Kalibratie voltooid.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>De camera-emulator kan niet worden gekalibreerd: zijn gloed volgt het vermogen niet. Een run controleert alleen zijn beelden aan de hand van de kalibratiewaarden die de dienst ervoor geeft.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7640,6 +7652,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Geen enkele webbrowser kon de pagina openen. Open dit adres zelf:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>De geboortedatum %1 ligt na vandaag.</translation>
     </message>
 </context>
 <context>

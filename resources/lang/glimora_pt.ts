@@ -1659,6 +1659,10 @@ Pretende guardar as alterações?</translation>
         <source>Nervous centers alignment</source>
         <translation>Alinhamento dos centros nervosos</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Relatório comparativo</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Conclusões)</translation>
+        <translation type="vanished">(Conclusões)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Este gráfico depende da data de nascimento, pois os 3 biorritmos – físico, emocional e intelectual – são calculados a partir dela. Se a ficha não tiver data de nascimento, o separador Biorritmos não aparece nos resultados da leitura.&lt;br&gt;&lt;br&gt;Cada ciclo tem a sua própria duração (comprimento de onda). Pode selecionar os meses para os quais pretende ver a previsão.&lt;br&gt;&lt;br&gt;Preste atenção aos dias em que os 3 ciclos estão em baixo (hipofunção). Estes dias podem representar um período difícil para a pessoa. Peça à pessoa que tenha mais cuidado nesses dias.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Relatório energético)</translation>
     </message>
 </context>
 <context>
@@ -5509,6 +5517,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Calibração concluída.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>O emulador da câmara não pode ser calibrado: o seu brilho não acompanha a potência. Uma execução apenas verifica as suas imagens com os valores de calibração que o serviço lhe fornece.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7640,6 +7652,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Nenhum navegador conseguiu abrir a página. Abra este endereço manualmente:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>A data de nascimento %1 é posterior a hoje.</translation>
     </message>
 </context>
 <context>

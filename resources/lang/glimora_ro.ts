@@ -1659,6 +1659,10 @@ Doriți să salvați modificările?</translation>
         <source>Nervous centers alignment</source>
         <translation>Alinierea centrelor nervoase</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Raport de comparație</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Concluzii)</translation>
+        <translation type="vanished">(Concluzii)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Acest grafic depinde de data nașterii, deoarece toate cele 3 bioritmuri – fizic, emoțional și intelectual – sunt calculate pornind de la această dată. Dacă fișei nu i s-a atribuit o dată a nașterii, fila Bioritmuri nu apare în rezultatele scanării.&lt;br&gt;&lt;br&gt;Fiecare ciclu are propria durată (lungime de undă). Puteți selecta lunile pentru care doriți să vedeți prognoza.&lt;br&gt;&lt;br&gt;Acordați atenție zilelor în care toate cele 3 cicluri sunt la minim (hipofuncție). Aceste zile pot reprezenta o perioadă dificilă pentru persoană. Rugați persoana să fie mai atentă în astfel de zile.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Raport energetic)</translation>
     </message>
 </context>
 <context>
@@ -5510,6 +5518,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Calibrare finalizată.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Emulatorul camerei nu poate fi calibrat: strălucirea sa nu urmează puterea. O rulare doar verifică imaginile sale față de valorile de calibrare pe care serviciul i le oferă.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7641,6 +7653,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Niciun browser web nu a putut deschide pagina. Deschideți manual această adresă:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Data nașterii %1 este după ziua de azi.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Do you want to save your changes?</source>
         <source>Nervous centers alignment</source>
         <translation>Выравнивание нервных центров</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Сравнительный отчёт</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Заключения)</translation>
+        <translation type="vanished">(Заключения)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Этот график зависит от даты рождения, так как все 3 биоритма — физический, эмоциональный и интеллектуальный — рассчитываются от этой даты. Если в карточке не указана дата рождения, вкладки «Биоритмы» в результатах сканирования не будет.&lt;br&gt;&lt;br&gt;У каждого цикла своя длина (длина волны). Можно выбрать месяцы, для которых нужно показать прогноз.&lt;br&gt;&lt;br&gt;Обратите внимание на дни, когда все 3 цикла находятся внизу (гипофункция). Эти дни могут оказаться трудным периодом для человека. Попросите его быть в такие дни осторожнее.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Энергетический отчёт)</translation>
     </message>
 </context>
 <context>
@@ -5510,6 +5518,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Калибровка завершена.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Эмулятор камеры нельзя откалибровать: его свечение не зависит от мощности. Запуск лишь сверяет его изображения со значениями калибровки, которые выдаёт для него сервис.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7641,6 +7653,10 @@ Do you want to save your changes?</source>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Не удалось открыть страницу ни в одном веб-браузере. Откройте этот адрес самостоятельно:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Дата рождения %1 позже сегодняшнего дня.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Vill du spara ändringarna?</translation>
         <source>Nervous centers alignment</source>
         <translation>Nervcentrans inriktning</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Jämförelserapport</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Slutsatser)</translation>
+        <translation type="vanished">(Slutsatser)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Den här grafen beror på födelsedatumet, eftersom alla 3 biorytmer – fysisk, emotionell och intellektuell – beräknas från det datumet. Om inget födelsedatum har angetts på personkortet visas inte fliken ”Biorytmer” i skanningsresultaten.&lt;br&gt;&lt;br&gt;Varje cykel har sin egen längd (våglängd). Du kan välja de månader som du vill se prognosen för.&lt;br&gt;&lt;br&gt;Var uppmärksam på dagar då alla 3 cykler är i botten (hypofunktion). Sådana dagar kan vara en svår period för personen. Be personen vara extra försiktig under sådana dagar.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Energirapport)</translation>
     </message>
 </context>
 <context>
@@ -5509,6 +5517,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Kalibreringen är klar.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Kameraemulatorn kan inte kalibreras: dess glöd följer inte effekten. En körning kontrollerar bara dess bilder mot de kalibreringsvärden som tjänsten ger för den.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7640,6 +7652,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Ingen webbläsare kunde öppna sidan. Öppna den här adressen själv:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Födelsedatumet %1 ligger efter i dag.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Ali želite shraniti spremembe?</translation>
         <source>Nervous centers alignment</source>
         <translation>Poravnanost živčnih centrov</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Primerjalno poročilo</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Sklepi)</translation>
+        <translation type="vanished">(Sklepi)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Ta graf je odvisen od datuma rojstva, saj se vsi 3 bioritmi – telesni, čustveni in intelektualni – izračunajo od tega datuma. Če kartica nima vpisanega datuma rojstva, zavihka »Bioritmi« v rezultatih skeniranja ne boste videli.&lt;br&gt;&lt;br&gt;Vsak cikel ima svojo dolžino (valovno dolžino). Izberete lahko mesece, za katere želite videti napoved.&lt;br&gt;&lt;br&gt;Bodite pozorni na dneve, ko so vsi 3 cikli na dnu (hipofunkcija). Ti dnevi so za osebo lahko težavno obdobje. Prosite osebo, naj bo ob takih dneh previdnejša.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Energijsko poročilo)</translation>
     </message>
 </context>
 <context>
@@ -5511,6 +5519,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Kalibracija je končana.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Emulatorja kamere ni mogoče kalibrirati: njegov sij ne sledi moči. Zagon le preveri njegove slike glede na kalibracijske vrednosti, ki mu jih da storitev.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7642,6 +7654,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Nobenemu spletnemu brskalniku ni uspelo odpreti strani. Odprite ta naslov sami:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Datum rojstva %1 je po današnjem dnevu.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Do you want to save your changes?</source>
         <source>Nervous centers alignment</source>
         <translation>Поравнање нервних центара</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>Упоредни извештај</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>(Закључци)</translation>
+        <translation type="vanished">(Закључци)</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>Овај графикон зависи од датума рођења, јер се сва 3 биоритма – физички, емоционални и интелектуални – израчунавају од тог датума. Ако картици није додељен датум рођења, картица „Биоритмови” неће се приказати у резултатима скенирања.&lt;br&gt;&lt;br&gt;Сваки циклус има своју дужину (таласну дужину). Можете изабрати месеце за које желите да видите прогнозу.&lt;br&gt;&lt;br&gt;Обратите пажњу на дане када су сва 3 циклуса на дну (хипофункција). Ти дани могу бити тежак период за особу. Замолите особу да у такве дане буде опрезнија.</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>(Енергетски извештај)</translation>
     </message>
 </context>
 <context>
@@ -5510,6 +5518,10 @@ PNG (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>Калибрација је завршена.</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>Емулатор камере не може да се калибрише: његов сјај не прати снагу. Покретање само проверава његове слике према калибрационим вредностима које му даје сервис.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7641,6 +7653,10 @@ Do you want to save your changes?</source>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>Ниједан веб-прегледач није могао да отвори страницу. Отворите ову адресу сами:</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>Датум рођења %1 је после данашњег дана.</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,10 @@ Do you want to save your changes?</source>
         <source>Nervous centers alignment</source>
         <translation>神經中樞對齊度</translation>
     </message>
+    <message>
+        <source>Comparison report</source>
+        <translation>比較報告</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3146,7 +3150,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>(Conclusions)</source>
-        <translation>（結論）</translation>
+        <translation type="vanished">（結論）</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
@@ -3191,6 +3195,10 @@ Do you want to save your changes?</source>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
         <translation>此圖取決於出生日期，因為體力、情緒和智力這 3 種生物節律都是根據該日期計算的。如果資料卡中未填寫出生日期，掃描結果中將不會顯示「生物節律」分頁。&lt;br&gt;&lt;br&gt;每個週期都有各自的長度（波長）。您可以選擇要檢視預測的月份。&lt;br&gt;&lt;br&gt;請注意 3 個週期同時處於低谷（功能低下）的日子。這些日子對該受測者而言可能是困難時期。請提醒其在這些日子裡多加小心。</translation>
+    </message>
+    <message>
+        <source>(Energy report)</source>
+        <translation>（能量報告）</translation>
     </message>
 </context>
 <context>
@@ -5508,6 +5516,10 @@ PNG 影像 (*.png)</translation>
         <source>Calibration complete.</source>
         <translation>校正完成。</translation>
     </message>
+    <message>
+        <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
+        <translation>相機模擬器無法校正：其輝光不隨功率變化。執行時只會將其影像與服務為其提供的校正值進行核對。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7639,6 +7651,10 @@ Do you want to save your changes?</source>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
         <translation>沒有任何瀏覽器能開啟此頁面。請自行開啟以下網址：</translation>
+    </message>
+    <message>
+        <source>The birthday %1 is after today.</source>
+        <translation>出生日期 %1 晚於今天。</translation>
     </message>
 </context>
 <context>

@@ -415,6 +415,11 @@ private slots:
         QVERIFY(start->isEnabled());
         QVERIFY(!stop->isEnabled());
         QVERIFY(progress->isHidden());
+        // The emulator stands in for the camera, and the page says what that means.
+        const auto* emulator = child<QLabel>(screen, "EmulatorCalibrationLabel");
+        QVERIFY(emulator && emulator->isVisible());
+        QVERIFY(emulator->text().startsWith(
+            QLatin1String("The camera emulator cannot be calibrated: its glow does not follow")));
 
         m_service.addReply(
             QStringLiteral("cal_calibrationParams"), FakeReply::ofResult(quickCalibration()));

@@ -7,6 +7,7 @@
 #include "modalwatcher.h"
 #include "scannertestsupport.h"
 #include "server/userdata.h"
+#include "widgets/datecombowidget.h"
 #include "widgets/selectdirdialog.h"
 
 #include "testsupport.h"
@@ -70,32 +71,39 @@ private slots:
         QTRY_VERIFY(!DeviceController::instance()->busy());
     }
 
+    // A name and, when given, a birthday up to today.
     void aNameIsNeeded_data()
     {
+        const QDate tomorrow = QDate::currentDate().addDays(1);
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QDate>("birthday");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("page");
-        QTest::newRow("blank name") << "  "
-                                    << "FullScanButton"
+        QTest::newRow("blank name") << "  " << QDate() << "FullScanButton"
                                     << "Please enter name"
                                     << "SelectModePage";
         QTest::newRow("calibration needs none")
-            << ""
-            << "CalibrationButton" << QString() << "ExperimentPage";
-        QTest::newRow("named") << " Ann Lee "
-                               << "CorvaneButton" << QString() << "ExperimentPage";
+            << "" << tomorrow << "CalibrationButton" << QString() << "ExperimentPage";
+        QTest::newRow("named") << " Ann Lee " << QDate(1990, 5, 17) << "CorvaneButton" << QString()
+                               << "ExperimentPage";
+        QTest::newRow("birthday after today")
+            << "Ann Lee" << tomorrow << "OneFingerScanButton"
+            << QStringLiteral("The birthday %1 is after today.").arg(shownDate(tomorrow))
+            << "SelectModePage";
     }
 
     void aNameIsNeeded()
     {
         QFETCH(QString, name);
+        QFETCH(QDate, birthday);
         QFETCH(QString, button);
         QFETCH(QString, message);
         QFETCH(QString, page);
         QPointer<NewExperimentWindow> window = new NewExperimentWindow();
         window->show();
         child<QLineEdit>(window, "InfoNameEdit")->setText(name);
+        child<DateComboWidget>(window, "BirthdayEdit")->setDate(birthday);
         // Only a box that comes is watched for: a watch left open would take the next test's.
         const std::shared_ptr<QString> shown
             = message.isEmpty() ? std::make_shared<QString>() : watchMessage();
@@ -103,7 +111,11 @@ private slots:
             child<QToolButton>(window, button.toLatin1().constData()), Qt::LeftButton);
         QCOMPARE(*shown, message);
         QCOMPARE(::page(window), page);
-        if (!message.isEmpty())
+        const auto* birthdayEdit = child<DateComboWidget>(window, "BirthdayEdit");
+        if (!message.isEmpty() && birthday.isValid())
+            QVERIFY(window->focusWidget() == birthdayEdit
+                || birthdayEdit->isAncestorOf(window->focusWidget()));
+        else if (!message.isEmpty())
             QCOMPARE(window->focusWidget(), child<QLineEdit>(window, "InfoNameEdit"));
         if (button == QLatin1String("CorvaneButton")) {
             Scanner* scanner = window->experimentWidget()->scanner();

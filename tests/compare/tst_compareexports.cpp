@@ -209,7 +209,9 @@ private slots:
         for (const char* name : {"aura0.png", "aura2.png", "params.png"})
             QVERIFY2(pictureWidth(document, name) > 1, name);
         QCOMPARE(pictureWidth(document, "biorhythms.png") > 1, birthday);
-        QVERIFY(editor->windowTitle().startsWith("Compare parameters "));
+        // Each report goes by its own name, which the print job and the PDF take over.
+        QVERIFY2(editor->windowTitle().startsWith("Comparison report "),
+            qPrintable(editor->windowTitle()));
         delete editor;
     }
 
@@ -223,6 +225,8 @@ private slots:
         compareTwo(scans, ExperimentTypes::FULL_SCAN, 451);
         child<QAction>(&scans, "actionPrintParameters")->trigger();
         QVERIFY(scans.findChild<EditDocumentWindow*>());
+        QVERIFY(scans.findChild<EditDocumentWindow*>()->windowTitle().startsWith(
+            "Compare parameters "));
     }
 };
 

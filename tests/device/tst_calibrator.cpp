@@ -8,10 +8,12 @@
 #include "device/devicecontroller.h"
 #include "device/zelhardwareemulator.h"
 #include "document/datafile.h"
+#include "fakedemo.h"
 #include "fakeservice.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
 #include "server/networkmanager.h"
+#include "server/rpcworker.h"
 
 #include "devicethreadidle.h"
 #include "testsupport.h"
@@ -363,6 +365,33 @@ private slots:
         QVERIFY(!complete.at(0).at(0).toBool());
         QCOMPARE(working.count(), 0);
         QCOMPARE(calibrator.calibrationInterval(), 30);
+    }
+
+    // The demo's service gives the emulator the values of its own glow: a run with the usual
+    // delays and series passes the first check and the main series at once, steps no power
+    // (the emulator has none), and the camera counts as calibrated. (Last: the values stay
+    // the emulator's stored ones.)
+    void demoValuesCalibrateTheEmulator()
+    {
+        m_service.setCalibrationParams(Chip, FakeDemo::emulatorCalibration());
+        DeviceController* camera = DeviceController::instance();
+        const QVariant power = camera->parameter(QStringLiteral("hi_volt"));
+        Calibrator calibrator;
+        QSignalSpy complete(&calibrator, &Calibrator::complete);
+        QSignalSpy errors(&calibrator, &Calibrator::error);
+        calibrator.start();
+        QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 1, 60000);
+        QVERIFY2(complete.at(0).at(0).toBool(), qPrintable(errors.value(0).value(0).toString()));
+        QCOMPARE(int(calibrator.workState()), int(Calibrator::MAIN_SERIE));
+        QCOMPARE(camera->parameter(QStringLiteral("hi_volt")), power);
+        QCOMPARE(m_service.calls(UploadMethod).size(), 1);
+        QVERIFY(!Calibrator::needToCalibrate(false, Chip));
+        // Any other camera gets no values of the emulator.
+        m_service.clearRequests();
+        RPCWorker worker;
+        QMap<QString, QVariant> values;
+        QVERIFY(worker.getCalibrationParams(QStringLiteral("0A1B2C3D"), values));
+        QVERIFY(values.isEmpty());
     }
 
 private:

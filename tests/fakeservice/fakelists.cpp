@@ -224,6 +224,14 @@ const FakeLists::Session* FakeLists::session(int id) const
     return const_cast<FakeLists*>(this)->findSession(id);
 }
 
+int FakeLists::receivedCount(const QString& login) const
+{
+    int count = 0;
+    for (const Session& session : m_sessions)
+        count += !login.isEmpty() && session.recipient == login ? 1 : 0;
+    return count;
+}
+
 FakeLists::Card* FakeLists::findCard(int id)
 {
     for (Card& card : m_cards) {

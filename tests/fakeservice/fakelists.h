@@ -84,6 +84,13 @@ public:
     const QList<Label>& labels() const { return m_labels; }
     const Card* card(int id) const;
     const Session* session(int id) const;
+    // How many sessions other accounts sent to the login, as its login answer counts them.
+    int receivedCount(const QString& login) const;
+
+    // Everything the lists hold, ids to come included, as the state file keeps it; and back.
+    // False, with the lists left as they were, for a state of another form.
+    QJsonObject toState() const;
+    bool fromState(const QJsonObject& state);
 
     // Whether an account of that login exists (the recipients of "exp_sendExp").
     std::function<bool(const QString& login)> accountExists;

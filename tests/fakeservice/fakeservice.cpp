@@ -12,6 +12,7 @@
 #include <QTimer>
 
 namespace {
+const int FullScanType = 2;
 const int OneFingerType = 8;
 const char* const HeaderEnd = "\r\n\r\n";
 const char* const LoginDataSeparator = "|||";
@@ -32,6 +33,28 @@ QByteArray statusText(int status)
     default:
         return "Status";
     }
+}
+
+// The pictures and pages of the products are served as such, anything else as text.
+QByteArray contentType(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".png")))
+        return "image/png";
+    if (path.endsWith(QLatin1String(".html")))
+        return "text/html; charset=utf-8";
+    return "text/plain";
+}
+
+// Requests that only read: the state file stays as it is after them.
+bool onlyReads(const QString& method)
+{
+    static const QStringList reading {QStringLiteral("user_getInfo"),
+        QStringLiteral("cards_getCards"), QStringLiteral("cards_getCard"),
+        QStringLiteral("cards_findCard"), QStringLiteral("labels_getLabels"),
+        QStringLiteral("exp_getExpList"), QStringLiteral("exp_getLastExpList"),
+        QStringLiteral("exp_getReceivedExpList"), QStringLiteral("exp_getParams"),
+        QStringLiteral("cal_calibrationParams"), QStringLiteral("dev_getDeviceInfo")};
+    return reading.contains(method);
 }
 
 // Form decoding as a PHP service reads its query: "+" is a blank, then %XX.
@@ -300,7 +323,7 @@ void FakeService::handle(QTcpSocket* socket, FakeRequest request)
         m_requests.append(request);
         emit requestReceived(request);
         if (request.httpMethod == QLatin1String("GET") && m_files.contains(request.path))
-            send(socket, 200, "text/plain", m_files.value(request.path));
+            send(socket, 200, contentType(request.path), m_files.value(request.path));
         else
             send(socket, 404, "text/plain", "Not Found");
     }
@@ -346,6 +369,8 @@ void FakeService::handleRpc(QTcpSocket* socket, FakeRequest& request)
         const QJsonValue result = builtInResult(request, &found);
         reply = found ? FakeReply::ofResult(result)
                       : FakeReply::ofError(-32601, QStringLiteral("Method not found"));
+        if (found && !onlyReads(request.method))
+            saveState();
     }
 
     if (answerPlainly(socket, reply, "application/json"))
@@ -370,6 +395,8 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
         if (method == QLatin1String("exp_uploadExperiment")
             && m_lists.sessions().size() > sessionCount)
             keepUploaded(request.params);
+        if (method == QLatin1String("exp_sendExp") && m_lists.sessions().size() > sessionCount)
+            keepSent(request.params.value(QLatin1String("expid")).toInt());
         return listAnswer;
     }
     *found = true;
@@ -383,6 +410,8 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
         } else {
             result = account->info;
             result.insert(QLatin1String("errorcode"), 0);
+            // The sessions others sent, as the received list holds them.
+            result.insert(QLatin1String("sentexpcount"), m_lists.receivedCount(request.login));
         }
         return result;
     }
@@ -405,6 +434,8 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
     if (method == QLatin1String("exp_postNewFinger"))
         return keepFinger(request.params);
     if (method == QLatin1String("cal_calibrationParams") || method == QLatin1String("share_put")) {
+        if (method == QLatin1String("cal_calibrationParams"))
+            result = m_calibrations.value(request.params.value(QLatin1String("chipid")).toString());
         result.insert(QLatin1String("errorcode"), 0);
         if (method == QLatin1String("share_put"))
             result.insert(QLatin1String("url"), address() + QStringLiteral("/share/1"));
@@ -476,6 +507,15 @@ QJsonObject FakeService::keepFinger(const QJsonObject& params)
     return result;
 }
 
+void FakeService::keepSent(int original)
+{
+    const int copy = m_lists.sessions().last().id;
+    if (m_kept.contains(original))
+        m_kept.insert(copy, m_kept.value(original));
+    else if (m_documents.contains(original))
+        m_documents.insert(copy, m_documents.value(original));
+}
+
 void FakeService::keepUploaded(const QJsonObject& params)
 {
     const FakeLists::Session& session = m_lists.sessions().last();
@@ -504,6 +544,11 @@ QByteArray FakeService::keptDocument(int id) const
             header.name = card->name;
             header.sex = card->sex;
             header.birthday = card->birthday;
+        } else {
+            // A received session carries the person it was sent with.
+            header.name = session->personName;
+            header.sex = session->personSex;
+            header.birthday = session->personBirthday;
         }
     }
     return FakeDocuments::compose(m_computedDocuments.value(kept.exptype), kept.exptype, header,
@@ -531,6 +576,9 @@ QByteArray FakeService::builtInDownload(const FakeRequest& request, bool report,
         if (file.open(QIODevice::ReadOnly))
             return file.readAll();
     }
+    const FakeLists::Session* session = m_lists.session(id);
+    if (report && session && session->exptype == FullScanType && !m_computedReport.isEmpty())
+        return QByteArray(m_computedReport).replace("{service}", address().toUtf8());
     return "Experiment not found";
 }
 

@@ -126,6 +126,15 @@ public:
     {
         m_computedDocuments.insert(exptype, fixture);
     }
+    // The product list the service computes for a full scan, served as the report of every
+    // listed full scan without a report of its own; "{service}" in it stands for address(), so
+    // that its pictures and pages come from here.
+    void setComputedReport(const QByteArray& json) { m_computedReport = json; }
+    // The calibration values "cal_calibrationParams" answers for a camera (none by default).
+    void setCalibrationParams(const QString& chipId, const QJsonObject& values)
+    {
+        m_calibrations.insert(chipId, values);
+    }
     // Documents "<id>.gmd" and reports "<id>.json" served from a folder.
     void setDataFolder(const QString& folder) { m_dataFolder = folder; }
     // Scripted answers of the downloads ("expget", "expreport"), as addReply.
@@ -136,6 +145,14 @@ public:
 
     // The cards, labels and sessions the list methods work on.
     FakeLists& lists() { return m_lists; }
+
+    // Keeps the lists, the documents and the sessions in progress in a file, as the service
+    // keeps them between its runs: takes them from the file when it exists, and writes them
+    // there after every request that may change them. False, with the cause and nothing
+    // taken, when the file exists but can't be read.
+    bool useStateFile(const QString& path, QString* error = nullptr);
+    // What the state file holds.
+    QJsonObject state() const;
 
     QList<FakeRequest> requests() const { return m_requests; }
     // The JSON-RPC requests of a method, in order.
@@ -182,6 +199,12 @@ private:
         bool withLength = true);
     bool takeScripted(
         QHash<QString, QList<FakeReply>>& scripts, const QString& key, FakeReply* reply);
+    // The session the send call made last (the received copy) gets the document of the one
+    // sent.
+    void keepSent(int original);
+    // Taking a state in, writing it to the state file.
+    bool takeState(const QJsonObject& state);
+    void saveState();
 
     QTcpServer* m_server = nullptr;
     quint16 m_port = 0;
@@ -221,7 +244,10 @@ private:
     // The sessions made here whose documents are composed from what they were sent.
     QHash<int, Started> m_kept;
     QHash<int, QByteArray> m_computedDocuments;
+    QByteArray m_computedReport;
+    QHash<QString, QJsonObject> m_calibrations;
     FakeLists m_lists;
+    QString m_stateFile;
 };
 
 Q_DECLARE_METATYPE(FakeRequest)

@@ -66,15 +66,7 @@ private slots:
         QVERIFY(startService(m_service));
         ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
         RemoteContentSource::setBlockingTimeout(-1);
-        const QList<QPair<int, QString>> computed {{2, QStringLiteral("fullscan")},
-            {4, QStringLiteral("stresstest")}, {8, QStringLiteral("onefinger")},
-            {1, QStringLiteral("environment")}};
-        for (const auto& type : computed) {
-            QFile fixture(
-                TestSupport::dataPath(QStringLiteral("document/%1.gmd").arg(type.second)));
-            QVERIFY(fixture.open(QIODevice::ReadOnly));
-            m_service.setComputedDocument(type.first, fixture.readAll());
-        }
+        QVERIFY(computeDocuments(m_service));
         m_card = m_service.lists().addCard(
             QStringLiteral("Ada Berg"), 1, QDate(1990, 5, 17), 0, QString());
     }
@@ -211,22 +203,122 @@ private slots:
         }
     }
 
+    // Stopped and started again on its state file, the service holds what it was sent: the
+    // cards, labels and sessions with their notes, the documents of new, uploaded and received
+    // sessions, and the ids still to give.
+    void keepsItsStateAcrossRuns()
+    {
+        const QString path = TestSupport::homePath() + QStringLiteral("/state.json");
+        QVERIFY(m_service.useStateFile(path));
+        m_service.addAccount(QStringLiteral("colleague"), QStringLiteral("colleague"), {});
+        RPCWorker worker;
+        int id = -1;
+        QCOMPARE(worker.startExperiment(m_card, id, 2, QString(), QLatin1String(ChipId)), 0);
+        for (int finger = 0; finger < FingerType::Count; ++finger) {
+            Ellipse answered;
+            QCOMPARE(worker.postNewFinger(id, 2, QLatin1String(ChipId), FingerType::Type(finger),
+                         fingerPicture(finger), 150, 130, answered, QString()),
+                0);
+        }
+        QVERIFY(worker.calc(id));
+        QVERIFY(worker.postComments(id, QStringLiteral("Kept & <sent>")));
+        ContentSource* source = ContentSourceManager::instance()->createSource(this);
+        QCOMPARE(source->sendSimpleBlockingRequest(QStringLiteral("cards_addCard"),
+                     QJsonObject {{"fieldsarray",
+                         QJsonObject {{"id", -1}, {"name", QStringLiteral("Nina Roth")}, {"sex", 1},
+                             {"birthday", QStringLiteral("1985-02-03")}, {"comments", QString()},
+                             {"label", 0}}}}),
+            0);
+        QCOMPARE(source->sendSimpleBlockingRequest(QStringLiteral("labels_addLabel"),
+                     QJsonObject {{"isexp", true},
+                         {"fieldsarray",
+                             QJsonObject {{"id", -1}, {"name", QStringLiteral("Kept")},
+                                 {"color", -65536}}}}),
+            0);
+        QCOMPARE(source->sendSimpleBlockingRequest(QStringLiteral("exp_sendExp"),
+                     QJsonObject {{"expid", id}, {"sendlogin", QStringLiteral("colleague")}}),
+            0);
+        const int received = m_service.lists().sessions().last().id;
+        QCOMPARE(m_service.lists().session(received)->recipient, QStringLiteral("colleague"));
+        QVERIFY(QFile::exists(path));
+
+        // Its configuration, as every start gives it, and its state from the file.
+        FakeService restarted;
+        QVERIFY(computeDocuments(restarted));
+        QString error;
+        QVERIFY2(restarted.useStateFile(path, &error), qPrintable(error));
+        QVERIFY(restarted.listen());
+        // All of it, the ids still to give included.
+        QCOMPARE(restarted.state(), m_service.state());
+        const FakeLists& before = m_service.lists();
+        const FakeLists& after = restarted.lists();
+        QCOMPARE(after.card(m_card)->name, QStringLiteral("Ada Berg"));
+        QCOMPARE(after.cards().last().name, QStringLiteral("Nina Roth"));
+        QCOMPARE(after.cards().last().birthday, QDate(1985, 2, 3));
+        QCOMPARE(after.labels().last().name, QStringLiteral("Kept"));
+        QCOMPARE(after.session(id)->comments, QStringLiteral("Kept & <sent>"));
+        QCOMPARE(after.session(received)->fromLogin, QStringLiteral("bob"));
+        // Every session's document comes as it came before, the received copy's among them.
+        for (const FakeLists::Session& session : before.sessions())
+            QCOMPARE(download(restarted, session.id), download(m_service, session.id));
+        DataFile sent;
+        QVERIFY(load(received, sent, &restarted));
+        QCOMPARE(sent.userName(), QStringLiteral("Ada Berg"));
+        QCOMPARE(sent.fingerParams()->get(FingerType::FINGER_3R)->picture().isNull(), false);
+
+        // A file it can't read is left as it was, and nothing of it is taken.
+        QFile broken(TestSupport::homePath() + QStringLiteral("/broken.json"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("{\"format\": 1, \"lists\": ");
+        broken.close();
+        FakeService another;
+        QVERIFY(!another.useStateFile(broken.fileName(), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(another.lists().cards().isEmpty());
+        QVERIFY(broken.open(QIODevice::ReadOnly));
+        QCOMPARE(broken.readAll(), QByteArray("{\"format\": 1, \"lists\": "));
+    }
+
 private:
-    // Downloads the session's document as the program does and loads it.
-    bool load(int id, DataFile& session)
+    // The fixtures whose results the documents of new sessions get.
+    static bool computeDocuments(FakeService& service)
+    {
+        const QList<QPair<int, QString>> computed {{2, QStringLiteral("fullscan")},
+            {4, QStringLiteral("stresstest")}, {8, QStringLiteral("onefinger")},
+            {1, QStringLiteral("environment")}};
+        for (const auto& type : computed) {
+            QFile fixture(
+                TestSupport::dataPath(QStringLiteral("document/%1.gmd").arg(type.second)));
+            if (!fixture.open(QIODevice::ReadOnly))
+                return false;
+            service.setComputedDocument(type.first, fixture.readAll());
+        }
+        return true;
+    }
+
+    // The document of the session as the service serves it.
+    static QByteArray download(const FakeService& service, int id)
     {
         QNetworkAccessManager manager;
-        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(m_service.address()
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(service.address()
             + QStringLiteral("/tqa/expget.php?login=bob&pass=h&expid=%1").arg(id))));
         QSignalSpy finished(reply, &QNetworkReply::finished);
         if (!finished.wait(30000))
-            return false;
+            return QByteArray();
+        const QByteArray bytes = reply->readAll();
+        reply->deleteLater();
+        return bytes;
+    }
+
+    // Downloads the session's document as the program does and loads it.
+    bool load(int id, DataFile& session, const FakeService* service = nullptr)
+    {
+        const QByteArray bytes = download(service ? *service : m_service, id);
         const QString path = TestSupport::homePath() + QStringLiteral("/%1.gmd").arg(id);
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(reply->readAll()) <= 0)
+        if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) <= 0)
             return false;
         file.close();
-        reply->deleteLater();
         return session.load(path);
     }
 

@@ -812,8 +812,12 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("actionConclusions"))->trigger();
         auto* editor = window->findChild<EditDocumentWindow*>();
         QVERIFY(editor);
-        QCOMPARE(editor->windowTitle(),
-            m_session->defaultSaveFileName(QString(), QStringLiteral("(Conclusions)")));
+        // The report goes by its own name, not by one of its sections; the document's title
+        // (the print job's and the PDF's) with it.
+        const QString name
+            = m_session->defaultSaveFileName(QString(), QStringLiteral("(Energy report)"));
+        QCOMPARE(editor->windowTitle(), name);
+        QCOMPARE(editor->editor()->document()->metaInformation(QTextDocument::DocumentTitle), name);
         const QString text = editor->editor()->toPlainText();
         QVERIFY(text.contains(QStringLiteral("Nervous centers")));
         QVERIFY(text.contains(QStringLiteral("Centre 1")));

@@ -1,3 +1,4 @@
+#include "app/utils.h"
 #include "results/propertiesdialog.h"
 #include "testsupport.h"
 
@@ -62,24 +63,41 @@ private slots:
                     ->button(QDialogButtonBox::Cancel));
     }
 
+    // A name, and no birthday after today.
     void saveNeedsAName_data()
     {
+        const QDate today = QDate::currentDate();
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("blanks") << QStringLiteral("   ") << false;
-        QTest::newRow("empty") << QString() << false;
-        QTest::newRow("name") << QStringLiteral(" Ann ") << true;
+        QTest::addColumn<QDate>("birthday");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("blanks") << QStringLiteral("   ") << QDate(1990, 5, 17)
+                                << "Please enter name"
+                                << "NameEdit";
+        QTest::newRow("empty") << QString() << QDate(1990, 5, 17) << "Please enter name"
+                               << "NameEdit";
+        QTest::newRow("name") << QStringLiteral(" Ann ") << QDate(1990, 5, 17) << QString()
+                              << QString();
+        QTest::newRow("born today") << QStringLiteral("Ann") << today << QString() << QString();
+        QTest::newRow("birthday after today")
+            << QStringLiteral("Ann") << today.addDays(1)
+            << QStringLiteral("The birthday %1 is after today.").arg(shownDate(today.addDays(1)))
+            << "BirthdayEdit";
     }
 
     void saveNeedsAName()
     {
         QFETCH(QString, name);
-        QFETCH(bool, accepted);
+        QFETCH(QDate, birthday);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        const bool accepted = message.isEmpty();
         PropertiesDialog dialog;
         dialog.setEditable(true);
         dialog.show();
         dialog.findChild<QToolButton*>(QStringLiteral("EditButton"))->click();
         dialog.findChild<QLineEdit*>(QStringLiteral("NameEdit"))->setText(name);
+        dialog.findChild<QDateEdit*>(QStringLiteral("BirthdayEdit"))->setDate(birthday);
         QStringList messages;
         if (!accepted) {
             whenModal<QMessageBox>([&messages](QMessageBox* box) {
@@ -96,11 +114,10 @@ private slots:
             QCOMPARE(finished.count(), 1);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
         } else {
-            QCOMPARE(messages, QStringList {QStringLiteral("Please enter name")});
+            QCOMPARE(messages, QStringList {message});
             QVERIFY(finished.isEmpty());
             QVERIFY(dialog.isVisible());
-            QCOMPARE(
-                dialog.focusWidget(), dialog.findChild<QLineEdit*>(QStringLiteral("NameEdit")));
+            QCOMPARE(dialog.focusWidget(), dialog.findChild<QWidget*>(focus));
         }
     }
 

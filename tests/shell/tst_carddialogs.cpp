@@ -1,3 +1,4 @@
+#include "app/utils.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/labelitem.h"
 #include "lists/labeljsonmodel.h"
@@ -150,6 +151,55 @@ private slots:
         QCOMPARE(fields.value("sex").toInt(), 0);
         QCOMPARE(fields.value("id").toInt(), m_anna);
         QVERIFY(!fields.contains("name"));
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // A birthday after today goes nowhere, from a new card or an edited one; today is one.
+    void futureBirthdayIsRefused_data()
+    {
+        const QDate today = QDate::currentDate();
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QDate>("birthday");
+        QTest::addColumn<bool>("sends");
+        QTest::newRow("new card, tomorrow") << false << today.addDays(1) << false;
+        QTest::newRow("edited card, in two years") << true << today.addYears(2) << false;
+        QTest::newRow("new card, born today") << false << today << true;
+        QTest::newRow("edited card, born today") << true << today << true;
+    }
+
+    void futureBirthdayIsRefused()
+    {
+        QFETCH(bool, edit);
+        QFETCH(QDate, birthday);
+        QFETCH(bool, sends);
+        CardsJSONModel model;
+        model.setNumLines(10);
+        QVERIFY(settle(model));
+        cardEditDialog dialog(&model, edit ? m_anna : -1);
+        dialog.show();
+        if (!edit)
+            child<QLineEdit>(&dialog, "NameEdit")->setText(QStringLiteral("Cleo"));
+        dialog.birthdayEdit()->setDate(birthday);
+        QCOMPARE(dialog.birthdayEdit()->getDate(), birthday);
+        QStringList boxes;
+        if (!sends)
+            answerBox(&boxes);
+        pressOk(&dialog);
+        QVERIFY(settle(model));
+        const QList<QJsonObject> requests
+            = sent(m_service, QLatin1String(edit ? EditCard : AddCard));
+        if (!sends) {
+            QTRY_COMPARE(boxes,
+                QStringList {
+                    QStringLiteral("The birthday %1 is after today.").arg(shownDate(birthday))});
+            QVERIFY(requests.isEmpty());
+            QVERIFY(dialog.isVisible());
+            QCOMPARE(m_service.lists().card(m_anna)->birthday, QDate(1990, 5, 17));
+            return;
+        }
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(fieldsOf(requests.first()).value("birthday").toString(),
+            birthday.toString(Qt::ISODate));
         QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
     }
 

@@ -151,6 +151,53 @@ private slots:
         QCOMPARE(table.view.selectedRows(), QVector<int> {expectedRow});
     }
 
+    // Paging away and back: a page shown before gets back the record chosen on it, a new page
+    // the row number; a record that moved off its page leaves the row number to choose.
+    void pagesKeepTheirRecords()
+    {
+        m_service.lists().addCard(QStringLiteral("Fox"));
+        Table table;
+        table.model.setSortColumn(QStringLiteral("name"));
+        QVERIFY(table.show());
+        table.model.setNumLines(3);
+        QVERIFY(settle(table.model));
+        const auto shown = [&table] {
+            return table.model.getItemByRow(table.view.currentRow())->property("name").toString();
+        };
+        table.view.makeRowCurrent(2);
+        QCOMPARE(shown(), QStringLiteral("Clark"));
+
+        const struct
+        {
+            int page;
+            int choose; // the row chosen there afterwards, -1 for none
+            const char* expected;
+        } steps[] = {
+            {2, 0, "Fox"}, // new page: the row number
+            {1, -1, "Clark"}, // back: the record of that page, not row 0
+            {2, -1, "Dunn"},
+            {1, -1, "Clark"},
+        };
+        for (const auto& step : steps) {
+            table.model.setPageNum(step.page, true);
+            QVERIFY(settle(table.model));
+            QCOMPARE(table.model.getPageNum(), step.page);
+            QCOMPARE(shown(), QLatin1String(step.expected));
+            QCOMPARE(table.view.selectedRows().size(), 1);
+            if (step.choose >= 0)
+                table.view.makeRowCurrent(step.choose);
+        }
+
+        // Clark moves to the second page: back on the first, the row number counts again.
+        m_service.lists().addCard(QStringLiteral("Abbot"));
+        table.model.setPageNum(2, true);
+        QVERIFY(settle(table.model));
+        table.model.setPageNum(1, true);
+        QVERIFY(settle(table.model));
+        QCOMPARE(table.view.currentRow(), 0);
+        QCOMPARE(shown(), QStringLiteral("Abbot"));
+    }
+
     void emptyPageIsReloadedOncePerRequest()
     {
         Table table;
