@@ -1,5 +1,6 @@
 #include "server/logindialog.h"
 
+#include "app/deferredicon.h"
 #include "app/deployment.h"
 #include "app/languagesource.h"
 #include "app/themeicon.h"
@@ -42,9 +43,13 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, Language
     , ui(new Ui::LoginDialog)
     , m_languages(languages)
 {
+    // Before the form: changed later, the flags make the window anew and style every one of
+    // its widgets again.
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
     setWindowTitle(QLatin1String(Deployment::ProductName));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The form has no picture of its own: the logo is chosen here, for the theme and the
+    // screen, and decoded once.
     ui->TopLogoLabel->setPixmap(loadPixmapFromResource(
         QLatin1String(ThemeManager::instance()->dark() ? DarkLogoPicture : LogoPicture)));
 
@@ -118,7 +123,8 @@ void LoginDialog::initTranslations()
     if (m_languages) {
         const QVector<LanguageItem*> languages = m_languages->getLanguagesVector();
         for (const LanguageItem* language : languages) {
-            ui->LangBox->addItem(QIcon(QString::fromLatin1(FlagIcon).arg(language->locale())),
+            ui->LangBox->addItem(
+                deferredIcon(QString::fromLatin1(FlagIcon).arg(language->locale())),
                 language->name(), language->locale());
         }
     }
