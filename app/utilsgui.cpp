@@ -1,5 +1,6 @@
 #include "app/utilsgui.h"
 
+#include "app/deferredicon.h"
 #include "app/picturelimit.h"
 #include "app/themeicon.h"
 
@@ -236,7 +237,7 @@ QIcon sharedIcon(QHash<QString, QIcon>& icons, const QString& path, bool themed)
 {
     auto found = icons.constFind(path);
     if (found == icons.constEnd())
-        found = icons.insert(path, themed ? themeIcon(path) : QIcon(path));
+        found = icons.insert(path, themed ? themeIcon(path) : deferredIcon(path));
     return *found;
 }
 } // namespace
