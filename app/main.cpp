@@ -1,6 +1,7 @@
 #include "app/appenginewidgets.h"
 #include "app/debuglogger.h"
 #include "app/deployment.h"
+#include "app/fontwarmup.h"
 #include "app/loginloop.h"
 #include "app/utils.h"
 #include "platform/qtsingleapplication.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace {
@@ -49,7 +51,14 @@ int main(int argc, char* argv[])
     if (app.sendMessage(message, 5000))
         return 0;
 
+    // The fonts load beside the rest of the start: the login window lists every language by
+    // its own name.
+    FontWarmUp fonts;
     AppEngineWidgets* engine = AppEngineWidgets::instance();
+    QStringList languageNames;
+    for (const LanguageItem* language : engine->getLanguagesVector())
+        languageNames.append(language->name());
+    fonts.measure(QGuiApplication::font(), languageNames);
     QObject::connect(&app, &QtSingleApplication::messageReceived, [](const QString& text) {
         DebugLogger::instance()->write(QStringLiteral("Message from a new start: %1").arg(text));
     });
