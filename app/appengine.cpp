@@ -1,6 +1,7 @@
 #include "app/appengine.h"
 
 #include "app/appconfig.h"
+#include "app/applicationattributes.h"
 #include "app/changerule.h"
 #include "app/datafolder.h"
 #include "app/debuglogger.h"
@@ -25,7 +26,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QNetworkProxyFactory>
 #include <QPixmapCache>
@@ -72,14 +72,7 @@ void AppEngine::init()
     QCoreApplication::setOrganizationName(QLatin1String(Deployment::OrganisationName));
     QCoreApplication::setOrganizationDomain(QLatin1String(Deployment::DefaultDomain));
     QCoreApplication::setApplicationVersion(QStringLiteral(GLIMORA_VERSION));
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    // Every window paints with the raster engine; nothing draws with OpenGL. Without this the
-    // first window loads the platform's OpenGL stack (with its shader compiler) only to choose
-    // a surface for OpenGL children that never come.
-    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    setApplicationAttributes();
 }
 
 AppEngine::AppEngine()

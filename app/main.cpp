@@ -3,6 +3,7 @@
 #include "app/debuglogger.h"
 #include "app/deployment.h"
 #include "app/exitwhenshown.h"
+#include "app/fontwarmup.h"
 #include "app/loginloop.h"
 #include "app/settingskeys.h"
 #include "app/utils.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
@@ -99,7 +101,14 @@ int main(int argc, char* argv[])
         return refuseStart(app, folderLock, message);
     folderLock.noteServer(app.serverName());
 
+    // The fonts load beside the rest of the start: the login window lists every language by
+    // its own name.
+    FontWarmUp fonts;
     AppEngineWidgets* engine = AppEngineWidgets::instance();
+    QStringList languageNames;
+    for (const LanguageItem* language : engine->getLanguagesVector())
+        languageNames.append(language->name());
+    fonts.measure(QGuiApplication::font(), languageNames);
     QObject::connect(&app, &QtSingleApplication::messageReceived, [](const QString& text) {
         DebugLogger::instance()->write(QStringLiteral("Message from a new start: %1").arg(text));
     });

@@ -1,5 +1,6 @@
 #include "app/themeicon.h"
 
+#include "app/deferredicon.h"
 #include "app/thememanager.h"
 
 #include <QAbstractButton>
@@ -100,7 +101,7 @@ private:
 
 QIcon themeIcon(const QString& path)
 {
-    return themeIcon(QIcon(path));
+    return themeIcon(deferredIcon(path));
 }
 
 QIcon themeIcon(const QIcon& icon)

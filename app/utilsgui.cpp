@@ -1,5 +1,6 @@
 #include "app/utilsgui.h"
 
+#include "app/deferredicon.h"
 #include "app/picturelimit.h"
 #include "app/themeicon.h"
 
@@ -231,12 +232,31 @@ QPixmap loadPixmapFromResource(const QString& path)
     return pixmap;
 }
 
+PixmapInAdvance::PixmapInAdvance(const QString& path)
+    : m_path(path)
+{
+    if (QPixmapCache::find(path, &m_cached))
+        return;
+    m_decoded
+        = std::async(std::launch::async, [file = resolve2xFileName(path)] { return QImage(file); });
+}
+
+QPixmap PixmapInAdvance::take()
+{
+    if (!m_decoded.valid())
+        return m_cached;
+    // As QPixmap::load makes it of the same file.
+    m_cached = QPixmap::fromImage(m_decoded.get());
+    QPixmapCache::insert(m_path, m_cached);
+    return m_cached;
+}
+
 namespace {
 QIcon sharedIcon(QHash<QString, QIcon>& icons, const QString& path, bool themed)
 {
     auto found = icons.constFind(path);
     if (found == icons.constEnd())
-        found = icons.insert(path, themed ? themeIcon(path) : QIcon(path));
+        found = icons.insert(path, themed ? themeIcon(path) : deferredIcon(path));
     return *found;
 }
 } // namespace

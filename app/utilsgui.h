@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <array>
+#include <future>
 
 class QPainter;
 
@@ -60,6 +61,20 @@ QPixmap joinPixmaps(const QVector<QPixmap>& pixmaps, bool vertical, int spacing,
     const QColor& background, int alignment);
 // The resource picture through the process-wide pixmap cache, in its high-resolution variant.
 QPixmap loadPixmapFromResource(const QString& path);
+// The same in two steps, for a window whose picture would hold up its construction: the
+// picture is decoded on a thread of its own from construction on (unless the cache has it),
+// and take() gives the pixmap, in the GUI thread, waiting for the decoding if need be.
+class PixmapInAdvance
+{
+public:
+    explicit PixmapInAdvance(const QString& path);
+    QPixmap take();
+
+private:
+    QString m_path;
+    QPixmap m_cached;
+    std::future<QImage> m_decoded;
+};
 // One shared icon per path (GUI thread): an SVG icon parses its file once, not once per widget.
 QIcon loadIconFromResource(const QString& path);
 // The same for the plain icon of the file, as QIcon(path) makes it (no theme colours).

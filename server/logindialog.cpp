@@ -1,5 +1,6 @@
 #include "server/logindialog.h"
 
+#include "app/deferredicon.h"
 #include "app/deployment.h"
 #include "app/languagesource.h"
 #include "app/themeicon.h"
@@ -42,11 +43,15 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, Language
     , ui(new Ui::LoginDialog)
     , m_languages(languages)
 {
+    // The form has no picture of its own: the logo is chosen for the theme and the screen,
+    // and decoded while the window is built.
+    PixmapInAdvance logo(
+        QLatin1String(ThemeManager::instance()->dark() ? DarkLogoPicture : LogoPicture));
+    // Before the form: changed later, the flags make the window anew and style every one of
+    // its widgets again.
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
     setWindowTitle(QLatin1String(Deployment::ProductName));
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    ui->TopLogoLabel->setPixmap(loadPixmapFromResource(
-        QLatin1String(ThemeManager::instance()->dark() ? DarkLogoPicture : LogoPicture)));
 
     m_manager = new LoginManager(this, passwordStore);
     connect(m_manager, &LoginManager::beginlogin, this, &LoginDialog::beginlogin);
@@ -90,6 +95,7 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, Language
             ui->LoginCombo->setEditText(m_manager->login());
         ui->PasswordEdit->setText(m_manager->password());
     }
+    ui->TopLogoLabel->setPixmap(logo.take());
     if (ui->RememberCheckBox->isChecked() && !ui->LoginCombo->currentText().trimmed().isEmpty()
         && !ui->PasswordEdit->text().trimmed().isEmpty()) {
         repaint();
@@ -118,7 +124,8 @@ void LoginDialog::initTranslations()
     if (m_languages) {
         const QVector<LanguageItem*> languages = m_languages->getLanguagesVector();
         for (const LanguageItem* language : languages) {
-            ui->LangBox->addItem(QIcon(QString::fromLatin1(FlagIcon).arg(language->locale())),
+            ui->LangBox->addItem(
+                deferredIcon(QString::fromLatin1(FlagIcon).arg(language->locale())),
                 language->name(), language->locale());
         }
     }

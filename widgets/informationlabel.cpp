@@ -1,6 +1,7 @@
 #include "widgets/informationlabel.h"
 
 #include "app/changerule.h"
+#include "app/utilsgui.h"
 
 #include <QPainter>
 
@@ -29,9 +30,12 @@ InformationLabel::InformationLabel(QWidget* parent)
     setAutoFillBackground(false);
     m_bgColor = palette().color(QPalette::Button);
     m_borderColor = palette().color(QPalette::Light);
-    m_icons[Information] = QIcon(QStringLiteral(":/images/icons/information_blue.svg"));
-    m_icons[Warning] = QIcon(QStringLiteral(":/images/icons/alert_yellow.svg"));
-    m_icons[Error] = QIcon(QStringLiteral(":/images/icons/alert-circle_red.svg"));
+    // Shared by every label and read when a label first shows one.
+    m_icons[Information]
+        = loadPlainIconFromResource(QStringLiteral(":/images/icons/information_blue.svg"));
+    m_icons[Warning] = loadPlainIconFromResource(QStringLiteral(":/images/icons/alert_yellow.svg"));
+    m_icons[Error]
+        = loadPlainIconFromResource(QStringLiteral(":/images/icons/alert-circle_red.svg"));
     setMargins(4);
     setStyle(Information);
 }

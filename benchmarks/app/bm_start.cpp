@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -20,11 +21,15 @@ extern char** environ;
 // hello-world window started the same way (hello_window). Both run as whole processes, one
 // after the other, with GLIMORA_EXIT_WHEN_SHOWN set: each ends right after its first paint.
 // They run under the X server in DISPLAY, else under an Xvfb of their own when Xvfb is
-// installed, else on the offscreen platform ("xserver" tells which: 1 an X server). The
-// counters "libraries" and "baseline_libraries" are the shared libraries each has loaded by
-// then (the dynamic loader's own count, LD_DEBUG=files). Run with
-// --benchmark_repetitions=N to see min and median. GLIMORA_START_PROGRAM names another build of
-// the program to time in place of this one (an older build, for a before and after).
+// installed, else on the offscreen platform ("xserver" tells which: 1 an X server), each with
+// the benchmark's temporary home as its home and its folder of temporary files, so that no
+// running instance of the program elsewhere takes the start over. The counters "libraries"
+// and "baseline_libraries" are the shared libraries each has loaded by then (the dynamic
+// loader's own count, LD_DEBUG=files); "cpu_ms", "peak_MB" and their "baseline_" twins are
+// the processor time and the largest resident size of a start, averaged over the timed
+// starts. Run with --benchmark_repetitions=N to see min and median. GLIMORA_START_PROGRAM and
+// GLIMORA_START_BASELINE name other builds of the program and of the hello-world window to
+// time in place of these (older builds, for a before and after).
 namespace {
 
 const char* program()
@@ -32,6 +37,25 @@ const char* program()
     static const QByteArray other = qgetenv("GLIMORA_START_PROGRAM");
     return other.isEmpty() ? GLIMORA_PROGRAM : other.constData();
 }
+
+const char* baselineProgram()
+{
+    static const QByteArray other = qgetenv("GLIMORA_START_BASELINE");
+    return other.isEmpty() ? GLIMORA_HELLO_PROGRAM : other.constData();
+}
+
+// What the kernel counted for one finished start.
+struct StartCost
+{
+    double cpuSeconds = 0;
+    double peakMegabytes = 0;
+
+    void add(const StartCost& other)
+    {
+        cpuSeconds += other.cpuSeconds;
+        peakMegabytes += other.peakMegabytes;
+    }
+};
 
 class StartEnvironment
 {
@@ -54,10 +78,13 @@ public:
         std::vector<std::string> variables;
         for (char** entry = environ; *entry; ++entry) {
             const std::string text(*entry);
-            if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("QT_QPA_PLATFORM=", 0) != 0)
+            if (text.rfind("DISPLAY=", 0) != 0 && text.rfind("QT_QPA_PLATFORM=", 0) != 0
+                && text.rfind("TMPDIR=", 0) != 0)
                 variables.push_back(text);
         }
         variables.push_back("GLIMORA_EXIT_WHEN_SHOWN=1");
+        // The single-instance lock and socket live among the temporary files.
+        variables.push_back("TMPDIR=" + qEnvironmentVariable("HOME").toStdString());
         if (m_xserver) {
             variables.push_back("DISPLAY=" + display.toStdString());
             variables.push_back("QT_QPA_PLATFORM=xcb");
@@ -77,8 +104,10 @@ public:
 
     bool xserver() const { return m_xserver; }
 
-    // Starts the program and waits for its end; false when it failed.
-    bool run(const char* program, const std::vector<std::string>& extra = {}) const
+    // Starts the program and waits for its end; false when it failed. cost, when given,
+    // receives what the start cost.
+    bool run(const char* program, const std::vector<std::string>& extra = {},
+        StartCost* cost = nullptr) const
     {
         std::vector<std::string> all = m_variables;
         all.insert(all.end(), extra.begin(), extra.end());
@@ -97,8 +126,14 @@ public:
         if (started != 0)
             return false;
         int status = 0;
-        if (waitpid(pid, &status, 0) != pid)
+        rusage usage {};
+        if (wait4(pid, &status, 0, &usage) != pid)
             return false;
+        if (cost) {
+            cost->cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+                + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            cost->peakMegabytes = double(usage.ru_maxrss) / 1024;
+        }
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
             return true;
         std::fprintf(stderr, "%s ended with %s %d\n", program,
@@ -144,20 +179,31 @@ void BM_StartToLoginWindow(benchmark::State& state)
     // The first starts make the data folder of the (temporary) home and count the libraries;
     // they are not timed.
     static const int libraries = starts.libraries(program());
-    static const int baselineLibraries = starts.libraries(GLIMORA_HELLO_PROGRAM);
+    static const int baselineLibraries = starts.libraries(baselineProgram());
     if (libraries < 0 || baselineLibraries < 0) {
         state.SkipWithError("a start failed");
         return;
     }
     bool failed = false;
+    StartCost work;
+    StartCost baseline;
+    const auto timed = [&](const char* started, StartCost& sum) {
+        StartCost one;
+        failed = !starts.run(started, {}, &one) || failed;
+        sum.add(one);
+    };
     BenchSupport::timeAgainstBaseline(
-        state, [&] { failed = !starts.run(program()) || failed; },
-        [&] { failed = !starts.run(GLIMORA_HELLO_PROGRAM) || failed; });
+        state, [&] { timed(program(), work); }, [&] { timed(baselineProgram(), baseline); });
     if (failed)
         state.SkipWithError("a start failed");
     state.counters["xserver"] = starts.xserver() ? 1 : 0;
     state.counters["libraries"] = libraries;
     state.counters["baseline_libraries"] = baselineLibraries;
+    const double count = state.iterations() > 0 ? double(state.iterations()) : 1.0;
+    state.counters["cpu_ms"] = work.cpuSeconds * 1000 / count;
+    state.counters["baseline_cpu_ms"] = baseline.cpuSeconds * 1000 / count;
+    state.counters["peak_MB"] = work.peakMegabytes / count;
+    state.counters["baseline_peak_MB"] = baseline.peakMegabytes / count;
 }
 
 } // namespace

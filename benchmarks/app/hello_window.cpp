@@ -1,5 +1,7 @@
-// The baseline of the start benchmark: a plain window with a label, ended like the program
-// under GLIMORA_EXIT_WHEN_SHOWN, right after its first paint.
+// The baseline of the start benchmark: a plain window with a label, set up like the program
+// (the same application attributes before the application object) and ended like it under
+// GLIMORA_EXIT_WHEN_SHOWN, right after its first paint.
+#include "app/applicationattributes.h"
 #include "app/exitwhenshown.h"
 
 #include <QApplication>
@@ -7,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    setApplicationAttributes();
     QApplication app(argc, argv);
     QLabel window(QStringLiteral("Hello, world"));
     window.resize(400, 300);

@@ -119,13 +119,16 @@ void BM_WholeFrame(benchmark::State& state)
 // The baseline: the simplest histogram there is, one counter array, one pass. Out of line at a
 // fixed alignment: a loop this short runs at a speed that depends on where it lands against
 // the processor's 32-byte fetch blocks, and the baseline must not move with unrelated code.
+// The end is taken once: a counter written through an int may be the array's own size for
+// all the compiler knows, so a size read in the loop condition is read again for every byte.
 __attribute__((noinline, aligned(64))) void plainHistogram(
     const QByteArray& bytes, std::array<int, 256>& histogram)
 {
     histogram.fill(0);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    for (int i = 0; i < bytes.size(); ++i)
-        ++histogram[p[i]];
+    const auto* const end = p + bytes.size();
+    for (; p != end; ++p)
+        ++histogram[*p];
     benchmark::DoNotOptimize(histogram.data());
     benchmark::ClobberMemory();
 }

@@ -2,6 +2,7 @@
 #include "document/datafile.h"
 #include "document/fingerparams.h"
 #include "document/gmdnode.h"
+#include "document/gmdtextreader.h"
 
 #include "benchsupport.h"
 #include "fullscandocument.h"
@@ -10,9 +11,11 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
-// Loading a full-scan document through DataFile::load against its baseline, a bare
-// QXmlStreamReader pass reading every token of the same file. "doc" 0 is the test fixture
-// (122 KB), 1 a document of realistic size (1.4 MB).
+// Loading a full-scan document through DataFile::load against two baselines over the same
+// file: a bare QXmlStreamReader pass reading every token ("ratio"), and a bare pass of the
+// program's own quick reader, which the load uses for documents in the program's own form
+// ("reader_ratio": what building the tree and reading the records costs above parsing).
+// "doc" 0 is the test fixture (122 KB), 1 a document of realistic size (1.4 MB).
 namespace {
 
 using BenchSupport::fullScanPath;
@@ -44,11 +47,28 @@ bool bareXmlPass(const QString& path)
     return !reader.hasError();
 }
 
+// The second baseline: the file read and every element of the quick reader read, nothing
+// kept. False when the quick reader does not take the document.
+bool bareQuickReaderPass(const QString& path)
+{
+    const QByteArray bytes = readAll(path);
+    GMDTextReader reader(bytes);
+    int tokens = 0;
+    for (;;) {
+        const GMDTextReader::Token token = reader.next();
+        if (token == GMDTextReader::EndOfDocument || token == GMDTextReader::Unreadable) {
+            benchmark::DoNotOptimize(tokens);
+            return token == GMDTextReader::EndOfDocument;
+        }
+        ++tokens;
+    }
+}
+
 void BM_DataFileLoad(benchmark::State& state)
 {
     const QString path = document(state);
     DataFile file;
-    BenchSupport::timeAgainstBaseline(
+    BenchSupport::timeAgainstBaselines(
         state,
         [&] {
             const bool loaded = file.load(path);
@@ -59,19 +79,34 @@ void BM_DataFileLoad(benchmark::State& state)
         [&] {
             if (!bareXmlPass(path))
                 state.SkipWithError("the document is not well formed");
-        });
+        },
+        {{"reader", [&] {
+              if (!bareQuickReaderPass(path))
+                  state.SkipWithError("the quick reader does not take the document");
+          }}});
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
     state.counters["bytes"] = double(QFileInfo(path).size());
 }
 
-void BM_BareXmlStreamReader(benchmark::State& state)
+// A baseline alone; fault says why the pass failed.
+void timeBarePass(benchmark::State& state, bool (*pass)(const QString&), const char* fault)
 {
     const QString path = document(state);
     for (auto _ : state) {
-        if (!bareXmlPass(path))
-            state.SkipWithError("the document is not well formed");
+        if (!pass(path))
+            state.SkipWithError(fault);
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+
+void BM_BareXmlStreamReader(benchmark::State& state)
+{
+    timeBarePass(state, bareXmlPass, "the document is not well formed");
+}
+
+void BM_BareQuickReader(benchmark::State& state)
+{
+    timeBarePass(state, bareQuickReaderPass, "the quick reader does not take the document");
 }
 
 // The finger results and the energy field load their parts on the global thread pool; the
@@ -155,6 +190,8 @@ BENCHMARK(BM_DataFileLoad)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 BENCHMARK(BM_BareXmlStreamReader)->ArgName("doc")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareQuickReader)->ArgName("doc")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_FingersParallel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FingersSerial)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EnergyFieldParallel)->Unit(benchmark::kMillisecond)->UseRealTime();

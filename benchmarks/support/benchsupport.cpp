@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 namespace BenchSupport {
 
@@ -37,13 +38,14 @@ double secondsOf(const std::function<void()>& run)
     run();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-} // namespace
 
-void timeAgainstBaseline(benchmark::State& state, const std::function<void()>& work,
-    const std::function<void()>& baseline, const std::function<void()>& setUp)
+void timeAll(benchmark::State& state, const std::function<void()>& work,
+    const std::function<void()>& baseline, const std::vector<NamedBaseline>& others,
+    const std::function<void()>& setUp)
 {
     double workSeconds = 0;
     double baselineSeconds = 0;
+    std::vector<double> otherSeconds(others.size(), 0.0);
     for (auto _ : state) {
         if (setUp)
             setUp();
@@ -51,11 +53,34 @@ void timeAgainstBaseline(benchmark::State& state, const std::function<void()>& w
         workSeconds += seconds;
         state.SetIterationTime(seconds);
         baselineSeconds += secondsOf(baseline);
+        for (std::size_t i = 0; i < others.size(); ++i)
+            otherSeconds[i] += secondsOf(others[i].run);
     }
     if (state.iterations() == 0 || baselineSeconds <= 0)
         return;
-    state.counters["baseline_us"] = baselineSeconds * 1e6 / double(state.iterations());
+    const double iterations = double(state.iterations());
+    state.counters["baseline_us"] = baselineSeconds * 1e6 / iterations;
     state.counters["ratio"] = workSeconds / baselineSeconds;
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        if (otherSeconds[i] <= 0)
+            continue;
+        const std::string name(others[i].name);
+        state.counters[name + "_us"] = otherSeconds[i] * 1e6 / iterations;
+        state.counters[name + "_ratio"] = workSeconds / otherSeconds[i];
+    }
+}
+} // namespace
+
+void timeAgainstBaseline(benchmark::State& state, const std::function<void()>& work,
+    const std::function<void()>& baseline, const std::function<void()>& setUp)
+{
+    timeAll(state, work, baseline, {}, setUp);
+}
+
+void timeAgainstBaselines(benchmark::State& state, const std::function<void()>& work,
+    const std::function<void()>& baseline, const std::vector<NamedBaseline>& others)
+{
+    timeAll(state, work, baseline, others, {});
 }
 
 void withMin(benchmark::internal::Benchmark* benchmark)

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <vector>
 
 // Benchmarks run with an application object (pictures and fonts need one) in a temporary
 // home, so they never touch a user's files.
@@ -16,6 +17,16 @@ int run(int argc, char** argv);
 // runs untimed before each work.
 void timeAgainstBaseline(benchmark::State& state, const std::function<void()>& work,
     const std::function<void()>& baseline, const std::function<void()>& setUp = {});
+
+// A further baseline of the same work, run after the first one at each iteration: its time in
+// microseconds is the counter "<name>_us", work time / its time "<name>_ratio".
+struct NamedBaseline
+{
+    const char* name;
+    std::function<void()> run;
+};
+void timeAgainstBaselines(benchmark::State& state, const std::function<void()>& work,
+    const std::function<void()>& baseline, const std::vector<NamedBaseline>& others);
 // Adds "min" to the statistics of repeated runs (--benchmark_repetitions): ->Apply(withMin).
 void withMin(benchmark::internal::Benchmark* benchmark);
 } // namespace BenchSupport

@@ -173,6 +173,31 @@ private slots:
         QVERIFY(loadPixmapFromResource(path).isNull());
     }
 
+    // Decoded in advance, the picture is the one loadPixmapFromResource gives, and goes into
+    // the same cache; a missing one is null.
+    void resourcePixmapsInAdvance()
+    {
+        QPixmapCache::clear();
+        const QString logo = QStringLiteral(":/images/logo.png");
+        PixmapInAdvance early(logo);
+        const QPixmap taken = early.take();
+        QVERIFY(!taken.isNull());
+        QPixmapCache::clear();
+        const QPixmap loaded = loadPixmapFromResource(logo);
+        QCOMPARE(taken.toImage(), loaded.toImage());
+        QCOMPARE(taken.devicePixelRatio(), loaded.devicePixelRatio());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.png"));
+        QVERIFY(filled(3, 3, Qt::red).save(path));
+        QCOMPARE(PixmapInAdvance(path).take().size(), QSize(3, 3));
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(PixmapInAdvance(path).take().size(), QSize(3, 3));
+        QCOMPARE(loadPixmapFromResource(path).size(), QSize(3, 3));
+        QPixmapCache::clear();
+        QVERIFY(PixmapInAdvance(path).take().isNull());
+    }
+
     void htmlTexts()
     {
         const QString page = QStringLiteral(
