@@ -170,6 +170,8 @@ void FakeService::addDownloadReply(const QString& script, const FakeReply& reply
 
 void FakeService::setDocument(int id, const QByteArray& body)
 {
+    // A document given for the id wins over one composed for an earlier session of that id.
+    m_kept.remove(id);
     m_documents.insert(id, body);
 }
 
