@@ -173,7 +173,9 @@ private:
     QString refusal(const DataFile& file) const;
     // The full-scan results the session lacks, named as the views that show them.
     QStringList missingResults(const DataFile& file) const;
-    void noteSession(const QString& note);
+    // Notes the pattern filled with the session's title (and the detail, when there is one).
+    void noteSession(
+        const QString& pattern, const QString& title, const QString& detail = QString());
     void showSessionNotes();
     // Lets pending events run; false when the window went away meanwhile.
     static bool processEvents(QWidget* self, int times);
@@ -245,5 +247,7 @@ private:
     bool m_loading = false;
     QVector<PendingHandOver> pendingHandOvers;
     QStringList m_sessionNotes;
+    // The same as the label shows them.
+    QStringList m_shownNotes;
     InformationLabel* m_sessionNotesLabel = nullptr;
 };

@@ -118,6 +118,7 @@ void CompareWindow::on_CompareButton_clicked()
     diagramJSessions.clear();
     ofReference = -1;
     m_sessionNotes.clear();
+    m_shownNotes.clear();
 
     bool present = true;
     switch (currentCompareExpType()) {
@@ -174,13 +175,13 @@ CompareWindow::RowLoad CompareWindow::loadRow(int row, int rows, bool counted, L
     const QString path = ContentSourceManager::instance()->getExpFileName(item->id());
     if (path.isEmpty() || !QFile::exists(path)) {
         noteSession(
-            tr("%1 is not compared: its document has not been downloaded.").arg(rowTitle(*item)));
+            tr("%1 is not compared: its document has not been downloaded."), rowTitle(*item));
         return RowLoad::Skipped;
     }
     auto* file = new DataFile(this);
     if (!file->load(path)) {
-        noteSession(tr("%1 is not compared: its document can't be read (%2).")
-                        .arg(rowTitle(*item), file->errorText()));
+        noteSession(tr("%1 is not compared: its document can't be read (%2)."), rowTitle(*item),
+            file->errorText());
         delete file;
         return RowLoad::Skipped;
     }
@@ -193,7 +194,7 @@ CompareWindow::RowLoad CompareWindow::loadRow(int row, int rows, bool counted, L
     file->setExpId(item->id());
     const QString refused = refusal(*file);
     if (!refused.isEmpty()) {
-        noteSession(refused.arg(file->defaultSaveFileName()));
+        noteSession(refused, file->defaultSaveFileName());
         delete file;
         return RowLoad::Skipped;
     }
@@ -252,18 +253,20 @@ QStringList CompareWindow::missingResults(const DataFile& file) const
     return missing;
 }
 
-void CompareWindow::noteSession(const QString& note)
+void CompareWindow::noteSession(const QString& pattern, const QString& title, const QString& detail)
 {
-    m_sessionNotes << note;
+    const auto filled = [&](const QString& name) {
+        return detail.isEmpty() ? pattern.arg(name) : pattern.arg(name, detail);
+    };
+    m_sessionNotes << filled(title);
+    // The title keeps its own direction inside a sentence of a right-to-left language.
+    m_shownNotes << filled(QChar(0x2068) + title + QChar(0x2069)).toHtmlEscaped();
 }
 
 void CompareWindow::showSessionNotes()
 {
-    QStringList lines;
-    for (const QString& note : qAsConst(m_sessionNotes))
-        lines << note.toHtmlEscaped();
-    m_sessionNotesLabel->setText(lines.join(QStringLiteral("<br>")));
-    m_sessionNotesLabel->setVisible(!lines.isEmpty());
+    m_sessionNotesLabel->setText(m_shownNotes.join(QStringLiteral("<br>")));
+    m_sessionNotesLabel->setVisible(!m_shownNotes.isEmpty());
 }
 
 bool CompareWindow::compareEnvironment()
@@ -285,7 +288,7 @@ bool CompareWindow::compareEnvironment()
         if (load == RowLoad::Skipped)
             continue;
         if (!plots->load(loaded.file, QLatin1String(EnvironmentNode), loaded.title)) {
-            noteSession(tr("%1 is not compared: it holds no series.").arg(loaded.title));
+            noteSession(tr("%1 is not compared: it holds no series."), loaded.title);
             continue;
         }
         for (int j = 0; j < envCharts.size() && j < plots->plotCount(); ++j) {
@@ -350,8 +353,8 @@ bool CompareWindow::compareFullScans()
         const int i = loaded.index;
         const QStringList missing = missingResults(*file);
         if (!missing.isEmpty())
-            noteSession(tr("%1 is compared without: %2.")
-                            .arg(loaded.title, missing.join(QStringLiteral(", "))));
+            noteSession(tr("%1 is compared without: %2."), loaded.title,
+                missing.join(QStringLiteral(", ")));
         fingersLegend->addLegendItem(findSuitableColor(i), loaded.title, loaded.comment);
         const bool auraLoaded = auraWidget->load(file, loaded.title, false);
         if (auraLoaded)
@@ -459,7 +462,7 @@ bool CompareWindow::compareOneFinger()
         const FingerParams* fingers = loaded.file->fingerParams(false);
         // Listed in the legend, with no values in the chart.
         if (!fingers || fingers->fingerList().isEmpty()) {
-            noteSession(tr("%1 holds no pictures.").arg(loaded.title));
+            noteSession(tr("%1 holds no pictures."), loaded.title);
             continue;
         }
         const FingerParam* first = fingers->fingerList().first();

@@ -394,13 +394,16 @@ private slots:
         QCOMPARE(window.sessionNotes(), QStringList {note});
         auto* shown = child<QLabel>(&window, "SessionNotesLabel");
         QVERIFY(shown->isVisible());
-        QCOMPARE(TestSupport::shownText(shown->text(), shown->textFormat()), note);
+        // The title keeps its own direction within the sentence.
+        const QString title = "2024-03-04 10_00 - Bo Lind";
+        QCOMPARE(TestSupport::shownText(shown->text(), shown->textFormat()),
+            QString(note).replace(title, QChar(0x2068) + title + QChar(0x2069)));
         // Every loaded session has a bar of its own alignment in the graphs, and the legends
         // list only those.
         QCOMPARE(bars(graphs(window).at(3)).size(), loaded);
         QCOMPARE(legendTitles(
                      child<QSplitter>(&window, "FingersPageSplitter")->findChild<LegendWidget*>())
-                     .contains("2024-03-04 10_00 - Bo Lind"),
+                     .contains(title),
             loaded == 3);
 
         // A comparison of complete sessions says nothing.
