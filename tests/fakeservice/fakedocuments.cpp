@@ -139,6 +139,16 @@ void putMeasured(GMDNode* node, const Measured& measured, const QVector<SectorPl
     node->appendChild(QLatin1String(Spectrum))
         ->appendValue(QStringLiteral("filtered"), joined(bins));
 
+    // The analysis leaves the sectors' energies to the service: the energy of their glow as the
+    // analysis gives the finger's.
+    const TCalibrationData calibration;
+    for (TSectorSet* set : {&record.sectors, &record.statSectors}) {
+        for (Sector& sector : *set) {
+            sector.energy = calibration.calcEnergy(sector.intensity);
+            sector.energyI = sector.energy;
+            sector.energyAbs = sector.energy;
+        }
+    }
     GMDNode* sectors = node->appendChild(QLatin1String(Sectors));
     for (int i = 0; i < record.sectors.count(); ++i)
         putSector(sectors, QString::number(i), record.sectors[i], &layout.at(i));
