@@ -28,16 +28,15 @@ int decimals(double start, double end, int marks, int precision)
     // Marks of one value (or of no number) can't be told apart by any number of decimals.
     if (!std::isfinite(start) || !std::isfinite(end) || start == end)
         return base;
-    // Each text stays within a quarter step of its mark: neighbours never read alike, and a
-    // half step is not shown as a whole one.
-    const double tolerance = std::abs(end - start) / (count - 1) / 4;
+    // Each text stays less than half a step from its mark: it is nearer to its own mark than
+    // to a neighbour, so neighbours never read alike and a half step never reads as a whole.
+    const double halfStep = std::abs(end - start) / (count - 1) / 2;
     for (int shown = base; shown < base + MaxDecimals; ++shown) {
         const double scale = std::pow(10.0, shown);
         bool close = true;
         for (int i = 0; i < count && close; ++i) {
             const double value = markValue(start, end, count, i);
-            close = std::abs(std::round(value * scale) / scale - value)
-                <= tolerance + 1e-12 * std::abs(value);
+            close = std::abs(std::round(value * scale) / scale - value) < halfStep * (1 - 1e-9);
         }
         if (close)
             return shown;

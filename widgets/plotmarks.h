@@ -14,8 +14,8 @@ namespace PlotMarks {
 constexpr int MaxDecimals = 6;
 
 // The decimals the marks from start to end (marks of them, at least 2) are written with: the
-// precision, or more when a mark written with it would lie a quarter step or more from its
-// value (so that neighbours would read alike, or half steps as whole ones).
+// precision, or more when a mark written with it would lie half a step or more from its value
+// (so that neighbours would read alike, or half steps as whole ones).
 int decimals(double start, double end, int marks, int precision);
 
 // The value with the decimals ("f" form, "+" before a value that is not negative when plusSign
