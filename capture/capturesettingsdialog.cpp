@@ -183,10 +183,11 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
     m_ui->ParamsContainerWidget->setFixedWidth(m_ui->BaseParamsWidget->sizeHint().width()
         + fontMetrics().horizontalAdvance(QStringLiteral("000")));
 
-    m_histogram->loadHistogram(
-        m_fingerPanel->getCurrentImagePalette(), finger->spectrum()->spectrum());
-    const SpectrumLevels levels = spectrumLevels(m_fingerPanel->spectrum());
-    FrameReadoutView::showLevels(this, levels);
+    // The levels are those of the histogram drawn, the frame's whole one: the filtered one
+    // of the panel is empty for a frame without glow, such as the test frame.
+    const TSpectrum& shown = finger->spectrum()->spectrum();
+    m_histogram->loadHistogram(m_fingerPanel->getCurrentImagePalette(), shown);
+    FrameReadoutView::showLevels(this, spectrumLevels(shown));
     histogramSelected(-1);
     reloadHistogramColors();
     m_ellipseEditor->setImage(picture);

@@ -14,6 +14,7 @@
 #include "shell/nofocusdelegate.h"
 #include "ui_comparewindow.h"
 #include "widgets/iconsource.h"
+#include "widgets/informationlabel.h"
 #include "widgets/toolbaractions.h"
 #include "widgets/widgethelpers.h"
 
@@ -96,6 +97,14 @@ CompareWindow::CompareWindow(QWidget* parent)
 
     emptyFinger = new FingerParam(this);
     setupViews();
+    // Sessions a comparison left out, or showed without some of their results, are named
+    // above the views.
+    m_sessionNotesLabel = new InformationLabel(ui->ViewPage);
+    m_sessionNotesLabel->setObjectName(QStringLiteral("SessionNotesLabel"));
+    m_sessionNotesLabel->setStyle(InformationLabel::Warning);
+    m_sessionNotesLabel->setTextFormat(Qt::RichText);
+    m_sessionNotesLabel->hide();
+    ui->ViewExperimentsLayout->insertWidget(1, m_sessionNotesLabel);
 
     ui->stackedWidget->setCurrentWidget(ui->SelectExperiments);
     ui->CompareButton->setEnabled(false);

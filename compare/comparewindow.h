@@ -23,6 +23,7 @@ class DoshasWidget;
 class EnvironmentCloudWidget;
 class ExpItem;
 class FingerParam;
+class InformationLabel;
 class LegendWidget;
 class MenuButtonAction;
 class MonWindow;
@@ -89,6 +90,9 @@ public:
     MonWindow* environmentWindow() const { return monWindow; }
     const QVector<MonCharts>& environmentCharts() const { return envCharts; }
     QPlotWidget* oneFingerChart() const { return ofStatPlot; }
+    // What the last comparison says of the sessions it left out or showed in part, one line
+    // per session; empty when it showed every session whole.
+    QStringList sessionNotes() const { return m_sessionNotes; }
     // The proposed name of an export: name, a blank, the local time "yyyy-MM-dd hh_mm", the
     // suffix and the extension.
     QString getFileName(const QString& name, const QString& extension, const QString& suffix) const;
@@ -161,9 +165,18 @@ private:
 
     // Comparing (comparewindow_compare.cpp).
     enum class RowLoad { Loaded, Skipped, WindowGone };
-    // Loads row r of the shown rows: Skipped when its document is missing or does not load;
-    // WindowGone when the window went away while events ran (nothing of it may be touched).
+    // Loads row r of the shown rows: Skipped when its document is missing, does not load or
+    // holds nothing the views of its type compare (each noted); WindowGone when the window went
+    // away while events ran (nothing of it may be touched).
     RowLoad loadRow(int row, int rows, bool counted, LoadedRow& loaded);
+    // Why a loaded session can't be compared with the others of the type; empty when it can.
+    QString refusal(const DataFile& file) const;
+    // The full-scan results the session lacks, named as the views that show them.
+    QStringList missingResults(const DataFile& file) const;
+    // Notes the pattern filled with the session's title (and the detail, when there is one).
+    void noteSession(
+        const QString& pattern, const QString& title, const QString& detail = QString());
+    void showSessionNotes();
     // Lets pending events run; false when the window went away meanwhile.
     static bool processEvents(QWidget* self, int times);
     // Each returns false when the window went away meanwhile.
@@ -233,4 +246,8 @@ private:
     FingerParam* emptyFinger = nullptr;
     bool m_loading = false;
     QVector<PendingHandOver> pendingHandOvers;
+    QStringList m_sessionNotes;
+    // The same as the label shows them.
+    QStringList m_shownNotes;
+    InformationLabel* m_sessionNotesLabel = nullptr;
 };

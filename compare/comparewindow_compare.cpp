@@ -6,10 +6,12 @@
 #include "compare/comparepermissions.h"
 #include "compare/comparewindow.h"
 #include "document/analysisparams.h"
+#include "document/auraparams.h"
 #include "document/chakraparams.h"
 #include "document/diagramparams.h"
 #include "document/fingerparam.h"
 #include "document/fingerparams.h"
+#include "document/organsparams.h"
 #include "lists/compareitem.h"
 #include "reports/neuroreport.h"
 #include "results/comparefieldswidget.h"
@@ -30,12 +32,14 @@
 #include "views/environmentcloudwidget.h"
 #include "views/sebcontainerwidget.h"
 #include "widgets/barchartwidget.h"
+#include "widgets/informationlabel.h"
 #include "widgets/legendwidget.h"
 #include "widgets/linedataset.h"
 #include "widgets/lineplot.h"
 #include "widgets/toolbaractions.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QPointer>
 #include <QSortFilterProxyModel>
@@ -57,6 +61,21 @@ double projectionEnergy(const AuraWidget* aura, int set, int projection)
         return 0.0;
     const AuraImageInfo* info = aura->imageInfo(set, projection);
     return info ? info->energy : 0.0;
+}
+
+bool isLoaded(const ParamsBase* result)
+{
+    return result && result->loaded();
+}
+
+// A listed session as the comparison titles it, for one it could not load.
+QString rowTitle(const CompareItem& item)
+{
+    QString title
+        = QDateTime::fromSecsSinceEpoch(item.dt()).toString(QStringLiteral("yyyy-MM-dd hh_mm"));
+    if (!item.name().isEmpty())
+        title += QStringLiteral(" - ") + item.name();
+    return title;
 }
 } // namespace
 
@@ -98,6 +117,8 @@ void CompareWindow::on_CompareButton_clicked()
     diagramSSessions.clear();
     diagramJSessions.clear();
     ofReference = -1;
+    m_sessionNotes.clear();
+    m_shownNotes.clear();
 
     bool present = true;
     switch (currentCompareExpType()) {
@@ -122,6 +143,7 @@ void CompareWindow::on_CompareButton_clicked()
     m_loading = false;
     ui->ExpTypeComboBox->setEnabled(true);
     ui->LoadingLabel->hide();
+    showSessionNotes();
     setExportsEnabled();
     ui->stackedWidget->setCurrentWidget(ui->ViewPage);
     applyPendingHandOvers();
@@ -151,10 +173,15 @@ CompareWindow::RowLoad CompareWindow::loadRow(int row, int rows, bool counted, L
     if (!item)
         return RowLoad::Skipped;
     const QString path = ContentSourceManager::instance()->getExpFileName(item->id());
-    if (path.isEmpty() || !QFile::exists(path))
+    if (path.isEmpty() || !QFile::exists(path)) {
+        noteSession(
+            tr("%1 is not compared: its document has not been downloaded."), rowTitle(*item));
         return RowLoad::Skipped;
+    }
     auto* file = new DataFile(this);
     if (!file->load(path)) {
+        noteSession(tr("%1 is not compared: its document can't be read (%2)."), rowTitle(*item),
+            file->errorText());
         delete file;
         return RowLoad::Skipped;
     }
@@ -165,12 +192,81 @@ CompareWindow::RowLoad CompareWindow::loadRow(int row, int rows, bool counted, L
     file->setUserBirthday(item->birthday());
     file->setComments(item->comments());
     file->setExpId(item->id());
+    const QString refused = refusal(*file);
+    if (!refused.isEmpty()) {
+        noteSession(refused, file->defaultSaveFileName());
+        delete file;
+        return RowLoad::Skipped;
+    }
     dataFiles.append(file);
     loaded.file = file;
     loaded.index = dataFiles.size() - 1;
     loaded.title = file->defaultSaveFileName();
     loaded.comment = item->comments();
     return RowLoad::Loaded;
+}
+
+QString CompareWindow::refusal(const DataFile& file) const
+{
+    switch (currentCompareExpType()) {
+    case ExperimentTypes::ENVIRONMENT_SCAN:
+        if (file.stringData(QLatin1String(EnvironmentNode), QLatin1String(AreaPlot), QString())
+                .isEmpty()
+            || file.stringData(
+                       QLatin1String(EnvironmentNode), QLatin1String(IntensityPlot), QString())
+                   .isEmpty())
+            return tr("%1 is not compared: it holds no series.");
+        return QString();
+    case ExperimentTypes::FULL_SCAN:
+        // One without any result has nothing to show beside the others.
+        if (isLoaded(file.auraParams(false)) || isLoaded(file.chakraParams(false))
+            || isLoaded(file.diagramParams(false)) || isLoaded(file.analysisParams(false))
+            || isLoaded(file.organsParams()))
+            return QString();
+        break;
+    case ExperimentTypes::STRESSTEST_SCAN:
+        if (isLoaded(file.analysisParams(false)))
+            return QString();
+        break;
+    default:
+        return QString();
+    }
+    return file.isOffline() ? tr("%1 is not compared: it was measured offline and has not been "
+                                 "analysed.")
+                            : tr("%1 is not compared: it has no results of an analysis.");
+}
+
+QStringList CompareWindow::missingResults(const DataFile& file) const
+{
+    QStringList missing;
+    const auto lacks = [&missing](bool loaded, const QAction* view) {
+        if (!loaded && view->isVisible())
+            missing << view->text();
+    };
+    lacks(isLoaded(file.auraParams(false)), ui->actionEnergy_field);
+    lacks(isLoaded(file.chakraParams(false)), ui->actionChakras);
+    lacks(isLoaded(file.diagramParams(false)), ui->actionDiagram_S);
+    lacks(isLoaded(file.diagramParams(false)), ui->actionDiagram_J);
+    lacks(isLoaded(file.analysisParams(false)), ui->actionAnalysis);
+    lacks(isLoaded(file.organsParams()), ui->actionBalance);
+    lacks(isLoaded(file.organsParams()), ui->actionDoshas);
+    return missing;
+}
+
+void CompareWindow::noteSession(const QString& pattern, const QString& title, const QString& detail)
+{
+    const auto filled = [&](const QString& name) {
+        return detail.isEmpty() ? pattern.arg(name) : pattern.arg(name, detail);
+    };
+    m_sessionNotes << filled(title);
+    // The title keeps its own direction inside a sentence of a right-to-left language.
+    m_shownNotes << filled(QChar(0x2068) + title + QChar(0x2069)).toHtmlEscaped();
+}
+
+void CompareWindow::showSessionNotes()
+{
+    m_sessionNotesLabel->setText(m_shownNotes.join(QStringLiteral("<br>")));
+    m_sessionNotesLabel->setVisible(!m_shownNotes.isEmpty());
 }
 
 bool CompareWindow::compareEnvironment()
@@ -191,8 +287,10 @@ bool CompareWindow::compareEnvironment()
             return false;
         if (load == RowLoad::Skipped)
             continue;
-        if (!plots->load(loaded.file, QLatin1String(EnvironmentNode), loaded.title))
+        if (!plots->load(loaded.file, QLatin1String(EnvironmentNode), loaded.title)) {
+            noteSession(tr("%1 is not compared: it holds no series."), loaded.title);
             continue;
+        }
         for (int j = 0; j < envCharts.size() && j < plots->plotCount(); ++j) {
             const LineDataSet* set = plots->plotAt(j)->plot->getLastLineDataSet();
             if (!set)
@@ -253,6 +351,10 @@ bool CompareWindow::compareFullScans()
             continue;
         DataFile* file = loaded.file;
         const int i = loaded.index;
+        const QStringList missing = missingResults(*file);
+        if (!missing.isEmpty())
+            noteSession(tr("%1 is compared without: %2."), loaded.title,
+                missing.join(QStringLiteral(", ")));
         fingersLegend->addLegendItem(findSuitableColor(i), loaded.title, loaded.comment);
         const bool auraLoaded = auraWidget->load(file, loaded.title, false);
         if (auraLoaded)
@@ -358,8 +460,11 @@ bool CompareWindow::compareOneFinger()
             continue;
         ofStatLegend->addLegendItem(findSuitableColor(loaded.index), loaded.title, loaded.comment);
         const FingerParams* fingers = loaded.file->fingerParams(false);
-        if (!fingers || fingers->fingerList().isEmpty())
+        // Listed in the legend, with no values in the chart.
+        if (!fingers || fingers->fingerList().isEmpty()) {
+            noteSession(tr("%1 holds no pictures."), loaded.title);
             continue;
+        }
         const FingerParam* first = fingers->fingerList().first();
         const int sectors
             = statSectors ? first->statSectorNames().size() : first->sectorNames().size();

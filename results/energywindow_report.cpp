@@ -205,7 +205,7 @@ QString EnergyWindow::organsTable() const
 
 QString EnergyWindow::conclusions() const
 {
-    return EnergyWindowLogic::conclusions(dataFile()->organsParams());
+    return EnergyWindowLogic::conclusions(dataFile()->organsParams(), dataFile()->analysisParams());
 }
 
 // ---- Products --------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "app/utils.h"
 #include "app/utilsgui.h"
 #include "capture/mathhelpers.h"
+#include "document/analysisparams.h"
 #include "document/fingerparams.h"
 #include "document/organ.h"
 #include "document/organsparams.h"
@@ -140,19 +141,26 @@ VertebraBalance vertebraBalance(const OrgansParams* organs, int vertebra)
     return balance;
 }
 
-QString conclusions(const OrgansParams* organs)
+QString conclusions(const OrgansParams* organs, const AnalysisParams* analysis)
 {
     // Below the optimal zone of energy, and sides that are not even.
     constexpr double LowEnergy = EnergyZoneBounds[1];
     constexpr double ImbalancedBelow = EvenBalance;
+    constexpr double EvenSides = 100.0;
     constexpr int Listed = 3;
+    // The analysis counts the organs in disbalance, and its page shows the count: the
+    // conclusions say the same and name the paired organs whose sides differ most.
+    const bool counted = analysis && analysis->loaded();
+    const int left = counted ? analysis->leftDisbalanceOrgansCount() : 0;
+    const int right = counted ? analysis->rightDisbalanceOrgansCount() : 0;
+    const double imbalancedBelow = counted ? EvenSides : ImbalancedBelow;
     QVector<const Organ*> low;
     QVector<const Organ*> imbalanced;
     if (organs) {
         for (const Organ* organ : organs->organsForSystem(-1)) {
             if (organ->value() < LowEnergy)
                 low.append(organ);
-            if (organ->isPair() && organ->balance() < ImbalancedBelow)
+            if (organ->isPair() && organ->balance() < imbalancedBelow)
                 imbalanced.append(organ);
         }
     }
@@ -172,23 +180,33 @@ QString conclusions(const OrgansParams* organs)
         }
         return QStringLiteral("<ul>") + items + QStringLiteral("</ul>");
     };
+    const auto paragraph
+        = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); };
     QString html;
     html += QStringLiteral("<p class=\"small\">%1</p>")
                 .arg(QCoreApplication::translate("EnergyWindowLogic", "Lowest energy"));
-    html += low.isEmpty() ? QStringLiteral("<p>%1</p>")
-                                .arg(QCoreApplication::translate("EnergyWindowLogic",
-                                    "No organ or system has an energy "
-                                    "below the optimal zone."))
+    html += low.isEmpty() ? paragraph(QCoreApplication::translate(
+                "EnergyWindowLogic", "No organ or system has an energy below the optimal zone."))
                           : list(low, false);
     html += QStringLiteral("<p class=\"small\">%1</p>")
                 .arg(QCoreApplication::translate("EnergyWindowLogic", "Largest imbalance"));
-    html += imbalanced.isEmpty()
-        ? QStringLiteral("<p>%1</p>")
-              .arg(QCoreApplication::translate("EnergyWindowLogic",
-                  "No paired organ differs by more than %1% between the left and the right side.")
-                       .arg(100.0 - EvenBalance))
-        : list(imbalanced, true);
-    return html;
+    if (counted && left + right <= 0)
+        return html
+            + paragraph(
+                QCoreApplication::translate("EnergyWindowLogic", "No organ is in disbalance."));
+    if (counted)
+        html += paragraph(QCoreApplication::translate("EnergyWindowLogic",
+            "Number of organs in disbalance: %1 on the left side, %2 on the right side.")
+                              .arg(left)
+                              .arg(right));
+    if (!imbalanced.isEmpty())
+        return html + list(imbalanced, true);
+    if (counted)
+        return html;
+    return html
+        + paragraph(QCoreApplication::translate("EnergyWindowLogic",
+            "No paired organ differs by more than %1% between the left and the right side.")
+                        .arg(100.0 - EvenBalance));
 }
 
 bool allFingers(const FingerParams* fingers)

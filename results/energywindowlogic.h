@@ -13,6 +13,7 @@
 #include <functional>
 
 class FingerParams;
+class AnalysisParams;
 class OrgansParams;
 struct DiagramSector;
 struct DiagramValue;
@@ -52,8 +53,10 @@ struct VertebraBalance
 VertebraBalance vertebraBalance(const OrgansParams* organs, int vertebra);
 
 // The conclusions of the full report: the organs with the lowest energy and those with the
-// largest difference between the sides, as HTML lists (at most three each).
-QString conclusions(const OrgansParams* organs);
+// largest difference between the sides, as HTML lists (at most three each). With the analysis
+// the number of organs in disbalance is the one the analysis page shows (left and right); none
+// in disbalance lists no imbalance. Without it, the pairs whose sides differ by more than 20%.
+QString conclusions(const OrgansParams* organs, const AnalysisParams* analysis);
 
 // Whether the finger result has a record for every finger, as the full-scan finger grid needs
 // to show it.

@@ -70,6 +70,7 @@ StatLblData intervalStatistics(const QVector<LinePlotValue>& values, int begin, 
     }
     if (k == 0)
         return data;
+    data.valueCount = k;
     data.mean = sum / k;
     if (k > 1) {
         double squares = 0.0;
@@ -115,14 +116,14 @@ double bothTails(StatisticsBackend::TwoSampleTest StatisticsBackend::Api::*test,
 double studentTTestP(const QVector<double>& a, const QVector<double>& b)
 {
     // Decided here: the library answers 0 for two different single values.
-    if (a.size() < 2 || b.size() < 2)
+    if (a.size() < MinTTestValues || b.size() < MinTTestValues)
         return 1.0;
     return bothTails(&StatisticsBackend::Api::studentT, a, b);
 }
 
 double mannWhitneyP(const QVector<double>& a, const QVector<double>& b)
 {
-    if (a.size() < 5 || b.size() < 5)
+    if (a.size() < MinMannWhitneyValues || b.size() < MinMannWhitneyValues)
         return 1.0;
     return bothTails(&StatisticsBackend::Api::mannWhitneyU, a, b);
 }
@@ -143,6 +144,9 @@ StatTableData tableData(const QVector<LinePlotValue>& values, int begin, int end
     const QVector<double> segment = withoutMissing(data.segment);
     data.tTestP = studentTTestP(before, segment);
     data.mannWhitneyP = mannWhitneyP(before, segment);
+    data.tTestDone = before.size() >= MinTTestValues && segment.size() >= MinTTestValues;
+    data.mannWhitneyDone
+        = before.size() >= MinMannWhitneyValues && segment.size() >= MinMannWhitneyValues;
     return data;
 }
 

@@ -13,6 +13,8 @@ struct StatLblData
     double deviation = 0.0;
     int duration = 0;
     int pointCount = 0;
+    // The values that entered mean and deviation; none (0) means the segment has no value.
+    int valueCount = 0;
 };
 
 // One segment compared with the equally long stretch just before it.
@@ -24,6 +26,10 @@ struct StatTableData
     QVector<double> segment;
     double tTestP = 1.0;
     double mannWhitneyP = 1.0;
+    // Whether the samples, without their missing values, were large enough for the test; a
+    // test not made keeps p = 1.
+    bool tTestDone = false;
+    bool mannWhitneyDone = false;
 };
 
 // The labels of a series cut it into segments; these compute their counts, means, deviations
@@ -45,14 +51,20 @@ struct Segment
 QVector<Segment> segments(
     const QVector<LinePlotValue>& values, const QString& beginText, const QString& endText);
 
-// Mean and sample deviation of the non-missing values of [begin, end); with width > 0 only
-// the centred window of width points, and zeros for a segment shorter than the width.
+// Mean and sample deviation of the non-missing values of [begin, end) and their count; with
+// width > 0 only the centred window of width points, and zeros for a segment shorter than the
+// width.
 StatLblData intervalStatistics(const QVector<LinePlotValue>& values, int begin, int end, int width);
 
 // The segment's values and the window n points earlier (clamped to the first point), and
 // the two-sided p-values of the pooled t-test and the Mann-Whitney U test between them.
-// Missing points are left out of the tests; samples too small for a test give p = 1.
+// Missing points are left out of the tests; samples too small for a test give p = 1 and the
+// test counts as not made.
 StatTableData tableData(const QVector<LinePlotValue>& values, int begin, int end);
+
+// The smallest samples the two tests are made for.
+constexpr int MinTTestValues = 2;
+constexpr int MinMannWhitneyValues = 5;
 
 // Both-tails p-values of the two tests; 1 for samples too small (t-test: fewer than 2 values
 // in either, Mann-Whitney: fewer than 5).

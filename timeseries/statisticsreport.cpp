@@ -7,6 +7,7 @@
 #include "timeseries/timeserieskeys.h"
 #include "widgets/lineplot.h"
 #include "widgets/plothistogram.h"
+#include "widgets/plotmapping.h"
 #include "widgets/plotnumericaxis.h"
 #include "widgets/plotsymbolicaxis.h"
 #include "widgets/plotwidget.h"
@@ -64,6 +65,15 @@ QString number(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+// What stands for a value a segment does not have (no value, or a test not made).
+const QString NoValue = QStringLiteral("-");
+
+// The bar of a segment: its value, or an empty category when it has none.
+double barValue(const StatLblData& entry, double value)
+{
+    return entry.valueCount > 0 ? value : PlotMapping::MissingBarValue;
+}
+
 QRect pageRect(QPagedPaintDevice* device)
 {
     QRect page = device->pageLayout().paintRectPixels(device->logicalDpiX());
@@ -89,8 +99,15 @@ QPlotWidget* barChart(const QString& title, const QString& yCaption, const QVect
     double highest = -20000000.0;
     for (int i = 0; i < values.size(); ++i) {
         categories.append(QString::number(i + 1));
+        if (PlotMapping::isMissingBarValue(values.at(i)))
+            continue;
         lowest = std::min(lowest, values.at(i));
         highest = std::max(highest, values.at(i));
+    }
+    // Without a value the axis keeps a plain range instead of the start values.
+    if (lowest > highest) {
+        lowest = 0;
+        highest = 1;
     }
     auto* x = new QPlotSymbolicAxis(QString(), categories);
     x->showGridLines(true);
@@ -180,7 +197,7 @@ QPlotWidget* StatisticsReport::createPlot(
 {
     QVector<double> values;
     for (const StatLblData& entry : data)
-        values.append(entry.mean);
+        values.append(barValue(entry, entry.mean));
     return barChart(title, yCaption, values, {});
 }
 
@@ -190,7 +207,8 @@ QPlotWidget* StatisticsReport::createDevPlot(const QString& title, const QString
     QVector<double> values;
     QVector<QColor> colors;
     for (const StatLblData& entry : data) {
-        values.append(entry.deviation);
+        // The activity's short segments have no value but draw their zero bar.
+        values.append(colorOf ? entry.deviation : barValue(entry, entry.deviation));
         colors.append(colorOf ? colorOf(entry.deviation) : QColor());
     }
     return barChart(title, yCaption, values, colors);
@@ -359,8 +377,14 @@ void StatisticsReport::paintOneDataset(QPagedPaintDevice* device, QPainter& pain
                 QStringLiteral("%1 (%2)").arg(stats.at(i).label, lengthText(stats.at(i).duration)));
         for (int i = 0; i < n; ++i) {
             const double value = deviation ? stats.at(i).deviation : stats.at(i).mean;
-            cells.append(number(value, 2));
-            table.set(2 + i, column, value, 2);
+            // A segment without a value (the entropy of a short series) shows none.
+            if (stats.at(i).valueCount > 0) {
+                cells.append(number(value, 2));
+                table.set(2 + i, column, value, 2);
+            } else {
+                cells.append(NoValue);
+                table.set(2 + i, column, NoValue);
+            }
             if (k == 0) {
                 table.set(2 + i, 0, i + 1);
                 table.set(2 + i, 3, lengthText(stats.at(i).duration));
@@ -384,13 +408,20 @@ void StatisticsReport::paintOneDataset(QPagedPaintDevice* device, QPainter& pain
                     table.set(
                         2 + i, 1, QStringLiteral("%1/%2").arg(test.endLabel, test.beginLabel));
                     table.set(2 + i, 2, count);
-                    table.set(2 + i, column + 1, test.tTestP, 4);
-                    table.set(2 + i, column + 2, test.mannWhitneyP, 4);
+                    // A test its samples are too small for is not made: no p-value.
+                    if (test.tTestDone)
+                        table.set(2 + i, column + 1, test.tTestP, 4);
+                    else
+                        table.set(2 + i, column + 1, NoValue);
+                    if (test.mannWhitneyDone)
+                        table.set(2 + i, column + 2, test.mannWhitneyP, 4);
+                    else
+                        table.set(2 + i, column + 2, NoValue);
                     testCells.append(QStringLiteral("%1/%2 (%3)")
                                          .arg(test.endLabel, test.beginLabel)
                                          .arg(count));
-                    tRow.append(number(test.tTestP, 4));
-                    mRow.append(number(test.mannWhitneyP, 4));
+                    tRow.append(test.tTestDone ? number(test.tTestP, 4) : NoValue);
+                    mRow.append(test.mannWhitneyDone ? number(test.mannWhitneyP, 4) : NoValue);
                 }
                 testCells += tRow + mRow;
                 paintGrid(
@@ -435,11 +466,11 @@ void StatisticsReport::paintOneDataset(QPagedPaintDevice* device, QPainter& pain
             activity.at(i).label, lengthText(activity.at(i).duration)));
     for (int i = 0; i < n; ++i) {
         const bool rated = activity.at(i).pointCount >= ActivityWidth;
-        cells.append(rated ? number(activity.at(i).deviation, 2) : QStringLiteral("-"));
+        cells.append(rated ? number(activity.at(i).deviation, 2) : NoValue);
         if (rated)
             table.set(2 + i, column, activity.at(i).deviation, 2);
         else
-            table.set(2 + i, column, QStringLiteral("-"));
+            table.set(2 + i, column, NoValue);
     }
     QRect used;
     paintGrid(painter, device, band, cells, {}, Qt::black, 3, n, used);

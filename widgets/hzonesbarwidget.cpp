@@ -94,6 +94,17 @@ int HZonesBarWidget::getSelectedIndex() const
     return d->selectedIndex;
 }
 
+QStringList HZonesBarWidget::valueTexts() const
+{
+    QStringList texts;
+    for (const HZonesBarValue& row : qAsConst(d->barValues)) {
+        texts << d->valueLabel(row.value, row.suffix);
+        if (row.isDouble)
+            texts << d->valueLabel(row.value2, row.suffix2);
+    }
+    return texts;
+}
+
 QString HZonesBarWidget::title() const
 {
     return d->title;

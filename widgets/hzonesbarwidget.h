@@ -35,6 +35,8 @@ public:
     void prepareAll();
 
     int getSelectedIndex() const;
+    // The value texts the rows show, in row order; a double row gives its two.
+    QStringList valueTexts() const;
     QString title() const;
     void setTitle(const QString& title);
     void setAbsValues(bool on);

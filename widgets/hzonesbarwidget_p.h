@@ -129,6 +129,8 @@ public:
     QString zoneNameOf(double value) const;
     // The relative position 0..1 of a value on the piecewise linear scale.
     double valueToPos(double value) const;
+    // The text a row shows for a value and its suffix.
+    QString valueLabel(double value, const QString& suffix) const;
 
     // True when the row sits at the scale's lower end (such rows are not painted).
     bool inMin(const HZonesBarValue& row) const;
@@ -166,5 +168,4 @@ public:
 private:
     QColor findValueColor(const QColor& color, double value);
     double zonePos(const HZonesBarZone* zone, double value) const;
-    QString valueLabel(double value, const QString& suffix) const;
 };

@@ -132,6 +132,31 @@ void LinePlotWidgetPrivate::barGeometry(
     groupWidth = std::max(width, n * barWidth + 6);
 }
 
+QVector<LinePlotWidgetPrivate::BarLabel> LinePlotWidgetPrivate::barLabels(
+    const LineDataSet& set, int bar, int groupWidth)
+{
+    QVector<BarLabel> labels;
+    if (bar < 0 || bar >= set.bars.size())
+        return labels;
+    const int first = set.bars.at(bar).firstIndex;
+    const int end = std::min(first + BarBlock, set.points.size());
+    if (first < 0 || first >= end)
+        return labels;
+    const qint64 start = set.points.at(first).time;
+    const qint64 stop
+        = bar + 1 < set.bars.size() ? set.bars.at(bar + 1).time : set.points.at(end - 1).time;
+    for (int i = first; i < end; ++i) {
+        const LinePlotValue& point = set.points.at(i);
+        if (point.label.isEmpty())
+            continue;
+        // Times that do not run forward place the labels by their points instead.
+        const double share = stop > start ? double(point.time - start) / double(stop - start)
+                                          : double(i - first) / double(std::max(end - first, 1));
+        labels.append({point.label, int(std::clamp(share, 0.0, 1.0) * (groupWidth - 2))});
+    }
+    return labels;
+}
+
 LinePlotLayout LinePlotWidgetPrivate::computeLayout(
     const QFontMetrics& plot, const QFontMetrics& titleMetrics, const QRect& target) const
 {

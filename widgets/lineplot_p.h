@@ -68,6 +68,15 @@ public:
     static int timeLabelStep(const QFontMetrics& plot, int pointStep);
     // Bar mode: the width of one bar and of one group of bars.
     static void barGeometry(const QFontMetrics& plot, int dataSets, int& barWidth, int& groupWidth);
+    // Bar mode: the labels of bar b and where each stands in the group, from 0 at its left
+    // edge: its point's time in the span from the bar's start to the next bar's (the last
+    // bar's: to the last point), in the order of the points.
+    struct BarLabel
+    {
+        QString text;
+        int offset = 0;
+    };
+    static QVector<BarLabel> barLabels(const LineDataSet& set, int bar, int groupWidth);
 
     // Draws one row of the Min, Max and Mid block.
     void drawAddTextValues(

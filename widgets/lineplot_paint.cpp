@@ -4,6 +4,7 @@
 #include "app/colortable.h"
 #include "app/utils.h"
 #include "app/utilsgui.h"
+#include "widgets/plotmarks.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -138,6 +139,8 @@ void LinePlotWidgetPrivate::paintValueGrid(
         QPoint(target.right(), draw.bottom() + a - a / 2)));
     const double division = layout.range / graduation;
     const bool everyText = division * layout.pixelsPerUnit > a;
+    const QStringList texts = PlotMarks::labels(
+        layout.min, layout.min + layout.range, graduation + 1, precission, false);
     for (int j = 0; j <= graduation; ++j) {
         const double value = layout.min + j * division;
         const int y = layout.valueRow(value);
@@ -146,7 +149,7 @@ void LinePlotWidgetPrivate::paintValueGrid(
             painter.drawLine(draw.left(), y, target.right(), y);
         }
         if (everyText || j == 0 || j == graduation) {
-            const QString text = shownNumber(value, 'f', std::max(precission, 0));
+            const QString text = withShownDecimalMark(texts.at(j));
             const int width = painter.fontMetrics().horizontalAdvance(text);
             painter.setPen(pens.text);
             painter.drawText(draw.left() - layout.zeroWidth / 2 - width, y + a / 2, text);
@@ -376,11 +379,15 @@ void LinePlotWidgetPrivate::paintBars(
             painter.save();
             painter.setClipRect(labelClip);
             painter.setPen(pens.label);
-            painter.drawLine(g + 1, draw.top(), g + 1, draw.bottom());
+            // Each label stands where its point lies in the bar's time, the next one a line
+            // lower, so that labels of one bar neither hide each other nor all sit at its start.
             int baseline = draw.top() - a / 4 + a;
-            for (const QString& label : bar.labels) {
-                const QString text = metrics.elidedText(label, Qt::ElideRight, textRight - (g + 2));
-                painter.drawText(g + 2, baseline, text);
+            for (const BarLabel& label : barLabels(set, b, groupWidth)) {
+                const int x = g + 1 + label.offset;
+                painter.drawLine(x, draw.top(), x, draw.bottom());
+                const QString text
+                    = metrics.elidedText(label.text, Qt::ElideRight, textRight - (x + 1));
+                painter.drawText(x + 1, baseline, text);
                 baseline += a;
             }
             painter.restore();

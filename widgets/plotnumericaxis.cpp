@@ -2,6 +2,7 @@
 
 #include "app/utils.h"
 #include "widgets/plotmapping.h"
+#include "widgets/plotmarks.h"
 
 QPlotNumericAxis::QPlotNumericAxis(const QString& name, double start, double end, int marks,
     int submarks, int precision, bool plusSign)
@@ -43,10 +44,9 @@ double QPlotNumericAxis::getMarkValue(int index) const
 QString QPlotNumericAxis::getMarkLabel(int index) const
 {
     const double value = getMarkValue(index);
-    const QByteArray format
-        = QByteArray("%") + (m_plusSign ? "+" : "") + "." + QByteArray::number(m_precision) + "lf";
-    QString text = QString::asprintf(format.constData(), value);
-    if (text.size() > m_precision + 6)
+    const int decimals = PlotMarks::decimals(m_start, m_end, getMarksNumber(), m_precision);
+    QString text = PlotMarks::text(value, decimals, m_plusSign);
+    if (text.size() > decimals + 6)
         text = QString::asprintf("%1.5g", value);
     return withShownDecimalMark(text);
 }

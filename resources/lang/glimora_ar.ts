@@ -1663,6 +1663,34 @@ Do you want to save your changes?</source>
         <source>Comparison report</source>
         <translation>تقرير المقارنة</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>لم تتم مقارنة %1: لم يتم تنزيل مستنده.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>لم تتم مقارنة %1: تتعذر قراءة مستنده (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>لم تتم مقارنة %1: لا يحتوي على أي سلسلة.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>لم تتم مقارنة %1: تم قياسه دون اتصال ولم يتم تحليله.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>لم تتم مقارنة %1: لا توجد له نتائج تحليل.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>تمت مقارنة %1 من دون: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>لا يحتوي %1 على صور.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Do you want to save your changes?</source>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>لا يوجد عضو مزدوج يختلف بأكثر من %1% بين الجانبين الأيسر والأيمن.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>لا يوجد عضو غير متوازن.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>عدد الأعضاء غير المتوازنة: %1 في الجانب الأيسر، %2 في الجانب الأيمن.</translation>
     </message>
 </context>
 <context>

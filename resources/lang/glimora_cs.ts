@@ -1663,6 +1663,34 @@ Chcete uložit změny?</translation>
         <source>Comparison report</source>
         <translation>Srovnávací zpráva</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 se neporovnává: jeho dokument nebyl stažen.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 se neporovnává: jeho dokument nelze přečíst (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 se neporovnává: neobsahuje žádnou řadu.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 se neporovnává: bylo změřeno offline a nebylo analyzováno.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 se neporovnává: nemá žádné výsledky analýzy.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 se porovnává bez: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 neobsahuje žádné snímky.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Chcete uložit změny?</translation>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Žádný párový orgán se mezi levou a pravou stranou neliší o více než %1%.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Žádný orgán není v nerovnováze.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Počet orgánů v nerovnováze: %1 na levé straně, %2 na pravé straně.</translation>
     </message>
 </context>
 <context>

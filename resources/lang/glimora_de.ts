@@ -1663,6 +1663,34 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Comparison report</source>
         <translation>Vergleichsbericht</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 wird nicht verglichen: Sein Dokument wurde nicht heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 wird nicht verglichen: Sein Dokument kann nicht gelesen werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 wird nicht verglichen: Es enthält keine Messreihe.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 wird nicht verglichen: Es wurde offline gemessen und nicht analysiert.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 wird nicht verglichen: Es hat keine Analyseergebnisse.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 wird verglichen ohne: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 enthält keine Bilder.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Kein paariges Organ unterscheidet sich zwischen linker und rechter Seite um mehr als %1 %.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Kein Organ ist im Ungleichgewicht.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Anzahl der Organe im Ungleichgewicht: %1 auf der linken Seite, %2 auf der rechten Seite.</translation>
     </message>
 </context>
 <context>

@@ -1663,6 +1663,34 @@ Do you want to save your changes?</source>
         <source>Comparison report</source>
         <translation>Αναφορά σύγκρισης</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>Το %1 δεν συγκρίνεται: το έγγραφό του δεν έχει ληφθεί.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>Το %1 δεν συγκρίνεται: το έγγραφό του δεν μπορεί να διαβαστεί (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>Το %1 δεν συγκρίνεται: δεν περιέχει σειρά.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>Το %1 δεν συγκρίνεται: μετρήθηκε εκτός σύνδεσης και δεν έχει αναλυθεί.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>Το %1 δεν συγκρίνεται: δεν έχει αποτελέσματα ανάλυσης.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>Το %1 συγκρίνεται χωρίς: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>Το %1 δεν περιέχει εικόνες.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Do you want to save your changes?</source>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Κανένα ζυγό όργανο δεν διαφέρει περισσότερο από %1% ανάμεσα στην αριστερή και τη δεξιά πλευρά.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Κανένα όργανο δεν είναι σε ανισορροπία.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Αριθμός οργάνων σε ανισορροπία: %1 στην αριστερή πλευρά, %2 στη δεξιά πλευρά.</translation>
     </message>
 </context>
 <context>

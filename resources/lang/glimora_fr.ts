@@ -1663,6 +1663,34 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Comparison report</source>
         <translation>Rapport de comparaison</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 n&apos;est pas comparé : son document n&apos;a pas été téléchargé.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 n&apos;est pas comparé : son document est illisible (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 n&apos;est pas comparé : il ne contient aucune série.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 n&apos;est pas comparé : il a été mesuré hors ligne et n&apos;a pas été analysé.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 n&apos;est pas comparé : il n&apos;a aucun résultat d&apos;analyse.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 est comparé sans : %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 ne contient aucune image.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Aucun organe pair ne diffère de plus de %1 % entre le côté gauche et le côté droit.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Aucun organe n&apos;est en déséquilibre.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Nombre d&apos;organes en déséquilibre : %1 du côté gauche, %2 du côté droit.</translation>
     </message>
 </context>
 <context>

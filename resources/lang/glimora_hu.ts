@@ -1663,6 +1663,34 @@ Szeretné menteni a módosításokat?</translation>
         <source>Comparison report</source>
         <translation>Összehasonlító jelentés</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 nincs összehasonlítva: a dokumentuma nincs letöltve.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 nincs összehasonlítva: a dokumentuma nem olvasható (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 nincs összehasonlítva: nem tartalmaz sorozatot.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 nincs összehasonlítva: offline mérték, és nem elemezték.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 nincs összehasonlítva: nincsenek elemzési eredményei.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 összehasonlítva ezek nélkül: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 nem tartalmaz képeket.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Egyik páros szerv esetében sem nagyobb %1%-nál a bal és a jobb oldal közötti különbség.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Egyik szerv sincs egyensúlyhiányban.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Egyensúlyhiányos szervek száma: %1 a bal oldalon, %2 a jobb oldalon.</translation>
     </message>
 </context>
 <context>

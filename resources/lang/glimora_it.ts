@@ -1663,6 +1663,34 @@ Salvare le modifiche?</translation>
         <source>Comparison report</source>
         <translation>Rapporto di confronto</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 non viene confrontato: il suo documento non è stato scaricato.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 non viene confrontato: il suo documento non è leggibile (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 non viene confrontato: non contiene serie.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 non viene confrontato: è stato misurato offline e non è stato analizzato.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 non viene confrontato: non ha risultati di un&apos;analisi.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 viene confrontato senza: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 non contiene immagini.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Salvare le modifiche?</translation>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Nessun organo pari differisce di oltre il %1% tra lato sinistro e destro.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Nessun organo è in squilibrio.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Numero di organi in squilibrio: %1 sul lato sinistro, %2 sul lato destro.</translation>
     </message>
 </context>
 <context>

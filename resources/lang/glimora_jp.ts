@@ -1663,6 +1663,34 @@ Do you want to save your changes?</source>
         <source>Comparison report</source>
         <translation>比較レポート</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 は比較されません：ドキュメントがダウンロードされていません。</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 は比較されません：ドキュメントを読み取れません（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 は比較されません：系列が含まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 は比較されません：オフラインで測定され、解析されていません。</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 は比較されません：解析結果がありません。</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 は次のものなしで比較されます：%2。</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 には画像がありません。</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Do you want to save your changes?</source>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>左右で %1% を超えて異なる対の器官はありません。</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>アンバランスな器官はありません。</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>アンバランス器官数：左側 %1、右側 %2。</translation>
     </message>
 </context>
 <context>

@@ -1663,6 +1663,34 @@ Do you want to save your changes?</source>
         <source>Comparison report</source>
         <translation>비교 보고서</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1은(는) 비교되지 않습니다: 문서가 다운로드되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1은(는) 비교되지 않습니다: 문서를 읽을 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1은(는) 비교되지 않습니다: 시리즈가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1은(는) 비교되지 않습니다: 오프라인으로 측정되었고 분석되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1은(는) 비교되지 않습니다: 분석 결과가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1은(는) 다음 없이 비교됩니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1에 사진이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Do you want to save your changes?</source>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>왼쪽과 오른쪽이 %1% 넘게 차이 나는 쌍 기관이 없습니다.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>불균형 기관이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>불균형 기관 수: 왼쪽 %1, 오른쪽 %2.</translation>
     </message>
 </context>
 <context>

@@ -1663,6 +1663,34 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Comparison report</source>
         <translation>Vergelijkingsrapport</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 wordt niet vergeleken: het document ervan is niet gedownload.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 wordt niet vergeleken: het document ervan kan niet worden gelezen (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 wordt niet vergeleken: het bevat geen reeks.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 wordt niet vergeleken: het is offline gemeten en niet geanalyseerd.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 wordt niet vergeleken: het heeft geen resultaten van een analyse.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 wordt vergeleken zonder: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 bevat geen afbeeldingen.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Geen enkel gepaard orgaan verschilt meer dan %1% tussen de linker- en de rechterkant.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Geen enkel orgaan is in onbalans.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Aantal organen in onbalans: %1 aan de linkerkant, %2 aan de rechterkant.</translation>
     </message>
 </context>
 <context>

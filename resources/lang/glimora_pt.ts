@@ -1663,6 +1663,34 @@ Pretende guardar as alterações?</translation>
         <source>Comparison report</source>
         <translation>Relatório comparativo</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 não é comparado: o seu documento não foi transferido.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 não é comparado: o seu documento não pode ser lido (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 não é comparado: não contém nenhuma série.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 não é comparado: foi medido offline e não foi analisado.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 não é comparado: não tem resultados de uma análise.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 é comparado sem: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 não contém imagens.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Nenhum órgão par difere mais de %1% entre os lados esquerdo e direito.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Nenhum órgão está em desequilíbrio.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Número de órgãos em desequilíbrio: %1 no lado esquerdo, %2 no lado direito.</translation>
     </message>
 </context>
 <context>

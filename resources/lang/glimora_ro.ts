@@ -1663,6 +1663,34 @@ Doriți să salvați modificările?</translation>
         <source>Comparison report</source>
         <translation>Raport de comparație</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 nu este comparată: documentul ei nu a fost descărcat.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 nu este comparată: documentul ei nu poate fi citit (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 nu este comparată: nu conține nicio serie.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 nu este comparată: a fost măsurată offline și nu a fost analizată.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 nu este comparată: nu are rezultate ale unei analize.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 este comparată fără: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 nu conține imagini.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Niciun organ pereche nu diferă cu mai mult de %1% între partea stângă și cea dreaptă.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Niciun organ nu este în dezechilibru.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Număr de organe în dezechilibru: %1 pe partea stângă, %2 pe partea dreaptă.</translation>
     </message>
 </context>
 <context>

@@ -1663,6 +1663,34 @@ Do you want to save your changes?</source>
         <source>Comparison report</source>
         <translation>Сравнительный отчёт</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 не сравнивается: его документ не загружен.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 не сравнивается: его документ не удаётся прочитать (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 не сравнивается: в нём нет серии.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 не сравнивается: измерено офлайн и не проанализировано.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 не сравнивается: у него нет результатов анализа.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 сравнивается без: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 не содержит снимков.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Do you want to save your changes?</source>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Ни один парный орган не различается более чем на %1% между левой и правой сторонами.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Ни один орган не находится в дисбалансе.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Число органов в дисбалансе: %1 с левой стороны, %2 с правой стороны.</translation>
     </message>
 </context>
 <context>

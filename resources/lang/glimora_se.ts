@@ -1663,6 +1663,34 @@ Vill du spara ändringarna?</translation>
         <source>Comparison report</source>
         <translation>Jämförelserapport</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 jämförs inte: dess dokument har inte hämtats.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 jämförs inte: dess dokument kan inte läsas (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 jämförs inte: den innehåller ingen serie.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 jämförs inte: den mättes offline och har inte analyserats.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 jämförs inte: den har inga resultat av en analys.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 jämförs utan: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 innehåller inga bilder.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Inget parat organ skiljer sig med mer än %1 % mellan vänster och höger sida.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Inget organ är i obalans.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Antal organ i obalans: %1 på vänster sida, %2 på höger sida.</translation>
     </message>
 </context>
 <context>

@@ -1663,6 +1663,34 @@ Ali želite shraniti spremembe?</translation>
         <source>Comparison report</source>
         <translation>Primerjalno poročilo</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 ni primerjan: njegov dokument ni bil prenesen.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 ni primerjan: njegovega dokumenta ni mogoče prebrati (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 ni primerjan: ne vsebuje nobene serije.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 ni primerjan: izmerjen je bil brez povezave in ni bil analiziran.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 ni primerjan: nima rezultatov analize.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 je primerjan brez: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 ne vsebuje slik.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Noben parni organ se med levo in desno stranjo ne razlikuje za več kot %1%.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Noben organ ni v neravnovesju.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Število organov v neravnovesju: %1 na levi strani, %2 na desni strani.</translation>
     </message>
 </context>
 <context>

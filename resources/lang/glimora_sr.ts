@@ -1663,6 +1663,34 @@ Do you want to save your changes?</source>
         <source>Comparison report</source>
         <translation>Упоредни извештај</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 се не пореди: његов документ није преузет.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 се не пореди: његов документ не може да се прочита (%2).</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 се не пореди: не садржи ниједну серију.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 се не пореди: измерено је ван мреже и није анализирано.</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 се не пореди: нема резултате анализе.</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 се пореди без: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 не садржи слике.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Do you want to save your changes?</source>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>Ниједан парни орган се не разликује за више од %1% између леве и десне стране.</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>Ниједан орган није у дисбалансу.</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>Број органа у дисбалансу: %1 на левој страни, %2 на десној страни.</translation>
     </message>
 </context>
 <context>

@@ -1663,6 +1663,34 @@ Do you want to save your changes?</source>
         <source>Comparison report</source>
         <translation>比較報告</translation>
     </message>
+    <message>
+        <source>%1 is not compared: its document has not been downloaded.</source>
+        <translation>%1 未參與比較：其文件尚未下載。</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 未參與比較：無法讀取其文件（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it holds no series.</source>
+        <translation>%1 未參與比較：其中沒有序列。</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it was measured offline and has not been analysed.</source>
+        <translation>%1 未參與比較：它是離線量測的，尚未分析。</translation>
+    </message>
+    <message>
+        <source>%1 is not compared: it has no results of an analysis.</source>
+        <translation>%1 未參與比較：它沒有分析結果。</translation>
+    </message>
+    <message>
+        <source>%1 is compared without: %2.</source>
+        <translation>%1 參與比較，但缺少：%2。</translation>
+    </message>
+    <message>
+        <source>%1 holds no pictures.</source>
+        <translation>%1 不含任何影像。</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -3230,6 +3258,14 @@ Do you want to save your changes?</source>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
         <translation>沒有成對器官的左右兩側差異超過 %1%。</translation>
+    </message>
+    <message>
+        <source>No organ is in disbalance.</source>
+        <translation>沒有失衡的器官。</translation>
+    </message>
+    <message>
+        <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
+        <translation>失衡器官數：左側 %1 個，右側 %2 個。</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,20 @@ QString text(const QWidget& dialog, const char* name)
     return dialog.findChild<QLabel*>(QLatin1String(name))->text();
 }
 
+// Whether the spectrum rows give the levels of the histogram the dialog draws.
+bool levelsOfShownHistogram(const CaptureSettingsDialog& dialog)
+{
+    TSpectrum shown = {};
+    for (int level = 0; level < 256; ++level)
+        shown[std::size_t(level)] = dialog.histogram()->spectrumValue(level);
+    const SpectrumLevels levels = spectrumLevels(shown);
+    return levels.maximum > 0 && text(dialog, "SpectrumMaxIntesityLabel").toInt() == levels.maximum
+        && text(dialog, "SpectrumMinIntesityLabel").toInt() == levels.minimum
+        && text(dialog, "SpectrumMeanIntesityLabel").toInt() == levels.mean
+        && text(dialog, "SpectrumPeakIntesityLabel").toInt() == levels.peak
+        && text(dialog, "SpectrumWidthLabel").toInt() == levels.width;
+}
+
 template<typename T>
 T* child(const QWidget& dialog, const char* name)
 {
@@ -138,6 +152,8 @@ private slots:
         QCOMPARE(text(dialog, "MainAreaLabel"),
             QString::number(controller()->fingerParameters()->area()));
         QCOMPARE(text(dialog, "SpectrumHistogramPixelCountLabel"), QStringLiteral("No"));
+        // The noise of the test frame is drawn, and its levels are shown with it.
+        QVERIFY(levelsOfShownHistogram(dialog));
         QCOMPARE(dialog.fingerPanel()->showImagePalette(), ImagePalette::IMAGE_NEW_PALETTE);
         for (const char* name :
             {"ShowOriginalImageButton", "ShowOldPaletteButton", "ShowNewPaletteButton"})
@@ -154,6 +170,7 @@ private slots:
         QCOMPARE(ready.at(1).at(0).toInt(), 1);
         // The emulator's ring is large where the noise frame has hardly any glow.
         QVERIFY(text(dialog, "MainAreaLabel").toInt() > 5000);
+        QVERIFY(levelsOfShownHistogram(dialog));
         QTRY_VERIFY(!controller()->busy());
 
         // Hovering the histogram.

@@ -345,6 +345,78 @@ private slots:
         QCOMPARE(reserve->text(), QString("Energy reserve* 0%"));
     }
 
+    // A session the comparison can show only in part is compared with what it has, one it
+    // can't show at all is left out; either way the view page names it and what it lacks.
+    void sessionsNotShownWhole_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("removed");
+        QTest::addColumn<bool>("cached");
+        QTest::addColumn<int>("loaded");
+        QTest::addColumn<QString>("note");
+        const QString title = "2024-03-04 10_00 - Bo Lind";
+        QTest::newRow("measured offline")
+            << "offline_fullscan.gmd" << QByteArray() << true << 2
+            << title + " is not compared: it was measured offline and has not been analysed.";
+        QTest::newRow("no results")
+            << "fullscan.gmd" << QByteArray("energy") << true << 2
+            << title + " is not compared: it has no results of an analysis.";
+        QTest::newRow("no energy field, centres and organs")
+            << "broken_missing_results.gmd" << QByteArray() << true << 3
+            << title + " is compared without: Energy field, Nervous centers, Balance, Doshas.";
+        QTest::newRow("not downloaded")
+            << "fullscan.gmd" << QByteArray() << false << 2
+            << title + " is not compared: its document has not been downloaded.";
+    }
+
+    void sessionsNotShownWhole()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, removed);
+        QFETCH(bool, cached);
+        QFETCH(int, loaded);
+        QFETCH(QString, note);
+        CompareWindow window;
+        window.addToCompare(card("Anna Berg"),
+            cacheSession("fullscan.gmd", 121, ExperimentTypes::FULL_SCAN, at(3)));
+        const auto odd = cacheSession(
+            fixture, 122, ExperimentTypes::FULL_SCAN, at(4), [removed](const QByteArray& text) {
+                return removed.isEmpty() ? text : withoutNode(text, removed);
+            });
+        if (!cached)
+            QFile::remove(ContentSourceManager::instance()->getExpFileName(122));
+        window.addToCompare(card("Bo Lind"), odd);
+        window.addToCompare(
+            card("Cy Moor"), cacheSession("fullscan.gmd", 123, ExperimentTypes::FULL_SCAN, at(5)));
+        window.show();
+        compare(window);
+        QCOMPARE(window.loadedSessions().size(), loaded);
+        QCOMPARE(window.sessionNotes(), QStringList {note});
+        auto* shown = child<QLabel>(&window, "SessionNotesLabel");
+        QVERIFY(shown->isVisible());
+        // The title keeps its own direction within the sentence.
+        const QString title = "2024-03-04 10_00 - Bo Lind";
+        QCOMPARE(TestSupport::shownText(shown->text(), shown->textFormat()),
+            QString(note).replace(title, QChar(0x2068) + title + QChar(0x2069)));
+        // Every loaded session has a bar of its own alignment in the graphs, and the legends
+        // list only those.
+        QCOMPARE(bars(graphs(window).at(3)).size(), loaded);
+        QCOMPARE(legendTitles(
+                     child<QSplitter>(&window, "FingersPageSplitter")->findChild<LegendWidget*>())
+                     .contains(title),
+            loaded == 3);
+
+        // A comparison of complete sessions says nothing.
+        window.findChild<QStackedWidget*>("stackedWidget")->setCurrentIndex(0);
+        child<QToolButton>(&window, "ClearAllButton")->click();
+        for (int id : {121, 123})
+            window.addToCompare(card("Anna Berg"),
+                cacheSession("fullscan.gmd", id, ExperimentTypes::FULL_SCAN, at(id - 118)));
+        compare(window);
+        QVERIFY(window.sessionNotes().isEmpty());
+        QVERIFY(shown->isHidden());
+    }
+
     void energyReserve_data()
     {
         QTest::addColumn<QByteArray>("hs");

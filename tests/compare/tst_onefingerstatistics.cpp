@@ -157,6 +157,8 @@ private slots:
         QCOMPARE(window.loadedSessions().size(), 3);
         auto* legend = child<QSplitter>(&window, "ofSplitter")->findChild<LegendWidget*>();
         QCOMPARE(legend->rowCount(), 3);
+        // The one without pictures is said to have none.
+        QCOMPARE(window.sessionNotes(), QStringList {"2024-03-05 10_00 - Fay holds no pictures."});
 
         Chart chart(window);
         QCOMPARE(chart.sectors->itemText(0), QString("Whole image"));

@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(row(table, 2), (QStringList {"Nervous system center 1", "4.50", "", "4.50"}));
         QCOMPARE(row(table, 10), (QStringList {"Name", "Alignment"}));
         QCOMPARE(row(table, 20).first(), QStringLiteral("Nervous system center 1"));
-        QCOMPARE(row(table, 28), (QStringList {"Alignment", "0.00", "", "0.00"}));
+        QCOMPARE(row(table, 28), (QStringList {"Alignment", "76.86", "", "76.86"}));
     }
 
     void yinYangTable()

@@ -2,6 +2,7 @@
 
 #include "app/fingertype.h"
 #include "capture/framepipeline.h"
+#include "document/fingermeasuretable.h"
 #include "document/gmddocument.h"
 #include "document/gmdnames.h"
 #include "document/gmdnode.h"
@@ -29,9 +30,143 @@ GMDNode* childOf(GMDNode* parent, const QString& name)
     return node ? node : parent->appendChild(name);
 }
 
-void putFinger(GMDNode* node, const Finger& finger)
+// The plain sectors of a fixture's finger: where each lies and what it is called.
+struct SectorPlace
+{
+    double startAngle = 0;
+    double endAngle = 0;
+    QString name;
+    QString nameW;
+};
+
+QVector<SectorPlace> sectorLayout(const GMDNode* finger)
+{
+    QVector<SectorPlace> layout;
+    const GMDNode* sectors = finger ? finger->child(QLatin1String(GmdNames::Sectors)) : nullptr;
+    for (int i = 0; sectors && sectors->hasValue(QStringLiteral("Area%1").arg(i)); ++i) {
+        SectorPlace place;
+        place.startAngle = sectors->doubleValue(QStringLiteral("StartAngle%1").arg(i));
+        place.endAngle = sectors->doubleValue(QStringLiteral("EndAngle%1").arg(i));
+        place.name = sectors->stringValue(QStringLiteral("Name%1").arg(i));
+        place.nameW = sectors->stringValue(QStringLiteral("NameW%1").arg(i));
+        layout.append(place);
+    }
+    return layout;
+}
+
+QString joined(const QVector<int>& numbers)
+{
+    QStringList texts;
+    texts.reserve(numbers.size());
+    for (int number : numbers)
+        texts << QString::number(number);
+    return texts.join(QLatin1Char('|'));
+}
+
+template<class Measures>
+void putMeasures(GMDNode* common, GMDNode* contour, GMDNode* sectors, const QString& suffix,
+    const Measures& measures)
+{
+    forEachMeasure(measures, [&](FingerMeasure measure, const auto& field) {
+        const FingerMeasureTable::Row& row = FingerMeasureTable::row(measure);
+        if (sectors) {
+            sectors->appendValue(QLatin1String(row.sectorKey) + suffix, field);
+            return;
+        }
+        GMDNode* node = row.fingerNode == FingerMeasureTable::FingerNode::Common ? common
+            : row.fingerNode == FingerMeasureTable::FingerNode::Contour          ? contour
+                                                                                 : nullptr;
+        if (node && row.fingerKey)
+            node->appendValue(QLatin1String(row.fingerKey), field);
+    });
+}
+
+void putSector(
+    GMDNode* sectors, const QString& suffix, const Sector& sector, const SectorPlace* place)
+{
+    putMeasures(nullptr, nullptr, sectors, suffix, static_cast<const SectorMeasures&>(sector));
+    sectors->appendValue(QStringLiteral("StartAngle") + suffix, sector.startAngle);
+    sectors->appendValue(QStringLiteral("EndAngle") + suffix, sector.endAngle);
+    sectors->appendValue(QStringLiteral("StartContourIndex") + suffix, sector.startContourIndex);
+    sectors->appendValue(QStringLiteral("EndContourIndex") + suffix, sector.endContourIndex);
+    sectors->appendValue(QLatin1String(GmdNames::Name) + suffix,
+        place ? place->name : QString::fromLatin1(sector.name));
+    if (place && !place->nameW.isEmpty())
+        sectors->appendValue(QStringLiteral("NameW") + suffix, place->nameW);
+}
+
+// The values the service measures of the picture, in place of the fixture's: the whole glow,
+// its contour and spectrum, the statistics sectors and the finger sectors of the layout.
+void putMeasured(GMDNode* node, const Measured& measured, const QVector<SectorPlace>& layout)
+{
+    using namespace GmdNames;
+    CalcParams record = measured.record;
+    record.sectors.clear();
+    for (const SectorPlace& place : layout) {
+        Sector sector(place.startAngle, place.endAngle);
+        sector.setName(place.name.toUtf8().constData());
+        record.sectors.append(sector);
+    }
+    const QSize size = measured.size;
+    if (!record.sectors.isEmpty()
+        && measured.filtered.size() >= qint64(size.width()) * size.height())
+        calcSectorParams(reinterpret_cast<const unsigned char*>(measured.filtered.constData()),
+            size.width(), size.height(), record, false);
+
+    GMDNode* common = childOf(node, QLatin1String(Common));
+    GMDNode* contour = node->appendChild(QLatin1String(Contour));
+    putMeasures(common, contour, nullptr, QString(), static_cast<const FingerMeasures&>(record));
+    const int points = qBound(0, record.contourCount, int(record.contour.size()));
+    QVector<int> inner;
+    QVector<int> outer;
+    QVector<int> distances;
+    QStringList angles;
+    for (int i = 0; i < points; ++i) {
+        const CountourPoint& point = record.contour.at(std::size_t(i));
+        inner << point.innerX << point.innerY;
+        outer << point.outerX << point.outerY;
+        distances << point.iDist << point.oDist;
+        angles << QString::number(point.angle, 'f', 10);
+    }
+    contour->appendValue(QStringLiteral("inner"), joined(inner));
+    contour->appendValue(QStringLiteral("outer"), joined(outer));
+    contour->appendValue(QStringLiteral("dist"), joined(distances));
+    contour->appendValue(QStringLiteral("angle"), angles.join(QLatin1Char('|')));
+
+    QVector<int> bins;
+    for (int count : record.spectrumFiltered)
+        bins << count;
+    node->appendChild(QLatin1String(Spectrum))
+        ->appendValue(QStringLiteral("filtered"), joined(bins));
+
+    // The analysis leaves the sectors' energies to the service: the energy of their glow as the
+    // analysis gives the finger's.
+    const TCalibrationData calibration;
+    for (TSectorSet* set : {&record.sectors, &record.statSectors}) {
+        for (Sector& sector : *set) {
+            sector.energy = calibration.calcEnergy(sector.intensity);
+            sector.energyI = sector.energy;
+            sector.energyAbs = sector.energy;
+        }
+    }
+    GMDNode* sectors = node->appendChild(QLatin1String(Sectors));
+    for (int i = 0; i < record.sectors.count(); ++i)
+        putSector(sectors, QString::number(i), record.sectors[i], &layout.at(i));
+    for (int i = 0; i < record.statSectors.count(); ++i)
+        putSector(sectors, QStringLiteral("Stat%1").arg(i), record.statSectors[i], nullptr);
+
+    GMDNode* stat = node->appendChild(QLatin1String(Stat));
+    stat->appendValue(QStringLiteral("VarS"), record.varS);
+    stat->appendValue(QStringLiteral("VarSCal"), record.varSCal);
+    stat->appendValue(QStringLiteral("VarI"), record.varI);
+    stat->appendValue(QStringLiteral("VarR"), record.varR);
+}
+
+void putFinger(GMDNode* node, const Finger& finger, const QVector<SectorPlace>& layout)
 {
     node->appendValue(QLatin1String(GmdNames::Picture), QString::fromLatin1(finger.png));
+    if (finger.measured)
+        putMeasured(node, *finger.measured, layout);
     childOf(node, QLatin1String(GmdNames::Common))
         ->appendValue(QLatin1String(GmdNames::Finger), finger.finger);
     GMDNode* ellipse = childOf(node, QLatin1String(GmdNames::Ellipse));
@@ -40,6 +175,12 @@ void putFinger(GMDNode* node, const Finger& finger)
     ellipse->appendValue(QStringLiteral("AxisA"), finger.ellipse.axisA);
     ellipse->appendValue(QStringLiteral("AxisB"), finger.ellipse.axisB);
     ellipse->appendValue(QStringLiteral("Theta"), finger.ellipse.theta);
+}
+
+// The finger node of a fixture, filled with the finger: it keeps its own sector layout.
+void putFinger(GMDNode* node, const Finger& finger)
+{
+    putFinger(node, finger, sectorLayout(node));
 }
 
 void putFingers(GMDNode* top, int exptype, const QList<Finger>& fingers)
@@ -61,10 +202,13 @@ void putFingers(GMDNode* top, int exptype, const QList<Finger>& fingers)
         }
     } else if (exptype == OneFingerType && !fingers.isEmpty()) {
         // The series holds exactly the pictures sent: a new list replaces the fixture's.
-        GMDNode* list = childOf(top, QLatin1String(FingerList))
-                            ->appendChild(QLatin1String(Fingers), new GMDNode());
+        GMDNode* series = childOf(top, QLatin1String(FingerList));
+        const GMDNode* old = series->child(QLatin1String(Fingers));
+        const QVector<SectorPlace> layout
+            = sectorLayout(old && old->childCount() > 0 ? old->childAt(0) : nullptr);
+        GMDNode* list = series->appendChild(QLatin1String(Fingers), new GMDNode());
         for (int i = 0; i < fingers.size(); ++i)
-            putFinger(list->appendChild(QStringLiteral("f%1").arg(i + 1)), fingers.at(i));
+            putFinger(list->appendChild(QStringLiteral("f%1").arg(i + 1)), fingers.at(i), layout);
     }
 }
 // The area and intensity series of an environment data text as documents store them: Base64
@@ -106,24 +250,41 @@ void putSeries(GMDNode* top, const QString& text)
 }
 } // namespace
 
-bool fitEllipse(const QByteArray& png, FrameEllipse* ellipse)
+std::shared_ptr<const Measured> measure(const QByteArray& png)
 {
     const QImage picture = QImage::fromData(QByteArray::fromBase64(png), "PNG")
                                .convertToFormat(QImage::Format_Grayscale8);
     if (picture.isNull())
-        return false;
+        return nullptr;
     QByteArray frame;
     frame.reserve(picture.width() * picture.height());
     for (int y = 0; y < picture.height(); ++y)
         frame.append(reinterpret_cast<const char*>(picture.constScanLine(y)), picture.width());
     const FramePipelineResult result = runFramePipeline(frame, picture.size(), {});
     if (!result.accepted() || result.record.area <= 0)
+        return nullptr;
+    auto measured = std::make_shared<Measured>();
+    measured->record = result.record;
+    const QImage& filtered = result.imageFiltered;
+    measured->size = filtered.size();
+    for (int y = 0; y < filtered.height(); ++y)
+        measured->filtered.append(
+            reinterpret_cast<const char*>(filtered.constScanLine(y)), filtered.width());
+    return measured;
+}
+
+bool measureFinger(Finger* finger)
+{
+    std::shared_ptr<const Measured> measured = measure(finger->png);
+    if (!measured)
         return false;
-    ellipse->cx = result.record.cx;
-    ellipse->cy = result.record.cy;
-    ellipse->axisA = result.record.axisA;
-    ellipse->axisB = result.record.axisB;
-    ellipse->theta = result.record.theta;
+    const CalcParams& record = measured->record;
+    finger->ellipse.cx = record.cx;
+    finger->ellipse.cy = record.cy;
+    finger->ellipse.axisA = record.axisA;
+    finger->ellipse.axisB = record.axisB;
+    finger->ellipse.theta = record.theta;
+    finger->measured = std::move(measured);
     return true;
 }
 
@@ -151,7 +312,7 @@ QList<Finger> offlineFingers(const QString& text)
             continue;
         finger.png = fields.at(3).toLatin1();
         // A picture without a glow keeps the centre it came with.
-        if (!fitEllipse(finger.png, &finger.ellipse))
+        if (!measureFinger(&finger))
             finger.ellipse = centreOnly(fields.at(1).toDouble(), fields.at(2).toDouble());
         fingers.append(finger);
     }
@@ -186,6 +347,42 @@ QByteArray compose(const QByteArray& fixture, int exptype, const Header& header,
     document.saveObject(stream, document.root(), 0);
     stream.flush();
     return bytes;
+}
+
+namespace {
+const GMDNode* findBelow(const GMDNode* node, const QStringList& children, const QString& value)
+{
+    const GMDNode* holder = node;
+    for (const QString& name : children)
+        holder = holder ? holder->child(name) : nullptr;
+    if (holder && holder->hasValue(value))
+        return holder;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (const GMDNode* found = findBelow(node->childAt(i), children, value))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+QJsonObject resultValues(const QByteArray& document, const QStringList& paths)
+{
+    QJsonObject values;
+    GMDDocument parsed;
+    const GMDNode* top
+        = parsed.parse(document) ? parsed.path(QLatin1String(GmdNames::Top)) : nullptr;
+    if (!top)
+        return values;
+    const QString anyNode = QStringLiteral("//*/");
+    for (const QString& path : paths) {
+        if (!path.startsWith(anyNode))
+            continue;
+        QStringList children = path.mid(anyNode.size()).split(QLatin1Char('/'));
+        const QString value = children.takeLast();
+        if (const GMDNode* holder = findBelow(top, children, value))
+            values.insert(path, holder->doubleValue(value));
+    }
+    return values;
 }
 
 } // namespace FakeDocuments

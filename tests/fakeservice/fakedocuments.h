@@ -4,13 +4,28 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QJsonObject>
 #include <QList>
+#include <QSize>
 #include <QString>
 
+#include <memory>
+
 // How the fake service turns what a session was sent into the document it serves: the finger
-// pictures go in as they came, with the ellipse the service fits to each, into the computed
-// document of the session's type, whose results stay those of the fixture.
+// pictures go in as they came, with the ellipse the service fits to each and the values it
+// measures of each, into the computed document of the session's type, whose other results stay
+// those of the fixture.
 namespace FakeDocuments {
+
+// What the service measures of a finger picture, with the program's own analysis: the record
+// of its glow and the cleaned picture whose sectors are measured.
+struct Measured
+{
+    CalcParams record;
+    // The cleaned picture's lines, one byte a pixel, without padding.
+    QByteArray filtered;
+    QSize size;
+};
 
 // One finger picture the service was sent.
 struct Finger
@@ -21,6 +36,8 @@ struct Finger
     QByteArray png;
     // The ellipse "exp_postNewFinger" answers.
     FrameEllipse ellipse;
+    // Null for a picture without glow: its node keeps the fixture's values.
+    std::shared_ptr<const Measured> measured;
 };
 
 // The person and the session written into a document's header.
@@ -33,9 +50,11 @@ struct Header
     QString comments;
 };
 
-// Fits the ellipse to a Base64 PNG finger picture with the program's own analysis; false when
-// the picture can't be read or shows no glow.
-bool fitEllipse(const QByteArray& png, FrameEllipse* ellipse);
+// Measures a Base64 PNG finger picture; null when it can't be read or shows no glow.
+std::shared_ptr<const Measured> measure(const QByteArray& png);
+// The finger with the picture measured and the ellipse fitted to its glow; false (and the
+// finger unchanged) when the picture can't be read or shows no glow.
+bool measureFinger(Finger* finger);
 // What stands for the ellipse of a picture without glow: its centre, no axes, upright.
 FrameEllipse centreOnly(double cx, double cy);
 
@@ -48,8 +67,15 @@ QList<Finger> offlineFingers(const QString& text);
 // finger ("R1" .. "L5"), a stress test's left and right ring finger, a one-finger series'
 // pictures in the order given, an environment series' area and intensity from its data text
 // ("time;area;intensity" rows and "lbl;rows;text" labels, as "exp_uploadExperiment" sends
-// it). The fixture unchanged when it can't be read.
+// it). A measured finger gets the values of its picture; its sectors are laid out as those of
+// the fixture's finger it replaces (a one-finger series': the fixture's first picture), as the
+// service's sector table of the finger would. The fixture unchanged when it can't be read.
 QByteArray compose(const QByteArray& fixture, int exptype, const Header& header,
     const QList<Finger>& fingers, const QString& series = QString());
+
+// The values the service resolves for result paths of the form "//*/<node>/.../<value>" (the
+// tracker's "//*/params/common/Energy"): the number at the first node of the document, in
+// document order, that holds those children and that value. Paths found nowhere are left out.
+QJsonObject resultValues(const QByteArray& document, const QStringList& paths);
 
 } // namespace FakeDocuments

@@ -3,6 +3,7 @@
 #include "app/deployment.h"
 #include "app/simplecrypt.h"
 #include "app/utils.h"
+#include "compare/comparekeys.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -192,6 +193,8 @@ void FakeService::addDownloadReply(const QString& script, const FakeReply& reply
 
 void FakeService::setDocument(int id, const QByteArray& body)
 {
+    // A document given for the id wins over one composed for an earlier session of that id.
+    m_kept.remove(id);
     m_documents.insert(id, body);
 }
 
@@ -467,8 +470,18 @@ void FakeService::completeSession(int id)
     const int listed = m_lists.addSessionWithId(id, started->cardId, started->exptype, started->dt);
     // The note travels with the list row and the document alike.
     m_lists.setSessionComments(listed, started->comments);
-    if (m_computedDocuments.contains(started->exptype))
+    if (m_computedDocuments.contains(started->exptype)) {
         m_kept.insert(listed, *started);
+        keepResultValues(listed);
+    }
+}
+
+void FakeService::keepResultValues(int id)
+{
+    // The tracker asks for the values of the document the service computed.
+    const QStringList paths {
+        CompareKeys::key(CompareKeys::EnergyPath), CompareKeys::key(CompareKeys::StressPath)};
+    m_lists.setSessionParams(id, FakeDocuments::resultValues(keptDocument(id), paths));
 }
 
 QJsonObject FakeService::keepFinger(const QJsonObject& params)
@@ -478,7 +491,7 @@ QJsonObject FakeService::keepFinger(const QJsonObject& params)
     finger.png = params.value(QLatin1String("exppic")).toString().toLatin1();
     QJsonObject result {{QStringLiteral("errorcode"), 0}};
     // Without a glow to fit the answer has no ellipse and the program keeps its own.
-    if (FakeDocuments::fitEllipse(finger.png, &finger.ellipse)) {
+    if (FakeDocuments::measureFinger(&finger)) {
         const FrameEllipse& e = finger.ellipse;
         result.insert(QLatin1String("outputstr"),
             QStringLiteral("Ellipse|%1|%2|%3|%4|%5|")
@@ -531,6 +544,7 @@ void FakeService::keepUploaded(const QJsonObject& params)
         kept.fingers.insert(
             kept.exptype == OneFingerType ? i : fingers.at(i).finger, fingers.at(i));
     m_kept.insert(session.id, kept);
+    keepResultValues(session.id);
 }
 
 QByteArray FakeService::keptDocument(int id) const

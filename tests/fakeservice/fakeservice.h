@@ -119,7 +119,8 @@ public:
     // The document the service computes for a full scan: after "exp_calcExp" the session is
     // listed on its card and this document is served for it, with the card's person, the start
     // time and the note in its header and the finger pictures the session was sent, each with
-    // the ellipse the service fitted to it. An uploaded session of the type gets it too.
+    // the ellipse the service fitted to it and the values it measured of it; "exp_getParams"
+    // gives the values of that document. An uploaded session of the type gets it too.
     void setComputedDocument(const QByteArray& fixture) { setComputedDocument(2, fixture); }
     // The same for a session type.
     void setComputedDocument(int exptype, const QByteArray& fixture)
@@ -186,6 +187,8 @@ private:
     QJsonValue builtInResult(const FakeRequest& request, bool* found);
     // Lists a started session once it is calculated and serves its computed document.
     void completeSession(int id);
+    // The result values "exp_getParams" gives for a session made here: those of its document.
+    void keepResultValues(int id);
     // Keeps what a new session was sent; the answer of "exp_postNewFinger".
     QJsonObject keepFinger(const QJsonObject& params);
     // Keeps the pictures of an uploaded session (the last listed) for its document.

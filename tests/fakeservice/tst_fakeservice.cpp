@@ -1,9 +1,11 @@
 #include "../capture/syntheticframe.h"
 #include "../server/servertestsupport.h"
 #include "app/ellipse.h"
+#include "capture/framepipeline.h"
 #include "document/datafile.h"
 #include "document/fingerparam.h"
 #include "document/fingerparams.h"
+#include "document/fingersector.h"
 #include "document/offlinefingercache.h"
 #include "server/contentsourcemanager.h"
 #include "server/networkmanager.h"
@@ -131,6 +133,24 @@ private slots:
             QVERIFY2(shown.at(i), qPrintable(QStringLiteral("picture %1").arg(i)));
             QCOMPARE(grey(shown.at(i)->picture()), grey(sent.at(i)));
             QVERIFY(qAbs(shown.at(i)->ellipse()->cx() - (150 + 7 * i)) < 3);
+            // The values are those of the picture, as the program measures it.
+            const CalcParams own = analysed(sent.at(i));
+            QVERIFY(own.area > 0);
+            QCOMPARE(shown.at(i)->area(), own.area);
+            QCOMPARE(shown.at(i)->intensity(), own.intensity);
+            QVERIFY(qFuzzyCompare(shown.at(i)->midIntensity(), own.midIntensity));
+            QVERIFY(qFuzzyCompare(shown.at(i)->energy(), own.energy));
+            QCOMPARE(shown.at(i)->statSectorNames().size(), int(own.statSectors.count()));
+            // The finger sectors keep the places and names of the service's table; the glow
+            // lies in them.
+            const QVector<FingerSector*> sectors = shown.at(i)->sectorList();
+            QVERIFY(!sectors.isEmpty());
+            int sectorArea = 0;
+            for (const FingerSector* sector : sectors) {
+                QVERIFY(!sector->name().isEmpty());
+                sectorArea += sector->area();
+            }
+            QVERIFY(sectorArea > 0);
         }
         // The list row carries the note too.
         QCOMPARE(m_service.lists().session(id)->comments, session.comments());
@@ -320,6 +340,16 @@ private:
             return false;
         file.close();
         return session.load(path);
+    }
+
+    // The program's own analysis of a picture.
+    static CalcParams analysed(const QImage& picture)
+    {
+        const QImage pixels = grey(picture);
+        QByteArray frame;
+        for (int y = 0; y < pixels.height(); ++y)
+            frame.append(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width());
+        return runFramePipeline(frame, pixels.size(), {}).record;
     }
 
     // The fingers of the document in the order they were sent.

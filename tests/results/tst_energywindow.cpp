@@ -16,7 +16,9 @@
 #include "views/diagramwidget_p.h"
 #include "views/fingerpanel.h"
 #include "views/fingersgridwidget.h"
+#include "views/sebcontainerwidget.h"
 #include "widgets/custommessageform.h"
+#include "widgets/hzonesbarwidget.h"
 #include "widgets/multiimagepanel.h"
 #include "widgets/quickinfowidget.h"
 
@@ -795,6 +797,95 @@ private slots:
         QCOMPARE(offered, expected);
         // The fixture account has no caption of its own: the dialog keeps its own.
         QCOMPARE(analysisCaption, QStringLiteral("Analysis"));
+    }
+
+    // The number of organs in disbalance is one count: the analysis page shows it and the
+    // report's conclusions say it, and name an imbalance only where the count has one.
+    void disbalanceAgrees_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("heart"); // its sides' difference, in percent
+        QTest::addColumn<bool>("analysis");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("heartListed");
+        QTest::newRow("the fixture's 3 and 5")
+            << "3"
+            << "5"
+            << "4.5" << true
+            << "Number of organs in disbalance: 3 on the left side, 5 on the right side." << true;
+        QTest::newRow("none, though the heart's sides differ")
+            << "0"
+            << "0"
+            << "40" << true << "No organ is in disbalance." << false;
+        QTest::newRow("on the left only")
+            << "2"
+            << "0"
+            << "30" << true
+            << "Number of organs in disbalance: 2 on the left side, 0 on the right side." << true;
+        QTest::newRow("even sides, a count")
+            << "1"
+            << "4"
+            << "0" << true
+            << "Number of organs in disbalance: 1 on the left side, 4 on the right side." << false;
+        QTest::newRow("no analysis: a difference above 20%") << "3"
+                                                             << "5"
+                                                             << "30" << false << QString() << true;
+        QTest::newRow("no analysis: none above 20%")
+            << "3"
+            << "5"
+            << "10" << false
+            << "No paired organ differs by more than 20% between the left and the right side."
+            << false;
+    }
+
+    void disbalanceAgrees()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(QString, heart);
+        QFETCH(bool, analysis);
+        QFETCH(QString, said);
+        QFETCH(bool, heartListed);
+        QMap<QString, QString> values {
+            {"<LeftDisbalanceOrgansCount value=\"3\"/>",
+                QString("<LeftDisbalanceOrgansCount value=\"%1\"/>").arg(left)},
+            {"<RightDisbalanceOrgansCount value=\"5\"/>",
+                QString("<RightDisbalanceOrgansCount value=\"%1\"/>").arg(right)},
+            {"<Disbalance0 value=\"4.5000000000\"/>\n                <ShowInOrgans0",
+                QString("<Disbalance0 value=\"%1\"/>\n                <ShowInOrgans0").arg(heart)}};
+        if (!analysis) {
+            values.insert("<params>", "<noparams>");
+            values.insert("</params>", "</noparams>");
+        }
+        auto window = open(ResultsTest::sessionVariant(QStringLiteral("fullscan.gmd"), values));
+        // The analysis page: bar 4 shows the count of each side.
+        const QStringList shown = window->analysisBars()->bar(4)->valueTexts();
+        const QStringList counts
+            = analysis ? QStringList {left + " L", right + " R"} : QStringList();
+        QCOMPARE(shown, counts);
+
+        // The report's conclusions.
+        whenModal<FullReportOptionsDialog>([](FullReportOptionsDialog* dialog) {
+            dialog->findChild<QCheckBox*>(QStringLiteral("ConclusionsCheck"))->setChecked(true);
+            dialog->accept();
+        });
+        window->findChild<QAction*>(QStringLiteral("actionConclusions"))->trigger();
+        std::unique_ptr<EditDocumentWindow> editor(window->findChild<EditDocumentWindow*>());
+        QVERIFY(editor);
+        const QString report = editor->editor()->toPlainText();
+        const int start = report.indexOf("Largest imbalance");
+        const QString imbalance
+            = report.mid(start, report.indexOf("Organs with a low energy") - start);
+        QVERIFY2(imbalance.startsWith("Largest imbalance"), qPrintable(report));
+        if (!said.isEmpty())
+            QVERIFY2(imbalance.contains(said), qPrintable(imbalance));
+        if (analysis)
+            QVERIFY2(imbalance.contains(
+                         QString("%1 on the left side, %2 on the right side").arg(left, right))
+                    == (left.toInt() + right.toInt() > 0),
+                qPrintable(imbalance));
+        QCOMPARE(imbalance.contains("Heart"), heartListed);
     }
 
     // The chosen sections reach the report, which opens in the editor.

@@ -2,21 +2,30 @@
 #include "app/appconfig.h"
 #include "app/changerule.h"
 #include "app/languagesource.h"
+#include "capture/framepipeline.h"
 #include "capture/newexpwidget.h"
 #include "capture/newexpwindow.h"
 #include "capture/scanner.h"
+#include "compare/comparewindow.h"
+#include "compare/experimentpropertymodel.h"
+#include "compare/trackerwidget.h"
 #include "device/devicecontroller.h"
 #include "document/datafile.h"
 #include "document/fingerparam.h"
 #include "document/fingerparams.h"
+#include "fakedocuments.h"
 #include "lists/uploadwidget.h"
 #include "mainwindowtestsupport.h"
 #include "modalwatcher.h"
+#include "reports/customprintpreviewdialog.h"
 #include "reports/editdocumentwindow.h"
+#include "reports/exttextedit.h"
 #include "reports/fullreportoptionsdialog.h"
 #include "reports/smalltexteditorwidget.h"
 #include "results/energywindow.h"
+#include "results/ofwindow.h"
 #include "results/viewexpwidget.h"
+#include "results/viewfingerwindow.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
 #include "server/logindialog.h"
@@ -25,9 +34,24 @@
 #include "shell/explistcontainer.h"
 #include "shell/explistview.h"
 #include "shell/explistwidget.h"
+#include "timeseries/monstatwindow.h"
+#include "timeseries/monwindow.h"
+#include "timeseries/multiplotwidget.h"
+#include "views/sebcontainerwidget.h"
+#include "widgets/barchartwidget.h"
+#include "widgets/barchartwidget_p.h"
+#include "widgets/hzonesbarwidget.h"
+#include "widgets/lineplot.h"
+#include "widgets/paramsexportdialog.h"
+#include "widgets/plotmultipointsarray.h"
+#include "widgets/plotnumericaxis.h"
+#include "widgets/plotwidget.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -138,6 +162,51 @@ void clickRow(QTableView* table, int row)
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
+// The program's own analysis of a picture, as the service measures what it is sent.
+CalcParams analysed(const QImage& picture)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray frame;
+    for (int y = 0; y < grey.height(); ++y)
+        frame.append(reinterpret_cast<const char*>(grey.constScanLine(y)), grey.width());
+    return runFramePipeline(frame, grey.size(), {}).record;
+}
+
+// The fields of a CSV line written by the program (";" between quoted texts).
+QStringList csvFields(const QString& line)
+{
+    QStringList fields = line.split(QLatin1Char(';'));
+    for (QString& field : fields)
+        field = field.mid(1).chopped(1);
+    return fields;
+}
+
+// The file dialog that comes next gets the path.
+void chooseFile(const QString& path)
+{
+    whenModal<QFileDialog>([path](QFileDialog* dialog) {
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QFileInfo(path).fileName());
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+// The full-scan fixture as the service computes it for the counts of organs in disbalance and
+// the heart's difference between its sides.
+QByteArray withDisbalance(const QString& left, const QString& right, const QString& heart)
+{
+    QString text = QString::fromUtf8(fixture(QStringLiteral("fullscan")));
+    text.replace(QStringLiteral("<LeftDisbalanceOrgansCount value=\"3\"/>"),
+        QStringLiteral("<LeftDisbalanceOrgansCount value=\"%1\"/>").arg(left));
+    text.replace(QStringLiteral("<RightDisbalanceOrgansCount value=\"5\"/>"),
+        QStringLiteral("<RightDisbalanceOrgansCount value=\"%1\"/>").arg(right));
+    text.replace(
+        QStringLiteral("<Disbalance0 value=\"4.5000000000\"/>\n                <ShowInOrgans0"),
+        QStringLiteral("<Disbalance0 value=\"%1\"/>\n                <ShowInOrgans0").arg(heart));
+    return text.toUtf8();
+}
+
 bool logIn(LoginDialog& dialog)
 {
     child<QComboBox>(&dialog, "LoginCombo")->setEditText(QLatin1String(Login));
@@ -173,6 +242,7 @@ private slots:
 
     void init()
     {
+        m_service.setComputedDocument(fixture(QStringLiteral("fullscan")));
         m_seed = seedLists(m_service);
         UserData::instance()->reset();
         QDir cache(ContentSourceManager::instance()
@@ -192,16 +262,37 @@ private slots:
     void fullScanRoad_data()
     {
         QTest::addColumn<bool>("arabic");
-        QTest::newRow("English") << false;
-        QTest::newRow("Arabic, right to left") << true;
+        // The service's count of organs in disbalance and the heart's difference of sides.
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("heart");
+        QTest::addColumn<QString>("conclusion");
+        QTest::newRow("English") << false << "3"
+                                 << "5"
+                                 << "4.5"
+                                 << "Number of organs in disbalance: 3 on the left side, 5 on the "
+                                    "right side.";
+        QTest::newRow("English, none in disbalance") << false << "0"
+                                                     << "0"
+                                                     << "40"
+                                                     << "No organ is in disbalance.";
+        QTest::newRow("Arabic, right to left") << true << "3"
+                                               << "5"
+                                               << "4.5" << QString();
     }
 
     // Login, the person's card, a full scan of ten fingers, Analyze: the new session is listed
     // first, selected and shown in the viewer without a click, and its report is written as
-    // PDF; in either direction of the layout.
+    // PDF; in either direction of the layout. The report's conclusions say the number of
+    // organs in disbalance that the analysis page shows.
     void fullScanRoad()
     {
         QFETCH(bool, arabic);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(QString, heart);
+        QFETCH(QString, conclusion);
+        m_service.setComputedDocument(withDisbalance(left, right, heart));
         TwoLanguages languages;
         LoginDialog login(nullptr, &m_passwords, arabic ? &languages : nullptr);
         if (arabic)
@@ -275,13 +366,31 @@ private slots:
         window.action("actionRecent")->trigger();
         QTRY_COMPARE(window.recentSessions()->model->getIdByRow(0), created);
 
-        // The session's report, written as PDF.
+        // The analysis page shows the service's count of organs in disbalance.
         auto* energy = qobject_cast<EnergyWindow*>(viewer->currentWindow());
-        whenModal<FullReportOptionsDialog>(
-            [](FullReportOptionsDialog* dialog) { dialog->accept(); });
+        const QStringList counts = energy->analysisBars()->bar(4)->valueTexts();
+        QCOMPARE(counts.size(), 2);
+        QVERIFY2(counts.at(0).startsWith(left + QLatin1Char(' '))
+                && counts.at(1).startsWith(right + QLatin1Char(' ')),
+            qPrintable(counts.join(QLatin1Char(','))));
+
+        // The session's report, written as PDF; its conclusions say the same count.
+        whenModal<FullReportOptionsDialog>([](FullReportOptionsDialog* dialog) {
+            dialog->findChild<QCheckBox*>(QStringLiteral("ConclusionsCheck"))->setChecked(true);
+            dialog->accept();
+        });
         energy->findChild<QAction*>(QStringLiteral("actionConclusions"))->trigger();
         auto* editor = energy->findChild<EditDocumentWindow*>();
         QVERIFY(editor);
+        if (!conclusion.isEmpty()) {
+            const QString report = editor->editor()->toPlainText();
+            const int start = report.indexOf(QStringLiteral("Largest imbalance"));
+            QVERIFY2(start >= 0, qPrintable(report));
+            const QString imbalance = report.mid(
+                start, report.indexOf(QStringLiteral("Organs with a low"), start) - start);
+            QVERIFY2(imbalance.contains(conclusion), qPrintable(imbalance));
+            QCOMPARE(imbalance.contains(QStringLiteral("Heart")), left.toInt() + right.toInt() > 0);
+        }
         const QString pdf = TestSupport::homePath() + QStringLiteral("/report.pdf");
         QVERIFY(editor->savePdf(pdf));
         QFile written(pdf);
@@ -403,6 +512,284 @@ private slots:
         QTRY_VERIFY(qobject_cast<EnergyWindow*>(viewer->currentWindow()));
         QCOMPARE(viewer->dataFile()->userName(), name);
         QVERIFY(showsPictures(viewer, measured));
+    }
+
+    // A full scan measured today for a person without earlier sessions: the tracker opens on
+    // today and plots it in its hour. Compared with two of another person's full scans, one of
+    // them measured offline and never analysed: that one is left out and named, the other two
+    // have a bar each with their own nervous-centre alignment, and the CSV has their columns.
+    void newScanInTrackerAndComparison()
+    {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const int offline = m_service.lists().addSession(
+            m_seed.anna, 2, now - 6 * 86400, 0, QStringLiteral("Measured offline"));
+        m_service.setDocument(offline, fixture(QStringLiteral("offline_fullscan")));
+        int clara = -1;
+        for (const FakeLists::Card& card : m_service.lists().cards()) {
+            if (card.name == QLatin1String("Clara Diaz"))
+                clara = card.id;
+        }
+        QVERIFY(clara > 0);
+        LoginDialog login(nullptr, &m_passwords, nullptr);
+        login.show();
+        QVERIFY(logIn(login));
+        MainWindow window;
+        window.handleMessage(QString());
+        QVERIFY(showLoaded(window));
+        CardListWidget* cards = window.cardList();
+        QTRY_VERIFY(cards->cardsModel->getRowById(clara) >= 0);
+        clickRow(cards->cardsTable, cards->cardsModel->getRowById(clara));
+        QTRY_COMPARE(cards->cardsTable->currentId(), clara);
+
+        window.action("actionNewEnergyField")->trigger();
+        NewExpWidget* screen = window.experimentWidget();
+        for (int finger = 0; finger < 10; ++finger)
+            QVERIFY(capture(screen, screen->scanner(), "Energy_GetDataButton"));
+        QTest::mouseClick(child<QToolButton>(screen, "Energy_NextButton"), Qt::LeftButton);
+        QCOMPARE(m_service.calls(QStringLiteral("exp_calcExp")).size(), 1);
+        const int created = m_service.calls(QStringLiteral("exp_calcExp"))
+                                .first()
+                                .params.value(QStringLiteral("expid"))
+                                .toInt();
+        QTRY_COMPARE(window.databaseSessions()->table->currentId(), created);
+
+        // The tracker: today only, the session in the hour it was made, with its energy.
+        window.action("actionTracker")->trigger();
+        CardListWidget* trackerCards = window.trackerCardList();
+        QTRY_VERIFY(trackerCards->cardsModel->getRowById(clara) >= 0);
+        QVERIFY(settle(*trackerCards->cardsModel));
+        clickRow(trackerCards->cardsTable, trackerCards->cardsModel->getRowById(clara));
+        TrackerWidget* tracker = window.tracker();
+        QTRY_COMPARE(tracker->model()->getCount(), 1);
+        QTRY_VERIFY(!tracker->model()->loading());
+        QVERIFY(tracker->model()->isDay());
+        QCOMPARE(tracker->model()->dateBegin(), QDate::currentDate());
+        const QDateTime made
+            = QDateTime::fromSecsSinceEpoch(m_service.lists().session(created)->dt);
+        const QVector<PlotMultiPointsValue>& hours = tracker->valuesPlot()->groups;
+        QCOMPARE(hours.size(), 24);
+        for (int hour = 0; hour < hours.size(); ++hour) {
+            const bool thatHour = made.date() == QDate::currentDate() && hour == made.time().hour();
+            QCOMPARE(hours.at(hour).values.size(), thatHour ? 1 : 0);
+            if (thatHour)
+                QCOMPARE(hours.at(hour).values.first().value, 48.5);
+        }
+
+        // Compared with Anna's oldest full scan and her session measured offline.
+        window.action("actionRecent")->trigger();
+        ExpLastWidget* recent = window.recentSessions();
+        QTRY_VERIFY(
+            recent->model->getRowById(offline) >= 0 && recent->model->getRowById(created) >= 0);
+        QVERIFY(settle(*recent->model));
+        const QVector<int> chosen {m_seed.annaSessions.at(4), offline, created};
+        JSONTableView* table = recent->table;
+        table->makeRowCurrent(recent->model->getRowById(chosen.first()));
+        for (int id : chosen.mid(1))
+            table->selectionModel()->select(table->model()->index(recent->model->getRowById(id), 1),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QAction* compare = recent->container->compareAction();
+        QTRY_VERIFY(compare->isEnabled());
+        compare->trigger();
+        CompareWindow* comparison = window.getCompareWindow();
+        QCOMPARE(comparison->compareCount(), 3);
+        window.action("actionCompare")->trigger();
+        comparison->findChild<QToolButton*>(QStringLiteral("CompareButton"))->click();
+        QTRY_VERIFY(!comparison->isLoading());
+        QCOMPARE(comparison->loadedSessions().size(), 2);
+        QCOMPARE(comparison->loadedSessions().at(0)->expId(), chosen.at(0));
+        QCOMPARE(comparison->loadedSessions().at(1)->expId(), created);
+        // Named as the comparison names its sessions: by the time its document gives.
+        const QString offlineTitle
+            = QDateTime::fromString(QStringLiteral("2024-03-12T12:00:00Z"), Qt::ISODate)
+                  .toLocalTime()
+                  .toString(QStringLiteral("yyyy-MM-dd hh_mm"))
+            + QStringLiteral(" - Anna Berg");
+        QCOMPARE(comparison->sessionNotes(),
+            QStringList {offlineTitle
+                + QStringLiteral(" is not compared: it was measured offline and has not been "
+                                 "analysed.")});
+        QVERIFY(comparison->findChild<QLabel*>(QStringLiteral("SessionNotesLabel"))->isVisible());
+        // The alignment of each session's centres, computed from its values.
+        const QList<BarChartWidget*> charts
+            = comparison->findChild<QWidget*>(QStringLiteral("GraphsPage"))
+                  ->findChildren<BarChartWidget*>();
+        QCOMPARE(charts.last()->chart()->getChardDataCount(), 2);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(qAbs(charts.last()->chart()->getBarChartInfo(i)->value - 538.0 / 7) < 1e-9);
+
+        const QString path = TestSupport::homePath() + QStringLiteral("/compared.csv");
+        whenModal<ParamsExportDialog>(
+            [](ParamsExportDialog* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        chooseFile(path);
+        comparison->findChild<QAction*>(QStringLiteral("actionParametersExport_to_CSV"))->trigger();
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'));
+        QStringList alignment;
+        for (const QString& line : lines) {
+            if (line.startsWith(QStringLiteral("\"\";\"Alignment\";")))
+                alignment = csvFields(line);
+        }
+        QCOMPARE(alignment,
+            (QStringList {QString(), QStringLiteral("Alignment"), QStringLiteral("76.86"),
+                QStringLiteral("76.86")}));
+    }
+
+    // A one-finger session of five pictures: the service's values are those of the pictures,
+    // the viewer shows them and its statistics chart spans them with marks that read apart.
+    void oneFingerSessionShowsItsValues()
+    {
+        m_service.setComputedDocument(8, fixture(QStringLiteral("onefinger")));
+        LoginDialog login(nullptr, &m_passwords, nullptr);
+        login.show();
+        QVERIFY(logIn(login));
+        MainWindow window;
+        window.handleMessage(QString());
+        QVERIFY(showLoaded(window));
+        CardListWidget* cards = window.cardList();
+        QTRY_VERIFY(cards->cardsModel->getRowById(m_seed.boris) >= 0);
+        clickRow(cards->cardsTable, cards->cardsModel->getRowById(m_seed.boris));
+        QTRY_COMPARE(window.databaseSessions()->model->getCount(), 1);
+
+        window.action("actionNewOneFingerScan")->trigger();
+        NewExpWidget* screen = window.experimentWidget();
+        for (int picture = 0; picture < 5; ++picture)
+            QVERIFY(capture(screen, screen->scanner(), "OneFinger_GetDataButton"));
+        QTest::mouseClick(child<QToolButton>(screen, "OneFinger_NextButton"), Qt::LeftButton);
+        QTRY_COMPARE(m_service.calls(QStringLiteral("exp_calcExp")).size(), 1);
+
+        ViewExpWidget* viewer = window.databaseView()->viewerWidget();
+        QTRY_VERIFY(qobject_cast<OfWindow*>(viewer->currentWindow()));
+        auto* series = qobject_cast<OfWindow*>(viewer->currentWindow());
+        const QVector<FingerParam*> pictures = viewer->dataFile()->fingerParams()->fingerList();
+        QCOMPARE(pictures.size(), 5);
+        QVector<double> areas;
+        for (const FingerParam* picture : pictures) {
+            const CalcParams own = analysed(picture->picture());
+            QVERIFY(own.area > 0);
+            QCOMPARE(picture->area(), own.area);
+            QVERIFY(picture->energy() > 0);
+            QVERIFY(picture->midIntensity() > 0);
+            areas << picture->area();
+        }
+        // The detail view of the first picture.
+        const ViewFingerWindow* detail = series->fingerView();
+        QCOMPARE(detail->findChild<QLabel*>(QStringLiteral("MainAreaLabel"))->text(),
+            QString::number(pictures.first()->area()));
+        for (const char* value : {"MainEnergyLabel", "MainMidIntensityLabel"})
+            QVERIFY(detail->findChild<QLabel*>(QLatin1String(value))->text().toDouble() > 0);
+
+        // The statistics chart of the area: its axis spans the values, and its marks differ
+        // from each other and never read minus zero.
+        series->findChild<QAction*>(QStringLiteral("actionStatistics"))->trigger();
+        const auto* axis = static_cast<const QPlotNumericAxis*>(series->chart()->getYAxis());
+        const double lowest = *std::min_element(areas.cbegin(), areas.cend());
+        const double highest = *std::max_element(areas.cbegin(), areas.cend());
+        QVERIFY(axis->getStart() < lowest && axis->getEnd() > highest);
+        QStringList marks;
+        for (int i = 0; i < axis->getMarksNumber(); ++i)
+            marks << axis->getMarkLabel(i);
+        QCOMPARE(QSet<QString>(marks.cbegin(), marks.cend()).size(), marks.size());
+        for (const QString& mark : qAsConst(marks))
+            QVERIFY2(
+                QRegularExpression(QStringLiteral("^-0([.,]0*)?$")).match(mark).hasMatch() == false,
+                qPrintable(marks.join(QLatin1Char(','))));
+    }
+
+    // The statistics of an environment series of 400 samples, labelled at 100 and 250: the
+    // entropy has no value before its 180th point and the report says so; the segment after
+    // shows the mean of the series' entropy there, with both tests.
+    void seriesStatisticsEntropy()
+    {
+        const qint64 start = QDateTime::currentSecsSinceEpoch() - 86400;
+        QString samples;
+        for (int i = 0; i < 400; ++i)
+            samples += QStringLiteral("!expdatasplitter!%1;%2;%3")
+                           .arg(start + i)
+                           .arg(5000 + (i * 37) % 23 * 10)
+                           .arg(120 + i % 5);
+        const int id = m_service.lists().addSession(m_seed.anna, 1, start, 400);
+        FakeDocuments::Header header;
+        header.name = QStringLiteral("Anna Berg");
+        header.created = start;
+        m_service.setDocument(id,
+            FakeDocuments::compose(fixture(QStringLiteral("environment")), 1, header, {}, samples));
+
+        LoginDialog login(nullptr, &m_passwords, nullptr);
+        login.show();
+        QVERIFY(logIn(login));
+        MainWindow window;
+        window.handleMessage(QString());
+        QVERIFY(showLoaded(window));
+        CardListWidget* cards = window.cardList();
+        QTRY_VERIFY(cards->cardsModel->getRowById(m_seed.boris) >= 0);
+        // Another card first: the card chosen at the opening may not load its sessions yet.
+        clickRow(cards->cardsTable, cards->cardsModel->getRowById(m_seed.boris));
+        clickRow(cards->cardsTable, cards->cardsModel->getRowById(m_seed.anna));
+        ExpListWidget* sessions = window.databaseSessions();
+        QTRY_VERIFY(sessions->model->getRowById(id) >= 0);
+        QVERIFY(settle(*sessions->model));
+        clickRow(sessions->table, sessions->model->getRowById(id));
+        ViewExpWidget* viewer = window.databaseView()->viewerWidget();
+        QTRY_VERIFY(qobject_cast<MonWindow*>(viewer->currentWindow()));
+        auto* shown = qobject_cast<MonWindow*>(viewer->currentWindow());
+        const MultiPlotWidget* plots = shown->plotWidget();
+        int entropy = -1;
+        for (int k = 0; k < plots->plotCount() && entropy < 0; ++k) {
+            if (plots->plotAt(k)->saveName == QLatin1String("plotm"))
+                entropy = k;
+        }
+        QVERIFY(entropy > 0);
+        const QVector<LinePlotValue> series = *plots->plotAt(entropy)->plot->getValuesArray(0);
+        double sum = 0;
+        for (int i = 180; i < 250; ++i)
+            sum += series.at(i).value;
+
+        const QString path = TestSupport::homePath() + QStringLiteral("/statistics.csv");
+        bool calculated = false;
+        whenModal<MonStatwindow>([&](MonStatwindow* dialog) {
+            for (const auto& label : {qMakePair(100, QStringLiteral("Window open")),
+                     qMakePair(250, QStringLiteral("Window shut"))}) {
+                whenModal<QInputDialog>([label](QInputDialog* input) {
+                    input->setTextValue(label.second);
+                    input->accept();
+                });
+                QVERIFY(QMetaObject::invokeMethod(
+                    dialog, "rightClicked", Qt::DirectConnection, Q_ARG(int, label.first)));
+            }
+            whenModal<CustomPrintPreviewDialog>([&](CustomPrintPreviewDialog* preview) {
+                chooseFile(path);
+                for (QAction* action : preview->findChildren<QAction*>()) {
+                    if (action->text() == QLatin1String("Save as CSV"))
+                        action->trigger();
+                }
+                calculated = true;
+                preview->reject();
+            });
+            dialog->findChild<QAction*>(QStringLiteral("actionCalculate"))->trigger();
+            dialog->reject();
+        });
+        shown->findChild<QAction*>(QStringLiteral("actionStatistics"))->trigger();
+        QVERIFY(calculated);
+
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'));
+        QVERIFY(lines.size() > 4);
+        const int mean = 3 * entropy + 4;
+        QCOMPARE(csvFields(lines.at(0)).value(mean), QStringLiteral("Entropy"));
+        // Begin to the first label: no entropy yet, so no value and no test.
+        const QStringList first = csvFields(lines.at(2));
+        QCOMPARE(first.value(1), QStringLiteral("Window open/Begin"));
+        QCOMPARE(first.mid(mean, 3), (QStringList {"-", "-", "-"}));
+        // Between the labels: the mean of the 70 values from the 180th point on.
+        const QStringList second = csvFields(lines.at(3));
+        QCOMPARE(second.value(1), QStringLiteral("Window shut/Window open"));
+        QCOMPARE(QLocale().toDouble(second.value(mean)), std::round(sum / 70 * 100) / 100);
+        // After the second label both tests are made.
+        const QStringList third = csvFields(lines.at(4));
+        QVERIFY(third.value(mean + 1) != QLatin1String("-"));
+        QVERIFY(third.value(mean + 2) != QLatin1String("-"));
     }
 
 private:

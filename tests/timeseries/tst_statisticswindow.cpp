@@ -8,6 +8,10 @@
 #include "timeseries/multiplotwidget.h"
 #include "timeseries/statisticsreport.h"
 #include "widgets/lineplot.h"
+#include "widgets/plothistogram.h"
+#include "widgets/plotmapping.h"
+#include "widgets/plotwidget.h"
+#include "widgets/plotwidget_p.h"
 
 #include "modalwatcher.h"
 #include "testsupport.h"
@@ -16,6 +20,8 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QScrollBar>
+
+#include <memory>
 
 namespace {
 const QString Path = QStringLiteral("plotdata");
@@ -230,6 +236,59 @@ private slots:
         StatisticsReport(&plots).paint(&device, table);
         QCOMPARE(device.pageCount(), 5);
         QCOMPARE(table.columnCount(), 3 * 4 + 4 + 3);
+    }
+
+    // The entropy of a series has no value in its first 180 points: a segment there shows no
+    // mean and no tests, where it used to read 0.00 and p = 1; later segments have both.
+    void segmentsWithoutValuesShowNone()
+    {
+        // An environment series: its entropy is computed.
+        MultiPlotWidget plots;
+        DataFile file;
+        file.setSaveData(Path, "plots", seriesText(300, 1000));
+        file.setSaveData(Path, "plote", seriesText(300, 40));
+        QVERIFY(plots.load(&file, Path, "s1"));
+        plots.addLabel("L100", 100);
+        plots.addLabel("L200", 200);
+        int entropy = -1;
+        for (int k = 0; k < plots.plotCount() && entropy < 0; ++k) {
+            if (plots.plotAt(k)->saveName == QLatin1String("plotm"))
+                entropy = k;
+        }
+        QVERIFY(entropy > 0);
+        ImagePagedDevice device;
+        device.setResolution(96);
+        StringTable table;
+        StatisticsReport report(&plots);
+        report.paint(&device, table);
+        const int mean = 3 * entropy + 4;
+        QCOMPARE(table.at(0, mean), QString("Entropy"));
+        // [0, 100): no value, nothing to test.
+        QCOMPARE(table.at(2, mean), QString("-"));
+        QCOMPARE(table.at(2, mean + 1), QString("-"));
+        QCOMPARE(table.at(2, mean + 2), QString("-"));
+        // [100, 200): its last 20 points have values, the stretch before it none.
+        const QVector<LinePlotValue>& values = *plots.plotAt(entropy)->plot->getValuesArray(0);
+        double sum = 0;
+        for (int i = 180; i < 200; ++i)
+            sum += values.at(i).value;
+        QCOMPARE(table.at(3, mean), QString::number(sum / 20, 'f', 2));
+        QCOMPARE(table.at(3, mean + 1), QString("-"));
+        // [200, 299): values on both sides.
+        QVERIFY(table.at(4, mean) != QString("-"));
+        QVERIFY(table.at(4, mean + 1) != QString("-"));
+        QVERIFY(table.at(4, mean + 2) != QString("-"));
+        // The area has values everywhere.
+        QVERIFY(table.at(2, 4) != QString("-"));
+        QVERIFY(table.at(2, 5) != QString("-"));
+
+        // Its chart leaves the category of the first segment empty.
+        const QVector<StatLblData> stats = report.calcStatData(values, -1);
+        std::unique_ptr<QPlotWidget> chart(report.createPlot("Entropy", "%", stats));
+        const auto* bars = dynamic_cast<const QPlotHistogram*>(chart->d()->getPlot(0));
+        QVERIFY(bars);
+        QVERIFY(PlotMapping::isMissingBarValue(bars->bars.at(0).value));
+        QVERIFY(!PlotMapping::isMissingBarValue(bars->bars.at(1).value));
     }
 
     void lengthTexts_data()

@@ -254,6 +254,54 @@ private slots:
         QCOMPARE(PlotTest::pixel(image, x1, layout.valueRow(20.0) - 3), findSuitableColor(0));
     }
 
+    // In bar mode a label stands where its point lies in its bar's time, not at the bar's start:
+    // labels at 21 s and 30 s of a 40 s series stand apart, each with its own line.
+    void barLabelsStandAtTheirTime_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QVector<int>>("labelled");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<QVector<double>>("shares"); // of the group width
+        QTest::newRow("one short bar")
+            << 40 << QVector<int> {21, 30} << 0 << QVector<double> {21.0 / 39, 30.0 / 39};
+        QTest::newRow("first of two bars: up to the next one's start")
+            << 600 << QVector<int> {0, 150} << 0 << QVector<double> {0, 0.5};
+        QTest::newRow("last bar: up to the last point")
+            << 450 << QVector<int> {349} << 1 << QVector<double> {49.0 / 149};
+    }
+
+    void barLabelsStandAtTheirTime()
+    {
+        QFETCH(int, points);
+        QFETCH(QVector<int>, labelled);
+        QFETCH(int, bar);
+        QFETCH(QVector<double>, shares);
+        LinePlotWidget plot;
+        plot.addNewPlotData("Area");
+        QVector<double> values;
+        for (int i = 0; i < points; ++i)
+            values << 50 + i % 7;
+        fill(plot, values);
+        for (int index : labelled)
+            plot.addLabel(QString("at %1").arg(index), index);
+        plot.setShowAsBars(true);
+        const QImage image = paint(plot);
+        int barWidth = 0;
+        int groupWidth = 0;
+        LinePlotWidgetPrivate::barGeometry(plotMetrics(), 1, barWidth, groupWidth);
+        const QVector<LinePlotWidgetPrivate::BarLabel> labels
+            = LinePlotWidgetPrivate::barLabels(plot.d()->dataSets.first(), bar, groupWidth);
+        QCOMPARE(labels.size(), shares.size());
+        const QRect draw = plot.d()->drawRect;
+        for (int i = 0; i < labels.size(); ++i) {
+            QCOMPARE(labels.at(i).text, QString("at %1").arg(labelled.at(i)));
+            QCOMPARE(labels.at(i).offset, int(shares.at(i) * (groupWidth - 2)));
+            // Its line, in the label colour, through the lower part of the plot.
+            const int x = draw.left() + bar * groupWidth + 1 + labels.at(i).offset;
+            QCOMPARE(PlotTest::pixel(image, x, draw.bottom() - 3), ProgramColors::PRed);
+        }
+    }
+
     void selectionWithTheMouse()
     {
         LinePlotWidget plot;

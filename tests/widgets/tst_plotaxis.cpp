@@ -1,4 +1,5 @@
 #include "widgets/plotmapping.h"
+#include "widgets/plotmarks.h"
 #include "widgets/plotnumericaxis.h"
 #include "widgets/plotsymbolicaxis.h"
 
@@ -38,6 +39,43 @@ private slots:
             << 0.0 << 123456.789 << 2 << 2 << false << QStringList {"0.00", "1.2346e+05"};
         QTest::newRow("reversed range")
             << 10.0 << 0.0 << 3 << 0 << false << QStringList {"10", "5", "0"};
+        // A flat series draws its axis a little round its value: the marks take the decimals
+        // that tell them apart, and none reads minus zero.
+        QTest::newRow("flat series at 0") << -1.0 << 1.0 << 11 << 0 << false
+                                          << QStringList {"-1.0", "-0.8", "-0.6", "-0.4", "-0.2",
+                                                 "0.0", "0.2", "0.4", "0.6", "0.8", "1.0"};
+        QTest::newRow("flat series at 5") << 4.5 << 5.5 << 11 << 0 << false
+                                          << QStringList {"4.5", "4.6", "4.7", "4.8", "4.9", "5.0",
+                                                 "5.1", "5.2", "5.3", "5.4", "5.5"};
+        QTest::newRow("flat series of small values")
+            << 0.0099 << 0.0121 << 3 << 2 << false << QStringList {"0.010", "0.011", "0.012"};
+        QTest::newRow("half steps round zero")
+            << -0.5 << 0.5 << 3 << 0 << true << QStringList {"-0.5", "+0.0", "+0.5"};
+        QTest::newRow("no span keeps the precision")
+            << 3.0 << 3.0 << 3 << 1 << false << QStringList {"3.0", "3.0", "3.0"};
+    }
+
+    void markText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("minus zero") << -0.0 << 0 << false << "0";
+        QTest::newRow("rounds to zero") << -0.004 << 2 << false << "0.00";
+        QTest::newRow("rounds to zero, plus sign") << -0.004 << 2 << true << "+0.00";
+        QTest::newRow("rounds away from zero") << -0.006 << 2 << false << "-0.01";
+        QTest::newRow("negative") << -12.5 << 1 << false << "-12.5";
+        QTest::newRow("negative decimals as none") << 2.4 << -1 << false << "2";
+    }
+
+    void markText()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(bool, plus);
+        QFETCH(QString, text);
+        QCOMPARE(PlotMarks::text(value, decimals, plus), text);
     }
 
     void markLabels()
