@@ -213,6 +213,8 @@ bool FakeService::takeState(const QJsonObject& state)
                 FakeDocuments::Finger finger;
                 finger.finger = int(number(kept, "finger"));
                 finger.png = kept.value(key("png")).toString().toLatin1();
+                // What was measured of the picture is measured again, as it was first.
+                finger.measured = FakeDocuments::measure(finger.png);
                 finger.ellipse.cx = e.at(0).toDouble();
                 finger.ellipse.cy = e.at(1).toDouble();
                 finger.ellipse.axisA = e.at(2).toDouble();
