@@ -11,6 +11,7 @@
 #include "compare/trackerwidget.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/labeljsonmodel.h"
+#include "lists/listkeys.h"
 #include "lists/uploadwidget.h"
 #include "results/singleexperimentwindow.h"
 #include "server/accountkeys.h"
@@ -103,7 +104,8 @@ MainWindow::MainWindow(QWidget* parent)
     setUpDatabasePage();
 
     expLastWidget = new ExpLastWidget(this);
-    expLastWidget->table->setColumnWidth(1, RecentTimeColumnWidth);
+    expLastWidget->table->setColumnWidth(
+        expLastWidget->model->columnOf(ListKeys::FieldName), RecentTimeColumnWidth);
     setUpSessionPage(
         expLastWidget, &MainWindow::expLastChanged, &MainWindow::expLastLabelListChanged);
     lastScansView = new ExpListView(expLastWidget, this,
