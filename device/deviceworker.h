@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/clock.h"
 #include "app/ellipse.h"
 #include "device/deviceconnectioninfo.h"
 #include "device/deviceparameter.h"
@@ -185,6 +186,9 @@ private:
     std::atomic<int> m_maxCaptures {0};
     std::atomic<qint64> m_nextCaptureTime {0};
     QDateTime m_captureTime;
+    // The series whose frames are stamped on m_seriesClock.
+    Clock::Run m_seriesClock;
+    quint32 m_seriesRequest = 0;
     bool m_retryFromBuffer = false;
     // The request of the capture that the camera's buffer still holds.
     quint32 m_retryRequest = 0;
