@@ -68,8 +68,9 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     m_calibrator->setOffline(offline);
 
     installEventFilter(this);
-    ui->Energy_GetDataButton->installEventFilter(this);
-    ui->Params_GetDataButton->installEventFilter(this);
+    for (QWidget* scan :
+        {ui->Energy_GetDataButton, ui->Params_GetDataButton, ui->OneFinger_GetDataButton})
+        scan->installEventFilter(this);
 
     const QString product = QLatin1String(Deployment::OrganisationName);
     m_deviceMissingForm = new CustomMessageForm(CustomMessageForm::DeviceMessage,
@@ -881,20 +882,28 @@ void NewExpWidget::resizeEvent(QResizeEvent* event)
 
 bool NewExpWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every capture starts from a deliberate action: the second click of a double click on
+    // Scan would take the next finger before the user has changed it, so it never reaches the
+    // button (the first click has started a capture already).
+    if (event->type() == QEvent::MouseButtonDblClick
+        && (watched == ui->Energy_GetDataButton || watched == ui->Params_GetDataButton
+            || watched == ui->OneFinger_GetDataButton))
+        return true;
     if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
         const ExperimentTypes::Type mode = m_scanner->currentMode();
         if ((mode == ExperimentTypes::FULL_SCAN || mode == ExperimentTypes::STRESSTEST_SCAN)
-            && fingerKey(static_cast<QKeyEvent*>(event)->key()))
+            && fingerKey(key->key(), key->isAutoRepeat()))
             return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool NewExpWidget::fingerKey(int key)
+bool NewExpWidget::fingerKey(int key, bool autoRepeat)
 {
     if (key == Qt::Key_Space) {
-        // Taken either way: a focused Scan button must not also click.
-        if (m_scanner->canScan())
+        // Taken either way: a focused Scan button must not also click. A held key scans once.
+        if (!autoRepeat && m_scanner->canScan())
             m_scanner->scan();
         return true;
     }

@@ -162,7 +162,7 @@ private:
     QString oneFingerPanelName(FingerType::Type finger, int index) const;
     void environmentFrame();
     // The keyboard of the ten- and two-finger pages; true when the key was taken.
-    bool fingerKey(int key);
+    bool fingerKey(int key, bool autoRepeat);
     // The screen waits for the service: disabled, with the wait panel and the panel's overlay.
     void blockForService(bool download);
     void unblockAfterService();
