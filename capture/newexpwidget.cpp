@@ -14,6 +14,7 @@
 #include "device/calibrator.h"
 #include "device/devicecontroller.h"
 #include "document/fingerparam.h"
+#include "document/offlinefingercache.h"
 #include "document/spectrum.h"
 #include "server/accountkeys.h"
 #include "server/userdata.h"
@@ -809,8 +810,32 @@ void NewExpWidget::endRecalcFingers(bool error)
         QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try again."));
 }
 
+bool NewExpWidget::holdsCapturedFingers() const
+{
+    return m_scanner->expStarted() && !m_scanner->offlineCache()->indexes().isEmpty();
+}
+
 void NewExpWidget::onCancelButtonClicked()
 {
+    // The fingers captured so far live only in this session until it is analysed: leaving
+    // asks first.
+    if (holdsCapturedFingers()) {
+        const bool complete = m_scanner->canAnalyze();
+        const UnsavedWork answer = askAboutUnsavedWork(this, windowTitle(),
+            complete ? tr("The fingers captured in this session are not saved yet.\nDo you want "
+                          "to analyze the session before leaving?")
+                     : tr("The session is not complete yet, so it can't be analyzed: the fingers "
+                          "captured so far are lost when you leave.\nDiscard them and leave the "
+                          "session?"),
+            complete);
+        if (answer == UnsavedWork::Cancel)
+            return;
+        if (answer == UnsavedWork::Save) {
+            // Analyze: the screen is left once the session is computed.
+            m_scanner->calculate();
+            return;
+        }
+    }
     m_scanner->reset();
     emit expEnded(false, true);
 }

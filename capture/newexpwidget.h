@@ -163,6 +163,8 @@ private:
     void environmentFrame();
     // The keyboard of the ten- and two-finger pages; true when the key was taken.
     bool fingerKey(int key, bool autoRepeat);
+    // Fingers were captured in the running session and not analysed yet.
+    bool holdsCapturedFingers() const;
     // The screen waits for the service: disabled, with the wait panel and the panel's overlay.
     void blockForService(bool download);
     void unblockAfterService();
