@@ -2517,6 +2517,12 @@ Do you want to save your changes?</source>
         <source>Save as PDF</source>
         <translation>PDF로 저장</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>보고서가 편집되었습니다.
+닫기 전에 PDF로 저장하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2556,6 +2562,12 @@ Do you want to save your changes?</source>
         <source>Fill color</source>
         <translation>채우기 색</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>이미지가 편집되었습니다.
+변경 내용을 저장하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2574,6 +2586,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>손가락 이미지 %1에 쓸 수 없습니다. 이미지는 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>편집한 손가락 이미지가 아직 저장되지 않았습니다.
+변경 내용을 저장하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -5466,6 +5484,18 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>Calibration complete.</source>
         <translation>보정이 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>이 측정에서 촬영한 손가락이 아직 저장되지 않았습니다.
+나가기 전에 측정을 분석하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>측정이 아직 완료되지 않아 분석할 수 없습니다. 지금까지 촬영한 손가락은 나가면 사라집니다.
+이를 버리고 측정을 종료하시겠습니까?</translation>
     </message>
 </context>
 <context>

@@ -2517,6 +2517,12 @@ Ali želite shraniti spremembe?</translation>
         <source>Save as PDF</source>
         <translation>Shrani kot PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>Poročilo je bilo spremenjeno.
+Ali ga želite pred zapiranjem shraniti kot PDF?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2556,6 +2562,12 @@ Ali želite shraniti spremembe?</translation>
         <source>Fill color</source>
         <translation>Barva polnila</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>Slika je bila spremenjena.
+Ali želite shraniti spremembe?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2574,6 +2586,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Slike prsta %1 ni mogoče zapisati. Slika ostane nespremenjena.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>Urejene slike prstov še niso shranjene.
+Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
@@ -5469,6 +5487,18 @@ PNG (*.png)</translation>
     <message>
         <source>Calibration complete.</source>
         <translation>Kalibracija je končana.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Prsti, zajeti v tej meritvi, še niso shranjeni.
+Ali želite meritev analizirati, preden jo zapustite?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>Meritev še ni dokončana, zato je ni mogoče analizirati: doslej zajeti prsti se ob odhodu izgubijo.
+Jih zavržem in zapustim meritev?</translation>
     </message>
 </context>
 <context>

@@ -2517,6 +2517,12 @@ Do you want to save your changes?</source>
         <source>Save as PDF</source>
         <translation>另存為 PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>報告已被編輯。
+是否要在關閉前將其另存為 PDF？</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2556,6 +2562,12 @@ Do you want to save your changes?</source>
         <source>Fill color</source>
         <translation>填滿色彩</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>影像已被編輯。
+是否要儲存變更？</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2574,6 +2586,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>無法寫入手指影像 %1。影像維持不變。</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>您編輯的手指影像尚未儲存。
+是否要儲存變更？</translation>
     </message>
 </context>
 <context>
@@ -5466,6 +5484,18 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>Calibration complete.</source>
         <translation>校正完成。</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>本次量測中擷取的手指尚未儲存。
+是否要在離開前分析本次量測？</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>量測尚未完成，因此無法分析：離開後，目前已擷取的手指將會遺失。
+是否要捨棄這些手指並離開量測？</translation>
     </message>
 </context>
 <context>
