@@ -85,6 +85,9 @@ ZelDevice* DeviceWorker::createModel(const QString& modelId)
     return nullptr;
 }
 
+static_assert(std::atomic<DeviceWorker::WorkState>::is_always_lock_free,
+    "the work state is shared between the threads without a lock");
+
 void DeviceWorker::setSeriesDelayTime(int ms)
 {
     ChangeRule::set(this, m_seriesDelayTime, ms, &DeviceWorker::seriesDelayTimeChanged);

@@ -47,7 +47,9 @@ public:
 
     // The work mode with the number of the request that set it: the controller tells what the
     // worker announces while serving one request from what it announced for an earlier one.
-    struct WorkState
+    // Aligned to its size, so that every compiler reads and writes it whole without a lock (and
+    // without the atomic library).
+    struct alignas(8) WorkState
     {
         quint32 request;
         WorkMode mode;
