@@ -76,6 +76,9 @@ ZelDevice* DeviceWorker::createModel(const QString& modelId)
     return nullptr;
 }
 
+static_assert(std::atomic<DeviceWorker::WorkState>::is_always_lock_free,
+    "the work state is shared between the threads without a lock");
+
 void DeviceWorker::setSeriesDelayTime(int ms)
 {
     ChangeRule::set(this, m_seriesDelayTime, ms, &DeviceWorker::seriesDelayTimeChanged);
@@ -434,7 +437,7 @@ void DeviceWorker::serveWorkMode()
     const WorkState state = m_workState;
     switch (state.mode) {
     case GET_IMAGE:
-        m_captureTime = QDateTime::currentDateTime();
+        m_captureTime = Clock::now();
         capture(state.request);
         finishWorkMode(state, IDLE);
         break;
@@ -444,7 +447,13 @@ void DeviceWorker::serveWorkMode()
         } else if (m_clock >= m_nextCaptureTime) {
             emit serieCounterChanged(++m_serieCounter);
             m_nextCaptureTime = m_clock + m_seriesDelayTime;
-            m_captureTime = QDateTime::currentDateTime();
+            // The frames of a series are stamped on the steady clock from its first capture:
+            // a wall clock set back meanwhile gives no frame an earlier time than the last.
+            if (!m_seriesClock.isStarted() || m_seriesRequest != state.request) {
+                m_seriesClock.start();
+                m_seriesRequest = state.request;
+            }
+            m_captureTime = m_seriesClock.stamp();
             capture(state.request);
         }
         break;

@@ -129,8 +129,30 @@ EditDocumentWindow::~EditDocumentWindow()
     delete ui;
 }
 
+bool EditDocumentWindow::isEdited() const
+{
+    return m_editor->document()->isModified();
+}
+
 void EditDocumentWindow::closeEvent(QCloseEvent* event)
 {
+    // The edits live only in this window.
+    if (isEdited()) {
+        switch (askAboutUnsavedWork(this, windowTitle(),
+            tr("The report has been edited.\nDo you want to save it as PDF before closing?"))) {
+        case UnsavedWork::Save:
+            if (!saveAsPdf()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case UnsavedWork::Cancel:
+            event->ignore();
+            return;
+        case UnsavedWork::Discard:
+            break;
+        }
+    }
     event->accept();
 }
 
@@ -288,8 +310,10 @@ void EditDocumentWindow::on_actionPrint_triggered()
         const bool all = printer.printRange() == QPrinter::AllPages;
         const int from = all ? 0 : printer.fromPage();
         const int to = all ? 0 : printer.toPage();
-        if (!m_editor->print(&printer, from, to, printer.pageOrder(), printer.copyCount(),
+        if (m_editor->print(&printer, from, to, printer.pageOrder(), printer.copyCount(),
                 printer.collateCopies())) {
+            m_editor->document()->setModified(false);
+        } else {
             m_errorString = tr("Can't print the document.");
             showError();
         }
@@ -335,17 +359,26 @@ bool EditDocumentWindow::savePdf(const QString& path)
 
 void EditDocumentWindow::on_actionSave_triggered()
 {
+    saveAsPdf();
+}
+
+bool EditDocumentWindow::saveAsPdf()
+{
     QString path = getSaveFileName(
         this, tr("Save as PDF"), m_title + QLatin1String(".pdf"), QStringLiteral("*.pdf"));
     if (path.isEmpty())
-        return;
+        return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(".pdf");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool saved = savePdf(path);
     QApplication::restoreOverrideCursor();
-    if (!saved)
+    if (!saved) {
         showError();
+        return false;
+    }
+    m_editor->document()->setModified(false);
+    return true;
 }
 
 void EditDocumentWindow::getDocumentShareContent(QString& title, QString& content, QString& type)

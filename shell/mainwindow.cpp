@@ -33,12 +33,14 @@
 #include "widgets/windowplacement.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -460,7 +462,25 @@ bool MainWindow::canCloseOrPrompt()
         QMessageBox::information(this, windowTitle(), tr("Can't close while uploading."));
         return true;
     }
-    return false;
+    // The program's other windows go with it: each that holds unsaved work asks first, and
+    // one that the user keeps open keeps the program open.
+    return !closeOtherWindows();
+}
+
+bool MainWindow::closeOtherWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget* widget : topLevels) {
+        if (widget != this && widget->isVisible() && widget->windowType() != Qt::Popup
+            && widget->windowType() != Qt::ToolTip)
+            windows.append(widget);
+    }
+    for (const QPointer<QWidget>& window : qAsConst(windows)) {
+        if (window && !window->close())
+            return false;
+    }
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -2560,6 +2560,12 @@ Do you want to save your changes?</source>
         <source>Save as PDF</source>
         <translation>حفظ بصيغة PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>تم تعديل التقرير.
+هل تريد حفظه بصيغة PDF قبل الإغلاق؟</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Do you want to save your changes?</source>
         <source>Fill color</source>
         <translation>لون التعبئة</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>تم تعديل الصورة.
+هل تريد حفظ التغييرات؟</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>تتعذر كتابة صورة الإصبع %1. تبقى الصورة كما كانت.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>صور الأصابع التي عدّلتها لم تُحفظ بعد.
+هل تريد حفظ التغييرات؟</translation>
     </message>
 </context>
 <context>
@@ -5560,6 +5578,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>لا يمكن معايرة محاكي الكاميرا: توهجه لا يتبع القدرة. التشغيل يتحقق فقط من صوره مقابل قيم المعايرة التي تقدمها الخدمة له.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>الأصابع الملتقطة في هذا القياس لم تُحفظ بعد.
+هل تريد تحليل القياس قبل المغادرة؟</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>القياس لم يكتمل بعد، لذا لا يمكن تحليله: ستُفقد الأصابع الملتقطة حتى الآن عند المغادرة.
+هل تريد تجاهلها ومغادرة القياس؟</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Do you want to save your changes?</source>
         <source>Save as PDF</source>
         <translation>另存为 PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>报告已被编辑。
+是否在关闭前将其另存为 PDF？</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Do you want to save your changes?</source>
         <source>Fill color</source>
         <translation>填充颜色</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>图像已被编辑。
+是否保存更改？</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>无法写入手指图像 %1。图像保持不变。</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>您编辑的手指图像尚未保存。
+是否保存更改？</translation>
     </message>
 </context>
 <context>
@@ -5555,6 +5573,18 @@ PNG 图像 (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>相机模拟器无法校准：其辉光不随功率变化。运行时只会将其图像与服务为其提供的校准值进行核对。</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>本次测量中采集的手指尚未保存。
+是否在离开前分析本次测量？</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>测量尚未完成，因此无法分析：离开后，目前已采集的手指将会丢失。
+是否放弃这些手指并离开测量？</translation>
     </message>
 </context>
 <context>

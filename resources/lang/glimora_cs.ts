@@ -2560,6 +2560,12 @@ Chcete uložit změny?</translation>
         <source>Save as PDF</source>
         <translation>Uložit jako PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>Zpráva byla upravena.
+Chcete ji před zavřením uložit jako PDF?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Chcete uložit změny?</translation>
         <source>Fill color</source>
         <translation>Barva výplně</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>Obrázek byl upraven.
+Chcete uložit změny?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Chcete uložit změny?</translation>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Nelze zapsat obrázek prstu %1. Obrázek zůstává beze změny.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>Upravené obrázky prstů ještě nejsou uloženy.
+Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
@@ -5557,6 +5575,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>Emulátor kamery nelze kalibrovat: jeho záře nesleduje výkon. Běh pouze porovná jeho snímky s kalibračními hodnotami, které pro něj poskytuje služba.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Prsty nasnímané v tomto měření ještě nejsou uloženy.
+Chcete měření před odchodem analyzovat?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>Měření ještě není úplné, a proto ho nelze analyzovat: dosud nasnímané prsty se při odchodu ztratí.
+Zahodit je a opustit měření?</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>Der Bericht wurde bearbeitet.
+Möchten Sie ihn vor dem Schließen als PDF speichern?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Fill color</source>
         <translation>Füllfarbe</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>Das Bild wurde bearbeitet.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Das Fingerbild %1 kann nicht geschrieben werden. Das Bild bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>Die bearbeiteten Fingerbilder sind noch nicht gespeichert.
+Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
@@ -5556,6 +5574,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>Der Kamera-Emulator kann nicht kalibriert werden: Sein Leuchten folgt nicht der Leistung. Ein Durchlauf prüft nur seine Bilder gegen die Kalibrierwerte, die der Dienst für ihn liefert.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Die in dieser Messung aufgenommenen Finger sind noch nicht gespeichert.
+Möchten Sie die Messung vor dem Verlassen analysieren?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>Die Messung ist noch nicht vollständig und kann daher nicht analysiert werden: Die bisher aufgenommenen Finger gehen beim Verlassen verloren.
+Möchten Sie sie verwerfen und die Messung verlassen?</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Do you want to save your changes?</source>
         <source>Save as PDF</source>
         <translation>Αποθήκευση ως PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>Η αναφορά έχει τροποποιηθεί.
+Θέλετε να την αποθηκεύσετε ως PDF πριν από το κλείσιμο;</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Do you want to save your changes?</source>
         <source>Fill color</source>
         <translation>Χρώμα γεμίσματος</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>Η εικόνα έχει τροποποιηθεί.
+Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Δεν είναι δυνατή η εγγραφή της εικόνας δακτύλου %1. Η εικόνα παραμένει όπως ήταν.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>Οι εικόνες δακτύλων που επεξεργαστήκατε δεν έχουν αποθηκευτεί ακόμη.
+Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
     </message>
 </context>
 <context>
@@ -5556,6 +5574,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>Ο εξομοιωτής κάμερας δεν μπορεί να βαθμονομηθεί: η λάμψη του δεν ακολουθεί την ισχύ. Μια εκτέλεση ελέγχει μόνο τις εικόνες του με τις τιμές βαθμονόμησης που δίνει η υπηρεσία γι&apos; αυτόν.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Τα δάκτυλα που καταγράφηκαν σε αυτή τη μέτρηση δεν έχουν αποθηκευτεί ακόμη.
+Θέλετε να αναλύσετε τη μέτρηση πριν φύγετε;</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>Η μέτρηση δεν έχει ολοκληρωθεί ακόμη, οπότε δεν μπορεί να αναλυθεί: τα δάκτυλα που καταγράφηκαν μέχρι τώρα χάνονται αν φύγετε.
+Απόρριψη και έξοδος από τη μέτρηση;</translation>
     </message>
 </context>
 <context>

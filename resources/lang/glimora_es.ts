@@ -2560,6 +2560,12 @@ Do you want to save your changes?</source>
         <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>El informe se ha modificado.
+¿Desea guardarlo como PDF antes de cerrar?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Do you want to save your changes?</source>
         <source>Fill color</source>
         <translation>Color de relleno</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>La imagen se ha modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>No se puede escribir la imagen del dedo %1. La imagen sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>Las imágenes de dedos que ha editado aún no se han guardado.
+¿Desea guardar los cambios?</translation>
     </message>
 </context>
 <context>
@@ -5556,6 +5574,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>El emulador de cámara no se puede calibrar: su brillo no sigue la potencia. Una ejecución solo comprueba sus imágenes con los valores de calibración que el servicio le proporciona.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Los dedos capturados en esta medición aún no se han guardado.
+¿Desea analizar la medición antes de salir?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>La medición aún no está completa, por lo que no se puede analizar: los dedos capturados hasta ahora se perderán al salir.
+¿Descartarlos y salir de la medición?</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>Le rapport a été modifié.
+Voulez-vous l&apos;enregistrer en PDF avant de fermer ?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Fill color</source>
         <translation>Couleur de remplissage</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>L&apos;image a été modifiée.
+Voulez-vous enregistrer les modifications ?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Impossible d&apos;écrire l&apos;image du doigt %1. L&apos;image reste inchangée.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>Les images de doigts que vous avez modifiées ne sont pas encore enregistrées.
+Voulez-vous enregistrer les modifications ?</translation>
     </message>
 </context>
 <context>
@@ -5556,6 +5574,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>L&apos;émulateur de caméra ne peut pas être étalonné : sa lueur ne suit pas la puissance. Un passage vérifie seulement ses images par rapport aux valeurs d&apos;étalonnage que le service lui fournit.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Les doigts capturés pendant cette mesure ne sont pas encore enregistrés.
+Voulez-vous analyser la mesure avant de la quitter ?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>La mesure n&apos;est pas encore complète et ne peut donc pas être analysée : les doigts capturés jusqu&apos;ici seront perdus si vous la quittez.
+Les abandonner et quitter la mesure ?</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Szeretné menteni a módosításokat?</translation>
         <source>Save as PDF</source>
         <translation>Mentés PDF-ként</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>A jelentés módosult.
+Szeretné bezárás előtt PDF-ként menteni?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Szeretné menteni a módosításokat?</translation>
         <source>Fill color</source>
         <translation>Kitöltőszín</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>A kép módosult.
+Szeretné menteni a módosításokat?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>A(z) %1 ujjkép nem írható. A kép változatlan marad.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>A szerkesztett ujjképek még nincsenek mentve.
+Szeretné menteni a módosításokat?</translation>
     </message>
 </context>
 <context>
@@ -5555,6 +5573,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>A kameraemulátor nem kalibrálható: a fénye nem követi a teljesítményt. Egy futás csak a képeit veti össze azokkal a kalibrációs értékekkel, amelyeket a szolgáltatás ad neki.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Az ebben a mérésben rögzített ujjak még nincsenek mentve.
+Szeretné elemezni a mérést, mielőtt kilép?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>A mérés még nem teljes, ezért nem elemezhető: az eddig rögzített ujjak kilépéskor elvesznek.
+Elveti őket, és kilép a mérésből?</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Salvare le modifiche?</translation>
         <source>Save as PDF</source>
         <translation>Salva come PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>Il rapporto è stato modificato.
+Salvarlo come PDF prima di chiudere?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Salvare le modifiche?</translation>
         <source>Fill color</source>
         <translation>Colore di riempimento</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>L&apos;immagine è stata modificata.
+Salvare le modifiche?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Salvare le modifiche?</translation>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Impossibile scrivere l&apos;immagine del dito %1. L&apos;immagine resta com&apos;era.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>Le immagini delle dita modificate non sono ancora state salvate.
+Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
@@ -5556,6 +5574,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>L&apos;emulatore della fotocamera non può essere calibrato: il suo bagliore non segue la potenza. Un&apos;esecuzione verifica solo le sue immagini rispetto ai valori di calibrazione che il servizio fornisce per esso.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Le dita acquisite in questa misurazione non sono ancora state salvate.
+Analizzare la misurazione prima di uscire?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>La misurazione non è ancora completa, quindi non può essere analizzata: le dita acquisite finora andranno perse uscendo.
+Scartarle e uscire dalla misurazione?</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Do you want to save your changes?</source>
         <source>Save as PDF</source>
         <translation>PDF として保存</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>レポートが編集されています。
+閉じる前に PDF として保存しますか？</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Do you want to save your changes?</source>
         <source>Fill color</source>
         <translation>塗りつぶしの色</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>画像が編集されています。
+変更を保存しますか？</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>指の画像 %1 に書き込めません。画像は元のままです。</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>編集した指の画像はまだ保存されていません。
+変更を保存しますか？</translation>
     </message>
 </context>
 <context>
@@ -5555,6 +5573,18 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>カメラエミュレーターはキャリブレーションできません。その発光は出力に追従しません。実行しても、サービスが提供するキャリブレーション値とその画像を照合するだけです。</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>この測定で撮影した指はまだ保存されていません。
+終了する前に測定を分析しますか？</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>測定がまだ完了していないため、分析できません。ここまでに撮影した指は終了すると失われます。
+破棄して測定を終了しますか？</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Do you want to save your changes?</source>
         <source>Save as PDF</source>
         <translation>PDF로 저장</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>보고서가 편집되었습니다.
+닫기 전에 PDF로 저장하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Do you want to save your changes?</source>
         <source>Fill color</source>
         <translation>채우기 색</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>이미지가 편집되었습니다.
+변경 내용을 저장하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>손가락 이미지 %1에 쓸 수 없습니다. 이미지는 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>편집한 손가락 이미지가 아직 저장되지 않았습니다.
+변경 내용을 저장하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -5555,6 +5573,18 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>카메라 에뮬레이터는 보정할 수 없습니다. 발광이 출력에 따라 변하지 않기 때문입니다. 실행하면 서비스가 제공하는 보정값과 이미지를 비교하기만 합니다.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>이 측정에서 촬영한 손가락이 아직 저장되지 않았습니다.
+나가기 전에 측정을 분석하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>측정이 아직 완료되지 않아 분석할 수 없습니다. 지금까지 촬영한 손가락은 나가면 사라집니다.
+이를 버리고 측정을 종료하시겠습니까?</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Save as PDF</source>
         <translation>Opslaan als PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>Het rapport is bewerkt.
+Wilt u het als PDF opslaan voordat u het sluit?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Fill color</source>
         <translation>Vulkleur</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>De afbeelding is bewerkt.
+Wilt u de wijzigingen opslaan?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Kan de vingerafbeelding %1 niet schrijven. De afbeelding blijft zoals ze was.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>De vingerafbeeldingen die u hebt bewerkt, zijn nog niet opgeslagen.
+Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
@@ -5556,6 +5574,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>De camera-emulator kan niet worden gekalibreerd: zijn gloed volgt het vermogen niet. Een run controleert alleen zijn beelden aan de hand van de kalibratiewaarden die de dienst ervoor geeft.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>De vingers die in deze meting zijn vastgelegd, zijn nog niet opgeslagen.
+Wilt u de meting analyseren voordat u deze verlaat?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>De meting is nog niet compleet en kan daarom niet worden geanalyseerd: de tot nu toe vastgelegde vingers gaan verloren als u deze verlaat.
+Deze verwerpen en de meting verlaten?</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Pretende guardar as alterações?</translation>
         <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>O relatório foi modificado.
+Pretende guardá-lo como PDF antes de fechar?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Pretende guardar as alterações?</translation>
         <source>Fill color</source>
         <translation>Cor de preenchimento</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>A imagem foi modificada.
+Pretende guardar as alterações?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Não é possível escrever a imagem do dedo %1. A imagem mantém-se como estava.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>As imagens dos dedos que editou ainda não foram guardadas.
+Pretende guardar as alterações?</translation>
     </message>
 </context>
 <context>
@@ -5556,6 +5574,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>O emulador da câmara não pode ser calibrado: o seu brilho não acompanha a potência. Uma execução apenas verifica as suas imagens com os valores de calibração que o serviço lhe fornece.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Os dedos captados nesta medição ainda não foram guardados.
+Pretende analisar a medição antes de sair?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>A medição ainda não está completa, por isso não pode ser analisada: os dedos captados até agora perdem-se ao sair.
+Descartá-los e sair da medição?</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Doriți să salvați modificările?</translation>
         <source>Save as PDF</source>
         <translation>Salvează ca PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>Raportul a fost modificat.
+Doriți să îl salvați ca PDF înainte de închidere?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Doriți să salvați modificările?</translation>
         <source>Fill color</source>
         <translation>Culoare de umplere</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>Imaginea a fost modificată.
+Doriți să salvați modificările?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Imaginea degetului %1 nu poate fi scrisă. Imaginea rămâne neschimbată.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>Imaginile degetelor pe care le-ați editat nu sunt încă salvate.
+Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
@@ -5557,6 +5575,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>Emulatorul camerei nu poate fi calibrat: strălucirea sa nu urmează puterea. O rulare doar verifică imaginile sale față de valorile de calibrare pe care serviciul i le oferă.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Degetele capturate în această măsurătoare nu sunt încă salvate.
+Doriți să analizați măsurătoarea înainte de a ieși?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>Măsurătoarea nu este încă completă, deci nu poate fi analizată: degetele capturate până acum se pierd la ieșire.
+Renunțați la ele și ieșiți din măsurătoare?</translation>
     </message>
 </context>
 <context>

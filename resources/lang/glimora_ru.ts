@@ -2560,6 +2560,12 @@ Do you want to save your changes?</source>
         <source>Save as PDF</source>
         <translation>Сохранить как PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>Отчёт был изменён.
+Сохранить его в PDF перед закрытием?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Do you want to save your changes?</source>
         <source>Fill color</source>
         <translation>Цвет заливки</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>Изображение было изменено.
+Сохранить изменения?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Не удалось записать изображение пальца %1. Изображение осталось прежним.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>Изменённые изображения пальцев ещё не сохранены.
+Сохранить изменения?</translation>
     </message>
 </context>
 <context>
@@ -5557,6 +5575,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>Эмулятор камеры нельзя откалибровать: его свечение не зависит от мощности. Запуск лишь сверяет его изображения со значениями калибровки, которые выдаёт для него сервис.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Пальцы, снятые в этом измерении, ещё не сохранены.
+Проанализировать измерение перед выходом?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>Измерение ещё не завершено, поэтому его нельзя проанализировать: снятые до сих пор пальцы будут потеряны при выходе.
+Отказаться от них и выйти из измерения?</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Vill du spara ändringarna?</translation>
         <source>Save as PDF</source>
         <translation>Spara som PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>Rapporten har ändrats.
+Vill du spara den som PDF innan den stängs?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Vill du spara ändringarna?</translation>
         <source>Fill color</source>
         <translation>Fyllnadsfärg</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>Bilden har ändrats.
+Vill du spara ändringarna?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Det går inte att skriva fingerbilden %1. Bilden förblir som den var.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>Fingerbilderna som du har redigerat är inte sparade än.
+Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
@@ -5556,6 +5574,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>Kameraemulatorn kan inte kalibreras: dess glöd följer inte effekten. En körning kontrollerar bara dess bilder mot de kalibreringsvärden som tjänsten ger för den.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Fingrarna som har tagits i den här mätningen är inte sparade än.
+Vill du analysera mätningen innan du lämnar den?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>Mätningen är inte klar än och kan därför inte analyseras: fingrarna som har tagits hittills går förlorade när du lämnar den.
+Kasta dem och lämna mätningen?</translation>
     </message>
 </context>
 <context>

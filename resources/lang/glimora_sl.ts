@@ -2560,6 +2560,12 @@ Ali želite shraniti spremembe?</translation>
         <source>Save as PDF</source>
         <translation>Shrani kot PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>Poročilo je bilo spremenjeno.
+Ali ga želite pred zapiranjem shraniti kot PDF?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Ali želite shraniti spremembe?</translation>
         <source>Fill color</source>
         <translation>Barva polnila</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>Slika je bila spremenjena.
+Ali želite shraniti spremembe?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Slike prsta %1 ni mogoče zapisati. Slika ostane nespremenjena.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>Urejene slike prstov še niso shranjene.
+Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
@@ -5558,6 +5576,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>Emulatorja kamere ni mogoče kalibrirati: njegov sij ne sledi moči. Zagon le preveri njegove slike glede na kalibracijske vrednosti, ki mu jih da storitev.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Prsti, zajeti v tej meritvi, še niso shranjeni.
+Ali želite meritev analizirati, preden jo zapustite?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>Meritev še ni dokončana, zato je ni mogoče analizirati: doslej zajeti prsti se ob odhodu izgubijo.
+Jih zavržem in zapustim meritev?</translation>
     </message>
 </context>
 <context>

@@ -2560,6 +2560,12 @@ Do you want to save your changes?</source>
         <source>Save as PDF</source>
         <translation>Сачувај као PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>Извештај је измењен.
+Да ли желите да га сачувате као PDF пре затварања?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Do you want to save your changes?</source>
         <source>Fill color</source>
         <translation>Боја попуне</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>Слика је измењена.
+Да ли желите да сачувате измене?</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Није могуће уписати слику прста %1. Слика остаје непромењена.</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>Измењене слике прстију још нису сачуване.
+Да ли желите да сачувате измене?</translation>
     </message>
 </context>
 <context>
@@ -5557,6 +5575,18 @@ PNG (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>Емулатор камере не може да се калибрише: његов сјај не прати снагу. Покретање само проверава његове слике према калибрационим вредностима које му даје сервис.</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>Прсти снимљени у овом мерењу још нису сачувани.
+Да ли желите да анализирате мерење пре изласка?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>Мерење још није потпуно, па не може да се анализира: до сада снимљени прсти се губе када изађете.
+Одбацити их и изаћи из мерења?</translation>
     </message>
 </context>
 <context>

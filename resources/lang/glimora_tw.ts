@@ -2560,6 +2560,12 @@ Do you want to save your changes?</source>
         <source>Save as PDF</source>
         <translation>另存為 PDF</translation>
     </message>
+    <message>
+        <source>The report has been edited.
+Do you want to save it as PDF before closing?</source>
+        <translation>報告已被編輯。
+是否要在關閉前將其另存為 PDF？</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -2599,6 +2605,12 @@ Do you want to save your changes?</source>
         <source>Fill color</source>
         <translation>填滿色彩</translation>
     </message>
+    <message>
+        <source>The picture has been edited.
+Do you want to save your changes?</source>
+        <translation>影像已被編輯。
+是否要儲存變更？</translation>
+    </message>
 </context>
 <context>
     <name>EditOfflineExpDialog</name>
@@ -2617,6 +2629,12 @@ Do you want to save your changes?</source>
     <message>
         <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>無法寫入手指影像 %1。影像維持不變。</translation>
+    </message>
+    <message>
+        <source>The finger pictures you edited are not saved yet.
+Do you want to save your changes?</source>
+        <translation>您編輯的手指影像尚未儲存。
+是否要儲存變更？</translation>
     </message>
 </context>
 <context>
@@ -5555,6 +5573,18 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
         <translation>相機模擬器無法校正：其輝光不隨功率變化。執行時只會將其影像與服務為其提供的校正值進行核對。</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to analyze the session before leaving?</source>
+        <translation>本次量測中擷取的手指尚未儲存。
+是否要在離開前分析本次量測？</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
+Discard them and leave the session?</source>
+        <translation>量測尚未完成，因此無法分析：離開後，目前已擷取的手指將會遺失。
+是否要捨棄這些手指並離開量測？</translation>
     </message>
 </context>
 <context>
