@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/deployment.h"
 #include "app/filewrite.h"
+#include "app/pdftext.h"
 #include "reports/exttextedit.h"
 #include "reports/pageelement.h"
 #include "reports/pageoptionsdialog.h"
@@ -292,6 +293,13 @@ void EditDocumentWindow::on_actionPrint_triggered()
                 printer.collateCopies())) {
             m_errorString = tr("Can't print the document.");
             showError();
+        } else if (printer.outputFormat() == QPrinter::PdfFormat
+            && !printer.outputFileName().isEmpty()) {
+            QString error;
+            if (!PdfText::restoreFile(printer.outputFileName(), &error)) {
+                m_errorString = tr("Can't write %1: %2").arg(printer.outputFileName(), error);
+                showError();
+            }
         }
     }
     delete dialog;
@@ -314,7 +322,7 @@ QByteArray EditDocumentWindow::documentPdf() const
         printed = m_editor->print(&writer, 0, 0, QPrinter::FirstPageFirst, 1, false);
     }
     buffer.close();
-    return printed ? bytes : QByteArray();
+    return printed ? PdfText::withPlainLetters(bytes) : QByteArray();
 }
 
 bool EditDocumentWindow::savePdf(const QString& path)
