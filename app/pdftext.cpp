@@ -11,8 +11,10 @@
 namespace {
 
 // The letters a presentation form shows: a ligature of the Alphabetic Presentation Forms
-// block (ff, fi, fl, ffi, ffl, st and the like) or any form of the Arabic Presentation Forms
-// blocks. Empty for every other character.
+// block (ff, fi, fl, ffi, ffl, st and the like) or the initial, medial, final or isolated form
+// of one Arabic letter. Empty for every other character. Arabic ligatures of several letters
+// (lam-alef) keep their form: readers put the letters of a right-to-left word in reading order
+// themselves, and would turn two letters of one glyph round.
 QString presentedLetters(uint code)
 {
     const bool alphabetic = code >= 0xFB00 && code <= 0xFB4F;
@@ -22,7 +24,9 @@ QString presentedLetters(uint code)
     if (alphabetic && QChar::decompositionTag(code) != QChar::Compat)
         return QString();
     const QString letters = QString(QChar(code)).normalized(QString::NormalizationForm_KC);
-    return letters.size() == 1 && letters.at(0).unicode() == code ? QString() : letters;
+    if (letters.size() == 1 && letters.at(0).unicode() == code)
+        return QString();
+    return arabic && letters.size() > 1 ? QString() : letters;
 }
 
 QString fromHex(const QByteArray& hex)

@@ -135,6 +135,9 @@ private slots:
         QVERIFY(PdfText::withPlainLetters(good) != good);
         QTest::newRow("no ligature") << builtPdf({"<< /Type /Catalog >>", "<< /ToUnicode 3 0 R >>",
             mapObject("<0001> <0002> [<0041> <0042> ]")});
+        // A reader turns the letters of one glyph of a right-to-left word round.
+        QTest::newRow("lam-alef") << builtPdf({"<< /Type /Catalog >>", "<< /ToUnicode 3 0 R >>",
+            mapObject("<0001> <0001> [<FEFB> ]")});
         QTest::newRow("not a PDF") << QByteArray("plain text /ToUnicode 3 0 R <FB01>");
         QTest::newRow("cut short") << good.left(good.indexOf("xref") + 20);
         QTest::newRow("no trailer") << good.left(good.lastIndexOf("startxref"));
