@@ -88,6 +88,32 @@ Qt::LayoutDirection textDirection(
     return Qt::LeftToRight;
 }
 
+// Whether a text format says no more than its font, in black: a layout of that font draws
+// it alike (in the painter's pen, which is black for printed text).
+bool fontOnly(const QTextCharFormat& format)
+{
+    static const QTextFormat::Property fontProperties[] = {QTextFormat::FontFamily,
+        QTextFormat::FontFamilies, QTextFormat::FontStyleName, QTextFormat::FontPointSize,
+        QTextFormat::FontPixelSize, QTextFormat::FontWeight, QTextFormat::FontItalic,
+        QTextFormat::FontFixedPitch, QTextFormat::FontStyleHint, QTextFormat::FontStyleStrategy,
+        QTextFormat::FontKerning, QTextFormat::FontHintingPreference,
+        QTextFormat::FontCapitalization, QTextFormat::FontLetterSpacing,
+        QTextFormat::FontLetterSpacingType, QTextFormat::FontWordSpacing, QTextFormat::FontStretch};
+    const QMap<int, QVariant> properties = format.properties();
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+        if (it.key() == QTextFormat::ForegroundBrush) {
+            const QBrush brush = format.foreground();
+            if (brush.style() != Qt::SolidPattern || brush.color() != QColor(Qt::black))
+                return false;
+            continue;
+        }
+        if (std::find(std::begin(fontProperties), std::end(fontProperties), it.key())
+            == std::end(fontProperties))
+            return false;
+    }
+    return true;
+}
+
 // Left and right swap in a right-to-left block unless they are absolute.
 Qt::Alignment visualAlignment(Qt::LayoutDirection direction, Qt::Alignment alignment)
 {
@@ -165,7 +191,9 @@ void GridTableLayout::Private::measure(int index, QFixed* minimum, QFixed* maxim
     const StyleMetrics& m = metrics.at(cell.style);
     cell.layout.reset(
         new QTextLayout(text, text.isEmpty() ? style.cell.font() : style.text.font()));
-    if (!text.isEmpty())
+    // A text format of nothing but the font (and the black of printed text) is the layout's
+    // font: without a format of its own the layout keeps no collection of formats per cell.
+    if (!text.isEmpty() && !fontOnly(style.text))
         cell.layout->setFormats({{0, int(text.size()), style.text}});
     // Kept shaped: the lines are set again at the column's width and drawn from this shaping.
     cell.layout->setCacheEnabled(true);
