@@ -162,6 +162,10 @@ private slots:
                     QStringLiteral("<td>Organ %1</td><td bgcolor=\"#e6859f\">2.00</td>"
                                    "<td><span style=\"background-color:#fbf9d2\">8.5</span></td>"))
                 + QStringLiteral("</table>");
+        QTest::newRow("coloured text in plain cells")
+            << QStringLiteral("<style>td { color: #c00000; }</style>") + table
+                + rows(30, QStringLiteral("<td>Organ %1</td><td>2.00</td><td>8.5</td>"))
+                + QStringLiteral("</table>");
         QTest::newRow("cells of several blocks, aligned and wrapped") << table
                 + rows(12,
                     QStringLiteral("<td valign=\"middle\">%1</td><td>first<br/>second<p>third"
