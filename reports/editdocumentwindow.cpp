@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/deployment.h"
 #include "app/filewrite.h"
+#include "app/pdftext.h"
 #include "reports/exttextedit.h"
 #include "reports/pageelement.h"
 #include "reports/pageoptionsdialog.h"
@@ -310,12 +311,21 @@ void EditDocumentWindow::on_actionPrint_triggered()
         const bool all = printer.printRange() == QPrinter::AllPages;
         const int from = all ? 0 : printer.fromPage();
         const int to = all ? 0 : printer.toPage();
-        if (m_editor->print(&printer, from, to, printer.pageOrder(), printer.copyCount(),
+        if (!m_editor->print(&printer, from, to, printer.pageOrder(), printer.copyCount(),
                 printer.collateCopies())) {
-            m_editor->document()->setModified(false);
-        } else {
             m_errorString = tr("Can't print the document.");
             showError();
+        } else if (printer.outputFormat() == QPrinter::PdfFormat
+            && !printer.outputFileName().isEmpty()) {
+            QString error;
+            if (PdfText::restoreFile(printer.outputFileName(), &error)) {
+                m_editor->document()->setModified(false);
+            } else {
+                m_errorString = tr("Can't write %1: %2").arg(printer.outputFileName(), error);
+                showError();
+            }
+        } else {
+            m_editor->document()->setModified(false);
         }
     }
     delete dialog;
@@ -338,7 +348,7 @@ QByteArray EditDocumentWindow::documentPdf() const
         printed = m_editor->print(&writer, 0, 0, QPrinter::FirstPageFirst, 1, false);
     }
     buffer.close();
-    return printed ? bytes : QByteArray();
+    return printed ? PdfText::withPlainLetters(bytes) : QByteArray();
 }
 
 bool EditDocumentWindow::savePdf(const QString& path)
