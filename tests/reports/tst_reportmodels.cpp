@@ -1,7 +1,9 @@
 #include "document/analysisparams.h"
 #include "document/datafile.h"
 #include "document/organsparams.h"
+#include "reports/comparereportmodel.h"
 #include "reports/fullreportmodel.h"
+#include "reports/pvcomparereport.h"
 #include "reports/pvfullreport.h"
 #include "reporttestsupport.h"
 #include "testsupport.h"
@@ -65,9 +67,9 @@ std::unique_ptr<DataFile> loaded(const QString& path)
 
 } // namespace
 
-// What the full report prints, built from a session and plain pictures without a window: the
-// flags of the chosen sections, the values read from the session, the pictures at the
-// template's size, and the conclusions that say the analysis's own count.
+// What the full and the comparison report print, built from sessions and plain pictures
+// without a window: the flags of the chosen sections, the values read from the session, the
+// pictures at the template's size, and the conclusions that say the analysis's own count.
 class TestReportModels : public QObject
 {
     Q_OBJECT
@@ -255,6 +257,63 @@ private slots:
                     .contains(QStringLiteral(
                         "No organ or system has an energy below the optimal zone.")));
         QVERIFY(!report.content().contains(QStringLiteral("biorhythms.png")));
+    }
+
+    // The biorhythm page is the last session's; the chosen sections become the flags.
+    void compareReport_data()
+    {
+        QTest::addColumn<bool>("lastHasBirthday");
+        QTest::addColumn<QStringList>("unchecked");
+        QTest::newRow("every section, the last with a birthday") << true << QStringList();
+        QTest::newRow("only the first with a birthday, no diagrams")
+            << false << QStringList {"DiagramCheck", "DiagramRCheck"};
+    }
+
+    void compareReport()
+    {
+        QFETCH(bool, lastHasBirthday);
+        QFETCH(QStringList, unchecked);
+        std::vector<std::unique_ptr<DataFile>> sessions;
+        DataFileList list;
+        for (int i = 0; i < 3; ++i) {
+            sessions.push_back(ReportTest::fullScan(
+                QStringLiteral("Person %1").arg(i), QDateTime::currentDateTime()));
+            list.append(sessions.back().get());
+        }
+        if (!lastHasBirthday)
+            list.last()->setUserBirthday(QDate());
+        QCOMPARE(CompareReportModel::biorhythmsBirthday(list), list.last()->userBirthday());
+        QVERIFY(!CompareReportModel::biorhythmsBirthday({}).isValid());
+
+        CompareReportModel::Pictures pictures;
+        for (int i = 0; i < 3; ++i) {
+            pictures.auras.append(drawn(180, 360));
+            pictures.chakras.append(drawn(240, 160));
+        }
+        pictures.params = drawn(540, 210);
+        pictures.paramsHeight = 210;
+        pictures.biorhythms = drawn(540, 360);
+        PvCompareReport report;
+        CompareReportModel::fill(report, list, allBut(unchecked), pictures);
+
+        QCOMPARE(report.dataFileList(), list);
+        QCOMPARE(report.reportValue("PARAMSHEIGHT").toInt(), 210);
+        for (const char* name : {"aura0.png", "aura2.png", "chakras2.png", "params.png"}) {
+            const QPixmap picture = resource(report, QLatin1String(name));
+            QVERIFY2(!picture.isNull(), name);
+            QCOMPARE(picture.devicePixelRatio(), 1.0);
+        }
+        QVERIFY(resource(report, QStringLiteral("aura3.png")).isNull());
+        QCOMPARE(!resource(report, QStringLiteral("biorhythms.png")).isNull(), lastHasBirthday);
+        const QStringList flags {"ABOUTGLIMORAEXISTS", "ANALYSISEXISTS", "ENERGYFIELDEXISTS",
+            "DIAGRAMEXISTS", "DIAGRAMREXISTS", "BALANCEEXISTS", "CHAKRASEXISTS", "DOSHASEXISTS"};
+        for (const QString& flag : flags)
+            QCOMPARE(report.reportFlag(flag),
+                !flag.startsWith(QStringLiteral("DIAGRAM")) || unchecked.isEmpty());
+        const QString html = report.content();
+        QVERIFY(html.contains(QStringLiteral("src=\"aura2.png\"")));
+        QVERIFY(html.contains(QStringLiteral("Person 2")));
+        QCOMPARE(html.contains(QStringLiteral("biorhythms.png")), lastHasBirthday);
     }
 };
 
