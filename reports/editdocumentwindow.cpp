@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/deployment.h"
 #include "app/filewrite.h"
+#include "app/utils.h"
 #include "reports/exttextedit.h"
 #include "reports/pageelement.h"
 #include "reports/pageoptionsdialog.h"
@@ -327,7 +328,7 @@ bool EditDocumentWindow::savePdf(const QString& path)
     }
     QString error;
     if (!FileWrite::write(path, pdf, &error)) {
-        m_errorString = tr("Can't write %1: %2").arg(path, error);
+        m_errorString = tr("Can't write %1: %2").arg(shownPath(path), error);
         return false;
     }
     return true;

@@ -124,11 +124,10 @@ VertebraBalance vertebraBalance(const OrgansParams* organs, int vertebra)
             detail = sideText(
                 QCoreApplication::translate("EnergyWindowLogic", "Left side"), organ->leftValue());
         else
-            detail
-                = QStringLiteral("%1 %2/%3 %4")
-                      .arg(QCoreApplication::translate("EnergyWindowLogic", "L/R"),
-                          QString::number(organ->leftValue(), 'f', 2),
-                          QString::number(organ->rightValue(), 'f', 2), createEnergySuffix(true));
+            detail = QStringLiteral("%1 %2/%3 %4")
+                         .arg(QCoreApplication::translate("EnergyWindowLogic", "L/R"),
+                             shownNumber(organ->leftValue()), shownNumber(organ->rightValue()),
+                             createEnergySuffix(true));
         if (!detail.isEmpty())
             label += QStringLiteral(" (") + detail + QLatin1Char(')');
         if (own) {
@@ -186,7 +185,7 @@ QString conclusions(const OrgansParams* organs)
         ? QStringLiteral("<p>%1</p>")
               .arg(QCoreApplication::translate("EnergyWindowLogic",
                   "No paired organ differs by more than %1% between the left and the right side.")
-                       .arg(100.0 - EvenBalance))
+                       .arg(shownNumber(100.0 - EvenBalance, 'g', 6)))
         : list(imbalanced, true);
     return html;
 }

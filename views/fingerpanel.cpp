@@ -122,7 +122,7 @@ QPainterPath veilPath(const QVector<FingerPanelSector>& sectors, const QVector<i
 }
 
 QPoint sectorNumberPosition(const FingerPanelSector& sector, const QTransform& sectorFrame,
-    const QRect& area, double reach, int fontHeight, int digitWidth)
+    const QRect& area, double reach, int fontHeight, int digitWidth, int numberWidth)
 {
     const double middle
         = sector.startAngle + getAngularSize(sector.startAngle, sector.endAngle) / 2.0;
@@ -131,7 +131,7 @@ QPoint sectorNumberPosition(const FingerPanelSector& sector, const QTransform& s
     const QRect inner(QPoint(area.left() + digitWidth, area.top() + fontHeight),
         QPoint(area.right() - digitWidth, area.bottom() - fontHeight));
     const QPoint p = intersectLineAndRect(a, b, inner);
-    return QPoint(p.x() - digitWidth / 2, p.y() + fontHeight / 2);
+    return QPoint(p.x() - numberWidth / 2, p.y() + fontHeight / 2);
 }
 
 QRect stateIconRect(const QRect& area)
@@ -689,9 +689,10 @@ void FingerPanel::paintSectors(QPainter& painter, const FingerPanelLayout& layou
     for (int i = 0; i < sectors.size(); ++i) {
         const FingerPanelSector& sector = sectors.at(i);
         painter.drawLine(centre, frame.map(QPointF(polarPoint(sector.startAngle, layout.reach))));
-        const QPoint at = FingerPanelGeometry::sectorNumberPosition(
-            sector, frame, layout.area, layout.reach, fontHeight, digitWidth);
-        painter.drawText(at, QString::number(i + 1));
+        const QString number = QString::number(i + 1);
+        const QPoint at = FingerPanelGeometry::sectorNumberPosition(sector, frame, layout.area,
+            layout.reach, fontHeight, digitWidth, metrics.horizontalAdvance(number));
+        painter.drawText(at, number);
     }
     if (!m_showEllipse) {
         painter.setPen(PDarkBlue);
