@@ -50,7 +50,7 @@ bool Scanner::prepareToStartSerie()
             ExperimentTypes::ENVIRONMENT_SCAN, &cause);
         if (!m_journalOpen) {
             setError(tr("Can't write the series journal %1: %2. The series did not start.")
-                         .arg(QDir::toNativeSeparators(ExperimentTempFile::fileName()), cause));
+                         .arg(shownPath(ExperimentTempFile::fileName()), cause));
             setExpStarted(false);
             setCanStop(false);
             setCanScan(scanAllowed());
@@ -169,7 +169,7 @@ void Scanner::appendToJournal(const QString& row)
     m_journalFailed = true;
     setError(tr("Can't write the series journal %1: %2. The series stopped; the rows recorded "
                 "before are kept.")
-                 .arg(QDir::toNativeSeparators(ExperimentTempFile::fileName()), cause));
+                 .arg(shownPath(ExperimentTempFile::fileName()), cause));
     stopAfterFailedWrite();
 }
 
@@ -497,7 +497,10 @@ bool Scanner::saveOfflineExperiment(QString& path)
     DataFile document;
     document.setFileName(path);
     document.setComments(m_comments);
-    const QDateTime created = m_startTime.toUTC();
+    // A series starts when its first row was recorded, after the wait before it.
+    const QDateTime created = m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN && m_firstDataTime
+        ? QDateTime::fromSecsSinceEpoch(m_firstDataTime, Qt::UTC)
+        : m_startTime.toUTC();
     document.setCreated(created);
     document.setModified(created);
     document.setIsOffline(true);
@@ -509,8 +512,8 @@ bool Scanner::saveOfflineExperiment(QString& path)
     document.setOfflineDataString(data);
     document.setExpLength(length);
     if (!document.saveFile()) {
-        setError(tr("Can't write the experiment to %1: %2")
-                     .arg(QDir::toNativeSeparators(path), document.saveError()));
+        setError(
+            tr("Can't write the experiment to %1: %2").arg(shownPath(path), document.saveError()));
         return false;
     }
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
