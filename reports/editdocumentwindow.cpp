@@ -34,6 +34,8 @@
 
 namespace {
 
+// The letters the font family box is wide for.
+constexpr int FamilyBoxLetters = 12;
 const char* const ColorLineStyle = "padding-bottom: -3px; border-bottom: 4px solid %1;";
 
 QString geometryKey(const QString& settingsName)
@@ -102,6 +104,9 @@ EditDocumentWindow::EditDocumentWindow(const QString& settingsName, QWidget* par
 
     addSpacerToToolBar(ui->toolBar, ui->actionBold, 4);
     m_familyBox = new QFontComboBox(ui->toolBar);
+    // As wide as a usual family name, not the longest one: the tool bar fits a small screen.
+    m_familyBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_familyBox->setMinimumContentsLength(FamilyBoxLetters);
     ui->toolBar->insertWidget(ui->actionBold, m_familyBox);
     addSpacerToToolBar(ui->toolBar, ui->actionBold, 4);
     m_sizeBox = new QComboBox(ui->toolBar);

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ProgramColors;
@@ -686,12 +687,22 @@ void FingerPanel::paintSectors(QPainter& painter, const FingerPanelLayout& layou
     const int digitWidth = metrics.horizontalAdvance(QLatin1Char('0'));
     const QPointF centre = frame.map(QPointF(0, 0));
     const QVector<FingerPanelSector> sectors = getSectors();
+    // On a small tile narrow sectors would crowd their numbers: a number that would cover one
+    // drawn before, or not lie wholly on the picture, is left out (its line stays).
+    QVector<QRect> numbers;
     for (int i = 0; i < sectors.size(); ++i) {
         const FingerPanelSector& sector = sectors.at(i);
         painter.drawLine(centre, frame.map(QPointF(polarPoint(sector.startAngle, layout.reach))));
         const QString number = QString::number(i + 1);
-        const QPoint at = FingerPanelGeometry::sectorNumberPosition(sector, frame, layout.area,
-            layout.reach, fontHeight, digitWidth, metrics.horizontalAdvance(number));
+        const int width = metrics.horizontalAdvance(number);
+        const QPoint at = FingerPanelGeometry::sectorNumberPosition(
+            sector, frame, layout.area, layout.reach, fontHeight, digitWidth, width);
+        const QRect box(at.x(), at.y() - metrics.ascent(), width, fontHeight);
+        const bool crowded = std::any_of(numbers.cbegin(), numbers.cend(),
+            [&box](const QRect& other) { return box.intersects(other); });
+        if (crowded || !layout.area.contains(box))
+            continue;
+        numbers.append(box);
         painter.drawText(at, number);
     }
     if (!m_showEllipse) {
