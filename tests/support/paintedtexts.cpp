@@ -210,7 +210,9 @@ QStringList overlaps(const QVector<Text>& texts)
 
 QStringList reorderedSeparators(const QVector<Text>& texts)
 {
-    static const QString separators = QStringLiteral("_:/\\\u00d7\u02c9\u207b-\u2013.,");
+    // A hyphen between numbers after Arabic words joins Arabic numbers: the range reads right
+    // to left there ("5-3" for 3 to 5), as it is meant to.
+    static const QString separators = QStringLiteral("_:/\\\u00d7\u02c9\u207b.,");
     auto isSeparator = [](const QString& text) {
         const QString trimmed = text.trimmed();
         if (trimmed.isEmpty() || text.contains(QChar(0x200F)))

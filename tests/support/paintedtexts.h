@@ -49,7 +49,7 @@ QStringList foreignDecimalNumbers(const QString& text, const QLocale& locale = Q
 // runs of one widget only (widgets over each other are a layout's fault).
 QStringList overlaps(const QVector<Text>& texts);
 
-// Separators ("_", ":", "/", "×", "-", ...) that a right-to-left paragraph laid out right to
+// Separators ("_", ":", "/", "×", "ˉ", ...) that a right-to-left paragraph laid out right to
 // left between two left-to-right runs: "13_07" shown as "07_13", a path whose "/" moves, "10"
 // and "ˉ²" of "(×10ˉ²)" swapped. The text of the runs, as "\"07\" \"_\" \"13\"".
 // A separator after a right-to-left mark is meant so (dates of right-to-left languages).
