@@ -347,8 +347,7 @@ bool AppConfig::sync()
         path = m_path;
     }
     LOG.noquote() << QStringLiteral("Can't write the settings file %1: %2").arg(path, error);
-    emit writeFailed(
-        tr("Can't write the settings file %1: %2").arg(QDir::toNativeSeparators(path), error));
+    emit writeFailed(tr("Can't write the settings file %1: %2").arg(shownPath(path), error));
     return false;
 }
 

@@ -103,11 +103,13 @@ QString shownNumber(double value, char format, int precision)
 
 QString withShownDecimalMark(const QString& number)
 {
-    const QChar mark = QLocale().decimalPoint();
-    if (mark == QLatin1Char('.'))
-        return number;
     QString text = number;
-    text.replace(QLatin1Char('.'), mark);
+    const QChar mark = QLocale().decimalPoint();
+    if (mark != QLatin1Char('.'))
+        text.replace(QLatin1Char('.'), mark);
+    // A right-to-left line would move a sign to the number's far end ("5-").
+    if (text.contains(QLatin1Char('-')) || text.contains(QLatin1Char('+')))
+        return leftToRightIsolate(text);
     return text;
 }
 
@@ -299,9 +301,9 @@ QString formatExpTimes(quint32 start, quint32 duration, bool withSeconds)
     const QDateTime time = QDateTime::fromSecsSinceEpoch(start, Qt::LocalTime);
     QString text = time.toString(
         withSeconds ? QStringLiteral("yyyy-MM-dd hh:mm:ss") : QStringLiteral("yyyy-MM-dd hh:mm"));
+    // A length reads with its seconds: a series of 47 s is no "00:00".
     if (duration != 0)
-        text
-            += QStringLiteral(" (") + secondsToTimeString(duration, withSeconds) + QLatin1Char(')');
+        text += QStringLiteral(" (") + secondsToTimeString(duration, true) + QLatin1Char(')');
     return text;
 }
 
@@ -321,6 +323,23 @@ QString leftToRightIsolate(const QString& text)
     if (QLocale().textDirection() != Qt::RightToLeft)
         return text;
     return QChar(0x2066) + text + QChar(0x2069);
+}
+
+QString shownPath(const QString& path)
+{
+    return leftToRightIsolate(QDir::toNativeSeparators(path));
+}
+
+QString shownAddress(const QString& address)
+{
+    QString text;
+    text.reserve(2 * address.size());
+    for (int i = 0; i < address.size(); ++i) {
+        if (i > 0)
+            text += QChar(0x2060);
+        text += address.at(i);
+    }
+    return leftToRightIsolate(text);
 }
 
 QString createEnergySuffix(bool html)

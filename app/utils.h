@@ -36,7 +36,8 @@ QString getMonthName(int month);
 // A real in QString::number's notation with the decimal mark of the language and no grouping:
 // 4.27 is "4,27" in German.
 QString shownNumber(double value, char format = 'f', int precision = 2);
-// A number written with a point ("2.50", "-1.5e+03") with the decimal mark of the language.
+// A number written with a point ("2.50", "-1.5e+03") with the decimal mark of the language; a
+// signed one is one left-to-right piece (leftToRightIsolate).
 QString withShownDecimalMark(const QString& number);
 // A date with the month's name and a time of day: "Friday, 18 December 2026 10:05:07".
 QString shownDateTime(const QDateTime& time);
@@ -89,7 +90,7 @@ bool isEmailAddress(const QString& text);
 QString htmlSpecialChars(const QString& text, bool convertSpaces = false);
 // "hh:mm" (hours as wide as needed), with withSeconds "hh:mm:ss".
 QString secondsToTimeString(quint32 seconds, bool withSeconds = false);
-// Local "yyyy-MM-dd hh:mm[:ss]" of the start, then " (duration)" unless the duration is 0.
+// Local "yyyy-MM-dd hh:mm[:ss]" of the start, then " (hh:mm:ss)" of the duration unless it is 0.
 QString formatExpTimes(quint32 start, quint32 duration, bool withSeconds = false);
 // The local offset from UTC now, "+03:00", "-05:30", "+00:00".
 QString getLocalTimeZoneOffset();
@@ -97,6 +98,11 @@ QString getLocalTimeZoneOffset();
 // units, times, file names): under a right-to-left language wrapped in a left-to-right isolate
 // (U+2066 ... U+2069), so that it is neither reversed nor mirrored; otherwise as it is.
 QString leftToRightIsolate(const QString& text);
+// A file's path as a message shows it: native separators, one left-to-right piece.
+QString shownPath(const QString& path);
+// An address ("ws://relay.example:8080/") as one left-to-right piece that a wrapped line never
+// breaks: a word joiner (U+2060) stands between its characters.
+QString shownAddress(const QString& address);
 // " Joules (×10ˉ²)", translated; with html the power in <sup>. The power and its brackets
 // read left to right in every language.
 QString createEnergySuffix(bool html = false);

@@ -1,6 +1,7 @@
 #include "capture/calcresultsmodel.h"
 
 #include "app/csvfile.h"
+#include "app/utils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,7 @@ QVariant CalcResultsModel::data(const QModelIndex& index, int role) const
     case 2:
         return r.innerRadius;
     default:
-        return QString::number(reals[index.column() - 1], 'f', 2);
+        return shownNumber(reals[index.column() - 1]);
     }
 }
 

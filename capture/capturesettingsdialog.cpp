@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 
 namespace {
@@ -24,6 +25,8 @@ constexpr double MaxZoom = 3;
 constexpr double ZoomStep = 0.5;
 constexpr int ScreenMargin = 20;
 constexpr int ZoomHeightReserve = 100;
+// How deep the dialog's layouts nest.
+constexpr int LayoutLevels = 8;
 } // namespace
 
 CaptureSettingsDialog::CaptureSettingsDialog(QWidget* parent)
@@ -58,6 +61,14 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget* parent)
         &CaptureSettingsDialog::histogramSelected);
     m_ui->SpectrumLayout->insertWidget(0, m_histogram);
 
+    // A button of its own: on a small screen the title bar's may be out of reach.
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("CloseButtonBox"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ui->verticalLayout_3->addWidget(buttons);
+    // The tabs keep their texts in sight when the picture gets smaller on a small screen.
+    m_ui->tabWidget->setUsesScrollButtons(false);
+
     m_ui->tabWidget->setCurrentIndex(0);
 
     EllipsePosSettings* settings = controller->ellipsePosSettings();
@@ -85,10 +96,11 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget* parent)
         &EllipsePositionWidget::resetEllipse);
 
     // As large as the screen leaves room for, at most three times.
-    const int limit = getMaxWindowInnerSize(this, ScreenMargin).height() - ZoomHeightReserve;
+    const QSize room = getOpeningInnerSize(this, ScreenMargin);
+    const int limit = room.height() - ZoomHeightReserve;
     while (m_ellipseEditor->getZoom() < MaxZoom) {
         m_ellipseEditor->setZoom(m_ellipseEditor->getZoom() + ZoomStep);
-        if (m_ellipseEditor->sizeHint().height() > limit) {
+        if (m_ellipseEditor->sizeHint().height() > limit || sizeHint().width() > room.width()) {
             m_ellipseEditor->setZoom(m_ellipseEditor->getZoom() - ZoomStep);
             break;
         }
@@ -137,6 +149,24 @@ void CaptureSettingsDialog::showEvent(QShowEvent* event)
 
 void CaptureSettingsDialog::fitToContents()
 {
+    // Too wide for a small screen: the ellipse tools show their icons (their texts as tips),
+    // then the picture gets smaller.
+    const int room = getOpeningInnerSize(this, 0).width();
+    const auto wide = [this, room] {
+        // The nested layouts take the new texts and picture first, one level a round.
+        for (int level = 0; level < LayoutLevels; ++level)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->activate();
+        return minimumSizeHint().width() > room;
+    };
+    if (wide()) {
+        for (QToolButton* button : {m_ui->ShowSectorsEllipseButton, m_ui->ResetEllipseButton}) {
+            button->setToolTip(button->text());
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    }
+    while (wide() && m_ellipseEditor->getZoom() > 1)
+        m_ellipseEditor->setZoom(m_ellipseEditor->getZoom() - ZoomStep);
     adjustSize();
     centerWindowOnDesktop(this);
 }
@@ -152,6 +182,9 @@ void CaptureSettingsDialog::processConnection()
         m_ui->SerialNumberLabel->clear();
     }
     processBusy();
+    // A chip id is longer than the text before it: the dialog keeps fitting its screen.
+    if (isVisible())
+        fitToContents();
 }
 
 void CaptureSettingsDialog::processBusy()

@@ -38,6 +38,23 @@ QString cacheFolder()
     return checkLocalDirectory(QLatin1String(CaptureKeys::CacheFolder));
 }
 
+// When the series' first data row was recorded (label rows left out); the start time when there
+// is none or its time is no time of this era.
+QDateTime recordedStart(const QStringList& rows, const QDateTime& start)
+{
+    const QString label = QLatin1String(CaptureKeys::LabelRowPrefix);
+    for (const QString& row : rows) {
+        if (row.startsWith(label))
+            continue;
+        bool ok = false;
+        const qint64 time = row.section(QLatin1Char(';'), 0, 0).toLongLong(&ok);
+        if (ok && time > 0 && time <= std::numeric_limits<qint32>::max())
+            return QDateTime::fromSecsSinceEpoch(time, Qt::UTC);
+        break;
+    }
+    return start;
+}
+
 // The journal at path keeps waiting under a name of its own when it holds rows. The name is
 // taken exclusively: a journal never replaces another one.
 void setAside(const QString& path)
@@ -287,8 +304,12 @@ bool ExperimentTempFile::getData(
     document.setUserSex(contents.userSex);
     document.setUserBirthday(contents.userBirthday);
     document.setChipId(contents.chipId);
-    document.setCreated(contents.startTime);
-    document.setModified(contents.startTime);
+    // A series starts when its first row was recorded, after the wait before it.
+    const QDateTime created = contents.type == ExperimentTypes::ENVIRONMENT_SCAN
+        ? recordedStart(contents.rows, contents.startTime)
+        : contents.startTime;
+    document.setCreated(created);
+    document.setModified(created);
     document.setExpType(ExperimentTypes::Type(contents.type));
     document.setIsOffline(true);
     document.setComments(QString());

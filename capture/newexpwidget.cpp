@@ -102,6 +102,9 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     ui->ExpcommentWidget->hide();
     ui->WarningCalibrationLabel->setStyle(InformationLabel::Warning);
     ui->WarningCalibrationLabel->hide();
+    // Long in some languages: the notes take lines, not the width of a small screen.
+    ui->WarningCalibrationLabel->setWordWrap(true);
+    ui->ErrorLabel->setWordWrap(true);
     ui->WarningCalibrationLabel->setText(ui->WarningCalibrationLabel->text()
         + QStringLiteral(" <a href=\"#\">") + tr("Calibrate") + QStringLiteral("</a>."));
     connect(ui->WarningCalibrationLabel, &QLabel::linkActivated, this,

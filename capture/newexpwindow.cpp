@@ -20,7 +20,7 @@ namespace {
 // The size the window takes on its capture page, and the least it keeps there: a wrapped
 // instruction takes lines from the finger tiles, which need room to judge a picture.
 const QSize CapturePageSize(960, 660);
-const QSize CapturePageMinimum(860, 600);
+const QSize CapturePageMinimum(860, 560);
 } // namespace
 
 NewExperimentWindow::NewExperimentWindow(QWidget* parent)
@@ -128,7 +128,9 @@ void NewExperimentWindow::checkAndBegin(ExperimentTypes::Type type)
     layout()->activate();
     const QSize needed = minimumSizeHint().expandedTo(CapturePageMinimum);
     setMinimumSize(needed);
-    resize(size().expandedTo(needed).expandedTo(CapturePageSize));
+    // A small screen (1024 x 600) keeps the whole window in sight.
+    resize(size().expandedTo(CapturePageSize).boundedTo(getOpeningInnerSize(this, 0)));
+    fitWindowOnDesktop(this);
 }
 
 void NewExperimentWindow::expEnded(bool iscalc, bool cancel)

@@ -739,10 +739,9 @@ void Scanner::processReceivedFinger()
     QString cause;
     if (!m_offlineCache->addFile(
             index, finger, param->ellipse(), frame.imageFiltered, addData, &cause)) {
-        setError(
-            tr("Can't write the finger picture %1: %2. The finger was not taken; scan it "
-               "again when there is room on the disk.")
-                .arg(QDir::toNativeSeparators(m_offlineCache->getFingerFileName(index)), cause));
+        setError(tr("Can't write the finger picture %1: %2. The finger was not taken; scan it "
+                    "again when there is room on the disk.")
+                     .arg(shownPath(m_offlineCache->getFingerFileName(index)), cause));
         stopAfterFailedWrite();
         setCanScan(scanAllowed() && !m_isWaiting);
         setCanReset(true);

@@ -51,7 +51,7 @@ bool Scanner::prepareToStartSerie()
             ExperimentTypes::ENVIRONMENT_SCAN, &cause);
         if (!m_journal) {
             setError(tr("Can't write the series journal %1: %2. The series did not start.")
-                         .arg(QDir::toNativeSeparators(ExperimentTempFile::fileName()), cause));
+                         .arg(shownPath(ExperimentTempFile::fileName()), cause));
             setExpStarted(false);
             setCanStop(false);
             setCanScan(scanAllowed());
@@ -170,7 +170,7 @@ void Scanner::appendToJournal(const QString& row)
     m_journalFailed = true;
     setError(tr("Can't write the series journal %1: %2. The series stopped; the rows recorded "
                 "before are kept.")
-                 .arg(QDir::toNativeSeparators(m_journal->fileName()), cause));
+                 .arg(shownPath(m_journal->fileName()), cause));
     stopAfterFailedWrite();
 }
 
@@ -495,7 +495,10 @@ bool Scanner::saveOfflineExperiment(QString& path)
 
     DataFile document;
     document.setComments(m_comments);
-    const QDateTime created = m_startTime.toUTC();
+    // A series starts when its first row was recorded, after the wait before it.
+    const QDateTime created = m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN && m_firstDataTime
+        ? QDateTime::fromSecsSinceEpoch(m_firstDataTime, Qt::UTC)
+        : m_startTime.toUTC();
     document.setCreated(created);
     document.setModified(created);
     document.setIsOffline(true);
@@ -520,8 +523,8 @@ bool Scanner::saveOfflineExperiment(QString& path)
     document.setFileName(path);
     if (!document.saveFile()) {
         QFile::remove(path);
-        setError(tr("Can't write the experiment to %1: %2")
-                     .arg(QDir::toNativeSeparators(path), document.saveError()));
+        setError(
+            tr("Can't write the experiment to %1: %2").arg(shownPath(path), document.saveError()));
         return false;
     }
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {

@@ -2,6 +2,7 @@
 // local document cache and shown side by side in the views of that type; and how the filled
 // views react to their legends and to clicks.
 #include "app/colortable.h"
+#include "app/utils.h"
 #include "compare/comparemodel.h"
 #include "compare/comparepermissions.h"
 #include "compare/comparewindow.h"
@@ -201,7 +202,8 @@ CompareWindow::RowLoad CompareWindow::loadRow(int row, int rows, bool counted, L
     dataFiles.append(file);
     loaded.file = file;
     loaded.index = dataFiles.size() - 1;
-    loaded.title = file->defaultSaveFileName();
+    // Its time ("13_07") reads left to right in every language.
+    loaded.title = leftToRightIsolate(file->defaultSaveFileName());
     loaded.comment = item->comments();
     return RowLoad::Loaded;
 }

@@ -96,7 +96,7 @@ void CompareWindow::ofStatComboSelected(int index)
         for (const QVariant& value : raw)
             values.append(value.toDouble());
         const QColor color = findSuitableColor(n);
-        const QString title = dataFiles.at(n)->defaultSaveFileName();
+        const QString title = leftToRightIsolate(dataFiles.at(n)->defaultSaveFileName());
         if (boxes) {
             const OneFingerStatistics::Box box = OneFingerStatistics::box(values);
             const double bottom = box.lower - box.deviation;

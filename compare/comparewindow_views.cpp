@@ -288,6 +288,9 @@ void CompareWindow::setupFullScanViews()
     connect(balanceLegend, &LegendWidget::currentRowChanged, this,
         &CompareWindow::currentBalanceLegendRowChanged);
 
+    // Ten finger names are wider than a small screen in some languages: the tabs scroll
+    // rather than widen the main window.
+    ui->FingersTab->setUsesScrollButtons(true);
     for (int k = 0; k < FingerType::Count; ++k) {
         const QString name = FingerType::name(FingerType::Type(k));
         auto* finger = new ViewFingerWindow(this);

@@ -16,6 +16,7 @@
 #include "views/biorhythmsform.h"
 #include "widgets/datecombowidget.h"
 #include "widgets/datefilterpopup.h"
+#include "widgets/flowlayout.h"
 #include "widgets/iconsource.h"
 #include "widgets/informationlabel.h"
 #include "widgets/overlaywidget.h"
@@ -80,16 +81,22 @@ TrackerWidget::TrackerWidget(QWidget* parent)
     m_errorLabel->hide();
     layout->addWidget(m_errorLabel);
 
-    auto* row = new QHBoxLayout();
-    row->addWidget(new QLabel(tr("Birthday"), this));
-    row->addSpacing(8);
+    // The birthday, the date range and the parameter, each with its caption, in one row that
+    // goes on to a second line on a small screen.
+    auto* row = new FlowLayout();
+    const auto group = [this, row](const QString& caption) {
+        auto* part = new QWidget(this);
+        auto* partLayout = new QHBoxLayout(part);
+        partLayout->setContentsMargins(0, 0, 0, 0);
+        partLayout->setSpacing(0);
+        partLayout->addWidget(new QLabel(caption, part));
+        partLayout->addSpacing(8);
+        row->addWidget(part);
+        return partLayout;
+    };
     m_birthdayEdit = new DateComboWidget(0, this);
-    row->addWidget(m_birthdayEdit);
-    row->addSpacing(8);
-    row->addWidget(new QLabel(tr("Date range:"), this));
-    row->addSpacing(8);
-    auto* range = new QHBoxLayout();
-    range->setSpacing(0);
+    group(tr("Birthday"))->addWidget(m_birthdayEdit);
+    QHBoxLayout* range = group(tr("Date range:"));
     m_dateBeginButton = new QToolButton(this);
     m_dateEndButton = new QToolButton(this);
     for (QToolButton* button : {m_dateBeginButton, m_dateEndButton}) {
@@ -99,18 +106,13 @@ TrackerWidget::TrackerWidget(QWidget* parent)
     // The style sheet draws the two as one control.
     m_dateBeginButton->setProperty("class", QStringLiteral("noright_radius"));
     m_dateEndButton->setProperty("class", QStringLiteral("noleft_border"));
-    row->addLayout(range);
-    row->addSpacing(8);
-    row->addWidget(new QLabel(tr("Parameter"), this));
-    row->addSpacing(8);
     m_parameterBox = new QComboBox(this);
     m_parameterBox->addItem(tr("Energy"));
     m_parameterBox->addItem(tr("Stress"));
     m_parameterBox->setMinimumWidth(
         m_parameterBox->fontMetrics().horizontalAdvance(QStringLiteral("0000000"))
         + ParameterBoxExtra);
-    row->addWidget(m_parameterBox);
-    row->addStretch();
+    group(tr("Parameter"))->addWidget(m_parameterBox);
     layout->addLayout(row);
 
     m_dateBeginPopup = new DatefilterPopup(this);

@@ -677,7 +677,7 @@ void Calibrator::endCalibration()
             log(QStringLiteral("Calibration session not stored: can't write %1: %2")
                     .arg(fileName, file.saveError()));
             emit error(tr("Can't write the calibration session %1: %2")
-                           .arg(QDir::toNativeSeparators(fileName), file.saveError()));
+                           .arg(shownPath(fileName), file.saveError()));
         }
         emit complete(saved);
         return;

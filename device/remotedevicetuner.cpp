@@ -99,11 +99,11 @@ void RemoteDeviceTuner::attemptFailed()
     m_attemptFailed = true;
     if (++m_failedAttempts != FailuresBeforeAdvice)
         return;
-    addEvent(
-        tr("The relay service at %1 could not be reached (%2). Check the internet "
-           "connection and that no firewall or proxy blocks %3; new attempts follow.")
-            .arg(m_relay.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo),
-                m_lastError.isEmpty() ? tr("the connection closed") : m_lastError, m_relay.host()));
+    addEvent(tr("The relay service at %1 could not be reached (%2). Check the internet "
+                "connection and that no firewall or proxy blocks %3; new attempts follow.")
+                 .arg(shownAddress(m_relay.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)),
+                     m_lastError.isEmpty() ? tr("the connection closed") : m_lastError,
+                     shownAddress(m_relay.host())));
 }
 
 void RemoteDeviceTuner::closed()

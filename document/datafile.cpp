@@ -137,8 +137,8 @@ bool DataFile::load(const QString& filename)
     }
     const GMDNode* top = m_document.root()->child(RootKey);
     if (!top)
-        return failLoad(
-            tr("%1 is no session document: it has no \"%2\" node.").arg(filename, RootKey));
+        return failLoad(tr("%1 is no session document: it has no \"%2\" node.")
+                            .arg(shownPath(filename), RootKey));
     if (const GMDNode* user = top->child(QLatin1String(GmdNames::UserInfo))) {
         readPerson(user);
         emit ageChanged();
@@ -147,7 +147,7 @@ bool DataFile::load(const QString& filename)
     const GMDNode* info = top->child(QLatin1String(GmdNames::ExpInfo));
     if (!info)
         return failLoad(tr("%1 is no session document: it has no \"%2\" node.")
-                            .arg(filename, QLatin1String(GmdNames::ExpInfo)));
+                            .arg(shownPath(filename), QLatin1String(GmdNames::ExpInfo)));
     setComments(info->stringValue(CommentsValue));
     setCreated(info->dateTimeValue(CreatedValue, true));
     setModified(info->dateTimeValue(ModifiedValue, true));

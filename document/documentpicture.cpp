@@ -1,6 +1,7 @@
 #include "document/documentpicture.h"
 
 #include "app/picturelimit.h"
+#include "app/utils.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -115,7 +116,7 @@ QImage load(const QString& fileName, QString* why)
     if (!file.open(QIODevice::ReadOnly)) {
         tell(why,
             QCoreApplication::translate("DocumentPicture", "Can't open %1: %2")
-                .arg(fileName, file.errorString()));
+                .arg(shownPath(fileName), file.errorString()));
         return QImage();
     }
     return read(&file, why);

@@ -2,6 +2,7 @@
 
 #include "app/debuglogger.h"
 #include "app/filewrite.h"
+#include "app/utils.h"
 #include "document/gmdnode.h"
 #include "document/gmdtextreader.h"
 #include "document/gmdvalueitem.h"
@@ -197,14 +198,14 @@ bool GMDDocument::load(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly)) {
         m_root = std::make_unique<GMDNode>();
         m_errorText = QCoreApplication::translate("GMDDocument", "Can't open %1: %2")
-                          .arg(fileName, file.errorString());
+                          .arg(shownPath(fileName), file.errorString());
         return false;
     }
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         m_root = std::make_unique<GMDNode>();
         m_errorText = QCoreApplication::translate("GMDDocument", "Can't read %1: %2")
-                          .arg(fileName, file.errorString());
+                          .arg(shownPath(fileName), file.errorString());
         return false;
     }
     return parse(data);

@@ -29,7 +29,7 @@ UploadModel::UploadModel(QObject* parent)
 
 QString UploadModel::loadErrorText(const QString& path)
 {
-    return tr("Error loading file %1").arg(QDir::toNativeSeparators(path));
+    return tr("Error loading file %1").arg(shownPath(path));
 }
 
 void UploadModel::reload()

@@ -1,5 +1,6 @@
 #include "lists/uploadwidget.h"
 
+#include "app/utils.h"
 #include "device/calibrator.h"
 #include "document/datafile.h"
 #include "document/offlinefingercache.h"
@@ -417,5 +418,5 @@ void UploadWidget::editRow(int row)
         model->setRowStatus(row, UploadItem::NOT_UPLOADED, QString());
     QApplication::restoreOverrideCursor();
     if (!saved)
-        warn(tr("Error saving file %1").arg(QDir::toNativeSeparators(path)));
+        warn(tr("Error saving file %1").arg(shownPath(path)));
 }

@@ -2,6 +2,7 @@
 
 #include "app/filewrite.h"
 #include "app/pdftext.h"
+#include "app/utils.h"
 
 #include "widgets/filedialogs.h"
 #include "widgets/toolbaractions.h"
@@ -94,7 +95,7 @@ bool CustomPrintPreviewDialog::exportToPDFFile(const QString& path)
     {
         QFile probe(path);
         if (!probe.open(QIODevice::WriteOnly)) {
-            m_errorString = tr("Can't write %1: %2").arg(path, probe.errorString());
+            m_errorString = tr("Can't write %1: %2").arg(shownPath(path), probe.errorString());
             return false;
         }
     }
@@ -107,7 +108,7 @@ bool CustomPrintPreviewDialog::exportToPDFFile(const QString& path)
     m_printer->setOutputFormat(format);
     m_printer->setOutputFileName(fileName);
     if (failed || QFileInfo(path).size() == 0) {
-        m_errorString = tr("Can't write %1.").arg(path);
+        m_errorString = tr("Can't write %1.").arg(shownPath(path));
         return false;
     }
     QString error;
@@ -133,7 +134,7 @@ bool CustomPrintPreviewDialog::exportToPictureFile(const QString& path)
         view->render(&painter, QRectF(), view->viewport()->rect(), Qt::KeepAspectRatio);
     }
     if (!FileWrite::writeImage(pixmap.toImage(), path, "PNG")) {
-        m_errorString = tr("Can't write %1.").arg(path);
+        m_errorString = tr("Can't write %1.").arg(shownPath(path));
         return false;
     }
     return true;

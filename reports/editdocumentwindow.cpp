@@ -4,6 +4,7 @@
 #include "app/deployment.h"
 #include "app/filewrite.h"
 #include "app/pdftext.h"
+#include "app/utils.h"
 #include "reports/exttextedit.h"
 #include "reports/pageelement.h"
 #include "reports/pageoptionsdialog.h"
@@ -34,6 +35,8 @@
 
 namespace {
 
+// The letters the font family box is wide for.
+constexpr int FamilyBoxLetters = 12;
 const char* const ColorLineStyle = "padding-bottom: -3px; border-bottom: 4px solid %1;";
 
 QString geometryKey(const QString& settingsName)
@@ -102,6 +105,9 @@ EditDocumentWindow::EditDocumentWindow(const QString& settingsName, QWidget* par
 
     addSpacerToToolBar(ui->toolBar, ui->actionBold, 4);
     m_familyBox = new QFontComboBox(ui->toolBar);
+    // As wide as a usual family name, not the longest one: the tool bar fits a small screen.
+    m_familyBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_familyBox->setMinimumContentsLength(FamilyBoxLetters);
     ui->toolBar->insertWidget(ui->actionBold, m_familyBox);
     addSpacerToToolBar(ui->toolBar, ui->actionBold, 4);
     m_sizeBox = new QComboBox(ui->toolBar);
@@ -361,7 +367,7 @@ bool EditDocumentWindow::savePdf(const QString& path)
     }
     QString error;
     if (!FileWrite::write(path, pdf, &error)) {
-        m_errorString = tr("Can't write %1: %2").arg(path, error);
+        m_errorString = tr("Can't write %1: %2").arg(shownPath(path), error);
         return false;
     }
     return true;

@@ -234,7 +234,7 @@ QString conclusions(const OrgansParams* organs, const AnalysisParams* analysis)
     return html
         + paragraph(QCoreApplication::translate("EnergyWindowLogic",
             "No paired organ differs by more than %1% between the left and the right side.")
-                        .arg(100.0 - EvenBalance));
+                        .arg(shownNumber(100.0 - EvenBalance, 'g', 6)));
 }
 
 } // namespace FullReportModel

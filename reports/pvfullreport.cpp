@@ -49,7 +49,7 @@ void PvFullReport::setBiorhythms(Report* report, const QDate& birthday)
 
 void PvFullReport::setZoneRanges(Report* report)
 {
-    const auto number = [](double value) { return QString::number(value, 'g', 6); };
+    const auto number = [](double value) { return shownNumber(value, 'g', 6); };
     const AnalysisZonesList* catalogue = AnalysisZonesList::instance();
     const QPair<const char*, const AnalysisZones*> scales[] = {
         {ReportKeys::StressZones, catalogue->stress()},

@@ -5,6 +5,7 @@
 #include "app/deployment.h"
 #include "app/filewrite.h"
 #include "app/pdftext.h"
+#include "app/utils.h"
 #include "reports/imagepageddevice.h"
 #include "reports/reportdocument.h"
 #include "reports/reportkeys.h"
@@ -74,7 +75,7 @@ bool Report::saveToPDF(const QString& fileName, int resolution)
         return false;
     QString error;
     if (!FileWrite::write(fileName, bytes, &error)) {
-        m_errorString = tr("Can't write %1: %2").arg(fileName, error);
+        m_errorString = tr("Can't write %1: %2").arg(shownPath(fileName), error);
         return false;
     }
     return true;

@@ -57,7 +57,7 @@ CompareFieldsWidget::~CompareFieldsWidget() = default;
 
 void CompareFieldsWidget::add(const DataFile* file, AuraWidget* aura, bool onlyCenters, bool after)
 {
-    const QString title = file->defaultSaveFileName();
+    const QString title = leftToRightIsolate(file->defaultSaveFileName());
 
     auto* chakras = new ChakraWidget(this);
     chakras->setOnlyCenters(onlyCenters);

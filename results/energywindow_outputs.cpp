@@ -122,8 +122,8 @@ QString EnergyWindow::askPictureName(const QString& caption, const QString& suff
 void EnergyWindow::reportWrite(bool written, const QString& path)
 {
     if (!written)
-        showPlainMessage(
-            this, QMessageBox::Warning, tr("Save as picture"), tr("Can't write %1.").arg(path));
+        showPlainMessage(this, QMessageBox::Warning, tr("Save as picture"),
+            tr("Can't write %1.").arg(shownPath(path)));
 }
 
 bool EnergyWindow::saveGrab(QWidget* widget, const QString& path)

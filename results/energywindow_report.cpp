@@ -173,8 +173,8 @@ void EnergyWindow::saveProductsPDF()
     if (path.isEmpty())
         return;
     if (!printToPDF(path, productsBrowser()->document()))
-        showPlainMessage(
-            this, QMessageBox::Warning, tr("Save as PDF"), tr("Can't write %1.").arg(path));
+        showPlainMessage(this, QMessageBox::Warning, tr("Save as PDF"),
+            tr("Can't write %1.").arg(shownPath(path)));
 }
 
 // ---- Information -----------------------------------------------------------------------------

@@ -106,11 +106,10 @@ VertebraBalance vertebraBalance(const OrgansParams* organs, int vertebra)
             detail = sideText(
                 QCoreApplication::translate("EnergyWindowLogic", "Left side"), organ->leftValue());
         else
-            detail
-                = QStringLiteral("%1 %2/%3 %4")
-                      .arg(QCoreApplication::translate("EnergyWindowLogic", "L/R"),
-                          QString::number(organ->leftValue(), 'f', 2),
-                          QString::number(organ->rightValue(), 'f', 2), createEnergySuffix(true));
+            detail = QStringLiteral("%1 %2/%3 %4")
+                         .arg(QCoreApplication::translate("EnergyWindowLogic", "L/R"),
+                             shownNumber(organ->leftValue()), shownNumber(organ->rightValue()),
+                             createEnergySuffix(true));
         if (!detail.isEmpty())
             label += QStringLiteral(" (") + detail + QLatin1Char(')');
         if (own) {

@@ -42,7 +42,7 @@ void reportUnwritten(QWidget* parent, const QString& title, const QStringList& p
         return;
     QStringList names;
     for (const QString& path : paths)
-        names << leftToRightIsolate(QDir::toNativeSeparators(path));
+        names << shownPath(path);
     showPlainMessage(parent, QMessageBox::Warning, title,
         QCoreApplication::translate("ResultWindows", "Can't write %1.")
             .arg(names.join(QStringLiteral(", "))));

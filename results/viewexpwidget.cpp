@@ -148,7 +148,8 @@ bool ViewExpWidget::saveAs()
         m_session->setFileName(path);
     if (window->saveFile())
         return true;
-    showPlainMessage(this, QMessageBox::Warning, tr("Save As"), tr("Can't write %1.").arg(path));
+    showPlainMessage(
+        this, QMessageBox::Warning, tr("Save As"), tr("Can't write %1.").arg(shownPath(path)));
     return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/csvfile.h"
 #include "app/filewrite.h"
+#include "app/utils.h"
 #include "reports/customprintpreviewdialog.h"
 #include "views/fingerpanel.h"
 #include "widgets/filedialogs.h"
@@ -37,8 +38,8 @@ void ViewFingerWindow::on_SaveAsPictureButton_clicked()
     if (picture.isNull())
         return;
     if (!FileWrite::writeImage(picture.toImage(), path, "PNG"))
-        showPlainMessage(
-            this, QMessageBox::Warning, tr("Save finger picture"), tr("Can't write %1.").arg(path));
+        showPlainMessage(this, QMessageBox::Warning, tr("Save finger picture"),
+            tr("Can't write %1.").arg(shownPath(path)));
 }
 
 void ViewFingerWindow::on_PrintButton_clicked()

@@ -240,7 +240,7 @@ void DownloadSource::completeDownload(bool failed, const QString& errorString)
         m_cacheFile.close();
         if (!failed && !written) {
             failed = true;
-            error = tr("Can't write %1: %2").arg(fileName, m_cacheFile.errorString());
+            error = tr("Can't write %1: %2").arg(shownPath(fileName), m_cacheFile.errorString());
         }
         // An error page or a cut-off body that came with HTTP success is no document either;
         // dropping it now keeps a window from fetching it again and again.

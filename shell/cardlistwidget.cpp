@@ -86,6 +86,7 @@ CardListWidget::CardListWidget(bool tools, QWidget* parent)
 
     if (tools)
         ui->QFilterEdit->setProperty("class", QStringLiteral("searchedit notop_border"));
+    placeSearchGlyph(ui->QFilterEdit);
     fitPlaceholder(ui->QFilterEdit);
 
     m_contextMenu->addAction(ui->actionEditCard);

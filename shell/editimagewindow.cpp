@@ -115,7 +115,7 @@ void EditImageWindow::setImage(const QImage& picture, const Ellipse& ellipse)
 
     // The window's screen is known once the window exists; before it is shown it may not.
     winId();
-    const QSize inner = getMaxWindowInnerSize(this, ScreenMargin);
+    const QSize inner = getOpeningInnerSize(this, ScreenMargin);
     while (imageArea->getZoom() < MaxZoom) {
         imageArea->setZoom(imageArea->getZoom() + ZoomStep);
         if (imageArea->sizeHint().height() > inner.height() - ToolRowRoom) {

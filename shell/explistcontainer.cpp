@@ -101,6 +101,7 @@ ExpListContainer::ExpListContainer(
     search->setFocusPolicy(Qt::ClickFocus);
     search->setProperty("class", QStringLiteral("searchedit notop_border"));
     search->setPlaceholderText(tr("Type to search..."));
+    placeSearchGlyph(search);
     connect(search, &QLineEdit::textChanged, m_model, &JSONModel::setFilterUpdate);
     searchLayout->addWidget(search);
     ui->expLayout->addWidget(m_searchPanel);

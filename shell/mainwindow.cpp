@@ -6,6 +6,7 @@
 #include "app/htmlsafety.h"
 #include "app/themeicon.h"
 #include "app/thememanager.h"
+#include "app/utils.h"
 #include "capture/experimenttempfile.h"
 #include "capture/newexpwidget.h"
 #include "compare/trackerwidget.h"
@@ -438,8 +439,7 @@ bool MainWindow::openFileFromDisk(const QString& path, QWidget* messageParent)
         return true;
     // Not waited for: a start that names a document must not stop before its main window.
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Open"),
-        tr("Can't open %1: %2").arg(QDir::toNativeSeparators(path), error), QMessageBox::Ok,
-        messageParent);
+        tr("Can't open %1: %2").arg(shownPath(path), error), QMessageBox::Ok, messageParent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // The path is shown as it is, never as markup.
     box->setTextFormat(Qt::PlainText);

@@ -6,6 +6,7 @@
 #include "app/blockingcall.h"
 #include "app/debuglogger.h"
 #include "app/deployment.h"
+#include "app/utils.h"
 #include "compare/comparewindow.h"
 #include "device/tunedevicedialog.h"
 #include "server/accountkeys.h"
@@ -103,7 +104,7 @@ void MainWindow::on_actionSaveDebugInfo_triggered()
     }
     if (!saved)
         showPlainMessage(this, QMessageBox::Warning, windowTitle(),
-            tr("Can't write the debug information to %1.").arg(QDir::toNativeSeparators(path)));
+            tr("Can't write the debug information to %1.").arg(shownPath(path)));
 }
 
 void MainWindow::on_actionViewDebugInfo_triggered()

@@ -177,7 +177,8 @@ void VideoListWindow::on_ExportFramesButton_clicked()
         if (!decoder.decode(path, target)) {
             QApplication::restoreOverrideCursor();
             QMessageBox box(QMessageBox::Critical, tr("Error"),
-                tr("Error exporting frames for file \"%1\"").arg(path), QMessageBox::Ok, this);
+                tr("Error exporting frames for file \"%1\"").arg(shownPath(path)), QMessageBox::Ok,
+                this);
             // A file name is shown as it is, never as markup.
             box.setTextFormat(Qt::PlainText);
             box.exec();

@@ -61,8 +61,8 @@ const ActivityRow ActivityScale[] = {
 
 QString number(double value, int decimals)
 {
-    // Grids always use a point, whatever the locale; the table follows the locale.
-    return QString::number(value, 'f', decimals);
+    // Grids are read on the page: the language's decimal mark, like the charts beside them.
+    return shownNumber(value, 'f', decimals);
 }
 
 // What stands for a value a segment does not have (no value, or a test not made).

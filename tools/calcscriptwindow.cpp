@@ -5,6 +5,7 @@
 #include "app/appconfig.h"
 #include "app/deployment.h"
 #include "app/filewrite.h"
+#include "app/utils.h"
 #include "document/datafile.h"
 #include "document/gmddocumentmodel.h"
 #include "tools/jsedit.h"
@@ -449,7 +450,7 @@ void CalcScriptWindow::on_actionOpen_triggered()
     if (!load(path)) {
         // The message first: lupdate gives a tr() that follows a translate() in one statement
         // the other call's context.
-        const QString message = tr("Could not open \"%1\"").arg(path);
+        const QString message = tr("Could not open \"%1\"").arg(shownPath(path));
         showPlainMessage(
             this, QMessageBox::Critical, QCoreApplication::translate("QObject", "Error"), message);
     }
@@ -461,7 +462,7 @@ bool CalcScriptWindow::on_actionSave_triggered()
         return on_actionSaveAs_triggered();
 
     if (!FileWrite::write(m_fileName, m_editor->toPlainText().toUtf8())) {
-        const QString message = tr("Could not write to file \"%1\"").arg(m_fileName);
+        const QString message = tr("Could not write to file \"%1\"").arg(shownPath(m_fileName));
         showPlainMessage(
             this, QMessageBox::Critical, QCoreApplication::translate("QObject", "Error"), message);
         return false;

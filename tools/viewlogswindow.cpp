@@ -5,6 +5,11 @@
 #include "app/debuglogger.h"
 #include "tools/logviewer.h"
 #include "widgets/widgethelpers.h"
+#include "widgets/windowplacement.h"
+
+namespace {
+constexpr int QuickNavLetters = 24;
+} // namespace
 
 ViewLogsWindow::ViewLogsWindow(QWidget* parent)
     : QWidget(parent)
@@ -12,10 +17,16 @@ ViewLogsWindow::ViewLogsWindow(QWidget* parent)
 {
     ui->setupUi(this);
     fitPlaceholder(ui->SearchEdit);
+    // Not maximized, it opens no larger than a small laptop's screen.
+    resize(size().boundedTo(getOpeningInnerSize(this, 0)));
     setAttribute(Qt::WA_DeleteOnClose);
     DebugLogger* log = DebugLogger::instance();
     // A missing log simply shows nothing.
     ui->Logs->load(log->getLogName(), log->getLogPath());
+    // The events are long (a time stamp and a text): the box keeps the room of a time stamp, so
+    // that the tool row fits a small screen; its list shows them whole.
+    ui->QuickNavCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui->QuickNavCombo->setMinimumContentsLength(QuickNavLetters);
     ui->QuickNavCombo->addItems(ui->Logs->getEvents());
     connect(ui->QuickNavCombo, &QComboBox::currentTextChanged, ui->Logs, &LogViewer::scrollToEvent);
 }

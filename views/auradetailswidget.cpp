@@ -113,8 +113,8 @@ void AuraDetailsWidget::showFingerSector(const FingerParam* finger, int sector)
             if (const FingerSector* values = sectors.at(sector)) {
                 m_sectorNameLabel->setText(values->name());
                 m_areaValue->setText(QString::number(values->area()));
-                m_energyValue->setText(QString::number(values->energyI(), 'f', 2));
-                m_intensityValue->setText(QString::number(values->midIntensity(), 'f', 2));
+                m_energyValue->setText(shownNumber(values->energyI()));
+                m_intensityValue->setText(shownNumber(values->midIntensity()));
             }
         }
     }

@@ -335,7 +335,8 @@ void ChakraWidgetPrivate::paintTo(QPainter& painter, const QRect& rect, bool dar
     if (showInfo && hasCurrent()) {
         painter.setFont(captionFont);
         painter.setPen(simpleView ? ProgramColors::PLightBlue : ProgramColors::POffWhite);
-        painter.drawText(rect.translated(10, 0), Qt::AlignTop | Qt::AlignLeft,
+        // Ten pixels in from the side it starts at, which is the right one right to left.
+        painter.drawText(rect.adjusted(10, 0, -10, 0), Qt::AlignTop | Qt::AlignLeft,
             alignmentText(current()->midAlign));
     }
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -535,7 +535,7 @@ void DiagramWidgetPrivate::drawDiagramBg(QPainter& painter, const QRect& side, b
                 alignment = Qt::AlignRight | Qt::AlignTop;
             }
             painter.setPen(ProgramColors::PRed);
-            painter.drawText(box, alignment, QString::number(values.at(i).value, 'f', 2));
+            painter.drawText(box, alignment, shownNumber(values.at(i).value));
         }
         painter.restore();
         if (labels) {

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ProgramColors;
@@ -122,7 +123,7 @@ QPainterPath veilPath(const QVector<FingerPanelSector>& sectors, const QVector<i
 }
 
 QPoint sectorNumberPosition(const FingerPanelSector& sector, const QTransform& sectorFrame,
-    const QRect& area, double reach, int fontHeight, int digitWidth)
+    const QRect& area, double reach, int fontHeight, int digitWidth, int numberWidth)
 {
     const double middle
         = sector.startAngle + getAngularSize(sector.startAngle, sector.endAngle) / 2.0;
@@ -131,7 +132,7 @@ QPoint sectorNumberPosition(const FingerPanelSector& sector, const QTransform& s
     const QRect inner(QPoint(area.left() + digitWidth, area.top() + fontHeight),
         QPoint(area.right() - digitWidth, area.bottom() - fontHeight));
     const QPoint p = intersectLineAndRect(a, b, inner);
-    return QPoint(p.x() - digitWidth / 2, p.y() + fontHeight / 2);
+    return QPoint(p.x() - numberWidth / 2, p.y() + fontHeight / 2);
 }
 
 QRect stateIconRect(const QRect& area)
@@ -686,12 +687,23 @@ void FingerPanel::paintSectors(QPainter& painter, const FingerPanelLayout& layou
     const int digitWidth = metrics.horizontalAdvance(QLatin1Char('0'));
     const QPointF centre = frame.map(QPointF(0, 0));
     const QVector<FingerPanelSector> sectors = getSectors();
+    // On a small tile narrow sectors would crowd their numbers: a number that would cover one
+    // drawn before, or not lie wholly on the picture, is left out (its line stays).
+    QVector<QRect> numbers;
     for (int i = 0; i < sectors.size(); ++i) {
         const FingerPanelSector& sector = sectors.at(i);
         painter.drawLine(centre, frame.map(QPointF(polarPoint(sector.startAngle, layout.reach))));
+        const QString number = QString::number(i + 1);
+        const int width = metrics.horizontalAdvance(number);
         const QPoint at = FingerPanelGeometry::sectorNumberPosition(
-            sector, frame, layout.area, layout.reach, fontHeight, digitWidth);
-        painter.drawText(at, QString::number(i + 1));
+            sector, frame, layout.area, layout.reach, fontHeight, digitWidth, width);
+        const QRect box(at.x(), at.y() - metrics.ascent(), width, fontHeight);
+        const bool crowded = std::any_of(numbers.cbegin(), numbers.cend(),
+            [&box](const QRect& other) { return box.intersects(other); });
+        if (crowded || !layout.area.contains(box))
+            continue;
+        numbers.append(box);
+        painter.drawText(at, number);
     }
     if (!m_showEllipse) {
         painter.setPen(PDarkBlue);

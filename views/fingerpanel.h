@@ -58,11 +58,12 @@ QTransform sectorTransform(const QTransform& toArea, double cx, double cy, doubl
 // when nothing is selected.
 QPainterPath veilPath(const QVector<FingerPanelSector>& sectors, const QVector<int>& selected,
     double cx, double cy, double theta, double reach);
-// The point where a sector's number is drawn (the start of its baseline): where the line from
-// the sector's middle ray end to the centre enters the area shrunk by one digit width and one
-// line; (0, 0) minus half a digit and plus half a line when it never does.
+// The point where a sector's number of that width is drawn (the start of its baseline): centred
+// on where the line from the sector's middle ray end to the centre enters the area shrunk by one
+// digit width and one line, so that numbers of two digits stay whole at the edges; (0, 0) minus
+// half the number and plus half a line when it never does.
 QPoint sectorNumberPosition(const FingerPanelSector& sector, const QTransform& sectorFrame,
-    const QRect& area, double reach, int fontHeight, int digitWidth);
+    const QRect& area, double reach, int fontHeight, int digitWidth, int numberWidth);
 // The 24 x 24 square of the state icon, 2 pixels inside the area's bottom-right corner.
 QRect stateIconRect(const QRect& area);
 

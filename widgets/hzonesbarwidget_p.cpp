@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr double subZoneEpsilon = 1e-12;
@@ -98,45 +99,56 @@ QVector<HZonesBarText> titleTexts(
         {rest, align, *zoneName, mixed, ProgramColors::PLightBlue}};
 }
 
-// One part of a value row from the zero position (the row's left edge) to its end position.
-HZonesBarPart valuePart(const Context& c, const QRect& row, double pos, const QColor& color,
-    const QString& label, bool firstOfTwo, bool selected, bool zeroLine)
+// Where a value label goes along a bar from its zero end to its far end (either way): inside
+// the stretch of the bar that shows, from `from` to the far end, when the text fits there;
+// else beyond the far end, `beyond` pixels further out.
+struct LabelPlace
 {
-    const int tw = c.titleMetrics.horizontalAdvance(label);
+    QRect box;
+    int align = Qt::AlignLeft;
+    bool inside = false;
+};
+
+LabelPlace placeLabel(const Context& c, int top, int bottom, int from, int end, int tw, int beyond)
+{
+    if (from <= end) {
+        const QRect box(QPoint(from + 10, top), QPoint(end - 10, bottom));
+        if (tw <= box.width())
+            return {box, Qt::AlignRight, true};
+        return {QRect(QPoint(end + 10 + beyond, top), QPoint(c.area.right(), bottom)),
+            Qt::AlignLeft, false};
+    }
+    const QRect box(QPoint(end + 10, top), QPoint(from - 10, bottom));
+    if (tw <= box.width())
+        return {box, Qt::AlignLeft, true};
+    return {QRect(QPoint(c.area.left(), top), QPoint(end - 10 - beyond, bottom)), Qt::AlignRight,
+        false};
+}
+
+// The far end of one part of a value row; the first of two that runs left of the zero
+// position stops a pixel short of it.
+int partEnd(const Context& c, const QRect& row, double pos, bool firstOfTwo)
+{
+    int x2 = xOf(c.area, pos);
+    if (firstOfTwo && x2 <= row.left())
+        --x2;
+    return x2;
+}
+
+// One part of a value row from the zero position (the row's left edge) to its far end, with its
+// label where `place` put it.
+HZonesBarPart valuePart(const Context& c, const QRect& row, int x2, const QColor& color,
+    const QString& label, const LabelPlace& place, bool selected, bool zeroLine)
+{
     const int y1 = row.top();
     const int bottom = row.bottom() - 2;
     const int x1 = row.left();
-    int x2 = xOf(c.area, pos);
-    if (firstOfTwo && x2 <= x1)
-        --x2;
-
+    const QRect bar = x1 <= x2 ? QRect(QPoint(x1, y1), QPoint(x2, bottom))
+                               : QRect(QPoint(x2, y1), QPoint(x1, bottom));
     // Inside the bar the label contrasts with the bar, whatever the theme (the dark theme's
     // white text would vanish on a light bar).
     const QColor insideColor
         = color.lightnessF() < 0.5 ? ProgramColors::POffWhite : ProgramColors::PDarkGray;
-    QRect bar;
-    QRect box;
-    QColor labelColor = c.textColor;
-    int align = Qt::AlignLeft;
-    if (x1 <= x2) {
-        bar = QRect(QPoint(x1, y1), QPoint(x2, bottom));
-        box = QRect(QPoint(x1 + 10, y1), QPoint(x2 - 10, bottom));
-        if (tw <= box.width()) {
-            align = Qt::AlignRight;
-            labelColor = insideColor;
-        } else {
-            box = QRect(QPoint(x2 + 10, y1), QPoint(c.area.right(), bottom));
-        }
-    } else {
-        bar = QRect(QPoint(x2, y1), QPoint(x1, bottom));
-        box = QRect(QPoint(bar.left() + 10, y1), QPoint(bar.right() - 10, bottom));
-        if (tw <= box.width()) {
-            labelColor = insideColor;
-        } else {
-            align = Qt::AlignRight;
-            box = QRect(QPoint(c.area.left(), y1), QPoint(bar.left() - 10, bottom));
-        }
-    }
 
     HZonesBarPart part;
     part.bar = c.mirror(bar);
@@ -145,14 +157,69 @@ HZonesBarPart valuePart(const Context& c, const QRect& row, double pos, const QC
     if (selected)
         part.frame
             = c.mirror(QRect(QPoint(bar.left() + 1, y1 + 1), QPoint(bar.right() - 1, bottom - 1)));
-    part.label = {c.mirror(box),
-        align | c.absolute | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, label,
-        c.titleFont, labelColor};
+    part.label = {c.mirror(place.box),
+        place.align | c.absolute | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, label,
+        c.titleFont, place.inside ? insideColor : c.textColor};
     if (zeroLine) {
-        const int x = c.mirror(QRect(QPoint(bar.left(), y1), QPoint(bar.left(), bottom))).left();
+        const int x = c.mirror(QRect(QPoint(x1, y1), QPoint(x1, bottom))).left();
         part.zeroLine = HZonesBarLine {QLine(x, y1, x, bottom), ProgramColors::PDarkGray};
     }
     return part;
+}
+
+// A label outside the bars, `offset` pixels beyond `edge` in the direction of `rightwards`.
+LabelPlace outsideLabel(
+    const Context& c, int top, int bottom, int edge, bool rightwards, int offset)
+{
+    if (rightwards)
+        return {QRect(QPoint(edge + 10 + offset, top), QPoint(c.area.right(), bottom)),
+            Qt::AlignLeft, false};
+    return {QRect(QPoint(c.area.left(), top), QPoint(edge - 10 - offset, bottom)), Qt::AlignRight,
+        false};
+}
+
+// The labels of the two parts of a row. Parts on one side of the zero position lie one over the
+// other: the longer one is drawn first and its label keeps to the stretch the shorter one leaves;
+// labels that fit in no bar go one after the other beyond the longer part's end or, when there
+// is no room there, onto the free side of the zero position. Neither label runs into the other
+// part.
+std::pair<LabelPlace, LabelPlace> pairLabels(
+    const Context& c, int top, int bottom, int zero, int end1, int end2, int tw1, int tw2)
+{
+    const bool oneSide = (end1 < zero && end2 < zero) || (end1 > zero && end2 > zero);
+    if (!oneSide) {
+        return {placeLabel(c, top, bottom, zero, end1, tw1, 0),
+            placeLabel(c, top, bottom, zero, end2, tw2, 0)};
+    }
+    const bool firstOuter = std::abs(end1 - zero) >= std::abs(end2 - zero);
+    const int outerEnd = firstOuter ? end1 : end2;
+    const int innerEnd = firstOuter ? end2 : end1;
+    const int outerWidth = firstOuter ? tw1 : tw2;
+    const int innerWidth = firstOuter ? tw2 : tw1;
+    const bool rightwards = outerEnd > zero;
+    LabelPlace inner = placeLabel(c, top, bottom, zero, innerEnd, innerWidth, 0);
+    LabelPlace outer = placeLabel(c, top, bottom, innerEnd, outerEnd, outerWidth, 0);
+    // The labels left outside, nearest to the bars first.
+    const int outsideWidth = (outer.inside ? 0 : outerWidth + 10) + (inner.inside ? 0 : innerWidth);
+    if (outsideWidth > 0) {
+        const int beyondRoom
+            = rightwards ? c.area.right() - outerEnd - 10 : outerEnd - 10 - c.area.left();
+        const int freeRoom = rightwards ? zero - 10 - c.area.left() : c.area.right() - zero - 10;
+        const bool across = beyondRoom < outsideWidth && freeRoom >= outsideWidth;
+        // Too narrow for both on one side: the longer part's beyond its end, the other across.
+        const bool split = !across && beyondRoom < outsideWidth && !outer.inside && !inner.inside
+            && beyondRoom >= outerWidth && freeRoom >= innerWidth;
+        const int edge = across ? zero : outerEnd;
+        const bool outwards = across ? !rightwards : rightwards;
+        if (!outer.inside)
+            outer = outsideLabel(c, top, bottom, edge, outwards, 0);
+        if (split)
+            inner = outsideLabel(c, top, bottom, zero, !rightwards, 0);
+        else if (!inner.inside)
+            inner
+                = outsideLabel(c, top, bottom, edge, outwards, outer.inside ? 0 : outerWidth + 10);
+    }
+    return firstOuter ? std::make_pair(outer, inner) : std::make_pair(inner, outer);
 }
 
 QVector<HZonesBarZoneBox> zoneBoxes(const Context& c, const QVector<HZonesBarZone*>& zones, int top)
@@ -400,7 +467,7 @@ int HZonesBarWidgetPrivate::rowAtY(int y) const
 
 QString HZonesBarWidgetPrivate::valueLabel(double value, const QString& suffix) const
 {
-    QString label = QString::number(absValues ? std::abs(value) : value, 'f', precission);
+    QString label = shownNumber(absValues ? std::abs(value) : value, 'f', precission);
     if (!suffix.isEmpty())
         label += QLatin1Char(' ') + suffix;
     return label;
@@ -440,16 +507,36 @@ HZonesBarLayout HZonesBarWidgetPrivate::layout(const HZonesBarCanvas& canvas) co
         const QRect rowRect(QPoint(xOf(c.area, zeroPos), top + (i + 1) * c.rowHeight),
             QPoint(c.area.right(), top + (i + 2) * c.rowHeight - 1));
         const bool selected = i == selectedIndex;
+        const QString label = valueLabel(row.value, row.suffix);
+        const int tw = c.titleMetrics.horizontalAdvance(label);
+        const int rowTop = rowRect.top();
+        const int bottom = rowRect.bottom() - 2;
+        const int zero = rowRect.left();
+        const int end1 = partEnd(c, rowRect, row.pos, row.isDouble);
+        if (!row.isDouble) {
+            HZonesBarPart only = valuePart(c, rowRect, end1, row.color, label,
+                placeLabel(c, rowTop, bottom, zero, end1, tw, 0), selected, drawZeroLine);
+            only.row = i;
+            result.parts.append(only);
+            continue;
+        }
+        const QString label2 = valueLabel(row.value2, row.suffix2);
+        const int end2 = partEnd(c, rowRect, row.pos2, false);
+        const auto places = pairLabels(
+            c, rowTop, bottom, zero, end1, end2, tw, c.titleMetrics.horizontalAdvance(label2));
         HZonesBarPart first
-            = valuePart(c, rowRect, row.pos, row.color, valueLabel(row.value, row.suffix),
-                row.isDouble, selected, drawZeroLine && !row.isDouble);
+            = valuePart(c, rowRect, end1, row.color, label, places.first, selected, false);
         first.row = i;
-        result.parts.append(first);
-        if (row.isDouble) {
-            HZonesBarPart second = valuePart(c, rowRect, row.pos2, row.color2,
-                valueLabel(row.value2, row.suffix2), false, selected, drawZeroLine);
-            second.row = i;
-            second.second = true;
+        HZonesBarPart second = valuePart(
+            c, rowRect, end2, row.color2, label2, places.second, selected, drawZeroLine);
+        second.row = i;
+        second.second = true;
+        // The longer part first: the shorter one stays in sight over it.
+        if (std::abs(end2 - zero) > std::abs(end1 - zero)) {
+            result.parts.append(second);
+            result.parts.append(first);
+        } else {
+            result.parts.append(first);
             result.parts.append(second);
         }
     }

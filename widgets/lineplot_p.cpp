@@ -191,8 +191,8 @@ LinePlotLayout LinePlotWidgetPrivate::computeLayout(
     }
     layout.range = layout.max - layout.min;
 
-    draw.setLeft(draw.left()
-        + plot.horizontalAdvance(QString::number(99999.0, 'f', std::max(precission, 0))));
+    draw.setLeft(
+        draw.left() + plot.horizontalAdvance(shownNumber(99999.0, 'f', std::max(precission, 0))));
     layout.drawRect = draw;
     if (layout.range > 0)
         layout.pixelsPerUnit = layout.drawHeight() / layout.range * scaleY;

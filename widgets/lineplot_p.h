@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/linedataset.h"
+#include "widgets/lineplottimeaxis.h"
 
 #include <QColor>
 #include <QLine>
@@ -143,7 +144,9 @@ private:
     void paintCalcValues(QPainter& painter, const LinePlotLayout& layout, const Pens& pens,
         const LineDataSet& set) const;
     void paintAxes(QPainter& painter, const LinePlotLayout& layout, const Pens& pens) const;
+    // The lines and texts of the time axis.
+    void paintTimeTicks(QPainter& painter, const LinePlotLayout& layout, const Pens& pens,
+        const QVector<LinePlotTimeAxis::Tick>& ticks) const;
     // Sets the graph and view rectangles for a graph of that width.
     void placeGraph(const LinePlotLayout& layout, int graphWidth);
-    QString clockText(int time) const;
 };

@@ -47,12 +47,6 @@ QColor stripeColor(bool overOwnBackground)
 }
 } // namespace
 
-QString LinePlotWidgetPrivate::clockText(int time) const
-{
-    const QString format = showSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
-    return QDateTime::fromSecsSinceEpoch(time).toString(format);
-}
-
 void LinePlotWidgetPrivate::placeGraph(const LinePlotLayout& layout, int graphWidth)
 {
     graphRect = QRect(QPoint(0, 0), QPoint(graphWidth - 1, layout.drawHeight() * scaleY - 1));
@@ -216,7 +210,12 @@ void LinePlotWidgetPrivate::paintLines(QPainter& painter, const QRect& target,
     const int u = layout.unit;
     const int first = viewPositionX / ps;
     const int last = first + (draw.width() + ps - 1) / ps + 1;
-    const int step = timeLabelStep(painter.fontMetrics(), ps);
+    const LineDataSet* ticked = selectedDataSet >= 0 && selectedDataSet < dataSets.size()
+        ? &dataSets.at(selectedDataSet)
+        : (dataSets.isEmpty() ? nullptr : &dataSets.constFirst());
+    const int least = timeLabelStep(painter.fontMetrics(), ps);
+    const int step
+        = ticked ? LinePlotTimeAxis::pointsPerTick(ticked->points, least, showSeconds) : least;
 
     if (showHighlightTime)
         paintTimeStripes(painter, target, layout, pens, first, last, step);
@@ -254,6 +253,10 @@ void LinePlotWidgetPrivate::paintLines(QPainter& painter, const QRect& target,
 
         painter.save();
         painter.setClipRect(plotColumns(draw, target));
+        // The labels share their line with the value axis's caption: they start after it.
+        const int captionEnd = yAxisLabel.isEmpty() ? draw.left()
+                                                    : draw.left() + 4 * layout.zeroWidth / 5
+                + painter.fontMetrics().horizontalAdvance(yAxisLabel) + layout.zeroWidth;
         for (int i = first; i <= end; ++i) {
             const QString& label = set.points.at(i).label;
             if (label.isEmpty())
@@ -261,20 +264,18 @@ void LinePlotWidgetPrivate::paintLines(QPainter& painter, const QRect& target,
             const int x = points.at(i - first).x();
             painter.setPen(pens.label);
             painter.drawLine(x, draw.top(), x, draw.bottom());
-            painter.drawText(x, draw.top() - a / 4, label);
+            painter.drawText(std::max(x, captionEnd), draw.top() - a / 4, label);
         }
         if (!set.points.isEmpty()) {
-            const int t0 = set.points.constFirst().time;
-            for (int i = (first + step - 1) / step * step; i <= end; i += step) {
-                const int x = points.at(i - first).x();
-                const int t = set.points.at(i).time;
-                painter.setPen(pens.grid);
-                painter.drawLine(x, draw.top(), x, draw.bottom());
-                painter.setPen(pens.text);
-                painter.drawText(x, draw.bottom() + a,
-                    secondsToTimeString(static_cast<quint32>(t - t0), showSeconds));
-                painter.drawText(x, draw.bottom() + 2 * a, clockText(t));
-            }
+            LinePlotTimeAxis::Axis axis;
+            axis.marks = LinePlotTimeAxis::pointMarks(
+                set.points, first, end, step, draw.left(), viewPositionX, ps);
+            axis.firstTime = set.points.constFirst().time;
+            axis.showSeconds = showSeconds;
+            axis.left = draw.left();
+            axis.right = draw.right();
+            paintTimeTicks(
+                painter, layout, pens, LinePlotTimeAxis::ticks(axis, painter.fontMetrics()));
         }
         painter.restore();
         paintCalcValues(painter, layout, pens, set);
@@ -319,6 +320,11 @@ void LinePlotWidgetPrivate::paintBars(
         QPoint(draw.left(), draw.top() - a / 2), QPoint(draw.right(), draw.bottom() - 1));
     const QRect labelClip(
         QPoint(draw.left(), draw.top() - a / 2), QPoint(draw.right(), target.bottom()));
+    LinePlotTimeAxis::Axis axis;
+    axis.showSeconds = showSeconds;
+    axis.centred = true;
+    axis.left = draw.left();
+    axis.right = draw.right();
     for (int d = 0; d < dataSets.size(); ++d) {
         const LineDataSet& set = dataSets.at(d);
         const bool selected = d == selectedDataSet;
@@ -349,21 +355,10 @@ void LinePlotWidgetPrivate::paintBars(
                 continue;
 
             const int right = g + groupWidth;
-            painter.save();
-            painter.setClipRect(columns);
-            painter.setPen(pens.grid);
-            painter.drawLine(right, draw.top(), right, draw.bottom());
             const int t
                 = b + 1 < set.bars.size() ? set.bars.at(b + 1).time : set.points.constLast().time;
-            painter.setPen(pens.text);
-            const QString elapsed = secondsToTimeString(static_cast<quint32>(t - t0), showSeconds);
-            const QString clock = clockText(t);
-            const QFontMetrics metrics = painter.fontMetrics();
-            painter.drawText(
-                right - metrics.horizontalAdvance(elapsed) / 2, draw.bottom() + a, elapsed);
-            painter.drawText(
-                right - metrics.horizontalAdvance(clock) / 2, draw.bottom() + 2 * a, clock);
-            painter.restore();
+            axis.firstTime = t0;
+            axis.marks.append({right, t});
             if (bar.labels.isEmpty())
                 continue;
             // Labels run on over the following bars that have none, and up to the plot's
@@ -385,13 +380,33 @@ void LinePlotWidgetPrivate::paintBars(
             for (const BarLabel& label : barLabels(set, b, groupWidth)) {
                 const int x = g + 1 + label.offset;
                 painter.drawLine(x, draw.top(), x, draw.bottom());
-                const QString text
-                    = metrics.elidedText(label.text, Qt::ElideRight, textRight - (x + 1));
+                const QString text = painter.fontMetrics().elidedText(
+                    label.text, Qt::ElideRight, textRight - (x + 1));
                 painter.drawText(x + 1, baseline, text);
                 baseline += a;
             }
             painter.restore();
         }
+    }
+    painter.save();
+    painter.setClipRect(columns);
+    paintTimeTicks(painter, layout, pens, LinePlotTimeAxis::ticks(axis, painter.fontMetrics()));
+    painter.restore();
+}
+
+void LinePlotWidgetPrivate::paintTimeTicks(QPainter& painter, const LinePlotLayout& layout,
+    const Pens& pens, const QVector<LinePlotTimeAxis::Tick>& ticks) const
+{
+    const QRect& draw = layout.drawRect;
+    const int a = layout.ascent;
+    for (const LinePlotTimeAxis::Tick& tick : ticks) {
+        painter.setPen(pens.grid);
+        painter.drawLine(tick.x, draw.top(), tick.x, draw.bottom());
+        if (tick.elapsed.isEmpty())
+            continue;
+        painter.setPen(pens.text);
+        painter.drawText(tick.textX, draw.bottom() + a, tick.elapsed);
+        painter.drawText(tick.textX, draw.bottom() + 2 * a, tick.clock);
     }
 }
 

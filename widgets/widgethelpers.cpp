@@ -194,6 +194,17 @@ bool openWebPage(QWidget* parent, const QUrl& address)
     return false;
 }
 
+void placeSearchGlyph(QLineEdit* edit)
+{
+    const bool rightToLeft = edit->isRightToLeft();
+    if (edit->property("rtl").toBool() == rightToLeft)
+        return;
+    edit->setProperty("rtl", rightToLeft);
+    // Style sheet rules on properties are matched when the widget is polished.
+    edit->style()->unpolish(edit);
+    edit->style()->polish(edit);
+}
+
 void fitPlaceholder(QLineEdit* edit)
 {
     if (!edit || edit->placeholderText().isEmpty())

@@ -24,6 +24,9 @@ int findIndexForComboData(const QComboBox& box, const QVariant& value);
 void clearLayout(QLayout* layout, bool deleteWidgets);
 // Gives the line edit the least width that shows its placeholder text whole.
 void fitPlaceholder(QLineEdit* edit);
+// A search field (style class "searchedit") of a right-to-left window: the style sheet draws
+// its glyph at the left, where the field's text ends, so that it covers no letter of the hint.
+void placeSearchGlyph(QLineEdit* edit);
 // Right-to-left when the current language asks for it.
 void setRTL(QWidget* widget);
 void decorateSplitter(QSplitter* splitter);

@@ -106,6 +106,16 @@ QSize getMaxWindowInnerSize(QWidget* widget, int margin)
         area.height() - (frame.height() - client.height()) - margins);
 }
 
+QSize getOpeningInnerSize(QWidget* widget, int margin)
+{
+    const QMargins decoration = knownDecoration(widget->window());
+    const int margins = qRound(margin * 2.0);
+    const QSize largest = LargestOpeningFrame
+        - QSize(decoration.left() + decoration.right() + margins,
+            decoration.top() + decoration.bottom() + margins);
+    return getMaxWindowInnerSize(widget, margin).boundedTo(largest);
+}
+
 QRect fitFrameInArea(const QRect& frame, const QRect& area, const QSize& smallestFrame)
 {
     const QSize size = frame.size().boundedTo(area.size()).expandedTo(smallestFrame);

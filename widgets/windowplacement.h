@@ -22,6 +22,13 @@ QPoint positionWindowFitDesktop(QWidget* widget);
 // The largest client size that keeps the framed window inside the area with the margin free.
 QSize getMaxWindowInnerSize(QWidget* widget, int margin);
 
+// The largest frame a window opens with on any screen: a small laptop's. A window that sizes
+// itself to its screen (a zoomed picture) stops there on a large screen too, and stays usable
+// beside the main window.
+constexpr QSize LargestOpeningFrame(1280, 720);
+// getMaxWindowInnerSize, and no larger than the largest opening frame leaves (with the margin).
+QSize getOpeningInnerSize(QWidget* widget, int margin);
+
 // The rule every window opens by: its frame no larger than the area (but never below the
 // smallest frame the window allows) and wholly inside it. A frame that fits stays as it is;
 // one that does not is shrunk and moved the least.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 #include <cmath>
@@ -124,6 +125,9 @@ private slots:
         QCOMPARE(::formatExpTimes(seconds, 0), QStringLiteral("2021-03-04 05:06"));
         QCOMPARE(::formatExpTimes(seconds, 3725, true),
             QStringLiteral("2021-03-04 05:06:07 (01:02:05)"));
+        // The length keeps its seconds without those of the start: 47 s is no "(00:00)".
+        QCOMPARE(::formatExpTimes(seconds, 47), QStringLiteral("2021-03-04 05:06 (00:00:47)"));
+        QCOMPARE(::formatExpTimes(seconds, 1800), QStringLiteral("2021-03-04 05:06 (00:30:00)"));
     }
 
     void timeZoneOffset()
@@ -159,9 +163,60 @@ private slots:
         QCOMPARE(leftToRightIsolate(QStringLiteral("10_00")), lri + QStringLiteral("10_00") + pdi);
         QCOMPARE(createEnergySuffix(false),
             QStringLiteral(" Joules ") + lri + QStringLiteral("(×10ˉ²)") + pdi);
+        // A path keeps its "/" where they are; an address is one piece no wrapped line breaks.
+        QCOMPARE(shownPath(QStringLiteral("/home/ann/off_1.gmd")),
+            lri + QStringLiteral("/home/ann/off_1.gmd") + pdi);
+        const QString address = shownAddress(QStringLiteral("ws://relay.example:8080/"));
+        QVERIFY(address.startsWith(lri) && address.endsWith(pdi));
+        const QString message
+            = QStringLiteral("The relay service at %1 could not be reached.").arg(address);
+        const int start = message.indexOf(lri);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, message);
+        for (int at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary())
+            QVERIFY(at <= start + 1 || at >= start + address.size() - 1);
+        QString plain = address;
+        plain.remove(QChar(0x2060));
+        QCOMPARE(plain, lri + QStringLiteral("ws://relay.example:8080/") + pdi);
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(leftToRightIsolate(QStringLiteral("10_00")), QStringLiteral("10_00"));
         QLocale::setDefault(before);
+    }
+
+    // Numbers a window shows take the language's decimal mark, and a signed one stays one
+    // left-to-right piece under a right-to-left language ("-5", not "5-"); files keep theirs.
+    void shownNumbers_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<char>("format");
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<QString>("expected");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale arabic(QLocale::Arabic, QLocale::Libya);
+        const QString lri(QChar(0x2066));
+        const QString pdi(QChar(0x2069));
+        QTest::newRow("English") << english << 3.25 << 'f' << 2 << "3.25";
+        QTest::newRow("German") << german << 3.25 << 'f' << 2 << "3,25";
+        QTest::newRow("German, no grouping") << german << 12345.5 << 'f' << 1 << "12345,5";
+        QTest::newRow("German, exponent") << german << 1234567.0 << 'g' << 5 << "1,2346e+06";
+        QTest::newRow("Arabic") << arabic << 48.5 << 'f' << 2 << "48,50";
+        QTest::newRow("Arabic, negative") << arabic << -0.5 << 'f' << 1 << lri + "-0,5" + pdi;
+        QTest::newRow("English, negative") << english << -0.5 << 'f' << 1 << "-0.5";
+    }
+
+    void shownNumbers()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(double, value);
+        QFETCH(char, format);
+        QFETCH(int, precision);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const QString shown = shownNumber(value, format, precision);
+        QLocale::setDefault(before);
+        QCOMPARE(shown, expected);
     }
 
     void htmlSpecialChars_data()

@@ -114,6 +114,11 @@ private slots:
         QCOMPARE(cell(model, 0, 1), QStringLiteral("87.50"));
         QCOMPARE(model.data(model.index(0, 2)), QVariant(43));
         QCOMPARE(cell(model, 0, 12), QStringLiteral("0.00"));
+        // The table speaks the language; the CSV keeps the system's numbers.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(cell(model, 0, 1), QStringLiteral("87,50"));
+        QLocale::setDefault(before);
         QVERIFY(!model.data(model.index(0, 0), Qt::EditRole).isValid());
         QVERIFY(!model.data(model.index(1, 0)).isValid());
         QCOMPARE(model.headerData(11, Qt::Horizontal).toString(),

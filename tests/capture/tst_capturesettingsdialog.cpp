@@ -15,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -242,7 +244,14 @@ private slots:
         QCOMPARE(child<QComboBox>(dialog, "FPSComboBox")->currentText(), QStringLiteral("5 sec"));
         child<QCheckBox>(dialog, "RecordVideoCheck")->click();
         child<QComboBox>(dialog, "FPSComboBox")->setCurrentIndex(0);
-        dialog.reject();
+        // Closed with its own button (a small screen may hide the title bar's): the choices
+        // count all the same.
+        dialog.show();
+        QDialogButtonBox* buttons = child<QDialogButtonBox>(dialog, "CloseButtonBox");
+        QVERIFY(buttons->button(QDialogButtonBox::Close));
+        buttons->button(QDialogButtonBox::Close)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.isVisible());
         QVERIFY(!dialog.recordVideo());
         QCOMPARE(dialog.FPSIndex(), 0);
     }

@@ -121,7 +121,8 @@ private slots:
         QCOMPARE(document.userSex(), 1);
         QCOMPARE(document.userBirthday(), Birthday);
         QCOMPARE(document.chipId(), QStringLiteral("A0F3"));
-        QCOMPARE(document.created(), start.toUTC());
+        // The series starts with its first recorded row, not when the journal was begun.
+        QCOMPARE(document.created(), QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
         QCOMPARE(document.created().timeSpec(), Qt::UTC);
         QCOMPARE(document.expType(), ExperimentTypes::ENVIRONMENT_SCAN);
         QVERIFY(document.isOffline());

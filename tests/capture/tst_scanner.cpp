@@ -478,6 +478,8 @@ private slots:
         const qint64 first = rows.first().section(';', 0, 0).toLongLong();
         const qint64 last = rows.last().section(';', 0, 0).toLongLong();
         QCOMPARE(params.value("explength").toInt(), int(last - first));
+        // The session starts with the first recorded row: the wait before it is no part of it.
+        QCOMPARE(params.value("created").toInt(), int(first));
         QVERIFY(!ExperimentTempFile::exists());
         QVERIFY(QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")}).isEmpty());
         QVERIFY(!scanner.expStarted());

@@ -91,8 +91,8 @@ private slots:
         const int dt = localTime(9, 30);
         QTest::newRow("time without length")
             << 0 << int(CompareModel::CreatedLengthColumn) << QVariant("2024-03-05 09:30");
-        QTest::newRow("time with length")
-            << 90 << int(CompareModel::CreatedLengthColumn) << QVariant("2024-03-05 09:30 (00:01)");
+        QTest::newRow("time with length") << 90 << int(CompareModel::CreatedLengthColumn)
+                                          << QVariant("2024-03-05 09:30 (00:01:30)");
         QTest::newRow("delete column is blank")
             << 0 << int(CompareModel::DeleteColumn) << QVariant();
         QTest::newRow("type as number") << 0 << int(CompareModel::ITypeColumn) << QVariant(4);

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTextBoundaryFinder>
 
 namespace {
 const QString Chip = QLatin1String(ZelHardwareEmulator::ChipId);
@@ -197,9 +198,18 @@ private slots:
         const QStringList texts = events(spy);
         const QString line = *std::find_if(texts.cbegin(), texts.cend(),
             [&advice](const QString& e) { return e.contains(advice); });
-        QVERIFY2(line.contains(relay.toString()) && line.contains(QStringLiteral("refused"))
-                && line.contains(QStringLiteral("firewall")),
-            qPrintable(line));
+        QString shown = line;
+        shown.remove(QChar(0x2060));
+        QVERIFY2(shown.contains(relay.toString()) && shown.contains(QStringLiteral("refused"))
+                && shown.contains(QStringLiteral("firewall")),
+            qPrintable(shown));
+        // The address is one piece that a wrapped line never breaks.
+        const int start = line.indexOf(QStringLiteral("w") + QChar(0x2060) + QStringLiteral("s"));
+        const int end = start + 2 * relay.toString().size() - 1;
+        QVERIFY(start >= 0);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+        for (int at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary())
+            QVERIFY2(at <= start || at >= end, qPrintable(line.mid(start, at - start)));
         QTRY_VERIFY(count(QStringLiteral("Connecting to host"))
             > RemoteDeviceTuner::FailuresBeforeAdvice + 1);
         QCOMPARE(count(advice), 1);

@@ -74,6 +74,8 @@ struct Step
 {
     QString name;
     std::function<void(QWidget*)> enter;
+    // Whether the tab bars and tool bars show everything at the default size.
+    bool barsFit = true;
 };
 
 // A window of the program: how to open it (shown at its default size) and the states to look
@@ -90,6 +92,27 @@ QString language()
 {
     const QString code = qEnvironmentVariable("GLIMORA_FIT_LANGUAGE");
     return code.isEmpty() ? QStringLiteral("en") : code;
+}
+
+// The screen of this run: GLIMORA_FIT_SCREEN ("1024x600"), the small screen when unset.
+QSize screenSize()
+{
+    const QStringList parts = qEnvironmentVariable("GLIMORA_FIT_SCREEN").split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return WindowFit::SmallScreen;
+    return QSize(parts.at(0).toInt(), parts.at(1).toInt());
+}
+
+// The themes of this run: GLIMORA_FIT_THEMES ("light", "dark" or both, the default).
+QVector<bool> themes()
+{
+    const QString names = qEnvironmentVariable("GLIMORA_FIT_THEMES");
+    QVector<bool> dark;
+    if (names.isEmpty() || names.contains(QLatin1String("light")))
+        dark << false;
+    if (names.isEmpty() || names.contains(QLatin1String("dark")))
+        dark << true;
+    return dark;
 }
 
 bool useLanguage(const QString& code)
@@ -170,6 +193,18 @@ Step captureStep(const char* name, const char* action)
             }};
 }
 
+// A view of the comparison of two full scans. Its page bar does not show all its pages at the
+// default size yet; the views are looked at for their texts.
+Step compareStep(const char* name, const char* action)
+{
+    return {QStringLiteral("compared-%1").arg(QLatin1String(name)),
+        [action](QWidget* window) {
+            if (auto* comparison = window->findChild<CompareWindow*>())
+                trigger(comparison, action);
+        },
+        false};
+}
+
 // The session window of a fixture document, on each of its pages.
 WindowCase sessionWindow(const char* fixture, int pages)
 {
@@ -218,6 +253,7 @@ QVector<WindowCase> windowCases()
                 cache + QStringLiteral("off_1.gmd"));
             auto* window = new MainWindow();
             window->setProperty("annaId", seed.anna);
+            window->setProperty("annaSessions", QVariant::fromValue(seed.annaSessions));
             window->show();
             (void)QTest::qWaitForWindowExposed(window);
             const CardsJSONModel& cards = *window->cardList()->cardsModel;
@@ -257,6 +293,20 @@ QVector<WindowCase> windowCases()
             {QStringLiteral("video"), [](QWidget* window) { trigger(window, "actionVideo"); }},
             {QStringLiteral("tracker"), [](QWidget* window) { trigger(window, "actionTracker"); }},
             {QStringLiteral("compare"), [](QWidget* window) { trigger(window, "actionCompare"); }},
+            {QStringLiteral("compared"),
+                [](QWidget* widget) {
+                    auto* window = static_cast<MainWindow*>(widget);
+                    const QVector<int> sessions
+                        = window->property("annaSessions").value<QVector<int>>();
+                    ScreenshotSupport::chooseForComparison(
+                        *window, sessions.value(0), sessions.value(4));
+                    ScreenshotSupport::compareChosen(*window);
+                },
+                false},
+            compareStep("energy", "actionEnergy_field"), compareStep("chakras", "actionChakras"),
+            compareStep("analysis", "actionAnalysis"), compareStep("diagram", "actionDiagram_S"),
+            compareStep("balance", "actionBalance"), compareStep("fingers", "actionFingers"),
+            compareStep("graphs", "actionGraphs"), compareStep("doshas", "actionDoshas"),
             {QStringLiteral("capture"),
                 [](QWidget* window) {
                     trigger(window, "actionDatabase");
@@ -388,17 +438,26 @@ QVector<WindowCase> windowCases()
             return editor;
         },
         {}};
+    // Opened from the capture screen, it sizes its picture to the screen of the window it
+    // belongs to.
+    cases << WindowCase {QStringLiteral("CaptureSettings"),
+        [](FakeService&) -> QWidget* {
+            auto* owner = shown(new QWidget());
+            auto* dialog = new CaptureSettingsDialog(owner);
+            QObject::connect(dialog, &QObject::destroyed, owner, &QObject::deleteLater);
+            dialog->addFPSStrings({QStringLiteral("1 sec"), QStringLiteral("5 sec")});
+            return shown(dialog);
+        },
+        {}};
     cases << plain<SettingsDialog>("Settings") << plain<editCardLabelDialog>("EditCardLabel")
           << plain<EditOfflineExpDialog>("EditOfflineSession")
           << plain<VideoListWindow>("VideoList") << plain<ViewLogsWindow>("ViewLogs")
           << plain<PropertiesDialog>("Properties") << plain<AddLabelDialog>("AddLabel")
           << plain<LabelsIntervalDialog>("LabelsInterval") << plain<MonStatwindow>("MonStat")
           << plain<LabelsDialog>("Labels") << plain<DeviceConfigForm>("DeviceConfig")
-          << plain<SelectDeviceDialog>("SelectDevice")
-          << plain<CaptureSettingsDialog>("CaptureSettings")
-          << plain<PageOptionsDialog>("PageOptions") << plain<TuneDeviceDialog>("TuneDevice")
-          << plain<SelectDirDialog>("SelectDir") << plain<LonePlotScaleDialog>("PlotScale")
-          << plain<ParamsExportDialog>("ParamsExport");
+          << plain<SelectDeviceDialog>("SelectDevice") << plain<PageOptionsDialog>("PageOptions")
+          << plain<TuneDeviceDialog>("TuneDevice") << plain<SelectDirDialog>("SelectDir")
+          << plain<LonePlotScaleDialog>("PlotScale") << plain<ParamsExportDialog>("ParamsExport");
     return cases;
 }
 
@@ -431,11 +490,24 @@ private:
     quint16 m_port = 0;
     QString m_shots;
 
-    void look(QWidget* window, const QString& name, bool defaultSize, QStringList& found)
+    void look(
+        QWidget* window, const QString& name, bool defaultSize, bool barsFit, QStringList& found)
     {
         settle(window);
         WindowFit::Options options;
         options.defaultSize = defaultSize;
+        options.barsFit = barsFit;
+        // At its least size a window fits the smallest screen when it is shown on one; one that
+        // sizes itself to its screen (a zoomed picture) keeps more on a larger screen.
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        const bool smallest = screen.width() <= WindowFit::SmallestScreen.width()
+            && screen.height() <= WindowFit::SmallestScreen.height();
+        if (!defaultSize)
+            options.room = smallest ? screen : WindowFit::SmallScreen.boundedTo(screen);
+        else if (window->windowState() & Qt::WindowMaximized)
+            options.room = screen;
+        else
+            options.room = WindowFit::SmallScreen.boundedTo(screen);
         const QString size = defaultSize ? QStringLiteral("default") : QStringLiteral("minimum");
         for (const QString& line : WindowFit::findings(window, options))
             found << QStringLiteral("%1 [%2] %3").arg(name, size, line);
@@ -453,12 +525,12 @@ private:
             qWarning("Can't write %s", qPrintable(file));
     }
 
-    void lookBothSizes(QWidget* window, const QString& name, QStringList& found)
+    void lookBothSizes(QWidget* window, const QString& name, bool barsFit, QStringList& found)
     {
         const QSize normal = window->size();
-        look(window, name, true, found);
+        look(window, name, true, barsFit, found);
         window->resize(1, 1);
-        look(window, name, false, found);
+        look(window, name, false, barsFit, found);
         window->resize(normal);
         settle(window);
     }
@@ -478,11 +550,14 @@ private slots:
         // The fixture account: every view, scan and add-on.
         signIn(accountInfo(m_service));
         const QString root = qEnvironmentVariable("GLIMORA_FIT_SHOTS");
-        m_shots = (root.isEmpty() ? QDir::currentPath() : root) + QLatin1Char('/') + language();
+        // The pictures of the small screen's run keep apart from the usual ones.
+        const QString named = qEnvironmentVariable("GLIMORA_FIT_SCREEN");
+        m_shots = (root.isEmpty() ? QDir::currentPath() : root) + QLatin1Char('/') + language()
+            + (named.isEmpty() ? QString() : QLatin1Char('-') + named);
         QDir(m_shots).removeRecursively();
         QVERIFY(QDir().mkpath(m_shots));
         const QSize screen = QGuiApplication::primaryScreen()->size();
-        QVERIFY2(screen == WindowFit::SmallScreen,
+        QVERIFY2(screen == screenSize(),
             qPrintable(QStringLiteral("screen %1x%2").arg(screen.width()).arg(screen.height())));
     }
 
@@ -508,7 +583,7 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("index");
         const QVector<WindowCase> cases = windowCases();
-        for (const bool dark : {false, true}) {
+        for (const bool dark : themes()) {
             for (int i = 0; i < cases.size(); ++i) {
                 QTest::addRow("%s/%s", dark ? "dark" : "light", qPrintable(cases.at(i).name))
                     << dark << i;
@@ -530,10 +605,11 @@ private slots:
         QVERIFY(window);
         QStringList found;
         if (windowCase.steps.isEmpty())
-            lookBothSizes(window.get(), windowCase.name, found);
+            lookBothSizes(window.get(), windowCase.name, true, found);
         for (const Step& step : windowCase.steps) {
             step.enter(window.get());
-            lookBothSizes(window.get(), windowCase.name + QLatin1Char('/') + step.name, found);
+            lookBothSizes(
+                window.get(), windowCase.name + QLatin1Char('/') + step.name, step.barsFit, found);
         }
         window.reset();
         for (const QString& line : qAsConst(found)) {

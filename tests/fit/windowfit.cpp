@@ -2,10 +2,13 @@
 
 #include "views/fingerpanel.h"
 
+#include "paintedtexts.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -15,12 +18,14 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtMath>
@@ -139,6 +144,63 @@ void checkPlaceholder(const QLineEdit* edit, QStringList& out)
     }
 }
 
+// What a line edit draws besides its hint (a search glyph of the style sheet, an action's
+// icon) must leave the hint clear: the hint's pixels are where a picture with the hint differs
+// from one without, the decoration's where the picture without it differs from the field's own
+// colour, the frame aside.
+void checkPlaceholderCovered(QLineEdit* edit, QStringList& out)
+{
+    if (!edit->text().isEmpty() || edit->placeholderText().isEmpty() || !onScreen(edit))
+        return;
+    const QString hint = edit->placeholderText();
+    const QImage with = edit->grab().toImage();
+    edit->setPlaceholderText(QString());
+    const QImage without = edit->grab().toImage();
+    edit->setPlaceholderText(hint);
+    if (with.size() != without.size() || with.width() < 8 || with.height() < 8)
+        return;
+    const int frame = 3;
+    QHash<QRgb, int> counts;
+    for (int y = frame; y < without.height() - frame; ++y) {
+        for (int x = frame; x < without.width() - frame; ++x)
+            ++counts[without.pixel(x, y)];
+    }
+    QRgb field = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            field = it.key();
+        }
+    }
+    int textLeft = with.width();
+    int textRight = -1;
+    int decorLeft = with.width();
+    int decorRight = -1;
+    for (int y = frame; y < with.height() - frame; ++y) {
+        for (int x = frame; x < with.width() - frame; ++x) {
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                textLeft = qMin(textLeft, x);
+                textRight = qMax(textRight, x);
+            }
+            if (without.pixel(x, y) != field) {
+                decorLeft = qMin(decorLeft, x);
+                decorRight = qMax(decorRight, x);
+            }
+        }
+    }
+    if (textRight >= textLeft && decorRight >= decorLeft && textLeft <= decorRight
+        && decorLeft <= textRight) {
+        out << finding("hint-covered", edit,
+            QStringLiteral("%1 at %2..%3, decoration at %4..%5")
+                .arg(quoted(hint))
+                .arg(textLeft)
+                .arg(textRight)
+                .arg(decorLeft)
+                .arg(decorRight));
+    }
+}
+
 // ---- Buttons -----------------------------------------------------------------------------
 
 // The least width that shows the button's text whole: text, icon and the smallest padding
@@ -221,7 +283,7 @@ void checkTabBar(const QTabBar* bar, const Options& options, QStringList& out)
                 QStringLiteral("%1 needs %2, has %3").arg(quoted(text)).arg(need).arg(has));
         }
     }
-    if (!options.defaultSize)
+    if (!options.defaultSize || !options.barsFit)
         return;
     for (const QToolButton* scroll :
         bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -263,7 +325,7 @@ void checkHeader(const QHeaderView* header, QStringList& out)
 
 void checkToolBar(const QToolBar* bar, const Options& options, QStringList& out)
 {
-    if (!options.defaultSize || !onScreen(bar))
+    if (!options.defaultSize || !options.barsFit || !onScreen(bar))
         return;
     const auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
     if (!extension || !extension->isVisible())
@@ -441,6 +503,75 @@ void checkOverlaps(const QWidget* parent, QStringList& out)
     }
 }
 
+// ---- Painted texts -----------------------------------------------------------------------
+
+// Whether the widget shows what a person typed or a file holds (an editor, a log), which keeps
+// its own numbers.
+bool showsTypedText(const QWidget* widget)
+{
+    for (const QWidget* step = widget; step && !step->isWindow(); step = step->parentWidget()) {
+        if (qobject_cast<const QPlainTextEdit*>(step))
+            return true;
+        if (const auto* edit = qobject_cast<const QTextEdit*>(step); edit && !edit->isReadOnly())
+            return true;
+        if (const auto* line = qobject_cast<const QLineEdit*>(step);
+            line && !line->isReadOnly() && !qobject_cast<const QAbstractSpinBox*>(line->parent()))
+            return true;
+    }
+    return false;
+}
+
+// A run cut at its widget's (or its clip's) side, or showing less than half its height.
+bool cutOff(const PaintedTexts::Text& text)
+{
+    return text.box.left() + Slack < text.shown.left()
+        || text.box.right() > text.shown.right() + Slack
+        || 2 * text.shown.height() < text.box.height();
+}
+
+// What the widgets paint: numbers in the decimal mark of the language and, at the default
+// size, texts clear of each other and whole within their widget (squeezed to the minimum, a
+// chart may crowd its labels).
+void checkPaintedTexts(QWidget* window, const Options& options, QStringList& out)
+{
+    QHash<const QWidget*, QVector<PaintedTexts::Text>> perWidget;
+    for (const PaintedTexts::Text& text : PaintedTexts::ofWindow(window)) {
+        if (text.shown.isEmpty())
+            continue;
+        perWidget[text.widget].append(text);
+        if (showsTypedText(text.widget))
+            continue;
+        const QStringList numbers = PaintedTexts::foreignDecimalNumbers(text.text);
+        if (!numbers.isEmpty()) {
+            out << finding("decimal-mark", text.widget,
+                QStringLiteral("%1 in %2")
+                    .arg(numbers.join(QLatin1String(", ")), quoted(text.text)));
+        }
+        // A combo box clips its text itself, a scrolling tab bar its tabs.
+        if (!options.defaultSize || qobject_cast<const QComboBox*>(text.widget)
+            || qobject_cast<const QTabBar*>(text.widget))
+            continue;
+        if (cutOff(text) && !scrolledTo(text.widget)
+            && !qobject_cast<const QAbstractScrollArea*>(text.widget->parentWidget())) {
+            out << finding("text-cut", text.widget,
+                QStringLiteral("%1 %2x%3 shows %4x%5")
+                    .arg(quoted(text.text))
+                    .arg(text.box.width())
+                    .arg(text.box.height())
+                    .arg(text.shown.width())
+                    .arg(text.shown.height()));
+        }
+    }
+    for (auto it = perWidget.cbegin(); it != perWidget.cend(); ++it) {
+        for (const QString& pieces : PaintedTexts::reorderedSeparators(it.value()))
+            out << finding("reversed", it.key(), pieces);
+    }
+    for (auto it = perWidget.cbegin(); options.defaultSize && it != perWidget.cend(); ++it) {
+        for (const QString& overlap : PaintedTexts::overlaps(it.value()))
+            out << finding("text-overlap", it.key(), overlap);
+    }
+}
+
 } // namespace
 
 QString widgetPath(const QWidget* widget)
@@ -460,8 +591,12 @@ QStringList findings(QWidget* window, const Options& options)
 {
     QStringList out;
     const QSize size = window->frameGeometry().size();
-    if (size.width() > SmallScreen.width() || size.height() > SmallScreen.height()) {
-        out << QStringLiteral("too-large %1x%2 window").arg(size.width()).arg(size.height());
+    if (size.width() > options.room.width() || size.height() > options.room.height()) {
+        out << QStringLiteral("too-large %1x%2 window, room %3x%4")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(options.room.width())
+                   .arg(options.room.height());
     }
     QList<QWidget*> widgets = window->findChildren<QWidget*>();
     widgets.prepend(window);
@@ -478,15 +613,17 @@ QStringList findings(QWidget* window, const Options& options)
             checkHeader(header, out);
         else if (const auto* toolBar = qobject_cast<const QToolBar*>(widget))
             checkToolBar(toolBar, options, out);
-        else if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             checkPlaceholder(edit, out);
-        else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
+            checkPlaceholderCovered(edit, out);
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget))
             checkCells(view, out);
         else if (const auto* panel = qobject_cast<const FingerPanel*>(widget))
             checkFingerPanel(panel, out);
         checkClipped(widget, out);
         checkOverlaps(widget, out);
     }
+    checkPaintedTexts(window, options, out);
     out.removeDuplicates();
     return out;
 }

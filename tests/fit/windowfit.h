@@ -13,14 +13,22 @@ class QWidget;
 // screen. Every finding is one line naming the widget.
 namespace WindowFit {
 
-// The screen every window has to fit on.
+// Every window opens inside a screen of this size, whatever the screen it is shown on (a
+// maximized window takes the screen it is on).
 constexpr QSize SmallScreen(1280, 720);
+// Every window can be made as small as this screen (a small laptop's) and still be used.
+constexpr QSize SmallestScreen(1024, 600);
 
 struct Options
 {
+    // The size the window has to keep within: at the default size the room it opened in, at
+    // the minimum size the smallest screen.
+    QSize room = SmallScreen;
     // At the default size tab bars must not scroll and tool bars must show every action; at
     // the minimum size only texts and overlaps count.
     bool defaultSize = true;
+    // Tab bars and tool bars looked at for scrolling and hidden actions.
+    bool barsFit = true;
 };
 
 // The findings of the window as it is now (shown and laid out).

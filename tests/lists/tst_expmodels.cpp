@@ -327,7 +327,7 @@ private slots:
         model.setNumLines(10);
         model.setCardId(card);
         QVERIFY(settle(model));
-        QCOMPARE(model.data(model.index(0, 1)), QVariant("2024-03-05 14:07 (01:02)"));
+        QCOMPARE(model.data(model.index(0, 1)), QVariant("2024-03-05 14:07 (01:02:05)"));
         QCOMPARE(model.data(model.index(1, 1)), QVariant("2024-03-05 14:07"));
         QCOMPARE(model.data(model.index(0, 2)).toLongLong(), localTime(2024, 3, 5, 14, 7));
         QCOMPARE(model.headerData(1, Qt::Horizontal), QVariant("Created (length)"));

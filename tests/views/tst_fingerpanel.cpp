@@ -150,17 +150,21 @@ private slots:
         const QRect area(0, 0, 200, 150);
         const QTransform frame = FingerPanelGeometry::sectorTransform(QTransform(), 100.7, 75.9, 0);
         // The middle ray points right: the number sits on the right edge of the inner area,
-        // one digit width in, half a digit before the crossing, half a line below it.
+        // one digit width in, centred on the crossing, half a line below it.
         const QPoint right = FingerPanelGeometry::sectorNumberPosition(
-            {-0.1, 0.1, QString()}, frame, area, 400, 14, 8);
+            {-0.1, 0.1, QString()}, frame, area, 400, 14, 8, 8);
         QCOMPARE(right, QPoint(199 - 8 - 4, 75 + 7));
+        // A number of two digits ("16") ends at the area's right edge, not beyond it.
+        const QPoint twoDigits = FingerPanelGeometry::sectorNumberPosition(
+            {-0.1, 0.1, QString()}, frame, area, 400, 14, 8, 16);
+        QCOMPARE(twoDigits.x() + 16, 199);
         // Pointing down: the bottom edge, one line up.
         const QPoint down = FingerPanelGeometry::sectorNumberPosition(
-            {M_PI / 2 - 0.1, M_PI / 2 + 0.1, QString()}, frame, area, 400, 14, 8);
+            {M_PI / 2 - 0.1, M_PI / 2 + 0.1, QString()}, frame, area, 400, 14, 8, 8);
         QCOMPARE(down, QPoint(100 - 4, 149 - 14 + 7));
         // An area too small to cross falls back to the painter's origin.
         const QPoint none = FingerPanelGeometry::sectorNumberPosition(
-            {0, 0.2, QString()}, frame, QRect(0, 0, 10, 10), 400, 14, 8);
+            {0, 0.2, QString()}, frame, QRect(0, 0, 10, 10), 400, 14, 8, 8);
         QCOMPARE(none, QPoint(-4, 7));
     }
 

@@ -3,6 +3,7 @@
 #include "widgets/hzonesbarwidget.h"
 #include "widgets/hzonesbarwidget_p.h"
 
+#include "paintedtexts.h"
 #include "testsupport.h"
 
 #include <QFontMetrics>
@@ -295,6 +296,94 @@ private slots:
         QVERIFY(!bar.allInMin());
     }
 
+    // The two values of a row (the body's sides) read apart wherever they lie: on both sides of
+    // the zero position, both on one side (one part then lies over the other), long or short,
+    // left to right or right to left. Neither label runs into the other or under the part drawn
+    // after it, and the zero line stands at the zero position.
+    void pairLabelsStayApart_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("value2");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("rightToLeft");
+        const struct
+        {
+            const char* name;
+            double value;
+            double value2;
+            int width;
+        } rows[] = {
+            {"both sides", -3, 2, 1000},
+            {"both left, first longer", -1.25, -0.75, 1000},
+            {"both left, second longer", -0.75, -1.25, 1000},
+            {"both right", 1, 3.5, 1000},
+            {"both left, narrow", -1.25, -0.75, 300},
+            {"both left, tiny", -0.2, -0.1, 500},
+            {"both right, tiny", 0.1, 0.2, 500},
+        };
+        for (const auto& row : rows) {
+            for (const bool rtl : {false, true}) {
+                QTest::addRow("%s%s", row.name, rtl ? ", right to left" : "")
+                    << row.value << row.value2 << row.width << rtl;
+            }
+        }
+    }
+
+    void pairLabelsStayApart()
+    {
+        QFETCH(double, value);
+        QFETCH(double, value2);
+        QFETCH(int, width);
+        QFETCH(bool, rightToLeft);
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addSignedZones(bar, &owner);
+        bar.title = QStringLiteral("Sides");
+        bar.showZoneInTitle = false;
+        bar.absValues = true;
+        bar.keepSides = true;
+        bar.drawZeroLine = true;
+        bar.addDoubleValue(QStringLiteral("sides"), value, value2, QString(), QColor(), QColor());
+        // Right to left the sides are named in Arabic: "3 يسار" mixes the directions.
+        if (rightToLeft)
+            bar.setLastValueSuffix(QString::fromUtf8("يسار"), QString::fromUtf8("يمين"));
+        else
+            bar.setLastValueSuffix(QStringLiteral("L"), QStringLiteral("R"));
+        bar.calcAll();
+        const QRect area(0, 0, width, 110);
+        const QVector<PaintedTexts::Text> texts
+            = PaintedTexts::record(area.size(), [&](QPainter& p) {
+                  p.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+                  bar.paintTo(p, area, false);
+              });
+        const HZonesBarLayout layout = bar.layout(canvasOf(area, false, rightToLeft));
+        QCOMPARE(layout.parts.size(), 2);
+        // Where each label is painted: the runs of its text.
+        QVector<QRect> drawn(2);
+        for (int i = 0; i < 2; ++i) {
+            const QString label = layout.parts.at(i).label.text;
+            for (const PaintedTexts::Text& run : texts) {
+                if (run.box.top() < layout.parts.at(i).bar.top()
+                    || run.box.top() > layout.parts.at(i).bar.bottom())
+                    continue;
+                if (label.contains(run.text.trimmed()) && !run.text.trimmed().isEmpty())
+                    drawn[i] |= run.box;
+            }
+            QVERIFY2(!drawn.at(i).isEmpty(), qPrintable(label));
+            QVERIFY2(area.contains(drawn.at(i)), qPrintable(label));
+        }
+        const QRect common = drawn.at(0) & drawn.at(1);
+        QVERIFY2(common.width() <= 0, qPrintable(layout.parts.at(0).label.text));
+        const QRect under = drawn.at(0) & layout.parts.at(1).bar;
+        QVERIFY2(under.width() <= 1, qPrintable(layout.parts.at(0).label.text));
+        // The zero line marks where both parts start.
+        const HZonesBarPart& second
+            = layout.parts.at(0).second ? layout.parts.at(0) : layout.parts.at(1);
+        const int zero = int(0.6 * width);
+        QVERIFY(second.zeroLine);
+        QVERIFY(qAbs(second.zeroLine->line.x1() - zero) <= 1);
+    }
+
     void suffixes()
     {
         HZonesBarWidget widget;
@@ -437,9 +526,10 @@ private slots:
         QCOMPARE(layout.title.first().text, QStringLiteral("Stress"));
         // The row at the lower end keeps its place empty; the pair shares its row.
         QCOMPARE(layout.parts.size(), 3);
+        // Both parts of the pair run right: the longer one is drawn first, the shorter over it.
         const HZonesBarPart& one = layout.parts.at(0);
-        const HZonesBarPart& left = layout.parts.at(1);
-        const HZonesBarPart& right = layout.parts.at(2);
+        const HZonesBarPart& right = layout.parts.at(1);
+        const HZonesBarPart& left = layout.parts.at(2);
         QCOMPARE(one.row, 0);
         QCOMPARE(left.row, 2);
         QCOMPARE(right.row, 2);
@@ -562,7 +652,9 @@ private slots:
             QCOMPARE(r.label.box, mirrored(l.label.box, area));
             QCOMPARE(r.label.flags, l.label.flags);
         }
-        QCOMPARE(rtl.parts.at(1).zeroLine->line.x1(), rtl.parts.at(1).bar.right());
+        const HZonesBarPart& second = rtl.parts.at(0);
+        QVERIFY(second.second);
+        QCOMPARE(second.zeroLine->line.x1(), second.bar.right());
         for (int i = 0; i < ltr.zones.size(); ++i) {
             QCOMPARE(rtl.zones.at(i).rect, mirrored(ltr.zones.at(i).rect, area));
             QCOMPARE(rtl.zones.at(i).subRect.has_value(), ltr.zones.at(i).subRect.has_value());

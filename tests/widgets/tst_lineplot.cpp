@@ -6,6 +6,7 @@
 #include "widgets/legendwidget.h"
 #include "widgets/lineplot.h"
 #include "widgets/lineplot_p.h"
+#include "widgets/lineplottimeaxis.h"
 #include "widgets/loneplotscaledialog.h"
 
 #include "testsupport.h"
@@ -180,6 +181,85 @@ private slots:
         }
     }
 
+    // The time axis of a stored series at every length, with "Show seconds" off unless said:
+    // the ticks read apart ("00:00 / 17:53" under every tick of a short series was the fault),
+    // with seconds only where minutes alone would repeat, and no text runs past the plot's side
+    // or over its neighbour's.
+    void timeAxisTicks_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("pointStep");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("showSeconds");
+        QTest::addColumn<bool>("seconds");
+        QTest::newRow("47 s") << 47 << 1 << 10 << 800 << false << true;
+        QTest::newRow("90 s") << 90 << 1 << 5 << 800 << false << false;
+        QTest::newRow("4 min, zoomed") << 240 << 1 << 5 << 800 << false << false;
+        QTest::newRow("30 min") << 1800 << 1 << 1 << 800 << false << false;
+        QTest::newRow("2 h") << 7200 << 1 << 1 << 800 << false << false;
+        QTest::newRow("10 min every 5 s") << 600 << 5 << 1 << 800 << false << false;
+        QTest::newRow("47 s, seconds shown") << 47 << 1 << 10 << 800 << true << true;
+        QTest::newRow("2 h, seconds shown") << 7200 << 1 << 1 << 800 << true << true;
+        // A tick a few pixels before the plot's right side (the live chart's end).
+        QTest::newRow("tick at the side") << 300 << 1 << 5 << 605 << false << false;
+        QTest::newRow("tick at the side, seconds") << 300 << 1 << 5 << 605 << true << true;
+    }
+
+    void timeAxisTicks()
+    {
+        QFETCH(int, length);
+        QFETCH(int, interval);
+        QFETCH(int, pointStep);
+        QFETCH(int, width);
+        QFETCH(bool, showSeconds);
+        QFETCH(bool, seconds);
+        const QFontMetrics metrics = plotMetrics();
+        // A series recorded from 17:53 (local time) on.
+        const int start = int(QDateTime(QDate(2026, 12, 18), QTime(17, 53)).toSecsSinceEpoch());
+        QVector<LinePlotValue> points;
+        for (int t = 0; t <= length; t += interval)
+            points.append(LinePlotValue(50.0, start + t));
+        const int left = 60;
+        const int right = left + width - 1;
+        const int least = LinePlotWidgetPrivate::timeLabelStep(metrics, pointStep);
+        const int step = LinePlotTimeAxis::pointsPerTick(points, least, showSeconds);
+        QVERIFY(step >= least);
+        LinePlotTimeAxis::Axis axis;
+        axis.marks = LinePlotTimeAxis::pointMarks(
+            points, 0, (width + pointStep - 1) / pointStep + 1, step, left, 0, pointStep);
+        axis.firstTime = start;
+        axis.showSeconds = showSeconds;
+        axis.left = left;
+        axis.right = right;
+        QCOMPARE(LinePlotTimeAxis::withSeconds(axis), seconds);
+        const QVector<LinePlotTimeAxis::Tick> ticks = LinePlotTimeAxis::ticks(axis, metrics);
+        QCOMPARE(ticks.size(), axis.marks.size());
+        QStringList elapsed;
+        QStringList clocks;
+        int taken = left - 1;
+        for (const LinePlotTimeAxis::Tick& tick : ticks) {
+            if (tick.elapsed.isEmpty())
+                continue;
+            elapsed << tick.elapsed;
+            clocks << tick.clock;
+            QCOMPARE(tick.elapsed.size(), seconds ? 8 : 5);
+            const int textWidth = std::max(
+                metrics.horizontalAdvance(tick.elapsed), metrics.horizontalAdvance(tick.clock));
+            QVERIFY2(tick.textX > taken, qPrintable(tick.elapsed));
+            QVERIFY2(tick.textX + textWidth <= right + 1, qPrintable(tick.elapsed));
+            taken = tick.textX + textWidth;
+        }
+        QVERIFY(!elapsed.isEmpty());
+        QCOMPARE(elapsed.first(), seconds ? QStringLiteral("00:00:00") : QStringLiteral("00:00"));
+        QCOMPARE(clocks.first(), seconds ? QStringLiteral("17:53:00") : QStringLiteral("17:53"));
+        QCOMPARE(elapsed.size(), QSet<QString>(elapsed.cbegin(), elapsed.cend()).size());
+        QCOMPARE(clocks.size(), QSet<QString>(clocks.cbegin(), clocks.cend()).size());
+        // A series long enough shows more than its start.
+        if (length >= 60)
+            QVERIFY(elapsed.size() > 1);
+    }
+
     void columnSpans_data()
     {
         QTest::addColumn<QVector<QPoint>>("points");
@@ -219,6 +299,8 @@ private slots:
     void blockLabelsAndBars()
     {
         LinePlotWidget plot;
+        // With seconds the ticks, and the stripes with them, stay 12 points apart.
+        plot.setShowSeconds(true);
         plot.addNewPlotData("Area");
         fill(plot, QVector<double>(40, 30.0) + QVector<double>(40, 60.0));
         plot.addLabel("mark", 5);

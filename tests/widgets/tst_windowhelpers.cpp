@@ -3,6 +3,7 @@
 #include "app/utils.h"
 #include "widgets/badgeicons.h"
 #include "widgets/filedialogs.h"
+#include "widgets/flowlayout.h"
 #include "widgets/fontsandlabels.h"
 #include "widgets/toolbaractions.h"
 #include "widgets/widgethelpers.h"
@@ -213,6 +214,49 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::PatienceMs));
         QVERIFY(area.contains(dialog.frameGeometry()));
+    }
+
+    // A row that goes on to a new line where the width ends: its least width is its widest
+    // item's, a line never overflows, right to left the lines start at the right.
+    void flowLayoutWraps_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("one line") << 400 << false << 1;
+        QTest::newRow("two lines") << 250 << false << 2;
+        QTest::newRow("one item a line") << 120 << false << 3;
+        QTest::newRow("two lines, right to left") << 250 << true << 2;
+    }
+
+    void flowLayoutWraps()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, rightToLeft);
+        QFETCH(int, lines);
+        QWidget row;
+        row.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto* flow = new FlowLayout(&row, 8, 4);
+        QVector<QWidget*> items;
+        for (int i = 0; i < 3; ++i) {
+            auto* item = new QWidget(&row);
+            item->setFixedSize(100, 20);
+            flow->addWidget(item);
+            items.append(item);
+        }
+        QCOMPARE(flow->minimumSize(), QSize(100, 20));
+        QCOMPARE(flow->sizeHint(), QSize(3 * 100 + 2 * 8, 20));
+        QCOMPARE(flow->heightForWidth(width), lines * 20 + (lines - 1) * 4);
+        flow->setGeometry(QRect(0, 0, width, flow->heightForWidth(width)));
+        QSet<int> tops;
+        for (const QWidget* item : qAsConst(items)) {
+            QVERIFY(QRect(0, 0, width, 100).contains(item->geometry()));
+            tops.insert(item->y());
+        }
+        QCOMPARE(tops.size(), lines);
+        // The first item starts its line at the side the reading starts.
+        QCOMPARE(rightToLeft ? items.first()->geometry().right() : items.first()->x(),
+            rightToLeft ? width - 1 : 0);
     }
 
     void downloadIcons()

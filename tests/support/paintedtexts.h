@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QLocale>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class QPainter;
+class QWidget;
+
+// The texts a piece of painting code draws, as a reader sees them: each text run with the box
+// it covers and the part of it that the painter's clip lets through. Texts drawn into widgets,
+// charts and report pages are checked with it for what a picture shows: decimal marks of the
+// wrong language, texts drawn over each other and texts cut at an edge.
+namespace PaintedTexts {
+
+struct Text
+{
+    QString text;
+    // Where the run is drawn (its advance and its font's ascent and descent) and the part of
+    // it inside the clip, in the coordinates of the painting asked about.
+    QRect box;
+    QRect shown;
+    // Whether the run is laid out right to left (a part of a right-to-left paragraph).
+    bool rightToLeft = false;
+    // The widget that painted it; null for painting code called directly.
+    const QWidget* widget = nullptr;
+};
+
+// What the painting code draws on a canvas of that size (96 dpi).
+QVector<Text> record(const QSize& size, const std::function<void(QPainter&)>& paint);
+
+// What the widget paints itself (not its children), in the coordinates of its window; nothing
+// for a hidden widget.
+QVector<Text> ownTexts(QWidget* widget);
+
+// What every shown widget of the window paints, the window's own painting included.
+QVector<Text> ofWindow(QWidget* window);
+
+// The numbers in the text written with a decimal mark other than the locale's: "3.25" under a
+// locale that writes "3,25". Runs of digits with more than one mark (dates, versions,
+// addresses) and a mark before exactly three digits (grouping) are no decimal numbers.
+QStringList foreignDecimalNumbers(const QString& text, const QLocale& locale = QLocale());
+
+// The pairs of runs that cover each other by more than a pixel or two, as "\"a\" over \"b\"";
+// runs of one widget only (widgets over each other are a layout's fault).
+QStringList overlaps(const QVector<Text>& texts);
+
+// Separators ("_", ":", "/", "×", "ˉ", ...) that a right-to-left paragraph laid out right to
+// left between two left-to-right runs: "13_07" shown as "07_13", a path whose "/" moves, "10"
+// and "ˉ²" of "(×10ˉ²)" swapped. The text of the runs, as "\"07\" \"_\" \"13\"".
+// A separator after a right-to-left mark is meant so (dates of right-to-left languages).
+QStringList reorderedSeparators(const QVector<Text>& texts);
+
+} // namespace PaintedTexts
