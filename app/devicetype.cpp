@@ -12,7 +12,9 @@ DeviceType::DeviceType(Type type)
 
 void DeviceType::setType(Type type)
 {
-    m_type = (type >= 0 && type < TypeCount) ? type : UNKNOWN;
+    // Compared as a number: a value from a file or the camera may lie outside the names.
+    const int value = type;
+    m_type = (value >= 0 && value < TypeCount) ? type : UNKNOWN;
 }
 
 void DeviceType::setType(const char* name)

@@ -46,7 +46,8 @@ public:
 
     // The work mode with the number of the request that set it: the controller tells what the
     // worker announces while serving one request from what it announced for an earlier one.
-    struct WorkState
+    // Aligned as one 64-bit word so that every compiler keeps it lock-free.
+    struct alignas(8) WorkState
     {
         quint32 request;
         WorkMode mode;
@@ -166,6 +167,8 @@ private:
     std::atomic<int> m_serieCounter {0};
     std::atomic<int> m_maxBadImages {5};
     std::atomic<WorkState> m_workState {WorkState {0, IDLE}};
+    static_assert(
+        std::atomic<WorkState>::is_always_lock_free, "the work state is shared without a lock");
     std::atomic<bool> m_connected {false};
     ZelDevice* m_device = nullptr;
     std::atomic<ZelHardware*> m_hardware {nullptr};
