@@ -11,6 +11,7 @@
 #include "server/sharebutton.h"
 #include "ui_editdocumentwindow.h"
 #include "widgets/filedialogs.h"
+#include "widgets/layoutstate.h"
 #include "widgets/toolbaractions.h"
 #include "widgets/widgethelpers.h"
 
@@ -118,9 +119,8 @@ EditDocumentWindow::EditDocumentWindow(const QString& settingsName, QWidget* par
     m_sizeBox->setCurrentIndex(
         m_sizeBox->findText(QString::number(QApplication::font().pointSize())));
 
-    const QVariant geometry = AppConfig::instance()->value(geometryKey(m_settingsName));
-    if (geometry.isValid())
-        restoreGeometry(geometry.toByteArray());
+    LayoutState::restoreGeometry(
+        this, AppConfig::instance()->value(geometryKey(m_settingsName)).toByteArray());
 }
 
 EditDocumentWindow::~EditDocumentWindow()
