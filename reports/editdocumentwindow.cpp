@@ -92,6 +92,13 @@ EditDocumentWindow::EditDocumentWindow(const QString& settingsName, QWidget* par
     connect(ui->actionCopy, &QAction::triggered, m_editor, &QTextEdit::copy);
     connect(ui->actionPaste, &QAction::triggered, m_editor, &QTextEdit::paste);
     connect(ui->actionInsertImage, &QAction::triggered, m_editor, &ExtTextEdit::insertImage);
+    // Told once the drop or paste is over, not inside it.
+    connect(
+        m_editor, &ExtTextEdit::insertRefused, this,
+        [this](const QString& message) {
+            showPlainMessage(this, QMessageBox::Warning, windowTitle(), message);
+        },
+        Qt::QueuedConnection);
     connect(m_editor, &QTextEdit::copyAvailable, ui->actionCut, &QAction::setEnabled);
     connect(m_editor, &QTextEdit::copyAvailable, ui->actionCopy, &QAction::setEnabled);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,

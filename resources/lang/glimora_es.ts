@@ -3594,6 +3594,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>No se puede insertar %1: no es una imagen y como texto supera %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6052,6 +6056,17 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Dedos y sectores</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>No se puede abrir la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>La imagen declara %1 x %2 píxeles, más que los %3 millones de píxeles que puede tener una imagen.</translation>
     </message>
 </context>
 <context>

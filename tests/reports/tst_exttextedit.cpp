@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -386,29 +387,56 @@ private slots:
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("content");
+        // The files whose refusal is told.
+        QTest::addColumn<QStringList>("refused");
         QTest::newRow("picture with upper-case suffix")
-            << QStringList {"Photo.PNG"} << "[file://%1/Photo.PNG]";
-        QTest::newRow("text file") << QStringList {"note.txt"} << "Hello";
-        QTest::newRow("text up to a zero byte") << QStringList {"zero.txt"} << "abc";
-        QTest::newRow("picture and text in the dropped order")
-            << QStringList {"note.txt", "Photo.PNG"} << "Hello[file://%1/Photo.PNG]";
-        QTest::newRow("unreadable picture") << QStringList {"broken.png"} << "";
-        QTest::newRow("missing file") << QStringList {"missing.txt"} << "";
-        QTest::newRow("remote address") << QStringList {"https://example.org/a.png"} << "";
+            << QStringList {"Photo.PNG"} << "[file://%1/Photo.PNG]" << QStringList();
+        QTest::newRow("text file") << QStringList {"note.txt"} << "Hello" << QStringList();
+        QTest::newRow("text up to a zero byte")
+            << QStringList {"zero.txt"} << "abc" << QStringList();
+        QTest::newRow("picture and text in the dropped order") << QStringList {"note.txt",
+            "Photo.PNG"} << "Hello[file://%1/Photo.PNG]" << QStringList();
+        QTest::newRow("unreadable picture")
+            << QStringList {"broken.png"} << "" << QStringList {"broken.png"};
+        // Small files that would decode to gigabytes.
+        QTest::newRow("picture declaring 20000 x 20000 pixels")
+            << QStringList {"huge.png", "note.txt"} << "Hello" << QStringList {"huge.png"};
+        QTest::newRow("GIF whose screen is larger than its first frame")
+            << QStringList {"screen.gif"} << "" << QStringList {"screen.gif"};
+        QTest::newRow("text file larger than a report text")
+            << QStringList {"video.txt"} << "" << QStringList {"video.txt"};
+        QTest::newRow("missing file") << QStringList {"missing.txt"} << "" << QStringList();
+        QTest::newRow("remote address")
+            << QStringList {"https://example.org/a.png"} << "" << QStringList();
     }
 
     void droppedFiles()
     {
         QFETCH(QStringList, files);
         QFETCH(QString, content);
+        QFETCH(QStringList, refused);
         QTemporaryDir dir;
         QVERIFY(filled({10, 6}, Qt::blue).save(dir.filePath(QStringLiteral("Photo.PNG")), "PNG"));
+        // A PNG header declaring 20000 x 20000 pixels, and a GIF of one pixel on a screen of
+        // 8192 x 8192.
+        const QByteArray huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\0\0\0\0"
+                              "\xc6\x1b\x19\xe5\0\0\0\0IEND\xae\x42\x60\x82",
+            45);
+        const QByteArray screen("GIF89a\0\x20\0\x20\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02"
+                                "D\x01\0;",
+            29);
         const QList<QPair<QString, QByteArray>> texts = {{"note.txt", "Hello"},
-            {"zero.txt", QByteArray("abc\0def", 7)}, {"broken.png", "not a picture"}};
+            {"zero.txt", QByteArray("abc\0def", 7)}, {"broken.png", "not a picture"},
+            {"huge.png", huge}, {"screen.gif", screen}, {"video.txt", "Hello"}};
         for (const auto& text : texts) {
             QFile file(dir.filePath(text.first));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(text.second);
+        }
+        {
+            // Sparse: large without taking the disk.
+            QFile video(dir.filePath(QStringLiteral("video.txt")));
+            QVERIFY(video.resize(ExtTextEdit::MaxTextFileBytes + 1));
         }
         QList<QUrl> urls;
         for (const QString& name : files)
@@ -419,11 +447,16 @@ private slots:
         data.setUrls(urls);
 
         DropEditor editor(QStringLiteral("tst_drop"));
+        QSignalSpy told(&editor, &ExtTextEdit::insertRefused);
         QVERIFY(editor.canInsertFromMimeData(&data));
         editor.insertFromMimeData(&data);
         if (content.contains(QLatin1String("%1")))
             content = content.arg(dir.path());
         QCOMPARE(describe(editor.document()), content);
+        QCOMPARE(told.count(), refused.size());
+        for (int i = 0; i < refused.size(); ++i)
+            QVERIFY2(told.at(i).at(0).toString().contains(dir.filePath(refused.at(i))),
+                qPrintable(told.at(i).at(0).toString()));
         if (content.contains(QLatin1String("Photo.PNG"))) {
             QTextCursor cursor(editor.document());
             cursor.movePosition(QTextCursor::End);
