@@ -151,10 +151,11 @@ QImage loadPictureFile(const QString& path, QString* why)
     const auto fits = [](const QSize& size) {
         return qint64(size.width()) * size.height() <= MaxPicturePixels;
     };
-    // Every format the toolkit reads tells its size first; one that does not is not decoded.
+    // Every format the toolkit reads tells its size first; a file that does not is not decoded.
     const QSize size = reader.size();
     if (size.isEmpty())
-        return refuse(reader.errorString());
+        return refuse(
+            QCoreApplication::translate("PictureFile", "The picture is damaged or cut short."));
     if (!fits(size))
         return tooLarge(size);
     QImage picture;

@@ -6072,6 +6072,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>تعلن الصورة عن %1 x %2 بكسل، وهذا أكثر من %3 مليون بكسل مسموح بها للصورة.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>الصورة تالفة أو مبتورة.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

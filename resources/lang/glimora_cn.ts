@@ -6067,6 +6067,10 @@ PNG 图像 (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>该图片声明的尺寸为 %1 x %2 像素，超过了图片允许的 %3 百万像素。</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>图片已损坏或不完整。</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

@@ -6069,6 +6069,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>Obrázek udává %1 x %2 pixelů, více než %3 milionů pixelů, které obrázek smí mít.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Obrázek je poškozený nebo neúplný.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

@@ -6068,6 +6068,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>Das Bild gibt %1 x %2 Pixel an, mehr als die %3 Millionen Pixel, die ein Bild haben darf.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Das Bild ist beschädigt oder unvollständig.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

@@ -6068,6 +6068,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>Η εικόνα δηλώνει %1 x %2 εικονοστοιχεία, περισσότερα από τα %3 εκατομμύρια εικονοστοιχεία που επιτρέπονται σε μια εικόνα.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Η εικόνα είναι κατεστραμμένη ή ελλιπής.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

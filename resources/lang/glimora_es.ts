@@ -6068,6 +6068,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>La imagen declara %1 x %2 píxeles, más que los %3 millones de píxeles que puede tener una imagen.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>La imagen está dañada o incompleta.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

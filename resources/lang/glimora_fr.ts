@@ -6068,6 +6068,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>L&apos;image indique %1 x %2 pixels, plus que les %3 millions de pixels qu&apos;une image peut avoir.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>L&apos;image est endommagée ou tronquée.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

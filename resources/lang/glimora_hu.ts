@@ -6067,6 +6067,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>A kép %1 x %2 képpontot ad meg, többet, mint a képek számára megengedett %3 millió képpont.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>A kép sérült vagy csonka.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

@@ -6068,6 +6068,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>L&apos;immagine dichiara %1 x %2 pixel, più dei %3 milioni di pixel che un&apos;immagine può avere.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>L&apos;immagine è danneggiata o troncata.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

@@ -6067,6 +6067,10 @@ PNG 画像 (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>この画像は %1 x %2 ピクセルと宣言しており、画像に許される %3 百万ピクセルを超えています。</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>画像が破損しているか、途中で切れています。</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

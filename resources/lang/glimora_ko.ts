@@ -6067,6 +6067,10 @@ PNG 이미지 (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>그림이 %1 x %2 픽셀로 선언되어 있어, 그림에 허용되는 %3백만 픽셀을 넘습니다.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>그림이 손상되었거나 잘려 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

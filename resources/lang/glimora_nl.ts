@@ -6068,6 +6068,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>De afbeelding geeft %1 x %2 pixels op, meer dan de %3 miljoen pixels die een afbeelding mag hebben.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>De afbeelding is beschadigd of afgebroken.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

@@ -6068,6 +6068,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>A imagem declara %1 x %2 pixels, mais do que os %3 milhões de pixels que uma imagem pode ter.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>A imagem está danificada ou incompleta.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

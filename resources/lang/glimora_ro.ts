@@ -6069,6 +6069,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>Imaginea declară %1 x %2 pixeli, mai mult decât cei %3 milioane de pixeli pe care îi poate avea o imagine.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Imaginea este deteriorată sau trunchiată.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

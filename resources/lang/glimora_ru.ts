@@ -6069,6 +6069,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>Изображение заявляет %1 x %2 пикселей — больше %3 млн пикселей, допустимых для изображения.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Изображение повреждено или обрезано.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

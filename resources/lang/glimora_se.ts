@@ -6068,6 +6068,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>Bilden anger %1 x %2 pixlar, fler än de %3 miljoner pixlar en bild får ha.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Bilden är skadad eller avkortad.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

@@ -6070,6 +6070,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>Slika navaja %1 x %2 slikovnih pik, več kot %3 milijonov slikovnih pik, kolikor jih slika sme imeti.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Slika je poškodovana ali okrnjena.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

@@ -6069,6 +6069,10 @@ PNG (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>Слика наводи %1 x %2 пиксела, више од %3 милиона пиксела колико слика сме да има.</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Слика је оштећена или непотпуна.</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>

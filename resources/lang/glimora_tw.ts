@@ -6067,6 +6067,10 @@ PNG 影像 (*.png)</translation>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
         <translation>該圖片宣告的尺寸為 %1 x %2 像素，超過了圖片允許的 %3 百萬像素。</translation>
     </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>圖片已損壞或不完整。</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDialog</name>
