@@ -258,7 +258,10 @@ QString DebugLogger::lastLogLines(int numlines)
     QFile file(m_logName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QString();
+    // Read as it is written: UTF-8, whatever the first bytes look like.
     QTextStream in(&file);
+    in.setCodec("UTF-8");
+    in.setAutoDetectUnicode(false);
     QStringList lines = in.readAll().split(QLatin1Char('\n'));
     while (lines.size() > numlines && !lines.isEmpty())
         lines.removeFirst();

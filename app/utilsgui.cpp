@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QCache>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
@@ -127,6 +128,46 @@ void fillImageWithNoise(QImage& image)
             s_noisePosition = (s_noisePosition + 1) % NoiseTableSize;
         }
     }
+}
+
+QImage loadPictureFile(const QString& path, QString* why)
+{
+    const auto refuse = [&path, why](const QString& cause) {
+        if (why)
+            *why = QCoreApplication::translate("PictureFile", "Can't open the picture %1: %2")
+                       .arg(QDir::toNativeSeparators(path), cause);
+        return QImage();
+    };
+    QImageReader reader(path);
+    if (!reader.canRead())
+        return refuse(reader.errorString());
+    const auto tooLarge = [&refuse](const QSize& size) {
+        return refuse(QCoreApplication::translate("PictureFile",
+            "The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may "
+            "have.")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(MaxPicturePixels / (1024 * 1024)));
+    };
+    const auto fits = [](const QSize& size) {
+        return qint64(size.width()) * size.height() <= MaxPicturePixels;
+    };
+    // Every format the toolkit reads tells its size first; a file that does not is not decoded.
+    const QSize size = reader.size();
+    if (size.isEmpty())
+        return refuse(
+            QCoreApplication::translate("PictureFile", "The picture is damaged or cut short."));
+    if (!fits(size))
+        return tooLarge(size);
+    QImage picture;
+    if (!reader.read(&picture))
+        return refuse(reader.errorString());
+    // A GIF declares the size of its first frame, but is decoded to the size of its screen.
+    if (!fits(picture.size()))
+        return tooLarge(picture.size());
+    if (why)
+        why->clear();
+    return picture;
 }
 
 QPixmap loadPixmapFromString(const QString& base64)

@@ -47,6 +47,11 @@ void createGrayscalePalette(QImage& image);
 // unchanged.
 void fillImageWithNoise(QImage& image);
 
+// A picture file the user chose or dropped, in any format the toolkit reads. Its declared size
+// is checked before it is decoded (MaxPicturePixels): a small file could ask for gigabytes.
+// A null picture when it is not taken, with why saying so in a sentence that names the file.
+QImage loadPictureFile(const QString& path, QString* why = nullptr);
+
 QPixmap loadPixmapFromString(const QString& base64);
 QImage loadImageFromString(const QString& base64);
 QString savePixmapToString(const QPixmap& pixmap, const char* format, int quality = -1);

@@ -344,14 +344,16 @@ void DeviceController::setImageProcessParameters(const QVariantMap& parameters)
     if (!m_info.open)
         return;
     m_worker->setImageProcessParameters(parameters);
+    // Held as the camera model takes them: values from the relay peer may be of any type and
+    // size, and the model announces no change when its clamped value stays the same.
     for (auto it = m_info.imageProcessParameters.begin(); it != m_info.imageProcessParameters.end();
          ++it) {
-        if (parameters.contains(it.key()))
-            *it = parameters.value(it.key());
+        if (!parameters.contains(it.key()))
+            continue;
+        const QVariant taken
+            = ZelDevice::takenImageProcessValue(it.key(), parameters.value(it.key()));
+        *it = taken.isValid() ? taken : parameters.value(it.key());
     }
-    const QString contrast = QLatin1String(DeviceKeys::Contrast);
-    m_info.imageProcessParameters.insert(contrast,
-        std::min(m_info.imageProcessParameters.value(contrast).toInt(), ZelDevice::MaxContrast));
 }
 
 qint64 DeviceController::writeDirect(const QByteArray& data)

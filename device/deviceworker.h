@@ -169,6 +169,8 @@ private:
     std::atomic<int> m_serieCounter {0};
     std::atomic<int> m_maxBadImages {5};
     std::atomic<WorkState> m_workState {WorkState {0, IDLE}};
+    static_assert(
+        std::atomic<WorkState>::is_always_lock_free, "the work state is shared without a lock");
     std::atomic<bool> m_connected {false};
     ZelDevice* m_device = nullptr;
     std::atomic<ZelHardware*> m_hardware {nullptr};

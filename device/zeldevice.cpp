@@ -192,6 +192,19 @@ QVariantMap ZelDevice::imageProcessParameters() const
     };
 }
 
+QVariant ZelDevice::takenImageProcessValue(const QString& name, const QVariant& value)
+{
+    if (name == QLatin1String(DeviceKeys::ProcessImage))
+        return value.toBool();
+    if (name == QLatin1String(DeviceKeys::Brightness))
+        return std::clamp(value.toInt(), MinBrightness, MaxBrightness);
+    if (name == QLatin1String(DeviceKeys::Contrast))
+        return std::min(value.toInt(), MaxContrast);
+    if (name == QLatin1String(DeviceKeys::LowIntencity))
+        return value.toInt();
+    return QVariant();
+}
+
 void ZelDevice::setImageProcessParameters(const QVariantMap& parameters)
 {
     const QString processImage = QLatin1String(DeviceKeys::ProcessImage);

@@ -62,6 +62,9 @@ public:
     void setProcessImageBrightness(int brightness);
     void setProcessImageContrast(int contrast);
     void setProcessImageLowIntencity(int level);
+    // A post-processing setting as setImageProcessParameters takes it: on or off by its truth,
+    // numbers within their ranges; null for a name that is none of the four.
+    static QVariant takenImageProcessValue(const QString& name, const QVariant& value);
 
     // Talks to the camera over the transport, then reads this camera's settings.
     bool open(ZelHardware* hardware);

@@ -10,6 +10,7 @@
 #include <QDataStream>
 #include <QMimeData>
 #include <QMutexLocker>
+#include <QSet>
 
 namespace {
 JSONModel::LoadingStatus statusOf(JSONRequest::JSONRequestType type)
@@ -411,12 +412,18 @@ QVector<int> JSONModel::getIdListFromMimeData(const QMimeData* data) const
         return ids;
     const QByteArray bytes = data->data(mimeType);
     QDataStream stream(bytes);
+    // Each id once, as mimeData writes them: data from another program naming one session
+    // thousands of times moves it once, not in thousands of service requests.
+    QSet<int> seen;
     while (!stream.atEnd()) {
         qint32 id = 0;
         stream >> id;
         if (stream.status() != QDataStream::Ok)
             break;
-        ids.append(id);
+        if (!seen.contains(id)) {
+            seen.insert(id);
+            ids.append(id);
+        }
     }
     return ids;
 }

@@ -148,6 +148,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+    // The ids of dragged or pasted data in order, each once; none without the list type.
     QVector<int> getIdListFromMimeData(const QMimeData* data) const;
 
 public slots:

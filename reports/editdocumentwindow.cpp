@@ -13,6 +13,7 @@
 #include "server/sharebutton.h"
 #include "ui_editdocumentwindow.h"
 #include "widgets/filedialogs.h"
+#include "widgets/layoutstate.h"
 #include "widgets/toolbaractions.h"
 #include "widgets/widgethelpers.h"
 
@@ -95,6 +96,13 @@ EditDocumentWindow::EditDocumentWindow(const QString& settingsName, QWidget* par
     connect(ui->actionCopy, &QAction::triggered, m_editor, &QTextEdit::copy);
     connect(ui->actionPaste, &QAction::triggered, m_editor, &QTextEdit::paste);
     connect(ui->actionInsertImage, &QAction::triggered, m_editor, &ExtTextEdit::insertImage);
+    // Told once the drop or paste is over, not inside it.
+    connect(
+        m_editor, &ExtTextEdit::insertRefused, this,
+        [this](const QString& message) {
+            showPlainMessage(this, QMessageBox::Warning, windowTitle(), message);
+        },
+        Qt::QueuedConnection);
     connect(m_editor, &QTextEdit::copyAvailable, ui->actionCut, &QAction::setEnabled);
     connect(m_editor, &QTextEdit::copyAvailable, ui->actionCopy, &QAction::setEnabled);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
@@ -125,9 +133,8 @@ EditDocumentWindow::EditDocumentWindow(const QString& settingsName, QWidget* par
     m_sizeBox->setCurrentIndex(
         m_sizeBox->findText(QString::number(QApplication::font().pointSize())));
 
-    const QVariant geometry = AppConfig::instance()->value(geometryKey(m_settingsName));
-    if (geometry.isValid())
-        restoreGeometry(geometry.toByteArray());
+    LayoutState::restoreGeometry(
+        this, AppConfig::instance()->value(geometryKey(m_settingsName)).toByteArray());
 }
 
 EditDocumentWindow::~EditDocumentWindow()

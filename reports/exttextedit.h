@@ -45,6 +45,9 @@ public:
         DragBottomLeft = 8,
     };
 
+    // The largest file inserted as text: more is no report text (a video dropped by mistake).
+    static constexpr qint64 MaxTextFileBytes = 16 * 1024 * 1024;
+
     ExtTextEdit(const QString& settingsName, QWidget* parent = nullptr);
     ~ExtTextEdit() override;
 
@@ -79,8 +82,12 @@ public:
     // Stores the picture under the address and inserts it at the text cursor; a null picture
     // inserts nothing.
     void dropImage(const QUrl& url, const QImage& image) const;
-    // Inserts the text of a local file (up to a zero byte) at the text cursor.
-    void dropTextFile(const QUrl& url) const;
+    // Inserts the picture of a local file under its address; false, after insertRefused, when
+    // it is not read.
+    bool dropPictureFile(const QUrl& url);
+    // Inserts the text of a local file (up to a zero byte) at the text cursor; false, after
+    // insertRefused, for a file larger than MaxTextFileBytes.
+    bool dropTextFile(const QUrl& url);
 
     // Whether a picture lies under the viewport point; a hit leaves currentImageCursor just
     // before it.
@@ -107,6 +114,10 @@ public:
     // The context menu at the viewport point: the standard one, with the picture commands
     // added over a picture. The caller deletes it.
     QMenu* createContextMenu(QPoint pos);
+
+signals:
+    // A picture or file that was to be inserted is not, for the reason the text gives.
+    void insertRefused(const QString& message);
 
 public slots:
     void insertImage();

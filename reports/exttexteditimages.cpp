@@ -3,6 +3,7 @@
 
 #include "reports/exttextedit.h"
 
+#include "app/utilsgui.h"
 #include "reports/resizeimagedialog.h"
 #include "reports/rubberbandwidget.h"
 #include "widgets/filedialogs.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -87,7 +89,7 @@ void ExtTextEdit::insertImage()
         this, tr("Select an image"), QStringLiteral("."), tr("JPEG (*.jpg *jpeg)\nPNG (*.png)"));
     if (path.isEmpty())
         return;
-    dropImage(QUrl::fromLocalFile(path), QImage(path));
+    dropPictureFile(QUrl::fromLocalFile(path));
 }
 
 void ExtTextEdit::dropImage(const QUrl& url, const QImage& image) const
@@ -102,19 +104,38 @@ void ExtTextEdit::dropImage(const QUrl& url, const QImage& image) const
     textCursor().insertImage(format);
 }
 
-void ExtTextEdit::dropTextFile(const QUrl& url) const
+bool ExtTextEdit::dropPictureFile(const QUrl& url)
+{
+    QString why;
+    const QImage image = loadPictureFile(url.toLocalFile(), &why);
+    if (image.isNull()) {
+        emit insertRefused(why);
+        return false;
+    }
+    dropImage(url, image);
+    return true;
+}
+
+bool ExtTextEdit::dropTextFile(const QUrl& url)
 {
     const QString path = url.toLocalFile();
     if (path.isEmpty())
-        return;
+        return true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
+        return true;
+    if (file.size() > MaxTextFileBytes) {
+        emit insertRefused(
+            tr("Can't insert %1: it is no picture, and larger than %2 as text.")
+                .arg(QDir::toNativeSeparators(path), getFileSizeString(MaxTextFileBytes)));
+        return false;
+    }
     QByteArray bytes = file.readAll();
     const int zero = bytes.indexOf('\0');
     if (zero >= 0)
         bytes.truncate(zero);
     textCursor().insertText(QString::fromUtf8(bytes));
+    return true;
 }
 
 void ExtTextEdit::addImageResources(const QMap<QUrl, QVariant>& resources) const
@@ -143,7 +164,7 @@ void ExtTextEdit::insertFromMimeData(const QMimeData* source)
         for (const QUrl& url : urls) {
             const QString path = url.toLocalFile();
             if (formats.contains(QFileInfo(path).suffix().toLower().toLatin1()))
-                dropImage(url, QImage(path));
+                dropPictureFile(url);
             else
                 dropTextFile(url);
         }

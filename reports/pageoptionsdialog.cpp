@@ -1,11 +1,13 @@
 #include "reports/pageoptionsdialog.h"
 
 #include "app/utils.h"
+#include "app/utilsgui.h"
 #include "reports/pagedefaults.h"
 #include "reports/pagemetrics.h"
 #include "ui_pageoptionsdialog.h"
 #include "widgets/filedialogs.h"
 #include "widgets/multiimagepanel.h"
+#include "widgets/widgethelpers.h"
 #include "widgets/windowplacement.h"
 
 #include <QPushButton>
@@ -268,12 +270,16 @@ bool PageOptionsDialog::loadPixmap(bool footer)
         this, tr("Select an image"), QStringLiteral("."), tr("JPEG (*.jpg *jpeg)\nPNG (*.png)"));
     if (path.isEmpty())
         return false;
-    return loadPixmapFile(footer, path);
+    QString why;
+    if (loadPixmapFile(footer, path, &why))
+        return true;
+    showPlainMessage(this, QMessageBox::Warning, windowTitle(), why);
+    return false;
 }
 
-bool PageOptionsDialog::loadPixmapFile(bool footer, const QString& path)
+bool PageOptionsDialog::loadPixmapFile(bool footer, const QString& path, QString* why)
 {
-    QPixmap pixmap(path);
+    QPixmap pixmap = QPixmap::fromImage(loadPictureFile(path, why));
     if (pixmap.width() <= 0 || pixmap.height() <= 0)
         return false;
     // The page setup keeps its pictures as text in the settings: no larger than needed.

@@ -52,11 +52,13 @@ public:
     bool footerPixmapChanged() const { return m_footerChanged; }
 
     // Shows the picture file as the header's or footer's, reduced to 2000 pixels a side, and
-    // sizes it by its resolution; false for a file that is not a picture.
-    bool loadPixmapFile(bool footer, const QString& path);
+    // sizes it by its resolution; false, with why telling the cause, for a file that is not
+    // taken (loadPictureFile).
+    bool loadPixmapFile(bool footer, const QString& path, QString* why = nullptr);
 
 protected:
-    // Asks for a picture file and loads it; false when cancelled or unreadable.
+    // Asks for a picture file and loads it; false when cancelled or not taken (which a box
+    // tells).
     bool loadPixmap(bool footer);
 
 private slots:

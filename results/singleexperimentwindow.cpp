@@ -8,6 +8,7 @@
 #include "results/resultkeys.h"
 #include "results/resultwindowhelpers.h"
 #include "results/viewexpwidget.h"
+#include "widgets/layoutstate.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -27,12 +28,10 @@ SingleExperimentWindow::SingleExperimentWindow(QWidget* parent)
     connect(m_viewer->dataFile(), &DataFile::fileNameChanged, this,
         &SingleExperimentWindow::showFileName);
 
-    const QByteArray geometry
-        = AppConfig::instance()
-              ->value(ResultKeys::key(ResultKeys::StandaloneGeometry), QByteArray())
-              .toByteArray();
-    if (!geometry.isEmpty())
-        restoreGeometry(geometry);
+    LayoutState::restoreGeometry(this,
+        AppConfig::instance()
+            ->value(ResultKeys::key(ResultKeys::StandaloneGeometry), QByteArray())
+            .toByteArray());
 }
 
 SingleExperimentWindow::~SingleExperimentWindow()

@@ -15,6 +15,7 @@
 #include "shell/explistcontainer.h"
 #include "shell/explistwidget.h"
 #include "shell/mainwindow.h"
+#include "widgets/layoutstate.h"
 #include "widgets/widgethelpers.h"
 
 #include <QAction>
@@ -65,7 +66,7 @@ ExpListView::ExpListView(ExpListWidgetBase* list, QWidget* mainWindow, const QSt
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
     setSizes({listWidth, 1000});
-    restoreState(AppConfig::instance()->value(settingsKey).toByteArray());
+    LayoutState::restoreSplitter(this, AppConfig::instance()->value(settingsKey).toByteArray());
     decorateSplitter(this);
 }
 

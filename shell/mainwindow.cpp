@@ -29,6 +29,7 @@
 #include "shell/videolistwindow.h"
 #include "ui_mainwindow.h"
 #include "widgets/badgeicons.h"
+#include "widgets/layoutstate.h"
 #include "widgets/toolbaractions.h"
 #include "widgets/widgethelpers.h"
 #include "widgets/windowplacement.h"
@@ -83,7 +84,7 @@ QSplitter* cardListSplitter(
     splitter->addWidget(cards);
     splitter->addWidget(rest);
     splitter->setSizes({SplitterListSize, SplitterRestSize});
-    splitter->restoreState(storedState(stateKey));
+    LayoutState::restoreSplitter(splitter, storedState(stateKey));
     decorateSplitter(splitter);
     layout->addWidget(splitter);
     return splitter;
@@ -133,7 +134,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->actionCompare->setVisible(permitted(AccountKeys::FunctionView));
     setUpTrackerPage();
 
-    restoreGeometry(storedState(ShellKeys::MainGeometry));
+    LayoutState::restoreGeometry(this, storedState(ShellKeys::MainGeometry));
 
     cardsList->cardsModel->refreshData();
     cardsList->labelModel->refreshData();

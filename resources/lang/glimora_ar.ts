@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>تعذّر إدراج %1: ليس صورة، وحجمه كنص أكبر من %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6175,6 +6179,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>الأصابع والقطاعات</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>تعذّر فتح الصورة %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>تعلن الصورة عن %1 x %2 بكسل، وهذا أكثر من %3 مليون بكسل مسموح بها للصورة.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>الصورة تالفة أو مبتورة.</translation>
     </message>
 </context>
 <context>

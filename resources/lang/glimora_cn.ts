@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG 图像 (*.jpg *jpeg)
 PNG 图像 (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>无法插入 %1：它不是图片，而作为文本又大于 %2。</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6170,6 +6174,21 @@ PNG 图像 (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>手指与扇区</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>无法打开图片 %1：%2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>该图片声明的尺寸为 %1 x %2 像素，超过了图片允许的 %3 百万像素。</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>图片已损坏或不完整。</translation>
     </message>
 </context>
 <context>

@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>%1 nelze vložit: není to obrázek a jako text je větší než %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6172,6 +6176,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Prsty a sektory</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>Obrázek %1 nelze otevřít: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>Obrázek udává %1 x %2 pixelů, více než %3 milionů pixelů, které obrázek smí mít.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Obrázek je poškozený nebo neúplný.</translation>
     </message>
 </context>
 <context>

@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>Δεν είναι δυνατή η εισαγωγή του %1: δεν είναι εικόνα και ως κείμενο είναι μεγαλύτερο από %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6171,6 +6175,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Δάκτυλα και τομείς</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα της εικόνας %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>Η εικόνα δηλώνει %1 x %2 εικονοστοιχεία, περισσότερα από τα %3 εκατομμύρια εικονοστοιχεία που επιτρέπονται σε μια εικόνα.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Η εικόνα είναι κατεστραμμένη ή ελλιπής.</translation>
     </message>
 </context>
 <context>

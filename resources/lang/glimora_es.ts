@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>No se puede insertar %1: no es una imagen y como texto supera %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6171,6 +6175,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Dedos y sectores</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>No se puede abrir la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>La imagen declara %1 x %2 píxeles, más que los %3 millones de píxeles que puede tener una imagen.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>La imagen está dañada o incompleta.</translation>
     </message>
 </context>
 <context>

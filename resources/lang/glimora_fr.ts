@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>Impossible d&apos;insérer %1 : ce n&apos;est pas une image, et le texte dépasse %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6171,6 +6175,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Doigts et secteurs</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image %1 : %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>L&apos;image indique %1 x %2 pixels, plus que les %3 millions de pixels qu&apos;une image peut avoir.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>L&apos;image est endommagée ou tronquée.</translation>
     </message>
 </context>
 <context>

@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>A(z) %1 nem szúrható be: nem kép, szövegként pedig nagyobb, mint %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6170,6 +6174,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Ujjak és szektorok</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>A(z) %1 kép nem nyitható meg: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>A kép %1 x %2 képpontot ad meg, többet, mint a képek számára megengedett %3 millió képpont.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>A kép sérült vagy csonka.</translation>
     </message>
 </context>
 <context>

@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>Impossibile inserire %1: non è un&apos;immagine e come testo supera %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6171,6 +6175,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Dita e settori</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>Impossibile aprire l&apos;immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>L&apos;immagine dichiara %1 x %2 pixel, più dei %3 milioni di pixel che un&apos;immagine può avere.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>L&apos;immagine è danneggiata o troncata.</translation>
     </message>
 </context>
 <context>

@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG 画像 (*.jpg *jpeg)
 PNG 画像 (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>%1 を挿入できません：画像ではなく、テキストとしては %2 より大きいためです。</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6170,6 +6174,21 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>指とセクター</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>画像 %1 を開けません：%2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>この画像は %1 x %2 ピクセルと宣言しており、画像に許される %3 百万ピクセルを超えています。</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>画像が破損しているか、途中で切れています。</translation>
     </message>
 </context>
 <context>

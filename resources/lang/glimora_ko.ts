@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG 이미지 (*.jpg *jpeg)
 PNG 이미지 (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>%1을(를) 삽입할 수 없습니다: 그림이 아니며 텍스트로는 %2보다 큽니다.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6170,6 +6174,21 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>손가락 및 섹터</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>그림 %1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>그림이 %1 x %2 픽셀로 선언되어 있어, 그림에 허용되는 %3백만 픽셀을 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>그림이 손상되었거나 잘려 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>Não é possível inserir %1: não é uma imagem e, como texto, é maior que %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6171,6 +6175,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Dedos e setores</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>Não é possível abrir a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>A imagem declara %1 x %2 pixels, mais do que os %3 milhões de pixels que uma imagem pode ter.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>A imagem está danificada ou incompleta.</translation>
     </message>
 </context>
 <context>

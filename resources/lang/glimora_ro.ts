@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>Nu se poate insera %1: nu este o imagine, iar ca text este mai mare de %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6172,6 +6176,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Degete și sectoare</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>Nu se poate deschide imaginea %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>Imaginea declară %1 x %2 pixeli, mai mult decât cei %3 milioane de pixeli pe care îi poate avea o imagine.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Imaginea este deteriorată sau trunchiată.</translation>
     </message>
 </context>
 <context>

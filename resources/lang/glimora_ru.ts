@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>Не удаётся вставить %1: это не изображение, а как текст файл больше %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6172,6 +6176,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Пальцы и секторы</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>Не удаётся открыть изображение %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>Изображение заявляет %1 x %2 пикселей — больше %3 млн пикселей, допустимых для изображения.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Изображение повреждено или обрезано.</translation>
     </message>
 </context>
 <context>

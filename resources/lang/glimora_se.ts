@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>Det går inte att infoga %1: det är ingen bild och som text större än %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6171,6 +6175,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Fingrar och sektorer</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>Det går inte att öppna bilden %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>Bilden anger %1 x %2 pixlar, fler än de %3 miljoner pixlar en bild får ha.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Bilden är skadad eller avkortad.</translation>
     </message>
 </context>
 <context>

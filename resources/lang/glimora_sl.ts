@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>%1 ni mogoče vstaviti: ni slika, kot besedilo pa je večja od %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6173,6 +6177,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Prsti in sektorji</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>Slike %1 ni mogoče odpreti: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>Slika navaja %1 x %2 slikovnih pik, več kot %3 milijonov slikovnih pik, kolikor jih slika sme imeti.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Slika je poškodovana ali okrnjena.</translation>
     </message>
 </context>
 <context>

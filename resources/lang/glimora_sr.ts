@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG (*.jpg *jpeg)
 PNG (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>Није могуће уметнути %1: није слика, а као текст је већа од %2.</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6172,6 +6176,21 @@ PNG (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>Прсти и сектори</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>Није могуће отворити слику %1: %2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>Слика наводи %1 x %2 пиксела, више од %3 милиона пиксела колико слика сме да има.</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>Слика је оштећена или непотпуна.</translation>
     </message>
 </context>
 <context>

@@ -3671,6 +3671,10 @@ PNG (*.png)</source>
         <translation>JPEG 影像 (*.jpg *jpeg)
 PNG 影像 (*.png)</translation>
     </message>
+    <message>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>無法插入 %1：它不是圖片，而作為文字又大於 %2。</translation>
+    </message>
 </context>
 <context>
     <name>Finger names</name>
@@ -6170,6 +6174,21 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>Fingers and sectors</source>
         <translation>手指與扇區</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>無法開啟圖片 %1：%2</translation>
+    </message>
+    <message>
+        <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
+        <translation>該圖片宣告的尺寸為 %1 x %2 像素，超過了圖片允許的 %3 百萬像素。</translation>
+    </message>
+    <message>
+        <source>The picture is damaged or cut short.</source>
+        <translation>圖片已損壞或不完整。</translation>
     </message>
 </context>
 <context>

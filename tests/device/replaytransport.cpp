@@ -76,7 +76,9 @@ bool ReplayScript::parse(const QByteArray& text, QString* error)
             m_chipId = QString::fromLatin1(line.mid(5).trimmed());
         } else if (line.startsWith('>') || line.startsWith('<')) {
             Step step {line.startsWith('>') ? Step::Write : Step::Read, QByteArray(), n + 1};
-            ok = parseBytes(line.mid(1), step.bytes);
+            // A write of nothing could never be matched by the host's bytes.
+            ok = parseBytes(line.mid(1), step.bytes)
+                && (step.kind == Step::Read || !step.bytes.isEmpty());
             total += step.bytes.size();
             ok = ok && total <= MaxScriptBytes;
             m_steps.append(step);

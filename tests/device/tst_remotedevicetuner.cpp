@@ -7,6 +7,7 @@
 #include "device/deviceworker.h"
 #include "device/remotedevicetuner.h"
 #include "device/tunedevicedialog.h"
+#include "device/zeldevice.h"
 #include "device/zelhardwareemulator.h"
 #include "device/zelhardwareweb.h"
 #include "server/userdata.h"
@@ -155,6 +156,18 @@ private slots:
         QCOMPARE(events(spy).size(), 2);
         QVERIFY(hasEvent(spy, "Write bytes... 4"));
         QVERIFY(hasEvent(spy, "Read bytes... 0"));
+
+        // Post-processing of any type and size is held as the camera model takes it.
+        tuner.onTextMessageReceived(
+            R"({"command":"setparams","params":{"processImage":"yes",)"
+            R"("processImageBrightness":1000,"processImageContrast":"x","other":1}})");
+        const QVariantMap held = DeviceController::instance()->imageProcessParameters();
+        QCOMPARE(held.value("processImage"), QVariant(true));
+        QCOMPARE(held.value("processImageBrightness"), QVariant(ZelDevice::MaxBrightness));
+        QCOMPARE(held.value("processImageContrast"), QVariant(0));
+        QVERIFY(!held.contains("other"));
+        DeviceController::instance()->setImageProcessParameters(
+            {{"processImage", false}, {"processImageBrightness", 0}});
     }
 
     void noCameraNoConnection()

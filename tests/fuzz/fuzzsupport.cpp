@@ -2,6 +2,7 @@
 
 #include "testsupport.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -37,6 +38,19 @@ void init(int* argc, char*** argv)
 {
     if (prepare(argv))
         new QGuiApplication(*argc, *argv);
+}
+
+void writeFile(const QString& name, const QByteArray& bytes)
+{
+    QFile file(name);
+    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    FUZZ_CHECK(file.write(bytes) == bytes.size());
+}
+
+QByteArray fileBytes(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void fail(const char* rule, const char* file, int line)

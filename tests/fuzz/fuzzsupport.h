@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +26,11 @@ inline QByteArray bytes(const uint8_t* data, size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), int(size));
 }
+
+// Writes the bytes as the whole file; a file that can't be written fails the run.
+void writeFile(const QString& name, const QByteArray& bytes);
+// The file's bytes; none for a file that is not there.
+QByteArray fileBytes(const QString& name);
 
 } // namespace FuzzSupport
 

@@ -498,6 +498,16 @@ private slots:
         text.setText("7");
         QVERIFY(!m_model->dropMimeData(&text, Qt::MoveAction, -1, -1, m_model->index(7, 0)));
         QCOMPARE(dropped.count(), 2);
+        // Another program's data: each id moves once, a stray byte at the end is no id.
+        QByteArray foreignBytes;
+        QDataStream foreignStream(&foreignBytes, QIODevice::WriteOnly);
+        foreignStream << qint32(9) << qint32(9) << qint32(4) << qint32(9) << qint8(1);
+        QMimeData foreign;
+        foreign.setData("application/jsondata.list", foreignBytes);
+        QCOMPARE(m_model->getIdListFromMimeData(&foreign), (QVector<int> {9, 4}));
+        dropped.clear();
+        QVERIFY(m_model->dropMimeData(&foreign, Qt::MoveAction, -1, -1, m_model->index(7, 0)));
+        QCOMPARE(dropped.count(), 2);
         QScopedPointer<QMimeData> empty(m_model->mimeData({}));
         QVERIFY(m_model->getIdListFromMimeData(empty.data()).isEmpty());
         QCOMPARE(m_model->flags(QModelIndex()), Qt::ItemFlags(Qt::ItemIsDropEnabled));

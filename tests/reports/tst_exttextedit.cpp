@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -386,29 +387,64 @@ private slots:
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("content");
+        // The files whose refusal is told, and what the first refusal says.
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<QString>("cause");
         QTest::newRow("picture with upper-case suffix")
-            << QStringList {"Photo.PNG"} << "[file://%1/Photo.PNG]";
-        QTest::newRow("text file") << QStringList {"note.txt"} << "Hello";
-        QTest::newRow("text up to a zero byte") << QStringList {"zero.txt"} << "abc";
+            << QStringList {"Photo.PNG"} << "[file://%1/Photo.PNG]" << QStringList() << "";
+        QTest::newRow("text file") << QStringList {"note.txt"} << "Hello" << QStringList() << "";
+        QTest::newRow("text up to a zero byte")
+            << QStringList {"zero.txt"} << "abc" << QStringList() << "";
         QTest::newRow("picture and text in the dropped order")
-            << QStringList {"note.txt", "Photo.PNG"} << "Hello[file://%1/Photo.PNG]";
-        QTest::newRow("unreadable picture") << QStringList {"broken.png"} << "";
-        QTest::newRow("missing file") << QStringList {"missing.txt"} << "";
-        QTest::newRow("remote address") << QStringList {"https://example.org/a.png"} << "";
+            << QStringList {"note.txt", "Photo.PNG"} << "Hello[file://%1/Photo.PNG]"
+            << QStringList() << "";
+        QTest::newRow("no picture")
+            << QStringList {"broken.png"} << "" << QStringList {"broken.png"} << "format";
+        QTest::newRow("picture cut short")
+            << QStringList {"cut.png"} << "" << QStringList {"cut.png"} << "cut short";
+        // Small files that would decode to gigabytes.
+        QTest::newRow("picture declaring 20000 x 20000 pixels") << QStringList {"huge.png",
+            "note.txt"} << "Hello" << QStringList {"huge.png"} << "20000 x 20000";
+        QTest::newRow("GIF whose screen is larger than its first frame")
+            << QStringList {"screen.gif"} << "" << QStringList {"screen.gif"} << "8192 x 8192";
+        QTest::newRow("text file larger than a report text")
+            << QStringList {"video.txt"} << "" << QStringList {"video.txt"} << "16";
+        QTest::newRow("missing file") << QStringList {"missing.txt"} << "" << QStringList() << "";
+        QTest::newRow("remote address")
+            << QStringList {"https://example.org/a.png"} << "" << QStringList() << "";
     }
 
     void droppedFiles()
     {
         QFETCH(QStringList, files);
         QFETCH(QString, content);
+        QFETCH(QStringList, refused);
+        QFETCH(QString, cause);
         QTemporaryDir dir;
         QVERIFY(filled({10, 6}, Qt::blue).save(dir.filePath(QStringLiteral("Photo.PNG")), "PNG"));
+        // A PNG of 20000 x 20000 grey pixels whose data is a few rows of zeros, a PNG cut after
+        // its header, and a GIF of one pixel on a screen of 8192 x 8192.
+        const QByteArray huge = QByteArray::fromHex(
+            "89504e470d0a1a0a0000000d4948445200004e2000004e200800000000c61b19e500000064494441"
+            "5478daedc18100000000c3a0f9535fe0085501000000000000000000000000000000000000000000"
+            "00000000000000000000000000000000000000000000000000000000000000000000000000000000"
+            "000000000000000000000000000000c037389300011119eedd0000000049454e44ae426082");
+        const QByteArray cut = huge.left(33);
+        const QByteArray screen("GIF89a\0\x20\0\x20\0\0\0,\0\0\0\0\x01\0\x01\0\0\x02\x02"
+                                "D\x01\0;",
+            29);
         const QList<QPair<QString, QByteArray>> texts = {{"note.txt", "Hello"},
-            {"zero.txt", QByteArray("abc\0def", 7)}, {"broken.png", "not a picture"}};
+            {"zero.txt", QByteArray("abc\0def", 7)}, {"broken.png", "not a picture"},
+            {"huge.png", huge}, {"cut.png", cut}, {"screen.gif", screen}, {"video.txt", "Hello"}};
         for (const auto& text : texts) {
             QFile file(dir.filePath(text.first));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(text.second);
+        }
+        {
+            // Sparse: large without taking the disk.
+            QFile video(dir.filePath(QStringLiteral("video.txt")));
+            QVERIFY(video.resize(ExtTextEdit::MaxTextFileBytes + 1));
         }
         QList<QUrl> urls;
         for (const QString& name : files)
@@ -419,11 +455,19 @@ private slots:
         data.setUrls(urls);
 
         DropEditor editor(QStringLiteral("tst_drop"));
+        QSignalSpy told(&editor, &ExtTextEdit::insertRefused);
         QVERIFY(editor.canInsertFromMimeData(&data));
         editor.insertFromMimeData(&data);
         if (content.contains(QLatin1String("%1")))
             content = content.arg(dir.path());
         QCOMPARE(describe(editor.document()), content);
+        QCOMPARE(told.count(), refused.size());
+        for (int i = 0; i < refused.size(); ++i)
+            QVERIFY2(told.at(i).at(0).toString().contains(dir.filePath(refused.at(i))),
+                qPrintable(told.at(i).at(0).toString()));
+        if (!cause.isEmpty())
+            QVERIFY2(told.at(0).at(0).toString().contains(cause),
+                qPrintable(told.at(0).at(0).toString()));
         if (content.contains(QLatin1String("Photo.PNG"))) {
             QTextCursor cursor(editor.document());
             cursor.movePosition(QTextCursor::End);

@@ -159,7 +159,9 @@ private slots:
         file.close();
         PageOptionsDialog dialog;
         dialog.setHeaderPixmap(picture(100, 20));
-        QVERIFY(!dialog.loadPixmapFile(false, path));
+        QString why;
+        QVERIFY(!dialog.loadPixmapFile(false, path, &why));
+        QVERIFY2(why.contains(path), qPrintable(why));
         QCOMPARE(dialog.headerPixmap().size(), QSize(100, 20));
         QVERIFY(!dialog.headerPixmapChanged());
     }
