@@ -12,7 +12,9 @@ DeviceType::DeviceType(Type type)
 
 void DeviceType::setType(Type type)
 {
-    m_type = (type >= 0 && type < TypeCount) ? type : UNKNOWN;
+    // A number from outside may lie beyond the enumeration: compared as the number it is.
+    const int number = type;
+    m_type = (number >= 0 && number < TypeCount) ? type : UNKNOWN;
 }
 
 void DeviceType::setType(const char* name)

@@ -5,7 +5,6 @@
 #include "device/devicecontroller.h"
 #include "device/deviceparameterseditor.h"
 #include "device/zelhardware.h"
-#include "device/zelhardwareweb.h"
 #include "document/fingerparam.h"
 #include "document/spectrum.h"
 #include "ui_deviceconfigform.h"
@@ -19,6 +18,14 @@
 namespace {
 const char* const IconPrefix = ":/images/icons/";
 constexpr int ResultsTab = 2;
+
+ZelHardware* transportNamed(const QString& name)
+{
+    const QVector<ZelHardware*> transports = DeviceController::instance()->availableHardware();
+    const auto found = std::find_if(transports.cbegin(), transports.cend(),
+        [&name](const ZelHardware* transport) { return transport->getName() == name; });
+    return found == transports.cend() ? nullptr : *found;
+}
 } // namespace
 
 DeviceConfigForm::DeviceConfigForm(QWidget* parent)
@@ -123,7 +130,8 @@ void DeviceConfigForm::on_HardwareCombo_currentTextChanged(const QString& text)
     if (text != controller->prefferedHardware())
         controller->setPrefferedHardwareAndName(text, QString());
     // The relay is reached only once the user asks for its cameras, not when the form opens.
-    if (!m_opening && text == QLatin1String(ZelHardwareWeb::Name))
+    ZelHardware* transport = transportNamed(text);
+    if (!m_opening && transport && transport->relayLink())
         controller->startRemoteScan();
     refreshHardwareItems();
     m_ui->HardwareItemCombo->setEnabled(true);
@@ -138,11 +146,7 @@ void DeviceConfigForm::refreshHardwareItems()
     while (items->count() > 1)
         items->removeItem(1);
     if (m_ui->HardwareCombo->currentIndex() != 0) {
-        const QString transportName = m_ui->HardwareCombo->currentText();
-        const QVector<ZelHardware*> transports = controller->availableHardware();
-        for (const ZelHardware* transport : transports) {
-            if (transport->getName() != transportName)
-                continue;
+        if (const ZelHardware* transport = transportNamed(m_ui->HardwareCombo->currentText())) {
             const QVector<ZelHardwareItem> listed = transport->items();
             for (const ZelHardwareItem& item : listed)
                 items->addItem(QStringLiteral("%1 (%2)").arg(item.name, item.serial), item.id);

@@ -14,6 +14,7 @@
 #include "device/calibrator.h"
 #include "device/devicecontroller.h"
 #include "document/fingerparam.h"
+#include "document/offlinefingercache.h"
 #include "document/spectrum.h"
 #include "server/accountkeys.h"
 #include "server/userdata.h"
@@ -68,8 +69,9 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     m_calibrator->setOffline(offline);
 
     installEventFilter(this);
-    ui->Energy_GetDataButton->installEventFilter(this);
-    ui->Params_GetDataButton->installEventFilter(this);
+    for (QWidget* scan :
+        {ui->Energy_GetDataButton, ui->Params_GetDataButton, ui->OneFinger_GetDataButton})
+        scan->installEventFilter(this);
 
     const QString product = QLatin1String(Deployment::OrganisationName);
     m_deviceMissingForm = new CustomMessageForm(CustomMessageForm::DeviceMessage,
@@ -820,8 +822,32 @@ void NewExpWidget::endRecalcFingers(bool error)
         QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try again."));
 }
 
+bool NewExpWidget::holdsCapturedFingers() const
+{
+    return m_scanner->expStarted() && !m_scanner->offlineCache()->indexes().isEmpty();
+}
+
 void NewExpWidget::onCancelButtonClicked()
 {
+    // The fingers captured so far live only in this session until it is analysed: leaving
+    // asks first.
+    if (holdsCapturedFingers()) {
+        const bool complete = m_scanner->canAnalyze();
+        const UnsavedWork answer = askAboutUnsavedWork(this, windowTitle(),
+            complete ? tr("The fingers captured in this session are not saved yet.\nDo you want "
+                          "to analyze the session before leaving?")
+                     : tr("The session is not complete yet, so it can't be analyzed: the fingers "
+                          "captured so far are lost when you leave.\nDiscard them and leave the "
+                          "session?"),
+            complete);
+        if (answer == UnsavedWork::Cancel)
+            return;
+        if (answer == UnsavedWork::Save) {
+            // Analyze: the screen is left once the session is computed.
+            m_scanner->calculate();
+            return;
+        }
+    }
     m_scanner->reset();
     emit expEnded(false, true);
 }
@@ -893,20 +919,28 @@ void NewExpWidget::resizeEvent(QResizeEvent* event)
 
 bool NewExpWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    // Every capture starts from a deliberate action: the second click of a double click on
+    // Scan would take the next finger before the user has changed it, so it never reaches the
+    // button (the first click has started a capture already).
+    if (event->type() == QEvent::MouseButtonDblClick
+        && (watched == ui->Energy_GetDataButton || watched == ui->Params_GetDataButton
+            || watched == ui->OneFinger_GetDataButton))
+        return true;
     if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
         const ExperimentTypes::Type mode = m_scanner->currentMode();
         if ((mode == ExperimentTypes::FULL_SCAN || mode == ExperimentTypes::STRESSTEST_SCAN)
-            && fingerKey(static_cast<QKeyEvent*>(event)->key()))
+            && fingerKey(key->key(), key->isAutoRepeat()))
             return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-bool NewExpWidget::fingerKey(int key)
+bool NewExpWidget::fingerKey(int key, bool autoRepeat)
 {
     if (key == Qt::Key_Space) {
-        // Taken either way: a focused Scan button must not also click.
-        if (m_scanner->canScan())
+        // Taken either way: a focused Scan button must not also click. A held key scans once.
+        if (!autoRepeat && m_scanner->canScan())
             m_scanner->scan();
         return true;
     }

@@ -163,7 +163,9 @@ private:
     QString oneFingerPanelName(FingerType::Type finger, int index) const;
     void environmentFrame();
     // The keyboard of the ten- and two-finger pages; true when the key was taken.
-    bool fingerKey(int key);
+    bool fingerKey(int key, bool autoRepeat);
+    // Fingers were captured in the running session and not analysed yet.
+    bool holdsCapturedFingers() const;
     // The screen waits for the service: disabled, with the wait panel and the panel's overlay.
     void blockForService(bool download);
     void unblockAfterService();

@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/blockingcall.h"
 #include "app/changerule.h"
+#include "app/clock.h"
 #include "app/debuglogger.h"
 #include "app/devicetype.h"
 #include "app/ellipse.h"
@@ -49,7 +50,7 @@ Scanner::Scanner(QObject* parent)
     , m_rpcWorker(new RPCWorker(this))
     , m_offlineCache(std::make_unique<OfflineFingerCache>())
     , m_captureTimes(new CaptureTimes(this))
-    , m_startTime(QDateTime::currentDateTime())
+    , m_startTime(Clock::now())
     , m_videoEncoder(new VideoEncoder(this))
 {
     resetFingerChecks();
@@ -442,7 +443,7 @@ void Scanner::clearSessionData()
     m_dataRowCount = 0;
     m_offlineCache->clear();
     resetFingerChecks();
-    m_startTime = QDateTime::currentDateTime();
+    m_startTime = Clock::now();
 }
 
 QString Scanner::startMessage(int code, int expId) const
@@ -896,7 +897,7 @@ void Scanner::sendFinger(FingerType::Type finger, int index, const QImage& image
         setCurrentFingerIndex(index);
     else
         setCurrentFinger(finger);
-    m_controller->sendImageToDevice(image, QDateTime::currentDateTime(), ellipse, 0);
+    m_controller->sendImageToDevice(image, Clock::now(), ellipse, 0);
 }
 
 bool Scanner::removeFinger(int index)

@@ -7,6 +7,7 @@
 #include "compare/comparewindow.h"
 #include "document/fingerparam.h"
 #include "document/fingerparams.h"
+#include "reports/comparereportmodel.h"
 #include "reports/editdocumentwindow.h"
 #include "reports/fullreportoptionsdialog.h"
 #include "reports/paramsreport.h"
@@ -40,11 +41,6 @@
 namespace {
 const QSize DefaultSize(-1, -1);
 constexpr int ChartsSpacing = 10;
-const QSize AuraReportSize(180, 360);
-const QSize ChakraReportSize(240, 160);
-constexpr double ReportScale = 3.0;
-constexpr int ParamsReportWidth = 540;
-const QSize BiorhythmsReportSize(540, 360);
 
 QString timeStamp()
 {
@@ -209,44 +205,29 @@ void CompareWindow::on_ReportButton_clicked()
         return;
     }
 
-    auto* report = new PvCompareReport(this);
-    report->setDataFileList(dataFiles);
+    using CompareReportModel::PictureScale;
+    CompareReportModel::Pictures pictures;
     for (int i = 0; i < compareFields->count(); ++i) {
-        QPixmap aura = compareFields->getImage(i, AuraReportSize, ReportScale, false);
-        aura.setDevicePixelRatio(1.0);
-        report->addPixmap(QStringLiteral("aura%1.png").arg(i), aura);
-        QPixmap chakras = compareFields->getImage(i, ChakraReportSize, ReportScale, true);
-        chakras.setDevicePixelRatio(1.0);
-        report->addPixmap(QStringLiteral("chakras%1.png").arg(i), chakras);
+        pictures.auras.append(
+            compareFields->getImage(i, CompareReportModel::AuraSize, PictureScale, false));
+        pictures.chakras.append(
+            compareFields->getImage(i, CompareReportModel::ChakraSize, PictureScale, true));
     }
-    const int height = scanAnalysis->getSuitableVertSize();
-    QPixmap params
-        = scanAnalysis->getAsPicture(QSize(ParamsReportWidth, height), ReportScale, false);
-    params.setDevicePixelRatio(1.0);
-    report->addPixmap(QStringLiteral("params.png"), params);
-    report->setReportValue(ReportKeys::key(ReportKeys::ParamsHeight), height);
-    const QDate birthday = dataFiles.last()->userBirthday();
+    pictures.paramsHeight = scanAnalysis->getSuitableVertSize();
+    pictures.params = scanAnalysis->getAsPicture(
+        QSize(CompareReportModel::ParamsWidth, pictures.paramsHeight), PictureScale, false);
+    const QDate birthday = CompareReportModel::biorhythmsBirthday(dataFiles);
     if (birthday.isValid()) {
         auto* biorhythms = new BiorhythmsForm(false, this);
         biorhythms->setBirthday(birthday);
-        QPixmap picture = biorhythms->chart()->getAsPicture(BiorhythmsReportSize, ReportScale);
-        picture.setDevicePixelRatio(1.0);
-        report->addPixmap(QStringLiteral("biorhythms.png"), picture);
+        pictures.biorhythms
+            = biorhythms->chart()->getAsPicture(CompareReportModel::BiorhythmsSize, PictureScale);
         delete biorhythms;
     }
-    const std::pair<const char*, const char*> flags[] = {
-        {ReportKeys::AboutExists, "AboutCheck"},
-        {ReportKeys::AnalysisExists, "AnalysisCheck"},
-        {ReportKeys::EnergyFieldExists, "EnergyCheck"},
-        {ReportKeys::DiagramExists, "DiagramCheck"},
-        {ReportKeys::DiagramRExists, "DiagramRCheck"},
-        {ReportKeys::BalanceExists, "BalanceCheck"},
-        {ReportKeys::ChakrasExists, "ChakraCheck"},
-        {ReportKeys::DoshasExists, "DoshasCheck"},
-    };
-    for (const auto& flag : flags)
-        report->setReportFlag(
-            ReportKeys::key(flag.first), dialog->checked(QLatin1String(flag.second)));
+    auto* report = new PvCompareReport(this);
+    CompareReportModel::fill(
+        *report, dataFiles, [dialog](const QString& box) { return dialog->checked(box); },
+        pictures);
 
     auto* editor = new EditDocumentWindow(ReportKeys::key(ReportKeys::EnergyCompareReport), this);
     editor->addImageResources(report->resources());

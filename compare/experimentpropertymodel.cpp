@@ -11,7 +11,6 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -154,7 +153,8 @@ QString ExperimentPropertyModel::cacheFileFor(const QString& login)
     const QString folder = QString::fromLatin1(
         QCryptographicHash::hash(login.toUtf8(), QCryptographicHash::Md5).toHex());
     const QString path = checkLocalDirectory(CompareKeys::key(CompareKeys::CacheFolder)) + folder;
-    QDir().mkpath(path);
+    // Made like every folder of the data folder: the user's alone.
+    makeDirectory(path);
     return path + QLatin1Char('/') + CompareKeys::key(CompareKeys::ParamsCacheFile);
 }
 

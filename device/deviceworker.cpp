@@ -5,6 +5,7 @@
 #include "app/ellipse.h"
 #include "app/threadhandover.h"
 #include "app/utils.h"
+#include "device/relaylink.h"
 #include "device/zeldevice.h"
 #include "device/zelemulator.h"
 #include "device/zelglimora.h"
@@ -18,7 +19,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMetaObject>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -27,15 +27,6 @@
 
 namespace {
 constexpr int ProbeReplySize = 12;
-const char* const FtdiName = ZelHardwareFTDI::Name;
-// The worker reaches the relay transport's extra operations through the meta-object, so that
-// a test transport of that name can stand in for it.
-const char* const RelayName = ZelHardwareWeb::Name;
-
-bool isRelay(const ZelHardware* hardware)
-{
-    return hardware && hardware->getName() == QLatin1String(RelayName);
-}
 
 DebugLogger* logger()
 {
@@ -84,6 +75,9 @@ ZelDevice* DeviceWorker::createModel(const QString& modelId)
         return new ZelEmulator();
     return nullptr;
 }
+
+static_assert(std::atomic<DeviceWorker::WorkState>::is_always_lock_free,
+    "the work state is shared between the threads without a lock");
 
 void DeviceWorker::setSeriesDelayTime(int ms)
 {
@@ -219,10 +213,10 @@ void DeviceWorker::setBrightnessAndContrast(int brightness, int contrast)
         if (!m_device)
             return;
         m_device->setBrightnessAndContrast(brightness, contrast);
-        if (ZelHardware* hardware = m_hardware; isRelay(hardware)) {
-            QMetaObject::invokeMethod(hardware, "setDeviceParameters",
-                Q_ARG(QVariantMap, m_device->imageProcessParameters()));
-        }
+        // The remote side post-processes as this one does.
+        ZelHardware* hardware = m_hardware;
+        if (RelayLink* relay = hardware ? hardware->relayLink() : nullptr)
+            relay->setDeviceParameters(m_device->imageProcessParameters());
     });
 }
 
@@ -284,8 +278,9 @@ void DeviceWorker::startRemoteScan()
 {
     std::lock_guard<std::mutex> lock(m_transportsMutex);
     for (ZelHardware* hardware : qAsConst(m_transports)) {
-        if (isRelay(hardware)) {
-            QMetaObject::invokeMethod(hardware, "connectToHost", Qt::QueuedConnection);
+        if (RelayLink* relay = hardware->relayLink()) {
+            // In the device thread, and not at all once the transport is gone.
+            ThreadHandOver::post(hardware, [relay] { relay->connectToHost(); });
             return;
         }
     }
@@ -361,6 +356,8 @@ void DeviceWorker::run()
         std::lock_guard<std::mutex> lock(m_transportsMutex);
         transports.swap(m_transports);
     }
+    // Calls still queued for a transport go with it, after this.
+    ThreadHandOver::receive();
     qDeleteAll(transports);
 }
 
@@ -440,7 +437,7 @@ void DeviceWorker::serveWorkMode()
     const WorkState state = m_workState;
     switch (state.mode) {
     case GET_IMAGE:
-        m_captureTime = QDateTime::currentDateTime();
+        m_captureTime = Clock::now();
         capture(state.request);
         finishWorkMode(state, IDLE);
         break;
@@ -450,7 +447,13 @@ void DeviceWorker::serveWorkMode()
         } else if (m_clock >= m_nextCaptureTime) {
             emit serieCounterChanged(++m_serieCounter);
             m_nextCaptureTime = m_clock + m_seriesDelayTime;
-            m_captureTime = QDateTime::currentDateTime();
+            // The frames of a series are stamped on the steady clock from its first capture:
+            // a wall clock set back meanwhile gives no frame an earlier time than the last.
+            if (!m_seriesClock.isStarted() || m_seriesRequest != state.request) {
+                m_seriesClock.start();
+                m_seriesRequest = state.request;
+            }
+            m_captureTime = m_seriesClock.stamp();
             capture(state.request);
         }
         break;
@@ -555,8 +558,6 @@ bool DeviceWorker::probeDevice(ZelHardware* hardware, const QString& id)
     emit connecting(true);
     const auto announceEnd = qScopeGuard([this] { emit connecting(false); });
 
-    if (isRelay(hardware))
-        hardware->setChipID(id);
     hardware->setPrefferedName(id);
     if (!hardware->open(QIODevice::ReadWrite)) {
         logger()->write(QStringLiteral("Can't open %1 device: %2")
@@ -599,7 +600,7 @@ bool DeviceWorker::probeDevice(ZelHardware* hardware, const QString& id)
         return false;
     }
     if (m_device->type() == DeviceType::GLIMORA) {
-        if (hardware->getName() != QLatin1String(FtdiName)) {
+        if (!hardware->providesChipId()) {
             logger()->write(
                 QStringLiteral("Can't get ChipID on serial device. Need to fix driver."));
             closeDevice();
@@ -620,12 +621,8 @@ bool DeviceWorker::probeDevice(ZelHardware* hardware, const QString& id)
 
     if (m_device->deviceType().isGM3DeviceFamily())
         m_device->setFan(false);
-    if (isRelay(hardware)) {
-        QVariantMap parameters;
-        if (QMetaObject::invokeMethod(
-                hardware, "deviceParameters", Q_RETURN_ARG(QVariantMap, parameters)))
-            m_device->setImageProcessParameters(parameters);
-    }
+    if (const RelayLink* relay = hardware->relayLink())
+        m_device->setImageProcessParameters(relay->deviceParameters());
 
     // Later changes of identity or post-processing reach the controller as copies.
     for (const auto signal :

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/clock.h"
 #include "app/ellipse.h"
 #include "device/deviceconnectioninfo.h"
 #include "device/deviceparameter.h"
@@ -46,7 +47,9 @@ public:
 
     // The work mode with the number of the request that set it: the controller tells what the
     // worker announces while serving one request from what it announced for an earlier one.
-    struct WorkState
+    // Aligned to its size, so that every compiler reads and writes it whole without a lock (and
+    // without the atomic library).
+    struct alignas(8) WorkState
     {
         quint32 request;
         WorkMode mode;
@@ -185,6 +188,9 @@ private:
     std::atomic<int> m_maxCaptures {0};
     std::atomic<qint64> m_nextCaptureTime {0};
     QDateTime m_captureTime;
+    // The series whose frames are stamped on m_seriesClock.
+    Clock::Run m_seriesClock;
+    quint32 m_seriesRequest = 0;
     bool m_retryFromBuffer = false;
     // The request of the capture that the camera's buffer still holds.
     quint32 m_retryRequest = 0;

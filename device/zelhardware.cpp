@@ -47,6 +47,16 @@ bool ZelHardware::setTimeout(unsigned int ms)
     return true;
 }
 
+bool ZelHardware::providesChipId() const
+{
+    return false;
+}
+
+RelayLink* ZelHardware::relayLink()
+{
+    return nullptr;
+}
+
 void ZelHardware::setPrefferedName(const QString& name)
 {
     if (name == m_prefferedName)

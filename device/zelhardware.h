@@ -8,9 +8,12 @@
 
 #include <atomic>
 
+class RelayLink;
+
 // The byte channel between the device thread and one kind of camera connection. A transport
-// is created, used and deleted in the device thread; only stop() and the read-only accessors
-// (name, icon, items) are called from other threads.
+// is created, used and deleted in the device thread; only stop(), the read-only accessors
+// (name, icon, items) and the capability questions (providesChipId, relayLink) are called from
+// other threads. Callers tell the kinds of transport apart by these questions, never by name.
 class ZelHardware : public QIODevice
 {
     Q_OBJECT
@@ -32,6 +35,13 @@ public:
     // Whether the opened device is still reachable; asked once a second.
     virtual bool checkConnection() = 0;
     virtual bool setTimeout(unsigned int ms);
+    // Whether the connection itself reads the camera's chip id from the hardware (into
+    // chipID() at open): a first-generation camera, whose protocol can't tell it, works only
+    // over such a transport. The base says no.
+    virtual bool providesChipId() const;
+    // The operations of a transport to a camera of another installation; null (the base) for
+    // a camera attached here.
+    virtual RelayLink* relayLink();
     unsigned int timeout() const { return m_timeout; }
 
     // Reopens at once when the transport is open and the name changes.

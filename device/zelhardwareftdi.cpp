@@ -41,6 +41,11 @@ bool ZelHardwareFTDI::autoConnect() const
     return true;
 }
 
+bool ZelHardwareFTDI::providesChipId() const
+{
+    return true;
+}
+
 bool ZelHardwareFTDI::listDevices()
 {
     ZelHardware::listDevices();

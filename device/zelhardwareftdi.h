@@ -28,6 +28,8 @@ public:
     bool checkConnection() override;
     // Both the read and the write time-out of the open device; kept for the next open.
     bool setTimeout(unsigned int ms) override;
+    // The chip id comes from the chip's EEPROM.
+    bool providesChipId() const override;
 
     // The serial number of the first listed camera becomes the one to open.
     bool getFirstFTDISerialNumber();

@@ -85,6 +85,11 @@ qint64 ZelHardwareWeb::bytesAvailable() const
     return m_readBuffer.size() + QIODevice::bytesAvailable() + m_pendingBytes;
 }
 
+RelayLink* ZelHardwareWeb::relayLink()
+{
+    return this;
+}
+
 void ZelHardwareWeb::connectToHost()
 {
     m_socket->open(m_relay);
@@ -218,6 +223,7 @@ QVariantMap ZelHardwareWeb::deviceParameters() const
 
 bool ZelHardwareWeb::internalOpenDevice()
 {
+    setChipID(prefferedName());
     m_listTimer->stop();
     if (getDeviceParameters())
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/relaylink.h"
 #include "device/zelhardware.h"
 
 #include <QAbstractSocket>
@@ -15,8 +16,9 @@ class QWebSocket;
 // and write of the camera protocol becomes one JSON request over a WebSocket, answered by the
 // remote installation's device end. Lives in the device thread; each request blocks it until
 // the answer comes, at most waitTime() ms. Answers carry no request reference, so they are
-// matched by their order: the answer that a timed-out request still gets is dropped.
-class ZelHardwareWeb : public ZelHardware
+// matched by their order: the answer that a timed-out request still gets is dropped. A listed
+// camera's identifier is its chip id, which names it in every request.
+class ZelHardwareWeb : public ZelHardware, public RelayLink
 {
     Q_OBJECT
 
@@ -42,14 +44,15 @@ public:
     bool checkConnection() override;
     void close() override;
     qint64 bytesAvailable() const override;
+    RelayLink* relayLink() override;
 
     // One "send" request; true when it was answered.
     bool sendDeviceCommand(bool read, const QJsonValue& value, QJsonValue& result);
     bool getDeviceParameters();
     // The remote side's post-processing ("setparams").
-    Q_INVOKABLE void setDeviceParameters(const QVariantMap& parameters);
+    void setDeviceParameters(const QVariantMap& parameters) override;
     // The remote camera's post-processing as "getparams" gave it at open.
-    Q_INVOKABLE QVariantMap deviceParameters() const;
+    QVariantMap deviceParameters() const override;
 
     int waitTime() const { return m_waitTime; }
     void setWaitTime(int ms) { m_waitTime = ms; }
@@ -60,7 +63,7 @@ public slots:
     void onDisconnected();
     void onTextMessageReceived(const QString& message);
     void connectError(QAbstractSocket::SocketError error);
-    void connectToHost();
+    void connectToHost() override;
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override;

@@ -13,6 +13,39 @@ BaseListModel::BaseListModel(QObject* parent)
 
 BaseListModel::~BaseListModel() = default;
 
+int BaseListModel::columnOf(const char* name) const
+{
+    for (int column = 0; column < columns.size(); ++column) {
+        if (columns.at(column).first == name)
+            return column;
+    }
+    return -1;
+}
+
+bool BaseListModel::isColumnShown(int column) const
+{
+    return column >= 0 && column < columns.size()
+        && m_shownColumns.contains(columns.at(column).first);
+}
+
+int BaseListModel::openingSortColumn() const
+{
+    return m_openingSort.isEmpty() ? -1 : columnOf(m_openingSort.constData());
+}
+
+void BaseListModel::appendColumn(const char* name, const QString& caption, ColumnView view)
+{
+    columns.append(qMakePair(QByteArray(name), caption));
+    if (view == ColumnView::Shown)
+        m_shownColumns.append(QByteArray(name));
+}
+
+void BaseListModel::setOpeningSort(const char* name, Qt::SortOrder order)
+{
+    m_openingSort = name;
+    m_openingSortOrder = order;
+}
+
 int BaseListModel::rowCount(const QModelIndex& parent) const
 {
     // A flat list: rows have no children.

@@ -10,16 +10,28 @@
 
 // The item model of a list of records. Every declared property of the row class is a role
 // named after the property (from firstPropertyRole on, in property order); subclasses add
-// computed roles (appendRole, answered by getCustomData) and table columns (a property or
-// computed role name with its caption), and colour or decorate cells.
+// computed roles (appendRole, answered by getCustomData) and table columns (appendColumn: a
+// property or computed role name with its caption, shown or hidden in a table), say which
+// column a table sorts by when it opens, and colour or decorate cells. Tables and painters
+// find a column by its name (columnOf), never by its place.
 class BaseListModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ getCount NOTIFY countChanged)
 
 public:
+    // Whether a table of the list shows a column.
+    enum class ColumnView { Hidden, Shown };
+
     explicit BaseListModel(QObject* parent = nullptr);
     ~BaseListModel() override;
+
+    // The column of the field or computed role (ListKeys); -1 when the list has none.
+    int columnOf(const char* name) const;
+    bool isColumnShown(int column) const;
+    // The column a table sorts the list by when it opens, -1 for none, and the order.
+    int openingSortColumn() const;
+    Qt::SortOrder openingSortOrder() const { return m_openingSortOrder; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -74,6 +86,10 @@ signals:
 protected:
     // Announces the change of every column of the row.
     void emitRowChanged(int row);
+    // Appends the column of a field (a property of the row class) or of a computed role.
+    void appendColumn(const char* name, const QString& caption, ColumnView view);
+    // The field or role whose column a table sorts the list by when it opens.
+    void setOpeningSort(const char* name, Qt::SortOrder order);
 
     QVector<QSharedPointer<BaseItem>> items;
     const int firstPropertyRole = Qt::UserRole + 1;
@@ -81,4 +97,9 @@ protected:
     QHash<int, QByteArray> customRoles;
     QVector<QPair<QByteArray, QString>> columns;
     QIcon noThumbIcon;
+
+private:
+    QVector<QByteArray> m_shownColumns;
+    QByteArray m_openingSort;
+    Qt::SortOrder m_openingSortOrder = Qt::AscendingOrder;
 };

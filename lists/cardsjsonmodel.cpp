@@ -18,13 +18,14 @@ const int MarkerLength = 7;
 CardsJSONModel::CardsJSONModel(QObject* parent)
     : LFJSONModel(parent)
 {
-    appendRole(m_sexNameRole, "sexname");
-    appendRole(m_birthdayStringRole, "birthdaystring");
-    columns.append(qMakePair(QByteArray("id"), QStringLiteral("id")));
-    columns.append(qMakePair(QByteArray("name"), tr("Name")));
-    columns.append(qMakePair(QByteArray("sexname"), tr("Sex")));
-    columns.append(qMakePair(QByteArray("birthdaystring"), tr("Birthday")));
-    columns.append(qMakePair(QByteArray("labelname"), tr("Label")));
+    appendRole(m_sexNameRole, ListKeys::RoleSexName);
+    appendRole(m_birthdayStringRole, ListKeys::RoleBirthdayString);
+    appendColumn(ListKeys::FieldId, QStringLiteral("id"), ColumnView::Hidden);
+    appendColumn(ListKeys::FieldName, tr("Name"), ColumnView::Shown);
+    appendColumn(ListKeys::RoleSexName, tr("Sex"), ColumnView::Hidden);
+    appendColumn(ListKeys::RoleBirthdayString, tr("Birthday"), ColumnView::Hidden);
+    appendColumn(ListKeys::RoleLabelName, tr("Label"), ColumnView::Hidden);
+    setOpeningSort(ListKeys::FieldName, Qt::AscendingOrder);
 }
 
 QString CardsJSONModel::letterMarker(QChar letter)
@@ -51,9 +52,9 @@ QSharedPointer<BaseItem> CardsJSONModel::createItem() const
 QVariant CardsJSONModel::getCustomData(const QSharedPointer<BaseItem>& item, int role) const
 {
     if (role == m_sexNameRole)
-        return item->property("sex").toInt() == 0 ? tr("M") : tr("F");
+        return item->property(ListKeys::FieldSex).toInt() == 0 ? tr("M") : tr("F");
     if (role == m_birthdayStringRole) {
-        const QDate date = item->property("birthday").toDate();
+        const QDate date = item->property(ListKeys::FieldBirthday).toDate();
         return date.isValid() ? shownDate(date) : QString();
     }
     return LFJSONModel::getCustomData(item, role);
@@ -62,7 +63,7 @@ QVariant CardsJSONModel::getCustomData(const QSharedPointer<BaseItem>& item, int
 QVariant CardsJSONModel::getDecoration(int row, int column) const
 {
     Q_UNUSED(row)
-    if (column == 1)
+    if (column == columnOf(ListKeys::FieldName))
         return noThumbIcon;
     return QVariant();
 }
@@ -76,7 +77,11 @@ int CardsJSONModel::getIdByFindValue() const
         && value.endsWith(QLatin1String(MarkerEnd))) {
         const QString letter = value.mid(3, 1).toUpper();
         for (const QSharedPointer<BaseItem>& item : items) {
-            if (item->property("name").toString().trimmed().toUpper().startsWith(letter))
+            if (item->property(ListKeys::FieldName)
+                    .toString()
+                    .trimmed()
+                    .toUpper()
+                    .startsWith(letter))
                 return item->id();
         }
         return -1;
@@ -181,7 +186,7 @@ bool CardsJSONModel::parseAppend(const QSharedPointer<JSONRequest>& request)
         return true;
     }
     const QSharedPointer<BaseItem> item = request->item();
-    const QString name = item ? item->property("name").toString() : QString();
+    const QString name = item ? item->property(ListKeys::FieldName).toString() : QString();
     if (name.isEmpty()) {
         // Nothing to look the card up by: reload the page instead.
         refreshData();

@@ -6,10 +6,11 @@
 ExpLastModel::ExpLastModel(QObject* parent)
     : ExpModel(parent)
 {
-    columns.append(qMakePair(QByteArray("id"), QStringLiteral("id")));
-    columns.append(qMakePair(QByteArray("name"), tr("Name")));
-    columns.append(qMakePair(QByteArray("createdlength"), tr("Created (length)")));
-    columns.append(qMakePair(QByteArray("dt"), tr("Created")));
+    // The table paints the name and the time into the name's cell.
+    appendColumn(ListKeys::FieldId, QStringLiteral("id"), ColumnView::Hidden);
+    appendColumn(ListKeys::FieldName, tr("Name"), ColumnView::Shown);
+    appendColumn(ListKeys::RoleCreatedLength, tr("Created (length)"), ColumnView::Hidden);
+    appendColumn(ListKeys::FieldDt, tr("Created"), ColumnView::Hidden);
 }
 
 QSharedPointer<BaseItem> ExpLastModel::createItem() const
@@ -19,9 +20,9 @@ QSharedPointer<BaseItem> ExpLastModel::createItem() const
 
 QVariant ExpLastModel::getDecoration(int row, int column) const
 {
-    if (column == 1)
+    if (column == columnOf(ListKeys::FieldName))
         return noThumbIcon;
-    return column == 2 ? typeIcon(row) : QVariant();
+    return column == columnOf(ListKeys::RoleCreatedLength) ? typeIcon(row) : QVariant();
 }
 
 QString ExpLastModel::getListMethod() const

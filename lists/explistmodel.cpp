@@ -6,9 +6,11 @@
 ExpListModel::ExpListModel(QObject* parent)
     : ExpModel(parent)
 {
-    columns.append(qMakePair(QByteArray("id"), QStringLiteral("id")));
-    columns.append(qMakePair(QByteArray("createdlength"), tr("Created (length)")));
-    columns.append(qMakePair(QByteArray("dt"), tr("Created")));
+    appendColumn(ListKeys::FieldId, QStringLiteral("id"), ColumnView::Hidden);
+    appendColumn(ListKeys::RoleCreatedLength, tr("Created (length)"), ColumnView::Shown);
+    appendColumn(ListKeys::FieldDt, tr("Created"), ColumnView::Hidden);
+    // Newest first.
+    setOpeningSort(ListKeys::FieldDt, Qt::DescendingOrder);
 }
 
 void ExpListModel::setCardId(int id)
@@ -37,7 +39,7 @@ QSharedPointer<BaseItem> ExpListModel::createItem() const
 
 QVariant ExpListModel::getDecoration(int row, int column) const
 {
-    return column == 1 ? typeIcon(row) : QVariant();
+    return column == columnOf(ListKeys::RoleCreatedLength) ? typeIcon(row) : QVariant();
 }
 
 QString ExpListModel::getListMethod() const

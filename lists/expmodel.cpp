@@ -23,7 +23,7 @@ ExpModel::ExpModel(QObject* parent)
     : LFJSONModel(parent)
 {
     Q_UNUSED(MoveItemTypeId)
-    appendRole(m_createdLengthRole, "createdlength");
+    appendRole(m_createdLengthRole, ListKeys::RoleCreatedLength);
     if (DownloadSource* source = documentSource()) {
         connect(source, &DownloadSource::added, this, &ExpModel::expAdded);
         connect(source, &DownloadSource::started, this, &ExpModel::expDownloadStarted);
@@ -80,7 +80,8 @@ void ExpModel::setDownloadState(int id, bool downloading, int progress)
 {
     if (getRowById(id) < 0)
         return;
-    editItem(QVariantMap {{QStringLiteral("id"), id}, {QStringLiteral("downloading"), downloading},
+    editItem(QVariantMap {{QLatin1String(ListKeys::FieldId), id},
+        {QStringLiteral("downloading"), downloading},
         {QStringLiteral("downloadprogress"), progress}});
 }
 
@@ -116,15 +117,16 @@ QVariant ExpModel::typeIcon(int row) const
 {
     if (row < 0 || row >= items.size())
         return QVariant();
-    const auto type = ExperimentTypes::Type(items.at(row)->property("exptype").toInt());
+    const auto type
+        = ExperimentTypes::Type(items.at(row)->property(ListKeys::FieldExpType).toInt());
     return IconSource::instance()->icon(type);
 }
 
 QVariant ExpModel::getCustomData(const QSharedPointer<BaseItem>& item, int role) const
 {
     if (role == m_createdLengthRole)
-        return formatExpTimes(quint32(item->property("dt").toInt()),
-            quint32(item->property("length").toInt()), false);
+        return formatExpTimes(quint32(item->property(ListKeys::FieldDt).toInt()),
+            quint32(item->property(ListKeys::FieldLength).toInt()), false);
     return LFJSONModel::getCustomData(item, role);
 }
 
@@ -229,6 +231,6 @@ bool ExpModel::parseList(const QJsonValue& result, JSONRequest::JSONRequestType 
 bool ExpModel::changeNeedsReload(const QVariantMap& changes) const
 {
     return LFJSONModel::changeNeedsReload(changes)
-        || (isTypeFiltered() && changes.contains(QStringLiteral("exptype")))
-        || (isYMDFiltered() && changes.contains(QStringLiteral("dt")));
+        || (isTypeFiltered() && changes.contains(QLatin1String(ListKeys::FieldExpType)))
+        || (isYMDFiltered() && changes.contains(QLatin1String(ListKeys::FieldDt)));
 }

@@ -6,11 +6,12 @@
 ExpRecvModel::ExpRecvModel(QObject* parent)
     : ExpModel(parent)
 {
-    columns.append(qMakePair(QByteArray("id"), QStringLiteral("id")));
-    columns.append(qMakePair(QByteArray("fromlogin"), tr("From user")));
-    columns.append(qMakePair(QByteArray("name"), tr("Name")));
-    columns.append(qMakePair(QByteArray("createdlength"), tr("Created (length)")));
-    columns.append(qMakePair(QByteArray("dt"), tr("Created")));
+    // The table paints the sender, the name and the time into the cell of the date.
+    appendColumn(ListKeys::FieldId, QStringLiteral("id"), ColumnView::Hidden);
+    appendColumn(ListKeys::FieldFromLogin, tr("From user"), ColumnView::Hidden);
+    appendColumn(ListKeys::FieldName, tr("Name"), ColumnView::Hidden);
+    appendColumn(ListKeys::RoleCreatedLength, tr("Created (length)"), ColumnView::Hidden);
+    appendColumn(ListKeys::FieldDt, tr("Created"), ColumnView::Shown);
 }
 
 QSharedPointer<BaseItem> ExpRecvModel::createItem() const
@@ -20,9 +21,9 @@ QSharedPointer<BaseItem> ExpRecvModel::createItem() const
 
 QVariant ExpRecvModel::getDecoration(int row, int column) const
 {
-    if (column == 2)
+    if (column == columnOf(ListKeys::FieldName))
         return noThumbIcon;
-    return column == 3 ? typeIcon(row) : QVariant();
+    return column == columnOf(ListKeys::RoleCreatedLength) ? typeIcon(row) : QVariant();
 }
 
 QString ExpRecvModel::getListMethod() const

@@ -14,9 +14,9 @@ LabelJSONModel::LabelJSONModel(QObject* parent)
     : JSONModel(parent)
 {
     numLines = AllLabels;
-    columns.append(qMakePair(QByteArray("id"), QStringLiteral("id")));
-    columns.append(qMakePair(QByteArray("color"), tr("Color")));
-    columns.append(qMakePair(QByteArray("name"), tr("Name")));
+    appendColumn(ListKeys::FieldId, QStringLiteral("id"), ColumnView::Hidden);
+    appendColumn(ListKeys::FieldColor, tr("Color"), ColumnView::Shown);
+    appendColumn(ListKeys::FieldName, tr("Name"), ColumnView::Shown);
 }
 
 void LabelJSONModel::setIsExperimentLabels(bool value)
@@ -112,7 +112,7 @@ bool LabelJSONModel::applyEdit(const QSharedPointer<JSONRequest>& request)
         return true;
     }
     // A new name may change the order of the list; a new colour is shown in place.
-    if (items.at(row)->diff(values).contains(QStringLiteral("name")))
+    if (items.at(row)->diff(values).contains(QLatin1String(ListKeys::FieldName)))
         fullRefresh();
     else
         editItem(values);

@@ -13,8 +13,8 @@ const int DarkLabelLimit = 4095;
 LFJSONModel::LFJSONModel(QObject* parent)
     : JSONModel(parent)
 {
-    appendRole(m_labelColorRole, "labelcolor");
-    appendRole(m_labelNameRole, "labelname");
+    appendRole(m_labelColorRole, ListKeys::RoleLabelColor);
+    appendRole(m_labelNameRole, ListKeys::RoleLabelName);
     removeLabelFilters(false);
 }
 
@@ -180,7 +180,7 @@ bool LFJSONModel::parseChange(const QJsonValue& result, const QSharedPointer<JSO
 bool LFJSONModel::changeNeedsReload(const QVariantMap& changes) const
 {
     return (!sortColumn.isEmpty() && changes.contains(sortColumn))
-        || (!filter.isEmpty() && changes.contains(QStringLiteral("name")))
+        || (!filter.isEmpty() && changes.contains(QLatin1String(ListKeys::FieldName)))
         || (changes.contains(QLatin1String(LabelProperty)) && isLabelFiltered());
 }
 

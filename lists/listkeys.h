@@ -36,6 +36,27 @@ constexpr char KeyExpList[] = "explist";
 constexpr char KeyAlphabet[] = "alphabet";
 constexpr char KeyPageNum[] = "pagenum";
 
+// Record fields, spelled as the service spells them in its rows. Each is also the name of the
+// row class's property (lists/*item.h), of the model's role and table column that show it and
+// of the sort field a list sends ("orderfield").
+constexpr char FieldId[] = "id";
+constexpr char FieldName[] = "name";
+constexpr char FieldDt[] = "dt";
+constexpr char FieldLength[] = "length";
+constexpr char FieldExpType[] = "exptype";
+constexpr char FieldFromLogin[] = "fromlogin";
+constexpr char FieldSex[] = "sex";
+constexpr char FieldBirthday[] = "birthday";
+constexpr char FieldColor[] = "color";
+
+// Roles the models compute from the fields, named as their columns: a table sorted by one sends
+// its name as the sort field.
+constexpr char RoleCreatedLength[] = "createdlength";
+constexpr char RoleSexName[] = "sexname";
+constexpr char RoleBirthdayString[] = "birthdaystring";
+constexpr char RoleLabelName[] = "labelname";
+constexpr char RoleLabelColor[] = "labelcolor";
+
 // Dragged rows: their record ids.
 constexpr char MimeType[] = "application/jsondata.list";
 

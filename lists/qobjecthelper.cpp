@@ -85,15 +85,18 @@ void writeTyped(QObject* object, int index, T value)
     QMetaObject::metacall(object, QMetaObject::WriteProperty, index, argv);
 }
 
-// The value an enumeration property takes from a number, a text holding a number or a key's
-// name. Anything the enumeration does not name becomes its first value, which each
-// enumeration a record carries keeps for "unknown" or for its start.
+// The value an enumeration property takes from a value of its own type (what reading the
+// property gives), a number, a text holding a number or a key's name, or any other value that
+// converts to an integer. Anything the enumeration does not name becomes its first value, which
+// each enumeration a record carries keeps for "unknown" or for its start.
 int enumValue(const QMetaProperty& property, const QVariant& value)
 {
     const QMetaEnum enumerator = property.enumerator();
     bool ok = false;
     int number = 0;
-    if (value.type() == QVariant::Double || value.type() == QVariant::Int
+    if (value.userType() == property.userType()) {
+        number = value.toInt(&ok);
+    } else if (value.type() == QVariant::Double || value.type() == QVariant::Int
         || value.type() == QVariant::LongLong || value.type() == QVariant::UInt
         || value.type() == QVariant::ULongLong) {
         const double real = value.toDouble();
@@ -106,6 +109,8 @@ int enumValue(const QMetaProperty& property, const QVariant& value)
         number = text.toInt(&ok);
         if (!ok)
             number = enumerator.keyToValue(text.toLatin1().constData(), &ok);
+    } else if (value.isValid() && !value.isNull() && value.canConvert<int>()) {
+        number = value.toInt(&ok);
     }
     if (ok && enumerator.valueToKey(number))
         return number;

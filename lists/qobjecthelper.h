@@ -24,9 +24,9 @@ QVariantMap qobject2qvariant(
 
 // Writes the entries, in key order, into the writable properties of the same name, converted
 // to the property's type. Entries that name no writable property or do not convert are
-// skipped. An enumeration takes a number, a text holding one or a key's name, and only what
-// it names: anything else writes its first value (a record's enumerations begin with their
-// "unknown").
+// skipped. An enumeration takes a value of its own type, a number, a text holding one, a key's
+// name or another value that converts to an integer, and only what it names: anything else
+// writes its first value (a record's enumerations begin with their "unknown").
 void qvariant2qobject(const QVariantMap& values, QObject* object);
 
 // qvariant2qobject of the object's entries, each converted as QJsonObject::toVariantMap

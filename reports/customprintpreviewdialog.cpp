@@ -1,6 +1,7 @@
 #include "reports/customprintpreviewdialog.h"
 
 #include "app/filewrite.h"
+#include "app/pdftext.h"
 
 #include "widgets/filedialogs.h"
 #include "widgets/toolbaractions.h"
@@ -107,6 +108,11 @@ bool CustomPrintPreviewDialog::exportToPDFFile(const QString& path)
     m_printer->setOutputFileName(fileName);
     if (failed || QFileInfo(path).size() == 0) {
         m_errorString = tr("Can't write %1.").arg(path);
+        return false;
+    }
+    QString error;
+    if (!PdfText::restoreFile(path, &error)) {
+        m_errorString = tr("Can't write %1: %2").arg(path, error);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/deployment.h"
 #include "app/filewrite.h"
+#include "app/pdftext.h"
 #include "reports/exttextedit.h"
 #include "reports/pageelement.h"
 #include "reports/pageoptionsdialog.h"
@@ -129,8 +130,30 @@ EditDocumentWindow::~EditDocumentWindow()
     delete ui;
 }
 
+bool EditDocumentWindow::isEdited() const
+{
+    return m_editor->document()->isModified();
+}
+
 void EditDocumentWindow::closeEvent(QCloseEvent* event)
 {
+    // The edits live only in this window.
+    if (isEdited()) {
+        switch (askAboutUnsavedWork(this, windowTitle(),
+            tr("The report has been edited.\nDo you want to save it as PDF before closing?"))) {
+        case UnsavedWork::Save:
+            if (!saveAsPdf()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case UnsavedWork::Cancel:
+            event->ignore();
+            return;
+        case UnsavedWork::Discard:
+            break;
+        }
+    }
     event->accept();
 }
 
@@ -292,6 +315,17 @@ void EditDocumentWindow::on_actionPrint_triggered()
                 printer.collateCopies())) {
             m_errorString = tr("Can't print the document.");
             showError();
+        } else if (printer.outputFormat() == QPrinter::PdfFormat
+            && !printer.outputFileName().isEmpty()) {
+            QString error;
+            if (PdfText::restoreFile(printer.outputFileName(), &error)) {
+                m_editor->document()->setModified(false);
+            } else {
+                m_errorString = tr("Can't write %1: %2").arg(printer.outputFileName(), error);
+                showError();
+            }
+        } else {
+            m_editor->document()->setModified(false);
         }
     }
     delete dialog;
@@ -314,7 +348,7 @@ QByteArray EditDocumentWindow::documentPdf() const
         printed = m_editor->print(&writer, 0, 0, QPrinter::FirstPageFirst, 1, false);
     }
     buffer.close();
-    return printed ? bytes : QByteArray();
+    return printed ? PdfText::withPlainLetters(bytes) : QByteArray();
 }
 
 bool EditDocumentWindow::savePdf(const QString& path)
@@ -335,17 +369,26 @@ bool EditDocumentWindow::savePdf(const QString& path)
 
 void EditDocumentWindow::on_actionSave_triggered()
 {
+    saveAsPdf();
+}
+
+bool EditDocumentWindow::saveAsPdf()
+{
     QString path = getSaveFileName(
         this, tr("Save as PDF"), m_title + QLatin1String(".pdf"), QStringLiteral("*.pdf"));
     if (path.isEmpty())
-        return;
+        return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(".pdf");
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool saved = savePdf(path);
     QApplication::restoreOverrideCursor();
-    if (!saved)
+    if (!saved) {
         showError();
+        return false;
+    }
+    m_editor->document()->setModified(false);
+    return true;
 }
 
 void EditDocumentWindow::getDocumentShareContent(QString& title, QString& content, QString& type)

@@ -18,7 +18,8 @@ class Ui_EditDocumentWindow;
 // shared: a page-mode editor showing the report as it will be printed, under a tool bar of
 // clipboard, undo, character and paragraph formatting, picture and page setup commands. The
 // page setup belongs to the editor's printer under the settings name and is kept for the next
-// report of that kind. The window deletes itself when closed.
+// report of that kind. The window deletes itself when closed; closed after an edit that was
+// neither saved nor printed, it asks first whether to save it.
 class EditDocumentWindow : public QMainWindow
 {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
     // Writes the PDF; false (see errorString) when it could not be made or written.
     bool savePdf(const QString& path);
     QString errorString() const { return m_errorString; }
+    // The user changed the report since it was loaded, saved as PDF or printed.
+    bool isEdited() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +73,8 @@ private:
     void fontColorChanged(const QColor& color);
     void fontBgColorChanged(const QColor& color);
     void showError();
+    // Asks for a PDF file and writes it; true when it was written.
+    bool saveAsPdf();
 
     Ui_EditDocumentWindow* ui;
     QString m_settingsName;

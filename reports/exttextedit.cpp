@@ -188,7 +188,11 @@ QSizeF ExtTextEdit::documentPageSize() const
 
 void ExtTextEdit::updateDocumentGeometry()
 {
-    printer->updateDocumentMargins(document(), documentPageSize());
+    // The page's margins come from the page setup: fitting them is no edit of the document.
+    QTextDocument* doc = document();
+    const bool modified = doc->isModified();
+    printer->updateDocumentMargins(doc, documentPageSize());
+    doc->setModified(modified);
 }
 
 void ExtTextEdit::updateViewportMargins()
@@ -332,8 +336,10 @@ void ExtTextEdit::loadHtml(const QString& html, const QString& title)
 
     const int dpiX = logicalDpiX();
     const int dpiY = logicalDpiY();
-    if (dpiX <= 0 || dpiY <= 0)
+    if (dpiX <= 0 || dpiY <= 0) {
+        doc->setModified(false);
         return;
+    }
     // Fitting the report to the page is part of loading, not an edit to undo.
     doc->setUndoRedoEnabled(false);
 
@@ -389,6 +395,7 @@ void ExtTextEdit::loadHtml(const QString& html, const QString& title)
         table->setFormat(format);
     }
     doc->setUndoRedoEnabled(true);
+    doc->setModified(false);
 }
 
 bool ExtTextEdit::print(QPagedPaintDevice* device, int fromPage, int toPage,

@@ -65,7 +65,7 @@ public:
     int getPageCount() const;
 
     // The report's HTML with its title; picture sizes in points become document pixels and
-    // tables of the top level fit the page.
+    // tables of the top level fit the page. The document loaded counts as unmodified.
     void loadHtml(const QString& html, const QString& title);
     // The whole document (first and last page 0) or a range; false when not every page was
     // printed.

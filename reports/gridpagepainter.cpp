@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -50,6 +51,7 @@ std::unique_ptr<GridPagePainter> GridPagePainter::create(
     std::unique_ptr<GridPagePainter> painter(new GridPagePainter(document));
     if (!painter->collect(grids))
         return nullptr;
+    painter->indexPages();
     return painter;
 }
 
@@ -79,6 +81,48 @@ bool GridPagePainter::collect(const QHash<const QTextTable*, const GridTableLayo
         }
     }
     return true;
+}
+
+void GridPagePainter::indexPages()
+{
+    const auto pageOf = [this](double y) { return int(std::floor(y / m_pageHeight)); };
+    const auto index = [&](QVector<QVector<int>>& pages, int i, double top, double bottom) {
+        const int first = std::max(0, pageOf(top) - 1);
+        const int last = std::max(first, pageOf(bottom) + 1);
+        if (pages.size() <= last)
+            pages.resize(last + 1);
+        for (int page = first; page <= last; ++page)
+            pages[page].append(i);
+    };
+    for (int i = 0; i < m_fills.size(); ++i)
+        index(m_pageFills, i, m_fills.at(i).rect.top(), m_fills.at(i).rect.bottom());
+    for (int i = 0; i < m_blocks.size(); ++i)
+        index(m_pageBlocks, i, m_blocks.at(i).top, m_blocks.at(i).bottom);
+}
+
+QVector<int> GridPagePainter::candidates(
+    const QVector<QVector<int>>& pages, const QRectF& view, int begin, int end) const
+{
+    // Each page's own lists reach a page further both ways, so a view of one page found a
+    // little off its place still finds all it shows.
+    const int page = qRound(view.top() / m_pageHeight);
+    const bool onePage = page >= 0 && view.top() >= page * m_pageHeight - 1
+        && view.bottom() <= (page + 1) * m_pageHeight + 1;
+    QVector<int> result;
+    if (!onePage) {
+        result.reserve(end - begin);
+        for (int i = begin; i < end; ++i)
+            result.append(i);
+        return result;
+    }
+    if (page >= pages.size())
+        return result;
+    const QVector<int>& own = pages.at(page);
+    const auto from = std::lower_bound(own.cbegin(), own.cend(), begin);
+    const auto to = std::lower_bound(from, own.cend(), end);
+    result.reserve(int(to - from));
+    std::copy(from, to, std::back_inserter(result));
+    return result;
 }
 
 void GridPagePainter::addStep(bool fills, int begin, int end)
@@ -236,7 +280,7 @@ bool GridPagePainter::collectGrid(const QTextTable* table, const GridTableLayout
         rowTops[r] = origin.y() + grid.rowTop(r);
         heights[r] = grid.rowHeight(r);
         for (int c = 0; c < columns; ++c) {
-            addLayout(grid.textLayout(r, c), origin + grid.textOrigin(r, c));
+            addLayout(grid.textLayout(r, c), origin + grid.textOrigin(r, c), &grid, r, c);
             backgrounds[r * columns + c] = grid.background(r, c);
         }
     }
@@ -329,10 +373,16 @@ bool GridPagePainter::addBlock(const QTextBlock& block, const QPointF& offset)
     return true;
 }
 
-void GridPagePainter::addLayout(const QTextLayout* text, const QPointF& offset)
+void GridPagePainter::addLayout(const QTextLayout* text, const QPointF& offset,
+    const GridTableLayout* grid, int row, int column)
 {
     const QRectF bounds = text->boundingRect().translated(offset + text->position());
-    m_blocks.append({text, offset, bounds.top(), bounds.bottom()});
+    m_blocks.append({text, offset, bounds.top(), bounds.bottom(), grid, row, column});
+}
+
+const QTextLayout* GridPagePainter::Block::placed() const
+{
+    return grid ? grid->textLayout(row, column) : layout;
 }
 
 void GridPagePainter::paintPage(
@@ -360,7 +410,7 @@ void GridPagePainter::paintFills(QPainter* painter, const QRectF& view, int begi
         painter->resetTransform();
     painter->setPen(Qt::NoPen);
     const Fill* current = nullptr;
-    for (int i = begin; i < end; ++i) {
+    for (const int i : candidates(m_pageFills, view, begin, end)) {
         const Fill& fill = m_fills.at(i);
         if (fill.rect.bottom() < view.top() || fill.rect.top() > view.bottom()
             || !fill.rect.intersects(view))
@@ -386,11 +436,11 @@ void GridPagePainter::paintBlocks(
     // out (stroke colour and line style) before and after each line.
     const QPen pen = painter->pen();
     painter->setPen(QPen(QBrush(palette.color(QPalette::Text)), 0));
-    for (int i = begin; i < end; ++i) {
+    for (const int i : candidates(m_pageBlocks, view, begin, end)) {
         const Block& block = m_blocks.at(i);
         if (block.bottom < view.top() || block.top > view.bottom())
             continue;
-        block.layout->draw(painter, block.offset, {}, view);
+        block.placed()->draw(painter, block.offset, {}, view);
     }
     painter->setPen(pen);
 }

@@ -55,8 +55,14 @@ private:
     void addBorder(const QRectF& rect, double topMargin, double bottomMargin, double border,
         const QBrush& brush);
     bool addBlock(const QTextBlock& block, const QPointF& offset);
-    void addLayout(const QTextLayout* text, const QPointF& offset);
+    void addLayout(const QTextLayout* text, const QPointF& offset,
+        const GridTableLayout* grid = nullptr, int row = 0, int column = 0);
     void addStep(bool fills, int begin, int end);
+    void indexPages();
+    // What of [begin, end) may lie in view: its indexes from the page index when the view is one
+    // page, all of them otherwise.
+    QVector<int> candidates(
+        const QVector<QVector<int>>& pages, const QRectF& view, int begin, int end) const;
     void paintFills(QPainter* painter, const QRectF& view, int begin, int end) const;
     void paintBlocks(
         QPainter* painter, const QRectF& view, const QPalette& palette, int begin, int end) const;
@@ -67,6 +73,12 @@ private:
         QPointF offset;
         double top;
         double bottom;
+        // The cell of a table laid out apart: its layout is shared with the cells alike.
+        const GridTableLayout* grid;
+        int row;
+        int column;
+
+        const QTextLayout* placed() const;
     };
     struct Fill
     {
@@ -90,4 +102,8 @@ private:
     // In the engine's drawing order.
     QVector<Fill> m_fills;
     QVector<Step> m_steps;
+    // For each page, in drawing order, the fills and the blocks that reach into it or touch it
+    // or a neighbouring page: a page then looks at its own, not at those of the whole report.
+    QVector<QVector<int>> m_pageFills;
+    QVector<QVector<int>> m_pageBlocks;
 };

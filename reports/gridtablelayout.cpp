@@ -1,5 +1,6 @@
 #include "reports/gridtablelayout.h"
 
+#include <QHash>
 #include <QTextLayout>
 #include <QtGui/private/qfixed_p.h>
 
@@ -22,11 +23,20 @@ struct Line
     QFixed x;
 };
 
+// A cell's text is laid out once for every column, style and text: cells alike share the
+// layout of the first of them (a long table repeats many values), and each keeps where its
+// own lines stand, put onto the layout when it is asked for.
 struct Cell
 {
-    std::unique_ptr<QTextLayout> layout;
+    std::shared_ptr<QTextLayout> layout;
     QVector<Line> lines;
     int style = 0;
+    // The first cell alike, or -1 for the first.
+    int source = -1;
+    QFixed minimum;
+    QFixed maximum;
+    QFixed top;
+    QVector<QPair<QFixed, QFixed>> places;
 };
 
 struct StyleMetrics
@@ -78,6 +88,32 @@ Qt::LayoutDirection textDirection(
     return Qt::LeftToRight;
 }
 
+// Whether a text format says no more than its font, in black: a layout of that font draws
+// it alike (in the painter's pen, which is black for printed text).
+bool fontOnly(const QTextCharFormat& format)
+{
+    static const QTextFormat::Property fontProperties[] = {QTextFormat::FontFamily,
+        QTextFormat::FontFamilies, QTextFormat::FontStyleName, QTextFormat::FontPointSize,
+        QTextFormat::FontPixelSize, QTextFormat::FontWeight, QTextFormat::FontItalic,
+        QTextFormat::FontFixedPitch, QTextFormat::FontStyleHint, QTextFormat::FontStyleStrategy,
+        QTextFormat::FontKerning, QTextFormat::FontHintingPreference,
+        QTextFormat::FontCapitalization, QTextFormat::FontLetterSpacing,
+        QTextFormat::FontLetterSpacingType, QTextFormat::FontWordSpacing, QTextFormat::FontStretch};
+    const QMap<int, QVariant> properties = format.properties();
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+        if (it.key() == QTextFormat::ForegroundBrush) {
+            const QBrush brush = format.foreground();
+            if (brush.style() != Qt::SolidPattern || brush.color() != QColor(Qt::black))
+                return false;
+            continue;
+        }
+        if (std::find(std::begin(fontProperties), std::end(fontProperties), it.key())
+            == std::end(fontProperties))
+            return false;
+    }
+    return true;
+}
+
 // Left and right swap in a right-to-left block unless they are absolute.
 Qt::Alignment visualAlignment(Qt::LayoutDirection direction, Qt::Alignment alignment)
 {
@@ -115,6 +151,7 @@ struct GridTableLayout::Private
     QFixed height;
 
     void measure(int index, QFixed* minimum, QFixed* maximum);
+    void place(int index) const;
     bool breakLines(int index, QFixed width);
     QVector<QFixed> distribute(
         const QVector<QFixed>& minimum, const QVector<QFixed>& maximum, QFixed available) const;
@@ -154,7 +191,9 @@ void GridTableLayout::Private::measure(int index, QFixed* minimum, QFixed* maxim
     const StyleMetrics& m = metrics.at(cell.style);
     cell.layout.reset(
         new QTextLayout(text, text.isEmpty() ? style.cell.font() : style.text.font()));
-    if (!text.isEmpty())
+    // A text format of nothing but the font (and the black of printed text) is the layout's
+    // font: without a format of its own the layout keeps no collection of formats per cell.
+    if (!text.isEmpty() && !fontOnly(style.text))
         cell.layout->setFormats({{0, int(text.size()), style.text}});
     // Kept shaped: the lines are set again at the column's width and drawn from this shaping.
     cell.layout->setCacheEnabled(true);
@@ -347,6 +386,8 @@ bool GridTableLayout::prepare()
     QVector<QFixed> maximum(columns, QFixed(QFIXED_MAX));
     // The widest texts' widths before a minimum raised them.
     QVector<QFixed> widest(columns, QFixed(QFIXED_MAX));
+    // The first cell of each text, by column and style.
+    QVector<QHash<QString, int>> seen(columns * d->styles.size());
     for (int i = 0; i < d->texts.size(); ++i) {
         const int style = d->texts.at(i).second;
         if (style < 0 || style >= d->styles.size())
@@ -354,9 +395,20 @@ bool GridTableLayout::prepare()
         d->cells[i].style = style;
         const StyleMetrics& m = d->metrics.at(style);
         const int col = i % columns;
-        QFixed cellMinimum;
-        QFixed cellMaximum;
-        d->measure(i, &cellMinimum, &cellMaximum);
+        QHash<QString, int>& alike = seen[col * d->styles.size() + style];
+        const auto found = alike.constFind(d->texts.at(i).first);
+        if (found == alike.constEnd()) {
+            d->measure(i, &d->cells[i].minimum, &d->cells[i].maximum);
+            alike.insert(d->texts.at(i).first, i);
+        } else {
+            const Cell& source = d->cells.at(found.value());
+            d->cells[i].source = found.value();
+            d->cells[i].layout = source.layout;
+            d->cells[i].minimum = source.minimum;
+            d->cells[i].maximum = source.maximum;
+        }
+        const QFixed cellMinimum = d->cells.at(i).minimum;
+        const QFixed cellMaximum = d->cells.at(i).maximum;
         const QFixed padding = m.left + m.right;
         minimum[col] = std::max(minimum.at(col), cellMinimum + padding).ceil();
         if (cellMaximum != QFIXED_MAX) {
@@ -397,9 +449,14 @@ bool GridTableLayout::prepare()
         d->columnPositions[i]
             = d->columnPositions.at(i - 1) + d->widths.at(i - 1) + 2 * d->border + d->spacing;
 
-    // Each cell's lines at its column's width.
+    // Each cell's lines at its column's width; a cell alike has its source's.
     for (int i = 0; i < d->texts.size(); ++i) {
-        const StyleMetrics& m = d->metrics.at(d->cells[i].style);
+        Cell& cell = d->cells[i];
+        if (cell.source >= 0) {
+            cell.lines = d->cells.at(cell.source).lines;
+            continue;
+        }
+        const StyleMetrics& m = d->metrics.at(cell.style);
         if (!d->breakLines(i, d->widths.at(i % columns) - m.left - m.right))
             return false;
     }
@@ -418,8 +475,8 @@ QFixed GridTableLayout::Private::layOutCell(int index, QFixed frameY, QFixed pag
     y = std::max(y, pageTop);
     const QFixed start = y;
     const QFixed contentHeight = pageHeight - pageBottomMargin - pageTopMargin;
-    QTextLayout* layout = cell.layout.get();
-    layout->setPosition(QPointF(0, start.toReal()));
+    cell.top = start;
+    cell.places.resize(cell.lines.size());
     QFixed bottom;
     for (int i = 0; i < cell.lines.size(); ++i) {
         const Line& line = cell.lines.at(i);
@@ -427,16 +484,25 @@ QFixed GridTableLayout::Private::layOutCell(int index, QFixed frameY, QFixed pag
             pageBottom += pageHeight;
             y = std::max(y, pageBottom - pageHeight + pageBottomMargin + pageTopMargin - frameY);
         }
-        layout->lineAt(i).setPosition(
-            QPointF(line.x.toReal(), (y - start - line.adjustment).toReal()));
+        cell.places[i] = {line.x, y - start - line.adjustment};
         bottom = y + line.bottom;
         y += line.height;
     }
     y = std::max(y, bottom);
-    *firstLine = layout->lineCount() == 0
-        ? QFixed::fromReal(layout->position().y())
-        : QFixed::fromReal(layout->position().y() + layout->lineAt(0).y());
+    *firstLine = cell.places.isEmpty()
+        ? QFixed::fromReal(start.toReal())
+        : QFixed::fromReal(start.toReal() + cell.places.constFirst().second.toReal());
     return y;
+}
+
+void GridTableLayout::Private::place(int index) const
+{
+    const Cell& cell = cells.at(index);
+    QTextLayout* layout = cell.layout.get();
+    layout->setPosition(QPointF(0, cell.top.toReal()));
+    for (int i = 0; i < cell.places.size(); ++i)
+        layout->lineAt(i).setPosition(
+            QPointF(cell.places.at(i).first.toReal(), cell.places.at(i).second.toReal()));
 }
 
 void GridTableLayout::paginate(
@@ -557,6 +623,7 @@ QPointF GridTableLayout::textOrigin(int row, int column) const
 
 const QTextLayout* GridTableLayout::textLayout(int row, int column) const
 {
+    d->place(row * d->columns + column);
     return d->cells[row * d->columns + column].layout.get();
 }
 

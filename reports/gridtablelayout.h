@@ -63,6 +63,8 @@ public:
     double rowTop(int row) const;
     double rowHeight(int row) const;
     QPointF textOrigin(int row, int column) const;
+    // Cells alike (one column, style and text) share one layout: it is put where this cell's
+    // lines stand, and stays so until the layout of another cell is asked for.
     const QTextLayout* textLayout(int row, int column) const;
     QBrush background(int row, int column) const;
 

@@ -2,9 +2,10 @@
 
 #include "reports/report.h"
 
-// The comparison report over several full-scan sessions. The calling window adds "aura<i>.png"
-// and "chakras<i>.png" for every session i (from 0), "params.png" and "biorhythms.png", and
-// sets PARAMSHEIGHT.
+// The comparison report over several full-scan sessions. CompareReportModel::fill gives it the
+// sessions, the sections and the pictures the comparison window draws: "aura<i>.png" and
+// "chakras<i>.png" for every session i (from 0), "params.png" and "biorhythms.png", with
+// PARAMSHEIGHT.
 class PvCompareReport : public Report
 {
     Q_OBJECT

@@ -5,8 +5,9 @@
 #include <QString>
 
 // The full energy report of one full-scan session: energy field, distribution, centres,
-// biorhythms and the recommended products. The calling window adds the pictures "aura.png",
-// "params.png", "chakras.png" and "biorhythms.png" and sets PARAMSHEIGHT.
+// biorhythms and the recommended products. FullReportModel::fill gives it the sections, the
+// values read from the session and the pictures the full-scan window draws ("aura.png",
+// "params.png", "chakras.png", "biorhythms.png", ...) with PARAMSHEIGHT.
 class PvFullReport : public Report
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 
 #include "app/deployment.h"
 #include "app/filewrite.h"
+#include "app/pdftext.h"
 #include "reports/imagepageddevice.h"
 #include "reports/reportdocument.h"
 #include "reports/reportkeys.h"
@@ -63,7 +64,7 @@ QByteArray Report::saveToPDF(int resolution)
         m_errorString = tr("Can't create the PDF document.");
         return QByteArray();
     }
-    return bytes;
+    return PdfText::withPlainLetters(bytes);
 }
 
 bool Report::saveToPDF(const QString& fileName, int resolution)

@@ -28,9 +28,12 @@ class QActionGroup;
 class QLayout;
 class QToolButton;
 class QTreeWidgetItem;
-class Report;
 class SEBContainerWidget;
 class VertebrasWidget;
+
+namespace FullReportModel {
+struct Pictures;
+} // namespace FullReportModel
 
 namespace Ui {
 class EnergyAnalysisPage;
@@ -293,9 +296,8 @@ private:
     void getAuraShareContent(QString& title, QString& picture, QString& text);
     void getChakraShareContent(QString& title, QString& picture, QString& text);
     void getAnalysisShareContent(QString& title, QString& picture, QString& text);
-    void fillReport(Report& report);
-    QString organsTable() const;
-    QString conclusions() const;
+    // The pictures of the full report, drawn by the pages' views.
+    FullReportModel::Pictures reportPictures();
     void loadReportContent(int id);
     void showErrorInReport(const QString& text);
     void showQuickInfo(QWidget* parent, const QString& html);

@@ -21,6 +21,7 @@
 #include "document/organ.h"
 #include "document/organsparams.h"
 #include "document/system.h"
+#include "reports/fullreportmodel.h"
 #include "results/energywindowlogic.h"
 #include "results/resultkeys.h"
 #include "results/resultwindowhelpers.h"
@@ -281,7 +282,7 @@ void EnergyWindow::loadEnergyDiagram()
 
     form->HSLabel->hide();
     if (ui->actionDiagramI->isVisible()) {
-        const int reserve = EnergyWindowLogic::roundHalfUp(file->diagramParams(false)->hs());
+        const int reserve = FullReportModel::roundHalfUp(file->diagramParams(false)->hs());
         if (reserve >= 0) {
             form->HSLabel->setText(tr("Energy reserve") + QStringLiteral("* %1%").arg(reserve));
             form->HSLabel->show();
@@ -366,7 +367,7 @@ void EnergyWindow::loadMeridians()
         return;
     for (const System* meridian : organs->meridianList()) {
         auto* item = new QListWidgetItem(form->YinYangListWidget);
-        item->setText(EnergyWindowLogic::itemText(
+        item->setText(FullReportModel::itemText(
             meridian->name(), meridian->value(), meridian->isPair(), meridian->balance()));
         item->setData(Qt::UserRole, meridian->value());
         item->setIcon(QIcon(EnergyWindowLogic::itemSquares(

@@ -14,6 +14,7 @@
 #include "document/organ.h"
 #include "document/organsparams.h"
 #include "document/system.h"
+#include "reports/fullreportmodel.h"
 #include "results/energywindowlogic.h"
 #include "results/viewfingerwindow.h"
 #include "views/auradetailswidget.h"
@@ -172,7 +173,7 @@ QTreeWidgetItem* EnergyWindow::addScreenTreeItem(const QString& name, double val
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(form->ScreenTreeWidget);
     item->setData(0, Qt::UserRole, index);
     item->setIcon(0, QIcon(EnergyWindowLogic::itemSquares(value, hasBalance, balance)));
-    item->setText(0, EnergyWindowLogic::itemText(name, value, hasBalance, balance));
+    item->setText(0, FullReportModel::itemText(name, value, hasBalance, balance));
     return item;
 }
 

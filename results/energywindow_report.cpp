@@ -1,11 +1,8 @@
 // The full report, the products page and the information texts of the energy window.
 
 #include "results/energywindow.h"
-#include "ui_energyanalysispage.h"
 #include "ui_energydiagrampage.h"
-#include "ui_energyorganspage.h"
 #include "ui_energywindow.h"
-#include "ui_energyyinyangpage.h"
 
 #include "results/deferredpolish.h"
 
@@ -17,6 +14,7 @@
 #include "document/doshainformation.h"
 #include "document/organsparams.h"
 #include "reports/editdocumentwindow.h"
+#include "reports/fullreportmodel.h"
 #include "reports/fullreportoptionsdialog.h"
 #include "reports/pvfullreport.h"
 #include "reports/pvreport.h"
@@ -42,30 +40,11 @@
 #include "widgets/quickinfowidget.h"
 #include "widgets/widgethelpers.h"
 
-#include <QLabel>
 #include <QMessageBox>
-#include <QSet>
-#include <QTreeWidgetItem>
 
 using AccountKeys::key;
 
 using ResultWindows::viewSwitch;
-
-namespace {
-
-// Report pictures are drawn at this logical size and scale, then printed at the template's
-// image size.
-const QSize ReportPictureSize(540, 360);
-const QSize ReportBalanceSize(540, 460);
-constexpr double ReportScale = 3.0;
-
-QPixmap forReport(QPixmap picture)
-{
-    picture.setDevicePixelRatio(1.0);
-    return picture;
-}
-
-} // namespace
 
 // ---- Full report -----------------------------------------------------------------------------
 
@@ -105,18 +84,17 @@ void EnergyWindow::on_actionConclusions_triggered()
     if (dialog.exec() != QDialog::Accepted)
         return;
 
+    FullReportModel::Choices choices;
+    choices.checked = [&dialog](const QString& box) { return dialog.checked(box); };
+    choices.onlyCenters = onlyCenters();
+    choices.chakrasCaption = ui->actionChakras->text();
+    choices.analysisCaption = ui->actionAnalysis->text();
+    if (productsReportShown()) {
+        choices.products = productsBrowser()->toHtml();
+        choices.productPictures = productsBrowser()->getImageResources();
+    }
     PvFullReport report(this);
-    if (productsReportShown())
-        report.setProducts(productsBrowser()->toHtml());
-    report.setDataFile(dataFile());
-    const auto flags = EnergyWindowLogic::fullReportFlags(
-        [&dialog](const QString& box) { return dialog.checked(box); }, onlyCenters());
-    for (const auto& flag : flags)
-        report.setReportFlag(flag.first, flag.second);
-    report.setBiorhythmsWanted(dialog.checked(QStringLiteral("BiorhytmsCheck")));
-    fillReport(report);
-    if (m_productsReportShown)
-        report.addImageResources(productsBrowser()->getImageResources());
+    FullReportModel::fill(report, dataFile(), choices, reportPictures());
 
     // The editor keeps its own copy of the HTML and the pictures; it deletes itself when closed.
     auto* editor = new EditDocumentWindow(ReportKeys::key(ReportKeys::EnergyFullReport), this);
@@ -125,87 +103,31 @@ void EnergyWindow::on_actionConclusions_triggered()
     editor->show();
 }
 
-void EnergyWindow::fillReport(Report& report)
+FullReportModel::Pictures EnergyWindow::reportPictures()
 {
+    using FullReportModel::PictureScale;
+    using FullReportModel::PictureSize;
     // The report's pictures show the pages as styled on screen.
     makeAllPages();
     stylePages();
-    report.setReportText(ReportKeys::key(ReportKeys::ChakrasHeader), ui->actionChakras->text());
-    if (!ui->actionAnalysis->text().trimmed().isEmpty())
-        report.setReportText(
-            ReportKeys::key(ReportKeys::AnalysisHeader), ui->actionAnalysis->text());
-    report.addPixmap(QStringLiteral("logo.png"),
-        loadPixmapFromResource(ResultKeys::key(ResultKeys::ReportLogo)));
-    report.addPixmap(QStringLiteral("aura.png"),
-        forReport(auraWidget()->getAsPicture(
-            ReportPictureSize, false, ReportScale, true, false, ImagePalette::IMAGE_NEW_PALETTE)));
-    report.addPixmap(QStringLiteral("chakras.png"),
-        forReport(chakraWidget()->getAsPicture(ReportPictureSize, ReportScale, false)));
-    const QPixmap params = forReport(analysisBars()->getReportPixmap(ReportPictureSize));
-    report.addPixmap(QStringLiteral("params.png"), params);
-    report.setReportValue(ReportKeys::key(ReportKeys::ParamsHeight), params.height() / 3);
-    const QPixmap doshas = forReport(doshasWidget()->getReportPixmap(ReportPictureSize));
-    report.addPixmap(QStringLiteral("doshas.png"), doshas);
-    report.setReportValue(ReportKeys::key(ReportKeys::DoshasHeight), doshas.height() / 3);
-    report.addPixmap(QStringLiteral("orgbalance.png"),
-        forReport(balanceWidget()->getAsPixmap(ReportBalanceSize, ReportScale, true, false)));
-    report.addPixmap(QStringLiteral("diagram.png"),
-        forReport(areaDiagram()->getAsPicture(ReportPictureSize, ReportScale, false, false)));
+    FullReportModel::Pictures pictures;
+    pictures.logo = loadPixmapFromResource(ResultKeys::key(ResultKeys::ReportLogo));
+    pictures.aura = auraWidget()->getAsPicture(
+        PictureSize, false, PictureScale, true, false, ImagePalette::IMAGE_NEW_PALETTE);
+    pictures.chakras = chakraWidget()->getAsPicture(PictureSize, PictureScale, false);
+    pictures.params = analysisBars()->getReportPixmap(PictureSize);
+    pictures.doshas = doshasWidget()->getReportPixmap(PictureSize);
+    pictures.balance
+        = balanceWidget()->getAsPixmap(FullReportModel::BalanceSize, PictureScale, true, false);
+    pictures.areaDiagram = areaDiagram()->getAsPicture(PictureSize, PictureScale, false, false);
     showAddAreaDiagram(false);
-    report.addPixmap(QStringLiteral("diagramr.png"),
-        forReport(energyDiagram()->getAsPicture(ReportPictureSize, ReportScale, false, false)));
+    pictures.energyDiagram = energyDiagram()->getAsPicture(PictureSize, PictureScale, false, false);
     showAddAreaDiagram(energyDiagramPage()->ShowHealthStatusButton->isChecked());
     if (dataFile()->birthdayValid())
-        report.addPixmap(QStringLiteral("biorhythms.png"),
-            forReport(biorhythmsForm()->chart()->getAsPicture(ReportPictureSize, ReportScale)));
-    // The legend line is plain text.
-    report.setReportText(
-        ReportKeys::key(ReportKeys::BalanceLegend), balanceWidget()->getLabel()->text());
-
-    QString meridians;
-    for (int i = 0;
-         i < yinYangPage()->YinYangListWidget->count() && i < meridianPictures()->count(); ++i) {
-        report.addPixmap(QStringLiteral("meridian%1.png").arg(i), meridianPictures()->getImage(i));
-        meridians += QStringLiteral("<td align=\"center\" valign=\"top\" width=\"25%\"><img "
-                                    "src=\"meridian%1.png\" width=\"120\" height=\"216\" /><br />%2"
-                                    "</td>")
-                         .arg(i)
-                         .arg(yinYangPage()->YinYangListWidget->item(i)->text().toHtmlEscaped());
-        if (i % 4 == 3)
-            meridians += QStringLiteral("</tr><tr>");
-    }
-    report.setReportValue(ReportKeys::key(ReportKeys::MeridianList),
-        QStringLiteral("<table width=\"540\" border=\"0\" cellspacing=\"4\"><tr>") + meridians
-            + QStringLiteral("</tr></table>"));
-    report.setReportValue(ReportKeys::key(ReportKeys::OrgansList), organsTable());
-    report.setReportValue(ReportKeys::key(ReportKeys::Conclusions), conclusions());
-}
-
-QString EnergyWindow::organsTable() const
-{
-    QString rows;
-    for (int i = 0; i < organsPage()->ScreenTreeWidget->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* system = organsPage()->ScreenTreeWidget->topLevelItem(i);
-        rows += QStringLiteral("<tr><td colspan=\"2\"><b>%1</b></td></tr>")
-                    .arg(system->text(0).toHtmlEscaped());
-        // A system may name an organ more than once; the report lists it once.
-        QSet<QString> listed;
-        for (int j = 0; j < system->childCount(); ++j) {
-            const QString organ = system->child(j)->text(0);
-            if (listed.contains(organ))
-                continue;
-            listed.insert(organ);
-            rows += QStringLiteral("<tr><td width=\"20\"></td><td>%1</td></tr>")
-                        .arg(organ.toHtmlEscaped());
-        }
-    }
-    return QStringLiteral("<table width=\"540\" border=\"0\" cellspacing=\"0\" cellpadding=\"2\">")
-        + rows + QStringLiteral("</table>");
-}
-
-QString EnergyWindow::conclusions() const
-{
-    return EnergyWindowLogic::conclusions(dataFile()->organsParams(), dataFile()->analysisParams());
+        pictures.biorhythms = biorhythmsForm()->chart()->getAsPicture(PictureSize, PictureScale);
+    for (int i = 0; i < meridianPictures()->count(); ++i)
+        pictures.meridians.append(meridianPictures()->getImage(i));
+    return pictures;
 }
 
 // ---- Products --------------------------------------------------------------------------------

@@ -4,20 +4,14 @@
 #include "app/utils.h"
 #include "app/utilsgui.h"
 #include "capture/mathhelpers.h"
-#include "document/analysisparams.h"
 #include "document/fingerparams.h"
 #include "document/organ.h"
 #include "document/organsparams.h"
-#include "document/system.h"
-#include "reports/reportkeys.h"
 #include "views/diagramwidget_p.h"
 
 #include <QCoreApplication>
 #include <QPixmapCache>
 #include <QRegularExpression>
-#include <QtMath>
-
-#include <algorithm>
 
 namespace {
 
@@ -52,11 +46,6 @@ QList<DiagramSector> highlightSide(const QVector<double>& differences)
 
 namespace EnergyWindowLogic {
 
-int roundHalfUp(double value)
-{
-    return qFloor(value + 0.5);
-}
-
 QList<DiagramSector> energyHighlights(
     const QList<DiagramValue>& energy, const QList<DiagramValue>& scaledArea)
 {
@@ -65,14 +54,6 @@ QList<DiagramSector> energyHighlights(
     for (int j = 0; j < count; ++j)
         differences[j] = energy.at(j).value - scaledArea.at(j).value;
     return highlightSide(differences);
-}
-
-QString itemText(const QString& name, double value, bool hasBalance, double balance)
-{
-    QString text = name + QStringLiteral(" (") + shownNumber(value);
-    if (hasBalance)
-        text += QLatin1Char('/') + QString::number(roundHalfUp(balance)) + QLatin1Char('%');
-    return text + QLatin1Char(')');
 }
 
 QPixmap itemSquares(double value, bool hasBalance, double balance)
@@ -141,74 +122,6 @@ VertebraBalance vertebraBalance(const OrgansParams* organs, int vertebra)
     return balance;
 }
 
-QString conclusions(const OrgansParams* organs, const AnalysisParams* analysis)
-{
-    // Below the optimal zone of energy, and sides that are not even.
-    constexpr double LowEnergy = EnergyZoneBounds[1];
-    constexpr double ImbalancedBelow = EvenBalance;
-    constexpr double EvenSides = 100.0;
-    constexpr int Listed = 3;
-    // The analysis counts the organs in disbalance, and its page shows the count: the
-    // conclusions say the same and name the paired organs whose sides differ most.
-    const bool counted = analysis && analysis->loaded();
-    const int left = counted ? analysis->leftDisbalanceOrgansCount() : 0;
-    const int right = counted ? analysis->rightDisbalanceOrgansCount() : 0;
-    const double imbalancedBelow = counted ? EvenSides : ImbalancedBelow;
-    QVector<const Organ*> low;
-    QVector<const Organ*> imbalanced;
-    if (organs) {
-        for (const Organ* organ : organs->organsForSystem(-1)) {
-            if (organ->value() < LowEnergy)
-                low.append(organ);
-            if (organ->isPair() && organ->balance() < imbalancedBelow)
-                imbalanced.append(organ);
-        }
-    }
-    std::stable_sort(low.begin(), low.end(),
-        [](const Organ* a, const Organ* b) { return a->value() < b->value(); });
-    std::stable_sort(imbalanced.begin(), imbalanced.end(),
-        [](const Organ* a, const Organ* b) { return a->balance() < b->balance(); });
-    const auto list = [](const QVector<const Organ*>& entries, bool balance) {
-        QString items;
-        for (int i = 0; i < entries.size() && i < Listed; ++i) {
-            const Organ* organ = entries.at(i);
-            items += QStringLiteral("<li>%1 (%2)</li>")
-                         .arg(organ->name().toHtmlEscaped(),
-                             itemText(QString(), organ->value(), balance, organ->balance())
-                                 .mid(2)
-                                 .chopped(1));
-        }
-        return QStringLiteral("<ul>") + items + QStringLiteral("</ul>");
-    };
-    const auto paragraph
-        = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()); };
-    QString html;
-    html += QStringLiteral("<p class=\"small\">%1</p>")
-                .arg(QCoreApplication::translate("EnergyWindowLogic", "Lowest energy"));
-    html += low.isEmpty() ? paragraph(QCoreApplication::translate(
-                "EnergyWindowLogic", "No organ or system has an energy below the optimal zone."))
-                          : list(low, false);
-    html += QStringLiteral("<p class=\"small\">%1</p>")
-                .arg(QCoreApplication::translate("EnergyWindowLogic", "Largest imbalance"));
-    if (counted && left + right <= 0)
-        return html
-            + paragraph(
-                QCoreApplication::translate("EnergyWindowLogic", "No organ is in disbalance."));
-    if (counted)
-        html += paragraph(QCoreApplication::translate("EnergyWindowLogic",
-            "Number of organs in disbalance: %1 on the left side, %2 on the right side.")
-                              .arg(left)
-                              .arg(right));
-    if (!imbalanced.isEmpty())
-        return html + list(imbalanced, true);
-    if (counted)
-        return html;
-    return html
-        + paragraph(QCoreApplication::translate("EnergyWindowLogic",
-            "No paired organ differs by more than %1% between the left and the right side.")
-                        .arg(100.0 - EvenBalance));
-}
-
 bool allFingers(const FingerParams* fingers)
 {
     if (!fingers || !fingers->loaded() || fingers->fingerList().isEmpty())
@@ -237,31 +150,6 @@ QString withoutAddressQueries(const QString& text)
     QString cleaned = text;
     cleaned.replace(address, QStringLiteral("\\1"));
     return cleaned;
-}
-
-QVector<QPair<QString, bool>> fullReportFlags(
-    const std::function<bool(const QString&)>& checked, bool onlyCenters)
-{
-    using ReportKeys::key;
-    const auto box = [&checked](const char* name) { return checked(QLatin1String(name)); };
-    const bool descriptions = box("ChakraCheck") && box("ChakraDescrCheck");
-    return {
-        {key(ReportKeys::AboutExists), box("AboutCheck")},
-        {key(ReportKeys::EnergyFieldExists), box("EnergyCheck")},
-        {key(ReportKeys::DiagramExists), box("DiagramCheck")},
-        {key(ReportKeys::DiagramRExists), box("DiagramRCheck")},
-        {key(ReportKeys::AnalysisExists), box("AnalysisCheck")},
-        {key(ReportKeys::BalanceExists), box("BalanceCheck")},
-        {key(ReportKeys::ChakrasExists), box("ChakraCheck")},
-        {key(ReportKeys::ChakraDescriptionsExists), descriptions},
-        {key(ReportKeys::ChakrasCenters), onlyCenters && descriptions},
-        {key(ReportKeys::ChakrasNormal), !onlyCenters && descriptions},
-        {key(ReportKeys::DoshasExists), box("DoshasCheck")},
-        {key(ReportKeys::YinYangExists), box("YinYangCheck")},
-        {key(ReportKeys::BiorhythmsExists), box("BiorhytmsCheck")},
-        {key(ReportKeys::ConclusionsExists), box("ConclusionsCheck")},
-        {key(ReportKeys::OrgansExists), box("OrgansCheck")},
-    };
 }
 
 } // namespace EnergyWindowLogic

@@ -9,6 +9,7 @@
 #include "results/resultwindowhelpers.h"
 #include "results/viewexpwidget.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QToolButton>
 
@@ -71,6 +72,16 @@ bool SingleExperimentWindow::loadFile(const QString& path)
 void SingleExperimentWindow::showFileName()
 {
     setWindowTitle(QFileInfo(m_viewer->dataFile()->fileName()).fileName());
+}
+
+void SingleExperimentWindow::closeEvent(QCloseEvent* event)
+{
+    ExpWindow* window = m_viewer->currentWindow();
+    if (window && !window->close()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void SingleExperimentWindow::on_actionSave_triggered()

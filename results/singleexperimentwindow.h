@@ -31,6 +31,11 @@ public:
 
     ViewExpWidget* viewer() const { return m_viewer; }
 
+protected:
+    // The session's result window is closed first: one holding unsaved edits asks about them,
+    // and kept open it keeps this window.
+    void closeEvent(QCloseEvent* event) override;
+
 private slots:
     void on_actionSave_triggered();
     void on_actionInfo_triggered();

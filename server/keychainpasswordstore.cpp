@@ -1,5 +1,6 @@
 #include "server/keychainpasswordstore.h"
 
+#include "app/blockingcall.h"
 #include "app/debuglogger.h"
 #include "app/deployment.h"
 
@@ -49,6 +50,8 @@ bool KeychainPasswordStore::run(QKeychain::Job* job)
     job->setAutoDelete(false);
     job->start();
     if (!done) {
+        // Events flow while the keyring answers (or the user unlocks it): a blocking call.
+        const BlockingCall call;
         QTimer::singleShot(KeyringTimeout, &loop, &QEventLoop::quit);
         loop.exec();
     }

@@ -7,7 +7,8 @@ class Job;
 }
 
 // The remembered password in the desktop's keyring (Secret Service or KWallet), under the
-// program's service name and the login. Each call waits for the keyring in a local event loop.
+// program's service name and the login. Each call waits for the keyring in a local event loop,
+// marked as a BlockingCall. GUI thread only.
 class KeychainPasswordStore : public PasswordStore
 {
 public:

@@ -125,20 +125,29 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
         return;
     }
 
-    // Only an object is an account, and the service leaves "errorcode" out on success: an
-    // answer of another kind, or a code that is no number, is unreadable and logs no one in.
+    // Only an object is an account: an answer of another kind is unreadable and logs no one in.
     const QJsonValue answer = message.result();
-    const QJsonObject result = answer.toObject();
-    const QJsonValue code = result.value(QLatin1String(ServiceMethods::ErrorCode));
-    if (!answer.isObject() || !(code.isUndefined() || code.isDouble())) {
+    if (!answer.isObject()) {
         ContentSource::logUnexpected(QLatin1String(ServiceMethods::UserGetInfo), answer);
         finish(ServiceCode::unreadableAnswer());
         return;
     }
+    const QJsonObject result = answer.toObject();
+    const QJsonValue code = result.value(QLatin1String(ServiceMethods::ErrorCode));
+    // Services send the code as a number or as a text holding one; they leave it out on
+    // success, and a code that holds no number counts as success too.
+    QJsonValue number = code;
+    if (code.isString()) {
+        bool ok = false;
+        const double value = code.toString().trimmed().toDouble(&ok);
+        number = ok ? QJsonValue(value) : QJsonValue(0);
+    } else if (!code.isDouble()) {
+        number = 0;
+    }
     // A number that is no integer of the int range is a refusal.
-    const std::optional<int> read = code.isDouble() ? QJsonRpcMessage::intOf(code) : 0;
+    const std::optional<int> read = QJsonRpcMessage::intOf(number);
     if (!read) {
-        finish(tr("The service refused the login (error %1).").arg(code.toDouble()));
+        finish(tr("The service refused the login (error %1).").arg(number.toDouble()));
         return;
     }
     const int errorCode = *read;

@@ -2,6 +2,7 @@
 
 #include "lists/labelitem.h"
 #include "lists/labeljsonmodel.h"
+#include "lists/listkeys.h"
 #include "shell/editcardlabeldialog.h"
 #include "shell/jsontablewidgets.h"
 #include "shell/nofocusdelegate.h"
@@ -10,11 +11,6 @@
 #include "widgets/windowplacement.h"
 
 #include <memory>
-
-namespace {
-const int IdColumn = 0;
-const int ColorColumn = 1;
-} // namespace
 
 cardLabelsDialog::cardLabelsDialog(LabelJSONModel* model, QWidget* parent)
     : QDialog(parent)
@@ -26,8 +22,9 @@ cardLabelsDialog::cardLabelsDialog(LabelJSONModel* model, QWidget* parent)
     centerWindowOnDesktop(this);
     m_table = new JSONTableView(m_model, this);
     m_table->setObjectName(QStringLiteral("LabelsTable"));
-    m_table->setColumnHidden(IdColumn, true);
-    m_table->setItemDelegateForColumn(ColorColumn, new ColorCellDelegate(m_table));
+    m_table->showModelColumns();
+    m_table->setItemDelegateForColumn(
+        m_model->columnOf(ListKeys::FieldColor), new ColorCellDelegate(m_table));
     ui->verticalLayout->insertWidget(0, m_table);
     connect(m_model, &JSONModel::endLoading, this, &cardLabelsDialog::endCardLabelLoading);
 }

@@ -3,6 +3,7 @@
 #include "app/utils.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/labeljsonmodel.h"
+#include "lists/listkeys.h"
 #include "server/userdata.h"
 #include "shell/alphabetwidget.h"
 #include "shell/cardeditdialog.h"
@@ -24,22 +25,14 @@
 
 #include <memory>
 
-namespace {
-const int IdColumn = 0;
-const int NameColumn = 1;
-
-} // namespace
-
 CardListJSONTable::CardListJSONTable(JSONModel* model, const QString& findText, QWidget* parent)
     : JSONTableView(model, parent)
     , m_findText(findText.isEmpty() ? UserData::instance()->login() : findText)
 {
-    setColumnHidden(IdColumn, true);
-    sortByColumn(NameColumn, Qt::AscendingOrder);
-    for (int column = NameColumn + 1; column < model->columnCount(); ++column)
-        setColumnHidden(column, true);
+    showModelColumns();
     horizontalHeader()->hide();
-    setItemDelegateForColumn(NameColumn, new LabeledCellDelegate(this, false));
+    setItemDelegateForColumn(
+        model->columnOf(ListKeys::FieldName), new LabeledCellDelegate(this, false));
 }
 
 void CardListJSONTable::findCard(const QString& text)

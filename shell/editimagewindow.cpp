@@ -7,6 +7,7 @@
 #include "shell/shellkeys.h"
 #include "ui_editimagewindow.h"
 #include "widgets/rcolorpicker.h"
+#include "widgets/widgethelpers.h"
 #include "widgets/windowplacement.h"
 
 #include <QAction>
@@ -86,9 +87,22 @@ EditImageWindow::~EditImageWindow()
     delete ui;
 }
 
+bool EditImageWindow::isEdited() const
+{
+    return imageArea->getChanged() || m_ellipseWidget->changed();
+}
+
+void EditImageWindow::reject()
+{
+    if (!isEdited()
+        || rejectAfterAsking(
+            this, tr("The picture has been edited.\nDo you want to save your changes?")))
+        QDialog::reject();
+}
+
 void EditImageWindow::updateButtons()
 {
-    ui->SaveAndCloseButton->setEnabled(imageArea->getChanged() || m_ellipseWidget->changed());
+    ui->SaveAndCloseButton->setEnabled(isEdited());
     m_colorPicker->setColor(imageArea->getPaintColor());
     // The spin box clamps a stored size to its range and hands the clamped size back.
     ui->BrushSizeSpinBox->setValue(imageArea->getBrushSize());

@@ -19,7 +19,8 @@ class EditImageWindow;
 
 // The modal editor of one finger picture: a round grey brush with undo and redo and, when the
 // picture comes with a fitted ellipse, the ellipse editor. Save accepts; the caller reads the
-// picture from imageArea (getIndexedImage) and the ellipse from ellipseSettings.
+// picture from imageArea (getIndexedImage) and the ellipse from ellipseSettings. Closing it
+// after an edit asks whether to save it.
 class EditImageWindow : public QDialog
 {
     Q_OBJECT
@@ -33,6 +34,11 @@ public:
     static NewExpWidget::FingerImageEditor fingerImageEditor();
     // The user changed the ellipse.
     bool ellipseChanged() const;
+    // The user painted on the picture or changed the ellipse.
+    bool isEdited() const;
+
+    // Leaving an edited picture asks first whether to save it.
+    void reject() override;
 
     // Open to the callers.
     ImageAreaWidget* imageArea = nullptr;

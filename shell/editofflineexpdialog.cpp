@@ -76,6 +76,7 @@ bool EditOfflineExpDialog::load(const DataFile& file)
 {
     clearLayout(ui->ContainerLayout, true);
     grid = nullptr;
+    m_edited = false;
     auto* fingers = new FingersGridWidget(this);
     fingers->setObjectName(QStringLiteral("FingersGrid"));
     switch (file.expType()) {
@@ -151,7 +152,17 @@ void EditOfflineExpDialog::onEditFingerClicked(FingerPanel* panel, FingerType::T
         }
     }
     panel->setPicture(picture, calcImageSpectrum(picture), false, true);
+    m_edited = true;
     ui->SaveButton->setEnabled(true);
+}
+
+void EditOfflineExpDialog::reject()
+{
+    if (!m_edited
+        || rejectAfterAsking(this,
+            tr("The finger pictures you edited are not saved yet.\nDo you want to save your "
+               "changes?")))
+        QDialog::reject();
 }
 
 void EditOfflineExpDialog::resizeEvent(QResizeEvent* event)

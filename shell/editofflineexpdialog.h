@@ -15,7 +15,8 @@ class EditOfflineExpDialog;
 
 // Retouches the finger pictures of a session measured offline before it is uploaded: the
 // pictures in a grid of finger panels, each opened in the finger image editor by a click;
-// "Save changes" writes them back into the session's offline data and its file.
+// "Save changes" writes them back into the session's offline data and its file. Closing it
+// with edited pictures asks whether to save them.
 class EditOfflineExpDialog : public QDialog
 {
     Q_OBJECT
@@ -32,6 +33,11 @@ public:
     bool save(DataFile& file);
 
     FingersGridWidget* fingersGrid() const { return grid; }
+    // A picture was edited since the session was loaded.
+    bool isEdited() const { return m_edited; }
+
+    // Leaving with edited pictures asks first whether to save them.
+    void reject() override;
 
     // The editor the upload panel opens for a row.
     static OfflineEditorFactory editorFactory();
@@ -44,4 +50,5 @@ private:
 
     Ui::EditOfflineExpDialog* ui;
     FingersGridWidget* grid = nullptr;
+    bool m_edited = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/explastwidget.h"
 
 #include "lists/explastmodel.h"
+#include "lists/listkeys.h"
 #include "shell/explistcontainer.h"
 #include "shell/nofocusdelegate.h"
 
@@ -9,14 +10,21 @@
 #include <QPainter>
 
 namespace {
-const int NameColumn = 1;
-const int TimeColumn = 2;
+// The time painted beside the name.
+const char* const TimeField = ListKeys::RoleCreatedLength;
+
+QModelIndex fieldCell(const QModelIndex& index, const char* field)
+{
+    const auto* list = qobject_cast<const BaseListModel*>(index.model());
+    return list ? index.siblingAtColumn(list->columnOf(field)) : QModelIndex();
+}
 } // namespace
 
 namespace SessionRowPainter {
 
 void paintPart(const QStyledItemDelegate& delegate, QPainter* painter,
-    const QStyleOptionViewItem& option, const QRect& part, const QModelIndex& index, int column)
+    const QStyleOptionViewItem& option, const QRect& part, const QModelIndex& index,
+    const char* field)
 {
     // The cell's own icon and text come from the other column; a column without an icon
     // must not show this one's.
@@ -25,15 +33,13 @@ void paintPart(const QStyledItemDelegate& delegate, QPainter* painter,
     partOption.features &= ~QStyleOptionViewItem::HasDecoration;
     partOption.icon = QIcon();
     partOption.text.clear();
-    delegate.QStyledItemDelegate::paint(
-        painter, partOption, index.model()->index(index.row(), column));
+    delegate.QStyledItemDelegate::paint(painter, partOption, fieldCell(index, field));
 }
 
 int timeWidth(const QStyledItemDelegate& delegate, const QStyleOptionViewItem& option,
-    const QModelIndex& index, int column)
+    const QModelIndex& index, const char* field)
 {
-    return delegate.QStyledItemDelegate::sizeHint(option, index.model()->index(index.row(), column))
-        .width();
+    return delegate.QStyledItemDelegate::sizeHint(option, fieldCell(index, field)).width();
 }
 
 void finish(QPainter* painter, QObject* delegateParent, bool drawDownloadState,
@@ -66,9 +72,9 @@ void ExpLastDelegate::paint(
     const QRect cell = copy.rect;
     const SessionRowParts parts = splitSessionRow(cell.left(), cell.right(), cell.top(),
         cell.bottom(), painter->layoutDirection(),
-        SessionRowPainter::timeWidth(*this, option, index, TimeColumn));
-    SessionRowPainter::paintPart(*this, painter, copy, parts.leading, index, NameColumn);
-    SessionRowPainter::paintPart(*this, painter, copy, parts.trailing, index, TimeColumn);
+        SessionRowPainter::timeWidth(*this, option, index, TimeField));
+    SessionRowPainter::paintPart(*this, painter, copy, parts.leading, index, ListKeys::FieldName);
+    SessionRowPainter::paintPart(*this, painter, copy, parts.trailing, index, TimeField);
     SessionRowPainter::finish(
         painter, parent(), drawDownloadState, copy, parts.trailing, cell, index);
 }
@@ -77,9 +83,8 @@ ExpLastJSONTable::ExpLastJSONTable(JSONModel* model, QWidget* parent)
     : JSONTableView(model, parent)
 {
     horizontalHeader()->hide();
-    for (int column = 0; column < model->columnCount(); ++column)
-        setColumnHidden(column, column != NameColumn);
-    setItemDelegateForColumn(NameColumn, new ExpLastDelegate(this, true));
+    showModelColumns();
+    setItemDelegateForColumn(model->columnOf(ListKeys::FieldName), new ExpLastDelegate(this, true));
 }
 
 ExpLastWidget::ExpLastWidget(QWidget* parent)

@@ -37,14 +37,16 @@ private slots:
     void onCompareClicked();
 };
 
-// Paints the row parts of a session row; shared by the recent and received rows.
+// Paints the row parts of a session row; shared by the recent and received rows. The other
+// cells of the row are found by their field's name (ListKeys) in the index's list model.
 namespace SessionRowPainter {
-// Paints the cell of another column of the same row into the part.
+// Paints the cell of the field's column of the same row into the part.
 void paintPart(const QStyledItemDelegate& delegate, QPainter* painter,
-    const QStyleOptionViewItem& option, const QRect& part, const QModelIndex& index, int column);
-// The width the cell of the time column needs for its icon and text.
+    const QStyleOptionViewItem& option, const QRect& part, const QModelIndex& index,
+    const char* field);
+// The width the cell of the time field needs for its icon and text.
 int timeWidth(const QStyledItemDelegate& delegate, const QStyleOptionViewItem& option,
-    const QModelIndex& index, int column);
+    const QModelIndex& index, const char* field);
 // The download icon beside the last part and the label strip of a selected row.
 void finish(QPainter* painter, QObject* delegateParent, bool drawDownloadState,
     const QStyleOptionViewItem& option, const QRect& lastPart, const QRect& cell,

@@ -2,6 +2,7 @@
 
 #include "lists/cardsjsonmodel.h"
 #include "lists/explistmodel.h"
+#include "lists/listkeys.h"
 #include "shell/cardlistwidget.h"
 #include "shell/explistcontainer.h"
 #include "shell/nofocusdelegate.h"
@@ -112,11 +113,9 @@ ExpListJSONTable::ExpListJSONTable(JSONModel* model, QWidget* parent)
     : JSONTableView(model, parent)
 {
     horizontalHeader()->hide();
-    setColumnHidden(0, true);
-    for (int column = 2; column < model->columnCount(); ++column)
-        setColumnHidden(column, true);
-    setItemDelegateForColumn(1, new LabeledCellDelegate(this, true));
-    sortByColumn(2, Qt::DescendingOrder);
+    showModelColumns();
+    setItemDelegateForColumn(
+        model->columnOf(ListKeys::RoleCreatedLength), new LabeledCellDelegate(this, true));
 }
 
 ExpListWidget::ExpListWidget(CardListWidget* cardList, QWidget* parent)

@@ -1,6 +1,7 @@
 #include "shell/exprecvwidget.h"
 
 #include "lists/exprecvmodel.h"
+#include "lists/listkeys.h"
 #include "shell/explastwidget.h"
 #include "shell/explistcontainer.h"
 
@@ -9,10 +10,10 @@
 #include <QPainter>
 
 namespace {
-const int FromColumn = 1;
-const int NameColumn = 2;
-const int TimeColumn = 3;
-const int PaintedColumn = 4;
+// The time painted beside the name.
+const char* const TimeField = ListKeys::RoleCreatedLength;
+// The row is painted into the cell of the date, the one the model shows.
+const char* const PaintedField = ListKeys::FieldDt;
 const int Bold = 75;
 const int Normal = 50;
 // Fonts up to this weight count as normal.
@@ -37,13 +38,14 @@ void ExpRecvDelegate::paint(
     const int weight = copy.font.weight();
     copy.font.setWeight(Bold);
     SessionRowPainter::paintPart(*this, painter, copy,
-        QRect(QPoint(cell.left(), cell.top()), QPoint(cell.right(), ymid)), index, FromColumn);
+        QRect(QPoint(cell.left(), cell.top()), QPoint(cell.right(), ymid)), index,
+        ListKeys::FieldFromLogin);
     copy.font.setWeight(weight <= NormalLimit ? Normal : Bold);
 
     const SessionRowParts parts = splitSessionRow(cell.left(), cell.right(), ymid, cell.bottom(),
-        painter->layoutDirection(), SessionRowPainter::timeWidth(*this, option, index, TimeColumn));
-    SessionRowPainter::paintPart(*this, painter, copy, parts.leading, index, NameColumn);
-    SessionRowPainter::paintPart(*this, painter, copy, parts.trailing, index, TimeColumn);
+        painter->layoutDirection(), SessionRowPainter::timeWidth(*this, option, index, TimeField));
+    SessionRowPainter::paintPart(*this, painter, copy, parts.leading, index, ListKeys::FieldName);
+    SessionRowPainter::paintPart(*this, painter, copy, parts.trailing, index, TimeField);
     SessionRowPainter::finish(
         painter, parent(), drawDownloadState, copy, parts.trailing, cell, index);
 }
@@ -52,9 +54,8 @@ ExpRecvJSONTable::ExpRecvJSONTable(JSONModel* model, QWidget* parent)
     : JSONTableView(model, parent)
 {
     horizontalHeader()->hide();
-    for (int column = 0; column < model->columnCount(); ++column)
-        setColumnHidden(column, column != PaintedColumn);
-    setItemDelegateForColumn(PaintedColumn, new ExpRecvDelegate(this, true));
+    showModelColumns();
+    setItemDelegateForColumn(model->columnOf(PaintedField), new ExpRecvDelegate(this, true));
 }
 
 ExpRecvWidget::ExpRecvWidget(QWidget* parent)

@@ -82,6 +82,15 @@ void JSONTableView::setMultiSelect(bool multi)
         multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
+void JSONTableView::showModelColumns()
+{
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        setColumnHidden(column, !m_model->isColumnShown(column));
+    const int sorted = m_model->openingSortColumn();
+    if (sorted >= 0)
+        sortByColumn(sorted, m_model->openingSortOrder());
+}
+
 void JSONTableView::enableDragAndDrop(bool enable, QAbstractItemView::DragDropMode mode)
 {
     setDragEnabled(enable);

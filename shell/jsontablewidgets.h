@@ -27,6 +27,9 @@ public:
     int verticalSize() const;
     // Extended (Ctrl/Shift) selection, or a single row.
     void setMultiSelect(bool multi);
+    // Shows the columns the model declares shown, hides the others and sorts by the model's
+    // opening sort, when it has one.
+    void showModelColumns();
     void enableDragAndDrop(bool enable, QAbstractItemView::DragDropMode mode);
 
     // -1 without a current row.

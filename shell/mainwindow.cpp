@@ -11,6 +11,7 @@
 #include "compare/trackerwidget.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/labeljsonmodel.h"
+#include "lists/listkeys.h"
 #include "lists/uploadwidget.h"
 #include "results/singleexperimentwindow.h"
 #include "server/accountkeys.h"
@@ -32,12 +33,14 @@
 #include "widgets/windowplacement.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -103,7 +106,8 @@ MainWindow::MainWindow(QWidget* parent)
     setUpDatabasePage();
 
     expLastWidget = new ExpLastWidget(this);
-    expLastWidget->table->setColumnWidth(1, RecentTimeColumnWidth);
+    expLastWidget->table->setColumnWidth(
+        expLastWidget->model->columnOf(ListKeys::FieldName), RecentTimeColumnWidth);
     setUpSessionPage(
         expLastWidget, &MainWindow::expLastChanged, &MainWindow::expLastLabelListChanged);
     lastScansView = new ExpListView(expLastWidget, this,
@@ -458,7 +462,25 @@ bool MainWindow::canCloseOrPrompt()
         QMessageBox::information(this, windowTitle(), tr("Can't close while uploading."));
         return true;
     }
-    return false;
+    // The program's other windows go with it: each that holds unsaved work asks first, and
+    // one that the user keeps open keeps the program open.
+    return !closeOtherWindows();
+}
+
+bool MainWindow::closeOtherWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget* widget : topLevels) {
+        if (widget != this && widget->isVisible() && widget->windowType() != Qt::Popup
+            && widget->windowType() != Qt::ToolTip)
+            windows.append(widget);
+    }
+    for (const QPointer<QWidget>& window : qAsConst(windows)) {
+        if (window && !window->close())
+            return false;
+    }
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -62,6 +62,9 @@ public:
     NewExpWidget* getExperimentWidget();
     // True when closing must be refused now; the user has been told why.
     bool canCloseOrPrompt();
+    // Closes every other window of the program; false when one stays open (its user chose to
+    // keep unsaved work).
+    bool closeOtherWindows();
 
     // Open to the tests and the screenshots.
     CardListWidget* cardList() const { return cardsList; }

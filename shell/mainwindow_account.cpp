@@ -61,7 +61,8 @@ void MainWindow::on_actionMy_Account_triggered()
 
 void MainWindow::on_actionLog_out_triggered()
 {
-    if (!isIdle())
+    // The windows of the program go with this one: each that holds unsaved work asks first.
+    if (!isIdle() || !closeOtherWindows())
         return;
     QCoreApplication::exit(LogoutExitCode);
 }

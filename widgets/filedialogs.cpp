@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/csvfile.h"
+#include "app/pdftext.h"
 #include "widgets/widgetkeys.h"
 
 #include <QCoreApplication>
@@ -78,5 +79,6 @@ bool printToPDF(const QString& path, QTextDocument* document)
     document->setPageSize(page - QSizeF(50.0, 50.0));
     printer.setPageMargins(QMarginsF(25.0, 25.0, 25.0, 25.0), QPageLayout::Point);
     document->print(&printer);
-    return printer.printerState() != QPrinter::Error && QFileInfo(path).size() > 0;
+    return printer.printerState() != QPrinter::Error && QFileInfo(path).size() > 0
+        && PdfText::restoreFile(path, nullptr);
 }

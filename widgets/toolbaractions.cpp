@@ -11,8 +11,10 @@
 
 namespace {
 
-// Gives the buttons of a tool bar their captions back, or all but the checked one's, as the
-// bar's width allows. A button keeps its own style while it shows its caption.
+// Gives the buttons of a tool bar their captions while all of them fit, and shows only their
+// icons (the caption stays their tool tip) while they do not. Every button keeps its width
+// whichever action is checked, so the actions keep their places: a click on a tab never moves
+// the tabs beside it. A button keeps its own style while it shows its caption.
 class CaptionKeeper : public QObject
 {
 public:
@@ -25,8 +27,6 @@ public:
     {
         setObjectName(QLatin1String(Name));
         bar->installEventFilter(this);
-        for (QAction* action : bar->actions())
-            connect(action, &QAction::toggled, this, &CaptionKeeper::fit);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -46,10 +46,8 @@ public:
             return;
         m_fitting = true;
         // The width every caption needs: each button's hint in its own style with a caption
-        // (the style it had when first seen here); and the width with only the checked
-        // action's caption.
+        // (the style it had when first seen here).
         int needed = 0;
-        int compactNeed = 0;
         QList<QToolButton*> buttons;
         for (QAction* action : m_bar->actions()) {
             QWidget* widget = m_bar->widgetForAction(action);
@@ -61,31 +59,20 @@ public:
                     button->setProperty(StyleProperty, int(button->toolButtonStyle()));
                 const Qt::ToolButtonStyle was = button->toolButtonStyle();
                 button->setToolButtonStyle(captionStyle(button));
-                const int withCaption = button->sizeHint().width();
-                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-                const int iconOnly = button->sizeHint().width();
+                needed += button->sizeHint().width();
                 button->setToolButtonStyle(was);
-                needed += withCaption;
-                compactNeed += action->isChecked() ? withCaption : iconOnly;
                 buttons << button;
             } else {
                 needed += widget->sizeHint().width();
-                compactNeed += widget->sizeHint().width();
             }
         }
         const int spacing = m_bar->layout() ? m_bar->layout()->spacing() : 0;
         const QMargins margins = m_bar->contentsMargins();
         const int frame
             = spacing * (m_bar->actions().size() + 1) + margins.left() + margins.right();
-        const bool compact = needed + frame > m_bar->width();
-        // Where even that is too wide, the checked action shows its icon, still marked as
-        // checked: every action in sight counts more than the current one's caption.
-        const bool bare = compactNeed + frame > m_bar->width();
-        for (QToolButton* button : qAsConst(buttons)) {
-            const QAction* action = button->defaultAction();
-            const bool caption = !compact || (!bare && action && action->isChecked());
-            button->setToolButtonStyle(caption ? captionStyle(button) : Qt::ToolButtonIconOnly);
-        }
+        const bool captions = needed + frame <= m_bar->width();
+        for (QToolButton* button : qAsConst(buttons))
+            button->setToolButtonStyle(captions ? captionStyle(button) : Qt::ToolButtonIconOnly);
         m_fitting = false;
     }
 

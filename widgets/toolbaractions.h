@@ -36,10 +36,9 @@ void removeEmptySeparatorsFromToolbar(QToolBar* toolBar);
 // With keep, true at once when a visible action is checked; otherwise checks and triggers the
 // first visible action. False when none is visible.
 bool activateFirstvisibleAction(const QList<QAction*>& actions, bool keep);
-// Keeps every action of a tool bar with captions in sight: while the captions do not all fit,
-// only the checked action keeps its caption (in its button's own style) and the others show
-// their icon (the caption stays their tool tip); where that is still too wide, the checked
-// action shows its icon as well. Follows the bar's width and checked action.
+// Keeps every action of a tool bar with captions in sight and in its place: every action
+// shows its caption while all captions fit, and only its icon (the caption stays its tool tip)
+// while they do not, whichever action is checked. Follows the bar's width.
 void keepToolBarActionsInSight(QToolBar* toolBar);
 // When every other action of the menu is checked and this one is not, checks only this one.
 void checkOnlyOneMenuAction(QMenu* menu, QAction* action);

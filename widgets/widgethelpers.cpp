@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -104,6 +105,40 @@ bool askQuestion(QWidget* parent, const QString& title, const QString& text, Qt:
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setTextFormat(format);
     return box.exec() == QMessageBox::Yes;
+}
+
+UnsavedWork askAboutUnsavedWork(
+    QWidget* parent, const QString& title, const QString& text, bool canSave)
+{
+    QMessageBox box(QMessageBox::Warning, title, text,
+        (canSave ? QMessageBox::Save : QMessageBox::NoButton) | QMessageBox::Discard
+            | QMessageBox::Cancel,
+        parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(canSave ? QMessageBox::Save : QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedWork::Save;
+    case QMessageBox::Discard:
+        return UnsavedWork::Discard;
+    default:
+        return UnsavedWork::Cancel;
+    }
+}
+
+bool rejectAfterAsking(QDialog* dialog, const QString& text)
+{
+    switch (askAboutUnsavedWork(dialog, dialog->windowTitle(), text)) {
+    case UnsavedWork::Save:
+        dialog->accept();
+        return false;
+    case UnsavedWork::Discard:
+        return true;
+    case UnsavedWork::Cancel:
+        break;
+    }
+    return false;
 }
 
 QMessageBox::StandardButton showPlainMessage(QWidget* parent, QMessageBox::Icon icon,

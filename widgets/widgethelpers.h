@@ -4,6 +4,7 @@
 #include <QVariant>
 
 class QComboBox;
+class QDialog;
 class QLayout;
 class QLineEdit;
 class QPainter;
@@ -13,8 +14,8 @@ class QString;
 class QWidget;
 
 // Small helpers the windows share for their widgets: combo look-up, emptying layouts, layout
-// direction, splitter look, a yes/no question, the pop-up frame and a flying snapshot. GUI
-// thread only.
+// direction, splitter look, a yes/no question and the question about unsaved work, the pop-up
+// frame and a flying snapshot. GUI thread only.
 
 // The first item whose user data equals the value; -1 when none.
 int findIndexForComboData(const QComboBox& box, const QVariant& value);
@@ -34,6 +35,15 @@ void keepLeastWidth(QWidget* pane, int width);
 // A Yes/No question; true on Yes. A text that names files or people is asked in plain text.
 bool askQuestion(QWidget* parent, const QString& title, const QString& text,
     Qt::TextFormat format = Qt::AutoText);
+// What a window holding unsaved work does before it is left.
+enum class UnsavedWork { Save, Discard, Cancel };
+// Asks whether the unsaved work is saved before it is left: Save, Discard or Cancel (also
+// Escape). Without canSave, when the work cannot be saved yet, only Discard and Cancel.
+UnsavedWork askAboutUnsavedWork(
+    QWidget* parent, const QString& title, const QString& text, bool canSave = true);
+// For the reject() of a dialog holding unsaved work that its Accept saves: asks, accepts the
+// dialog on Save, and is true when the dialog is to be rejected (Discard).
+bool rejectAfterAsking(QDialog* dialog, const QString& text);
 // A modal message box over the parent whose text names files or people: shown as text, never
 // as markup. The button pressed.
 QMessageBox::StandardButton showPlainMessage(QWidget* parent, QMessageBox::Icon icon,

@@ -7,13 +7,19 @@
 #include "benchsupport.h"
 #include "fullscandocument.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRadialGradient>
+#include <QTemporaryDir>
+
+#include <chrono>
 
 #include <memory>
 #include <vector>
@@ -127,34 +133,54 @@ void BM_PartnerReportPdf(benchmark::State& state)
 }
 BENCHMARK(BM_PartnerReportPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Three sessions of one document, created on three days, as a comparison holds them.
+struct ThreeSessions
+{
+    explicit ThreeSessions(const QString& path)
+    {
+        for (int day = 1; day <= 3; ++day) {
+            auto file = std::make_unique<DataFile>();
+            if (!file->load(path))
+                qFatal("the full-scan document does not load");
+            file->setCreated(QDateTime(QDate(2024, 3, day), QTime(9, 30)));
+            files.push_back(std::move(file));
+            list.append(files.back().get());
+        }
+    }
+    std::vector<std::unique_ptr<DataFile>> files;
+    DataFileList list;
+};
+
+QByteArray paramsPdf(const DataFileList& list)
+{
+    ParamsReport report(false);
+    report.setReportText(QStringLiteral("CHAKRASHEADER"), QStringLiteral("Chakras"));
+    report.setDataFileList(list);
+    return report.saveToPDF(300);
+}
+
+QString paramsDocument(int doc)
+{
+    return doc == 0 ? fixture(QStringLiteral("document/fullscan.gmd"))
+                    : BenchSupport::fullScanPath();
+}
+
 // The parameters report of a comparison of three full scans against its baseline in the same
 // run, the partner report above (6 pages). "doc" 0 compares three copies of the test fixture
 // (20 pages), 1 three documents of realistic size with all their finger sectors (73 pages).
+// Each run makes the same report again in this process; BM_ParamsReportPdfFirst times the
+// first report of a process.
 void BM_ParamsReportPdf(benchmark::State& state)
 {
     loadAccount();
-    const QString path = state.range(0) == 0 ? fixture(QStringLiteral("document/fullscan.gmd"))
-                                             : BenchSupport::fullScanPath();
-    std::vector<std::unique_ptr<DataFile>> files;
-    DataFileList list;
-    for (int day = 1; day <= 3; ++day) {
-        auto file = std::make_unique<DataFile>();
-        if (!file->load(path))
-            qFatal("the full-scan document does not load");
-        file->setCreated(QDateTime(QDate(2024, 3, day), QTime(9, 30)));
-        files.push_back(std::move(file));
-        list.append(files.back().get());
-    }
+    const ThreeSessions sessions(paramsDocument(int(state.range(0))));
     auto partnerFile = session(5);
     const QString products = productsPage(6);
     QByteArray pdf;
     BenchSupport::timeAgainstBaseline(
         state,
         [&] {
-            ParamsReport report(false);
-            report.setReportText(QStringLiteral("CHAKRASHEADER"), QStringLiteral("Chakras"));
-            report.setDataFileList(list);
-            pdf = report.saveToPDF(300);
+            pdf = paramsPdf(sessions.list);
             if (pdf.isEmpty())
                 state.SkipWithError("no PDF");
             benchmark::DoNotOptimize(pdf.constData());
@@ -174,6 +200,133 @@ BENCHMARK(BM_ParamsReportPdf)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5)
+    ->UseManualTime()
+    ->Apply(BenchSupport::withMin);
+
+// The parameters report of three realistic documents with 8, 16 (the 73 pages above), 24 and
+// 32 sectors per finger: the finger tables, and with them the pages, grow with the sectors.
+// "time_per_page" is the time of a page; it stays the same where the report's cost grows with
+// its pages and no faster.
+void BM_ParamsReportPages(benchmark::State& state)
+{
+    loadAccount();
+    const ThreeSessions sessions(BenchSupport::fullScanPath(int(state.range(0))));
+    QByteArray pdf;
+    for (auto _ : state) {
+        pdf = paramsPdf(sessions.list);
+        if (pdf.isEmpty())
+            state.SkipWithError("no PDF");
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+    const int pages = pdfPages(pdf);
+    state.counters["pages"] = pages;
+    state.counters["time_per_page"] = benchmark::Counter(double(pages) * double(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ParamsReportPages)
+    ->ArgName("sectors")
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(24)
+    ->Arg(32)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Apply(BenchSupport::withMin);
+
+// The first report of a process. A run starts this program anew twice: once to make the
+// parameters report of "doc" (as above) and once, as the baseline, the partner report; each
+// loads its sessions first and times only its report, which so pays for what a process does
+// once (fonts, pictures, the PDF writer's first use). Children get the environment variable
+// FirstReportVariable ("params" or "partner", the document and the file for the time).
+const char FirstReportVariable[] = "GLIMORA_BENCH_FIRST_REPORT";
+
+void firstReportChild(benchmark::State& state)
+{
+    const QStringList task = qEnvironmentVariable(FirstReportVariable).split(QLatin1Char('|'));
+    for (auto _ : state) {
+        if (task.size() != 3) {
+            state.SkipWithError("no task");
+            return;
+        }
+        loadAccount();
+        const bool params = task.at(0) == QLatin1String("params");
+        std::unique_ptr<ThreeSessions> sessions;
+        std::unique_ptr<DataFile> partnerFile;
+        QString products;
+        if (params) {
+            sessions = std::make_unique<ThreeSessions>(task.at(1));
+        } else {
+            partnerFile = session(5);
+            products = productsPage(6);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const QByteArray pdf = params ? paramsPdf(sessions->list)
+                                      : fullReport(partnerFile.get(), products)->saveToPDF(300);
+        const double seconds
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        QFile out(task.at(2));
+        if (pdf.isEmpty() || !out.open(QIODevice::WriteOnly)
+            || out.write(QByteArray::number(seconds, 'g', 12)) <= 0)
+            state.SkipWithError("the report was not made");
+    }
+}
+const bool firstReportChildRegistered = [] {
+    if (qEnvironmentVariableIsSet(FirstReportVariable))
+        benchmark::RegisterBenchmark("BM_FirstReportChild", firstReportChild)->Iterations(1);
+    return true;
+}();
+
+// Seconds the report took in a new process; negative when it failed.
+double firstReportSeconds(const QString& kind, const QString& document)
+{
+    QTemporaryDir folder;
+    const QString result = folder.filePath(QStringLiteral("seconds"));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(FirstReportVariable),
+        QStringList {kind, document, result}.join(QLatin1Char('|')));
+    child.setProcessEnvironment(environment);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--benchmark_filter=^BM_FirstReportChild/")});
+    if (!child.waitForFinished(300000) || child.exitCode() != 0)
+        return -1;
+    QFile file(result);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const double seconds = file.readAll().toDouble(&ok);
+    return ok ? seconds : -1;
+}
+
+void BM_ParamsReportPdfFirst(benchmark::State& state)
+{
+    const QString document = paramsDocument(int(state.range(0)));
+    double work = 0;
+    double baseline = 0;
+    for (auto _ : state) {
+        const double seconds = firstReportSeconds(QStringLiteral("params"), document);
+        const double partner = firstReportSeconds(QStringLiteral("partner"), QString());
+        if (seconds <= 0 || partner <= 0) {
+            state.SkipWithError("a report process failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        work += seconds;
+        baseline += partner;
+    }
+    if (state.iterations() == 0 || baseline <= 0)
+        return;
+    state.counters["baseline_us"] = baseline * 1e6 / double(state.iterations());
+    state.counters["ratio"] = work / baseline;
+}
+BENCHMARK(BM_ParamsReportPdfFirst)
+    ->ArgName("doc")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
     ->UseManualTime()
     ->Apply(BenchSupport::withMin);
 

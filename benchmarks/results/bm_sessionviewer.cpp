@@ -141,6 +141,50 @@ BENCHMARK(BM_OpenInViewer)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
+// The first session of a viewer the program already holds: the session list makes its viewer
+// (a child of its splitter, showing the loading page) with the main window, long before the
+// user picks a session. Each run makes such a viewer and shows it, untimed, then times what
+// the user waits for: the first session loaded into it, its window built, and painted.
+void BM_FirstSessionInViewer(benchmark::State& state)
+{
+    useFullAccount();
+    const QString path = document(state);
+    std::unique_ptr<QSplitter> host;
+    ViewExpWidget* viewer = nullptr;
+    DataFile session;
+    BenchSupport::timeAgainstBaseline(
+        state,
+        [&] {
+            if (!viewer->loadFile(path, QString(), 0, QDate(), -1, QString()))
+                state.SkipWithError("the viewer did not load the document");
+            else if (!paintOnce(viewer->currentWindow()))
+                state.SkipWithError("the window did not paint");
+        },
+        [&] {
+            if (!session.load(path))
+                state.SkipWithError("the document does not load");
+        },
+        [&] {
+            host.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            host = std::make_unique<QSplitter>();
+            viewer = new ViewExpWidget(host.get());
+            host->addWidget(viewer);
+            host->resize(WindowSize);
+            host->show();
+            viewer->setLoadingProgress(QString(), QString());
+            paintOnce(viewer);
+        });
+}
+BENCHMARK(BM_FirstSessionInViewer)
+    ->Apply(BenchSupport::withMin)
+    ->ArgName("doc")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
 // How much of a new viewer's open is the application style sheet's: the same open of the
 // small fixture with "sheet" 1, an application style sheet without rules (the style-sheet
 // style in force, nothing to match), and 2, no style sheet at all. The themes' sheet is

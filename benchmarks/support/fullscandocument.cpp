@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -77,7 +78,8 @@ void addSectors(GMDNode* sectors, const QString& prefix, int count, QRandomGener
     }
 }
 
-void addFinger(GMDNode* fingers, const QString& name, int type, QRandomGenerator& random)
+void addFinger(
+    GMDNode* fingers, const QString& name, int type, int sectorCount, QRandomGenerator& random)
 {
     GMDNode* finger = fingers->appendChild(name);
     finger->appendValue(QStringLiteral("picture"),
@@ -119,7 +121,7 @@ void addFinger(GMDNode* fingers, const QString& name, int type, QRandomGenerator
     contour->appendValue(QStringLiteral("angle"), joined(angle));
 
     GMDNode* sectors = finger->appendChild(QStringLiteral("sectors"));
-    addSectors(sectors, QString(), 16, random);
+    addSectors(sectors, QString(), sectorCount, random);
     addSectors(sectors, QStringLiteral("Stat"), 20, random);
     GMDNode* stat = finger->appendChild(QStringLiteral("stat"));
     for (const char* value : {"VarS", "VarSCal", "VarI", "VarR", "Stress"})
@@ -186,7 +188,7 @@ void addGroup(GMDNode* organs, const QString& name, int count, QRandomGenerator&
     }
 }
 
-QString createFullScan()
+QString createFullScan(int sectors)
 {
     QRandomGenerator random(42);
     GMDDocument document;
@@ -241,7 +243,7 @@ QString createFullScan()
     static const char* const fingerNodes[]
         = {"R1", "R2", "R3", "R4", "R5", "L1", "L2", "L3", "L4", "L5"};
     for (int type = 0; type < 10; ++type)
-        addFinger(fingers, QLatin1String(fingerNodes[type]), type, random);
+        addFinger(fingers, QLatin1String(fingerNodes[type]), type, sectors, random);
     GMDNode* organs = energy->appendChild(QStringLiteral("organs"));
     for (const char* group : {"organs", "organsW"})
         addGroup(organs, QLatin1String(group), 60, random);
@@ -250,7 +252,7 @@ QString createFullScan()
     addGroup(organs, QStringLiteral("doshas"), 3, random);
 
     const QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation)
-        + QStringLiteral("/bm_fullscan.gmd");
+        + QStringLiteral("/bm_fullscan_%1.gmd").arg(sectors);
     document.save(path);
     return path;
 }
@@ -261,8 +263,16 @@ namespace BenchSupport {
 
 const QString& fullScanPath()
 {
-    static const QString path = createFullScan();
-    return path;
+    return fullScanPath(16);
+}
+
+const QString& fullScanPath(int sectors)
+{
+    static QMap<int, QString> paths;
+    auto it = paths.find(sectors);
+    if (it == paths.end())
+        it = paths.insert(sectors, createFullScan(sectors));
+    return it.value();
 }
 
 } // namespace BenchSupport

@@ -9,4 +9,7 @@
 namespace BenchSupport {
 // The path of the document, made on first use.
 const QString& fullScanPath();
+// The same with another number of sectors per finger (16 above): the finger tables grow with
+// it, and with them the reports' pages.
+const QString& fullScanPath(int sectors);
 } // namespace BenchSupport

@@ -174,7 +174,7 @@ public:
     template<class Measures>
     void addMeasures(const Measures& m)
     {
-        forEachMeasure(m, [this](FingerMeasure, auto value) { add(value); });
+        forEachMeasure(m, [this](FingerMeasure, auto value) { this->add(value); });
     }
     void addSector(const Sector& s)
     {

@@ -1,5 +1,6 @@
 #include "app/ellipse.h"
 #include "capture/capturesettingsdialog.h"
+#include "capture/capturetimes.h"
 #include "capture/deviceinfodialog.h"
 #include "capture/newexpwidget.h"
 #include "capture/scanner.h"
@@ -36,6 +37,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace ServerTestSupport;
 using namespace ScannerTestSupport;
@@ -55,6 +57,21 @@ bool press(QObject* target, int key)
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &event);
     return event.isAccepted();
+}
+
+// A press and a release at the widget's centre as the window system hands them to the
+// program, stamped with the given time in milliseconds: two within the double-click interval
+// make a double click, however long the program took in between.
+void systemClick(QWidget* widget, int timestamp)
+{
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint centre = widget->rect().center();
+    const QPointF local = widget->mapTo(widget->window(), centre);
+    const QPointF global = widget->mapToGlobal(centre);
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
+        QEvent::MouseButtonPress, Qt::NoModifier, timestamp);
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
+        QEvent::MouseButtonRelease, Qt::NoModifier, timestamp + 1);
 }
 
 void answerQuestion(bool yes)
@@ -213,6 +230,93 @@ private slots:
         QCOMPARE(comments->toPlainText(), QStringLiteral("a b"));
         QCOMPARE(handled.count(), 1);
         QTRY_VERIFY(!DeviceController::instance()->busy());
+    }
+
+    void doubleClickOnScan_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QList<int>>("fingers");
+        QTest::newRow("full scan") << int(ExperimentTypes::FULL_SCAN) << "Energy_GetDataButton"
+                                   << QList<int> {FingerType::FINGER_1R, FingerType::FINGER_2R};
+        QTest::newRow("stress scan")
+            << int(ExperimentTypes::STRESSTEST_SCAN) << "Params_GetDataButton"
+            << QList<int> {FingerType::FINGER_4L, FingerType::FINGER_4R};
+        QTest::newRow("one finger")
+            << int(ExperimentTypes::ONEFINGER_SCAN) << "OneFinger_GetDataButton"
+            << QList<int> {FingerType::FINGER_1R, FingerType::FINGER_1R};
+    }
+
+    // A double click on Scan takes one finger, even when the capture is over before the second
+    // click comes; the next deliberate click takes the next one.
+    void doubleClickOnScan()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, button);
+        QFETCH(QList<int>, fingers);
+        NewExpWidget screen(false);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        screen.beginNewExperiment(ExperimentTypes::Type(type));
+        Scanner* scanner = screen.scanner();
+        // No wait between fingers: Scan is usable again as soon as the finger is shown.
+        scanner->captureTimes()->setEnergyWaitTime(0);
+        auto* scan = child<QToolButton>(screen, qPrintable(button));
+        QTRY_VERIFY(scan->isEnabled());
+        QList<int> taken;
+        connect(scanner, &Scanner::startUploadFinger, this,
+            [&taken, scanner] { taken.append(scanner->currentFinger()); });
+
+        const int time = QTest::lastMouseTimestamp + 10 * QTest::mouseDoubleClickInterval;
+        systemClick(scan, time);
+        QTRY_COMPARE(taken.size(), 1);
+        QTRY_VERIFY(scan->isEnabled());
+        systemClick(scan, time + 10);
+        // A capture that the click started would hold Scan until it is over.
+        QTRY_VERIFY(scan->isEnabled());
+        QCOMPARE(taken.size(), 1);
+
+        systemClick(scan, time + 10 + 10 * QTest::mouseDoubleClickInterval);
+        QTRY_COMPARE(taken.size(), 2);
+        QCOMPARE(taken, fingers);
+        QTest::lastMouseTimestamp = time + 20 * QTest::mouseDoubleClickInterval;
+        QTRY_VERIFY(scan->isEnabled());
+    }
+
+    // Space held down scans once: the key's repeats take no finger.
+    void heldSpaceScansOnce_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("full scan") << int(ExperimentTypes::FULL_SCAN);
+        QTest::newRow("stress scan") << int(ExperimentTypes::STRESSTEST_SCAN);
+    }
+
+    void heldSpaceScansOnce()
+    {
+        QFETCH(int, type);
+        NewExpWidget screen(false);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::Type(type));
+        Scanner* scanner = screen.scanner();
+        scanner->captureTimes()->setEnergyWaitTime(0);
+        QTRY_VERIFY(scanner->canScan());
+        QSignalSpy taken(scanner, &Scanner::startUploadFinger);
+        const auto space = [&screen](bool repeat) {
+            QKeyEvent event(
+                QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
+            QCoreApplication::sendEvent(&screen, &event);
+            return event.isAccepted();
+        };
+        QVERIFY(space(false));
+        QTRY_COMPARE(taken.count(), 1);
+        QTRY_VERIFY(scanner->canScan());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(space(true));
+        QVERIFY(!scanner->scanning());
+        QCOMPARE(taken.count(), 1);
+        QVERIFY(space(false));
+        QTRY_COMPARE(taken.count(), 2);
+        QTRY_VERIFY(scanner->canScan());
     }
 
     void intervalWithoutTheVideoSwitch()

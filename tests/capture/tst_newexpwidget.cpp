@@ -4,6 +4,7 @@
 #include "capture/scanner.h"
 #include "device/devicecontroller.h"
 #include "device/zelemulator.h"
+#include "document/offlinefingercache.h"
 #include "fulldisk.h"
 #include "modalwatcher.h"
 #include "scannertestsupport.h"
@@ -466,6 +467,58 @@ private slots:
         QTest::mouseClick(child<QToolButton>(screen, "Params_CancelButton"), Qt::LeftButton);
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended.first(), (QList<QVariant> {false, true}));
+    }
+
+    void cancelAfterCapturedFingers_data()
+    {
+        QTest::addColumn<int>("captures");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("canSave");
+        QTest::newRow("incomplete, discarded") << 1 << int(QMessageBox::Discard) << false;
+        QTest::newRow("incomplete, kept") << 1 << int(QMessageBox::Cancel) << false;
+        QTest::newRow("complete, analyzed") << 2 << int(QMessageBox::Save) << true;
+        QTest::newRow("complete, kept") << 2 << int(QMessageBox::Cancel) << true;
+    }
+
+    // Cancel after a finger was captured asks first: a complete session may be analyzed
+    // before the screen is left, any session discarded or kept on the screen.
+    void cancelAfterCapturedFingers()
+    {
+        QFETCH(int, captures);
+        QFETCH(int, answer);
+        QFETCH(bool, canSave);
+        NewExpWidget screen(false);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::STRESSTEST_SCAN);
+        for (int i = 0; i < captures; ++i)
+            QVERIFY(clickToCapture(screen, "Params_GetDataButton"));
+        QSignalSpy ended(&screen, &NewExpWidget::expEnded);
+        {
+            const QuestionWatch question {QMessageBox::StandardButton(answer)};
+            QTest::mouseClick(child<QToolButton>(screen, "Params_CancelButton"), Qt::LeftButton);
+            QVERIFY(question.asked());
+            QCOMPARE(question.buttons().testFlag(QMessageBox::Save), canSave);
+            QVERIFY(question.buttons().testFlag(QMessageBox::Discard));
+        }
+        Scanner* scanner = screen.scanner();
+        switch (answer) {
+        case QMessageBox::Discard:
+            QCOMPARE(ended.count(), 1);
+            QCOMPARE(ended.first(), (QList<QVariant> {false, true}));
+            QVERIFY(!scanner->expStarted());
+            break;
+        case QMessageBox::Save:
+            QCOMPARE(m_service.calls(QStringLiteral("exp_calcExp")).size(), 1);
+            QCOMPARE(ended.count(), 1);
+            QCOMPARE(ended.first(), (QList<QVariant> {true, false}));
+            break;
+        default:
+            QCOMPARE(ended.count(), 0);
+            QVERIFY(scanner->expStarted());
+            QCOMPARE(scanner->offlineCache()->indexes().size(), captures);
+            QVERIFY(child<QToolButton>(screen, "Params_GetDataButton")->isEnabled());
+            break;
+        }
     }
 
     void failedAnalyzeSaysSo()

@@ -1,3 +1,4 @@
+#include "app/clock.h"
 #include "app/debuglogger.h"
 #include "app/ellipse.h"
 #include "app/utils.h"
@@ -18,6 +19,8 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -60,6 +63,22 @@ QString cacheFolder()
 {
     return checkLocalDirectory(QStringLiteral("cache"));
 }
+
+// The system's clocks with a wall clock that the test sets back or forward; the steady clock
+// goes on untouched, as it does when a user changes the time.
+class JumpingClock : public Clock::Source
+{
+public:
+    QDateTime wallTime() const override
+    {
+        return Clock::system().wallTime().addMSecs(m_offsetMs.load());
+    }
+    qint64 steadyMs() const override { return Clock::system().steadyMs(); }
+    void jump(qint64 ms) { m_offsetMs += ms; }
+
+private:
+    std::atomic<qint64> m_offsetMs {0};
+};
 
 void removeOfflineDocuments()
 {
@@ -555,6 +574,59 @@ private slots:
         DataFile document;
         QVERIFY(document.load(cacheFolder() + QStringLiteral("off_0.gmd")));
         QCOMPARE(environmentRows(document.offlineDataString()).size(), 2);
+    }
+
+    void clockSetDuringASeries_data()
+    {
+        QTest::addColumn<qint64>("jumpMs");
+        QTest::newRow("back an hour") << qint64(-3600) * 1000;
+        QTest::newRow("forward a day") << qint64(86400) * 1000;
+    }
+
+    // The wall clock changed while a series records: the rows keep their order, the session's
+    // length is the time recorded, and the session starts when it started.
+    void clockSetDuringASeries()
+    {
+        QFETCH(qint64, jumpMs);
+        JumpingClock clock;
+        Clock::setSource(&clock);
+        const auto restore = qScopeGuard([] { Clock::setSource(nullptr); });
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setCaptureDelayTime(100);
+        scanner.captureTimes()->setNumSkipTime(200);
+        connect(&scanner, &Scanner::imageReceived, this, [&clock, jumpMs](int frame) {
+            if (frame == 5)
+                clock.jump(jumpMs);
+        });
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        const QDateTime started = QDateTime::currentDateTime();
+        QElapsedTimer recording;
+        recording.start();
+        scanner.startSerie(100, 9);
+        QVERIFY(ended.wait(TestSupport::PatienceMs));
+        const qint64 recordedSecs = recording.elapsed() / 1000 + 1;
+        QCOMPARE(ended.first().at(0).toBool(), false);
+
+        const QStringList documents
+            = QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")}, QDir::Files);
+        QCOMPARE(documents.size(), 1);
+        DataFile document;
+        QVERIFY(document.load(cacheFolder() + documents.first()));
+        const QStringList rows = environmentRows(document.offlineDataString());
+        QCOMPARE(rows.size(), 7);
+        QList<qint64> times;
+        for (const QString& row : rows)
+            times.append(row.section(';', 0, 0).toLongLong());
+        for (int i = 1; i < times.size(); ++i)
+            QVERIFY2(times.at(i) >= times.at(i - 1), qPrintable(rows.join(QLatin1Char(' '))));
+        QCOMPARE(document.expLength(), int(times.last() - times.first()));
+        QVERIFY2(document.expLength() >= 0 && document.expLength() <= recordedSecs,
+            qPrintable(QString::number(document.expLength())));
+        const qint64 createdSecs = document.created().toSecsSinceEpoch();
+        QVERIFY(qAbs(createdSecs - started.toSecsSinceEpoch()) <= recordedSecs);
+        QVERIFY(times.first() >= createdSecs && times.last() - createdSecs <= recordedSecs);
     }
 
     // A folder of pictures runs as a series: the first picture fills the skipped frames and

@@ -52,7 +52,14 @@ endfunction()
 mirror_tree("${WORK}/unclaimed" capture)
 file(WRITE "${WORK}/unclaimed/capture/framecache.cpp" "// A stage nobody has placed yet.\n")
 expect_refusal(unclaimed
-    "capture/framecache.cpp: no floor claims it; name it in capture/CMakeLists.txt")
+    "capture/framecache.cpp: no floor claims it; add it to the list of its floor in capture/CMakeLists.txt")
+
+# A dialog whose name looks like the camera stack's: no pattern takes it onto the services floor.
+mirror_tree("${WORK}/lookalike" device)
+file(WRITE "${WORK}/lookalike/device/zelsetupdialog.h"
+    "#pragma once\n\n#include <QDialog>\n\nclass ZelSetupDialog : public QDialog\n{\n};\n")
+expect_refusal(lookalike
+    "device/zelsetupdialog.h: no floor claims it; add it to the list of its floor in device/CMakeLists.txt")
 
 # A file two floors claim.
 mirror_tree("${WORK}/twice" device)

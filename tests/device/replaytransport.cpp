@@ -221,12 +221,13 @@ bool ReplayScript::lost() const
     return m_lost;
 }
 
-ReplayTransport::ReplayTransport(
-    std::shared_ptr<ReplayScript> script, const QString& name, bool autoConnect, QObject* parent)
+ReplayTransport::ReplayTransport(std::shared_ptr<ReplayScript> script, const QString& name,
+    bool autoConnect, bool providesChipId, QObject* parent)
     : ZelHardware(parent)
     , m_script(std::move(script))
     , m_name(name)
     , m_autoConnect(autoConnect)
+    , m_providesChipId(providesChipId)
 {
 }
 

@@ -69,18 +69,21 @@ private:
 };
 
 // A transport that plays a ReplayScript: the worker and the camera protocols run against
-// recorded bytes without hardware.
+// recorded bytes without hardware. It stands in for any kind of transport by the capabilities
+// it claims; its name means nothing to the worker.
 class ReplayTransport : public ZelHardware
 {
     Q_OBJECT
 
 public:
+    // With providesChipId the script's chip id counts as read from the hardware, as over FTDI.
     ReplayTransport(std::shared_ptr<ReplayScript> script,
         const QString& name = QStringLiteral("Replay"), bool autoConnect = true,
-        QObject* parent = nullptr);
+        bool providesChipId = false, QObject* parent = nullptr);
 
     QString getName() const override { return m_name; }
     bool autoConnect() const override { return m_autoConnect; }
+    bool providesChipId() const override { return m_providesChipId; }
     bool listDevices() override;
     bool checkConnection() override;
     qint64 bytesAvailable() const override;
@@ -94,4 +97,5 @@ private:
     std::shared_ptr<ReplayScript> m_script;
     QString m_name;
     bool m_autoConnect;
+    bool m_providesChipId;
 };

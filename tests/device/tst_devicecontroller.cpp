@@ -60,12 +60,16 @@ private slots:
                 .arg(EmulatorChip)
                 .arg(battery));
         const QVector<ZelHardware*> transports = m_controller->availableHardware();
-        QStringList names;
-        for (const ZelHardware* transport : transports)
-            names.append(transport->getName());
-        QCOMPARE(names,
-            QStringList({QStringLiteral("FTDI"), QStringLiteral("Serial"),
-                QStringLiteral("Emulator"), QStringLiteral("Web")}));
+        // Name, whether the chip id comes from the hardware, whether the camera is remote.
+        QStringList kinds;
+        for (ZelHardware* transport : transports)
+            kinds.append(QStringLiteral("%1 %2 %3")
+                             .arg(transport->getName())
+                             .arg(transport->providesChipId())
+                             .arg(transport->relayLink() != nullptr));
+        QCOMPARE(kinds,
+            QStringList({QStringLiteral("FTDI 1 0"), QStringLiteral("Serial 0 0"),
+                QStringLiteral("Emulator 0 0"), QStringLiteral("Web 0 1")}));
         QCOMPARE(transports.at(2)->items().size(), 1);
         QVERIFY(WorkerLog().contains(
             QStringLiteral("Device EMULATOR opened. ChipID: 490048000351373135383134")));

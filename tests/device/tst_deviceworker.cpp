@@ -1,8 +1,10 @@
+#include "protocolscript.h"
 #include "replaycamera.h"
 #include "replaytransport.h"
 #include "workerharness.h"
 
 #include "app/debuglogger.h"
+#include "device/relaylink.h"
 #include "device/zelhardwareemulator.h"
 
 #include "testsupport.h"
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <future>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -24,6 +27,45 @@ std::shared_ptr<ReplayScript> loadScript(const QString& name)
 }
 
 const QByteArray ProbeBytes = QByteArray::fromHex("c00000c0");
+
+// What the worker asked of a relay, recorded in the device thread.
+struct RelayCalls
+{
+    std::mutex mutex;
+    QList<QVariantMap> parametersSent;
+    QThread* scannedIn = nullptr;
+};
+
+// A recorded camera behind a relay: the relay's operations under a name that no transport of
+// the program has.
+class ReplayRelay : public ReplayTransport, public RelayLink
+{
+public:
+    ReplayRelay(std::shared_ptr<ReplayScript> script, std::shared_ptr<RelayCalls> calls)
+        : ReplayTransport(std::move(script), QStringLiteral("Elsewhere"), false)
+        , m_calls(std::move(calls))
+    {
+    }
+
+    RelayLink* relayLink() override { return this; }
+    void connectToHost() override
+    {
+        const std::lock_guard<std::mutex> lock(m_calls->mutex);
+        m_calls->scannedIn = QThread::currentThread();
+    }
+    QVariantMap deviceParameters() const override
+    {
+        return {{QStringLiteral("processImageLowIntencity"), 3}};
+    }
+    void setDeviceParameters(const QVariantMap& parameters) override
+    {
+        const std::lock_guard<std::mutex> lock(m_calls->mutex);
+        m_calls->parametersSent.append(parameters);
+    }
+
+private:
+    std::shared_ptr<RelayCalls> m_calls;
+};
 } // namespace
 
 class TestDeviceWorker : public QObject
@@ -280,6 +322,40 @@ private slots:
         const QString log = WorkerHarness::logText();
         QVERIFY(log.contains(QStringLiteral("Error receiving image...")));
         QCOMPARE(log.contains(QStringLiteral("Capture lost")), !kept);
+    }
+
+    // The worker finds the relay's operations by the capability, not by the transport's name:
+    // the remote post-processing at open, the local one handed back, the scan in its thread.
+    void relayOperationsReachWhateverTransportHasThem()
+    {
+        auto calls = std::make_shared<RelayCalls>();
+        auto script = ProtocolScript::script(ProtocolScript::probe("emulator"));
+        WorkerHarness harness(
+            [script, calls]() -> QVector<ZelHardware*> { return {new ReplayRelay(script, calls)}; },
+            QStringLiteral("Elsewhere"));
+        QTRY_VERIFY(harness.isConnected());
+        QCOMPARE(harness.connections.last().imageProcessParameters.value(
+                     QStringLiteral("processImageLowIntencity")),
+            QVariant(3));
+
+        const auto sent = [&calls] {
+            const std::lock_guard<std::mutex> lock(calls->mutex);
+            return calls->parametersSent;
+        };
+        const auto scannedIn = [&calls] {
+            const std::lock_guard<std::mutex> lock(calls->mutex);
+            return calls->scannedIn;
+        };
+
+        harness.worker()->setBrightnessAndContrast(10, 40);
+        QTRY_COMPARE(sent().size(), 1);
+        QCOMPARE(sent().at(0).value(QStringLiteral("processImage")), QVariant(true));
+        QCOMPARE(sent().at(0).value(QStringLiteral("processImageBrightness")), QVariant(10));
+        QCOMPARE(sent().at(0).value(QStringLiteral("processImageLowIntencity")), QVariant(3));
+
+        harness.worker()->startRemoteScan();
+        QTRY_COMPARE(scannedIn(), harness.worker()->thread());
+        QVERIFY(harness.stop());
     }
 
     void stopsPromptly()

@@ -3,6 +3,7 @@
 #include "workerharness.h"
 
 #include "app/debuglogger.h"
+#include "device/zelhardwareftdi.h"
 
 #include "testsupport.h"
 
@@ -29,18 +30,18 @@ private slots:
 
     void modelById_data()
     {
-        QTest::addColumn<QString>("transport");
+        QTest::addColumn<bool>("providesChipId");
         QTest::addColumn<QByteArray>("conversation");
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("chipId");
         QTest::addColumn<QSize>("size");
         // Room for the state polls of the first generation's ticker.
-        QTest::newRow("05vidcam over FTDI")
-            << QStringLiteral("FTDI")
+        QTest::newRow("05vidcam, chip id from the transport")
+            << true
             << QByteArray("chip 1A2B3C4D\n") + firstGeneration() + exchange(0xC1, 0, 0, State)
                 + exchange(0xC1, 0, 0, State) + exchange(0xC1, 0, 0, State)
             << int(DeviceType::GLIMORA) << QStringLiteral("1A2B3C4D") << QSize(6, 4);
-        QTest::newRow("tkorvane") << QStringLiteral("Serial")
+        QTest::newRow("tkorvane") << false
                                   << probe("tkorvane") + exchange(0xCF, 0, 0, SizeCopy)
                 + exchange(0xC1, 1, 0, QByteArray::fromHex("4001023412"))
                 + exchange(0xC1, 0, 0, State) + exchange(0xC0, 1, 0, QByteArray(1, 0x01))
@@ -48,27 +49,26 @@ private slots:
                 + exchange(0xC0, 3, 0, QByteArray::fromHex("0aff00112233445566778899"))
                                   << int(DeviceType::GLIMORA2)
                                   << QStringLiteral("0AFF00112233445566778899") << QSize(6, 4);
-        QTest::newRow("glimora3") << QStringLiteral("Serial")
+        QTest::newRow("glimora3") << false
                                   << probe("glimora3") + hostSends(QByteArray(1, char(0xC1)))
                 + cameraSends(parameterList(textRecord("chip_id", "C3C3") + intRecord("width", 40)
                     + intRecord("height", 30) + textRecord("device_type", "Glimora Quor")
                     + intRecord("fan_on", 0)))
                                   << int(DeviceType::QUOR) << QStringLiteral("C3C3")
                                   << QSize(40, 30);
-        QTest::newRow("emulator") << QStringLiteral("Serial") << probe("emulator")
-                                  << int(DeviceType::EMULATOR)
+        QTest::newRow("emulator") << false << probe("emulator") << int(DeviceType::EMULATOR)
                                   << QStringLiteral("490048000351373135383134") << QSize(370, 285);
     }
 
     void modelById()
     {
-        QFETCH(QString, transport);
+        QFETCH(bool, providesChipId);
         QFETCH(QByteArray, conversation);
         QFETCH(int, type);
         QFETCH(QString, chipId);
         QFETCH(QSize, size);
         auto replay = script(conversation);
-        WorkerHarness harness(replay, QString(), transport);
+        WorkerHarness harness(replay, QString(), providesChipId);
         QTRY_VERIFY(harness.isConnected());
         const DeviceConnectionInfo info = harness.connections.last();
         QCOMPARE(int(info.type), type);
@@ -119,10 +119,15 @@ private slots:
         QVERIFY(replay->finished());
     }
 
-    void firstGenerationNeedsFtdi()
+    // Refused over any transport that can't read the chip id, whatever it is called.
+    void firstGenerationNeedsTheChipIdFromTheTransport()
     {
-        auto replay = script(firstGeneration());
-        WorkerHarness harness(replay, QString(), QStringLiteral("Serial"));
+        auto replay = script(QByteArray("chip 1A2B3C4D\n") + firstGeneration());
+        WorkerHarness harness(
+            [replay]() -> QVector<ZelHardware*> {
+                return {new ReplayTransport(replay, QLatin1String(ZelHardwareFTDI::Name))};
+            },
+            QString());
         QTRY_VERIFY(harness.needToFixDriver > 0);
         QVERIFY(harness.stop());
         QCOMPARE(harness.openings(), 0);

@@ -82,7 +82,6 @@ private slots:
         web.setWaitTime(1000);
         web.connectToHost();
         QTRY_VERIFY(!web.items().isEmpty());
-        web.setChipID(Chip);
         web.setPrefferedName(Chip);
         QVERIFY(web.open(QIODevice::ReadWrite));
 

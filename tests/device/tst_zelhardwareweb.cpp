@@ -43,7 +43,6 @@ struct Rig
         web->connectToHost();
         if (!QTest::qWaitFor([this] { return !web->items().isEmpty(); }, TestSupport::PatienceMs))
             return false;
-        web->setChipID(Camera);
         web->setPrefferedName(Camera);
         return web->open(QIODevice::ReadWrite);
     }
@@ -96,6 +95,8 @@ private slots:
         QVERIFY(rig.open());
         QCOMPARE(rig.web->getName(), QStringLiteral("Web"));
         QVERIFY(!rig.web->autoConnect());
+        // The listed identifier names the camera in every request: its chip id.
+        QCOMPARE(rig.web->chipID(), Camera);
         const QVariantMap parameters = rig.web->deviceParameters();
         QCOMPARE(parameters.value(QStringLiteral("processImageBrightness")).toInt(), 5);
         QCOMPARE(parameters.value(QStringLiteral("processImageLowIntencity")).toInt(), 2);

@@ -21,12 +21,13 @@ ZelDevice* testModels(const QString& id)
 } // namespace
 
 WorkerHarness::WorkerHarness(std::shared_ptr<ReplayScript> script, const QString& preffered,
-    const QString& transportName, QObject* parent)
+    bool providesChipId, QObject* parent)
     : QObject(parent)
 {
     auto* worker = new DeviceWorker(
-        [script, transportName]() -> QVector<ZelHardware*> {
-            return {new ReplayTransport(script, transportName), new ZelHardwareEmulator()};
+        [script, providesChipId]() -> QVector<ZelHardware*> {
+            return {new ReplayTransport(script, QStringLiteral("Replay"), true, providesChipId),
+                new ZelHardwareEmulator()};
         },
         &testModels);
     worker->setPrefferedHardware(preffered, QString());

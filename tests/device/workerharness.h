@@ -22,10 +22,11 @@ class WorkerHarness : public QObject
     Q_OBJECT
 
 public:
-    // The replay transport plays the script; the test camera models join the built-in ones.
+    // The replay transport plays the script (reading the chip id from the hardware as asked);
+    // the test camera models join the built-in ones.
     explicit WorkerHarness(std::shared_ptr<ReplayScript> script,
-        const QString& preffered = QString(),
-        const QString& transportName = QStringLiteral("Replay"), QObject* parent = nullptr);
+        const QString& preffered = QString(), bool providesChipId = false,
+        QObject* parent = nullptr);
     // Only the built-in transports, with a preference.
     explicit WorkerHarness(const QString& preffered, QObject* parent = nullptr);
     // The given transports and the built-in camera models.

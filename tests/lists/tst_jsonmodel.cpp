@@ -182,8 +182,10 @@ private slots:
         for (const auto& shape : shapes)
             QTest::addRow("cards, %s", shape.first) << "cards" << shape.second;
         for (const char* list : {"sessions", "labels"}) {
-            for (const auto& shape : shapes.mid(5, 3))
-                QTest::addRow("%s, %s", list, shape.first) << list << shape.second;
+            for (const auto& shape : shapes.mid(5, 3)) {
+                const QByteArray name = QByteArray(list) + ", " + shape.first;
+                QTest::newRow(name.constData()) << list << shape.second;
+            }
             QTest::addRow("%s, null", list) << list << "null";
         }
     }

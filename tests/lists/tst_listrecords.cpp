@@ -4,6 +4,7 @@
 #include "lists/labelitem.h"
 #include "lists/lastexpitem.h"
 #include "lists/qobjecthelper.h"
+#include "lists/uploaditem.h"
 
 #include "testsupport.h"
 
@@ -212,6 +213,70 @@ private slots:
         fromMap.setExptype(ExperimentTypes::ENVIRONMENT_SCAN);
         fromMap.setValues(QVariantMap {{"exptype", exptype.toVariant()}});
         QCOMPARE(int(fromMap.exptype()), expected);
+    }
+
+    // Values that reach a row's session type from inside the program rather than from JSON: a
+    // value of the enumeration's own type (what reading the property gives) and values that
+    // convert to an integer.
+    void sessionTypeFromAVariant_data()
+    {
+        QTest::addColumn<QVariant>("exptype");
+        QTest::addColumn<int>("expected");
+        const int unknown = ExperimentTypes::UNKNOWN_SCAN;
+        QTest::newRow("own type") << QVariant::fromValue(ExperimentTypes::FULL_SCAN)
+                                  << int(ExperimentTypes::FULL_SCAN);
+        QTest::newRow("own type, first value")
+            << QVariant::fromValue(ExperimentTypes::UNKNOWN_SCAN) << unknown;
+        QTest::newRow("own type, not named")
+            << QVariant::fromValue(ExperimentTypes::Type(7)) << unknown;
+        QTest::newRow("64-bit") << QVariant(qlonglong(4)) << int(ExperimentTypes::STRESSTEST_SCAN);
+        QTest::newRow("unsigned") << QVariant(8u) << int(ExperimentTypes::ONEFINGER_SCAN);
+        QTest::newRow("another enumeration")
+            << QVariant::fromValue(UploadItem::UPLOADING) << int(ExperimentTypes::FULL_SCAN);
+        QTest::newRow("boolean") << QVariant(true) << int(ExperimentTypes::ENVIRONMENT_SCAN);
+        QTest::newRow("invalid") << QVariant() << unknown;
+        QTest::newRow("a date") << QVariant(QDate(2024, 1, 2)) << unknown;
+    }
+
+    void sessionTypeFromAVariant()
+    {
+        QFETCH(QVariant, exptype);
+        QFETCH(int, expected);
+        ExpItem row;
+        row.setExptype(ExperimentTypes::ENVIRONMENT_SCAN);
+        row.setValues(QVariantMap {{"exptype", exptype}});
+        QCOMPARE(int(row.exptype()), expected);
+    }
+
+    // A row copied through its values map, as the comparison and upload rows are, keeps every
+    // enumeration it holds.
+    void rowsCopyTheirEnumerations()
+    {
+        ExpItem session;
+        session.setExptype(ExperimentTypes::BA_SCAN);
+        ExpItem sessionCopy;
+        sessionCopy.setValues(session.getValues());
+        QCOMPARE(sessionCopy.exptype(), ExperimentTypes::BA_SCAN);
+
+        CompareItem compared;
+        compared.setType(ExperimentTypes::STRESSTEST_SCAN);
+        CompareItem comparedCopy;
+        comparedCopy.setValues(compared.getValues());
+        QCOMPARE(comparedCopy.type(), ExperimentTypes::STRESSTEST_SCAN);
+
+        UploadItem upload;
+        upload.setType(ExperimentTypes::ONEFINGER_SCAN);
+        upload.setStatus(UploadItem::ERROR_UPLOAD);
+        UploadItem uploadCopy;
+        uploadCopy.setValues(upload.getValues());
+        QCOMPARE(uploadCopy.type(), ExperimentTypes::ONEFINGER_SCAN);
+        QCOMPARE(uploadCopy.status(), UploadItem::ERROR_UPLOAD);
+        QCOMPARE(uploadCopy.getValues(), upload.getValues());
+
+        ExpItemType kind(ExperimentTypes::MEDITATION_SCAN, QStringLiteral("Meditation"), true);
+        ExpItemType kindCopy(ExperimentTypes::FULL_SCAN, QString(), false);
+        kindCopy.setValues(kind.getValues());
+        QCOMPARE(kindCopy.type(), ExperimentTypes::MEDITATION_SCAN);
     }
 
     void jsonReadsAsItsVariantMap_data()

@@ -279,6 +279,78 @@ private slots:
         closeAndWait(window);
     }
 
+    void closingAfterAnEdit_data()
+    {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("savedBefore");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("chooseFile"); // in the file dialog that Save opens
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("unedited") << false << false << int(QMessageBox::Cancel) << false << true;
+        QTest::newRow("saved as PDF after the edit")
+            << true << true << int(QMessageBox::Cancel) << false << true;
+        QTest::newRow("discarded") << true << false << int(QMessageBox::Discard) << false << true;
+        QTest::newRow("kept open") << true << false << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow("saved") << true << false << int(QMessageBox::Save) << true << true;
+        QTest::newRow("save not chosen")
+            << true << false << int(QMessageBox::Save) << false << false;
+    }
+
+    // The report after an edit that was neither saved nor printed: closing asks whether to save
+    // it as PDF first; Cancel, or a Save whose file is not chosen, keeps the window.
+    void closingAfterAnEdit()
+    {
+        QFETCH(bool, edit);
+        QFETCH(bool, savedBefore);
+        QFETCH(int, answer);
+        QFETCH(bool, chooseFile);
+        QFETCH(bool, closed);
+        QTemporaryDir dir;
+        startFileDialogsIn(dir.path());
+        QPointer<EditDocumentWindow> window = reportWindow(QStringLiteral("tst_close"));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, TestSupport::PatienceMs));
+        // Laid out to its pages, as the window does a moment after it opens.
+        QTRY_VERIFY(window->editor()->getPageCount() > 1);
+        QVERIFY(!window->isEdited());
+        if (edit) {
+            window->editor()->moveCursor(QTextCursor::End);
+            QTest::keyClicks(window->editor(), QStringLiteral("Checked again."));
+            QVERIFY(window->isEdited());
+        }
+        const QString before = dir.filePath(QStringLiteral("before.pdf"));
+        if (savedBefore) {
+            whenModal<QFileDialog>(
+                [&](QFileDialog* files) { ReportTest::chooseFile(files, before); });
+            action(*window, "actionSave")->trigger();
+            QVERIFY(QFile::exists(before));
+            QVERIFY(!window->isEdited());
+        }
+        const QString chosen = dir.filePath(QStringLiteral("closing.pdf"));
+        if (answer == QMessageBox::Save) {
+            whenModal<QFileDialog>([chooseFile, chosen](QFileDialog* files) {
+                if (chooseFile)
+                    ReportTest::chooseFile(files, chosen);
+                else
+                    files->reject();
+            });
+        }
+        {
+            const QuestionWatch question {QMessageBox::StandardButton(answer)};
+            window->close();
+            QCOMPARE(question.asked(), edit && !savedBefore);
+        }
+        if (closed)
+            QTRY_VERIFY(window.isNull());
+        else
+            QVERIFY(window && window->isVisible() && window->isEdited());
+        QCOMPARE(QFile::exists(chosen), chooseFile);
+        if (window) {
+            window->editor()->document()->setModified(false);
+            closeAndWait(window);
+        }
+    }
+
     void shareMakesThePdfInMemory()
     {
         const QStringList before = pdfFilesUnder(TestSupport::homePath());
@@ -370,6 +442,8 @@ private slots:
             QTextCharFormat format;
             format.setFontWeight(weight);
             all.mergeCharFormat(format);
+            // The weight stands for one the report came with.
+            window->editor()->document()->setModified(false);
         }
         // Into a centred paragraph first, so that each row has to move the check.
         action(*window, "actionAlign_center")

@@ -4,9 +4,14 @@
 #include "testsupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextFrame>
 #include <QTextTable>
 
@@ -53,6 +58,51 @@ QImage page(QTextDocument& document, int n, const GridPagePainter* grid)
     else
         document.documentLayout()->draw(&painter, context);
     return image;
+}
+
+// The document's pages drawn into a PDF as ReportPrinter draws them, then made pictures of
+// by poppler's pdftoppm at the given resolution (empty when it fails).
+QList<QImage> pdfPages(QTextDocument& document, const GridPagePainter* grid, int resolution)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pages.pdf"));
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(96);
+        writer.setPageSize(QPageSize(PageSize * 0.75, QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        for (int n = 0; n < document.pageCount(); ++n) {
+            if (n > 0)
+                writer.newPage();
+            painter.save();
+            painter.translate(0, -n * PageSize.height());
+            const QRectF view(QPointF(0, n * PageSize.height()), PageSize);
+            painter.setClipRect(view);
+            painter.setPen(Qt::NoPen);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.cursorPosition = -1;
+            context.clip = view;
+            context.palette = QGuiApplication::palette();
+            context.palette.setColor(QPalette::Text, Qt::black);
+            if (grid)
+                grid->paintPage(&painter, view, context.palette);
+            else
+                document.documentLayout()->draw(&painter, context);
+            painter.restore();
+        }
+    }
+    QList<QImage> pages;
+    if (QProcess::execute(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(resolution), QStringLiteral("-png"), path,
+                folder.filePath(QStringLiteral("page"))})
+        != 0)
+        return pages;
+    const QStringList names
+        = QDir(folder.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        pages.append(QImage(folder.filePath(name)));
+    return pages;
 }
 
 // The number of rows of each table of the document.
@@ -111,6 +161,10 @@ private slots:
                 + rows(30,
                     QStringLiteral("<td>Organ %1</td><td bgcolor=\"#e6859f\">2.00</td>"
                                    "<td><span style=\"background-color:#fbf9d2\">8.5</span></td>"))
+                + QStringLiteral("</table>");
+        QTest::newRow("coloured text in plain cells")
+            << QStringLiteral("<style>td { color: #c00000; }</style>") + table
+                + rows(30, QStringLiteral("<td>Organ %1</td><td>2.00</td><td>8.5</td>"))
                 + QStringLiteral("</table>");
         QTest::newRow("cells of several blocks, aligned and wrapped") << table
                 + rows(12,
@@ -194,6 +248,34 @@ private slots:
         QCOMPARE(apart.pageCount(), engine.pageCount());
         for (int n = 0; n < engine.pageCount(); ++n) {
             QVERIFY2(page(engine, n, nullptr) == page(apart, n, apart.gridPainter()),
+                qPrintable(QStringLiteral("page %1 differs").arg(n + 1)));
+        }
+    }
+
+    // The same documents printed as a PDF (each page of a long table drawn from its own
+    // lists, cells alike sharing a layout): what a reader shows is the engine's own drawing.
+    void laidOutApartToPdfAsTheEngine_data() { drawsAsTheEngine_data(); }
+
+    void laidOutApartToPdfAsTheEngine()
+    {
+        QFETCH(QString, html);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QFAIL("pdftoppm is missing: install poppler-utils (scripts/install-deps.sh)");
+        ReportDocument engine;
+        ReportDocument apart;
+        QImage picture(40, 12, QImage::Format_ARGB32);
+        picture.fill(QColor(0, 150, 214));
+        for (ReportDocument* document : {&engine, &apart})
+            document->addImageResources({{QUrl(QStringLiteral("pic.png")), picture}});
+        layOut(engine, html);
+        layOut(apart, html, true);
+        QVERIFY(apart.gridPainter());
+        const QList<QImage> enginePages = pdfPages(engine, nullptr, 192);
+        const QList<QImage> apartPages = pdfPages(apart, apart.gridPainter(), 192);
+        QCOMPARE(apartPages.size(), engine.pageCount());
+        QCOMPARE(enginePages.size(), apartPages.size());
+        for (int n = 0; n < enginePages.size(); ++n) {
+            QVERIFY2(enginePages.at(n) == apartPages.at(n),
                 qPrintable(QStringLiteral("page %1 differs").arg(n + 1)));
         }
     }

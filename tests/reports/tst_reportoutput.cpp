@@ -67,6 +67,22 @@ private slots:
         QTest::newRow("long text flows on")
             << QString(page(QStringLiteral("Line of a long text"), false)).repeated(120)
             << QStringList() << 4 << QStringList {"Line of a long text", "4"} << QStringList();
+        // Ligatures and the forms of Arabic letters read as the letters they show, so that a
+        // search or a copy finds the words.
+        QTest::newRow("ligatures")
+            << page(QStringLiteral("Energy field of the fingers: the first influence, offline"),
+                   false)
+            << QStringList() << 1
+            << QStringList {"Energy field", "fingers", "first", "influence", "offline"}
+            << QStringList {QString(QChar(0xFB01)), QString(QChar(0xFB02)), QString(QChar(0xFB03))};
+        QTest::newRow("Arabic letters") << QStringLiteral(
+            "<p dir=\"rtl\">\u0645\u062C\u0627\u0644 \u0627\u0644\u0637\u0627\u0642\u0629</p>")
+                                        << QStringList() << 1
+                                        << QStringList {QStringLiteral("\u0645\u062C\u0627\u0644"),
+                                               QStringLiteral(
+                                                   "\u0627\u0644\u0637\u0627\u0642\u0629")}
+                                        << QStringList {
+                                               QString(QChar(0xFEE3)), QString(QChar(0xFEDF))};
     }
 
     void pdfPagesAndText()

@@ -11,6 +11,7 @@
 #include "server/exttextbrowser.h"
 #include "testsupport.h"
 #include "views/aurawidget.h"
+#include "views/balancewidget.h"
 #include "views/chakrawidget.h"
 #include "views/diagramwidget.h"
 #include "views/diagramwidget_p.h"
@@ -32,6 +33,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -918,6 +920,30 @@ private slots:
         // The fixture's system names its kidney twice; the report lists it once.
         QCOMPARE(text.count(QStringLiteral("Kidney")), 1);
         delete editor;
+    }
+
+    // The report's balance picture shows all systems, and its legend names their organs also
+    // when the page shows one system.
+    void reportBalanceLegendOfAllSystems()
+    {
+        auto window = open(fullScan());
+        BalanceWidget* balance = window->balanceWidget();
+        const QString allSystems = balance->getLabel()->text();
+        QVERIFY(allSystems.startsWith(QStringLiteral("1. Heart (W)  2. Lungs (W)")));
+        // The urinary system has no paired organ: its legend is empty.
+        balance->findChild<QComboBox*>()->setCurrentIndex(2);
+        QCOMPARE(balance->getLabel()->text(), QString());
+        whenModal<FullReportOptionsDialog>([](FullReportOptionsDialog* dialog) {
+            dialog->findChild<QCheckBox*>(QStringLiteral("BalanceCheck"))->setChecked(true);
+            dialog->accept();
+        });
+        window->findChild<QAction*>(QStringLiteral("actionConclusions"))->trigger();
+        std::unique_ptr<EditDocumentWindow> editor(window->findChild<EditDocumentWindow*>());
+        QVERIFY(editor);
+        const QString text = editor->editor()->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("1. Heart (W) 2. Lungs (W)")), qPrintable(text));
+        // The page keeps its system.
+        QCOMPARE(balance->findChild<QComboBox*>()->currentIndex(), 2);
     }
 
     // While the music is made the overlay tells what happens and the button waits; the

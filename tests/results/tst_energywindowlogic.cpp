@@ -2,6 +2,7 @@
 #include "document/datafile.h"
 #include "document/organ.h"
 #include "document/organsparams.h"
+#include "reports/fullreportmodel.h"
 #include "results/energywindowlogic.h"
 #include "testsupport.h"
 #include "views/diagramwidget_p.h"
@@ -27,30 +28,12 @@ QColor withAlpha(QColor color)
 } // namespace
 
 // The full-scan window's rules that need no window: highlighted diagram sectors, item texts
-// and squares, meridian descriptions, the vertebra balance, error texts and report flags.
+// and squares, meridian descriptions, the vertebra balance and error texts.
 class TestEnergyWindowLogic : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void roundHalfUp_data()
-    {
-        QTest::addColumn<double>("value");
-        QTest::addColumn<int>("rounded");
-        QTest::newRow("-0.5") << -0.5 << 0;
-        QTest::newRow("0.5") << 0.5 << 1;
-        QTest::newRow("-0.4") << -0.4 << 0;
-        QTest::newRow("-0.6") << -0.6 << -1;
-        QTest::newRow("86.6") << 86.6 << 87;
-    }
-
-    void roundHalfUp()
-    {
-        QFETCH(double, value);
-        QFETCH(int, rounded);
-        QCOMPARE(EnergyWindowLogic::roundHalfUp(value), rounded);
-    }
-
     // d = energy - scaled area; a sector 90 % of the mean above it is yellow, 90 % below red.
     void energyHighlights_data()
     {
@@ -104,8 +87,7 @@ private slots:
         QFETCH(bool, paired);
         QFETCH(double, balance);
         QFETCH(QString, text);
-        QCOMPARE(
-            EnergyWindowLogic::itemText(QStringLiteral("Lungs"), value, paired, balance), text);
+        QCOMPARE(FullReportModel::itemText(QStringLiteral("Lungs"), value, paired, balance), text);
         const QImage squares = EnergyWindowLogic::itemSquares(value, paired, balance).toImage();
         QCOMPARE(squares.size(), QSize(36, 16));
         QCOMPARE(QColor(squares.pixel(8, 8)), getEnergyColor(value));
@@ -197,45 +179,6 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, cleaned);
         QCOMPARE(EnergyWindowLogic::withoutAddressQueries(text), cleaned);
-    }
-
-    // The chakra descriptions follow the view's mode and both chakra boxes.
-    void fullReportFlags_data()
-    {
-        QTest::addColumn<QStringList>("unchecked");
-        QTest::addColumn<bool>("centres");
-        QTest::addColumn<QStringList>("off");
-        QTest::newRow("chakras, all boxes")
-            << QStringList() << false << QStringList {"CHAKRASCENTERS"};
-        QTest::newRow("centres, all boxes")
-            << QStringList() << true << QStringList {"CHAKRASNORMAL"};
-        QTest::newRow("no descriptions")
-            << QStringList {"ChakraDescrCheck"} << false
-            << QStringList {"CHAKRADESCRIPTIONSEXISTS", "CHAKRASCENTERS", "CHAKRASNORMAL"};
-        QTest::newRow("no chakras") << QStringList {"ChakraCheck"} << true
-                                    << QStringList {"CHAKRASEXISTS", "CHAKRADESCRIPTIONSEXISTS",
-                                           "CHAKRASCENTERS", "CHAKRASNORMAL"};
-        QTest::newRow("organs boxes")
-            << QStringList {"OrgansCheck", "ConclusionsCheck"} << false
-            << QStringList {"CHAKRASCENTERS", "PARAMSCONCLUSIONSEXISTS", "PARAMSORGANSEXISTS"};
-    }
-
-    void fullReportFlags()
-    {
-        QFETCH(QStringList, unchecked);
-        QFETCH(bool, centres);
-        QFETCH(QStringList, off);
-        const auto flags = EnergyWindowLogic::fullReportFlags(
-            [&unchecked](const QString& box) { return !unchecked.contains(box); }, centres);
-        QCOMPARE(flags.size(), 15);
-        QStringList actualOff;
-        for (const auto& flag : flags) {
-            if (!flag.second)
-                actualOff << flag.first;
-        }
-        QCOMPARE(actualOff, off);
-        QCOMPARE(flags.first().first, QStringLiteral("ABOUTGLIMORAEXISTS"));
-        QCOMPARE(flags.last().first, QStringLiteral("PARAMSORGANSEXISTS"));
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -203,6 +204,41 @@ private slots:
         QVERIFY(copy.load(target));
         QCOMPARE(copy.expType(), ExperimentTypes::STRESSTEST_SCAN);
         QCOMPARE(window->windowTitle(), QStringLiteral("renamed.gmd"));
+    }
+
+    void closingWithUnsavedSeriesEdits_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("kept open") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("discarded") << int(QMessageBox::Discard) << true;
+    }
+
+    // A series edited in a window of its own, closed: the series window asks about its edits
+    // as it does alone, and kept open it keeps the window.
+    void closingWithUnsavedSeriesEdits()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QPointer<SingleExperimentWindow> window = SingleExperimentWindow::open(
+            ResultsTest::sessionCopy(QStringLiteral("environment.gmd")));
+        QVERIFY(window);
+        window->show();
+        ExpWindow* series = window->viewer()->currentWindow();
+        QVERIFY(series);
+        series->setWindowModified(true);
+        {
+            const QuestionWatch question {QMessageBox::StandardButton(answer)};
+            QCOMPARE(window->close(), closed);
+            QVERIFY(question.asked());
+        }
+        if (closed) {
+            QTRY_VERIFY(window.isNull());
+            return;
+        }
+        QVERIFY(window->isVisible());
+        QVERIFY(series->isVisible());
+        series->setWindowModified(false);
     }
 
     // Info edits the header and writes it at once; closed without saving, it writes nothing.

@@ -265,17 +265,53 @@ private slots:
         QVERIFY(UserData::instance()->loaded());
     }
 
+    // A code that a peer sends as text is read as the number it holds; a code that holds no
+    // number counts as success, as a missing one does.
+    void errorCodeThatIsNoNumber_data()
+    {
+        QTest::addColumn<QJsonValue>("errorcode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("text 0") << QJsonValue("0") << QString();
+        QTest::newRow("text with blanks") << QJsonValue(" 0 ") << QString();
+        QTest::newRow("word") << QJsonValue("abc") << QString();
+        QTest::newRow("empty text") << QJsonValue("") << QString();
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << QString();
+        QTest::newRow("boolean") << QJsonValue(true) << QString();
+        QTest::newRow("list") << QJsonValue(QJsonArray {1}) << QString();
+        QTest::newRow("object") << QJsonValue(QJsonObject {{"errorcode", 1}}) << QString();
+        QTest::newRow("text 1") << QJsonValue("1")
+                                << "Invalid login or password. Please try again.";
+        QTest::newRow("text 6") << QJsonValue(" 6")
+                                << "You are using old version of Serantis software. Please update "
+                                   "your Serantis.";
+        QTest::newRow("text -1") << QJsonValue("-1") << "Please check internet connection.";
+        QTest::newRow("text fraction")
+            << QJsonValue("0.5") << "The service refused the login (error 0.5).";
+    }
+
+    void errorCodeThatIsNoNumber()
+    {
+        QFETCH(QJsonValue, errorcode);
+        QFETCH(QString, message);
+        QJsonObject result = Account;
+        result.insert("errorcode", errorcode);
+        m_service.addReply(QStringLiteral("user_getInfo"), FakeReply::ofResult(result));
+        ContentSourceManager::instance()->setLoginPass(QStringLiteral("earlier"), QString());
+        LoginManager manager(nullptr, &m_store);
+        QCOMPARE(login(manager, QStringLiteral("bob"), QStringLiteral("pw"), true), message);
+        const bool success = message.isEmpty();
+        QCOMPARE(UserData::instance()->loaded(), success);
+        QCOMPARE(AppConfig::instance()->contains(QStringLiteral("logins/bob")), success);
+        QCOMPARE(ContentSourceManager::instance()->login(),
+            success ? QStringLiteral("bob") : QStringLiteral("earlier"));
+    }
+
     void unreadableReply_data()
     {
         QTest::addColumn<QJsonValue>("result");
         for (const auto& answer : BadAnswers::nonObjects())
             QTest::newRow(qPrintable(answer.first)) << answer.second;
         QTest::newRow("list of the account") << QJsonValue(QJsonArray {Account});
-        for (const auto& code : BadAnswers::codesThatAreNoNumber()) {
-            QJsonObject result = Account;
-            result.insert("errorcode", code.second);
-            QTest::newRow(qPrintable(code.first)) << QJsonValue(result);
-        }
     }
 
     // An answer the login can't read ends it with a message and logs no one in: no empty

@@ -14,6 +14,7 @@
 
 #include "../lists/liststestsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QString>

@@ -10,6 +10,8 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QUndoStack>
@@ -208,6 +210,66 @@ private slots:
         QCOMPARE(editor.window.ellipseSettings->ellipse()->cx(), 30.0);
         QVERIFY(!editor.window.ellipseChanged());
         QVERIFY(!save->isEnabled());
+    }
+
+    void leavingAnEdit_data()
+    {
+        QTest::addColumn<QString>("edit"); // none, paint or ellipse
+        QTest::addColumn<bool>("escape"); // Escape, or the window's close button
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("result"); // -1: still open
+        QTest::newRow("unedited") << "none" << true << int(QMessageBox::Cancel) << false
+                                  << int(QDialog::Rejected);
+        QTest::newRow("painted, saved")
+            << "paint" << false << int(QMessageBox::Save) << true << int(QDialog::Accepted);
+        QTest::newRow("painted, discarded")
+            << "paint" << true << int(QMessageBox::Discard) << true << int(QDialog::Rejected);
+        QTest::newRow("painted, kept open")
+            << "paint" << true << int(QMessageBox::Cancel) << true << -1;
+        QTest::newRow("ellipse moved, kept open")
+            << "ellipse" << false << int(QMessageBox::Cancel) << true << -1;
+        QTest::newRow("ellipse moved, saved")
+            << "ellipse" << true << int(QMessageBox::Save) << true << int(QDialog::Accepted);
+    }
+
+    // Leaving an edited picture asks whether to save it; Save takes the edit as the Save
+    // button does, Discard drops it, Cancel keeps the editor open with the edit.
+    void leavingAnEdit()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, escape);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(int, result);
+        Ellipse fitted;
+        fitted.set(30, 30, 12, 8, 0.5);
+        Editor editor(greyPicture(60, 60), fitted);
+        if (edit == QLatin1String("paint"))
+            editor.dot(QPoint(10, 10));
+        else if (edit == QLatin1String("ellipse"))
+            editor.window.ellipseSettings->ellipse()->setCx(25);
+        QSignalSpy finished(&editor.window, &QDialog::finished);
+        {
+            const QuestionWatch question {QMessageBox::StandardButton(answer)};
+            if (escape)
+                QTest::keyClick(&editor.window, Qt::Key_Escape);
+            else
+                editor.window.close();
+            QCOMPARE(question.asked(), asked);
+            if (asked)
+                QCOMPARE(question.buttons(),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        }
+        if (result < 0) {
+            QVERIFY(editor.window.isVisible());
+            QCOMPARE(finished.count(), 0);
+            QVERIFY(editor.window.isEdited());
+            return;
+        }
+        QVERIFY(!editor.window.isVisible());
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toInt(), result);
     }
 
     // The editor the capture screens open: a saved edit hands back the painted picture and the

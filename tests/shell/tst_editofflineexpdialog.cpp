@@ -10,6 +10,7 @@
 
 #include "testsupport.h"
 
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -115,6 +116,65 @@ private slots:
         QCOMPARE(again.fingersGrid()->getPanel(0)->getOriginalImage(), after);
         QCOMPARE(again.fingersGrid()->getPanel(1)->getOriginalImage(),
             dialog.fingersGrid()->getPanel(1)->getOriginalImage());
+    }
+
+    void closingAfterAnEdit_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << int(QMessageBox::Save) << true;
+        QTest::newRow("discarded") << int(QMessageBox::Discard) << false;
+        QTest::newRow("kept open, then discarded") << int(QMessageBox::Cancel) << false;
+    }
+
+    // Closing the upload panel's editor after a picture edit asks whether to save the edit:
+    // Save keeps it as "Save changes" does, Discard leaves the session as it was, Cancel keeps
+    // the editor open with the edit.
+    void closingAfterAnEdit()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        DataFile file;
+        QVERIFY(file.load(m_path));
+        const QString original = file.offlineDataString();
+        std::unique_ptr<OfflineSessionEditor> editor
+            = EditOfflineExpDialog::editorFactory()(nullptr);
+        QVERIFY(editor->load(file));
+        QString asked;
+        bool stayedOpen = false;
+        QImage edited;
+        whenModal<EditOfflineExpDialog>([&](EditOfflineExpDialog* dialog) {
+            FingerPanel* panel = dialog->fingersGrid()->getPanel(0);
+            whenModal<EditImageWindow>(paintAndSave);
+            emit panel->clicked(panel->finger());
+            edited = panel->getOriginalImage();
+            auto* close = dialog->findChild<QToolButton*>(QStringLiteral("CloseButton"));
+            {
+                const QuestionWatch question {QMessageBox::StandardButton(answer)};
+                close->click();
+                asked = question.text();
+            }
+            if (answer != QMessageBox::Cancel)
+                return;
+            stayedOpen = dialog->isVisible() && dialog->isEdited();
+            const QuestionWatch discard {QMessageBox::Discard};
+            close->click();
+        });
+        QCOMPARE(editor->exec(), saved);
+        QCOMPARE(asked,
+            QStringLiteral("The finger pictures you edited are not saved yet.\nDo you want to "
+                           "save your changes?"));
+        QCOMPARE(stayedOpen, answer == QMessageBox::Cancel);
+        if (saved)
+            QVERIFY(editor->save(file));
+        DataFile reread;
+        QVERIFY(reread.load(m_path));
+        QCOMPARE(reread.offlineDataString() != original, saved);
+        if (saved) {
+            EditOfflineExpDialog again;
+            QVERIFY(again.load(reread));
+            QCOMPARE(again.fingersGrid()->getPanel(0)->getOriginalImage(), edited);
+        }
     }
 
     void uploadPanelEditorRefusesOtherTypes()

@@ -2,6 +2,8 @@
 #include "app/appconfig.h"
 #include "app/changerule.h"
 #include "app/languagesource.h"
+#include "app/utils.h"
+#include "capture/capturetimes.h"
 #include "capture/framepipeline.h"
 #include "capture/newexpwidget.h"
 #include "capture/newexpwindow.h"
@@ -64,6 +66,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+
+#include <sys/stat.h>
 
 using namespace ListsTestSupport;
 using namespace MainWindowTestSupport;
@@ -229,6 +233,8 @@ class TestMainRoad : public QObject
 private slots:
     void initTestCase()
     {
+        // What the program makes is the user's alone whatever the file mode mask lets through.
+        ::umask(022);
         ShellTestSupport::tolerateWindowNoise();
         QVERIFY(start(m_service));
         RemoteContentSource::setBlockingTimeout(-1);
@@ -251,6 +257,14 @@ private slots:
         for (const QString& name : cache.entryList({QStringLiteral("*.gmd")}, QDir::Files))
             cache.remove(name);
         m_service.clearRequests();
+    }
+
+    // Every folder and file a road made in the data folder, the tracker's cache of the window
+    // that has just closed among them, is the user's alone.
+    void cleanup()
+    {
+        const QStringList open = TestSupport::notOwnerOnly(getDataStorageDir());
+        QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
     }
 
     void cleanupTestCase()
@@ -790,6 +804,44 @@ private slots:
         const QStringList third = csvFields(lines.at(4));
         QVERIFY(third.value(mean + 1) != QLatin1String("-"));
         QVERIFY(third.value(mean + 2) != QLatin1String("-"));
+    }
+
+    // An environment series recorded with its video from the main window: Start, Stop and its
+    // question, the upload, and the video in the video folder.
+    void environmentSeriesRoad()
+    {
+        LoginDialog login(nullptr, &m_passwords, nullptr);
+        login.show();
+        QVERIFY(logIn(login));
+        MainWindow window;
+        window.handleMessage(QString());
+        QVERIFY(showLoaded(window));
+        CardListWidget* cards = window.cardList();
+        QTRY_VERIFY(cards->cardsModel->getRowById(m_seed.boris) >= 0);
+        clickRow(cards->cardsTable, cards->cardsModel->getRowById(m_seed.boris));
+
+        window.action("actionNewEnv")->trigger();
+        QCOMPARE(page(window), QStringLiteral("NewExpPage"));
+        NewExpWidget* screen = window.experimentWidget();
+        Scanner* scanner = screen->scanner();
+        const auto noVideo = qScopeGuard([scanner] { scanner->setRecordVideo(false); });
+        scanner->setRecordVideo(true);
+        scanner->captureTimes()->setCaptureDelayTimeGM2(100);
+        scanner->captureTimes()->setNumSkipTime(0);
+        QTest::mouseClick(child<QToolButton>(screen, "StartEStateButton"), Qt::LeftButton);
+        QVERIFY(scanner->isVideoRecording());
+        QTRY_VERIFY(scanner->dataRowCount() >= 3);
+
+        QSignalSpy ended(screen, &NewExpWidget::expEnded);
+        whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
+        QTest::mouseClick(child<QToolButton>(screen, "StopEStateButton"), Qt::LeftButton);
+        QVERIFY(ended.count() > 0 || ended.wait(TestSupport::PatienceMs));
+        QCOMPARE(ended.first(), (QList<QVariant> {true, false}));
+        const QList<FakeRequest> uploads = m_service.calls(QStringLiteral("exp_uploadExperiment"));
+        QCOMPARE(uploads.size(), 1);
+        QCOMPARE(uploads.first().params.value(QStringLiteral("cardid")).toInt(), m_seed.boris);
+        QCOMPARE(page(window), QStringLiteral("DatabasePage"));
+        QVERIFY(QFileInfo(scanner->videoFileName()).size() > 0);
     }
 
 private:

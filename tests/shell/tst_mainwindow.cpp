@@ -11,6 +11,9 @@
 #include "lists/labeljsonmodel.h"
 #include "lists/uploadwidget.h"
 #include "mainwindowtestsupport.h"
+#include "modalwatcher.h"
+#include "reports/editdocumentwindow.h"
+#include "reports/exttextedit.h"
 #include "reports/smalltexteditorwidget.h"
 #include "results/singleexperimentwindow.h"
 #include "results/viewexpwidget.h"
@@ -818,8 +821,51 @@ private slots:
         delete viewer();
     }
 
-    // Log out ends the loop with 1000 (no close checks apply); while a blocking call runs the
-    // window starts nothing that would enter it again.
+    void otherWindowsAskFirst_data()
+    {
+        QTest::addColumn<bool>("logOut");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("closing, kept") << false << int(QMessageBox::Cancel);
+        QTest::newRow("closing, discarded") << false << int(QMessageBox::Discard);
+        QTest::newRow("log out, kept") << true << int(QMessageBox::Cancel);
+        QTest::newRow("log out, discarded") << true << int(QMessageBox::Discard);
+    }
+
+    // The program's other windows go when the main window closes or logs out: an edited report
+    // asks first, and kept open it keeps the main window and the program.
+    void otherWindowsAskFirst()
+    {
+        QFETCH(bool, logOut);
+        QFETCH(int, answer);
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        QPointer<EditDocumentWindow> report
+            = new EditDocumentWindow(QStringLiteral("tst_mainwindow_report"), &window);
+        report->loadHtml(QStringLiteral("<p>Report</p>"), QStringLiteral("Report"));
+        report->show();
+        QTest::keyClicks(report->editor(), QStringLiteral("Seen."));
+        const bool discard = answer == QMessageBox::Discard;
+        {
+            const QuestionWatch question {QMessageBox::StandardButton(answer)};
+            if (logOut)
+                QCOMPARE(exitCodeOf([&window] { window.action("actionLog_out")->trigger(); }),
+                    discard ? MainWindow::LogoutExitCode : StillRunning);
+            else
+                QCOMPARE(window.close(), discard);
+            QVERIFY(question.asked());
+        }
+        if (discard) {
+            QTRY_VERIFY(report.isNull());
+            return;
+        }
+        QVERIFY(window.isVisible());
+        QVERIFY(report && report->isVisible());
+        report->editor()->document()->setModified(false);
+        delete report;
+    }
+
+    // Log out ends the loop with 1000 (the close refusals do not apply); while a blocking call
+    // runs the window starts nothing that would enter it again.
     void logOutAndBlockedActions()
     {
         MainWindow window;

@@ -3,6 +3,7 @@
 #include "lists/cardsjsonmodel.h"
 #include "lists/explistmodel.h"
 #include "lists/labeljsonmodel.h"
+#include "lists/listkeys.h"
 #include "modalwatcher.h"
 #include "reports/smalltexteditorwidget.h"
 #include "shell/cardlabelsdialog.h"
@@ -68,6 +69,18 @@ void answerSend(const QString& login, QString* preselected, QStringList* boxes)
         box->accept();
     });
 }
+
+// The per-card list with two columns of its own after the others: the length shown, the
+// session type not.
+class WiderSessionModel : public ExpListModel
+{
+public:
+    WiderSessionModel()
+    {
+        appendColumn(ListKeys::FieldLength, QStringLiteral("Length"), ColumnView::Shown);
+        appendColumn(ListKeys::FieldExpType, QStringLiteral("Type"), ColumnView::Hidden);
+    }
+};
 
 void selectRows(JSONTableView* table, const QVector<int>& rows)
 {
@@ -161,6 +174,90 @@ private slots:
         QVERIFY(!table->isColumnHidden(1));
         QVERIFY(table->isColumnHidden(2));
         QVERIFY(page.container()->searchPanel()->isHidden());
+    }
+
+    // Each list's table shows the columns its model declares shown and sorts as it says.
+    void tablesShowWhatTheirModelsDeclare_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("sortColumn");
+        QTest::addColumn<int>("sortOrder");
+        const int newestFirst = Qt::DescendingOrder;
+        QTest::newRow("per card") << "per card" << QStringList {"createdlength"} << "dt"
+                                  << newestFirst;
+        QTest::newRow("recent") << "recent" << QStringList {"name"} << "" << 0;
+        QTest::newRow("received") << "received" << QStringList {"dt"} << "" << 0;
+        QTest::newRow("cards") << "cards" << QStringList {"name"} << "name"
+                               << int(Qt::AscendingOrder);
+        QTest::newRow("labels") << "labels" << QStringList {"color", "name"} << "" << 0;
+    }
+
+    void tablesShowWhatTheirModelsDeclare()
+    {
+        QFETCH(QString, list);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, sortColumn);
+        QFETCH(int, sortOrder);
+        LabelJSONModel labels;
+        std::unique_ptr<QWidget> owner;
+        JSONTableView* table = nullptr;
+        if (list == QLatin1String("per card")) {
+            auto* sessions = new ExpListWidget(nullptr);
+            owner.reset(sessions);
+            table = sessions->table;
+        } else if (list == QLatin1String("recent")) {
+            auto* recent = new ExpLastWidget();
+            owner.reset(recent);
+            table = recent->table;
+        } else if (list == QLatin1String("received")) {
+            auto* received = new ExpRecvWidget();
+            owner.reset(received);
+            table = received->table;
+        } else if (list == QLatin1String("cards")) {
+            auto* cards = new CardListWidget(true);
+            owner.reset(cards);
+            table = cards->cardsTable;
+        } else {
+            auto* dialog = new cardLabelsDialog(&labels);
+            owner.reset(dialog);
+            table = dialog->table();
+        }
+        const JSONModel* model = table->jsonModel();
+        QList<int> expected;
+        for (const QString& name : qAsConst(shown))
+            expected << model->columnOf(name.toLatin1().constData());
+        QList<int> visible;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (!table->isColumnHidden(column))
+                visible << column;
+        }
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(visible, expected);
+        QCOMPARE(model->getSortColumn(), sortColumn);
+        if (!sortColumn.isEmpty())
+            QCOMPARE(int(model->getSortOrder()), sortOrder);
+        QVERIFY(settle(*model));
+    }
+
+    // A column shows when its model declares it shown, wherever it stands, and stays hidden
+    // otherwise: the table names no column of its own.
+    void aColumnShowsWhenItsModelSaysSo()
+    {
+        WiderSessionModel model;
+        ExpListJSONTable table(&model);
+        model.setCardId(m_anna);
+        QVERIFY(showLoaded(table, model));
+        const int length = model.columnOf(ListKeys::FieldLength);
+        QVERIFY(!table.isColumnHidden(length));
+        QVERIFY(table.columnWidth(length) > 0);
+        QCOMPARE(model.index(0, length).data().toInt(), 600);
+        QVERIFY(table.isColumnHidden(model.columnOf(ListKeys::FieldExpType)));
+        // The columns and the order of the list it extends stay.
+        QVERIFY(!table.isColumnHidden(model.columnOf(ListKeys::RoleCreatedLength)));
+        QVERIFY(table.isColumnHidden(model.columnOf(ListKeys::FieldId)));
+        QVERIFY(table.isColumnHidden(model.columnOf(ListKeys::FieldDt)));
+        QCOMPARE(model.getIdByRow(0), m_sessions.last());
     }
 
     void filtersTravelWithTheListRequest()

@@ -2,12 +2,15 @@
 
 #include "testsupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 // Runs the action once on the next modal widget of the type that becomes active, so that a
 // test can work a dialog that a call under test runs with exec(). The watch ends after the
@@ -30,3 +33,44 @@ void whenModal(std::function<void(T*)> action, int timeoutMs = TestSupport::Pati
     });
     timer->start(10);
 }
+
+// Answers the message box that the next steps show, if they show one, with the button (Cancel
+// when the box has no such button) and keeps what it asked. A box that comes after the watch
+// has gone is left to others.
+class QuestionWatch
+{
+public:
+    explicit QuestionWatch(QMessageBox::StandardButton answer)
+        : m_state(std::make_shared<State>())
+    {
+        const std::shared_ptr<State> state = m_state;
+        state->answer = answer;
+        whenModal<QMessageBox>([state](QMessageBox* box) {
+            if (!state->watching)
+                return;
+            state->asked = true;
+            state->text = box->text();
+            state->buttons = box->standardButtons();
+            QAbstractButton* button = box->button(state->answer);
+            (button ? button : box->button(QMessageBox::Cancel))->click();
+        });
+    }
+    ~QuestionWatch() { m_state->watching = false; }
+    QuestionWatch(const QuestionWatch&) = delete;
+    QuestionWatch& operator=(const QuestionWatch&) = delete;
+
+    bool asked() const { return m_state->asked; }
+    QString text() const { return m_state->text; }
+    QMessageBox::StandardButtons buttons() const { return m_state->buttons; }
+
+private:
+    struct State
+    {
+        QMessageBox::StandardButton answer = QMessageBox::Cancel;
+        bool watching = true;
+        bool asked = false;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+    };
+    std::shared_ptr<State> m_state;
+};

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QStandardPaths>
@@ -135,6 +136,25 @@ int fileMode(const QString& path)
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return int(info.st_mode & 07777);
+}
+
+QStringList notOwnerOnly(const QString& folder)
+{
+    QStringList found;
+    const auto check = [&found](const QString& path, bool isFolder) {
+        const int mode = fileMode(path);
+        if (mode != (isFolder ? 0700 : 0600))
+            found.append(QStringLiteral("%1: %2").arg(path).arg(mode, 0, 8));
+    };
+    check(folder, true);
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileInfo().isSymLink())
+            check(path, it.fileInfo().isDir());
+    }
+    return found;
 }
 
 QString readText(const QString& path)

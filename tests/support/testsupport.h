@@ -40,6 +40,10 @@ QString homePath();
 QString readText(const QString& path);
 // The permission bits of the file or folder itself (a link is not followed); -1 when absent.
 int fileMode(const QString& path);
+// Every folder below the folder, the folder itself included, that is not 0700 and every file
+// that is not 0600, each as "path: mode" (links are not followed); empty when all are the
+// owner's alone.
+QStringList notOwnerOnly(const QString& folder);
 // The first line in which two texts differ, shown both ways (a comparison of two long texts
 // does not show it); empty when they are equal.
 QString firstDifference(const QString& actual, const QString& expected);

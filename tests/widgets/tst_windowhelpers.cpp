@@ -421,15 +421,17 @@ private slots:
         QTRY_COMPARE(pane->minimumWidth(), 100);
     }
 
-    // The captions of a tool bar give way before its actions do: first those of the unchecked
-    // actions, then the checked one's; every action stays in sight.
+    // The captions of a tool bar give way before its actions do, all of them at once: every
+    // action stays in sight and in its place whichever is checked, so a click on one tab
+    // never moves the others.
     void toolBarCaptionsGiveWay_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QStringList>("captions");
         const QStringList all {"Caption number one", "Caption number two", "Caption number three"};
         QTest::newRow("wide") << 760 << all;
-        QTest::newRow("checked only") << 330 << QStringList {all.at(1)};
+        // Room for the checked action's caption, not for all of them.
+        QTest::newRow("narrow") << 330 << QStringList();
         // As narrow as the bar goes.
         QTest::newRow("icons only") << 1 << QStringList();
     }
@@ -463,9 +465,25 @@ private slots:
             }
             return shown;
         };
+        const auto places = [&bar] {
+            QVector<QRect> shown;
+            for (QAction* action : bar.actions())
+                shown << bar.widgetForAction(action)->geometry();
+            return shown;
+        };
         QTRY_COMPARE(shownCaptions(), captions);
         const auto* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
         QTRY_VERIFY(!more || !more->isVisible());
+        for (QAction* action : bar.actions())
+            QCOMPARE(bar.widgetForAction(action)->toolTip(), action->text());
+
+        // Another tab chosen: the buttons stay where they were, each showing what it showed.
+        const QVector<QRect> before = places();
+        QTest::mouseClick(bar.widgetForAction(group.actions().at(2)), Qt::LeftButton);
+        QVERIFY(group.actions().at(2)->isChecked());
+        QCoreApplication::processEvents();
+        QCOMPARE(shownCaptions(), captions);
+        QCOMPARE(places(), before);
     }
 
     void layouts()
