@@ -8,10 +8,8 @@
 #include "device/deviceparameterseditor.h"
 #include "document/fingerparam.h"
 #include "document/spectrum.h"
-#include "results/resultwindowhelpers.h"
 #include "ui_capturesettingsdialog.h"
 #include "views/fingerpanel.h"
-#include "widgets/filedialogs.h"
 #include "widgets/imagehistogramwidget.h"
 #include "widgets/windowplacement.h"
 
@@ -37,10 +35,6 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     DeviceController* controller = DeviceController::instance();
 
-    FrameReadoutView::groupPalettes(this, m_ui->actionShowOriginalImage, m_ui->actionShowOldPalette,
-        m_ui->actionShowNewPalette, m_ui->ShowOriginalImageButton, m_ui->ShowOldPaletteButton,
-        m_ui->ShowNewPaletteButton);
-
     auto* editor = new DeviceParametersEditor(this);
     editor->setWindowTitle(windowTitle());
     editor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -57,9 +51,8 @@ CaptureSettingsDialog::CaptureSettingsDialog(QWidget* parent)
 
     m_histogram = new ImageHistogramWidget(this);
     m_histogram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(m_histogram, &ImageHistogramWidget::histogramSelected, this,
-        &CaptureSettingsDialog::histogramSelected);
     m_ui->SpectrumLayout->insertWidget(0, m_histogram);
+    m_readout = new FrameReadoutView(this, m_fingerPanel, m_histogram);
 
     // A button of its own: on a small screen the title bar's may be out of reach.
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -173,14 +166,7 @@ void CaptureSettingsDialog::fitToContents()
 
 void CaptureSettingsDialog::processConnection()
 {
-    const DeviceController* controller = DeviceController::instance();
-    if (controller->connected()) {
-        m_ui->ChipIDLabel->setText(controller->chipId());
-        m_ui->SerialNumberLabel->setText(controller->serialNumber());
-    } else {
-        m_ui->ChipIDLabel->setText(tr("Device not connected"));
-        m_ui->SerialNumberLabel->clear();
-    }
+    m_readout->showDevice();
     processBusy();
     // A chip id is longer than the text before it: the dialog keeps fitting its screen.
     if (isVisible())
@@ -211,52 +197,14 @@ void CaptureSettingsDialog::imageReady(int currentScanId)
     m_fingerPanel->setNoiseLevel(finger->noiseLevel());
     m_ellipseEditor->setSectors(m_fingerPanel->getSectorSet());
 
-    const FrameReadout values = readFrame(*finger, controller->imageSize());
-    FrameReadoutView::showValues(this, values);
-    m_ui->ParamsContainerWidget->setFixedWidth(m_ui->BaseParamsWidget->sizeHint().width()
-        + fontMetrics().horizontalAdvance(QStringLiteral("000")));
+    m_readout->showValues(readFrame(*finger, controller->imageSize()));
 
     // The levels are those of the histogram drawn, the frame's whole one: the filtered one
     // of the panel is empty for a frame without glow, such as the test frame.
-    const TSpectrum& shown = finger->spectrum()->spectrum();
-    m_histogram->loadHistogram(m_fingerPanel->getCurrentImagePalette(), shown);
-    FrameReadoutView::showLevels(this, spectrumLevels(shown));
-    histogramSelected(-1);
-    reloadHistogramColors();
+    m_readout->showHistogram(finger->spectrum()->spectrum());
+    m_readout->reloadHistogramColors();
     m_ellipseEditor->setImage(picture);
     fitToContents();
-}
-
-void CaptureSettingsDialog::histogramSelected(int index)
-{
-    //: Value of the intensity and pixel count while no histogram level is selected: none
-    FrameReadoutView::showHistogramPosition(this, m_histogram, index, tr("No"));
-    m_ui->SpectrumParamsContainerWidget->setFixedWidth(
-        m_ui->SpectrumParamsWidget->sizeHint().width()
-        + fontMetrics().horizontalAdvance(QStringLiteral("00")));
-}
-
-void CaptureSettingsDialog::reloadHistogramColors()
-{
-    m_histogram->loadColors(m_fingerPanel->getCurrentImagePalette(), true);
-}
-
-void CaptureSettingsDialog::on_actionShowOriginalImage_triggered()
-{
-    m_fingerPanel->setShowImagePalette(ImagePalette::IMAGE_ORIGINAL);
-    reloadHistogramColors();
-}
-
-void CaptureSettingsDialog::on_actionShowOldPalette_triggered()
-{
-    m_fingerPanel->setShowImagePalette(ImagePalette::IMAGE_OLD_PALETTE);
-    reloadHistogramColors();
-}
-
-void CaptureSettingsDialog::on_actionShowNewPalette_triggered()
-{
-    m_fingerPanel->setShowImagePalette(ImagePalette::IMAGE_NEW_PALETTE);
-    reloadHistogramColors();
 }
 
 void CaptureSettingsDialog::on_ShowSectorsButton_toggled(bool checked)
@@ -264,26 +212,7 @@ void CaptureSettingsDialog::on_ShowSectorsButton_toggled(bool checked)
     m_fingerPanel->setShowSectors(checked);
 }
 
-void CaptureSettingsDialog::on_ShowContoursButton_clicked(bool checked)
-{
-    m_fingerPanel->setShowContours(checked);
-}
-
 void CaptureSettingsDialog::on_ShowSectorsEllipseButton_toggled(bool checked)
 {
     m_ellipseEditor->setShowSectors(checked);
-}
-
-void CaptureSettingsDialog::on_SaveAsPictureButton_clicked()
-{
-    const QString path = getSaveFileName(
-        this, tr("Save as picture"), QStringLiteral("image.png"), tr("PNG files (*.png)"));
-    if (!path.isEmpty() && !m_fingerPanel->saveAsPicture(path, m_fingerPanel->showSectors()))
-        ResultWindows::reportUnwritten(this, tr("Save as picture"), {path});
-}
-
-void CaptureSettingsDialog::on_CopyToClipBoardButton_clicked()
-{
-    QApplication::clipboard()->setPixmap(
-        m_fingerPanel->renderToPixmap(m_fingerPanel->showSectors()));
 }

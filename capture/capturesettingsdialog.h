@@ -6,6 +6,7 @@
 
 class EllipsePositionWidget;
 class FingerPanel;
+class FrameReadoutView;
 class ImageHistogramWidget;
 class QStringList;
 
@@ -43,26 +44,19 @@ private slots:
     void processConnection();
     void processBusy();
     void imageReady(int currentScanId);
-    void histogramSelected(int index);
     void on_GetImageButton_clicked();
-    void on_ShowContoursButton_clicked(bool checked);
-    void on_CopyToClipBoardButton_clicked();
-    void on_SaveAsPictureButton_clicked();
     void on_ShowSectorsButton_toggled(bool checked);
     void on_ShowSectorsEllipseButton_toggled(bool checked);
-    void on_actionShowOriginalImage_triggered();
-    void on_actionShowOldPalette_triggered();
-    void on_actionShowNewPalette_triggered();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void reloadHistogramColors();
     void fitToContents();
 
     std::unique_ptr<Ui::CaptureSettingsDialog> m_ui;
     EllipsePositionWidget* m_ellipseEditor = nullptr;
     FingerPanel* m_fingerPanel = nullptr;
     ImageHistogramWidget* m_histogram = nullptr;
+    FrameReadoutView* m_readout = nullptr;
 };

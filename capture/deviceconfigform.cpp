@@ -7,14 +7,10 @@
 #include "device/zelhardware.h"
 #include "document/fingerparam.h"
 #include "document/spectrum.h"
-#include "results/resultwindowhelpers.h"
 #include "ui_deviceconfigform.h"
 #include "views/fingerpanel.h"
 #include "widgets/filedialogs.h"
 #include "widgets/imagehistogramwidget.h"
-
-#include <QApplication>
-#include <QClipboard>
 
 #include <algorithm>
 #include <cmath>
@@ -44,10 +40,6 @@ DeviceConfigForm::DeviceConfigForm(QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     DeviceController* controller = DeviceController::instance();
 
-    FrameReadoutView::groupPalettes(this, m_ui->actionShowOriginalImage, m_ui->actionShowOldPalette,
-        m_ui->actionShowNewPalette, m_ui->ShowOriginalImageButton, m_ui->ShowOldPaletteButton,
-        m_ui->ShowNewPaletteButton);
-
     auto* editor = new DeviceParametersEditor(this);
     editor->setWindowTitle(windowTitle());
     editor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -62,9 +54,8 @@ DeviceConfigForm::DeviceConfigForm(QWidget* parent)
 
     m_histogram = new ImageHistogramWidget();
     m_histogram->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(m_histogram, &ImageHistogramWidget::histogramSelected, this,
-        &DeviceConfigForm::histogramSelected);
     m_ui->SpectrumLayout->insertWidget(0, m_histogram);
+    m_readout = new FrameReadoutView(this, m_fingerPanel, m_histogram);
 
     m_ui->tabWidget->setCurrentIndex(0);
     m_ui->SerieTable->setModel(&m_seriesModel);
@@ -120,7 +111,7 @@ DeviceConfigForm::DeviceConfigForm(QWidget* parent)
     processConnection();
     m_ui->ConnectingLabel->hide();
     m_ui->actionShowOldPalette->setChecked(true);
-    on_actionShowOldPalette_triggered();
+    m_readout->showPalette(ImagePalette::IMAGE_OLD_PALETTE);
     m_opening = false;
 }
 
@@ -181,14 +172,7 @@ void DeviceConfigForm::on_HardwareItemCombo_currentIndexChanged(int index)
 
 void DeviceConfigForm::processConnection()
 {
-    const DeviceController* controller = DeviceController::instance();
-    if (controller->connected()) {
-        m_ui->ChipIDLabel->setText(controller->chipId());
-        m_ui->SerialNumberLabel->setText(controller->serialNumber());
-    } else {
-        m_ui->ChipIDLabel->setText(tr("Device not connected"));
-        m_ui->SerialNumberLabel->clear();
-    }
+    m_readout->showDevice();
     m_ui->StopSerieButton->setEnabled(false);
     m_ui->SerieResultsButton->setEnabled(false);
     m_ui->SerieNumImagesLabel->hide();
@@ -260,11 +244,8 @@ void DeviceConfigForm::imageReady(int currentScanId)
     loadPicture();
     m_fingerPanel->setNoiseLevel(finger->noiseLevel());
 
-    const FrameReadout values = readFrame(*finger, controller->imageSize());
-    FrameReadoutView::showValues(this, values);
-    m_ui->ParamsContainerWidget->setFixedWidth(m_ui->BaseParamsWidget->sizeHint().width()
-        + fontMetrics().horizontalAdvance(QStringLiteral("000")));
-    reloadHistogramColors();
+    m_readout->showValues(readFrame(*finger, controller->imageSize()));
+    m_readout->reloadHistogramColors();
 
     if (controller->isSerie()) {
         const Ellipse* e = finger->ellipse();
@@ -278,54 +259,13 @@ void DeviceConfigForm::loadPicture()
     m_fingerPanel->setPicture(
         m_ui->ShowNonFilteredImageButton->isChecked() ? m_unfilteredPicture : m_filteredPicture,
         m_filteredSpectrum, true, true);
-    reloadHistogramColors();
+    m_readout->reloadHistogramColors();
 }
 
 void DeviceConfigForm::loadSpectrum()
 {
-    const TSpectrum& spectrum
-        = m_ui->ShowFilteredSpectrumButton->isChecked() ? m_filteredSpectrum : m_rawSpectrum;
-    m_histogram->loadHistogram(m_fingerPanel->getCurrentImagePalette(), spectrum);
-    const SpectrumLevels levels = spectrumLevels(spectrum);
-    FrameReadoutView::showLevels(this, levels);
-    histogramSelected(-1);
-}
-
-void DeviceConfigForm::histogramSelected(int index)
-{
-    //: Value of the intensity and pixel count while no histogram level is selected: none
-    FrameReadoutView::showHistogramPosition(this, m_histogram, index, tr("No"));
-    m_ui->SpectrumParamsContainerWidget->setFixedWidth(
-        m_ui->SpectrumParamsWidget->sizeHint().width()
-        + fontMetrics().horizontalAdvance(QStringLiteral("00")));
-}
-
-void DeviceConfigForm::reloadHistogramColors()
-{
-    m_histogram->loadColors(m_fingerPanel->getCurrentImagePalette(), true);
-}
-
-void DeviceConfigForm::on_actionShowOriginalImage_triggered()
-{
-    m_fingerPanel->setShowImagePalette(ImagePalette::IMAGE_ORIGINAL);
-    reloadHistogramColors();
-}
-
-void DeviceConfigForm::on_actionShowOldPalette_triggered()
-{
-    m_fingerPanel->setShowImagePalette(ImagePalette::IMAGE_OLD_PALETTE);
-    reloadHistogramColors();
-}
-
-void DeviceConfigForm::on_actionShowNewPalette_triggered()
-{
-    m_fingerPanel->setShowImagePalette(ImagePalette::IMAGE_NEW_PALETTE);
-    reloadHistogramColors();
-}
-
-void DeviceConfigForm::on_ShowContoursButton_clicked(bool checked)
-{
-    m_fingerPanel->setShowContours(checked);
+    m_readout->showHistogram(
+        m_ui->ShowFilteredSpectrumButton->isChecked() ? m_filteredSpectrum : m_rawSpectrum);
 }
 
 void DeviceConfigForm::on_ShowImageCenterButton_clicked(bool checked)
@@ -343,20 +283,6 @@ void DeviceConfigForm::on_ShowNonFilteredImageButton_toggled(bool checked)
 {
     Q_UNUSED(checked)
     loadPicture();
-}
-
-void DeviceConfigForm::on_CopyToClipBoardButton_clicked()
-{
-    QApplication::clipboard()->setPixmap(
-        m_fingerPanel->renderToPixmap(m_fingerPanel->showSectors()));
-}
-
-void DeviceConfigForm::on_SaveAsPictureButton_clicked()
-{
-    const QString path = getSaveFileName(
-        this, tr("Save as picture"), QStringLiteral("image.png"), tr("PNG files (*.png)"));
-    if (!path.isEmpty() && !m_fingerPanel->saveAsPicture(path, m_fingerPanel->showSectors()))
-        ResultWindows::reportUnwritten(this, tr("Save as picture"), {path});
 }
 
 void DeviceConfigForm::on_SerieResultsButton_clicked()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class FingerPanel;
+class FrameReadoutView;
 class ImageHistogramWidget;
 
 namespace Ui {
@@ -45,17 +46,10 @@ private slots:
     void on_StartSerie_clicked();
     void isSerieChanged();
     void serieCounterChanged();
-    void histogramSelected(int index);
-    void on_CopyToClipBoardButton_clicked();
-    void on_SaveAsPictureButton_clicked();
-    void on_ShowContoursButton_clicked(bool checked);
     void on_SerieResultsButton_clicked();
     void on_ExportSerieResultsButton_clicked();
     void on_ShowImageCenterButton_clicked(bool checked);
     void on_ReadParamsButton_clicked();
-    void on_actionShowOriginalImage_triggered();
-    void on_actionShowOldPalette_triggered();
-    void on_actionShowNewPalette_triggered();
     void on_ShowFilteredSpectrumButton_toggled(bool checked);
     void on_ShowNonFilteredImageButton_toggled(bool checked);
     void on_HardwareCombo_currentTextChanged(const QString& text);
@@ -65,11 +59,11 @@ private slots:
 private:
     void loadSpectrum();
     void loadPicture();
-    void reloadHistogramColors();
 
     std::unique_ptr<Ui::DeviceConfigForm> m_ui;
     FingerPanel* m_fingerPanel = nullptr;
     ImageHistogramWidget* m_histogram = nullptr;
+    FrameReadoutView* m_readout = nullptr;
     TSpectrum m_rawSpectrum = {};
     TSpectrum m_filteredSpectrum = {};
     QImage m_unfilteredPicture;

@@ -1,25 +1,47 @@
 #pragma once
 
+#include "app/imagepaletteoptions.h"
 #include "capture/framereadout.h"
 
-#include <QString>
+#include <QObject>
 
+class FingerPanel;
 class ImageHistogramWidget;
-class QAction;
-class QToolButton;
 class QWidget;
 
-// The frame readout as the capture settings dialog and the device service form show it, by
-// the object names their forms share; a label a form does not have is left out.
-namespace FrameReadoutView {
+// The frame readout as the capture settings dialog and the device service form show it: the
+// camera's identity, the frame's values, the histogram drawn with its levels and the level
+// under the mouse, and the palette, contour, copy and save buttons over the finger panel. It
+// works on the form's children by the object names the two forms share (a label a form does
+// not have is left out); the form owns it and its finger panel and histogram.
+class FrameReadoutView : public QObject
+{
+    Q_OBJECT
 
-void showValues(const QWidget* form, const FrameReadout& values);
-void showLevels(const QWidget* form, const SpectrumLevels& levels);
-// The level under the mouse and its pixel count, or `none` in both outside 0..255.
-void showHistogramPosition(
-    const QWidget* form, const ImageHistogramWidget* histogram, int index, const QString& none);
-// The three palette actions as one exclusive group, each the default action of its button.
-void groupPalettes(QObject* owner, QAction* original, QAction* energy, QAction* contrast,
-    QToolButton* originalButton, QToolButton* energyButton, QToolButton* contrastButton);
+public:
+    // Groups the palette actions (each the default action of its button) and connects them,
+    // the buttons and the histogram's hover.
+    FrameReadoutView(QWidget* form, FingerPanel* panel, ImageHistogramWidget* histogram);
 
-} // namespace FrameReadoutView
+    // The connected camera's chip id and serial number, or that none is connected.
+    void showDevice();
+    // The values column widens to hold them.
+    void showValues(const FrameReadout& values);
+    // The histogram in the panel's palette, its levels and no level chosen.
+    void showHistogram(const TSpectrum& spectrum);
+    // The level under the mouse and its pixel count, "No" in both outside 0..255; the column
+    // widens to hold them.
+    void showHistogramPosition(int index);
+    void showPalette(ImagePaletteOptions palette);
+    // The histogram's colours follow the panel's palette.
+    void reloadHistogramColors();
+
+private:
+    void setText(const char* name, const QString& text) const;
+    void copyToClipboard();
+    void saveAsPicture();
+
+    QWidget* m_form;
+    FingerPanel* m_panel;
+    ImageHistogramWidget* m_histogram;
+};

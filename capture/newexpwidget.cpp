@@ -68,11 +68,40 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     m_calibrator = new Calibrator(this);
     m_calibrator->setOffline(offline);
 
+    watchScanKeys();
+    createMessageForms();
+    setUpNoticeLabels();
+    setUpEnvironmentPage();
+    m_previewWidget = new GrabImagePreviewWidget(this);
+    connect(
+        ui->CorvaneImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
+    setUpScanGrids();
+    showAccountCaptions();
+    setUpOneFingerPage();
+    setUpCalibrationPanel();
+    if (offline)
+        setUpOfflineScreen();
+
+    ui->stackedWidget->setCurrentWidget(ui->EnergyPage);
+    addAction(ui->actionSelectDevice);
+
+    connectScanner();
+    connectScanButtons();
+    showScannerState();
+    connectCalibrator();
+    connectFan();
+}
+
+void NewExpWidget::watchScanKeys()
+{
     installEventFilter(this);
     for (QWidget* scan :
         {ui->Energy_GetDataButton, ui->Params_GetDataButton, ui->OneFinger_GetDataButton})
         scan->installEventFilter(this);
+}
 
+void NewExpWidget::createMessageForms()
+{
     const QString product = QLatin1String(Deployment::OrganisationName);
     m_deviceMissingForm = new CustomMessageForm(CustomMessageForm::DeviceMessage,
         tr("Unable to find your %1 device!").arg(product),
@@ -94,7 +123,10 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
         tr("Preparing your results"), tr("Please be patient. This may take a few moments."), this);
     m_recalculatingForm = new CustomMessageForm(CustomMessageForm::WaitMessage,
         tr("Recalculating fingers"), tr("Please be patient. This may take a few moments."), this);
+}
 
+void NewExpWidget::setUpNoticeLabels()
+{
     ui->ErrorLabel->hide();
     ui->ErrorLabel->setStyle(InformationLabel::Error);
     // Errors name files and carry the service's words: shown as text.
@@ -119,7 +151,10 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
            "only checks its pictures against the calibration values the service gives for it."));
     m_emulatorCalibrationLabel->hide();
     ui->verticalLayout_18->insertWidget(1, m_emulatorCalibrationLabel);
+}
 
+void NewExpWidget::setUpEnvironmentPage()
+{
     m_multiPlot = new MultiPlotWidget();
     m_multiPlot->setVisibleAll(false, true);
     m_multiPlot->setVisiblePlot(0, true, true);
@@ -134,7 +169,7 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     m_multiPlot->addNewPlotData(tr("New"));
     ui->PlotsLayout->addWidget(m_multiPlot);
 
-    if (offline) {
+    if (m_offline) {
         ui->CorvaneImportButton->hide();
         ui->DeviceInfoButton->hide();
         ui->EState_OnlyGraphsButton->hide();
@@ -153,16 +188,15 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
         selectGraphs->setMenu(m_multiPlot->getSelectPlotsMenu());
         ui->EnergyStateHorizontalTopLayout->insertWidget(3, selectGraphs);
     }
+}
 
-    m_previewWidget = new GrabImagePreviewWidget(this);
-    connect(
-        ui->CorvaneImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
-
+void NewExpWidget::setUpScanGrids()
+{
     m_fullScanGrid = new FingersGridWidget();
     m_fullScanGrid->setupQuorGrid(this, "1setCurrentFinger(FingerType::Type)");
     ui->EnergyPageLayout->addWidget(m_fullScanGrid);
     connect(ui->EnergyImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
-    if (offline)
+    if (m_offline)
         ui->EnergyImportButton->hide();
     ui->EnergyErrorFingersLabel->hide();
 
@@ -174,8 +208,12 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     }
     ui->ParamsPageLayout->addWidget(m_stressScanGrid);
     connect(ui->ParamsImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
+    ui->ParamsErrorFingersLabel->hide();
+}
 
-    // The account's captions are shown as text.
+void NewExpWidget::showAccountCaptions()
+{
+    // As text.
     const std::pair<QLabel*, const char*> captions[] = {
         {ui->CorvaneLabel, AccountKeys::OptionEnvironmentName},
         {ui->EnergyLabel, AccountKeys::OptionFullScanName},
@@ -186,8 +224,10 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
         caption.first->setTextFormat(Qt::PlainText);
         caption.first->setText(scanOption(caption.second));
     }
-    ui->ParamsErrorFingersLabel->hide();
+}
 
+void NewExpWidget::setUpOneFingerPage()
+{
     m_oneFingerGrid = new FingersGridWidget();
     ui->OneFingerPageLayout->addWidget(m_oneFingerGrid->makeScrollable());
     connect(
@@ -208,7 +248,10 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
         ui->OneFinger_ScanSerieButton->hide();
         ui->OneFinger_SeriePanel->hide();
     }
+}
 
+void NewExpWidget::setUpCalibrationPanel()
+{
     m_calibrationPanel
         = FingerPanel::create(this, FingerType::FINGER_1R, nullptr, nullptr, nullptr, nullptr);
     m_calibrationPanel->setNoImageText(QString());
@@ -221,40 +264,41 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     m_calibrationPanel->show();
     ui->CalibrationVerticalLayout->insertWidget(3, m_calibrationPanel);
     ui->CalibrationProgressWidget->hide();
+}
 
-    if (offline) {
-        m_multiPlot->hide();
-        m_offlineNoticeLabel = new QLabel(this);
-        m_offlineNoticeLabel->setObjectName(QStringLiteral("offlineNoticeLabel"));
-        m_offlineNoticeLabel->setWordWrap(true);
-        m_offlineNoticeLabel->setText(
-            QStringLiteral("<p align=\"center\" style=\"font-size:14pt;\">%1</p>")
-                .arg(tr("Calculation and visualization not available in offline mode. Conduct "
-                        "Corvane scan offline and log into the %1 software to view results.")
-                         .arg(product)));
-        m_offlineNoticeLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        m_offlineNoticeLabel->setFrameShape(QFrame::StyledPanel);
-        m_offlineNoticeLabel->setFrameShadow(QFrame::Sunken);
-        m_offlineNoticeLabel->setContentsMargins(1, 1, 1, 1);
-        ui->PlotsLayout->addWidget(m_offlineNoticeLabel);
-        ui->EnergyImportButton->hide();
-        ui->ParamsImportButton->hide();
-        ui->OneFingerImportButton->hide();
-        ui->EState_CancelButton->hide();
-        ui->Energy_CancelButton->hide();
-        ui->Params_CancelButton->hide();
-        ui->OneFinger_CancelButton->hide();
-        ui->Calibration_CancelButton->hide();
-        const QList<FingersGridWidget*> grids = findChildren<FingersGridWidget*>();
-        for (FingersGridWidget* grid : grids)
-            grid->setOffline(true);
-        // The strip is not a child until its scroll area is placed.
-        m_oneFingerGrid->setOffline(true);
-    }
+void NewExpWidget::setUpOfflineScreen()
+{
+    m_multiPlot->hide();
+    m_offlineNoticeLabel = new QLabel(this);
+    m_offlineNoticeLabel->setObjectName(QStringLiteral("offlineNoticeLabel"));
+    m_offlineNoticeLabel->setWordWrap(true);
+    m_offlineNoticeLabel->setText(
+        QStringLiteral("<p align=\"center\" style=\"font-size:14pt;\">%1</p>")
+            .arg(tr("Calculation and visualization not available in offline mode. Conduct "
+                    "Corvane scan offline and log into the %1 software to view results.")
+                     .arg(QLatin1String(Deployment::OrganisationName))));
+    m_offlineNoticeLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_offlineNoticeLabel->setFrameShape(QFrame::StyledPanel);
+    m_offlineNoticeLabel->setFrameShadow(QFrame::Sunken);
+    m_offlineNoticeLabel->setContentsMargins(1, 1, 1, 1);
+    ui->PlotsLayout->addWidget(m_offlineNoticeLabel);
+    ui->EnergyImportButton->hide();
+    ui->ParamsImportButton->hide();
+    ui->OneFingerImportButton->hide();
+    ui->EState_CancelButton->hide();
+    ui->Energy_CancelButton->hide();
+    ui->Params_CancelButton->hide();
+    ui->OneFinger_CancelButton->hide();
+    ui->Calibration_CancelButton->hide();
+    const QList<FingersGridWidget*> grids = findChildren<FingersGridWidget*>();
+    for (FingersGridWidget* grid : grids)
+        grid->setOffline(true);
+    // The strip is not a child until its scroll area is placed.
+    m_oneFingerGrid->setOffline(true);
+}
 
-    ui->stackedWidget->setCurrentWidget(ui->EnergyPage);
-    addAction(ui->actionSelectDevice);
-
+void NewExpWidget::connectScanner()
+{
     Scanner* s = m_scanner;
     connect(s, &Scanner::connectedChanged, this, &NewExpWidget::deviceConnected);
     connect(s, &Scanner::isErrorChanged, this, &NewExpWidget::isError);
@@ -272,13 +316,31 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     connect(s, &Scanner::serieMaxCounterChanged, this, &NewExpWidget::serieCounterChanged);
     connect(s, &Scanner::isWaitingChanged, this, &NewExpWidget::waiting);
     connect(s, &Scanner::waitSecondsChanged, this, &NewExpWidget::waitSeconds);
+    connect(s, &Scanner::canAnalyzeChanged, this, &NewExpWidget::canAnalyze);
+    connect(s, &Scanner::beginCalculate, this, &NewExpWidget::beginCalculate);
+    connect(s, &Scanner::endCalculate, this, &NewExpWidget::endCalculate);
+    connect(s, &Scanner::imageReceived, this, &NewExpWidget::imageReceived);
+    connect(s, &Scanner::onPreviewChanged, this, &NewExpWidget::onPreview);
+    connect(s, &Scanner::currentFingerChanged, this, &NewExpWidget::currentFingerChanged);
+    connect(s, &Scanner::startUploadFinger, this, &NewExpWidget::startUploadFinger);
+    connect(s, &Scanner::endUploadFinger, this, &NewExpWidget::endUploadFinger);
+    connect(s, &Scanner::panelStateChanged, this, &NewExpWidget::panelStateChanged);
+    connect(s, &Scanner::beginRecalcFingers, this, &NewExpWidget::beginRecalcFingers);
+    connect(s, &Scanner::endRecalcFingers, this, &NewExpWidget::endRecalcFingers);
+    connect(s, &Scanner::autoCleanChanged, this, &NewExpWidget::autoCleanChanged);
+    connect(s, &Scanner::autoCleanEnabledChanged, this, &NewExpWidget::autoCleanEnabledChanged);
+    connect(s, &Scanner::cleanImagesEnabledChanged, this, &NewExpWidget::cleanImagesEnabledChanged);
+}
+
+void NewExpWidget::connectScanButtons()
+{
+    Scanner* s = m_scanner;
     for (QToolButton* button :
         {ui->EnergyResetButton, ui->Params_ResetButton, ui->OneFinger_ResetButton})
         connect(button, &QToolButton::clicked, s, &Scanner::reset);
     for (QToolButton* button :
         {ui->Energy_GetDataButton, ui->Params_GetDataButton, ui->OneFinger_GetDataButton})
         connect(button, &QToolButton::clicked, s, &Scanner::scan);
-    connect(s, &Scanner::canAnalyzeChanged, this, &NewExpWidget::canAnalyze);
     for (QToolButton* button :
         {ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton})
         connect(button, &QToolButton::clicked, s, &Scanner::calculate);
@@ -298,20 +360,10 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
         connect(button, &QToolButton::clicked, s, &Scanner::cleanImages);
     for (QToolButton* button : {ui->Params_EllipseUpButton, ui->Energy_EllipseUpButton})
         connect(button, &QToolButton::clicked, s, &Scanner::ellipseUp);
-    connect(s, &Scanner::beginCalculate, this, &NewExpWidget::beginCalculate);
-    connect(s, &Scanner::endCalculate, this, &NewExpWidget::endCalculate);
-    connect(s, &Scanner::imageReceived, this, &NewExpWidget::imageReceived);
-    connect(s, &Scanner::onPreviewChanged, this, &NewExpWidget::onPreview);
-    connect(s, &Scanner::currentFingerChanged, this, &NewExpWidget::currentFingerChanged);
-    connect(s, &Scanner::startUploadFinger, this, &NewExpWidget::startUploadFinger);
-    connect(s, &Scanner::endUploadFinger, this, &NewExpWidget::endUploadFinger);
-    connect(s, &Scanner::panelStateChanged, this, &NewExpWidget::panelStateChanged);
-    connect(s, &Scanner::beginRecalcFingers, this, &NewExpWidget::beginRecalcFingers);
-    connect(s, &Scanner::endRecalcFingers, this, &NewExpWidget::endRecalcFingers);
-    connect(s, &Scanner::autoCleanChanged, this, &NewExpWidget::autoCleanChanged);
-    connect(s, &Scanner::autoCleanEnabledChanged, this, &NewExpWidget::autoCleanEnabledChanged);
-    connect(s, &Scanner::cleanImagesEnabledChanged, this, &NewExpWidget::cleanImagesEnabledChanged);
+}
 
+void NewExpWidget::showScannerState()
+{
     deviceConnected();
     isError();
     isErrorFingers();
@@ -326,10 +378,12 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     autoCleanChanged();
     autoCleanEnabledChanged();
     cleanImagesEnabledChanged();
+}
 
-    DeviceController* controller = DeviceController::instance();
-    connect(
-        controller, &DeviceController::imageReady, this, &NewExpWidget::calibrationImageReceived);
+void NewExpWidget::connectCalibrator()
+{
+    connect(DeviceController::instance(), &DeviceController::imageReady, this,
+        &NewExpWidget::calibrationImageReceived);
     Calibrator* c = m_calibrator;
     connect(c, &Calibrator::workingChanged, this, &NewExpWidget::calibrationWorking);
     connect(c, &Calibrator::wait, this, &NewExpWidget::waitCalibration);
@@ -348,7 +402,11 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     ui->Calibration_WaitPanel->hide();
     calibrationWorking();
     waitingCalibrationChanged();
+}
 
+void NewExpWidget::connectFan()
+{
+    DeviceController* controller = DeviceController::instance();
     connect(
         controller, &DeviceController::fanSupportedChanged, this, &NewExpWidget::updateFanButtons);
     connect(controller, &DeviceController::fanOnChanged, this, &NewExpWidget::updateFanButtons);

@@ -150,6 +150,30 @@ private slots:
     void endDownloadParams();
 
 private:
+    // The steps of the set-up, in their order.
+    // The screen and its Scan buttons take the keys that scan.
+    void watchScanKeys();
+    void createMessageForms();
+    // The error, calibration warning and emulator notice lines.
+    void setUpNoticeLabels();
+    // The live series chart and its View menu.
+    void setUpEnvironmentPage();
+    // The grids of the ten- and two-finger pages.
+    void setUpScanGrids();
+    // The pages' captions as the account names them.
+    void showAccountCaptions();
+    void setUpOneFingerPage();
+    void setUpCalibrationPanel();
+    // Offline: a notice instead of the chart; no imports and no Cancel.
+    void setUpOfflineScreen();
+    // The session's signals to the screen.
+    void connectScanner();
+    // The pages' buttons and edits to the session.
+    void connectScanButtons();
+    // The screen as the session stands.
+    void showScannerState();
+    void connectCalibrator();
+    void connectFan();
     // The edit button of a finger panel, and its remove button where the panel may go.
     void connectPanelButtons(FingerPanel* panel, bool removable);
     void onEditFingerClicked(FingerPanel* panel, FingerType::Type finger);

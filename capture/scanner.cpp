@@ -703,30 +703,12 @@ QString Scanner::refusalMessage(int code) const
 
 void Scanner::processReceivedFinger()
 {
-    int index = -1;
-    switch (m_currentMode) {
-    case ExperimentTypes::STRESSTEST_SCAN:
-        index = m_currentFinger == FingerType::FINGER_4L ? 0 : 1;
-        break;
-    case ExperimentTypes::ONEFINGER_SCAN:
-        if (m_currentFingerIndex != -1) {
-            index = m_currentFingerIndex;
-            setCurrentFingerIndex(-1);
-        } else {
-            index = m_offlineCache->maxIndex() + 1;
-        }
-        break;
-    case ExperimentTypes::FULL_SCAN:
-        index = m_currentFinger;
-        if (index < 0)
-            return;
-        break;
-    default:
+    const std::optional<int> taken = receivedFingerIndex();
+    if (!taken)
         return;
-    }
+    const int index = *taken;
     // The frame's own analysis: it stays valid whatever comes meanwhile.
     const Frame frame = m_current;
-    FingerParam* param = frame.param.get();
     const FingerType::Type finger = m_currentFinger;
 
     QString addData;
@@ -734,93 +716,138 @@ void Scanner::processReceivedFinger()
         addData = QString::number(index);
     addData += frame.ellipseText + frame.deviceState;
 
+    if (!storeReceivedFinger(index, finger, frame, addData))
+        return;
+    Ellipse reply;
+    const int code = uploadReceivedFinger(index, finger, frame, addData, reply);
+    if (code != FingerAccepted && code != FingerFlagged)
+        fingerRefused(index, code);
+    else
+        fingerAccepted(index, code, finger, frame, reply);
+    setCanScan(scanAllowed() && !m_isWaiting);
+    setCanReset(true);
+}
+
+std::optional<int> Scanner::receivedFingerIndex()
+{
+    switch (m_currentMode) {
+    case ExperimentTypes::STRESSTEST_SCAN:
+        return m_currentFinger == FingerType::FINGER_4L ? 0 : 1;
+    case ExperimentTypes::ONEFINGER_SCAN:
+        if (m_currentFingerIndex != -1) {
+            const int index = m_currentFingerIndex;
+            setCurrentFingerIndex(-1);
+            return index;
+        }
+        return m_offlineCache->maxIndex() + 1;
+    case ExperimentTypes::FULL_SCAN:
+        if (m_currentFinger < 0)
+            return std::nullopt;
+        return int(m_currentFinger);
+    default:
+        return std::nullopt;
+    }
+}
+
+bool Scanner::storeReceivedFinger(
+    int index, FingerType::Type finger, const Frame& frame, const QString& addData)
+{
     // The picture is on disk before anything else: a finger that could not be written is not
     // taken (nothing is sent, the cache keeps what it held) and a running series stops.
     QString cause;
-    if (!m_offlineCache->addFile(
-            index, finger, param->ellipse(), frame.imageFiltered, addData, &cause)) {
-        setError(tr("Can't write the finger picture %1: %2. The finger was not taken; scan it "
-                    "again when there is room on the disk.")
-                     .arg(shownPath(m_offlineCache->getFingerFileName(index)), cause));
-        stopAfterFailedWrite();
-        setCanScan(scanAllowed() && !m_isWaiting);
-        setCanReset(true);
-        return;
-    }
+    if (m_offlineCache->addFile(
+            index, finger, frame.param->ellipse(), frame.imageFiltered, addData, &cause))
+        return true;
+    setError(tr("Can't write the finger picture %1: %2. The finger was not taken; scan it "
+                "again when there is room on the disk.")
+                 .arg(shownPath(m_offlineCache->getFingerFileName(index)), cause));
+    stopAfterFailedWrite();
+    setCanScan(scanAllowed() && !m_isWaiting);
+    setCanReset(true);
+    return false;
+}
+
+int Scanner::uploadReceivedFinger(
+    int index, FingerType::Type finger, const Frame& frame, const QString& addData, Ellipse& reply)
+{
     emit startUploadFinger(index);
     setCanScan(false);
     setCanReset(false);
+    if (m_offline)
+        return FingerAccepted;
+    // No session on the service: nothing is sent under an invalid id.
+    if (!m_expStarted || m_expId < 0)
+        return -1;
+    const FingerParam* param = frame.param.get();
+    m_uploading = true;
+    const BlockingCall call;
+    const int code
+        = m_rpcWorker->postNewFinger(m_expId, m_currentMode, m_controller->chipId(), finger,
+            frame.imageFiltered, param->ellipse()->cx(), param->ellipse()->cy(), reply, addData);
+    m_uploading = false;
+    return code;
+}
 
-    Ellipse reply;
-    int code = FingerAccepted;
-    if (!m_offline) {
-        if (!m_expStarted || m_expId < 0) {
-            // No session on the service: nothing is sent under an invalid id.
-            code = -1;
-        } else {
-            m_uploading = true;
-            const BlockingCall call;
-            code = m_rpcWorker->postNewFinger(m_expId, m_currentMode, m_controller->chipId(),
-                finger, frame.imageFiltered, param->ellipse()->cx(), param->ellipse()->cy(), reply,
-                addData);
-            m_uploading = false;
-        }
+void Scanner::fingerRefused(int index, int code)
+{
+    // Not sent, or refused: the picture stays in the cache and the finger waits to be captured
+    // or sent again.
+    m_unsent.insert(index);
+    setError(refusalMessage(code));
+    if (index >= 0 && index < FingerType::Count)
+        m_fingerStates[index] = FingerCheck::IMG_WARNING;
+    emit panelStateChanged(index, FingerCheck::IMG_WARNING);
+    emit endUploadFinger(index, true);
+    emit imageReceived(index);
+}
+
+void Scanner::fingerAccepted(
+    int index, int code, FingerType::Type finger, const Frame& frame, const Ellipse& reply)
+{
+    m_unsent.remove(index);
+    const FingerParam* param = frame.param.get();
+    FingerCheckState state = FingerCheck::IMG_OK;
+    if (code == FingerFlagged) {
+        state = FingerCheck::IMG_WARNING;
+    } else if (!reply.isNull()) {
+        // A reply without an ellipse leaves the analysed one. The result is shared with the
+        // controller: the service's ellipse goes into a copy of the session's own.
+        m_current.param = std::make_shared<FingerParam>();
+        m_current.param->load(*frame.record, frame.imageFiltered);
+        m_current.param->ellipse()->assign(&reply);
+        param = m_current.param.get();
     }
+    emit panelStateChanged(index, state);
+    emit endUploadFinger(index, false);
+    emit imageReceived(index);
 
-    if (code != FingerAccepted && code != FingerFlagged) {
-        // Not sent, or refused: the picture stays in the cache and the finger waits to be
-        // captured or sent again.
-        m_unsent.insert(index);
-        setError(refusalMessage(code));
-        if (index >= 0 && index < FingerType::Count)
-            m_fingerStates[index] = FingerCheck::IMG_WARNING;
-        emit panelStateChanged(index, FingerCheck::IMG_WARNING);
-        emit endUploadFinger(index, true);
-        emit imageReceived(index);
-    } else {
-        m_unsent.remove(index);
-        FingerCheckState state = FingerCheck::IMG_OK;
-        if (code == FingerFlagged) {
-            state = FingerCheck::IMG_WARNING;
-        } else if (!reply.isNull()) {
-            // A reply without an ellipse leaves the analysed one. The result is shared with the
-            // controller: the service's ellipse goes into a copy of the session's own.
-            m_current.param = std::make_shared<FingerParam>();
-            m_current.param->load(*frame.record, frame.imageFiltered);
-            m_current.param->ellipse()->assign(&reply);
-            param = m_current.param.get();
-        }
-        emit panelStateChanged(index, state);
-        emit endUploadFinger(index, false);
-        emit imageReceived(index);
-
-        if (m_currentMode == ExperimentTypes::FULL_SCAN
-            || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
-            m_fingerStates[index] = state;
-            FingerCheckData& check = m_checkData[index];
-            const Ellipse* ellipse = param->ellipse();
-            check.finger = finger;
-            check.cx = ellipse->cx();
-            check.cy = ellipse->cy();
-            check.axisA = ellipse->axisA();
-            check.axisB = ellipse->axisB();
-            check.theta = ellipse->theta();
-            check.innerContourLength = param->innerContourLength();
-            if (m_incrementFingerIndex) {
-                if (m_currentMode == ExperimentTypes::FULL_SCAN
-                    && m_currentFinger < FingerType::FINGER_5L) {
-                    m_currentFinger = FingerType::Type(m_currentFinger + 1);
-                    emit currentFingerChanged();
-                } else if (m_currentMode == ExperimentTypes::STRESSTEST_SCAN
-                    && m_currentFinger != FingerType::FINGER_4R) {
-                    m_currentFinger = FingerType::FINGER_4R;
-                    emit currentFingerChanged();
-                }
-            }
-        }
+    if (m_currentMode == ExperimentTypes::FULL_SCAN
+        || m_currentMode == ExperimentTypes::STRESSTEST_SCAN) {
+        m_fingerStates[index] = state;
+        FingerCheckData& check = m_checkData[index];
+        const Ellipse* ellipse = param->ellipse();
+        check.finger = finger;
+        check.cx = ellipse->cx();
+        check.cy = ellipse->cy();
+        check.axisA = ellipse->axisA();
+        check.axisB = ellipse->axisB();
+        check.theta = ellipse->theta();
+        check.innerContourLength = param->innerContourLength();
+        if (m_incrementFingerIndex)
+            moveToNextFinger();
     }
-    setCanScan(scanAllowed() && !m_isWaiting);
-    setCanReset(true);
+}
+
+void Scanner::moveToNextFinger()
+{
+    if (m_currentMode == ExperimentTypes::FULL_SCAN && m_currentFinger < FingerType::FINGER_5L) {
+        m_currentFinger = FingerType::Type(m_currentFinger + 1);
+        emit currentFingerChanged();
+    } else if (m_currentMode == ExperimentTypes::STRESSTEST_SCAN
+        && m_currentFinger != FingerType::FINGER_4R) {
+        m_currentFinger = FingerType::FINGER_4R;
+        emit currentFingerChanged();
+    }
 }
 
 bool Scanner::allDataGet() const

@@ -373,6 +373,21 @@ private:
     QString cacheFolder() const;
     QString startMessage(int code, int expId) const;
     QString refusalMessage(int code) const;
+    // The steps of processReceivedFinger, in their order.
+    // The place of the frame's finger in the session; none where the mode takes no finger.
+    std::optional<int> receivedFingerIndex();
+    // The finger's picture in the cache; false (and said) when it could not be written.
+    bool storeReceivedFinger(
+        int index, FingerType::Type finger, const Frame& frame, const QString& addData);
+    // The service's answer to the finger (accepted offline), and the ellipse it sent back.
+    int uploadReceivedFinger(int index, FingerType::Type finger, const Frame& frame,
+        const QString& addData, Ellipse& reply);
+    void fingerRefused(int index, int code);
+    // The panel's state, the session's copy of the service's ellipse and the placement check's
+    // data of the finger; the next finger becomes current.
+    void fingerAccepted(
+        int index, int code, FingerType::Type finger, const Frame& frame, const Ellipse& reply);
+    void moveToNextFinger();
     void queueImportStep();
 
     DeviceController* m_controller;

@@ -139,6 +139,12 @@ struct FilterScratch
     std::vector<int> runStarting;
     std::vector<int> runStartingAbove;
     std::vector<int> survivor;
+
+    // The glow marks of row y, from the empty row above the first (-1) on.
+    quint64* litRow(int y, int words)
+    {
+        return litRows.data() + std::size_t(y + 1) * std::size_t(words);
+    }
 };
 
 // Clears the pixels at or below the threshold in a row and marks the others, the glow, in lit:
@@ -543,8 +549,13 @@ int calcSpectrumPeakIntencity(const TSpectrum& histogram, bool withZero)
     return level;
 }
 
-void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int minFragmentSize,
-    CalcParams& record, unsigned char threshold)
+namespace {
+// The steps of filterImageAndCalcParams, in their order.
+
+// The spectrum, the threshold (255 asks for the automatic one) and a record without glow yet;
+// false for a frame that cannot hold glow, whose record is then complete.
+bool startGlowRecord(
+    unsigned char* pixels, int width, int height, CalcParams& record, unsigned char& threshold)
 {
     calcImageSpectrum(pixels, width, height, record.spectrum);
     if (threshold == 255)
@@ -557,7 +568,7 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
         if (pixels || width != 0 || height != 0)
             LOG << "Analysis: frame of" << width << "x" << height << "not analysed";
         setGlowCentre(record, width, height);
-        return;
+        return false;
     }
     const int size = width * height;
     if (size <= 3) {
@@ -565,66 +576,44 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
         LOG << "Analysis: frame of" << width << "x" << height << "has no room for glow";
         std::fill(pixels, pixels + size, 0);
         setGlowCentre(record, width, height);
-        return;
+        return false;
     }
+    return true;
+}
 
-    // One pass over runs of glow pixels in a row: a run takes the fragment of the glow above
-    // its first pixel or starts a new one, and joins every other fragment above it where that
-    // fragment's run begins. Pixels are counted in stretches between those points, so every
-    // merge sees the pixel counts it would see pixel by pixel: the survivors, their order and
-    // their totals are those of labelling pixel by pixel and of deleting the small fragments
-    // one by one.
-    const int capacity = size / 4;
-    // The working memory of the last frame of this thread serves again: frames come one after
-    // the other, and fresh memory costs more than the pass.
-    thread_local FilterScratch scratch;
-    FilterScratch work;
-    std::swap(work, scratch);
+// Room in the working memory for every run of the frame and the marks of its rows.
+void prepareScratch(FilterScratch& work, int width, int height)
+{
     // A run and the gap after it take two pixels at least: room for every run of the frame.
     const std::size_t mostRuns = std::size_t(height) * std::size_t(width / 2 + 1);
     if (work.runs.size() < mostRuns)
         work.runs.resize(mostRuns);
-    GlowRun* const runs = work.runs.data();
-    std::size_t runCount = 0;
-    FragmentLabels& fragments = work.fragments;
-    fragments.prepare(mostRuns);
+    work.fragments.prepare(mostRuns);
     work.rowRuns.resize(std::size_t(height) + 1);
     work.rowLit.resize(std::size_t(height));
-    int* const rowRuns = work.rowRuns.data();
-    char* const rowLit = work.rowLit.data();
-    int live = 0;
-    int mostLive = 0;
-    std::size_t aboveEnd = 0;
     const int words = (width + 63) / 64;
-    std::vector<quint64>& litRows = work.litRows;
-    litRows.assign(std::size_t(height + 3) * std::size_t(words), 0);
-    const auto litRow
-        = [&](int y) { return litRows.data() + std::size_t(y + 1) * std::size_t(words); };
-    std::vector<quint64>& single = work.single;
-    std::vector<quint64>& runLit = work.runLit;
-    single.resize(std::size_t(words));
-    runLit.resize(std::size_t(words));
-    std::vector<int>& singlesBefore = work.singlesBefore;
-    singlesBefore.assign(std::size_t(words) + 1, 0);
-    std::vector<quint64>& starts = work.starts;
-    std::vector<quint64>& startsAbove = work.startsAbove;
-    starts.resize(std::size_t(words));
-    startsAbove.resize(std::size_t(words));
-    std::vector<int>& runStarting = work.runStarting;
-    std::vector<int>& runStartingAbove = work.runStartingAbove;
-    runStarting.resize(std::size_t(width));
-    runStartingAbove.resize(std::size_t(width));
-    // Single pixels with no glow around them are fragments of one pixel each, too small to keep
-    // unless fragments of one pixel stay.
-    const bool dropSingles = minFragmentSize > 1;
-    // The pixels of fragments that go are not cleared as they go: at the end every row with
-    // glow is cleared outside the runs that stay.
-    // The background is cleared before the labelling: a run knows the glow below it.
+    work.litRows.assign(std::size_t(height + 3) * std::size_t(words), 0);
+    work.single.resize(std::size_t(words));
+    work.runLit.resize(std::size_t(words));
+    work.singlesBefore.assign(std::size_t(words) + 1, 0);
+    work.starts.resize(std::size_t(words));
+    work.startsAbove.resize(std::size_t(words));
+    work.runStarting.resize(std::size_t(width));
+    work.runStartingAbove.resize(std::size_t(width));
     work.runsInRow.assign(std::size_t(height) + 1, 0);
+}
+
+// Clears the background of every row before the labelling, so that a run knows the glow
+// below it, and marks the glow of each row and its runs; the number of runs.
+int clearBackgroundRows(
+    FilterScratch& work, unsigned char* pixels, int width, int height, unsigned char threshold)
+{
+    const int words = (width + 63) / 64;
+    char* const rowLit = work.rowLit.data();
     int* const runsInRow = work.runsInRow.data();
     int glowRuns = 0;
     for (int y = 0; y < height; ++y) {
-        quint64* marks = litRow(y);
+        quint64* marks = work.litRow(y, words);
         clearBackground(pixels + std::size_t(y) * std::size_t(width), width, threshold, marks);
         quint64 anyGlow = 0;
         for (int w = 0; w < words; ++w)
@@ -633,13 +622,200 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
         runsInRow[y] = anyGlow != 0 ? countRuns(marks, words) : 0;
         glowRuns += runsInRow[y];
     }
+    return glowRuns;
+}
+
+// Marks the single pixels of a row, and the rest of its glow in runLit, and counts the single
+// pixels before each word; their number.
+int markSinglePixels(FilterScratch& work, const quint64* lit, const quint64* litAbove,
+    const quint64* litBelow, int words)
+{
+    std::vector<quint64>& single = work.single;
+    std::vector<int>& singlesBefore = work.singlesBefore;
+    findSinglePixels(lit, litAbove, litBelow, words, single.data(), work.runLit.data());
+    for (int w = 0; w < words; ++w) {
+        const quint64 bits = single[std::size_t(w)];
+        singlesBefore[std::size_t(w) + 1]
+            = singlesBefore[std::size_t(w)] + (bits != 0 ? bitCount(bits) : 0);
+    }
+    return singlesBefore[std::size_t(words)];
+}
+
+// The fragments alive during the labelling: how many now, and the most at any time.
+struct LiveFragments
+{
+    int now = 0;
+    int most = 0;
+
+    void add(int count)
+    {
+        now += count;
+        most = std::max(most, now);
+    }
+};
+
+// The single pixels of a row go at once. They count as fragments made where they stand:
+// those before a merge are added before it, which keeps the most fragments alive at any time
+// as pixel by pixel.
+class RowSingles
+{
+public:
+    // count: the single pixels that markSinglePixels marked in the row.
+    RowSingles(const FilterScratch& work, int words, int count)
+        : m_single(work.single)
+        , m_before(work.singlesBefore)
+        , m_words(words)
+        , m_left(count)
+    {
+    }
+
+    // Adds the single pixels before position x that are not added yet.
+    void addBefore(int x, LiveFragments& live)
+    {
+        if (m_left == 0 || x <= m_from)
+            return;
+        const int count = upTo(x) - upTo(m_from);
+        m_from = x;
+        if (count == 0)
+            return;
+        m_left -= count;
+        live.add(count);
+    }
+
+private:
+    // The single pixels before position x (at most the row's width).
+    int upTo(int x) const
+    {
+        const int w = x / 64;
+        if (w >= m_words)
+            return m_before[std::size_t(m_words)];
+        return m_before[std::size_t(w)]
+            + bitCount(m_single[std::size_t(w)] & ((quint64(1) << (x % 64)) - 1));
+    }
+
+    const std::vector<quint64>& m_single;
+    const std::vector<int>& m_before;
+    int m_words;
+    // The single pixels from m_from on are not added yet; m_left of them.
+    int m_from = 0;
+    int m_left;
+};
+
+// The runs of glow pixels of row y, the rows above labelled: a run takes the fragment of the
+// glow above its first pixel or starts a new one, and joins every other fragment above it
+// where that fragment's run begins. runCount and aboveEnd (the end of the runs of the row
+// above) go on to the next row. Always in line, as labelGlowRuns.
+[[gnu::always_inline]] inline void labelRow(FilterScratch& work, int y, int width,
+    int minFragmentSize, std::size_t& runCount, std::size_t& aboveEnd, LiveFragments& live)
+{
+    GlowRun* const runs = work.runs.data();
+    FragmentLabels& fragments = work.fragments;
+    const int words = (width + 63) / 64;
+    std::vector<quint64>& starts = work.starts;
+    std::vector<quint64>& startsAbove = work.startsAbove;
+    std::vector<int>& runStarting = work.runStarting;
+    std::vector<int>& runStartingAbove = work.runStartingAbove;
+    // Single pixels with no glow around them are fragments of one pixel each, too small to keep
+    // unless fragments of one pixel stay.
+    const bool dropSingles = minFragmentSize > 1;
+    const quint64* lit = work.litRow(y, words);
+    const quint64* litAbove = work.litRow(y - 1, words);
+    const quint64* litBelow = work.litRow(y + 1, words);
+    quint64 anyGlow = 0;
+    for (int w = 0; w < words; ++w)
+        anyGlow |= lit[w];
+    const std::size_t rowBegin = runCount;
+    work.rowRuns[std::size_t(y)] = int(rowBegin);
+    // The runs above are found through their first pixels: the first glow above a run starts
+    // a run above, or lies in the run above that starts at the last start before it.
+    starts.swap(startsAbove);
+    runStarting.swap(runStartingAbove);
+    if (anyGlow == 0) {
+        std::fill(starts.begin(), starts.end(), 0);
+        aboveEnd = rowBegin;
+        return;
+    }
+    findRunStarts(lit, words, starts.data());
+    const quint64* rowRunBits = lit;
+    int singleCount = 0;
+    if (dropSingles) {
+        singleCount = markSinglePixels(work, lit, litAbove, litBelow, words);
+        rowRunBits = work.runLit.data();
+    }
+    RowSingles singles(work, words, singleCount);
+    for (int x = nextLit(rowRunBits, words, 0); x < width; x = nextLit(rowRunBits, words, x)) {
+        const int first = x;
+        x = std::min(width, nextCleared(rowRunBits, words, x));
+        const int end = x;
+        const int firstAbove = nextLit(litAbove, words, first);
+        // Most runs of a speckled frame touch no glow above: they start a fragment at once.
+        if (firstAbove >= end) {
+            live.add(1);
+            if (end - first < minFragmentSize && !anyLit(litBelow, first, end)) {
+                // Nothing above or below: the run is a whole fragment, too small to keep. No
+                // other fragment ever meets it, so it goes at once.
+                continue;
+            }
+            runStarting[std::size_t(first)] = int(runCount);
+            runs[runCount++] = {y, first, end, fragments.create(end - first)};
+            continue;
+        }
+        int label;
+        std::size_t next;
+        if (firstAbove == first) {
+            // A run above holds the first pixel.
+            next = std::size_t(
+                runStartingAbove[std::size_t(previousLit(startsAbove.data(), first))]);
+            label = fragments.find(runs[next].label);
+            ++next;
+        } else {
+            next = std::size_t(runStartingAbove[std::size_t(firstAbove)]);
+            label = fragments.create(0);
+            live.add(1);
+        }
+        int from = first;
+        for (; next < aboveEnd && runs[next].first < end; ++next) {
+            const int join = runs[next].first;
+            fragments.add(label, join - from);
+            from = join;
+            const int up = fragments.find(runs[next].label);
+            if (up != label) {
+                if (dropSingles)
+                    singles.addBefore(first, live);
+                label = fragments.merge(label, up);
+                --live.now;
+            }
+        }
+        fragments.add(label, end - from);
+        runStarting[std::size_t(first)] = int(runCount);
+        runs[runCount++] = {y, first, end, label};
+    }
+    if (dropSingles)
+        singles.addBefore(width, live);
+    aboveEnd = runCount;
+}
+
+// One pass over runs of glow pixels row by row. Pixels are counted in stretches between the
+// points where runs join, so every merge sees the pixel counts it would see pixel by pixel:
+// the survivors, their order and their totals are those of labelling pixel by pixel and of
+// deleting the small fragments one by one. fewRuns: the frame holds no more runs than a
+// quarter of its pixels. The most fragments alive at any time. Always in line: the compiler
+// makes more instructions of this loop where it does not see it with its caller.
+[[gnu::always_inline]] inline int labelGlowRuns(
+    FilterScratch& work, int width, int height, int minFragmentSize, bool fewRuns)
+{
+    std::size_t runCount = 0;
+    std::size_t aboveEnd = 0;
+    LiveFragments live;
+    const int words = (width + 63) / 64;
+    const int* const runsInRow = work.runsInRow.data();
     // Rows of many runs first lose the small fragments that lie within two rows alone, in
     // bulk: on a speckled frame they are most of the runs. Every fragment is made of runs, so
     // with no more runs than the capacity no more fragments are alive at any time either, and
     // the count of them, wrong without the dropped ones, is not needed.
     constexpr int BusyRows = 16; // runs in two rows that make the bulk step worth its cost
     const int confinedMost = std::min(63, (minFragmentSize - 1) / 2);
-    const bool dropConfined = confinedMost >= 1 && glowRuns <= capacity;
+    const bool dropConfined = confinedMost >= 1 && fewRuns;
     if (dropConfined) {
         work.band.resize(std::size_t(words));
         work.keep.resize(std::size_t(words));
@@ -647,117 +823,17 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     for (int y = 0; y < height; ++y) {
         if (dropConfined && runsInRow[y] + runsInRow[y + 1] >= BusyRows)
             dropConfinedGlow<2>(
-                litRow(y - 1), words, confinedMost, work.band.data(), work.keep.data());
-        const quint64* lit = litRow(y);
-        const quint64* litAbove = litRow(y - 1);
-        const quint64* litBelow = litRow(y + 1);
-        quint64 anyGlow = 0;
-        for (int w = 0; w < words; ++w)
-            anyGlow |= lit[w];
-        const std::size_t rowBegin = runCount;
-        rowRuns[y] = int(rowBegin);
-        // The runs above are found through their first pixels: the first glow above a run
-        // starts a run above, or lies in the run above that starts at the last start before it.
-        starts.swap(startsAbove);
-        runStarting.swap(runStartingAbove);
-        if (anyGlow == 0) {
-            std::fill(starts.begin(), starts.end(), 0);
-            aboveEnd = rowBegin;
-            continue;
-        }
-        findRunStarts(lit, words, starts.data());
-        // The single pixels of the row go at once. They count as fragments made where they
-        // stand: those before a merge are added before it, which keeps the most fragments
-        // alive at any time as pixel by pixel.
-        const quint64* rowRunBits = lit;
-        // The single pixels from singlesFrom on are not counted yet; singlesLeft of them.
-        int singlesFrom = 0;
-        int singlesLeft = 0;
-        // The single pixels before position x (at most the row's width).
-        const auto singlesUpTo = [&](int x) {
-            const int w = x / 64;
-            if (w >= words)
-                return singlesBefore[std::size_t(words)];
-            return singlesBefore[std::size_t(w)]
-                + bitCount(single[std::size_t(w)] & ((quint64(1) << (x % 64)) - 1));
-        };
-        const auto addSinglesBefore = [&](int x) {
-            if (singlesLeft == 0 || x <= singlesFrom)
-                return;
-            const int count = singlesUpTo(x) - singlesUpTo(singlesFrom);
-            singlesFrom = x;
-            if (count == 0)
-                return;
-            singlesLeft -= count;
-            live += count;
-            mostLive = std::max(mostLive, live);
-        };
-        if (dropSingles) {
-            findSinglePixels(lit, litAbove, litBelow, words, single.data(), runLit.data());
-            rowRunBits = runLit.data();
-            for (int w = 0; w < words; ++w) {
-                const quint64 bits = single[std::size_t(w)];
-                singlesBefore[std::size_t(w) + 1]
-                    = singlesBefore[std::size_t(w)] + (bits != 0 ? bitCount(bits) : 0);
-            }
-            singlesLeft = singlesBefore[std::size_t(words)];
-        }
-        for (int x = nextLit(rowRunBits, words, 0); x < width; x = nextLit(rowRunBits, words, x)) {
-            const int first = x;
-            x = std::min(width, nextCleared(rowRunBits, words, x));
-            const int end = x;
-            const int firstAbove = nextLit(litAbove, words, first);
-            // Most runs of a speckled frame touch no glow above: they start a fragment at once.
-            if (firstAbove >= end) {
-                mostLive = std::max(mostLive, ++live);
-                if (end - first < minFragmentSize && !anyLit(litBelow, first, end)) {
-                    // Nothing above or below: the run is a whole fragment, too small to keep.
-                    // No other fragment ever meets it, so it goes at once.
-                    continue;
-                }
-                runStarting[std::size_t(first)] = int(runCount);
-                runs[runCount++] = {y, first, end, fragments.create(end - first)};
-                continue;
-            }
-            int label;
-            std::size_t next;
-            if (firstAbove == first) {
-                // A run above holds the first pixel.
-                next = std::size_t(
-                    runStartingAbove[std::size_t(previousLit(startsAbove.data(), first))]);
-                label = fragments.find(runs[next].label);
-                ++next;
-            } else {
-                next = std::size_t(runStartingAbove[std::size_t(firstAbove)]);
-                label = fragments.create(0);
-                mostLive = std::max(mostLive, ++live);
-            }
-            int from = first;
-            for (; next < aboveEnd && runs[next].first < end; ++next) {
-                const int join = runs[next].first;
-                fragments.add(label, join - from);
-                from = join;
-                const int up = fragments.find(runs[next].label);
-                if (up != label) {
-                    if (dropSingles)
-                        addSinglesBefore(first);
-                    label = fragments.merge(label, up);
-                    --live;
-                }
-            }
-            fragments.add(label, end - from);
-            runStarting[std::size_t(first)] = int(runCount);
-            runs[runCount++] = {y, first, end, label};
-        }
-        if (dropSingles)
-            addSinglesBefore(width);
-        aboveEnd = runCount;
+                work.litRow(y - 1, words), words, confinedMost, work.band.data(), work.keep.data());
+        labelRow(work, y, width, minFragmentSize, runCount, aboveEnd, live);
     }
-    rowRuns[height] = int(runCount);
-    if (mostLive > capacity)
-        LOG << "Analysis:" << mostLive << "glow fragments, more than a quarter of the pixels";
+    work.rowRuns[std::size_t(height)] = int(runCount);
+    return live.most;
+}
 
-    // The survivors in the order of their labels.
+// Numbers the fragments that stay in the order of their labels; their number.
+int numberSurvivors(FilterScratch& work, int minFragmentSize)
+{
+    const FragmentLabels& fragments = work.fragments;
     std::vector<int>& survivor = work.survivor;
     survivor.assign(std::size_t(fragments.createdCount()), -1);
     int survivors = 0;
@@ -765,8 +841,20 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
         if (fragments.isRoot(label) && fragments.pixelCount(label) >= minFragmentSize)
             survivor[std::size_t(label)] = survivors++;
     }
+    return survivors;
+}
+
+// The pixels of fragments that go were not cleared as they went: every row with glow keeps the
+// runs of the survivors only, which make the record's fragments.
+void keepSurvivorRuns(FilterScratch& work, unsigned char* pixels, int width, int height,
+    int survivors, CalcParams& record)
+{
+    const GlowRun* const runs = work.runs.data();
+    const int* const rowRuns = work.rowRuns.data();
+    const char* const rowLit = work.rowLit.data();
+    FragmentLabels& fragments = work.fragments;
+    const std::vector<int>& survivor = work.survivor;
     record.fragments.resize(std::size_t(survivors));
-    // Every row with glow keeps the runs of the survivors only.
     for (int y = 0; y < height; ++y) {
         if (!rowLit[y])
             continue;
@@ -783,6 +871,11 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
         }
         std::fill(row + clearFrom, row + width, 0);
     }
+}
+
+// The glow totals of the fragments, and the area of the glow that went.
+void addGlowTotals(CalcParams& record, unsigned char threshold)
+{
     int kept = 0;
     for (const ImageFragment& f : record.fragments) {
         kept += f.pixelCount;
@@ -795,8 +888,30 @@ void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int 
     int glow = 0;
     for (int v = threshold + 1; v < 256; ++v)
         glow += record.spectrum[std::size_t(v)];
-    record.fragmentCount = survivors;
     record.droppedArea += glow - kept;
+}
+} // namespace
+
+void filterImageAndCalcParams(unsigned char* pixels, int width, int height, int minFragmentSize,
+    CalcParams& record, unsigned char threshold)
+{
+    if (!startGlowRecord(pixels, width, height, record, threshold))
+        return;
+    const int capacity = width * height / 4;
+    // The working memory of the last frame of this thread serves again: frames come one after
+    // the other, and fresh memory costs more than the pass.
+    thread_local FilterScratch scratch;
+    FilterScratch work;
+    std::swap(work, scratch);
+    prepareScratch(work, width, height);
+    const int glowRuns = clearBackgroundRows(work, pixels, width, height, threshold);
+    const int mostLive = labelGlowRuns(work, width, height, minFragmentSize, glowRuns <= capacity);
+    if (mostLive > capacity)
+        LOG << "Analysis:" << mostLive << "glow fragments, more than a quarter of the pixels";
+    const int survivors = numberSurvivors(work, minFragmentSize);
+    keepSurvivorRuns(work, pixels, width, height, survivors, record);
+    addGlowTotals(record, threshold);
+    record.fragmentCount = survivors;
     std::swap(work, scratch);
     setGlowCentre(record, width, height);
 }

@@ -74,13 +74,34 @@ TrackerWidget::TrackerWidget(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
+    setUpErrorLabel(layout);
+    setUpControlRow(layout);
+    setUpDatePopups();
+    setUpPlot(layout);
+    setUpCurves();
+    setUpLoadingOverlay();
+    setUpModel();
+    connectControls();
 
+    m_spanSource = ContentSourceManager::instance()->createSource(this);
+    connect(m_spanSource, &ContentSource::ready, this, &TrackerWidget::sessionSpanReceived);
+
+    const QDate today = QDate::currentDate();
+    m_model->setDateRange(today, today);
+    dateChanged();
+}
+
+void TrackerWidget::setUpErrorLabel(QVBoxLayout* layout)
+{
     m_errorLabel = new InformationLabel(this);
     m_errorLabel->setStyle(InformationLabel::Error);
     m_errorLabel->setOpenExternalLinks(true);
     m_errorLabel->hide();
     layout->addWidget(m_errorLabel);
+}
 
+void TrackerWidget::setUpControlRow(QVBoxLayout* layout)
+{
     // The birthday, the date range and the parameter, each with its caption, in one row that
     // goes on to a second line on a small screen.
     auto* row = new FlowLayout();
@@ -114,14 +135,20 @@ TrackerWidget::TrackerWidget(QWidget* parent)
         + ParameterBoxExtra);
     group(tr("Parameter"))->addWidget(m_parameterBox);
     layout->addLayout(row);
+}
 
+void TrackerWidget::setUpDatePopups()
+{
     m_dateBeginPopup = new DatefilterPopup(this);
     m_dateEndPopup = new DatefilterPopup(this);
     for (DatefilterPopup* popup : {m_dateBeginPopup, m_dateEndPopup}) {
         popup->setWithEmpty(false);
         popup->setShowResetButton(false);
     }
+}
 
+void TrackerWidget::setUpPlot(QVBoxLayout* layout)
+{
     m_plotWidget = new QPlotWidget(tr("Biorhythms"), this);
     m_plotWidget->showTitle(false);
     m_plotWidget->showLegend(true);
@@ -139,7 +166,10 @@ TrackerWidget::TrackerWidget(QWidget* parent)
     m_xAxis->showLabels(true);
     m_xAxis->alwaysShowLabels(true);
     m_plotWidget->setXAxis(m_xAxis);
+}
 
+void TrackerWidget::setUpCurves()
+{
     using namespace ProgramColors;
     m_physicalPlot = new QPlotPointsArray(tr("Physical cycle"), cyclePen(POrange), errorPen());
     m_emotionalPlot
@@ -153,17 +183,26 @@ TrackerWidget::TrackerWidget(QWidget* parent)
     for (QPlotBase* plot : std::initializer_list<QPlotBase*> {
              m_physicalPlot, m_emotionalPlot, m_intellectualPlot, m_valuesPlot})
         m_plotWidget->addPlot(plot);
+}
 
+void TrackerWidget::setUpLoadingOverlay()
+{
     m_loadingOverlay = new OverlayWidget(this);
     m_loadingOverlay->setAlpha(128);
-    m_loadingOverlay->setBgColor(POffWhite);
+    m_loadingOverlay->setBgColor(ProgramColors::POffWhite);
     m_loadingOverlay->setIcon(QIcon(CompareKeys::key(CompareKeys::DownloadIcon)));
     m_loadingOverlay->hide();
+}
 
+void TrackerWidget::setUpModel()
+{
     m_model = new ExperimentPropertyModel(this);
     m_model->appendProperty(tr("Energy"), CompareKeys::key(CompareKeys::EnergyPath));
     m_model->appendProperty(tr("Stress"), CompareKeys::key(CompareKeys::StressPath));
+}
 
+void TrackerWidget::connectControls()
+{
     connect(m_birthdayEdit, &DateComboWidget::dateChanged, this, &TrackerWidget::refreshPlot);
     connect(m_dateBeginPopup, &DatefilterPopup::applyFilter, m_model, [this](int y, int m, int d) {
         m_rangeChosen = true;
@@ -185,13 +224,6 @@ TrackerWidget::TrackerWidget(QWidget* parent)
     connect(m_model, &ExperimentPropertyModel::isErrorChanged, this, &TrackerWidget::errorChanged);
     connect(m_model, &ExperimentPropertyModel::dateBeginChanged, this, &TrackerWidget::dateChanged);
     connect(m_model, &ExperimentPropertyModel::dateEndChanged, this, &TrackerWidget::dateChanged);
-
-    m_spanSource = ContentSourceManager::instance()->createSource(this);
-    connect(m_spanSource, &ContentSource::ready, this, &TrackerWidget::sessionSpanReceived);
-
-    const QDate today = QDate::currentDate();
-    m_model->setDateRange(today, today);
-    dateChanged();
 }
 
 void TrackerWidget::setCard(const QSharedPointer<CardItem>& card)

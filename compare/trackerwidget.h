@@ -26,6 +26,7 @@ class QPlotSymbolicAxis;
 class QPlotWidget;
 class QJsonRpcMessage;
 class QToolButton;
+class QVBoxLayout;
 
 // One person's energy or stress over a day (hour by hour) or over a date range (day by
 // day): every session is a point in the bucket it was made in, over the parameter's value
@@ -85,6 +86,19 @@ private slots:
     void sessionSpanReceived(const QJsonRpcMessage& response);
 
 private:
+    // The steps of the set-up, in their order.
+    void setUpErrorLabel(QVBoxLayout* layout);
+    // Birthday, date range and parameter.
+    void setUpControlRow(QVBoxLayout* layout);
+    void setUpDatePopups();
+    // The chart and its axes.
+    void setUpPlot(QVBoxLayout* layout);
+    // The three cycles and the sessions' values.
+    void setUpCurves();
+    void setUpLoadingOverlay();
+    void setUpModel();
+    // The controls, the popups, the chart and the model to the widget.
+    void connectControls();
     void getValuesForDate(const QDateTime& from, const QDateTime& to, const QString& path,
         QVector<double>& values, QVector<QVariantMap>& datas) const;
     // Puts the parameter's value zones on the value axis; lo and hi come out as their range.

@@ -67,8 +67,28 @@ ExpListContainer::ExpListContainer(
     , m_typeFilterMenu(new QMenu(this))
 {
     ui->setupUi(this);
+    setUpToolBar();
+    setUpSearchPanel();
+    setUpNotePanel();
+    placeTableAboveNotes();
+    setUpContextMenu();
+    buildTypeFilterMenu();
+    connectTable();
+    setUpLabelMenus();
+    connectDateFilter();
 
-    // Tool bar.
+    updateList();
+    currentExpRowChanged(QModelIndex(), QModelIndex());
+    addCalcScriptShortcut();
+}
+
+ExpListContainer::~ExpListContainer()
+{
+    delete ui;
+}
+
+void ExpListContainer::setUpToolBar()
+{
     m_toolBar = new QToolBar(this);
     m_toolBar->setObjectName(QStringLiteral("ExpToolBar"));
     m_toolBar->setAutoFillBackground(false);
@@ -89,8 +109,10 @@ ExpListContainer::ExpListContainer(
         button->setPopupMode(QToolButton::InstantPopup);
     correctToolBar(m_toolBar, false);
     ui->expLayout->addWidget(m_toolBar);
+}
 
-    // Search panel.
+void ExpListContainer::setUpSearchPanel()
+{
     m_searchPanel = new QWidget(this);
     m_searchPanel->setObjectName(QStringLiteral("SearchPanel"));
     auto* searchLayout = new QHBoxLayout(m_searchPanel);
@@ -105,8 +127,10 @@ ExpListContainer::ExpListContainer(
     connect(search, &QLineEdit::textChanged, m_model, &JSONModel::setFilterUpdate);
     searchLayout->addWidget(search);
     ui->expLayout->addWidget(m_searchPanel);
+}
 
-    // Note panel.
+void ExpListContainer::setUpNotePanel()
+{
     m_notePanel = new QWidget(this);
     m_notePanel->setObjectName(QStringLiteral("NotePanel"));
     auto* noteLayout = new QVBoxLayout(m_notePanel);
@@ -142,8 +166,11 @@ ExpListContainer::ExpListContainer(
     m_noteEditor->setMinimumHeight(NoteMinHeight);
     m_noteEditor->setPlaceholderText(tr("Type to enter text..."));
     noteLayout->addWidget(m_noteEditor);
+}
 
-    // The table above the note panel, inside the paged table widget.
+void ExpListContainer::placeTableAboveNotes()
+{
+    // Inside the paged table widget.
     auto* splitter = new QSplitter(Qt::Vertical, m_tableWidget);
     splitter->setObjectName(QStringLiteral("NoteSplitter"));
     splitter->addWidget(m_table);
@@ -154,8 +181,10 @@ ExpListContainer::ExpListContainer(
     m_table->setProperty("class", QStringLiteral("notop_border"));
     m_tableWidget->boxLayout()->insertWidget(0, splitter);
     ui->expLayout->addWidget(m_tableWidget);
+}
 
-    // Context menu.
+void ExpListContainer::setUpContextMenu()
+{
     m_contextMenu->addAction(ui->actionCompare);
     m_contextMenu->addSeparator();
     m_contextMenu->addAction(ui->actionSend);
@@ -165,39 +194,41 @@ ExpListContainer::ExpListContainer(
     m_contextMenu->addSeparator();
     m_contextMenu->addAction(ui->actionDelete);
     setContextMenuPolicy(Qt::CustomContextMenu);
+}
 
-    buildTypeFilterMenu();
-
+void ExpListContainer::connectTable()
+{
     connect(this, &QWidget::customContextMenuRequested, this, &ExpListContainer::showContextMenu);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         &ExpListContainer::currentExpRowChanged);
     connect(m_tableWidget, &JSONTableWidget::onUpdateList, this, &ExpListContainer::updateList);
+}
 
+void ExpListContainer::setUpLabelMenus()
+{
     m_labelModel->setIsExperimentLabels(true);
     connect(m_labelModel, &JSONModel::endLoading, this, &ExpListContainer::endExpLabelLoading);
     connect(m_labelFilterMenu, &QMenu::aboutToShow, this,
         &ExpListContainer::labelsExpFilterMenuAboutToShow);
     connect(m_labelMenu, &QMenu::aboutToShow, this, &ExpListContainer::labelsMenuAboutToShow);
     ui->actionExpLabel->setMenu(m_labelMenu);
+}
 
+void ExpListContainer::connectDateFilter()
+{
     connect(
         m_dateFilterPopup, &DatefilterPopup::applyFilter, this, &ExpListContainer::applyDateFilter);
     connect(m_dateFilterPopup, &DatefilterPopup::onHide, this, &ExpListContainer::onHideDateFilter);
+}
 
-    updateList();
-    currentExpRowChanged(QModelIndex(), QModelIndex());
-
+void ExpListContainer::addCalcScriptShortcut()
+{
     auto* calcScript = new QAction(this);
     calcScript->setObjectName(QStringLiteral("actionCalcScript"));
     calcScript->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     calcScript->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(calcScript, &QAction::triggered, this, &ExpListContainer::actionCalcScript_triggered);
     addAction(calcScript);
-}
-
-ExpListContainer::~ExpListContainer()
-{
-    delete ui;
 }
 
 void ExpListContainer::buildTypeFilterMenu()

@@ -100,7 +100,20 @@ private:
     // Filters the list by the session type of the filter menu's entry.
     void setTypeFilter(const QAction* entry);
     QSharedPointer<ExpItem> currentItem() const;
+    // The steps of the set-up, in their order.
+    void setUpToolBar();
+    void setUpSearchPanel();
+    // The note of the current session with its caption and Save button.
+    void setUpNotePanel();
+    // The table and the note panel in one splitter, the table above.
+    void placeTableAboveNotes();
+    void setUpContextMenu();
     void buildTypeFilterMenu();
+    void connectTable();
+    void setUpLabelMenus();
+    void connectDateFilter();
+    // Ctrl+C over the list opens the calculation-script window.
+    void addCalcScriptShortcut();
 
     ExpModel* m_model;
     JSONTableView* m_table;

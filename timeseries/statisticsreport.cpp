@@ -88,6 +88,28 @@ QRect belowOn(const QRect& page, int top)
     return QRect(QPoint(0, top), QPoint(page.right(), page.bottom()));
 }
 
+// The top half of the page, where its chart goes.
+QRect chartBandOf(const QRect& page)
+{
+    return QRect(0, 0, page.width(), page.height() / 2 + 1);
+}
+
+QFont withPointSize(QFont font, int points)
+{
+    font.setPointSize(points);
+    return font;
+}
+
+// Paints a chart of the report in its band and deletes it.
+void paintChart(QPainter& painter, QPlotWidget* chart, const QRect& band)
+{
+    painter.save();
+    painter.setClipRect(band);
+    chart->paintTo(painter, band, false);
+    painter.restore();
+    delete chart;
+}
+
 QPlotWidget* barChart(const QString& title, const QString& yCaption, const QVector<double>& values,
     const QVector<QColor>& colors)
 {
@@ -323,116 +345,131 @@ void StatisticsReport::paintOneDataset(QPagedPaintDevice* device, QPainter& pain
     table.set(1, 1, tr("Name"));
     table.set(1, 2, tr("Number of points"));
     table.set(1, 3, tr("Length"));
-    const QRect page = pageRect(device);
-    const QRect chartBand(0, 0, page.width(), page.height() / 2 + 1);
-    const int plotCount = m_plots->plotCount();
-    const QVector<LinePlotValue> none;
-    auto valuesOf = [this, dataSet, &none](int k) -> const QVector<LinePlotValue>& {
-        const QVector<LinePlotValue>* values = m_plots->plotAt(k)->plot->getValuesArray(dataSet);
-        return values ? *values : none;
-    };
-
-    const QFont original = painter.font();
-    QFont font12 = original;
-    font12.setPointSize(12);
-    QFont font14 = original;
-    font14.setPointSize(14);
-    for (int k = 0; k < plotCount; ++k) {
-        const PlotInfo* info = m_plots->plotAt(k);
-        if (info->saveName == K::MidArea)
-            continue;
-        const bool deviation = info->saveName == K::AreaDeviation;
-        const QVector<LinePlotValue>& values = valuesOf(deviation ? 0 : k);
-        const QVector<StatLblData> stats = calcStatData(values, -1);
-        if (k > 0)
-            device->newPage();
-        painter.setFont(font12);
-        const QString yCaption = info->plot->getYAxisLabel();
-        const QString title = deviation ? tr("Deviation S") : info->title;
-        QPlotWidget* chart = deviation ? createDevPlot(title, yCaption, stats, nullptr)
-                                       : createPlot(title, yCaption, stats);
-        painter.save();
-        painter.setClipRect(chartBand);
-        chart->paintTo(painter, chartBand, false);
-        painter.restore();
-        delete chart;
-        if (!name.isEmpty()) {
-            painter.setFont(font14);
-            painter.setPen(Qt::black);
-            painter.drawText(page, Qt::AlignRight | Qt::AlignTop, name);
-            painter.setFont(font12);
-        }
-        const int h = painter.fontMetrics().height();
-        QRect band = belowOn(page, chartBand.bottom() + h / 3);
-
-        const int column = 3 * k + 4;
-        table.set(0, column, title);
-        table.set(1, column, QStringLiteral("%1, %2").arg(tr("Value"), yCaption));
-        const int n = stats.size();
-        QStringList cells;
-        for (int i = 0; i < n; ++i)
-            cells.append(QString::number(i + 1));
-        for (int i = 0; i < n; ++i)
-            cells.append(
-                QStringLiteral("%1 (%2)").arg(stats.at(i).label, lengthText(stats.at(i).duration)));
-        for (int i = 0; i < n; ++i) {
-            const double value = deviation ? stats.at(i).deviation : stats.at(i).mean;
-            // A segment without a value (the entropy of a short series) shows none.
-            if (stats.at(i).valueCount > 0) {
-                cells.append(number(value, 2));
-                table.set(2 + i, column, value, 2);
-            } else {
-                cells.append(NoValue);
-                table.set(2 + i, column, NoValue);
-            }
-            if (k == 0) {
-                table.set(2 + i, 0, i + 1);
-                table.set(2 + i, 3, lengthText(stats.at(i).duration));
-            }
-        }
-        QRect used;
-        paintGrid(painter, device, band, cells, {}, Qt::black, 3, n, used);
-        band = belowOn(page, used.bottom() + h / 3);
-
-        if (!deviation) {
-            const QVector<StatTableData> tests = calcStatTableData(values);
-            if (!tests.isEmpty()) {
-                table.set(1, column + 1, tr("Student's t-test"));
-                table.set(1, column + 2, tr("Mann-Whitney U-test"));
-                QStringList testCells {QString()};
-                QStringList tRow {tr("Student's t-test")};
-                QStringList mRow {tr("Mann-Whitney U-test")};
-                for (int i = 0; i < tests.size(); ++i) {
-                    const StatTableData& test = tests.at(i);
-                    const int count = test.segment.size();
-                    table.set(
-                        2 + i, 1, QStringLiteral("%1/%2").arg(test.endLabel, test.beginLabel));
-                    table.set(2 + i, 2, count);
-                    // A test its samples are too small for is not made: no p-value.
-                    if (test.tTestDone)
-                        table.set(2 + i, column + 1, test.tTestP, 4);
-                    else
-                        table.set(2 + i, column + 1, NoValue);
-                    if (test.mannWhitneyDone)
-                        table.set(2 + i, column + 2, test.mannWhitneyP, 4);
-                    else
-                        table.set(2 + i, column + 2, NoValue);
-                    testCells.append(QStringLiteral("%1/%2 (%3)")
-                                         .arg(test.endLabel, test.beginLabel)
-                                         .arg(count));
-                    tRow.append(test.tTestDone ? number(test.tTestP, 4) : NoValue);
-                    mRow.append(test.mannWhitneyDone ? number(test.mannWhitneyP, 4) : NoValue);
-                }
-                testCells += tRow + mRow;
-                paintGrid(
-                    painter, device, band, testCells, {}, Qt::black, 3, tests.size() + 1, used);
-            }
-        }
-        painter.setFont(original);
+    for (int k = 0; k < m_plots->plotCount(); ++k) {
+        if (m_plots->plotAt(k)->saveName != K::MidArea)
+            paintPlotPage(device, painter, dataSet, k, table, name);
     }
+    paintActivityPage(device, painter, dataSet, table);
+}
 
+const QVector<LinePlotValue>& StatisticsReport::valuesOf(int plot, int dataSet) const
+{
+    static const QVector<LinePlotValue> none;
+    const QVector<LinePlotValue>* values = m_plots->plotAt(plot)->plot->getValuesArray(dataSet);
+    return values ? *values : none;
+}
+
+void StatisticsReport::paintPlotPage(QPagedPaintDevice* device, QPainter& painter, int dataSet,
+    int plot, StringTable& table, const QString& name) const
+{
+    const QRect page = pageRect(device);
+    const QRect chartBand = chartBandOf(page);
+    const QFont original = painter.font();
+    const PlotInfo* info = m_plots->plotAt(plot);
+    const bool deviation = info->saveName == K::AreaDeviation;
+    const QVector<LinePlotValue>& values = valuesOf(deviation ? 0 : plot, dataSet);
+    const QVector<StatLblData> stats = calcStatData(values, -1);
+    if (plot > 0)
+        device->newPage();
+    painter.setFont(withPointSize(original, 12));
+    const QString yCaption = info->plot->getYAxisLabel();
+    const QString title = deviation ? tr("Deviation S") : info->title;
+    paintChart(painter,
+        deviation ? createDevPlot(title, yCaption, stats, nullptr)
+                  : createPlot(title, yCaption, stats),
+        chartBand);
+    if (!name.isEmpty()) {
+        painter.setFont(withPointSize(original, 14));
+        painter.setPen(Qt::black);
+        painter.drawText(page, Qt::AlignRight | Qt::AlignTop, name);
+        painter.setFont(withPointSize(original, 12));
+    }
+    const int h = painter.fontMetrics().height();
+    QRect band = belowOn(page, chartBand.bottom() + h / 3);
+
+    const int column = 3 * plot + 4;
+    table.set(0, column, title);
+    table.set(1, column, QStringLiteral("%1, %2").arg(tr("Value"), yCaption));
+    const QRect used
+        = paintSegmentValues(device, painter, band, stats, deviation, plot == 0, column, table);
+    band = belowOn(page, used.bottom() + h / 3);
+
+    if (!deviation)
+        paintSegmentTests(device, painter, band, values, column, table);
+    painter.setFont(original);
+}
+
+QRect StatisticsReport::paintSegmentValues(QPagedPaintDevice* device, QPainter& painter,
+    const QRect& band, const QVector<StatLblData>& stats, bool deviation, bool firstPlot,
+    int column, StringTable& table) const
+{
+    const int n = stats.size();
+    QStringList cells;
+    for (int i = 0; i < n; ++i)
+        cells.append(QString::number(i + 1));
+    for (int i = 0; i < n; ++i)
+        cells.append(
+            QStringLiteral("%1 (%2)").arg(stats.at(i).label, lengthText(stats.at(i).duration)));
+    for (int i = 0; i < n; ++i) {
+        const double value = deviation ? stats.at(i).deviation : stats.at(i).mean;
+        // A segment without a value (the entropy of a short series) shows none.
+        if (stats.at(i).valueCount > 0) {
+            cells.append(number(value, 2));
+            table.set(2 + i, column, value, 2);
+        } else {
+            cells.append(NoValue);
+            table.set(2 + i, column, NoValue);
+        }
+        if (firstPlot) {
+            table.set(2 + i, 0, i + 1);
+            table.set(2 + i, 3, lengthText(stats.at(i).duration));
+        }
+    }
+    QRect used;
+    paintGrid(painter, device, band, cells, {}, Qt::black, 3, n, used);
+    return used;
+}
+
+void StatisticsReport::paintSegmentTests(QPagedPaintDevice* device, QPainter& painter,
+    const QRect& band, const QVector<LinePlotValue>& values, int column, StringTable& table) const
+{
+    const QVector<StatTableData> tests = calcStatTableData(values);
+    if (tests.isEmpty())
+        return;
+    table.set(1, column + 1, tr("Student's t-test"));
+    table.set(1, column + 2, tr("Mann-Whitney U-test"));
+    QStringList testCells {QString()};
+    QStringList tRow {tr("Student's t-test")};
+    QStringList mRow {tr("Mann-Whitney U-test")};
+    for (int i = 0; i < tests.size(); ++i) {
+        const StatTableData& test = tests.at(i);
+        const int count = test.segment.size();
+        table.set(2 + i, 1, QStringLiteral("%1/%2").arg(test.endLabel, test.beginLabel));
+        table.set(2 + i, 2, count);
+        // A test its samples are too small for is not made: no p-value.
+        if (test.tTestDone)
+            table.set(2 + i, column + 1, test.tTestP, 4);
+        else
+            table.set(2 + i, column + 1, NoValue);
+        if (test.mannWhitneyDone)
+            table.set(2 + i, column + 2, test.mannWhitneyP, 4);
+        else
+            table.set(2 + i, column + 2, NoValue);
+        testCells.append(
+            QStringLiteral("%1/%2 (%3)").arg(test.endLabel, test.beginLabel).arg(count));
+        tRow.append(test.tTestDone ? number(test.tTestP, 4) : NoValue);
+        mRow.append(test.mannWhitneyDone ? number(test.mannWhitneyP, 4) : NoValue);
+    }
+    testCells += tRow + mRow;
+    QRect used;
+    paintGrid(painter, device, band, testCells, {}, Qt::black, 3, tests.size() + 1, used);
+}
+
+void StatisticsReport::paintActivityPage(
+    QPagedPaintDevice* device, QPainter& painter, int dataSet, StringTable& table) const
+{
     // The activity level: the area's spread over the middle 360 points of long segments.
-    QVector<StatLblData> activity = calcStatData(valuesOf(0), ActivityWidth);
+    QVector<StatLblData> activity = calcStatData(valuesOf(0, dataSet), ActivityWidth);
     bool any = false;
     for (StatLblData& entry : activity) {
         if (entry.pointCount >= ActivityWidth) {
@@ -442,19 +479,17 @@ void StatisticsReport::paintOneDataset(QPagedPaintDevice* device, QPainter& pain
     }
     if (!any)
         return;
+    const QRect page = pageRect(device);
+    const QRect chartBand = chartBandOf(page);
+    const QFont original = painter.font();
     device->newPage();
-    painter.setFont(font12);
-    const int column = 3 * plotCount + 4;
+    painter.setFont(withPointSize(original, 12));
+    const int column = 3 * m_plots->plotCount() + 4;
     const QString title = tr("Activity Level of Environment");
     const QString units = tr("rel. units");
     table.set(0, column, title);
     table.set(1, column, QStringLiteral("%1, %2").arg(tr("Value"), units));
-    QPlotWidget* chart = createDevPlot(title, units, activity, GetActivityLevelColor);
-    painter.save();
-    painter.setClipRect(chartBand);
-    chart->paintTo(painter, chartBand, false);
-    painter.restore();
-    delete chart;
+    paintChart(painter, createDevPlot(title, units, activity, GetActivityLevelColor), chartBand);
     const int h = painter.fontMetrics().height();
     QRect band = belowOn(page, chartBand.bottom() + h / 3);
     const int n = activity.size();
@@ -476,9 +511,16 @@ void StatisticsReport::paintOneDataset(QPagedPaintDevice* device, QPainter& pain
     paintGrid(painter, device, band, cells, {}, Qt::black, 3, n, used);
     band = belowOn(page, used.bottom() + h / 3);
 
+    paintActivityLegend(device, painter, band, QStringLiteral("%1, %2").arg(title, units));
+    painter.setFont(original);
+}
+
+void StatisticsReport::paintActivityLegend(
+    QPagedPaintDevice* device, QPainter& painter, const QRect& band, const QString& levels) const
+{
     QStringList legend {tr("Type of the environment"),
         //: Heads the column of what an environment is good for (a noun)
-        tr("Use"), tr("Influence on a person"), QStringLiteral("%1, %2").arg(title, units)};
+        tr("Use"), tr("Influence on a person"), levels};
     QVector<TableColorData> colors(4, TableColorData {Qt::transparent, Qt::black});
     for (const ActivityRow& row : ActivityScale) {
         legend << tr(row.type) << tr(row.use) << tr(row.influence)
@@ -489,6 +531,6 @@ void StatisticsReport::paintOneDataset(QPagedPaintDevice* device, QPainter& pain
             colors.append(
                 TableColorData {row.color, light ? QColor(Qt::black) : QColor(Qt::white)});
     }
+    QRect used;
     paintGrid(painter, device, band, legend, colors, Qt::black, 7, 4, used);
-    painter.setFont(original);
 }

@@ -74,5 +74,26 @@ public:
     static QString lengthText(int seconds);
 
 private:
+    // The values of a plot's data set (none when it has no such set).
+    const QVector<LinePlotValue>& valuesOf(int plot, int dataSet) const;
+    // A plot's page: its chart over the segments' values and, but for the deviation, the
+    // segments' tests; the plot's columns of the table.
+    void paintPlotPage(QPagedPaintDevice* device, QPainter& painter, int dataSet, int plot,
+        StringTable& table, const QString& name) const;
+    // The grid of the segments' values from the top of the band; the area it took on its
+    // last page. The first plot also fills the table's segment columns.
+    QRect paintSegmentValues(QPagedPaintDevice* device, QPainter& painter, const QRect& band,
+        const QVector<StatLblData>& stats, bool deviation, bool firstPlot, int column,
+        StringTable& table) const;
+    // The grid of the p-values between segments; nothing without a pair of segments.
+    void paintSegmentTests(QPagedPaintDevice* device, QPainter& painter, const QRect& band,
+        const QVector<LinePlotValue>& values, int column, StringTable& table) const;
+    // The activity page, when some segment is long enough for a level.
+    void paintActivityPage(
+        QPagedPaintDevice* device, QPainter& painter, int dataSet, StringTable& table) const;
+    // The activity scale under its heading of the levels' column.
+    void paintActivityLegend(QPagedPaintDevice* device, QPainter& painter, const QRect& band,
+        const QString& levels) const;
+
     MultiPlotWidget* m_plots;
 };

@@ -48,6 +48,21 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     , ui(new Ui::CalcScriptWindow)
 {
     ui->setupUi(this);
+    placeWindow();
+    setUpEditor();
+    setUpEditActions();
+    m_editor->setFocus();
+    setUpToolBar();
+    const QStringList skipped = loadSessions(files);
+    startRunner();
+    setUpParameters();
+    openLastScript();
+    for (const QString& name : skipped)
+        logNote(tr("The session document %1 could not be read; it is left out.").arg(name));
+}
+
+void CalcScriptWindow::placeWindow()
+{
     fitPlaceholder(ui->ParamSearchEdit);
     // The parameter pane stays narrow, but not narrower than its captions and the search
     // field's hint in the language shown.
@@ -56,7 +71,10 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     centerWindowOnDesktop(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+}
 
+void CalcScriptWindow::setUpEditor()
+{
     m_editor = new JSEdit(this);
     m_editor->setObjectName(QStringLiteral("JSEditor"));
     m_editor->setStyleSheet(QStringLiteral("#JSEditor{ border: 0; padding: 0; }"));
@@ -69,7 +87,10 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     QFont logFont = ui->LogTextEdit->font();
     logFont.setFamily(QStringLiteral("Monospace"));
     ui->LogTextEdit->setFont(logFont);
+}
 
+void CalcScriptWindow::setUpEditActions()
+{
     ui->actionNew->setShortcut(QKeySequence::New);
     ui->actionOpen->setShortcut(QKeySequence::Open);
     ui->actionSave->setShortcut(QKeySequence::Save);
@@ -101,9 +122,10 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     connect(
         document, &QTextDocument::modificationChanged, this, &CalcScriptWindow::setWindowModified);
     connect(ui->actionStop, &QAction::triggered, this, &CalcScriptWindow::stop);
+}
 
-    m_editor->setFocus();
-
+void CalcScriptWindow::setUpToolBar()
+{
     ui->toolBar->insertAction(ui->actionHelp,
         //: Tool button whose menu inserts script functions and parameters into the code
         new MenuButtonAction(this, getFunctionsMenu(),
@@ -115,10 +137,11 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
         if (auto* button = qobject_cast<QToolButton*>(ui->toolBar->widgetForAction(editing)))
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
+}
 
-    // The sessions: documents that do not load are left out, with a note in the output.
+QStringList CalcScriptWindow::loadSessions(const QStringList& files)
+{
     QStringList skipped;
-    QVector<const GMDNode*> roots;
     for (const QString& file : files) {
         auto* session = new DataFile(this);
         if (!session->load(file)) {
@@ -127,9 +150,15 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
             continue;
         }
         m_sessions << session;
-        roots << session->root();
     }
+    return skipped;
+}
 
+void CalcScriptWindow::startRunner()
+{
+    QVector<const GMDNode*> roots;
+    for (const DataFile* session : qAsConst(m_sessions))
+        roots << session->root();
     m_runner = new ScriptRunner(this, roots);
     m_runner->setTimeLimit(m_timeLimit);
     m_runner->moveToThread(&m_thread);
@@ -152,7 +181,10 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     m_watchdog->setSingleShot(true);
     connect(m_watchdog, &QTimer::timeout, this,
         [this] { m_runner->interrupt(ScriptRunner::StoppedByWatchdog); });
+}
 
+void CalcScriptWindow::setUpParameters()
+{
     filter = new ParamProxyFilter(this);
     filter->setFilterKeyColumn(0);
     filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -168,14 +200,14 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     updateRunActions();
     if (!models.isEmpty())
         ui->DataCombo->setCurrentIndex(0);
+}
 
+void CalcScriptWindow::openLastScript()
+{
     const QString last
         = AppConfig::instance()->stringValue(QLatin1String(ToolKeys::CalcScriptFileName));
     if (last.isEmpty() || !QFileInfo::exists(last) || !load(last))
         setCurrentFileName(QString());
-
-    for (const QString& name : qAsConst(skipped))
-        logNote(tr("The session document %1 could not be read; it is left out.").arg(name));
 }
 
 CalcScriptWindow::~CalcScriptWindow()

@@ -90,6 +90,21 @@ private slots:
     void on_actionRunAll_triggered();
 
 private:
+    // The steps of the set-up, in their order.
+    void placeWindow();
+    void setUpEditor();
+    // Shortcuts, and the editing actions following the editor's state and the clipboard.
+    void setUpEditActions();
+    // The Insert menu; the editing actions show their icons only.
+    void setUpToolBar();
+    // The documents that load become the window's sessions; the names of the others.
+    QStringList loadSessions(const QStringList& files);
+    // The runner over the sessions on its thread, and its watchdog.
+    void startRunner();
+    // The session chooser and the tree of the chosen session's parameters.
+    void setUpParameters();
+    // The script of the last window, or an untitled one.
+    void openLastScript();
     void appendLog(const QString& msg, bool counted);
     void createSubmenu(QMenu* menu, const QString& title, const QStringList& entries) const;
     void startRun();

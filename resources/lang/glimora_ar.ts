@@ -818,16 +818,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>الجهاز غير متصل</translation>
+        <translation type="vanished">الجهاز غير متصل</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>لا يوجد</translation>
+        <translation type="vanished">لا يوجد</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>ملفات PNG (*.png)</translation>
+        <translation type="vanished">ملفات PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>الجهاز غير متصل</translation>
+        <translation type="vanished">الجهاز غير متصل</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>لا يوجد</translation>
+        <translation type="vanished">لا يوجد</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>ملفات PNG (*.png)</translation>
+        <translation type="vanished">ملفات PNG (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>لا توجد صورة</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>الجهاز غير متصل</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>لا يوجد</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>حفظ كصورة</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>ملفات PNG (*.png)</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>设备未连接</translation>
+        <translation type="vanished">设备未连接</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>无</translation>
+        <translation type="vanished">无</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG 文件 (*.png)</translation>
+        <translation type="vanished">PNG 文件 (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>设备未连接</translation>
+        <translation type="vanished">设备未连接</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>无</translation>
+        <translation type="vanished">无</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG 文件 (*.png)</translation>
+        <translation type="vanished">PNG 文件 (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG 图像 (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>无图像</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>设备未连接</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>另存为图片</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 文件 (*.png)</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Zařízení není připojeno</translation>
+        <translation type="vanished">Zařízení není připojeno</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Žádná</translation>
+        <translation type="vanished">Žádná</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Soubory PNG (*.png)</translation>
+        <translation type="vanished">Soubory PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Zařízení není připojeno</translation>
+        <translation type="vanished">Zařízení není připojeno</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Žádná</translation>
+        <translation type="vanished">Žádná</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Soubory PNG (*.png)</translation>
+        <translation type="vanished">Soubory PNG (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Žádný obrázek</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Zařízení není připojeno</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Žádná</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Uložit jako obrázek</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Soubory PNG (*.png)</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Gerät nicht verbunden</translation>
+        <translation type="vanished">Gerät nicht verbunden</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Keine</translation>
+        <translation type="vanished">Keine</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG-Dateien (*.png)</translation>
+        <translation type="vanished">PNG-Dateien (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Gerät nicht verbunden</translation>
+        <translation type="vanished">Gerät nicht verbunden</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Keine</translation>
+        <translation type="vanished">Keine</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG-Dateien (*.png)</translation>
+        <translation type="vanished">PNG-Dateien (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Kein Bild</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Gerät nicht verbunden</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Als Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-Dateien (*.png)</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Η συσκευή δεν είναι συνδεδεμένη</translation>
+        <translation type="vanished">Η συσκευή δεν είναι συνδεδεμένη</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Καμία</translation>
+        <translation type="vanished">Καμία</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Αρχεία PNG (*.png)</translation>
+        <translation type="vanished">Αρχεία PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Η συσκευή δεν είναι συνδεδεμένη</translation>
+        <translation type="vanished">Η συσκευή δεν είναι συνδεδεμένη</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Καμία</translation>
+        <translation type="vanished">Καμία</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Αρχεία PNG (*.png)</translation>
+        <translation type="vanished">Αρχεία PNG (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Χωρίς εικόνα</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Η συσκευή δεν είναι συνδεδεμένη</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Καμία</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Αποθήκευση ως εικόνα</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Αρχεία PNG (*.png)</translation>
     </message>
 </context>
 <context>

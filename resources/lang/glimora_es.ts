@@ -818,16 +818,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispositivo no conectado</translation>
+        <translation type="vanished">Dispositivo no conectado</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Ninguna</translation>
+        <translation type="vanished">Ninguna</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Archivos PNG (*.png)</translation>
+        <translation type="vanished">Archivos PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispositivo no conectado</translation>
+        <translation type="vanished">Dispositivo no conectado</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Ninguna</translation>
+        <translation type="vanished">Ninguna</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Archivos PNG (*.png)</translation>
+        <translation type="vanished">Archivos PNG (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Sin imagen</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Dispositivo no conectado</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Guardar como imagen</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Archivos PNG (*.png)</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>A készülék nincs csatlakoztatva</translation>
+        <translation type="vanished">A készülék nincs csatlakoztatva</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Nincs</translation>
+        <translation type="vanished">Nincs</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG-fájlok (*.png)</translation>
+        <translation type="vanished">PNG-fájlok (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>A készülék nincs csatlakoztatva</translation>
+        <translation type="vanished">A készülék nincs csatlakoztatva</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Nincs</translation>
+        <translation type="vanished">Nincs</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG-fájlok (*.png)</translation>
+        <translation type="vanished">PNG-fájlok (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Nincs kép</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>A készülék nincs csatlakoztatva</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Nincs</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Mentés képként</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-fájlok (*.png)</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispositivo non collegato</translation>
+        <translation type="vanished">Dispositivo non collegato</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Nessuna</translation>
+        <translation type="vanished">Nessuna</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>File PNG (*.png)</translation>
+        <translation type="vanished">File PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispositivo non collegato</translation>
+        <translation type="vanished">Dispositivo non collegato</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Nessuna</translation>
+        <translation type="vanished">Nessuna</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>File PNG (*.png)</translation>
+        <translation type="vanished">File PNG (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Nessuna immagine</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Dispositivo non collegato</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Salva come immagine</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>File PNG (*.png)</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>デバイスが接続されていません</translation>
+        <translation type="vanished">デバイスが接続されていません</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>なし</translation>
+        <translation type="vanished">なし</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG ファイル (*.png)</translation>
+        <translation type="vanished">PNG ファイル (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>デバイスが接続されていません</translation>
+        <translation type="vanished">デバイスが接続されていません</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>なし</translation>
+        <translation type="vanished">なし</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG ファイル (*.png)</translation>
+        <translation type="vanished">PNG ファイル (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>画像なし</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>デバイスが接続されていません</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>画像として保存</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG ファイル (*.png)</translation>
     </message>
 </context>
 <context>

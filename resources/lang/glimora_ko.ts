@@ -818,16 +818,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>장치가 연결되지 않음</translation>
+        <translation type="vanished">장치가 연결되지 않음</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>없음</translation>
+        <translation type="vanished">없음</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG 파일 (*.png)</translation>
+        <translation type="vanished">PNG 파일 (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>장치가 연결되지 않음</translation>
+        <translation type="vanished">장치가 연결되지 않음</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>없음</translation>
+        <translation type="vanished">없음</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG 파일 (*.png)</translation>
+        <translation type="vanished">PNG 파일 (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>이미지 없음</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>장치가 연결되지 않음</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>그림으로 저장</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 파일 (*.png)</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Apparaat niet verbonden</translation>
+        <translation type="vanished">Apparaat niet verbonden</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Geen</translation>
+        <translation type="vanished">Geen</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG-bestanden (*.png)</translation>
+        <translation type="vanished">PNG-bestanden (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Apparaat niet verbonden</translation>
+        <translation type="vanished">Apparaat niet verbonden</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Geen</translation>
+        <translation type="vanished">Geen</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG-bestanden (*.png)</translation>
+        <translation type="vanished">PNG-bestanden (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Geen afbeelding</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Apparaat niet verbonden</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Opslaan als afbeelding</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-bestanden (*.png)</translation>
     </message>
 </context>
 <context>

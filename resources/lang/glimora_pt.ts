@@ -818,16 +818,16 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispositivo não ligado</translation>
+        <translation type="vanished">Dispositivo não ligado</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Nenhuma</translation>
+        <translation type="vanished">Nenhuma</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation type="vanished">Ficheiros PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispositivo não ligado</translation>
+        <translation type="vanished">Dispositivo não ligado</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Nenhuma</translation>
+        <translation type="vanished">Nenhuma</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Ficheiros PNG (*.png)</translation>
+        <translation type="vanished">Ficheiros PNG (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Sem imagem</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Dispositivo não ligado</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Guardar como imagem</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Ficheiros PNG (*.png)</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispozitiv neconectat</translation>
+        <translation type="vanished">Dispozitiv neconectat</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Niciuna</translation>
+        <translation type="vanished">Niciuna</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Fișiere PNG (*.png)</translation>
+        <translation type="vanished">Fișiere PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Dispozitiv neconectat</translation>
+        <translation type="vanished">Dispozitiv neconectat</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Niciuna</translation>
+        <translation type="vanished">Niciuna</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Fișiere PNG (*.png)</translation>
+        <translation type="vanished">Fișiere PNG (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Nicio imagine</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Dispozitiv neconectat</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Niciuna</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Salvează ca imagine</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Fișiere PNG (*.png)</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Прибор не подключён</translation>
+        <translation type="vanished">Прибор не подключён</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Нет</translation>
+        <translation type="vanished">Нет</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Файлы PNG (*.png)</translation>
+        <translation type="vanished">Файлы PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Прибор не подключён</translation>
+        <translation type="vanished">Прибор не подключён</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Нет</translation>
+        <translation type="vanished">Нет</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Файлы PNG (*.png)</translation>
+        <translation type="vanished">Файлы PNG (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Нет изображения</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Прибор не подключён</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Сохранить как изображение</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Файлы PNG (*.png)</translation>
     </message>
 </context>
 <context>

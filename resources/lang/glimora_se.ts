@@ -818,16 +818,16 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Enheten är inte ansluten</translation>
+        <translation type="vanished">Enheten är inte ansluten</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Ingen</translation>
+        <translation type="vanished">Ingen</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG-filer (*.png)</translation>
+        <translation type="vanished">PNG-filer (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Enheten är inte ansluten</translation>
+        <translation type="vanished">Enheten är inte ansluten</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Ingen</translation>
+        <translation type="vanished">Ingen</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG-filer (*.png)</translation>
+        <translation type="vanished">PNG-filer (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Ingen bild</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Enheten är inte ansluten</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Spara som bild</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG-filer (*.png)</translation>
     </message>
 </context>
 <context>

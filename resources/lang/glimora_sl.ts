@@ -818,16 +818,16 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Naprava ni povezana</translation>
+        <translation type="vanished">Naprava ni povezana</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Brez</translation>
+        <translation type="vanished">Brez</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Datoteke PNG (*.png)</translation>
+        <translation type="vanished">Datoteke PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Naprava ni povezana</translation>
+        <translation type="vanished">Naprava ni povezana</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Brez</translation>
+        <translation type="vanished">Brez</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>Datoteke PNG (*.png)</translation>
+        <translation type="vanished">Datoteke PNG (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Ni slike</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Naprava ni povezana</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Brez</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Shrani kot sliko</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>Datoteke PNG (*.png)</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Уређај није повезан</translation>
+        <translation type="vanished">Уређај није повезан</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Нема</translation>
+        <translation type="vanished">Нема</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG датотеке (*.png)</translation>
+        <translation type="vanished">PNG датотеке (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>Уређај није повезан</translation>
+        <translation type="vanished">Уређај није повезан</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>Нема</translation>
+        <translation type="vanished">Нема</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG датотеке (*.png)</translation>
+        <translation type="vanished">PNG датотеке (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>Нема слике</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>Уређај није повезан</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>Нема</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Сачувај као слику</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG датотеке (*.png)</translation>
     </message>
 </context>
 <context>

@@ -818,16 +818,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>裝置未連接</translation>
+        <translation type="vanished">裝置未連接</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>無</translation>
+        <translation type="vanished">無</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG 檔案 (*.png)</translation>
+        <translation type="vanished">PNG 檔案 (*.png)</translation>
     </message>
 </context>
 <context>
@@ -2128,16 +2128,16 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Device not connected</source>
-        <translation>裝置未連接</translation>
+        <translation type="vanished">裝置未連接</translation>
     </message>
     <message>
         <source>No</source>
         <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
-        <translation>無</translation>
+        <translation type="vanished">無</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
-        <translation>PNG 檔案 (*.png)</translation>
+        <translation type="vanished">PNG 檔案 (*.png)</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -4020,6 +4020,26 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>No image</source>
         <translation>無影像</translation>
+    </message>
+</context>
+<context>
+    <name>FrameReadoutView</name>
+    <message>
+        <source>Device not connected</source>
+        <translation>裝置未連接</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <extracomment>Value of the intensity and pixel count while no histogram level is selected: none</extracomment>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>另存為圖片</translation>
+    </message>
+    <message>
+        <source>PNG files (*.png)</source>
+        <translation>PNG 檔案 (*.png)</translation>
     </message>
 </context>
 <context>
