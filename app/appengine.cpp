@@ -149,7 +149,7 @@ QString AppEngine::dataFolderProblem() const
         return QString();
     return tr("The data folder %1 can't be written. Settings, the log, the caches and the "
               "remembered login are not kept; the program goes on without them.")
-        .arg(m_unwritableDataFolder);
+        .arg(leftToRightIsolate(m_unwritableDataFolder));
 }
 
 void AppEngine::measureDiskSpace()

@@ -91,7 +91,7 @@ QString DataFolderLock::holderServer() const
 
 QString DataFolderLock::refusal(bool handedOver) const
 {
-    const QString folder = QDir::toNativeSeparators(m_folder);
+    const QString folder = shownPath(m_folder);
     if (handedOver)
         return tr("The data folder %1 is in use by the program running as process %2. This "
                   "start was handed over to it.")

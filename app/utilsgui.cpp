@@ -3,6 +3,7 @@
 #include "app/deferredicon.h"
 #include "app/picturelimit.h"
 #include "app/themeicon.h"
+#include "app/utils.h"
 
 #include "capture/mathhelpers.h"
 #include "capture/statistics.h"
@@ -135,7 +136,7 @@ QImage loadPictureFile(const QString& path, QString* why)
     const auto refuse = [&path, why](const QString& cause) {
         if (why)
             *why = QCoreApplication::translate("PictureFile", "Can't open the picture %1: %2")
-                       .arg(QDir::toNativeSeparators(path), cause);
+                       .arg(shownPath(path), cause);
         return QImage();
     };
     QImageReader reader(path);

@@ -36,15 +36,14 @@ QString store(DataFile& document, QString* error)
             QLatin1String(CaptureKeys::OfflineDocumentExtension), &cause);
     if (path.isEmpty()) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), cause);
+            *error = QStringLiteral("%1: %2").arg(shownPath(folder), cause);
         return QString();
     }
     document.setFileName(path);
     if (!document.saveFile()) {
         QFile::remove(path);
         if (error)
-            *error = QStringLiteral("%1: %2").arg(
-                QDir::toNativeSeparators(path), document.saveError());
+            *error = QStringLiteral("%1: %2").arg(shownPath(path), document.saveError());
         return QString();
     }
     return path;
@@ -127,7 +126,7 @@ bool InterruptedSessions::keep(const Session& session, QString* documentPath, QS
         int cardId = 0;
         if (!ExperimentTempFile::getData(session.journal, document, login, cardId)) {
             if (error)
-                *error = QDir::toNativeSeparators(session.journal);
+                *error = shownPath(session.journal);
             return false;
         }
         const QString path = store(document, error);
@@ -145,7 +144,7 @@ bool InterruptedSessions::keep(const Session& session, QString* documentPath, QS
         : QString();
     if (fingers == 0) {
         if (error)
-            *error = QDir::toNativeSeparators(session.journal);
+            *error = shownPath(session.journal);
         return false;
     }
     const QDateTime created = journal.session.startTime.toUTC();

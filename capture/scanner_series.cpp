@@ -516,8 +516,7 @@ bool Scanner::saveOfflineExperiment(QString& path)
     path = FileWrite::reserveNumbered(folder, QLatin1String(CaptureKeys::OfflineDocumentPrefix),
         QLatin1String(CaptureKeys::OfflineDocumentExtension), &cause);
     if (path.isEmpty()) {
-        setError(tr("Can't write the experiment to %1: %2")
-                     .arg(QDir::toNativeSeparators(folder), cause));
+        setError(tr("Can't write the experiment to %1: %2").arg(shownPath(folder), cause));
         return false;
     }
     document.setFileName(path);

@@ -656,7 +656,7 @@ void Calibrator::endCalibration()
             log(QStringLiteral("Calibration session not stored: can't write in %1: %2")
                     .arg(source->getCacheDir(), cause));
             emit error(tr("Can't write the calibration session %1: %2")
-                           .arg(QDir::toNativeSeparators(source->getCacheDir()), cause));
+                           .arg(shownPath(source->getCacheDir()), cause));
             emit complete(false);
             return;
         }

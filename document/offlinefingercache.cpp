@@ -205,7 +205,7 @@ bool OfflineFingerCache::startJournal(const SessionInfo& session, QString* error
     if (!m_journal) {
         LOG.noquote() << QStringLiteral("Can't write the session journal %1: %2").arg(path, cause);
         if (error)
-            *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), cause);
+            *error = QStringLiteral("%1: %2").arg(shownPath(path), cause);
         return false;
     }
     liveJournals().insert(path);
@@ -222,8 +222,7 @@ bool OfflineFingerCache::journal(const QByteArray& entry, QString* error)
     LOG.noquote() << QStringLiteral("Can't write the session journal %1: %2")
                          .arg(m_journal->fileName(), cause);
     if (error)
-        *error
-            = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(m_journal->fileName()), cause);
+        *error = QStringLiteral("%1: %2").arg(shownPath(m_journal->fileName()), cause);
     return false;
 }
 
@@ -326,7 +325,7 @@ bool OfflineFingerCache::writeFailed(const QString& path, const QString& cause)
 {
     LOG.noquote()
         << QStringLiteral("Can't save the offline finger picture %1: %2").arg(path, cause);
-    m_writeError = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), cause);
+    m_writeError = QStringLiteral("%1: %2").arg(shownPath(path), cause);
     return false;
 }
 
@@ -534,7 +533,7 @@ bool OfflineFingerCache::markSaved(
     if (FileWrite::append(journalPath, entry, &cause))
         return true;
     if (error)
-        *error = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(journalPath), cause);
+        *error = QStringLiteral("%1: %2").arg(shownPath(journalPath), cause);
     return false;
 }
 

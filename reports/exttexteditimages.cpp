@@ -3,6 +3,7 @@
 
 #include "reports/exttextedit.h"
 
+#include "app/utils.h"
 #include "app/utilsgui.h"
 #include "reports/resizeimagedialog.h"
 #include "reports/rubberbandwidget.h"
@@ -125,9 +126,8 @@ bool ExtTextEdit::dropTextFile(const QUrl& url)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return true;
     if (file.size() > MaxTextFileBytes) {
-        emit insertRefused(
-            tr("Can't insert %1: it is no picture, and larger than %2 as text.")
-                .arg(QDir::toNativeSeparators(path), getFileSizeString(MaxTextFileBytes)));
+        emit insertRefused(tr("Can't insert %1: it is no picture, and larger than %2 as text.")
+                               .arg(shownPath(path), getFileSizeString(MaxTextFileBytes)));
         return false;
     }
     QByteArray bytes = file.readAll();

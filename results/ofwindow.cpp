@@ -1,6 +1,7 @@
 #include "results/ofwindow.h"
 #include "ui_ofwindow.h"
 
+#include "app/utils.h"
 #include "document/datafile.h"
 #include "document/fingerparam.h"
 #include "document/fingerparams.h"
@@ -297,7 +298,7 @@ void OfWindow::on_FingersSaveAllPicturesButton_clicked()
     for (const QString& path :
         withStatistics ? QStringList {fingers, statistics} : QStringList {fingers}) {
         if (QFileInfo::exists(path))
-            existing << QDir::toNativeSeparators(path);
+            existing << shownPath(path);
     }
     if (!existing.isEmpty()
         && !askQuestion(this, tr("Save all pictures"),
