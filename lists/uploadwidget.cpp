@@ -13,8 +13,6 @@
 #include "ui_uploadwidget.h"
 #include "widgets/widgethelpers.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -410,13 +408,7 @@ void UploadWidget::editRow(int row)
                       .arg(problem));
         return;
     }
-    if (!editor->exec())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = editor->save(session);
-    if (saved)
+    // The editor saves while it is open, so that a failed write keeps the edits there.
+    if (editor->exec())
         model->setRowStatus(row, UploadItem::NOT_UPLOADED, QString());
-    QApplication::restoreOverrideCursor();
-    if (!saved)
-        warn(tr("Error saving file %1").arg(shownPath(path)));
 }

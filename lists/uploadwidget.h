@@ -20,18 +20,18 @@ class UploadWidget;
 }
 
 // Edits the finger pictures of an offline session before upload (the shell's offline editor
-// dialog): load the session into the editor, run it modally, write the changes back.
+// dialog): load the session into the editor and run it modally; it writes the changes back.
 class OfflineSessionEditor
 {
 public:
     virtual ~OfflineSessionEditor() = default;
-    // False when the session has no finger grid to edit.
+    // False when the session has no finger grid to edit. The editor keeps the session, which
+    // outlives it, for its save.
     virtual bool load(DataFile& session) = 0;
-    // True when the user saved changes.
+    // Runs the editor. Its save writes the edited pictures into the session and its file while
+    // it is open: a file that could not be written is reported there, and the edits stay for
+    // another try or to be discarded. True when the session was saved.
     virtual bool exec() = 0;
-    // Writes the edited pictures into the session and its file; false when the file could not
-    // be written.
-    virtual bool save(DataFile& session) = 0;
     // After a failed load: the picture file that could not be written and the cause; empty when
     // the session itself did not load.
     virtual QString writeProblem() const { return QString(); }

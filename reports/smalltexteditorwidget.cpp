@@ -101,11 +101,23 @@ QString SmallTextEditorWidget::text() const
 void SmallTextEditorWidget::setText(const QString& html)
 {
     ui->textEdit->setHtml(html);
+    setModified(false);
 }
 
 void SmallTextEditorWidget::clear()
 {
     ui->textEdit->clear();
+    setModified(false);
+}
+
+bool SmallTextEditorWidget::isModified() const
+{
+    return ui->textEdit->document()->isModified();
+}
+
+void SmallTextEditorWidget::setModified(bool modified)
+{
+    ui->textEdit->document()->setModified(modified);
 }
 
 void SmallTextEditorWidget::setPlaceholderText(const QString& text)

@@ -22,8 +22,12 @@ public:
 
     // The inner HTML of the document's body, trimmed.
     QString text() const;
+    // Shows the text as unmodified.
     void setText(const QString& html);
     void clear();
+    // The user changed the text (or its format) since it was set; undone, it is unmodified.
+    bool isModified() const;
+    void setModified(bool modified);
     void setPlaceholderText(const QString& text);
 
 private slots:

@@ -1,6 +1,7 @@
 #include "shell/editofflineexpdialog.h"
 
 #include "app/ellipse.h"
+#include "app/utils.h"
 #include "app/utilsgui.h"
 #include "capture/ellipsepossettings.h"
 #include "capture/statistics.h"
@@ -14,6 +15,7 @@
 #include "widgets/widgethelpers.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
@@ -39,7 +41,6 @@ public:
 
     bool load(DataFile& session) override { return m_dialog && m_dialog->load(session); }
     bool exec() override { return m_dialog && m_dialog->exec() == QDialog::Accepted; }
-    bool save(DataFile& session) override { return m_dialog && m_dialog->save(session); }
     QString writeProblem() const override
     {
         return m_dialog && m_dialog->fingersGrid() ? m_dialog->fingersGrid()->offlineWriteError()
@@ -72,10 +73,11 @@ OfflineEditorFactory EditOfflineExpDialog::editorFactory()
     };
 }
 
-bool EditOfflineExpDialog::load(const DataFile& file)
+bool EditOfflineExpDialog::load(DataFile& file)
 {
     clearLayout(ui->ContainerLayout, true);
     grid = nullptr;
+    m_session = &file;
     m_edited = false;
     auto* fingers = new FingersGridWidget(this);
     fingers->setObjectName(QStringLiteral("FingersGrid"));
@@ -112,19 +114,41 @@ bool EditOfflineExpDialog::load(const DataFile& file)
     return loaded;
 }
 
-bool EditOfflineExpDialog::save(DataFile& file)
+bool EditOfflineExpDialog::save(DataFile& file, QString* error)
 {
     // A picture that can't be read refuses the whole text: the session then keeps its file
     // rather than being saved without its fingers.
-    QString error;
-    const QString data = grid ? grid->offlineCache()->getOfflineString(&error) : QString();
-    if (data.isEmpty() && !error.isEmpty())
+    QString unread;
+    const QString data = grid ? grid->offlineCache()->getOfflineString(&unread) : QString();
+    if (data.isEmpty() && !unread.isEmpty()) {
+        if (error)
+            *error = unread;
         return false;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     file.setOfflineDataString(data);
     const bool saved = file.saveFile();
     QApplication::restoreOverrideCursor();
+    if (!saved && error)
+        *error = file.saveError();
     return saved;
+}
+
+void EditOfflineExpDialog::accept()
+{
+    if (m_session) {
+        QString error;
+        if (!save(*m_session, &error)) {
+            showPlainMessage(this, QMessageBox::Warning, windowTitle(),
+                tr("Can't write the session file %1: %2\nThe edited pictures are kept: save "
+                   "them again, or close without saving.")
+                    .arg(leftToRightIsolate(QDir::toNativeSeparators(m_session->fileName())),
+                        error));
+            return;
+        }
+        m_edited = false;
+    }
+    QDialog::accept();
 }
 
 void EditOfflineExpDialog::onEditFingerClicked(FingerPanel* panel, FingerType::Type finger)

@@ -5,6 +5,7 @@
 #include "app/deployment.h"
 #include "app/experimenttypes.h"
 #include "app/htmlsafety.h"
+#include "app/utils.h"
 #include "lists/explistmodel.h"
 #include "lists/exptypesmodel.h"
 #include "lists/labeljsonmodel.h"
@@ -12,6 +13,7 @@
 #include "reports/smalltexteditorwidget.h"
 #include "server/contentsource.h"
 #include "server/contentsourcemanager.h"
+#include "server/servicemessages.h"
 #include "server/servicemethods.h"
 #include "shell/cardlabelsdialog.h"
 #include "shell/jsontablewidgets.h"
@@ -27,6 +29,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -35,6 +38,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTextDocument>
 #include <QToolBar>
@@ -201,6 +205,7 @@ void ExpListContainer::connectTable()
     connect(this, &QWidget::customContextMenuRequested, this, &ExpListContainer::showContextMenu);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         &ExpListContainer::currentExpRowChanged);
+    m_table->setRowChangeCheck([this](const QModelIndex& next) { return mayMoveTo(next); });
     connect(m_tableWidget, &JSONTableWidget::onUpdateList, this, &ExpListContainer::updateList);
 }
 
@@ -334,6 +339,25 @@ void ExpListContainer::currentExpRowChanged(const QModelIndex& current, const QM
     const QSharedPointer<ExpItem> item = current.isValid()
         ? m_model->getItemByRow(current.row()).objectCast<ExpItem>()
         : QSharedPointer<ExpItem>();
+    if (hasUnsavedNote()) {
+        // A reload takes every row away before its rows come: the typed note stays for its
+        // session, which may come back (and is saved to it even when it does not).
+        if (!item)
+            return;
+        if (item->id() == m_noteItem->id()) {
+            m_noteItem = item;
+            return;
+        }
+        // Only rows taken away by the model move on without the check: the question comes now.
+        if (!askAboutNote(false))
+            return;
+    }
+    showNote(item);
+}
+
+void ExpListContainer::showNote(const QSharedPointer<ExpItem>& item)
+{
+    m_noteItem = item;
     if (!item) {
         m_noteEditor->clear();
         m_noteEditor->setEnabled(false);
@@ -347,16 +371,116 @@ void ExpListContainer::currentExpRowChanged(const QModelIndex& current, const QM
     m_saveNoteButton->setEnabled(editable);
 }
 
+bool ExpListContainer::hasUnsavedNote() const
+{
+    return m_noteItem && m_noteEditor->isModified();
+}
+
+bool ExpListContainer::mayMoveTo(const QModelIndex& next)
+{
+    if (!hasUnsavedNote())
+        return true;
+    const QSharedPointer<ExpItem> item = next.isValid()
+        ? m_model->getItemByRow(next.row()).objectCast<ExpItem>()
+        : QSharedPointer<ExpItem>();
+    return !item || item->id() == m_noteItem->id() || askAboutNote(false);
+}
+
+bool ExpListContainer::askAboutNote(bool waitForAnswer)
+{
+    // A reload that ends while the question is open leaves the rows to the answer.
+    if (m_askingAboutNote)
+        return false;
+    const QScopedValueRollback<bool> asking(m_askingAboutNote, true);
+    const QString session = leftToRightIsolate(formatExpTimes(quint32(m_noteItem->dt()), 0));
+    switch (askAboutUnsavedWork(this, windowTitle(),
+        tr("The note of the session of %1 is not saved.\nDo you want to save it?").arg(session))) {
+    case UnsavedWork::Save:
+        return saveNote(waitForAnswer);
+    case UnsavedWork::Discard:
+        m_noteEditor->setModified(false);
+        return true;
+    case UnsavedWork::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool ExpListContainer::leaveUnsavedNote(bool waitForAnswer)
+{
+    return !hasUnsavedNote() || askAboutNote(waitForAnswer);
+}
+
 void ExpListContainer::onexpSaveChangesButtonClicked()
 {
-    const QSharedPointer<ExpItem> item = currentItem();
+    // Sent even unchanged: the service's copy is written again.
+    if (const QSharedPointer<ExpItem> item = takeNote())
+        m_model->edit(item);
+}
+
+QSharedPointer<ExpItem> ExpListContainer::takeNote()
+{
+    const QSharedPointer<ExpItem> item = m_noteItem;
     if (!item)
-        return;
+        return item;
     const QString text = m_noteEditor->text();
     if (text != item->comments())
         item->setComments(text);
-    // Sent even unchanged: the service's copy is written again.
+    m_noteEditor->setModified(false);
+    return item;
+}
+
+bool ExpListContainer::saveNote(bool waitForAnswer)
+{
+    const QSharedPointer<ExpItem> item = takeNote();
+    if (!item)
+        return true;
+    if (!waitForAnswer) {
+        // Sent once the move it came with is done: at the end of each request the table
+        // chooses again the row that was current when the request started.
+        QMetaObject::invokeMethod(
+            this, [this, item] { m_model->edit(item); }, Qt::QueuedConnection);
+        return true;
+    }
+    QPointer<ExpListContainer> self(this);
+    QString error;
+    const bool saved = editAndWait(item, &error);
+    if (!self || saved)
+        return saved;
+    m_noteEditor->setModified(true);
+    showPlainMessage(this, QMessageBox::Warning, windowTitle(),
+        tr("Can't save the note of the session of %1: %2")
+            .arg(leftToRightIsolate(formatExpTimes(quint32(item->dt()), 0)), error));
+    return false;
+}
+
+bool ExpListContainer::editAndWait(const QSharedPointer<ExpItem>& item, QString* error)
+{
+    BlockingCall blocking;
+    QPointer<ExpListContainer> self(this);
+    // Requests go out one at a time in their order: this one ends after those queued before.
+    int ahead = m_model->queuedRequests();
+    bool ended = false;
+    bool failed = true;
+    QEventLoop loop;
+    connect(m_model, &JSONModel::endLoading, &loop,
+        [&](bool isError, const QString& text, JSONRequest::JSONRequestType) {
+            if (ahead-- > 0)
+                return;
+            ended = true;
+            failed = isError;
+            *error = text;
+            loop.quit();
+        });
+    connect(m_model, &QObject::destroyed, &loop, &QEventLoop::quit);
     m_model->edit(item);
+    if (!ended)
+        loop.exec();
+    if (!self)
+        return false;
+    if (!ended)
+        *error = ServiceMessages::unreachable();
+    return ended && !failed;
 }
 
 void ExpListContainer::updateExpData(const QString& data)
@@ -470,8 +594,12 @@ void ExpListContainer::on_actionDelete_triggered()
     const int id = m_table->currentId();
     if (id == -1)
         return;
-    if (askQuestion(this, tr("Question"), tr("Delete experiment?")))
-        m_model->remove(id);
+    if (!askQuestion(this, tr("Question"), tr("Delete experiment?")))
+        return;
+    // The note typed for the session goes with it.
+    if (m_noteItem && m_noteItem->id() == id)
+        m_noteEditor->setModified(false);
+    m_model->remove(id);
 }
 
 void ExpListContainer::on_actionSend_triggered()

@@ -30,7 +30,9 @@ class ExpListContainer;
 // Label; date and type filters), search box, context menu (Compare, Send, Cut, Paste, Delete)
 // and the note panel of the current session. It deletes, moves (cut and paste), labels,
 // filters, annotates and sends sessions through the list's model, and opens the label editor
-// and the calculation-script window over the selected sessions.
+// and the calculation-script window over the selected sessions. A note typed and not saved
+// belongs to its session: moving to another session asks first whether to save it, and a
+// reload that brings the same session back keeps it.
 class ExpListContainer : public QWidget
 {
     Q_OBJECT
@@ -56,6 +58,13 @@ public:
     void setSessionLookup(const std::function<bool(int id)>& lookup);
     // Enables the context menu's entries for the clipboard and the current row.
     void prepareContextMenu();
+    // The note panel holds text the user typed and did not save.
+    bool hasUnsavedNote() const;
+    // Before the list shows other sessions or the window goes: asks whether an unsaved note is
+    // saved, and saves it to the service for its session, waiting for the answer when asked to.
+    // False when the user keeps it or it could not be saved (the user has been told why); true
+    // otherwise.
+    bool leaveUnsavedNote(bool waitForAnswer = true);
 
     LabelJSONModel* labelModel() const { return m_labelModel; }
     QToolButton* compareButton() const { return m_compareButton; }
@@ -114,6 +123,23 @@ private:
     void connectDateFilter();
     // Ctrl+C over the list opens the calculation-script window.
     void addCalcScriptShortcut();
+    // Shows the note of the session (none: an empty, disabled panel).
+    void showNote(const QSharedPointer<ExpItem>& item);
+    // Whether the current row may move to next: no unsaved note, the same session, or the
+    // user's answer to the question about the note.
+    bool mayMoveTo(const QModelIndex& next);
+    // Asks whether the unsaved note is saved: Save saves it (waiting for the service's answer
+    // when asked to), Discard drops it. False on Cancel, a failed save or while the question
+    // is already open.
+    bool askAboutNote(bool waitForAnswer);
+    // The typed note set into the session it was typed for (none without one), from now on
+    // unmodified.
+    QSharedPointer<ExpItem> takeNote();
+    // Sends the note to the service for the session it was typed for: waiting for the answer,
+    // or once the move to another session is done.
+    bool saveNote(bool waitForAnswer);
+    // Queues the edit of the session and waits for its answer; the service's error in error.
+    bool editAndWait(const QSharedPointer<ExpItem>& item, QString* error);
 
     ExpModel* m_model;
     JSONTableView* m_table;
@@ -135,4 +161,7 @@ private:
     QMenu* m_typeFilterMenu;
     QToolBar* m_toolBar = nullptr;
     std::function<bool(int id)> m_sessionLookup;
+    // The session whose note the panel shows; none while it is empty.
+    QSharedPointer<ExpItem> m_noteItem;
+    bool m_askingAboutNote = false;
 };

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QItemSelectionModel>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTextDocument>
 #include <QTimer>
@@ -29,6 +31,50 @@ bool isListRequest(JSONRequest::JSONRequestType type)
     return type == JSONRequest::List || type == JSONRequest::ListAppend;
 }
 } // namespace
+
+// The selection of a list table, which asks its check before the current row moves. A refused
+// move also refuses the selection that the same click or key would set, until the events of
+// the moment have been handled.
+class CheckedSelectionModel : public QItemSelectionModel
+{
+public:
+    using QItemSelectionModel::QItemSelectionModel;
+    using QItemSelectionModel::select;
+
+    std::function<bool(const QModelIndex& next)> check;
+
+    void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override
+    {
+        if (!check || index.row() == currentIndex().row()) {
+            QItemSelectionModel::setCurrentIndex(index, command);
+            return;
+        }
+        // The check may ask the user: rows that change meanwhile are not chosen blindly.
+        const QPersistentModelIndex next(index);
+        if (!check(index) || (index.isValid() && !next.isValid())) {
+            refuseForNow();
+            return;
+        }
+        QItemSelectionModel::setCurrentIndex(next, command);
+    }
+
+    void select(const QItemSelection& selection, SelectionFlags command) override
+    {
+        if (!m_refusing)
+            QItemSelectionModel::select(selection, command);
+    }
+
+private:
+    void refuseForNow()
+    {
+        if (m_refusing)
+            return;
+        m_refusing = true;
+        QTimer::singleShot(0, this, [this] { m_refusing = false; });
+    }
+
+    bool m_refusing = false;
+};
 
 JSONTableView::JSONTableView(JSONModel* model, QWidget* parent)
     : QTableView(parent)
@@ -64,6 +110,10 @@ JSONTableView::JSONTableView(JSONModel* model, QWidget* parent)
     connect(m_model, &JSONModel::beginLoading, this, &JSONTableView::on_beginLoading);
     connect(m_model, &JSONModel::endLoading, this, &JSONTableView::on_endLoading);
     setModel(m_model);
+    QItemSelectionModel* plain = selectionModel();
+    m_selection = new CheckedSelectionModel(m_model, this);
+    setSelectionModel(m_selection);
+    delete plain;
 }
 
 void JSONTableView::setVerticalSize(int size)
@@ -132,6 +182,11 @@ void JSONTableView::refreshToFirstRow()
     m_toFirstRow = true;
     m_model->setPageNum(1, false);
     m_model->refreshData();
+}
+
+void JSONTableView::setRowChangeCheck(const std::function<bool(const QModelIndex& next)>& check)
+{
+    m_selection->check = check;
 }
 
 void JSONTableView::afterResize() { }

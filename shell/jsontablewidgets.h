@@ -7,6 +7,9 @@
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
+
+class CheckedSelectionModel;
 class InformationLabel;
 class PagedNavigationWidget;
 class QAction;
@@ -41,6 +44,10 @@ public:
     void makeRowCurrent(int row);
     // Reloads page 1 and selects its first row.
     void refreshToFirstRow();
+    // Asked before the current row moves to another one (a click, a key, a call, the row chosen
+    // after a reload), with the row it would move to: false keeps the current row and the
+    // selection as they are. Rows that the model takes away move it without asking.
+    void setRowChangeCheck(const std::function<bool(const QModelIndex& next)>& check);
 
     // Called after each page-size adjustment.
     virtual void afterResize();
@@ -65,6 +72,7 @@ private:
     void adjustPageSize();
 
     InformationLabel* m_banner = nullptr;
+    CheckedSelectionModel* m_selection = nullptr;
     int m_rememberedId = -1;
     int m_rememberedRow = -1;
     // The page whose rows are shown, and by page the record that was current on it when it

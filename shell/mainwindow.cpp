@@ -11,6 +11,7 @@
 #include "capture/newexpwidget.h"
 #include "compare/trackerwidget.h"
 #include "lists/cardsjsonmodel.h"
+#include "lists/explistmodel.h"
 #include "lists/labeljsonmodel.h"
 #include "lists/listkeys.h"
 #include "lists/uploadwidget.h"
@@ -294,6 +295,13 @@ void MainWindow::setUpDatabasePage()
     connect(cardsList, &CardListWidget::onUpdateCardList, this, &MainWindow::updateScanActions);
 
     expListWidget = new ExpListWidget(cardsList, this);
+    // Another card shows other sessions: a note typed and not saved asks first.
+    cardsList->cardsTable->setRowChangeCheck([this](const QModelIndex& next) {
+        const auto* sessions = qobject_cast<const ExpListModel*>(expListWidget->model);
+        return !sessions || !next.isValid()
+            || sessions->cardId() == cardsList->cardsModel->getIdByRow(next.row())
+            || expListWidget->container->leaveUnsavedNote(false);
+    });
     if (canEdit)
         expListWidget->enableDragAndDrop(true, QAbstractItemView::DragOnly);
     setUpSessionPage(
@@ -463,9 +471,21 @@ bool MainWindow::canCloseOrPrompt()
         QMessageBox::information(this, windowTitle(), tr("Can't close while uploading."));
         return true;
     }
+    return !leaveUnsavedWork();
+}
+
+bool MainWindow::leaveUnsavedWork()
+{
+    // A note typed in a session list and not saved asks first.
+    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(expListWidget),
+             static_cast<ExpListWidgetBase*>(expLastWidget),
+             static_cast<ExpListWidgetBase*>(expRecvWidget)}) {
+        if (!list->container->leaveUnsavedNote())
+            return false;
+    }
     // The program's other windows go with it: each that holds unsaved work asks first, and
     // one that the user keeps open keeps the program open.
-    return !closeOtherWindows();
+    return closeOtherWindows();
 }
 
 bool MainWindow::closeOtherWindows()

@@ -65,6 +65,10 @@ public:
     // Closes every other window of the program; false when one stays open (its user chose to
     // keep unsaved work).
     bool closeOtherWindows();
+    // Before the window closes or logs out: asks about the unsaved notes of the session lists,
+    // then closes the other windows. False when the user keeps some work (or a note could not
+    // be saved).
+    bool leaveUnsavedWork();
 
     // Open to the tests and the screenshots.
     CardListWidget* cardList() const { return cardsList; }

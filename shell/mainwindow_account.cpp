@@ -62,8 +62,9 @@ void MainWindow::on_actionMy_Account_triggered()
 
 void MainWindow::on_actionLog_out_triggered()
 {
-    // The windows of the program go with this one: each that holds unsaved work asks first.
-    if (!isIdle() || !closeOtherWindows())
+    // The notes of the lists and the windows of the program go with this one: each that holds
+    // unsaved work asks first.
+    if (!isIdle() || !leaveUnsavedWork())
         return;
     QCoreApplication::exit(LogoutExitCode);
 }

@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>صور الأصابع التي عدّلتها لم تُحفظ بعد.
 هل تريد حفظ التغييرات؟</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>تتعذر كتابة ملف القياس %1: %2
+تبقى الصور المعدّلة: احفظها مرة أخرى، أو أغلق دون حفظ.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Do you want to save your changes?</source>
     <message>
         <source>Experiment has been sent.</source>
         <translation>تم إرسال القياس.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>ملاحظة القياس بتاريخ %1 لم تُحفظ.
+هل تريد حفظها؟</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>يتعذر حفظ ملاحظة القياس بتاريخ %1: %2</translation>
     </message>
 </context>
 <context>
@@ -7083,7 +7099,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>خطأ في حفظ الملف %1</translation>
+        <translation type="vanished">خطأ في حفظ الملف %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>您编辑的手指图像尚未保存。
 是否保存更改？</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>无法写入测量文件 %1：%2
+已编辑的图像仍然保留：请重新保存，或关闭而不保存。</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Do you want to save your changes?</source>
     <message>
         <source>Experiment has been sent.</source>
         <translation>测量已发送。</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>%1 的测量备注尚未保存。
+是否保存？</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>无法保存 %1 的测量备注：%2</translation>
     </message>
 </context>
 <context>
@@ -7078,7 +7094,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>保存文件 %1 出错</translation>
+        <translation type="vanished">保存文件 %1 出错</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>Upravené obrázky prstů ještě nejsou uloženy.
 Chcete uložit změny?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>Soubor měření %1 nelze zapsat: %2
+Upravené obrázky zůstávají: uložte je znovu, nebo zavřete bez uložení.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Chcete uložit změny?</translation>
     <message>
         <source>Experiment has been sent.</source>
         <translation>Měření bylo odesláno.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>Poznámka k měření z %1 není uložena.
+Chcete ji uložit?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Poznámku k měření z %1 nelze uložit: %2</translation>
     </message>
 </context>
 <context>
@@ -7080,7 +7096,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Chyba při ukládání souboru %1</translation>
+        <translation type="vanished">Chyba při ukládání souboru %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>Die bearbeiteten Fingerbilder sind noch nicht gespeichert.
 Möchten Sie die Änderungen speichern?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>Die Messungsdatei %1 kann nicht geschrieben werden: %2
+Die bearbeiteten Bilder bleiben erhalten: Speichern Sie sie erneut oder schließen Sie ohne zu speichern.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Experiment has been sent.</source>
         <translation>Die Messung wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>Die Notiz zur Messung vom %1 ist nicht gespeichert.
+Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Die Notiz zur Messung vom %1 kann nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -7079,7 +7095,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Fehler beim Speichern der Datei %1</translation>
+        <translation type="vanished">Fehler beim Speichern der Datei %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>Οι εικόνες δακτύλων που επεξεργαστήκατε δεν έχουν αποθηκευτεί ακόμη.
 Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του αρχείου μέτρησης %1: %2
+Οι επεξεργασμένες εικόνες διατηρούνται: αποθηκεύστε τις ξανά ή κλείστε χωρίς αποθήκευση.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Do you want to save your changes?</source>
     <message>
         <source>Experiment has been sent.</source>
         <translation>Η μέτρηση στάλθηκε.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>Η σημείωση της μέτρησης της %1 δεν έχει αποθηκευτεί.
+Θέλετε να την αποθηκεύσετε;</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση της σημείωσης της μέτρησης της %1: %2</translation>
     </message>
 </context>
 <context>
@@ -7079,7 +7095,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Σφάλμα κατά την αποθήκευση του αρχείου %1</translation>
+        <translation type="vanished">Σφάλμα κατά την αποθήκευση του αρχείου %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

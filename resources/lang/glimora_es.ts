@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>Las imágenes de dedos que ha editado aún no se han guardado.
 ¿Desea guardar los cambios?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>No se puede escribir el archivo de la medición %1: %2
+Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Do you want to save your changes?</source>
     <message>
         <source>Experiment has been sent.</source>
         <translation>La medición se ha enviado.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>La nota de la medición del %1 no se ha guardado.
+¿Desea guardarla?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>No se puede guardar la nota de la medición del %1: %2</translation>
     </message>
 </context>
 <context>
@@ -7079,7 +7095,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Error al guardar el archivo %1</translation>
+        <translation type="vanished">Error al guardar el archivo %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

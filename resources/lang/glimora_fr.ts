@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>Les images de doigts que vous avez modifiées ne sont pas encore enregistrées.
 Voulez-vous enregistrer les modifications ?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>Impossible d&apos;écrire le fichier de la mesure %1&#xa0;: %2
+Les images modifiées sont conservées&#xa0;: enregistrez-les à nouveau ou fermez sans enregistrer.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Experiment has been sent.</source>
         <translation>La mesure a été envoyée.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>La note de la mesure du %1 n&apos;est pas enregistrée.
+Voulez-vous l&apos;enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Impossible d&apos;enregistrer la note de la mesure du %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -7079,7 +7095,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Erreur lors de l&apos;enregistrement du fichier %1</translation>
+        <translation type="vanished">Erreur lors de l&apos;enregistrement du fichier %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>A szerkesztett ujjképek még nincsenek mentve.
 Szeretné menteni a módosításokat?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>A(z) %1 mérésfájl nem írható: %2
+A szerkesztett képek megmaradnak: mentse őket újra, vagy zárja be mentés nélkül.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Experiment has been sent.</source>
         <translation>A mérés elküldve.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>A(z) %1 időpontú mérés megjegyzése nincs mentve.
+Szeretné menteni?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>A(z) %1 időpontú mérés megjegyzése nem menthető: %2</translation>
     </message>
 </context>
 <context>
@@ -7078,7 +7094,7 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Hiba a(z) %1 fájl mentésekor</translation>
+        <translation type="vanished">Hiba a(z) %1 fájl mentésekor</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

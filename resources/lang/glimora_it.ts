@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>Le immagini delle dita modificate non sono ancora state salvate.
 Salvare le modifiche?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>Impossibile scrivere il file della misurazione %1: %2
+Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Salvare le modifiche?</translation>
     <message>
         <source>Experiment has been sent.</source>
         <translation>La misurazione è stata inviata.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>La nota della misurazione del %1 non è salvata.
+Salvarla?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Impossibile salvare la nota della misurazione del %1: %2</translation>
     </message>
 </context>
 <context>
@@ -7079,7 +7095,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Errore durante il salvataggio del file %1</translation>
+        <translation type="vanished">Errore durante il salvataggio del file %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>編集した指の画像はまだ保存されていません。
 変更を保存しますか？</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>測定ファイル %1 に書き込めません: %2
+編集した画像はそのまま残っています。もう一度保存するか、保存せずに閉じてください。</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Do you want to save your changes?</source>
     <message>
         <source>Experiment has been sent.</source>
         <translation>測定を送信しました。</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>%1 の測定のメモは保存されていません。
+保存しますか？</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>%1 の測定のメモを保存できません: %2</translation>
     </message>
 </context>
 <context>
@@ -7078,7 +7094,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>ファイル %1 の保存エラー</translation>
+        <translation type="vanished">ファイル %1 の保存エラー</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

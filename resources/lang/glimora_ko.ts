@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>편집한 손가락 이미지가 아직 저장되지 않았습니다.
 변경 내용을 저장하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>측정 파일 %1에 쓸 수 없습니다: %2
+편집한 이미지는 그대로 남아 있습니다. 다시 저장하거나 저장하지 않고 닫으십시오.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Do you want to save your changes?</source>
     <message>
         <source>Experiment has been sent.</source>
         <translation>측정을 전송했습니다.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>%1 측정의 메모가 저장되지 않았습니다.
+저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>%1 측정의 메모를 저장할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -7078,7 +7094,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>%1 파일 저장 오류</translation>
+        <translation type="vanished">%1 파일 저장 오류</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

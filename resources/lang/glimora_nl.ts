@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>De vingerafbeeldingen die u hebt bewerkt, zijn nog niet opgeslagen.
 Wilt u de wijzigingen opslaan?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>Kan het meetbestand %1 niet schrijven: %2
+De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op te slaan.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Experiment has been sent.</source>
         <translation>De meting is verzonden.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>De notitie bij de meting van %1 is niet opgeslagen.
+Wilt u deze opslaan?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Kan de notitie bij de meting van %1 niet opslaan: %2</translation>
     </message>
 </context>
 <context>
@@ -7079,7 +7095,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Fout bij het opslaan van bestand %1</translation>
+        <translation type="vanished">Fout bij het opslaan van bestand %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>As imagens dos dedos que editou ainda não foram guardadas.
 Pretende guardar as alterações?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>Não é possível escrever o ficheiro da medição %1: %2
+As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Experiment has been sent.</source>
         <translation>A medição foi enviada.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>A nota da medição de %1 não foi guardada.
+Pretende guardá-la?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Não é possível guardar a nota da medição de %1: %2</translation>
     </message>
 </context>
 <context>
@@ -7079,7 +7095,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Erro ao guardar o ficheiro %1</translation>
+        <translation type="vanished">Erro ao guardar o ficheiro %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

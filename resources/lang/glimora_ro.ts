@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>Imaginile degetelor pe care le-ați editat nu sunt încă salvate.
 Doriți să salvați modificările?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>Fișierul măsurătorii %1 nu poate fi scris: %2
+Imaginile editate se păstrează: salvați-le din nou sau închideți fără a salva.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Experiment has been sent.</source>
         <translation>Măsurătoarea a fost trimisă.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>Nota măsurătorii din %1 nu este salvată.
+Doriți să o salvați?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Nota măsurătorii din %1 nu poate fi salvată: %2</translation>
     </message>
 </context>
 <context>
@@ -7080,7 +7096,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Eroare la salvarea fișierului %1</translation>
+        <translation type="vanished">Eroare la salvarea fișierului %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>Изменённые изображения пальцев ещё не сохранены.
 Сохранить изменения?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>Не удалось записать файл измерения %1: %2
+Изменённые изображения остаются: сохраните их ещё раз или закройте без сохранения.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Do you want to save your changes?</source>
     <message>
         <source>Experiment has been sent.</source>
         <translation>Измерение отправлено.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>Заметка к измерению от %1 не сохранена.
+Сохранить её?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Не удалось сохранить заметку к измерению от %1: %2</translation>
     </message>
 </context>
 <context>
@@ -7080,7 +7096,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Ошибка сохранения файла %1</translation>
+        <translation type="vanished">Ошибка сохранения файла %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>Fingerbilderna som du har redigerat är inte sparade än.
 Vill du spara ändringarna?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>Det går inte att skriva mätningsfilen %1: %2
+De redigerade bilderna finns kvar: spara dem igen eller stäng utan att spara.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Experiment has been sent.</source>
         <translation>Mätningen har skickats.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>Anteckningen till mätningen från %1 är inte sparad.
+Vill du spara den?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Det går inte att spara anteckningen till mätningen från %1: %2</translation>
     </message>
 </context>
 <context>
@@ -7079,7 +7095,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Fel när filen %1 sparades</translation>
+        <translation type="vanished">Fel när filen %1 sparades</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

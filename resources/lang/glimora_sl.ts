@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>Urejene slike prstov še niso shranjene.
 Ali želite shraniti spremembe?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>Datoteke meritve %1 ni mogoče zapisati: %2
+Urejene slike ostanejo: shranite jih znova ali zaprite brez shranjevanja.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Experiment has been sent.</source>
         <translation>Meritev je bila poslana.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>Opomba k meritvi z dne %1 ni shranjena.
+Ali jo želite shraniti?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Opombe k meritvi z dne %1 ni mogoče shraniti: %2</translation>
     </message>
 </context>
 <context>
@@ -7081,7 +7097,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Napaka pri shranjevanju datoteke %1</translation>
+        <translation type="vanished">Napaka pri shranjevanju datoteke %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

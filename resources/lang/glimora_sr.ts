@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>Измењене слике прстију још нису сачуване.
 Да ли желите да сачувате измене?</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>Није могуће уписати датотеку мерења %1: %2
+Измењене слике остају: сачувајте их поново или затворите без чувања.</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Do you want to save your changes?</source>
     <message>
         <source>Experiment has been sent.</source>
         <translation>Мерење је послато.</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>Белешка уз мерење од %1 није сачувана.
+Да ли желите да је сачувате?</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Није могуће сачувати белешку уз мерење од %1: %2</translation>
     </message>
 </context>
 <context>
@@ -7080,7 +7096,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>Грешка при чувању датотеке %1</translation>
+        <translation type="vanished">Грешка при чувању датотеке %1</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

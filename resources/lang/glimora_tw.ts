@@ -2636,6 +2636,12 @@ Do you want to save your changes?</source>
         <translation>您編輯的手指影像尚未儲存。
 是否要儲存變更？</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session file %1: %2
+The edited pictures are kept: save them again, or close without saving.</source>
+        <translation>無法寫入量測檔案 %1：%2
+已編輯的影像仍然保留：請再次儲存，或不儲存直接關閉。</translation>
+    </message>
 </context>
 <context>
     <name>EditStyleForm</name>
@@ -3495,6 +3501,16 @@ Do you want to save your changes?</source>
     <message>
         <source>Experiment has been sent.</source>
         <translation>量測已傳送。</translation>
+    </message>
+    <message>
+        <source>The note of the session of %1 is not saved.
+Do you want to save it?</source>
+        <translation>%1 量測的備註尚未儲存。
+是否要儲存？</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>無法儲存 %1 量測的備註：%2</translation>
     </message>
 </context>
 <context>
@@ -7078,7 +7094,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation>儲存檔案 %1 時發生錯誤</translation>
+        <translation type="vanished">儲存檔案 %1 時發生錯誤</translation>
     </message>
     <message>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>

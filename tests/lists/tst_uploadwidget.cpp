@@ -2,18 +2,26 @@
 #include "badanswers.h"
 #include "document/datafile.h"
 #include "document/offlinefingercache.h"
+#include "fulldisk.h"
 #include "lists/uploadmodel.h"
 #include "lists/uploadwidget.h"
 #include "liststestsupport.h"
 #include "modalwatcher.h"
 #include "server/remotecontentsource.h"
+#include "shell/editimagewindow.h"
+#include "shell/editofflineexpdialog.h"
+#include "shell/imageareawidget.h"
 #include "uploadtestsupport.h"
+#include "views/fingerpanel.h"
+#include "views/fingersgridwidget.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 
 using namespace ListsTestSupport;
 using namespace UploadTestSupport;
@@ -36,7 +44,8 @@ struct BoxWatch
     }
 };
 
-// An offline editor that accepts and writes a marker comment (or fails to write).
+// An offline editor that writes a marker comment while it runs; one that cannot write ends as
+// its user does then, without saving.
 class FakeEditor : public OfflineSessionEditor
 {
 public:
@@ -45,17 +54,21 @@ public:
         , m_saves(saves)
     {
     }
-    bool load(DataFile& session) override { return m_loads && session.isOffline(); }
-    bool exec() override { return true; }
-    bool save(DataFile& session) override
+    bool load(DataFile& session) override
     {
-        session.setComments(QStringLiteral("edited"));
-        return m_saves && session.saveFile();
+        m_session = &session;
+        return m_loads && session.isOffline();
+    }
+    bool exec() override
+    {
+        m_session->setComments(QStringLiteral("edited"));
+        return m_saves && m_session->saveFile();
     }
 
 private:
     bool m_loads;
     bool m_saves;
+    DataFile* m_session = nullptr;
 };
 
 QString statusText(const UploadWidget& panel, int row)
@@ -441,16 +454,94 @@ private slots:
             Q_ARG(UploadTableWidget::EditButtonKind, UploadTableWidget::EditButton), Q_ARG(int, 1));
         QCOMPARE(boxes.texts, QStringList {UploadModel::loadErrorText(paths.at(1))});
 
-        // A file that could not be written keeps its failed status and says so.
+        // An editor left without saving keeps the row's failed status; the editor itself said
+        // what it could not write, the panel adds nothing.
         loads = true;
         saves = false;
         model->setRowStatus(0, UploadItem::ERROR_UPLOAD, "Access denied.");
-        boxes.expect(1);
+        {
+            const QuestionWatch none {QMessageBox::Ok};
+            QMetaObject::invokeMethod(&panel, "clickOnCell",
+                Q_ARG(UploadTableWidget::EditButtonKind, UploadTableWidget::EditButton),
+                Q_ARG(int, 0));
+            QVERIFY(!none.asked());
+        }
+        QCOMPARE(status(panel, 0), UploadItem::ERROR_UPLOAD);
+    }
+
+    void editorOnAFullDisk_data()
+    {
+        QTest::addColumn<bool>("savedAgain");
+        QTest::newRow("saved again with room") << true;
+        QTest::newRow("then closed without saving") << false;
+    }
+
+    // The program's editor writes the session while it is open: on a full disk "Save changes"
+    // says at once which file could not be written and why, and the editor stays with the
+    // edit, which a second save writes (the row is ready to upload again) or a close discards
+    // (the file and the row stay as they were).
+    void editorOnAFullDisk()
+    {
+        QFETCH(bool, savedAgain);
+        const QStringList paths = writeOffline({"offline_fullscan"});
+        QCOMPARE(paths.size(), 1);
+        const QString before = TestSupport::readText(paths.first());
+        UploadWidget panel;
+        panel.setOfflineEditorFactory(EditOfflineExpDialog::editorFactory());
+        UploadModel* model = panel.table()->uploadModel();
+        model->setRowStatus(0, UploadItem::ERROR_UPLOAD, "Access denied.");
+
+        bool diskWasFull = false;
+        QString warning;
+        bool keptOpen = false;
+        QImage edited;
+        whenModal<EditOfflineExpDialog>([&](EditOfflineExpDialog* dialog) {
+            FingerPanel* finger = dialog->fingersGrid()->getPanel(0);
+            whenModal<EditImageWindow>([](EditImageWindow* editor) {
+                QTest::mouseClick(
+                    editor->imageArea, Qt::LeftButton, {}, editor->imageArea->rect().center());
+                editor->accept();
+            });
+            emit finger->clicked(finger->finger());
+            edited = finger->getOriginalImage();
+            auto* save = dialog->findChild<QToolButton*>(QStringLiteral("SaveButton"));
+            {
+                FullDisk full;
+                diskWasFull = full.active();
+                const QuestionWatch warned {QMessageBox::Ok};
+                save->click();
+                warning = warned.text();
+            }
+            keptOpen
+                = dialog->isVisible() && dialog->isEdited() && finger->getOriginalImage() == edited;
+            if (savedAgain) {
+                save->click();
+                return;
+            }
+            const QuestionWatch discard {QMessageBox::Discard};
+            dialog->findChild<QToolButton*>(QStringLiteral("CloseButton"))->click();
+        });
         QMetaObject::invokeMethod(&panel, "clickOnCell",
             Q_ARG(UploadTableWidget::EditButtonKind, UploadTableWidget::EditButton), Q_ARG(int, 0));
-        QCOMPARE(boxes.texts.size(), 2);
-        QVERIFY(boxes.texts.last().startsWith(QStringLiteral("Error saving file")));
-        QCOMPARE(status(panel, 0), UploadItem::ERROR_UPLOAD);
+
+        QVERIFY(diskWasFull);
+        const QString named = QStringLiteral("Can't write the session file %1: ")
+                                  .arg(QDir::toNativeSeparators(paths.first()));
+        QVERIFY2(warning.startsWith(named), qPrintable(warning));
+        QVERIFY2(!warning.mid(named.size()).section(QLatin1Char('\n'), 0, 0).isEmpty(),
+            qPrintable(warning));
+        QVERIFY(keptOpen);
+        QCOMPARE(
+            status(panel, 0), savedAgain ? UploadItem::NOT_UPLOADED : UploadItem::ERROR_UPLOAD);
+        if (!savedAgain) {
+            QCOMPARE(TestSupport::readText(paths.first()), before);
+            return;
+        }
+        DataFile saved;
+        QVERIFY(saved.load(paths.first()));
+        EditOfflineExpDialog reread;
+        QVERIFY(reread.load(saved));
+        QCOMPARE(reread.fingersGrid()->getPanel(0)->getOriginalImage(), edited);
     }
 
 private:

@@ -1,19 +1,26 @@
 // Pictures of the questions about unsaved work, for looking at by eye (not a test): the capture
 // screen's Cancel with an incomplete and with a complete stress scan, the offline-session
-// editor and the finger image editor closed after an edit, and the report editor closed after
-// an edit, in English, German and Arabic, each over its window on the whole screen. Run it on a
-// screen with the folder to write into: tests/fit/onscreen.sh questions_screens /tmp/questions
+// editor and the finger image editor closed after an edit, the report editor closed after an
+// edit, the session list's note left for another session and the offline-session editor's save
+// on a full disk, in English, German and Arabic, each over its window on the whole screen. Run
+// it on a screen with the folder to write into:
+// tests/fit/onscreen.sh questions_screens /tmp/questions
 #include "capture/newexpwidget.h"
 #include "capture/scanner.h"
 #include "device/devicecontroller.h"
 #include "document/datafile.h"
 #include "fakeservice.h"
+#include "fulldisk.h"
+#include "mainwindowtestsupport.h"
 #include "modalwatcher.h"
 #include "reports/editdocumentwindow.h"
 #include "reports/exttextedit.h"
+#include "reports/smalltexteditorwidget.h"
 #include "server/contentsourcemanager.h"
 #include "shell/editimagewindow.h"
 #include "shell/editofflineexpdialog.h"
+#include "shell/explistcontainer.h"
+#include "shell/explistwidget.h"
 #include "shell/imageareawidget.h"
 #include "views/fingerpanel.h"
 #include "views/fingersgridwidget.h"
@@ -23,21 +30,29 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolButton>
+
+#include <optional>
 
 using namespace ScreenshotSupport;
 
 namespace {
-// Shoots the whole screen when the next message box shows, then answers it with Cancel.
-void shootQuestion(const QString& prefix, const char* name)
+// Shoots the whole screen when the next message box shows, then answers it with Cancel (Ok
+// when it has no Cancel). Before the shot the callback runs (a full disk ends).
+void shootQuestion(
+    const QString& prefix, const char* name, const std::function<void()>& before = nullptr)
 {
     const QString path = QStringLiteral("%1/%2_%3.png").arg(folder(), prefix, QLatin1String(name));
-    whenModal<QMessageBox>([path](QMessageBox* box) {
+    whenModal<QMessageBox>([path, before](QMessageBox* box) {
+        if (before)
+            before();
         // A picture, not a check: a moment for the box to paint.
         QTest::qWait(300);
         if (!QGuiApplication::primaryScreen()->grabWindow(0).save(path))
             qWarning("Can't write %s", qPrintable(path));
-        box->button(QMessageBox::Cancel)->click();
+        QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+        (cancel ? cancel : box->button(QMessageBox::Ok))->click();
     });
 }
 
@@ -92,6 +107,12 @@ void offlineEditor(const QString& prefix)
     shootQuestion(prefix, "2_offline_session_editor");
     dialog.findChild<QToolButton*>(QStringLiteral("CloseButton"))->click();
 
+    // "Save changes" on a full disk says what could not be written; the edit stays.
+    std::optional<FullDisk> full(std::in_place);
+    shootQuestion(prefix, "6_offline_session_editor_full_disk", [&full] { full.reset(); });
+    dialog.findChild<QToolButton*>(QStringLiteral("SaveButton"))->click();
+    full.reset();
+
     EditImageWindow editor;
     editor.setImage(panel->getOriginalImage(), Ellipse());
     editor.show();
@@ -117,11 +138,37 @@ void reportEditor(const QString& prefix)
     report.close();
     report.editor()->document()->setModified(false);
 }
+// A note typed in the database page's session list, then another session clicked.
+void sessionNote(const QString& prefix)
+{
+    const QLatin1String login(ListsTestSupport::Login);
+    ContentSourceManager::instance()->setLoginPass(login, FakeService::md5(login));
+    MainWindow window;
+    MainWindowTestSupport::showLoaded(window, QSize(1200, 720));
+    CardListWidget* cards = window.cardList();
+    waitRows(*cards->cardsModel);
+    selectRow(cards->cardsTable, 0);
+    ExpListWidget* sessions = window.databaseSessions();
+    waitRows(*sessions->model);
+    selectRow(sessions->table, 0);
+    settleAll(window);
+    auto* note = sessions->container->noteEditor()->findChild<QTextEdit*>();
+    note->moveCursor(QTextCursor::End);
+    QTest::keyClicks(note, QStringLiteral(" Seen again after the holidays."));
+    QTest::qWait(300);
+    shootQuestion(prefix, "5_session_note");
+    QTest::mouseClick(sessions->table->viewport(), Qt::LeftButton, {},
+        sessions->table->visualRect(sessions->model->index(1, 1)).center());
+    sessions->container->noteEditor()->setModified(false);
+    ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return takePictures(argc, argv, [](FakeService&) {
+    return takePictures(argc, argv, [](FakeService& service) {
+        MainWindowTestSupport::seedLists(service);
+        MainWindowTestSupport::signIn(MainWindowTestSupport::accountInfo(service));
         ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
         DeviceController* camera = DeviceController::instance();
         (void)QTest::qWaitFor([camera] { return camera->connected(); }, TestSupport::PatienceMs);
@@ -132,6 +179,7 @@ int main(int argc, char** argv)
             captureScreen(prefix, 2, "1b_capture_complete");
             offlineEditor(prefix);
             reportEditor(prefix);
+            sessionNote(prefix);
         }
     });
 }

@@ -165,8 +165,6 @@ private slots:
             QStringLiteral("The finger pictures you edited are not saved yet.\nDo you want to "
                            "save your changes?"));
         QCOMPARE(stayedOpen, answer == QMessageBox::Cancel);
-        if (saved)
-            QVERIFY(editor->save(file));
         DataFile reread;
         QVERIFY(reread.load(m_path));
         QCOMPARE(reread.offlineDataString() != original, saved);

@@ -1,5 +1,6 @@
 #include "app/appconfig.h"
 #include "app/blockingcall.h"
+#include "app/utilsgui.h"
 #include "capture/experimenttempfile.h"
 #include "capture/newexpwidget.h"
 #include "compare/comparewindow.h"
@@ -116,6 +117,62 @@ QString cached(const QString& name)
                ->getDownloadSource(ContentSourceManager::EXP_DOWNLOAD_SOURCE)
                ->getCacheDir()
         + name;
+}
+
+// Answers the message boxes that the next steps show with the buttons in turn and keeps their
+// texts; boxes after the last answer, or after the watch has gone, are left to others.
+class BoxesInTurn
+{
+public:
+    explicit BoxesInTurn(const QList<QMessageBox::StandardButton>& answers)
+        : m_state(std::make_shared<State>())
+    {
+        m_state->answers = answers;
+        watch(m_state);
+    }
+    ~BoxesInTurn() { m_state->watching = false; }
+    BoxesInTurn(const BoxesInTurn&) = delete;
+    BoxesInTurn& operator=(const BoxesInTurn&) = delete;
+
+    QStringList texts() const { return m_state->texts; }
+
+private:
+    struct State
+    {
+        QList<QMessageBox::StandardButton> answers;
+        QStringList texts;
+        bool watching = true;
+    };
+    static void watch(const std::shared_ptr<State>& state)
+    {
+        whenModal<QMessageBox>([state](QMessageBox* box) {
+            if (!state->watching || state->answers.isEmpty())
+                return;
+            state->texts << box->text();
+            QAbstractButton* button = box->button(state->answers.takeFirst());
+            if (!state->answers.isEmpty())
+                watch(state);
+            (button ? button : box->button(QMessageBox::Cancel))->click();
+        });
+    }
+    std::shared_ptr<State> m_state;
+};
+
+// Chooses the card and its newest session in the window's database page and types at the end
+// of its note; the session's id.
+int typeNote(MainWindow& window, int card, const QString& text)
+{
+    CardListWidget* cards = window.cardList();
+    ExpListWidget* sessions = window.databaseSessions();
+    cards->cardsTable->selectRow(cards->cardsModel->getRowById(card));
+    if (!QTest::qWaitFor([sessions] { return sessions->model->getCount() > 0; })
+        || !settle(*sessions->model))
+        return -1;
+    sessions->table->selectRow(0);
+    auto* note = sessions->container->noteEditor()->findChild<QTextEdit*>();
+    note->moveCursor(QTextCursor::End);
+    QTest::keyClicks(note, text);
+    return sessions->table->currentId();
 }
 
 // An offline session waiting for upload.
@@ -862,6 +919,112 @@ private slots:
         QVERIFY(report && report->isVisible());
         report->editor()->document()->setModified(false);
         delete report;
+    }
+
+    void unsavedNoteAsksBeforeTheWindowGoes_data()
+    {
+        QTest::addColumn<bool>("logOut");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("closing, saved") << false << int(QMessageBox::Save) << false;
+        QTest::newRow("closing, kept") << false << int(QMessageBox::Cancel) << false;
+        QTest::newRow("closing, the service refuses the note")
+            << false << int(QMessageBox::Save) << true;
+        QTest::newRow("log out, saved") << true << int(QMessageBox::Save) << false;
+        QTest::newRow("log out, discarded") << true << int(QMessageBox::Discard) << false;
+    }
+
+    // Closing or logging out with a note typed and not saved asks first: Save sends it and
+    // goes once the service has taken it, Discard goes, Cancel stays with the note; a note the
+    // service refuses keeps the window open with the note, and the user is told why.
+    void unsavedNoteAsksBeforeTheWindowGoes()
+    {
+        QFETCH(bool, logOut);
+        QFETCH(int, answer);
+        QFETCH(bool, refused);
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        ExpListContainer* container = window.databaseSessions()->container;
+        const int session = typeNote(window, m_seed.anna, QStringLiteral(" Seen again."));
+        QCOMPARE(session, m_seed.annaSessions.first());
+        QVERIFY(container->hasUnsavedNote());
+        if (refused)
+            m_service.addReply(QStringLiteral("exp_editExp"), FakeReply::ofResult(3));
+
+        const bool goes = answer != QMessageBox::Cancel && !refused;
+        QStringList boxes;
+        {
+            const BoxesInTurn answers {{QMessageBox::StandardButton(answer), QMessageBox::Ok}};
+            // Closed, the window ends the program's loop with 0.
+            if (logOut)
+                QCOMPARE(exitCodeOf([&window] { window.action("actionLog_out")->trigger(); }),
+                    goes ? MainWindow::LogoutExitCode : StillRunning);
+            else
+                QCOMPARE(exitCodeOf([&window] { window.close(); }), goes ? 0 : StillRunning);
+            boxes = answers.texts();
+        }
+        QVERIFY(!boxes.isEmpty());
+        QVERIFY2(boxes.first().startsWith(QStringLiteral("The note of the session of ")),
+            qPrintable(boxes.first()));
+        QCOMPARE(boxes.size(), refused ? 2 : 1);
+        const QString stored = toPlainText(m_service.lists().session(session)->comments);
+        QCOMPARE(stored,
+            answer == QMessageBox::Save && !refused
+                ? QStringLiteral("Morning measurement. Seen again.")
+                : QStringLiteral("Morning measurement."));
+        if (goes)
+            return;
+        if (refused)
+            QVERIFY2(boxes.last().startsWith(QStringLiteral("Can't save the note of the session")),
+                qPrintable(boxes.last()));
+        QVERIFY(window.isVisible());
+        QVERIFY(container->hasUnsavedNote());
+        QCOMPARE(container->noteEditor()->findChild<QTextEdit*>()->toPlainText(),
+            QStringLiteral("Morning measurement. Seen again."));
+        container->noteEditor()->setModified(false);
+    }
+
+    void anotherCardAsksAboutTheNote_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("saved") << int(QMessageBox::Save);
+        QTest::newRow("kept") << int(QMessageBox::Cancel);
+    }
+
+    // Choosing another card with a note typed and not saved asks first: Save sends the note
+    // for its own session and shows the other card's sessions, Cancel keeps the card, its
+    // session and the typed note.
+    void anotherCardAsksAboutTheNote()
+    {
+        QFETCH(int, answer);
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        CardListWidget* cards = window.cardList();
+        ExpListWidget* sessions = window.databaseSessions();
+        const int session = typeNote(window, m_seed.anna, QStringLiteral(" Seen again."));
+        QCOMPARE(session, m_seed.annaSessions.first());
+        {
+            const QuestionWatch question {QMessageBox::StandardButton(answer)};
+            cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.boris));
+            QVERIFY(question.asked());
+        }
+        const auto stored
+            = [this, session] { return toPlainText(m_service.lists().session(session)->comments); };
+        if (answer == QMessageBox::Cancel) {
+            QCOMPARE(cards->cardsTable->currentId(), m_seed.anna);
+            QCOMPARE(qobject_cast<ExpListModel*>(sessions->model)->cardId(), m_seed.anna);
+            QCOMPARE(sessions->table->currentId(), session);
+            QVERIFY(sessions->container->hasUnsavedNote());
+            QVERIFY(settle(*sessions->model));
+            QCOMPARE(stored(), QStringLiteral("Morning measurement."));
+            sessions->container->noteEditor()->setModified(false);
+            return;
+        }
+        QTRY_COMPARE(stored(), QStringLiteral("Morning measurement. Seen again."));
+        QCOMPARE(cards->cardsTable->currentId(), m_seed.boris);
+        QVERIFY(settle(*sessions->model));
+        QCOMPARE(sessions->model->getCount(), 1);
+        QVERIFY(!sessions->container->hasUnsavedNote());
     }
 
     // Log out ends the loop with 1000 (the close refusals do not apply); while a blocking call

@@ -1,4 +1,5 @@
 #include "app/appconfig.h"
+#include "app/utils.h"
 #include "app/utilsgui.h"
 #include "lists/cardsjsonmodel.h"
 #include "lists/explistmodel.h"
@@ -22,6 +23,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -81,6 +83,28 @@ public:
         appendColumn(ListKeys::FieldExpType, QStringLiteral("Type"), ColumnView::Hidden);
     }
 };
+
+// Types at the end of the note panel's text, as the user does.
+void typeNote(ExpListContainer* container, const QString& text)
+{
+    auto* edit = container->noteEditor()->findChild<QTextEdit*>();
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, text);
+}
+
+QString shownNote(ExpListContainer* container)
+{
+    return container->noteEditor()->findChild<QTextEdit*>()->toPlainText();
+}
+
+// The middle of a row's first shown cell, where a click chooses the row.
+QPoint rowCentre(JSONTableView* table, int row)
+{
+    int column = 0;
+    while (table->isColumnHidden(column))
+        ++column;
+    return table->visualRect(table->model()->index(row, column)).center();
+}
 
 void selectRows(JSONTableView* table, const QVector<int>& rows)
 {
@@ -323,6 +347,131 @@ private slots:
         QCOMPARE(edits.at(0).value("expid").toInt(), m_sessions.first());
         QCOMPARE(toPlainText(edits.at(0).value("comments").toString()), QStringLiteral("note 0"));
         QVERIFY(edits.at(1).value("comments").toString().contains(QStringLiteral("better")));
+    }
+
+    void movingOnAsksAboutTheTypedNote_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("saved, by a click") << int(QMessageBox::Save) << false;
+        QTest::newRow("discarded, by a click") << int(QMessageBox::Discard) << false;
+        QTest::newRow("kept, by a click") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("saved, by a key") << int(QMessageBox::Save) << true;
+        QTest::newRow("kept, by a key") << int(QMessageBox::Cancel) << true;
+    }
+
+    // A note typed and not saved asks before another session becomes current: Save sends it
+    // for the session it was typed for and moves on, Discard moves on, Cancel keeps that
+    // session current and selected with the typed text, and nothing follows the move.
+    void movingOnAsksAboutTheTypedNote()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, byKey);
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        ExpListContainer* container = page.container();
+        JSONTableView* table = page.sessions.table;
+        const int typedFor = m_sessions.at(2);
+        QCOMPARE(table->currentId(), typedFor);
+        QVERIFY(!container->hasUnsavedNote());
+        typeNote(container, QStringLiteral(" and more"));
+        QVERIFY(container->hasUnsavedNote());
+        QSignalSpy moves(table->selectionModel(), &QItemSelectionModel::currentRowChanged);
+        QString asked;
+        {
+            const QuestionWatch question {QMessageBox::StandardButton(answer)};
+            if (byKey)
+                QTest::keyClick(table, Qt::Key_Down);
+            else
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowCentre(table, 1));
+            asked = question.text();
+        }
+        QCOMPARE(asked,
+            QStringLiteral("The note of the session of %1 is not saved.\nDo you want to save it?")
+                .arg(formatExpTimes(quint32(March + 2 * 86400), 0)));
+        // A saved note goes out once the move is done.
+        if (answer == QMessageBox::Save)
+            QTRY_COMPARE(sent(m_service, "exp_editExp").size(), 1);
+        QVERIFY(settle(*page.sessions.model));
+
+        const QString stored = toPlainText(m_service.lists().session(typedFor)->comments);
+        if (answer == QMessageBox::Cancel) {
+            QVERIFY(moves.isEmpty());
+            QCOMPARE(table->currentId(), typedFor);
+            QCOMPARE(table->selectedIds(), QVector<int> {typedFor});
+            QCOMPARE(shownNote(container), QStringLiteral("note 2 and more"));
+            QVERIFY(container->hasUnsavedNote());
+            QVERIFY(sent(m_service, "exp_editExp").isEmpty());
+            return;
+        }
+        // The list that reloads after the save keeps the session moved to.
+        QCOMPARE(table->currentId(), m_sessions.at(1));
+        QCOMPARE(table->selectedIds(), QVector<int> {m_sessions.at(1)});
+        QCOMPARE(shownNote(container), QStringLiteral("note 1"));
+        QVERIFY(!container->hasUnsavedNote());
+        const QList<QJsonObject> edits = sent(m_service, "exp_editExp");
+        if (answer == QMessageBox::Discard) {
+            QVERIFY(edits.isEmpty());
+            QCOMPARE(stored, QStringLiteral("note 2"));
+            return;
+        }
+        QCOMPARE(edits.size(), 1);
+        QCOMPARE(edits.first().value("expid").toInt(), typedFor);
+        QCOMPARE(stored, QStringLiteral("note 2 and more"));
+        QCOMPARE(m_service.lists().session(m_sessions.at(1))->comments, QStringLiteral("note 1"));
+    }
+
+    void reloadsKeepTheTypedNote_data()
+    {
+        QTest::addColumn<bool>("filtered");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("refreshed, the session stays") << false << int(QMessageBox::Cancel);
+        QTest::newRow("filtered away, saved") << true << int(QMessageBox::Save);
+        QTest::newRow("filtered away, kept") << true << int(QMessageBox::Cancel);
+    }
+
+    // A reload that brings the session back keeps the typed note and asks nothing; one that
+    // would make another session current asks. Kept, the note stays with its session while
+    // no row is current, and the panel's Save sends it there.
+    void reloadsKeepTheTypedNote()
+    {
+        QFETCH(bool, filtered);
+        QFETCH(int, answer);
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        ExpListContainer* container = page.container();
+        JSONTableView* table = page.sessions.table;
+        const int typedFor = m_sessions.at(2);
+        typeNote(container, QStringLiteral(" and more"));
+        m_service.clearRequests();
+        {
+            const QuestionWatch question {QMessageBox::StandardButton(answer)};
+            if (filtered)
+                emit container->dateFilterPopup()->applyFilter(2024, 3, 13);
+            else
+                page.sessions.tableWidget->refreshAction()->trigger();
+            QVERIFY(settle(*page.sessions.model));
+            QCOMPARE(question.asked(), filtered);
+        }
+        QCOMPARE(sent(m_service, "exp_getExpList").size(), 1);
+        const auto stored = [this, typedFor] {
+            return toPlainText(m_service.lists().session(typedFor)->comments);
+        };
+        if (answer == QMessageBox::Save) {
+            QTRY_COMPARE(stored(), QStringLiteral("note 2 and more"));
+            QVERIFY(settle(*page.sessions.model));
+            QCOMPARE(table->currentId(), m_sessions.at(1));
+            QCOMPARE(shownNote(container), QStringLiteral("note 1"));
+            return;
+        }
+        QCOMPARE(table->currentId(), filtered ? -1 : typedFor);
+        QCOMPARE(shownNote(container), QStringLiteral("note 2 and more"));
+        QVERIFY(container->hasUnsavedNote());
+        QVERIFY(container->saveNoteButton()->isEnabled());
+        container->saveNoteButton()->click();
+        QVERIFY(settle(*page.sessions.model));
+        QCOMPARE(stored(), QStringLiteral("note 2 and more"));
+        QVERIFY(!container->hasUnsavedNote());
     }
 
     void withoutRightsEverythingIsReadOnly()
