@@ -436,10 +436,7 @@ bool ExpListContainer::saveNote(bool waitForAnswer)
     if (!item)
         return true;
     if (!waitForAnswer) {
-        // Sent once the move it came with is done: at the end of each request the table
-        // chooses again the row that was current when the request started.
-        QMetaObject::invokeMethod(
-            this, [this, item] { m_model->edit(item); }, Qt::QueuedConnection);
+        m_model->edit(item);
         return true;
     }
     QPointer<ExpListContainer> self(this);

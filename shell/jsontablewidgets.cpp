@@ -42,11 +42,14 @@ public:
     using QItemSelectionModel::select;
 
     std::function<bool(const QModelIndex& next)> check;
+    // Told of each row made current through the selection: a click, a key, a call.
+    std::function<void(int row)> chosen;
 
     void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override
     {
         if (!check || index.row() == currentIndex().row()) {
             QItemSelectionModel::setCurrentIndex(index, command);
+            tellChosen();
             return;
         }
         // The check may ask the user: rows that change meanwhile are not chosen blindly.
@@ -56,6 +59,7 @@ public:
             return;
         }
         QItemSelectionModel::setCurrentIndex(next, command);
+        tellChosen();
     }
 
     void select(const QItemSelection& selection, SelectionFlags command) override
@@ -65,6 +69,12 @@ public:
     }
 
 private:
+    void tellChosen()
+    {
+        if (chosen && currentIndex().isValid())
+            chosen(currentIndex().row());
+    }
+
     void refuseForNow()
     {
         if (m_refusing)
@@ -112,6 +122,7 @@ JSONTableView::JSONTableView(JSONModel* model, QWidget* parent)
     setModel(m_model);
     QItemSelectionModel* plain = selectionModel();
     m_selection = new CheckedSelectionModel(m_model, this);
+    m_selection->chosen = [this](int row) { rememberChoice(row); };
     setSelectionModel(m_selection);
     delete plain;
 }
@@ -252,6 +263,19 @@ void JSONTableView::on_beginLoading()
     } else {
         m_rememberedId = m_model->getIdByRow(m_rememberedRow);
     }
+}
+
+void JSONTableView::rememberChoice(int row)
+{
+    // The latest choice wins: a row chosen while a request is out is the one kept when its
+    // answer comes, and the page shown keeps it for a later return.
+    m_rememberedId = m_model->getIdByRow(row);
+    // With nothing current when the request began (or a reload to the first row), a record
+    // that does not come back leaves the first row to choose.
+    if (m_rememberedRow >= 0)
+        m_rememberedRow = row;
+    if (m_shownPage > 0)
+        m_pageRecords.insert(m_shownPage, m_rememberedId);
 }
 
 void JSONTableView::on_endLoading(

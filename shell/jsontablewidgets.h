@@ -18,7 +18,8 @@ class QVBoxLayout;
 
 // The table of a server-backed list: a banner over the rows while the service is asked
 // ("Please wait...") or after it failed (its error text), the selected record kept selected
-// across reloads, and the model's page size taken from the rows that fit the view's height.
+// across reloads (the one chosen last, also while a request was out), and the model's page
+// size taken from the rows that fit the view's height.
 class JSONTableView : public QTableView
 {
     Q_OBJECT
@@ -70,9 +71,12 @@ private:
     void setBanner(const QColor& background, const QString& text);
     void centerBanner();
     void adjustPageSize();
+    void rememberChoice(int row);
 
     InformationLabel* m_banner = nullptr;
     CheckedSelectionModel* m_selection = nullptr;
+    // The record to keep current when the request under way ends: the one current when it
+    // began, or the one chosen since.
     int m_rememberedId = -1;
     int m_rememberedRow = -1;
     // The page whose rows are shown, and by page the record that was current on it when it

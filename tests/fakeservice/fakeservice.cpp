@@ -159,6 +159,7 @@ void FakeService::close()
     const QList<QTcpSocket*> sockets = m_connections.keys();
     m_connections.clear();
     m_stalled.clear();
+    m_held.clear();
     for (QTcpSocket* socket : sockets) {
         socket->disconnect(this);
         socket->abort();
@@ -231,6 +232,14 @@ void FakeService::releaseStalled()
         if (socket)
             socket->abort();
     }
+}
+
+void FakeService::releaseHeld()
+{
+    const QList<std::function<void()>> held = m_held;
+    m_held.clear();
+    for (const std::function<void()>& write : held)
+        write();
 }
 
 QString FakeService::md5(const QString& text)
@@ -668,7 +677,9 @@ void FakeService::send(QTcpSocket* socket, int status, const QByteArray& content
         else if (dropLater)
             QTimer::singleShot(1, target, [target] { target->disconnectFromHost(); });
     };
-    if (m_answerDelay > 0)
+    if (m_holdAnswers)
+        m_held.append(write);
+    else if (m_answerDelay > 0)
         QTimer::singleShot(m_answerDelay, socket, write);
     else
         write();

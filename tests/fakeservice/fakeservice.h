@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QTcpServer;
 class QTcpSocket;
 
@@ -98,6 +100,12 @@ public:
 
     // Every answer waits this long (for watching a busy window by hand).
     void setAnswerDelay(int msecs) { m_answerDelay = msecs; }
+    // While on, every answer waits until releaseHeld: a test acts while the client waits for
+    // an answer that comes afterwards.
+    void setHoldAnswers(bool hold) { m_holdAnswers = hold; }
+    int heldCount() const { return int(m_held.size()); }
+    // Sends the answers held, in the order they were made.
+    void releaseHeld();
     // Closes every connection a moment after its answer although the answer said to keep it
     // alive, as a proxy that idles connections out does: a request the client sends on it
     // meanwhile meets a closed connection and never reaches the service.
@@ -229,6 +237,8 @@ private:
     QString m_dataFolder;
     bool m_checkDownloads = false;
     int m_answerDelay = 0;
+    bool m_holdAnswers = false;
+    QList<std::function<void()>> m_held;
     bool m_closeAfterAnswer = false;
     QList<FakeRequest> m_requests;
     int m_nextSessionId = 1000;

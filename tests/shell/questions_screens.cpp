@@ -29,6 +29,7 @@
 
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
@@ -56,8 +57,11 @@ void shootQuestion(
     });
 }
 
+// The fixture's pictures are 8 x 8 pixels: the editor's usual brush would cover the whole
+// picture, so the dot is painted with a brush of 3.
 void paintDot(EditImageWindow* editor)
 {
+    editor->findChild<QSpinBox*>(QStringLiteral("BrushSizeSpinBox"))->setValue(3);
     ImageAreaWidget* area = editor->imageArea;
     const QPoint middle(area->width() / 2, area->height() / 2);
     QTest::mousePress(area, Qt::LeftButton, {}, middle);

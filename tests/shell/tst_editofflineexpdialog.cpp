@@ -32,6 +32,17 @@ void paintAndSave(EditImageWindow* editor)
     QTest::mouseRelease(area, Qt::LeftButton, {}, middle);
     editor->findChild<QToolButton*>(QStringLiteral("SaveAndCloseButton"))->click();
 }
+
+// How many pixels of two pictures of one size hold another index.
+int changedPixels(const QImage& before, const QImage& after)
+{
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x)
+            changed += before.pixelIndex(x, y) != after.pixelIndex(x, y) ? 1 : 0;
+    }
+    return changed;
+}
 } // namespace
 
 class TestEditOfflineExpDialog : public QObject
@@ -100,11 +111,19 @@ private slots:
         QVERIFY(!saveButton(&dialog)->isEnabled());
         QCOMPARE(dialog.fingersGrid()->saveToOfflineString(), original);
 
+        const QImage shownBefore = panel->renderToPixmap(false).toImage();
         whenModal<EditImageWindow>(paintAndSave);
         emit panel->clicked(panel->finger());
         QVERIFY(saveButton(&dialog)->isEnabled());
+        // The panel holds the picture as painted: the dot changed, the rest kept.
         const QImage after = panel->getOriginalImage();
-        QVERIFY(after != before);
+        QCOMPARE(after.size(), before.size());
+        const int changed = changedPixels(before, after);
+        QVERIFY(changed > 0);
+        QVERIFY(changed < after.width() * after.height() / 2);
+        // ... and shows it at once, without waiting for events.
+        const QImage shownAfter = panel->renderToPixmap(false).toImage();
+        QVERIFY(shownAfter != shownBefore);
         QVERIFY(dialog.save(file));
 
         DataFile reread;
@@ -114,6 +133,7 @@ private slots:
         EditOfflineExpDialog again;
         QVERIFY(again.load(reread));
         QCOMPARE(again.fingersGrid()->getPanel(0)->getOriginalImage(), after);
+        QCOMPARE(again.fingersGrid()->getPanel(0)->renderToPixmap(false).toImage(), shownAfter);
         QCOMPARE(again.fingersGrid()->getPanel(1)->getOriginalImage(),
             dialog.fingersGrid()->getPanel(1)->getOriginalImage());
     }

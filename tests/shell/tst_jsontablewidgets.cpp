@@ -198,6 +198,66 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("Abbot"));
     }
 
+    void choiceWhileWaitingStays_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("an edit") << QStringLiteral("edit") << QStringLiteral("Dunn");
+        QTest::newRow("a reload") << QStringLiteral("reload") << QStringLiteral("Dunn");
+        QTest::newRow("a reload with a card before it")
+            << QStringLiteral("add before") << QStringLiteral("Dunn");
+        QTest::newRow("the card current before deleted")
+            << QStringLiteral("delete") << QStringLiteral("Dunn");
+        QTest::newRow("a reload without the card chosen")
+            << QStringLiteral("filter") << QStringLiteral("Evans");
+    }
+
+    // A row clicked while a request waits for its answer stays current when the answer comes
+    // (found again by its record, wherever the reload puts it), rather than the row current
+    // when the request began; a reload without it leaves its row number to choose.
+    void choiceWhileWaitingStays()
+    {
+        QFETCH(QString, request);
+        QFETCH(QString, expected);
+        Table table;
+        table.model.setSortColumn(QStringLiteral("name"));
+        QVERIFY(table.show());
+        table.view.makeRowCurrent(1);
+        const int before = table.view.currentId();
+        const auto name = [&table](int row) {
+            return table.model.getItemByRow(row)->property("name").toString();
+        };
+        QCOMPARE(name(1), QStringLiteral("Baker"));
+
+        m_service.setHoldAnswers(true);
+        if (request == QLatin1String("edit")) {
+            QSharedPointer<BaseItem> changed = table.model.createItem();
+            changed->setValues(table.model.getItem(before)->getValues());
+            changed->setProperty("comments", QStringLiteral("seen again"));
+            QVERIFY(table.model.editDiff(table.model.getItem(before), changed));
+        } else if (request == QLatin1String("reload")) {
+            table.model.refreshData();
+        } else if (request == QLatin1String("add before")) {
+            m_service.lists().addCard(QStringLiteral("Abbot"));
+            table.model.refreshData();
+        } else if (request == QLatin1String("delete")) {
+            table.model.remove(before);
+        } else if (request == QLatin1String("filter")) {
+            // Every name but Dunn holds an "a".
+            table.model.setFilter(QStringLiteral("a"));
+        }
+        QTRY_COMPARE(m_service.heldCount(), 1);
+        QTest::mouseClick(table.view.viewport(), Qt::LeftButton, {},
+            table.view.visualRect(table.model.index(3, 0)).center());
+        QCOMPARE(name(table.view.currentRow()), QStringLiteral("Dunn"));
+
+        m_service.setHoldAnswers(false);
+        m_service.releaseHeld();
+        QVERIFY(settle(table.model));
+        QCOMPARE(name(table.view.currentRow()), expected);
+        QCOMPARE(table.view.selectedRows(), QVector<int> {table.view.currentRow()});
+    }
+
     void emptyPageIsReloadedOncePerRequest()
     {
         Table table;

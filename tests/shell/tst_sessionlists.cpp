@@ -453,7 +453,8 @@ private slots:
             QVERIFY(settle(*page.sessions.model));
             QCOMPARE(question.asked(), filtered);
         }
-        QCOMPARE(sent(m_service, "exp_getExpList").size(), 1);
+        // The reload asked for, and after a saved note the one that follows its edit.
+        QCOMPARE(sent(m_service, "exp_getExpList").size(), answer == QMessageBox::Save ? 2 : 1);
         const auto stored = [this, typedFor] {
             return toPlainText(m_service.lists().session(typedFor)->comments);
         };
@@ -472,6 +473,36 @@ private slots:
         QVERIFY(settle(*page.sessions.model));
         QCOMPARE(stored(), QStringLiteral("note 2 and more"));
         QVERIFY(!container->hasUnsavedNote());
+    }
+
+    // A session clicked while the note of another is being saved stays current when the
+    // service answers and the list reloads, with its own note in the panel; the note went to
+    // the session it was typed for.
+    void sessionChosenWhileANoteIsSavedStays()
+    {
+        CardPage page;
+        QVERIFY(page.show(m_anna));
+        ExpListContainer* container = page.container();
+        JSONTableView* table = page.sessions.table;
+        const int typedFor = m_sessions.at(2);
+        QCOMPARE(table->currentId(), typedFor);
+        typeNote(container, QStringLiteral(" and more"));
+        m_service.clearRequests();
+        m_service.setHoldAnswers(true);
+        container->saveNoteButton()->click();
+        QTRY_COMPARE(m_service.heldCount(), 1);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rowCentre(table, 1));
+        QCOMPARE(table->currentId(), m_sessions.at(1));
+
+        m_service.setHoldAnswers(false);
+        m_service.releaseHeld();
+        QVERIFY(settle(*page.sessions.model));
+        QCOMPARE(sent(m_service, "exp_getExpList").size(), 1);
+        QCOMPARE(table->currentId(), m_sessions.at(1));
+        QCOMPARE(table->selectedIds(), QVector<int> {m_sessions.at(1)});
+        QCOMPARE(shownNote(container), QStringLiteral("note 1"));
+        QCOMPARE(toPlainText(m_service.lists().session(typedFor)->comments),
+            QStringLiteral("note 2 and more"));
     }
 
     void withoutRightsEverythingIsReadOnly()
