@@ -34,7 +34,8 @@ if [ -z "$HARNESSES" ]; then
     HARNESSES=$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')
 fi
 
-export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
+# intercept_tls_get_addr=0: see scripts/sanitize.sh (the leak check's tracer crashes at random).
+export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/sanitizers/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export QT_QPA_PLATFORM=offscreen

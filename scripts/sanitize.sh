@@ -32,7 +32,11 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
 fi
 cmake --build "$BUILD_DIR" -j "$JOBS"
 
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
+# intercept_tls_get_addr=0: the runtime of GCC 12 (and clang up to 16) takes a thread's dynamic
+# TLS block for one of a pre-2.25 glibc whenever malloc happens to place it at a certain offset
+# in its page, and the leak check at exit then crashes in its tracer ("Tracer caught signal 11")
+# before it reports anything: a test that passed fails at random.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$SUPPRESSIONS/lsan.supp:print_suppressions=0"
 export TSAN_OPTIONS="suppressions=$SUPPRESSIONS/tsan.supp:print_suppressions=0:halt_on_error=0:exitcode=66:second_deadlock_stack=1"
