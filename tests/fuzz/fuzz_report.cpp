@@ -16,11 +16,14 @@ public:
     explicit TemplateReport(const QString& text) { setTemplateText(text); }
 };
 
-// Markup that only the program's own template may bring.
+// Markup that only the program's own template may bring. An event attribute counts where it
+// stands among a tag's attributes, not inside a quoted value (an escaped address that reads
+// "x onclick=y" is a harmless text).
 bool hasActiveMarkup(const QString& html)
 {
     static const QRegularExpression active(
-        QStringLiteral("<\\s*(script|style|iframe|object|embed)|<[^>]*\\son[a-z]+\\s*="),
+        QStringLiteral("<\\s*(script|style|iframe|object|embed)"
+                       "|<[^>\"']*(?:(?:\"[^\"]*\"|'[^']*')[^>\"']*)*?\\son[a-z]+\\s*="),
         QRegularExpression::CaseInsensitiveOption);
     return html.contains(active);
 }
