@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QUrl>
@@ -93,11 +94,73 @@ private:
     int m_width;
 };
 
+// Gives the hidden pages of a stack the policy that leaves them out of its size, the page
+// shown its own, and has the layouts of that page worked out anew when it is shown.
+class ShownPageSizer : public QObject
+{
+public:
+    explicit ShownPageSizer(QStackedWidget* stack)
+        : QObject(stack)
+        , m_stack(stack)
+    {
+        stack->installEventFilter(this);
+        connect(stack, &QStackedWidget::currentChanged, this, &ShownPageSizer::follow);
+        follow();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_stack && event->type() == QEvent::Show)
+            refresh();
+        return false;
+    }
+
+private:
+    static constexpr char OwnPolicy[] = "stackPagePolicy";
+
+    void follow()
+    {
+        for (int i = 0; i < m_stack->count(); ++i) {
+            QWidget* page = m_stack->widget(i);
+            if (!page->property(OwnPolicy).isValid())
+                page->setProperty(OwnPolicy, QVariant::fromValue(page->sizePolicy()));
+            if (page == m_stack->currentWidget())
+                page->setSizePolicy(page->property(OwnPolicy).value<QSizePolicy>());
+            else
+                page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        }
+        refresh();
+    }
+
+    // A widget that changed while its page was hidden told only its own layout: the layouts
+    // and the sizes kept for the widgets around it stay as they were until they are worked
+    // out anew, and a window that reads them before then would take the old room.
+    void refresh()
+    {
+        QWidget* page = m_stack->currentWidget();
+        if (!page)
+            return;
+        for (QLayout* layout : page->findChildren<QLayout*>())
+            layout->invalidate();
+        for (QWidget* widget : page->findChildren<QWidget*>())
+            widget->updateGeometry();
+        for (QWidget* step = page; step; step = step->isWindow() ? nullptr : step->parentWidget())
+            step->updateGeometry();
+    }
+
+    QStackedWidget* m_stack;
+};
+
 } // namespace
 
 void keepLeastWidth(QWidget* pane, int width)
 {
     new LeastWidthKeeper(pane, width);
+}
+
+void sizeStackByShownPage(QStackedWidget* stack)
+{
+    new ShownPageSizer(stack);
 }
 
 bool askQuestion(QWidget* parent, const QString& title, const QString& text, Qt::TextFormat format)

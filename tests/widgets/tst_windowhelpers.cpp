@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
@@ -528,6 +529,57 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(shownCaptions(), captions);
         QCOMPARE(places(), before);
+    }
+
+    // A stack needs the room of the page it shows. What changed in that page while it was
+    // hidden counts at once when it shows again, before any layout request was handled: a
+    // window that reads its layout then (to keep its least size) reads the page as it is.
+    void stackNeedsTheShownPage()
+    {
+        QWidget window;
+        auto* windowLayout = new QVBoxLayout(&window);
+        auto* outer = new QStackedWidget(&window);
+        windowLayout->addWidget(outer);
+        auto* elsewhere = new QWidget();
+        outer->addWidget(elsewhere);
+        auto* screen = new QWidget();
+        auto* screenLayout = new QVBoxLayout(screen);
+        auto* stack = new QStackedWidget(screen);
+        screenLayout->addWidget(stack);
+        outer->addWidget(screen);
+
+        auto* page = new QWidget();
+        auto* pageLayout = new QVBoxLayout(page);
+        auto* row = new QHBoxLayout();
+        pageLayout->addLayout(row);
+        auto* wideButton = new QPushButton(QStringLiteral("wide"), page);
+        wideButton->setMinimumWidth(600);
+        row->addWidget(wideButton);
+        row->addWidget(new QPushButton(QStringLiteral("narrow"), page));
+        stack->addWidget(page);
+        auto* widePage = new QWidget();
+        auto* widePageLayout = new QVBoxLayout(widePage);
+        auto* wideContent = new QPushButton(QStringLiteral("wider"), widePage);
+        wideContent->setMinimumWidth(900);
+        widePageLayout->addWidget(wideContent);
+        stack->addWidget(widePage);
+        stack->setCurrentWidget(page);
+        sizeStackByShownPage(stack);
+        outer->setCurrentWidget(screen);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.layout()->minimumSize().width() >= 600);
+        QVERIFY(window.layout()->minimumSize().width() < 900);
+
+        outer->setCurrentWidget(elsewhere);
+        wideButton->hide();
+        QCoreApplication::processEvents();
+        outer->setCurrentWidget(screen);
+        QVERIFY2(window.layout()->minimumSize().width() < 600,
+            qPrintable(QString::number(window.layout()->minimumSize().width())));
+
+        stack->setCurrentWidget(widePage);
+        QTRY_VERIFY(window.layout()->minimumSize().width() >= 900);
     }
 
     void layouts()
