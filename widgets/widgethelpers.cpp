@@ -94,6 +94,56 @@ private:
     int m_width;
 };
 
+// Keeps a label's whole text and shows as much of it as the label's width holds, the whole
+// text as the tool tip while it is cut.
+class ElidedText : public QObject
+{
+public:
+    static constexpr char Name[] = "elidedText";
+
+    explicit ElidedText(QLabel* label)
+        : QObject(label)
+        , m_label(label)
+    {
+        setObjectName(QLatin1String(Name));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+        label->installEventFilter(this);
+    }
+
+    void setText(const QString& text)
+    {
+        m_text = text;
+        apply();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label
+            && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange
+                || event->type() == QEvent::StyleChange))
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const int room
+            = m_label->contentsRect().width() - 2 * m_label->margin() - qMax(0, m_label->indent());
+        const QString shown = m_label->fontMetrics().elidedText(m_text, Qt::ElideRight, room);
+        if (m_label->text() != shown)
+            m_label->setText(shown);
+        const QString tip = shown == m_text ? QString() : m_text;
+        if (m_label->toolTip() != tip)
+            m_label->setToolTip(tip);
+    }
+
+    QLabel* m_label;
+    QString m_text;
+};
+
 // Gives the hidden pages of a stack the policy that leaves them out of its size, the page
 // shown its own, and has the layouts of that page worked out anew when it is shown.
 class ShownPageSizer : public QObject
@@ -156,6 +206,15 @@ private:
 void keepLeastWidth(QWidget* pane, int width)
 {
     new LeastWidthKeeper(pane, width);
+}
+
+void setElidedText(QLabel* label, const QString& text)
+{
+    auto* elided = label->findChild<ElidedText*>(
+        QLatin1String(ElidedText::Name), Qt::FindDirectChildrenOnly);
+    if (!elided)
+        elided = new ElidedText(label);
+    elided->setText(text);
 }
 
 void sizeStackByShownPage(QStackedWidget* stack)
