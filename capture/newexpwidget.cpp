@@ -83,6 +83,8 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
         setUpOfflineScreen();
 
     ui->stackedWidget->setCurrentWidget(ui->EnergyPage);
+    // One page per kind of capture: the screen needs the room of the page it shows.
+    sizeStackByShownPage(ui->stackedWidget);
     addAction(ui->actionSelectDevice);
 
     connectScanner();

@@ -19,6 +19,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/legendwidget.h"
 #include "widgets/toolbaractions.h"
+#include "widgets/widgethelpers.h"
 
 #include <QActionGroup>
 #include <QDateTime>
@@ -208,11 +209,11 @@ void BAWindow::currentAuraSelectionChanged(FingerType::Type finger, int sector)
 void BAWindow::currentAuraLegendRowChanged(int row)
 {
     if (row < 0 || row >= m_aura->count()) {
-        ui->EnergyHeaderLabel->setText(tr("Energy"));
+        setElidedText(ui->EnergyHeaderLabel, tr("Energy"));
         return;
     }
-    ui->EnergyHeaderLabel->setText(
-        createEnergyText(m_aura->imageInfo(row, FrontProjection)->energy, true, true));
+    setElidedText(ui->EnergyHeaderLabel,
+        createEnergyText(m_aura->imageInfo(row, FrontProjection)->energy, true, false));
 }
 
 void BAWindow::showChakraDescription(ChakraWidget* view, int index)

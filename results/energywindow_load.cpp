@@ -42,6 +42,7 @@
 #include "views/sebcontainerwidget.h"
 #include "views/vertebraswidget.h"
 #include "widgets/toolbaractions.h"
+#include "widgets/widgethelpers.h"
 
 #include <QActionGroup>
 #include <QTreeWidgetItem>
@@ -240,9 +241,10 @@ void EnergyWindow::loadEnergyField()
             file->fingerParams(false), file->analysisParams(false)->energy());
         const AuraImageInfo* front
             = m_auraWidget->imageInfo(m_auraWidget->getSelectedAuraData(), 1);
-        form->EnergyHeaderLabel->setText(createEnergyText(front ? front->energy : 0, true, true));
+        setElidedText(
+            form->EnergyHeaderLabel, createEnergyText(front ? front->energy : 0, true, false));
     } else {
-        form->EnergyHeaderLabel->setText(tr("Energy"));
+        setElidedText(form->EnergyHeaderLabel, tr("Energy"));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "timeseries/medwindow.h"
 #include "timeseries/monwindow.h"
 #include "widgets/filedialogs.h"
+#include "widgets/toolbaractions.h"
 #include "widgets/widgethelpers.h"
 
 #include <QApplication>
@@ -45,6 +46,8 @@ ViewExpWidget::ViewExpWidget(QWidget* parent)
     // Shared by every viewer: the picture is parsed and drawn once.
     ui->FullViewButton->setIcon(
         loadPlainIconFromResource(ResultKeys::key(ResultKeys::FullScreenIcon)));
+    // A page bar of many pages beside it keeps its pages in sight before the button's caption.
+    keepCaptionBesideToolBars(ui->FullViewButton, ui->TopPanelWidget);
     // Made after the page went into the stack: the stack shows (and so styles) its first page
     // at once, and the label would be styled again when the viewer goes into its parent.
     m_loadingLabel = new QLabel(ui->LoadingPage);

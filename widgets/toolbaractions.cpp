@@ -6,10 +6,57 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace {
+
+// The property that keeps a button's own style with its caption (the style it had when first
+// measured here).
+constexpr char StyleProperty[] = "captionStyle";
+
+Qt::ToolButtonStyle captionStyle(QToolButton* button)
+{
+    if (!button->property(StyleProperty).isValid())
+        button->setProperty(StyleProperty, int(button->toolButtonStyle()));
+    return Qt::ToolButtonStyle(button->property(StyleProperty).toInt());
+}
+
+// The width the button needs in the style, whichever it shows now.
+int buttonWidth(QToolButton* button, Qt::ToolButtonStyle style)
+{
+    const Qt::ToolButtonStyle was = button->toolButtonStyle();
+    if (was == style)
+        return button->sizeHint().width();
+    button->setToolButtonStyle(style);
+    const int width = button->sizeHint().width();
+    button->setToolButtonStyle(was);
+    return width;
+}
+
+// The width the bar needs to show its visible actions with their captions, or with only
+// the icons of the buttons that have a caption (those go into `buttons`).
+int barNeed(QToolBar* bar, bool captions, QList<QToolButton*>* buttons = nullptr)
+{
+    int needed = 0;
+    for (QAction* action : bar->actions()) {
+        QWidget* widget = bar->widgetForAction(action);
+        if (!action->isVisible() || !widget)
+            continue;
+        auto* button = qobject_cast<QToolButton*>(widget);
+        if (button && !action->text().isEmpty()) {
+            needed += buttonWidth(button, captions ? captionStyle(button) : Qt::ToolButtonIconOnly);
+            if (buttons)
+                *buttons << button;
+        } else {
+            needed += widget->sizeHint().width();
+        }
+    }
+    const int spacing = bar->layout() ? bar->layout()->spacing() : 0;
+    const QMargins margins = bar->contentsMargins();
+    return needed + spacing * (bar->actions().size() + 1) + margins.left() + margins.right();
+}
 
 // Gives the buttons of a tool bar their captions while all of them fit, and shows only their
 // icons (the caption stays their tool tip) while they do not. Every button keeps its width
@@ -45,49 +92,106 @@ public:
         if (m_fitting || !m_bar || !m_bar->isVisible())
             return;
         m_fitting = true;
-        // The width every caption needs: each button's hint in its own style with a caption
-        // (the style it had when first seen here).
-        int needed = 0;
         QList<QToolButton*> buttons;
-        for (QAction* action : m_bar->actions()) {
-            QWidget* widget = m_bar->widgetForAction(action);
-            if (!action->isVisible() || !widget)
-                continue;
-            auto* button = qobject_cast<QToolButton*>(widget);
-            if (button && !action->text().isEmpty()) {
-                if (!button->property(StyleProperty).isValid())
-                    button->setProperty(StyleProperty, int(button->toolButtonStyle()));
-                const Qt::ToolButtonStyle was = button->toolButtonStyle();
-                button->setToolButtonStyle(captionStyle(button));
-                needed += button->sizeHint().width();
-                button->setToolButtonStyle(was);
-                buttons << button;
-            } else {
-                needed += widget->sizeHint().width();
-            }
-        }
-        const int spacing = m_bar->layout() ? m_bar->layout()->spacing() : 0;
-        const QMargins margins = m_bar->contentsMargins();
-        const int frame
-            = spacing * (m_bar->actions().size() + 1) + margins.left() + margins.right();
-        const bool captions = needed + frame <= m_bar->width();
+        const bool captions = barNeed(m_bar, true, &buttons) <= m_bar->width();
         for (QToolButton* button : qAsConst(buttons))
             button->setToolButtonStyle(captions ? captionStyle(button) : Qt::ToolButtonIconOnly);
         m_fitting = false;
     }
 
 private:
-    // The property that keeps a button's own style.
-    static constexpr char StyleProperty[] = "captionStyle";
-
-    static Qt::ToolButtonStyle captionStyle(const QToolButton* button)
-    {
-        return Qt::ToolButtonStyle(button->property(StyleProperty).toInt());
-    }
-
     QPointer<QToolBar> m_bar;
     const QObject* m_watched;
     bool m_fitting = false;
+};
+
+// Gives a button beside the tool bars of a row its caption while the bars' actions fit beside
+// it as icons, and only its icon (the caption becomes its tool tip) while they do not: the
+// actions of the bars stay in sight before the button's caption does. Neither the bars' nor
+// the button's present style counts, so the answer does not swing.
+class BesideBarsKeeper : public QObject
+{
+public:
+    BesideBarsKeeper(QToolButton* button, QWidget* row)
+        : QObject(button)
+        , m_button(button)
+        , m_row(row)
+        , m_watched(row)
+        , m_ownToolTip(button->toolTip())
+    {
+        row->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A bar shown or hidden and the button's new caption ask the row for a new layout.
+        if (watched == m_watched && !m_pending
+            && (event->type() == QEvent::Resize || event->type() == QEvent::Show
+                || event->type() == QEvent::LayoutRequest)) {
+            // Once the row and its bars are laid out: measuring changes styles for a moment.
+            m_pending = true;
+            QMetaObject::invokeMethod(this, &BesideBarsKeeper::fitLater, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+    void fit()
+    {
+        if (m_fitting || !m_button || !m_row || !m_row->isVisible())
+            return;
+        QRect room = m_row->contentsRect();
+        if (const QLayout* layout = m_row->layout())
+            room = room.marginsRemoved(layout->contentsMargins());
+        QList<QToolBar*> bars;
+        QString state = QStringLiteral("%1|%2|%3|%4")
+                            .arg(room.width())
+                            .arg(m_button->text(), m_button->font().key())
+                            .arg(m_button->iconSize().width());
+        for (QToolBar* bar : m_row->findChildren<QToolBar*>()) {
+            if (!bar->isVisibleTo(m_row))
+                continue;
+            bars << bar;
+            int shown = 0;
+            for (const QAction* action : bar->actions())
+                shown += action->isVisible() ? 1 : 0;
+            state += QStringLiteral("|%1:%2:%3")
+                         .arg(quintptr(bar))
+                         .arg(shown)
+                         .arg(bar->iconSize().width());
+        }
+        // Measuring changes the buttons' styles for a moment, which asks the row for a layout
+        // again: nothing is measured again until something the answer depends on changed.
+        if (state == m_state)
+            return;
+        m_state = state;
+        m_fitting = true;
+        int needed = buttonWidth(m_button, captionStyle(m_button));
+        for (QToolBar* bar : qAsConst(bars))
+            needed += barNeed(bar, false);
+        const bool caption = needed <= room.width();
+        m_button->setToolButtonStyle(caption ? captionStyle(m_button) : Qt::ToolButtonIconOnly);
+        QString tip = m_ownToolTip;
+        if (!caption && tip.isEmpty())
+            tip = QString(m_button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (m_button->toolTip() != tip)
+            m_button->setToolTip(tip);
+        m_fitting = false;
+    }
+
+private:
+    void fitLater()
+    {
+        m_pending = false;
+        fit();
+    }
+
+    QPointer<QToolButton> m_button;
+    QPointer<QWidget> m_row;
+    const QObject* m_watched;
+    const QString m_ownToolTip;
+    QString m_state;
+    bool m_fitting = false;
+    bool m_pending = false;
 };
 const char* const ClassProperty = "class";
 const QString LeftBorder = QStringLiteral("left_border");
@@ -272,5 +376,13 @@ void keepToolBarActionsInSight(QToolBar* toolBar)
             QLatin1String(CaptionKeeper::Name), Qt::FindDirectChildrenOnly))
         return;
     auto* keeper = new CaptionKeeper(toolBar);
+    keeper->fit();
+}
+
+void keepCaptionBesideToolBars(QToolButton* button, QWidget* row)
+{
+    if (!button || !row)
+        return;
+    auto* keeper = new BesideBarsKeeper(button, row);
     keeper->fit();
 }

@@ -40,5 +40,10 @@ bool activateFirstvisibleAction(const QList<QAction*>& actions, bool keep);
 // shows its caption while all captions fit, and only its icon (the caption stays its tool tip)
 // while they do not, whichever action is checked. Follows the bar's width.
 void keepToolBarActionsInSight(QToolBar* toolBar);
+// Keeps the actions of the tool bars in the row in sight before the caption of the button
+// beside them: the button shows its caption while they fit beside it as icons, and only its
+// icon (the caption as its tool tip) while they do not. Follows the row's width, the bars it
+// shows and the button's caption.
+void keepCaptionBesideToolBars(QToolButton* button, QWidget* row);
 // When every other action of the menu is checked and this one is not, checks only this one.
 void checkOnlyOneMenuAction(QMenu* menu, QAction* action);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QUrl>
@@ -93,11 +94,132 @@ private:
     int m_width;
 };
 
+// Keeps a label's whole text and shows as much of it as the label's width holds, the whole
+// text as the tool tip while it is cut.
+class ElidedText : public QObject
+{
+public:
+    static constexpr char Name[] = "elidedText";
+
+    explicit ElidedText(QLabel* label)
+        : QObject(label)
+        , m_label(label)
+    {
+        setObjectName(QLatin1String(Name));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+        label->installEventFilter(this);
+    }
+
+    void setText(const QString& text)
+    {
+        m_text = text;
+        apply();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_label
+            && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange
+                || event->type() == QEvent::StyleChange))
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const int room
+            = m_label->contentsRect().width() - 2 * m_label->margin() - qMax(0, m_label->indent());
+        const QString shown = m_label->fontMetrics().elidedText(m_text, Qt::ElideRight, room);
+        if (m_label->text() != shown)
+            m_label->setText(shown);
+        const QString tip = shown == m_text ? QString() : m_text;
+        if (m_label->toolTip() != tip)
+            m_label->setToolTip(tip);
+    }
+
+    QLabel* m_label;
+    QString m_text;
+};
+
+// Gives the hidden pages of a stack the policy that leaves them out of its size, the page
+// shown its own, and has the layouts of that page worked out anew when it is shown.
+class ShownPageSizer : public QObject
+{
+public:
+    explicit ShownPageSizer(QStackedWidget* stack)
+        : QObject(stack)
+        , m_stack(stack)
+    {
+        stack->installEventFilter(this);
+        connect(stack, &QStackedWidget::currentChanged, this, &ShownPageSizer::follow);
+        follow();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_stack && event->type() == QEvent::Show)
+            refresh();
+        return false;
+    }
+
+private:
+    static constexpr char OwnPolicy[] = "stackPagePolicy";
+
+    void follow()
+    {
+        for (int i = 0; i < m_stack->count(); ++i) {
+            QWidget* page = m_stack->widget(i);
+            if (!page->property(OwnPolicy).isValid())
+                page->setProperty(OwnPolicy, QVariant::fromValue(page->sizePolicy()));
+            if (page == m_stack->currentWidget())
+                page->setSizePolicy(page->property(OwnPolicy).value<QSizePolicy>());
+            else
+                page->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        }
+        refresh();
+    }
+
+    // A widget that changed while its page was hidden told only its own layout: the layouts
+    // and the sizes kept for the widgets around it stay as they were until they are worked
+    // out anew, and a window that reads them before then would take the old room.
+    void refresh()
+    {
+        QWidget* page = m_stack->currentWidget();
+        if (!page)
+            return;
+        for (QLayout* layout : page->findChildren<QLayout*>())
+            layout->invalidate();
+        for (QWidget* widget : page->findChildren<QWidget*>())
+            widget->updateGeometry();
+        for (QWidget* step = page; step; step = step->isWindow() ? nullptr : step->parentWidget())
+            step->updateGeometry();
+    }
+
+    QStackedWidget* m_stack;
+};
+
 } // namespace
 
 void keepLeastWidth(QWidget* pane, int width)
 {
     new LeastWidthKeeper(pane, width);
+}
+
+void setElidedText(QLabel* label, const QString& text)
+{
+    auto* elided = label->findChild<ElidedText*>(
+        QLatin1String(ElidedText::Name), Qt::FindDirectChildrenOnly);
+    if (!elided)
+        elided = new ElidedText(label);
+    elided->setText(text);
+}
+
+void sizeStackByShownPage(QStackedWidget* stack)
+{
+    new ShownPageSizer(stack);
 }
 
 bool askQuestion(QWidget* parent, const QString& title, const QString& text, Qt::TextFormat format)

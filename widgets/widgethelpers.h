@@ -5,17 +5,19 @@
 
 class QComboBox;
 class QDialog;
+class QLabel;
 class QLayout;
 class QLineEdit;
 class QPainter;
 class QSplitter;
+class QStackedWidget;
 class QUrl;
 class QString;
 class QWidget;
 
 // Small helpers the windows share for their widgets: combo look-up, emptying layouts, layout
-// direction, splitter look, a yes/no question and the question about unsaved work, the pop-up
-// frame and a flying snapshot. GUI thread only.
+// direction, splitter look, panes, stacks and label texts that give way, a yes/no question and
+// the question about unsaved work, the pop-up frame and a flying snapshot. GUI thread only.
 
 // The first item whose user data equals the value; -1 when none.
 int findIndexForComboData(const QComboBox& box, const QVariant& value);
@@ -35,6 +37,14 @@ void decorateSplitter(QSplitter* splitter);
 // of a longer language be cut at the pane's edge. A smaller maximum width gives way. Follows
 // the layout as it changes.
 void keepLeastWidth(QWidget* pane, int width);
+// Shows the plain text on one line in the room the label's layout leaves it (the label asks
+// for none), cut with an ellipsis where that room is too narrow, the whole text then its tool
+// tip. Follows the label's width; later texts go through here as well.
+void setElidedText(QLabel* label, const QString& text);
+// The stack needs the room of the page it shows, not of the widest page it hides: the hidden
+// pages give way (their layouts are not even kept up to date while hidden). The page shown
+// keeps its own size policy. Follows the current page.
+void sizeStackByShownPage(QStackedWidget* stack);
 // A Yes/No question; true on Yes. A text that names files or people is asked in plain text.
 bool askQuestion(QWidget* parent, const QString& title, const QString& text,
     Qt::TextFormat format = Qt::AutoText);

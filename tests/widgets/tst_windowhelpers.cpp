@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
@@ -528,6 +529,138 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(shownCaptions(), captions);
         QCOMPARE(places(), before);
+    }
+
+    // A button beside a page bar shows its caption while the bar's actions fit beside it as
+    // icons; in a narrower row the caption gives way (it becomes the tool tip) before any
+    // action of the bar goes out of sight.
+    void captionBesideBarGivesWay_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("caption");
+        QTest::newRow("wide") << 900 << true;
+        QTest::newRow("narrow") << 320 << false;
+    }
+
+    void captionBesideBarGivesWay()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, caption);
+        QWidget row;
+        auto* layout = new QHBoxLayout(&row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* bar = new QToolBar(&row);
+        QPixmap picture(16, 16);
+        picture.fill(Qt::darkGreen);
+        for (int i = 0; i < 8; ++i)
+            bar->addAction(QIcon(picture), QStringLiteral("Page %1").arg(i));
+        layout->addWidget(bar);
+        auto* button = new QToolButton(&row);
+        button->setIcon(QIcon(picture));
+        button->setText(QStringLiteral("A rather long caption"));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        layout->addWidget(button);
+        keepCaptionBesideToolBars(button, &row);
+        row.resize(width, 40);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+
+        const Qt::ToolButtonStyle style
+            = caption ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly;
+        QTRY_COMPARE(button->toolButtonStyle(), style);
+        QCOMPARE(button->toolTip(), caption ? QString() : button->text());
+        const auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QTRY_VERIFY(!more || !more->isVisible());
+        for (QAction* action : bar->actions())
+            QVERIFY(bar->widgetForAction(action)->isVisible());
+
+        // A new caption is measured (and told) anew.
+        button->setText(QStringLiteral("Back"));
+        QTRY_COMPARE(button->toolTip(), caption ? QString() : QStringLiteral("Back"));
+        QCOMPARE(button->toolButtonStyle(), style);
+    }
+
+    // A label whose text may give way asks its row for no room: in a narrow row it shows the
+    // start of its text with an ellipsis (the whole text as tool tip), in a wide one the whole.
+    void labelTextGivesWay()
+    {
+        QWidget row;
+        auto* layout = new QHBoxLayout(&row);
+        auto* label = new QLabel(&row);
+        layout->addWidget(label, 1);
+        auto* button = new QPushButton(QStringLiteral("Button"), &row);
+        layout->addWidget(button);
+        const QString text
+            = QStringLiteral("Energy 49 Joules (\u00d710\u02c9\u00b2) and more words");
+        setElidedText(label, text);
+        const int least = row.minimumSizeHint().width();
+        QVERIFY(least < label->fontMetrics().horizontalAdvance(text));
+        row.resize(least + 60, 40);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
+        QVERIFY(
+            label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+        QCOMPARE(label->toolTip(), text);
+
+        row.resize(least + label->fontMetrics().horizontalAdvance(text) + 40, 40);
+        QTRY_COMPARE(label->text(), text);
+        QVERIFY(label->toolTip().isEmpty());
+        // A later text follows the room as well.
+        setElidedText(label, QStringLiteral("Energy"));
+        QCOMPARE(label->text(), QStringLiteral("Energy"));
+    }
+
+    // A stack needs the room of the page it shows. What changed in that page while it was
+    // hidden counts at once when it shows again, before any layout request was handled: a
+    // window that reads its layout then (to keep its least size) reads the page as it is.
+    void stackNeedsTheShownPage()
+    {
+        QWidget window;
+        auto* windowLayout = new QVBoxLayout(&window);
+        auto* outer = new QStackedWidget(&window);
+        windowLayout->addWidget(outer);
+        auto* elsewhere = new QWidget();
+        outer->addWidget(elsewhere);
+        auto* screen = new QWidget();
+        auto* screenLayout = new QVBoxLayout(screen);
+        auto* stack = new QStackedWidget(screen);
+        screenLayout->addWidget(stack);
+        outer->addWidget(screen);
+
+        auto* page = new QWidget();
+        auto* pageLayout = new QVBoxLayout(page);
+        auto* row = new QHBoxLayout();
+        pageLayout->addLayout(row);
+        auto* wideButton = new QPushButton(QStringLiteral("wide"), page);
+        wideButton->setMinimumWidth(600);
+        row->addWidget(wideButton);
+        row->addWidget(new QPushButton(QStringLiteral("narrow"), page));
+        stack->addWidget(page);
+        auto* widePage = new QWidget();
+        auto* widePageLayout = new QVBoxLayout(widePage);
+        auto* wideContent = new QPushButton(QStringLiteral("wider"), widePage);
+        wideContent->setMinimumWidth(900);
+        widePageLayout->addWidget(wideContent);
+        stack->addWidget(widePage);
+        stack->setCurrentWidget(page);
+        sizeStackByShownPage(stack);
+        outer->setCurrentWidget(screen);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.layout()->minimumSize().width() >= 600);
+        QVERIFY(window.layout()->minimumSize().width() < 900);
+
+        outer->setCurrentWidget(elsewhere);
+        wideButton->hide();
+        QCoreApplication::processEvents();
+        outer->setCurrentWidget(screen);
+        QVERIFY2(window.layout()->minimumSize().width() < 600,
+            qPrintable(QString::number(window.layout()->minimumSize().width())));
+
+        stack->setCurrentWidget(widePage);
+        QTRY_VERIFY(window.layout()->minimumSize().width() >= 900);
     }
 
     void layouts()
