@@ -36,6 +36,7 @@ NewExperimentWindow::NewExperimentWindow(QWidget* parent)
     centerWindowOnDesktop(this);
 
     m_birthdayEdit = new DateComboWidget(0, this);
+    m_birthdayEdit->endYearsAtThisYear();
     m_birthdayEdit->setObjectName(QStringLiteral("BirthdayEdit"));
     ui->BirthDayControlLayout->insertWidget(0, m_birthdayEdit);
     ui->BirthDayControlLayout->setStretch(0, 1);

@@ -116,6 +116,7 @@ void TrackerWidget::setUpControlRow(QVBoxLayout* layout)
         return partLayout;
     };
     m_birthdayEdit = new DateComboWidget(0, this);
+    m_birthdayEdit->endYearsAtThisYear();
     group(tr("Birthday"))->addWidget(m_birthdayEdit);
     QHBoxLayout* range = group(tr("Date range:"));
     m_dateBeginButton = new QToolButton(this);
@@ -480,8 +481,9 @@ void TrackerWidget::hoverPoint(const PlotValue& v, const QPlotBase* plot)
 
 void TrackerWidget::dateChanged()
 {
-    m_dateBeginButton->setText(shownDate(m_model->dateBegin()));
-    m_dateEndButton->setText(shownDate(m_model->dateEnd()));
+    // As the session times of the lists and of the tool tips read, in every language.
+    m_dateBeginButton->setText(m_model->dateBegin().toString(Qt::ISODate));
+    m_dateEndButton->setText(m_model->dateEnd().toString(Qt::ISODate));
 }
 
 void TrackerWidget::showPopup(DatefilterPopup* popup, QToolButton* button, const QDate& date)

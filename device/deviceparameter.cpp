@@ -2,6 +2,8 @@
 
 #include "app/changerule.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 DeviceParameter::DeviceParameter(QObject* parent)
@@ -21,6 +23,13 @@ DeviceParameter::DeviceParameter(Type type, const QString& name, const QString& 
     , m_max(max)
     , m_readOnly(readOnly)
 {
+}
+
+QString DeviceParameter::shownDescription() const
+{
+    if (m_description.isEmpty())
+        return m_name;
+    return QCoreApplication::translate("DeviceParameter", m_description.toUtf8().constData());
 }
 
 void DeviceParameter::setType(Type type)

@@ -34,7 +34,12 @@ public:
     // parameter back, while type() treats it as a text.
     int typeCode() const { return m_typeCode; }
     QString name() const { return m_name; }
+    // The caption as the device gives it: the untranslated text of a parameter the program
+    // knows (context "DeviceParameter"), else the camera's own.
     QString description() const { return m_description; }
+    // The caption in the language in force when it is shown (the name when there is none):
+    // the device makes its parameters before the user picks a language.
+    QString shownDescription() const;
     QVariant value() const { return m_value; }
     QVariant min() const { return m_min; }
     QVariant max() const { return m_max; }

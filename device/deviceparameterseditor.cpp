@@ -205,8 +205,7 @@ void DeviceParametersEditor::countChanged()
         if (!field)
             continue;
         field->setProperty(ParamProperty, p->name());
-        m_parametersLayout->addRow(
-            p->description().isEmpty() ? p->name() : p->description(), field);
+        m_parametersLayout->addRow(p->shownDescription(), field);
     }
 
     const bool empty = m_parametersLayout->rowCount() == 0;

@@ -37,7 +37,7 @@ QVariant DeviceParametersModel::data(const QModelIndex& index, int role) const
     case NameRole:
         return p->name();
     case DescriptionRole:
-        return p->description().isEmpty() ? p->name() : p->description();
+        return p->shownDescription();
     case ValueRole:
         return p->value();
     case MinRole:

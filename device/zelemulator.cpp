@@ -35,11 +35,12 @@ ZelEmulator::ZelEmulator(QObject* parent)
     // Start with a glowing ring.
     for (int i = 0; i < RingCount + 5; ++i)
         genInternalFrame();
-    addParameter(
-        DeviceParameter::Integer, QLatin1String(ParamBattery), tr("Battery"), 0, 0, 100, true);
-    addParameter(DeviceParameter::Integer, QLatin1String(ParamFanOn), tr("Fan on"), 0, 0, 1, false);
-    addParameter(DeviceParameter::Integer, QLatin1String(ParamFanTimeout), tr("Fan timeout"), 0, 0,
-        255, false);
+    addParameter(DeviceParameter::Integer, QLatin1String(ParamBattery),
+        QLatin1String(QT_TRANSLATE_NOOP("DeviceParameter", "Battery")), 0, 0, 100, true);
+    addParameter(DeviceParameter::Integer, QLatin1String(ParamFanOn),
+        QLatin1String(QT_TRANSLATE_NOOP("DeviceParameter", "Fan on")), 0, 0, 1, false);
+    addParameter(DeviceParameter::Integer, QLatin1String(ParamFanTimeout),
+        QLatin1String(QT_TRANSLATE_NOOP("DeviceParameter", "Fan timeout")), 0, 0, 255, false);
 }
 
 void ZelEmulator::buildPixelMap()

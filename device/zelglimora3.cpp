@@ -40,22 +40,22 @@ struct Recognised
 };
 
 const Recognised RecognisedParameters[] = {
-    {ChipId, QT_TRANSLATE_NOOP("ZelGlimora3", "Chip ID"), 0, 0, true, true},
-    {Width, QT_TRANSLATE_NOOP("ZelGlimora3", "Width"), 0, 0, true, true},
-    {Height, QT_TRANSLATE_NOOP("ZelGlimora3", "Height"), 0, 0, true, true},
-    {DeviceTypeName, QT_TRANSLATE_NOOP("ZelGlimora3", "Device type"), 0, 0, true, true},
-    {HiVolt, QT_TRANSLATE_NOOP("ZelGlimora3", "Power level"), 0, 500, false, false},
-    {"advance", QT_TRANSLATE_NOOP("ZelGlimora3", "Advance"), 20, 5100, false, false},
-    {"gain", QT_TRANSLATE_NOOP("ZelGlimora3", "Black level"), 0, 255, false, false},
-    {"sync", QT_TRANSLATE_NOOP("ZelGlimora3", "Sync"), 0, 255, false, false},
-    {"freq", QT_TRANSLATE_NOOP("ZelGlimora3", "Frequency"), 0, 30, false, false},
-    {Battery, QT_TRANSLATE_NOOP("ZelGlimora3", "Battery"), 0, 100, true, false},
-    {"cable", QT_TRANSLATE_NOOP("ZelGlimora3", "Cable"), 0, 1, true, false},
-    {"version", QT_TRANSLATE_NOOP("ZelGlimora3", "Version"), 0, 0, true, false},
-    {DeviceTypeName, QT_TRANSLATE_NOOP("ZelGlimora3", "Device type"), 0, 0, true, false},
-    {FanOn, QT_TRANSLATE_NOOP("ZelGlimora3", "Fan on"), 0, 1, false, false},
-    {FanTimeout, QT_TRANSLATE_NOOP("ZelGlimora3", "Fan timeout"), 0, 255, false, false},
-    {"left_cut", QT_TRANSLATE_NOOP("ZelGlimora3", "Left cut"), 0, 512, false, false},
+    {ChipId, QT_TRANSLATE_NOOP("DeviceParameter", "Chip ID"), 0, 0, true, true},
+    {Width, QT_TRANSLATE_NOOP("DeviceParameter", "Width"), 0, 0, true, true},
+    {Height, QT_TRANSLATE_NOOP("DeviceParameter", "Height"), 0, 0, true, true},
+    {DeviceTypeName, QT_TRANSLATE_NOOP("DeviceParameter", "Device type"), 0, 0, true, true},
+    {HiVolt, QT_TRANSLATE_NOOP("DeviceParameter", "Power level"), 0, 500, false, false},
+    {"advance", QT_TRANSLATE_NOOP("DeviceParameter", "Advance"), 20, 5100, false, false},
+    {"gain", QT_TRANSLATE_NOOP("DeviceParameter", "Black level"), 0, 255, false, false},
+    {"sync", QT_TRANSLATE_NOOP("DeviceParameter", "Sync"), 0, 255, false, false},
+    {"freq", QT_TRANSLATE_NOOP("DeviceParameter", "Frequency"), 0, 30, false, false},
+    {Battery, QT_TRANSLATE_NOOP("DeviceParameter", "Battery"), 0, 100, true, false},
+    {"cable", QT_TRANSLATE_NOOP("DeviceParameter", "Cable"), 0, 1, true, false},
+    {"version", QT_TRANSLATE_NOOP("DeviceParameter", "Version"), 0, 0, true, false},
+    {DeviceTypeName, QT_TRANSLATE_NOOP("DeviceParameter", "Device type"), 0, 0, true, false},
+    {FanOn, QT_TRANSLATE_NOOP("DeviceParameter", "Fan on"), 0, 1, false, false},
+    {FanTimeout, QT_TRANSLATE_NOOP("DeviceParameter", "Fan timeout"), 0, 255, false, false},
+    {"left_cut", QT_TRANSLATE_NOOP("DeviceParameter", "Left cut"), 0, 512, false, false},
 };
 
 void log(const QString& text)
@@ -216,7 +216,7 @@ void ZelGlimora3::recognise(DeviceParameter* parameter, bool atOpen)
     for (const Recognised& row : RecognisedParameters) {
         if ((row.atOpenOnly && !atOpen) || name != QLatin1String(row.name))
             continue;
-        parameter->setDescription(tr(row.description));
+        parameter->setDescription(QLatin1String(row.description));
         parameter->setMin(row.min);
         parameter->setMax(row.max);
         parameter->setReadOnly(row.readOnly);

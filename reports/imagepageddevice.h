@@ -22,6 +22,8 @@ public:
     // white where nothing was drawn. The pages stay recorded.
     QList<QImage> renderPages() const;
     int pageCount() const { return m_engine.pages().size(); }
+    // The recorded pages, to be replayed onto another painter.
+    const QList<QPicture*>& pages() const { return m_engine.pages(); }
 
     bool newPage() override;
     QPaintEngine* paintEngine() const override;

@@ -41,6 +41,7 @@ cardEditDialog::cardEditDialog(CardsJSONModel* model, int id, QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_birthday = new DateComboWidget(0, this);
+    m_birthday->endYearsAtThisYear();
     m_birthday->setObjectName(QStringLiteral("BirthdayEdit"));
     m_birthday->setExpanding();
     ui->formLayout->setWidget(BirthdayRow, QFormLayout::FieldRole, m_birthday);

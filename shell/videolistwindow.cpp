@@ -27,13 +27,32 @@ const int TypeColumn = 2;
 const int DateColumn = 3;
 // Long enough for the wait panel to be painted before the export blocks the window.
 const int PaintWaitMs = 500;
+
+// The folder's files with their sizes and dates as the rest of the program writes them (the
+// toolkit's own follow the system's language and write KiB and MiB).
+class VideoFilesModel : public QFileSystemModel
+{
+public:
+    using QFileSystemModel::QFileSystemModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.isValid() && !isDir(index)) {
+            if (index.column() == SizeColumn)
+                return getFileSizeString(size(index));
+            if (index.column() == DateColumn)
+                return lastModified(index).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+        }
+        return QFileSystemModel::data(index, role);
+    }
+};
 } // namespace
 
 VideoListWindow::VideoListWindow(QWidget* parent)
     : QWidget(parent)
     , ui(new Ui::VideoListWindow)
     , videoPath(checkLocalDirectory(QLatin1String(ShellKeys::VideoFolder)))
-    , model(new QFileSystemModel(this))
+    , model(new VideoFilesModel(this))
 {
     ui->setupUi(this);
     model->setFilter(QDir::Files);
@@ -47,7 +66,6 @@ VideoListWindow::VideoListWindow(QWidget* parent)
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->FileListTableView->setColumnHidden(TypeColumn, true);
-    Q_UNUSED(SizeColumn)
 
     QPalette palette = ui->FileListTableView->palette();
     palette.setColor(QPalette::Inactive, QPalette::Highlight,

@@ -38,6 +38,7 @@ BiorhythmsForm::BiorhythmsForm(bool standalone, QWidget* parent)
     auto* row = new QHBoxLayout();
     row->addWidget(new QLabel(tr("Birthday"), inner));
     m_birthday = new DateComboWidget(0, inner);
+    m_birthday->endYearsAtThisYear();
     m_birthday->setObjectName(QStringLiteral("BirthdayEdit"));
     row->addWidget(m_birthday);
     row->addSpacing(8);

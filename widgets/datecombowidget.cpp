@@ -46,12 +46,8 @@ DateComboWidget::DateComboWidget(unsigned firstYear, QWidget* parent)
     m_month->setValues(months);
     m_month->setColumnCount(1);
 
-    const int first = firstYear == 0 ? oldestYear : int(firstYear);
-    QStringList years;
-    for (int year = QDate::currentDate().year() + 2; year >= first; --year)
-        years << QString::number(year);
-    m_year->setValues(years);
-    m_year->setColumnCount(yearColumns(years.size()));
+    m_firstYear = firstYear == 0 ? oldestYear : int(firstYear);
+    setYears(QDate::currentDate().year() + 2);
 
     for (MultiColumnPopupButton* button : {m_day, m_month, m_year})
         connect(
@@ -68,6 +64,22 @@ DateComboWidget::DateComboWidget(unsigned firstYear, QWidget* parent)
     layout->addWidget(m_month);
     layout->addWidget(m_year);
     setDate(QDate());
+}
+
+void DateComboWidget::setYears(int newest)
+{
+    const int chosen = m_year->selectedIndex() == -1 ? 0 : m_year->text().toInt();
+    QStringList years;
+    for (int year = newest; year >= m_firstYear; --year)
+        years << QString::number(year);
+    m_year->setValues(years);
+    m_year->setColumnCount(yearColumns(years.size()));
+    m_year->setSelectedIndex(years.indexOf(QString::number(chosen)));
+}
+
+void DateComboWidget::endYearsAtThisYear()
+{
+    setYears(QDate::currentDate().year());
 }
 
 void DateComboWidget::setDate(const QDate& date)

@@ -22,6 +22,8 @@ public:
 
     // The years run from two after the current one down to firstYear (1922 for 0).
     explicit DateComboWidget(unsigned firstYear = 0, QWidget* parent = nullptr);
+    // For a birthday: the years end at the current one. A chosen later year is dropped.
+    void endYearsAtThisYear();
 
     // An invalid date empties the pickers; a year missing from the list keeps the year picked.
     void setDate(const QDate& date);
@@ -47,8 +49,11 @@ private slots:
     void indexChanged(int index);
 
 private:
+    void setYears(int newest);
+
     MultiColumnPopupButton* m_day;
     MultiColumnPopupButton* m_month;
     MultiColumnPopupButton* m_year;
     int m_selectType = DayMonthYear;
+    int m_firstYear = 0;
 };

@@ -2196,6 +2196,69 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>البطارية</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>المروحة قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>مهلة المروحة</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>معرّف الشريحة</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>العرض</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>الارتفاع</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>نوع الجهاز</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>مستوى القدرة</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>التقديم</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>مستوى الأسود</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>المزامنة</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>التردد</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>الكابل</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>الإصدار</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>القص الأيسر</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7575,21 +7638,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>البطارية</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>المروحة قيد التشغيل</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>مهلة المروحة</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7613,69 +7661,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Power level [0..100]</source>
         <translation>مستوى القدرة [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>معرّف الشريحة</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>العرض</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>الارتفاع</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>نوع الجهاز</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>مستوى القدرة</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>التقديم</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>مستوى الأسود</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>المزامنة</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>التردد</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>البطارية</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>الكابل</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>الإصدار</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>المروحة قيد التشغيل</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>مهلة المروحة</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>القص الأيسر</translation>
     </message>
 </context>
 <context>

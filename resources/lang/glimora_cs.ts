@@ -2196,6 +2196,69 @@ Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Baterie</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Ventilátor zapnut</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Časový limit ventilátoru</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID čipu</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Šířka</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Výška</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Typ zařízení</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Úroveň výkonu</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Předstih</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Úroveň černé</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronizace</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvence</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verze</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Levý ořez</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7572,21 +7635,6 @@ Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Baterie</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilátor zapnut</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Časový limit ventilátoru</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7610,69 +7658,6 @@ Chcete uložit změny?</translation>
     <message>
         <source>Power level [0..100]</source>
         <translation>Úroveň výkonu [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>ID čipu</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Šířka</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Výška</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Typ zařízení</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Úroveň výkonu</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Předstih</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Úroveň černé</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Synchronizace</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frekvence</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Baterie</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Kabel</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Verze</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilátor zapnut</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Časový limit ventilátoru</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Levý ořez</translation>
     </message>
 </context>
 <context>

@@ -2196,6 +2196,69 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Akku</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Lüfter an</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Lüfter-Nachlaufzeit</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>Chip-ID</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Leistungsstufe</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Vorlauf</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Schwarzwert</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Beschnitt links</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7571,21 +7634,6 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Akku</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Lüfter an</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Lüfter-Nachlaufzeit</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7609,69 +7657,6 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Power level [0..100]</source>
         <translation>Leistungsstufe [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>Chip-ID</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breite</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höhe</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Gerätetyp</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Leistungsstufe</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Vorlauf</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Schwarzwert</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Synchronisation</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frequenz</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Akku</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Kabel</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Lüfter an</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Lüfter-Nachlaufzeit</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Beschnitt links</translation>
     </message>
 </context>
 <context>

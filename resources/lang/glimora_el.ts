@@ -2196,6 +2196,69 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Μπαταρία</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Ανεμιστήρας ενεργός</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Χρονικό όριο ανεμιστήρα</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>Αναγνωριστικό τσιπ</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Πλάτος</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Ύψος</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Τύπος συσκευής</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Επίπεδο ισχύος</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Προπορεία</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Επίπεδο μαύρου</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Συγχρονισμός</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Συχνότητα</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Καλώδιο</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Έκδοση</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Αποκοπή αριστερά</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7571,21 +7634,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Μπαταρία</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ανεμιστήρας ενεργός</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Χρονικό όριο ανεμιστήρα</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7609,69 +7657,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Power level [0..100]</source>
         <translation>Επίπεδο ισχύος [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>Αναγνωριστικό τσιπ</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Πλάτος</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Ύψος</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Τύπος συσκευής</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Επίπεδο ισχύος</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Προπορεία</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Επίπεδο μαύρου</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Συγχρονισμός</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Συχνότητα</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Μπαταρία</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Καλώδιο</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Έκδοση</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ανεμιστήρας ενεργός</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Χρονικό όριο ανεμιστήρα</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Αποκοπή αριστερά</translation>
     </message>
 </context>
 <context>

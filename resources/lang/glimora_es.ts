@@ -2196,6 +2196,69 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Batería</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Ventilador encendido</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Tiempo de espera del ventilador</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID del chip</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Tipo de dispositivo</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Nivel de potencia</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Nivel de negro</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Cable</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Recorte izquierdo</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7571,21 +7634,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Batería</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilador encendido</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Tiempo de espera del ventilador</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7609,69 +7657,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Power level [0..100]</source>
         <translation>Nivel de potencia [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>ID del chip</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Anchura</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Altura</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Tipo de dispositivo</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Nivel de potencia</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Avance</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Nivel de negro</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Sincronización</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frecuencia</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Batería</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Cable</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Versión</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilador encendido</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Tiempo de espera del ventilador</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Recorte izquierdo</translation>
     </message>
 </context>
 <context>

@@ -2196,6 +2196,69 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Ventilateur activé</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Temporisation du ventilateur</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID de la puce</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Type d&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Niveau de puissance</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Avance</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Niveau de noir</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Câble</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Recadrage gauche</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7571,21 +7634,6 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Batterie</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilateur activé</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Temporisation du ventilateur</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7609,69 +7657,6 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Power level [0..100]</source>
         <translation>Niveau de puissance [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>ID de la puce</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Largeur</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Hauteur</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Type d&apos;appareil</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Niveau de puissance</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Avance</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Niveau de noir</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Synchronisation</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Fréquence</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Batterie</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Câble</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilateur activé</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Temporisation du ventilateur</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Recadrage gauche</translation>
     </message>
 </context>
 <context>

@@ -2196,6 +2196,69 @@ Szeretné menteni a módosításokat?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Akkumulátor</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Ventilátor be</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Ventilátor időkorlátja</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>Chipazonosító</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Szélesség</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Magasság</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Készülék típusa</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Teljesítményszint</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Előresietés</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Feketeszint</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Szinkronizálás</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvencia</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kábel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Verzió</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Bal oldali vágás</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7570,21 +7633,6 @@ Szeretné menteni a módosításokat?</translation>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Akkumulátor</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilátor be</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Ventilátor időkorlátja</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7608,69 +7656,6 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Power level [0..100]</source>
         <translation>Teljesítményszint [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>Chipazonosító</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Szélesség</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Magasság</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Készülék típusa</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Teljesítményszint</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Előresietés</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Feketeszint</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Szinkronizálás</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frekvencia</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Akkumulátor</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Kábel</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Verzió</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilátor be</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Ventilátor időkorlátja</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Bal oldali vágás</translation>
     </message>
 </context>
 <context>

@@ -2196,6 +2196,69 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Batteria</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Ventola accesa</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Timeout ventola</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID chip</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Tipo di dispositivo</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Livello di potenza</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Anticipo</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Livello del nero</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Cavo</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Taglio a sinistra</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7571,21 +7634,6 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Batteria</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventola accesa</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Timeout ventola</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7609,69 +7657,6 @@ Salvare le modifiche?</translation>
     <message>
         <source>Power level [0..100]</source>
         <translation>Livello di potenza [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>ID chip</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Larghezza</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Altezza</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Tipo di dispositivo</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Livello di potenza</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Anticipo</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Livello del nero</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Sincronizzazione</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frequenza</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Batteria</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Cavo</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Versione</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventola accesa</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Timeout ventola</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Taglio a sinistra</translation>
     </message>
 </context>
 <context>

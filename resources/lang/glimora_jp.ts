@@ -2196,6 +2196,69 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>ファン オン</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>ファンのタイムアウト</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>チップ ID</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>デバイスの種類</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>出力レベル</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>アドバンス</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>黒レベル</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>ケーブル</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>左カット</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7570,21 +7633,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>バッテリー</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>ファン オン</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>ファンのタイムアウト</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7608,69 +7656,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Power level [0..100]</source>
         <translation>出力レベル [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>チップ ID</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>幅</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>高さ</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>デバイスの種類</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>出力レベル</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>アドバンス</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>黒レベル</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>同期</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>周波数</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>バッテリー</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>ケーブル</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>バージョン</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>ファン オン</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>ファンのタイムアウト</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>左カット</translation>
     </message>
 </context>
 <context>

@@ -2196,6 +2196,69 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>배터리</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>팬 켜짐</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>팬 시간 제한</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>칩 ID</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>장치 유형</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>출력 수준</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>어드밴스</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>블랙 레벨</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>동기화</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>주파수</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>케이블</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>버전</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>왼쪽 자르기</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7570,21 +7633,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>배터리</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>팬 켜짐</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>팬 시간 제한</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7608,69 +7656,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Power level [0..100]</source>
         <translation>출력 수준 [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>칩 ID</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>너비</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>높이</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>장치 유형</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>출력 수준</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>어드밴스</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>블랙 레벨</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>동기화</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>주파수</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>배터리</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>케이블</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>버전</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>팬 켜짐</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>팬 시간 제한</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>왼쪽 자르기</translation>
     </message>
 </context>
 <context>

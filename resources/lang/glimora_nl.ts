@@ -2196,6 +2196,69 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Batterij</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Ventilator aan</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Nalooptijd ventilator</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>Chip-ID</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breedte</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hoogte</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Apparaattype</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Vermogensniveau</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Voorloop</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Zwartniveau</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synchronisatie</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequentie</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versie</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Bijsnijding links</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7571,21 +7634,6 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Batterij</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilator aan</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Nalooptijd ventilator</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7609,69 +7657,6 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Power level [0..100]</source>
         <translation>Vermogensniveau [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>Chip-ID</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Breedte</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Hoogte</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Apparaattype</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Vermogensniveau</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Voorloop</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Zwartniveau</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Synchronisatie</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frequentie</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Batterij</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Kabel</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Versie</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilator aan</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Nalooptijd ventilator</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Bijsnijding links</translation>
     </message>
 </context>
 <context>

@@ -2196,6 +2196,69 @@ Pretende guardar as alterações?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Bateria</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Ventoinha ligada</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Tempo limite da ventoinha</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID do chip</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Tipo de dispositivo</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Nível de potência</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Avanço</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Nível de preto</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronização</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequência</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Cabo</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versão</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Corte esquerdo</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7571,21 +7634,6 @@ Pretende guardar as alterações?</translation>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Bateria</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventoinha ligada</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Tempo limite da ventoinha</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7609,69 +7657,6 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Power level [0..100]</source>
         <translation>Nível de potência [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>ID do chip</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Largura</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Altura</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Tipo de dispositivo</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Nível de potência</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Avanço</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Nível de preto</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Sincronização</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frequência</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Bateria</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Cabo</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Versão</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventoinha ligada</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Tempo limite da ventoinha</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Corte esquerdo</translation>
     </message>
 </context>
 <context>

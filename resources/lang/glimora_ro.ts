@@ -2196,6 +2196,69 @@ Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Baterie</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Ventilator pornit</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Temporizare ventilator</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID cip</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Lățime</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Înălțime</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Tipul dispozitivului</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Nivel de putere</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Avans</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Nivel de negru</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sincronizare</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frecvență</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Cablu</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versiune</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Decupare stânga</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7572,21 +7635,6 @@ Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Baterie</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilator pornit</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Temporizare ventilator</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7610,69 +7658,6 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Power level [0..100]</source>
         <translation>Nivel de putere [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>ID cip</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Lățime</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Înălțime</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Tipul dispozitivului</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Nivel de putere</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Avans</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Nivel de negru</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Sincronizare</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frecvență</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Baterie</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Cablu</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Versiune</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilator pornit</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Temporizare ventilator</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Decupare stânga</translation>
     </message>
 </context>
 <context>

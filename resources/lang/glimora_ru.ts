@@ -2196,6 +2196,69 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Батарея</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Вентилятор вкл.</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Тайм-аут вентилятора</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID чипа</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Тип прибора</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Уровень мощности</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Опережение</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Уровень чёрного</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Синхронизация</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Частота</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Кабель</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Обрезка слева</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7572,21 +7635,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Батарея</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Вентилятор вкл.</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Тайм-аут вентилятора</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7610,69 +7658,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Power level [0..100]</source>
         <translation>Уровень мощности [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>ID чипа</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ширина</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Высота</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Тип прибора</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Уровень мощности</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Опережение</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Уровень чёрного</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Синхронизация</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Частота</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Батарея</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Кабель</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Версия</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Вентилятор вкл.</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Тайм-аут вентилятора</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Обрезка слева</translation>
     </message>
 </context>
 <context>

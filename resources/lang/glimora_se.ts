@@ -2196,6 +2196,69 @@ Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Batteri</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Fläkt på</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Fläktens eftergångstid</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>Chip-ID</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Enhetstyp</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Effektnivå</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Förskjutning</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Svartnivå</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Synkronisering</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvens</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Vänster beskärning</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7571,21 +7634,6 @@ Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Batteri</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Fläkt på</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Fläktens eftergångstid</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7609,69 +7657,6 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Power level [0..100]</source>
         <translation>Effektnivå [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>Chip-ID</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Bredd</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Höjd</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Enhetstyp</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Effektnivå</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Förskjutning</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Svartnivå</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Synkronisering</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frekvens</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Batteri</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Kabel</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Fläkt på</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Fläktens eftergångstid</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Vänster beskärning</translation>
     </message>
 </context>
 <context>

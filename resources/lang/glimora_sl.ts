@@ -2196,6 +2196,69 @@ Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Baterija</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Ventilator vklopljen</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Časovna omejitev ventilatorja</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID čipa</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Širina</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Višina</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Vrsta naprave</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Raven moči</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Pomik naprej</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Raven črne</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Sinhronizacija</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frekvenca</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Kabel</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Različica</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Levi odrez</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7573,21 +7636,6 @@ Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Baterija</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilator vklopljen</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Časovna omejitev ventilatorja</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7611,69 +7659,6 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Power level [0..100]</source>
         <translation>Raven moči [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>ID čipa</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Širina</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Višina</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Vrsta naprave</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Raven moči</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Pomik naprej</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Raven črne</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Sinhronizacija</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frekvenca</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Baterija</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Kabel</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Različica</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Ventilator vklopljen</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Časovna omejitev ventilatorja</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Levi odrez</translation>
     </message>
 </context>
 <context>

@@ -2196,6 +2196,69 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>Батерија</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>Вентилатор укључен</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>Време искључења вентилатора</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>ID чипа</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Висина</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>Врста уређаја</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>Ниво снаге</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>Помак унапред</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>Ниво црне</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>Синхронизација</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Фреквенција</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>Кабл</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Верзија</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>Лево одсецање</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7572,21 +7635,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>Батерија</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Вентилатор укључен</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Време искључења вентилатора</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7610,69 +7658,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Power level [0..100]</source>
         <translation>Ниво снаге [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>ID чипа</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>Ширина</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>Висина</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>Врста уређаја</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>Ниво снаге</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>Помак унапред</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>Ниво црне</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>Синхронизација</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Фреквенција</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>Батерија</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>Кабл</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>Верзија</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>Вентилатор укључен</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>Време искључења вентилатора</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>Лево одсецање</translation>
     </message>
 </context>
 <context>

@@ -2196,6 +2196,69 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>DeviceParameter</name>
+    <message>
+        <source>Battery</source>
+        <translation>電池</translation>
+    </message>
+    <message>
+        <source>Fan on</source>
+        <translation>風扇開啟</translation>
+    </message>
+    <message>
+        <source>Fan timeout</source>
+        <translation>風扇逾時</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>晶片 ID</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Device type</source>
+        <translation>裝置類型</translation>
+    </message>
+    <message>
+        <source>Power level</source>
+        <translation>功率等級</translation>
+    </message>
+    <message>
+        <source>Advance</source>
+        <translation>提前量</translation>
+    </message>
+    <message>
+        <source>Black level</source>
+        <translation>黑色位準</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>頻率</translation>
+    </message>
+    <message>
+        <source>Cable</source>
+        <translation>纜線</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Left cut</source>
+        <translation>左側裁切</translation>
+    </message>
+</context>
+<context>
     <name>DeviceParametersEditor</name>
     <message>
         <source>Apply changes</source>
@@ -7570,21 +7633,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>ZelEmulator</name>
-    <message>
-        <source>Battery</source>
-        <translation>電池</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>風扇開啟</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>風扇逾時</translation>
-    </message>
-</context>
-<context>
     <name>ZelGlimora</name>
     <message>
         <source>Black level [0..255]</source>
@@ -7608,69 +7656,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Power level [0..100]</source>
         <translation>功率等級 [0..100]</translation>
-    </message>
-</context>
-<context>
-    <name>ZelGlimora3</name>
-    <message>
-        <source>Chip ID</source>
-        <translation>晶片 ID</translation>
-    </message>
-    <message>
-        <source>Width</source>
-        <translation>寬度</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <translation>高度</translation>
-    </message>
-    <message>
-        <source>Device type</source>
-        <translation>裝置類型</translation>
-    </message>
-    <message>
-        <source>Power level</source>
-        <translation>功率等級</translation>
-    </message>
-    <message>
-        <source>Advance</source>
-        <translation>提前量</translation>
-    </message>
-    <message>
-        <source>Black level</source>
-        <translation>黑色位準</translation>
-    </message>
-    <message>
-        <source>Sync</source>
-        <translation>同步</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>頻率</translation>
-    </message>
-    <message>
-        <source>Battery</source>
-        <translation>電池</translation>
-    </message>
-    <message>
-        <source>Cable</source>
-        <translation>纜線</translation>
-    </message>
-    <message>
-        <source>Version</source>
-        <translation>版本</translation>
-    </message>
-    <message>
-        <source>Fan on</source>
-        <translation>風扇開啟</translation>
-    </message>
-    <message>
-        <source>Fan timeout</source>
-        <translation>風扇逾時</translation>
-    </message>
-    <message>
-        <source>Left cut</source>
-        <translation>左側裁切</translation>
     </message>
 </context>
 <context>

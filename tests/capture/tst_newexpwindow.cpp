@@ -74,7 +74,9 @@ private slots:
     // A name and, when given, a birthday up to today.
     void aNameIsNeeded_data()
     {
-        const QDate tomorrow = QDate::currentDate().addDays(1);
+        // The year list ends at this year: its last day is the latest birthday to pick.
+        const QDate today = QDate::currentDate();
+        const QDate later(today.year(), 12, 31);
         QTest::addColumn<QString>("name");
         QTest::addColumn<QDate>("birthday");
         QTest::addColumn<QString>("button");
@@ -84,13 +86,15 @@ private slots:
                                     << "Please enter name"
                                     << "SelectModePage";
         QTest::newRow("calibration needs none")
-            << "" << tomorrow << "CalibrationButton" << QString() << "ExperimentPage";
+            << "" << later << "CalibrationButton" << QString() << "ExperimentPage";
         QTest::newRow("named") << " Ann Lee " << QDate(1990, 5, 17) << "CorvaneButton" << QString()
                                << "ExperimentPage";
-        QTest::newRow("birthday after today")
-            << "Ann Lee" << tomorrow << "OneFingerScanButton"
-            << QStringLiteral("The birthday %1 is after today.").arg(shownDate(tomorrow))
-            << "SelectModePage";
+        if (later > today) {
+            QTest::newRow("birthday after today")
+                << "Ann Lee" << later << "OneFingerScanButton"
+                << QStringLiteral("The birthday %1 is after today.").arg(shownDate(later))
+                << "SelectModePage";
+        }
     }
 
     void aNameIsNeeded()

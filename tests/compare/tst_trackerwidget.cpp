@@ -1,4 +1,5 @@
 #include "../lists/liststestsupport.h"
+#include "app/languagelocale.h"
 #include "compare/experimentpropertymodel.h"
 #include "compare/trackerwidget.h"
 #include "lists/carditem.h"
@@ -6,6 +7,8 @@
 #include "widgets/datecombowidget.h"
 #include "widgets/datefilterpopup.h"
 #include "widgets/informationlabel.h"
+#include "widgets/multicolumnpopup.h"
+#include "widgets/multicolumnpopupbutton.h"
 #include "widgets/overlaywidget.h"
 #include "widgets/plotmultipointsarray.h"
 #include "widgets/plotnumericaxis.h"
@@ -132,14 +135,35 @@ private slots:
         QVERIFY(qAbs(TrackerWidget::cyclePoint(days, period, 100) - point) < 1e-9);
     }
 
+    // The range reads as the session times of the lists and tool tips do, in every language;
+    // the birthday offers no year after this one.
+    void startsOnToday_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+        QTest::newRow("ar") << "ar";
+    }
+
     void startsOnToday()
     {
+        QFETCH(QString, language);
+        const QLocale before;
+        QLocale::setDefault(LanguageLocale::forLanguage(language));
         TrackerWidget tracker;
+        QLocale::setDefault(before);
         const QDate today = QDate::currentDate();
         QCOMPARE(tracker.model()->dateBegin(), today);
         QCOMPARE(tracker.model()->dateEnd(), today);
-        QCOMPARE(tracker.dateBeginButton()->text(),
-            QLocale::system().toString(today, QLocale::ShortFormat));
+        QCOMPARE(tracker.dateBeginButton()->text(), today.toString(QStringLiteral("yyyy-MM-dd")));
+        QCOMPARE(tracker.dateEndButton()->text(), today.toString(QStringLiteral("yyyy-MM-dd")));
+        const DateComboWidget* birthday = nullptr;
+        for (const DateComboWidget* picker : tracker.findChildren<DateComboWidget*>()) {
+            if (!qobject_cast<DatefilterPopup*>(picker->parent()))
+                birthday = picker;
+        }
+        QVERIFY(birthday);
+        QCOMPARE(birthday->yearButton()->popup()->values().first(), QString::number(today.year()));
         QCOMPARE(tracker.model()->propertyNameCount(), 2);
         QCOMPARE(m_service.requests().size(), 0);
     }

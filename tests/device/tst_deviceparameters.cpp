@@ -1,5 +1,6 @@
 #include "device/deviceparameter.h"
 #include "device/deviceparametersmodel.h"
+#include "device/zelemulator.h"
 
 #include "testsupport.h"
 
@@ -87,6 +88,33 @@ private slots:
             QCOMPARE(roles,
                 (QVector<int> {Qt::EditRole, Qt::DisplayRole, DeviceParametersModel::ValueRole}));
         }
+    }
+
+    // The device makes its parameters before the user picks a language (the login window):
+    // their captions are in the language in force when they are shown.
+    void captionsFollowTheLanguage()
+    {
+        ZelEmulator emulator;
+        DeviceParameterList parameters;
+        for (const DeviceParameter* p : emulator.parameters())
+            parameters.append(p->data());
+        DeviceParametersModel model;
+        model.setValues(parameters);
+        const auto captions = [&model] {
+            QStringList texts;
+            for (int row = 0; row < model.count(); ++row)
+                texts << model.data(model.index(row), DeviceParametersModel::DescriptionRole)
+                             .toString();
+            return texts;
+        };
+        QCOMPARE(captions(), (QStringList {"Battery", "Fan on", "Fan timeout"}));
+        TestSupport::TestLanguage german(
+            {{"DeviceParameter/Battery", "Akku"}, {"DeviceParameter/Fan on", "Lüfter an"},
+                {"DeviceParameter/Fan timeout", "Lüfter-Nachlaufzeit"}});
+        QCoreApplication::installTranslator(&german);
+        const QStringList shown = captions();
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(shown, (QStringList {"Akku", "Lüfter an", "Lüfter-Nachlaufzeit"}));
     }
 
     void rolesAndFlags()

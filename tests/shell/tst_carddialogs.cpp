@@ -9,6 +9,7 @@
 #include "shell/jsontablewidgets.h"
 #include "shelltestsupport.h"
 #include "widgets/datecombowidget.h"
+#include "widgets/multicolumnpopup.h"
 #include "widgets/multicolumnpopupbutton.h"
 #include "widgets/overlaywidget.h"
 #include "widgets/rcolorpicker.h"
@@ -154,15 +155,19 @@ private slots:
         QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
-    // A birthday after today goes nowhere, from a new card or an edited one; today is one.
+    // A birthday after today goes nowhere, from a new card or an edited one; today is one. The
+    // year list ends at this year, so only a later day of it can be picked.
     void futureBirthdayIsRefused_data()
     {
         const QDate today = QDate::currentDate();
+        const QDate lastDay(today.year(), 12, 31);
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QDate>("birthday");
         QTest::addColumn<bool>("sends");
-        QTest::newRow("new card, tomorrow") << false << today.addDays(1) << false;
-        QTest::newRow("edited card, in two years") << true << today.addYears(2) << false;
+        if (lastDay > today) {
+            QTest::newRow("new card, later this year") << false << lastDay << false;
+            QTest::newRow("edited card, later this year") << true << lastDay << false;
+        }
         QTest::newRow("new card, born today") << false << today << true;
         QTest::newRow("edited card, born today") << true << today << true;
     }
@@ -177,6 +182,8 @@ private slots:
         QVERIFY(settle(model));
         cardEditDialog dialog(&model, edit ? m_anna : -1);
         dialog.show();
+        QCOMPARE(dialog.birthdayEdit()->yearButton()->popup()->values().first(),
+            QString::number(QDate::currentDate().year()));
         if (!edit)
             child<QLineEdit>(&dialog, "NameEdit")->setText(QStringLiteral("Cleo"));
         dialog.birthdayEdit()->setDate(birthday);

@@ -129,6 +129,47 @@ private slots:
         QVERIFY(page.buttonsDisabled());
     }
 
+    // Sizes read as the total above the list does and dates as the session lists, in the
+    // language in force, not the system's.
+    void sizesAndDatesInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("en") << "en"
+                            << "19.53 KB";
+        QTest::newRow("de") << "de"
+                            << "19,53 KB";
+    }
+
+    void sizesAndDatesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, size);
+        write(m_folder + "a.mpg", QByteArray(20000, 'a'));
+        const QDateTime stamp(QDate(2024, 3, 5), QTime(13, 7));
+        {
+            QFile file(m_folder + "a.mpg");
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        }
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        Page page;
+        page.window.show();
+        QTRY_COMPARE(page.rows(), 1);
+        const QModelIndex name = page.indexOf("a.mpg");
+        const auto shown = [&page, &name](int column) {
+            return page.window.fileModel()->index(name.row(), column, name.parent()).data();
+        };
+        const QVariant sizeText = shown(1);
+        const QVariant dateText = shown(3);
+        const QString info = page.info();
+        QLocale::setDefault(before);
+        QCOMPARE(sizeText.toString(), size);
+        QVERIFY2(info.contains(size), qPrintable(info));
+        QCOMPARE(dateText.toString(), QStringLiteral("2024-03-05 13:07"));
+    }
+
     void listsFilesAndEnablesButtonsWithASelection()
     {
         write(m_folder + "a.mpg", QByteArray(100, 'a'));

@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/colortable.h"
 #include "app/csvfile.h"
+#include "app/languagelocale.h"
 #include "document/datafile.h"
 #include "reports/imagepageddevice.h"
 #include "timeseries/multiplotwidget.h"
@@ -14,11 +15,13 @@
 #include "widgets/plotwidget_p.h"
 
 #include "modalwatcher.h"
+#include "paintedtexts.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QPicture>
 #include <QScrollBar>
 
 #include <memory>
@@ -224,6 +227,41 @@ private slots:
                 inked += first.pixelColor(x, y) != QColor(Qt::white);
         }
         QVERIFY(inked > 100);
+    }
+
+    // Every number on the pages, grids and charts alike, has the decimal mark of the language.
+    void reportNumbersInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << "de";
+        QTest::newRow("ar") << "ar";
+    }
+
+    void reportNumbersInTheLanguage()
+    {
+        QFETCH(QString, language);
+        MultiPlotWidget plots;
+        loadSeries(plots, 1220, {359, 719});
+        const QLocale before;
+        QLocale::setDefault(LanguageLocale::forLanguage(language));
+        ImagePagedDevice device;
+        device.setResolution(96);
+        device.setPageOrientation(QPageLayout::Landscape);
+        StringTable table;
+        StatisticsReport(&plots).paint(&device, table);
+        QStringList foreign;
+        int numbers = 0;
+        for (const QPicture* page : device.pages()) {
+            const auto texts = PaintedTexts::record(
+                QSize(1200, 900), [page](QPainter& painter) { painter.drawPicture(0, 0, *page); });
+            for (const PaintedTexts::Text& text : texts) {
+                foreign += PaintedTexts::foreignDecimalNumbers(text.text);
+                numbers += text.text.contains(QLocale().decimalPoint());
+            }
+        }
+        QLocale::setDefault(before);
+        QVERIFY2(foreign.isEmpty(), qPrintable(foreign.join(QStringLiteral(", "))));
+        QVERIFY(numbers > 10);
     }
 
     void reportWithoutLongSegments()

@@ -58,6 +58,27 @@ private slots:
         QCOMPARE(recent.yearButton()->popup()->values().size(), 10);
     }
 
+    // A birthday is never after today: its years end at this one; a chosen earlier year stays,
+    // a later one is dropped.
+    void birthdayYears()
+    {
+        const int thisYear = QDate::currentDate().year();
+        DateComboWidget kept(0);
+        kept.setDate(QDate(1990, 5, 3));
+        kept.endYearsAtThisYear();
+        QCOMPARE(kept.yearButton()->popup()->values().first(), QString::number(thisYear));
+        QCOMPARE(kept.yearButton()->popup()->values().last(), QStringLiteral("1922"));
+        QCOMPARE(kept.getDate(), QDate(1990, 5, 3));
+
+        DateComboWidget dropped(0);
+        dropped.setDate(QDate(thisYear + 1, 1, 1));
+        QSignalSpy changed(&dropped, &DateComboWidget::dateChanged);
+        dropped.endYearsAtThisYear();
+        QCOMPARE(ymdOf(dropped).year, 0);
+        QVERIFY(dropped.getDate().isNull());
+        QVERIFY(!changed.isEmpty());
+    }
+
     void setAndGet()
     {
         DateComboWidget widget(2000);
