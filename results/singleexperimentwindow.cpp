@@ -50,7 +50,7 @@ SingleExperimentWindow* SingleExperimentWindow::open(const QString& path, QStrin
         QString reason = window->viewer()->dataFile()->errorText();
         if (reason.isEmpty())
             reason = tr("the session can't be shown");
-        DebugLogger::instance()->write(QStringLiteral("Can't open %1: %2").arg(path, reason));
+        LOG.noquote() << QStringLiteral("Can't open %1: %2").arg(path, reason);
         if (error)
             *error = reason;
         delete window;

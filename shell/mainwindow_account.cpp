@@ -42,8 +42,7 @@ void MainWindow::openAccountAddress(const char* option)
         return;
     const QUrl url(text.trimmed(), QUrl::TolerantMode);
     if (!isOpenableAddress(url)) {
-        DebugLogger::instance()->write(
-            QStringLiteral("Address refused (only http and https): %1").arg(text));
+        LOG.noquote() << QStringLiteral("Address refused (only http and https): %1").arg(text);
         return;
     }
     openWebPage(this, url);

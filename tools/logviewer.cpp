@@ -30,7 +30,7 @@ bool hasStamp(const QString& line)
 }
 
 // A service message of a log line: "sending: {...}" or "received: {...}", as the service
-// client logs them through the toolkit (after "Qt <level>: ") or written directly. The JSON
+// client logs them (older logs have them after "Qt <level>: ", from the toolkit). The JSON
 // is compact on one line; an object that continues on the following lines starts with a lone
 // "{".
 struct ServiceMessage
