@@ -30,7 +30,7 @@ qint64 number(const QJsonObject& object, const char* key)
 DeviceInfoDialog::DeviceInfoDialog(
     const QString& chipId, const QString& serialNumber, QWidget* parent)
     : QDialog(parent)
-    , m_ui(new Ui::DeviceInfoDialog)
+    , m_ui(std::make_unique<Ui::DeviceInfoDialog>())
     , m_chipId(chipId)
 {
     m_ui->setupUi(this);

@@ -32,7 +32,7 @@ constexpr ExperimentTypes::Type FallbackTypes[]
 
 CompareWindow::CompareWindow(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui::CompareWindow)
+    , ui(std::make_unique<Ui::CompareWindow>())
 {
     ui->setupUi(this);
     ui->LoadingLabel->hide();
@@ -116,7 +116,6 @@ CompareWindow::~CompareWindow()
 {
     qDeleteAll(dataFiles);
     dataFiles.clear();
-    delete ui;
 }
 
 bool CompareWindow::canCompare(const ExpItem& exp)

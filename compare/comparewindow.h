@@ -9,6 +9,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class AuraDetailsWidget;
 class AuraWidget;
 class BalanceWidget;
@@ -198,7 +200,7 @@ private:
     // One-finger statistics (comparewindow_onefinger.cpp).
     void buildOfSectorList();
 
-    Ui::CompareWindow* ui;
+    std::unique_ptr<Ui::CompareWindow> ui;
     CompareModel* compareModel = nullptr;
     QSortFilterProxyModel* proxyModel = nullptr;
     MonWindow* monWindow = nullptr;

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <memory>
+
 class ExtTextEdit;
 class PageElement;
 class QComboBox;
@@ -71,7 +73,7 @@ private:
     void fontBgColorChanged(const QColor& color);
     void showError();
 
-    Ui_EditDocumentWindow* ui;
+    std::unique_ptr<Ui_EditDocumentWindow> ui;
     QString m_settingsName;
     QWidget* m_fontColorButton = nullptr;
     QWidget* m_backgroundButton = nullptr;

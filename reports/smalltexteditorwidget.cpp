@@ -55,7 +55,7 @@ protected:
 
 SmallTextEditorWidget::SmallTextEditorWidget(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui_SmallTextEditorWidget)
+    , ui(std::make_unique<Ui_SmallTextEditorWidget>())
 {
     ui->setupUi(this);
     ui->textEdit->setDocument(new CommentDocument(ui->textEdit));
@@ -88,10 +88,7 @@ SmallTextEditorWidget::SmallTextEditorWidget(QWidget* parent)
     correctToolBar(toolBar, false);
 }
 
-SmallTextEditorWidget::~SmallTextEditorWidget()
-{
-    delete ui;
-}
+SmallTextEditorWidget::~SmallTextEditorWidget() = default;
 
 QString SmallTextEditorWidget::text() const
 {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QTextCharFormat;
 class QToolButton;
 class Ui_SmallTextEditorWidget;
@@ -43,7 +45,7 @@ private:
     void fontColorChanged(const QColor& color);
     void fontBgColorChanged(const QColor& color);
 
-    Ui_SmallTextEditorWidget* ui;
+    std::unique_ptr<Ui_SmallTextEditorWidget> ui;
     QToolButton* fontColorButton = nullptr;
     QToolButton* backgroundButton = nullptr;
 };

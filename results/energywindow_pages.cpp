@@ -149,7 +149,7 @@ FingerPanel* EnergyWindow::pagePanel(FingerPanel* (&panels)[FingerType::Count],
 
 void EnergyWindow::resetScreenView()
 {
-    Ui::EnergyOrgansPage* form = m_organsPage;
+    Ui::EnergyOrgansPage* form = m_organsPage.get();
     clearLayout(form->LeftScreenLayout, true);
     clearLayout(form->RightScreenLayout, true);
     form->LeftScreenValueLabel->hide();
@@ -158,7 +158,7 @@ void EnergyWindow::resetScreenView()
 
 void EnergyWindow::resetYinYangView()
 {
-    Ui::EnergyYinYangPage* form = m_yinYangPage;
+    Ui::EnergyYinYangPage* form = m_yinYangPage.get();
     clearLayout(form->LeftYinYangLayout, true);
     clearLayout(form->RightYinYangLayout, true);
     form->YinYangLeftValueLabel->hide();
@@ -168,7 +168,7 @@ void EnergyWindow::resetYinYangView()
 QTreeWidgetItem* EnergyWindow::addScreenTreeItem(const QString& name, double value, int index,
     bool hasBalance, double balance, QTreeWidgetItem* parent)
 {
-    Ui::EnergyOrgansPage* form = m_organsPage;
+    Ui::EnergyOrgansPage* form = m_organsPage.get();
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(form->ScreenTreeWidget);
     item->setData(0, Qt::UserRole, index);
     item->setIcon(0, QIcon(EnergyWindowLogic::itemSquares(value, hasBalance, balance)));
@@ -178,7 +178,7 @@ QTreeWidgetItem* EnergyWindow::addScreenTreeItem(const QString& name, double val
 
 void EnergyWindow::organSelectionChanged()
 {
-    Ui::EnergyOrgansPage* form = m_organsPage;
+    Ui::EnergyOrgansPage* form = m_organsPage.get();
     const QList<QTreeWidgetItem*> selected = form->ScreenTreeWidget->selectedItems();
     if (selected.isEmpty() || !dataFile())
         return;
@@ -227,7 +227,7 @@ void EnergyWindow::organSelectionChanged()
 
 void EnergyWindow::meridianSelectionChanged()
 {
-    Ui::EnergyYinYangPage* form = m_yinYangPage;
+    Ui::EnergyYinYangPage* form = m_yinYangPage.get();
     const QList<QListWidgetItem*> selected = form->YinYangListWidget->selectedItems();
     if (selected.isEmpty() || !dataFile())
         return;

@@ -21,7 +21,7 @@ using ResultWindows::viewSwitch;
 
 ParametersWindow::ParametersWindow(QWidget* parent, QWidget* owner)
     : ExpWindow(parent, owner)
-    , ui(new Ui::ParametersWindow)
+    , ui(std::make_unique<Ui::ParametersWindow>())
 {
     ui->setupUi(this);
     correctToolBar(ui->mainToolBar, true);
@@ -63,7 +63,6 @@ ParametersWindow::~ParametersWindow()
     if (m_fingersGrid->getPanel(0))
         AppConfig::instance()->setValue(
             ResultKeys::key(ResultKeys::StressTestPalette), int(currentPalette()));
-    delete ui;
 }
 
 QToolBar* ParametersWindow::getToolbarWidget() const

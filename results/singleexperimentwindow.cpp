@@ -14,7 +14,7 @@
 
 SingleExperimentWindow::SingleExperimentWindow(QWidget* parent)
     : QMainWindow(parent)
-    , ui(new Ui::SingleExperimentWindow)
+    , ui(std::make_unique<Ui::SingleExperimentWindow>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -38,7 +38,6 @@ SingleExperimentWindow::~SingleExperimentWindow()
 {
     AppConfig::instance()->setValue(
         ResultKeys::key(ResultKeys::StandaloneGeometry), saveGeometry());
-    delete ui;
 }
 
 SingleExperimentWindow* SingleExperimentWindow::open(const QString& path, QString* error)

@@ -53,17 +53,14 @@ private:
 
 EditOfflineExpDialog::EditOfflineExpDialog(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui::EditOfflineExpDialog)
+    , ui(std::make_unique<Ui::EditOfflineExpDialog>())
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->SaveButton->setEnabled(false);
 }
 
-EditOfflineExpDialog::~EditOfflineExpDialog()
-{
-    delete ui;
-}
+EditOfflineExpDialog::~EditOfflineExpDialog() = default;
 
 OfflineEditorFactory EditOfflineExpDialog::editorFactory()
 {

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class DataFile;
 class FingerPanel;
 class FingersGridWidget;
@@ -42,6 +44,6 @@ protected:
 private:
     void onEditFingerClicked(FingerPanel* panel, FingerType::Type finger);
 
-    Ui::EditOfflineExpDialog* ui;
+    std::unique_ptr<Ui::EditOfflineExpDialog> ui;
     FingersGridWidget* grid = nullptr;
 };

@@ -60,7 +60,7 @@ ExpListContainer::ExpListContainer(
     , m_tableWidget(tableWidget)
     , m_labelModel(new LabelJSONModel(this))
     , m_dateFilterPopup(new DatefilterPopup(this))
-    , ui(new Ui::ExpListContainer)
+    , ui(std::make_unique<Ui::ExpListContainer>())
     , m_contextMenu(new QMenu(this))
     , m_labelFilterMenu(new QMenu(tr("Label"), this))
     , m_labelMenu(new QMenu(this))
@@ -194,10 +194,7 @@ ExpListContainer::ExpListContainer(
     addAction(calcScript);
 }
 
-ExpListContainer::~ExpListContainer()
-{
-    delete ui;
-}
+ExpListContainer::~ExpListContainer() = default;
 
 void ExpListContainer::buildTypeFilterMenu()
 {

@@ -89,7 +89,7 @@ QSplitter* cardListSplitter(
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
-    , ui(new Ui::MainWindow)
+    , ui(std::make_unique<Ui::MainWindow>())
 {
     setRTL(this);
     ui->setupUi(this);
@@ -177,10 +177,7 @@ MainWindow::MainWindow(QWidget* parent)
         ThemeManager::instance(), &ThemeManager::changed, this, &MainWindow::updateCounterIcons);
 }
 
-MainWindow::~MainWindow()
-{
-    delete ui;
-}
+MainWindow::~MainWindow() = default;
 
 QAction* MainWindow::action(const char* objectName) const
 {

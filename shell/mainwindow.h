@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class CardItem;
 class CardListWidget;
 class CompareWindow;
@@ -164,7 +166,7 @@ private:
     bool currentPerson(int& cardId, QString& name, int& sex, QDate& birthday) const;
 
     CardListWidget* cardsList = nullptr;
-    Ui::MainWindow* ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     CompareWindow* compareWindow = nullptr;
     QSplitter* cardsSplitter = nullptr;
     ExpListView* expListView = nullptr;

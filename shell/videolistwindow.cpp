@@ -31,7 +31,7 @@ const int PaintWaitMs = 500;
 
 VideoListWindow::VideoListWindow(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui::VideoListWindow)
+    , ui(std::make_unique<Ui::VideoListWindow>())
     , videoPath(checkLocalDirectory(QLatin1String(ShellKeys::VideoFolder)))
     , model(new QFileSystemModel(this))
 {
@@ -69,10 +69,7 @@ VideoListWindow::VideoListWindow(QWidget* parent)
     updateInfo();
 }
 
-VideoListWindow::~VideoListWindow()
-{
-    delete ui;
-}
+VideoListWindow::~VideoListWindow() = default;
 
 void VideoListWindow::refresh()
 {

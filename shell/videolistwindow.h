@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class CustomMessageForm;
 class QFileSystemModel;
 
@@ -49,7 +51,7 @@ protected:
 private:
     QStringList selectedFiles() const;
 
-    Ui::VideoListWindow* ui;
+    std::unique_ptr<Ui::VideoListWindow> ui;
     QString videoPath;
     QFileSystemModel* model;
     CustomMessageForm* waitMessage;

@@ -44,7 +44,7 @@ const int ParamColumnWidth = 200;
 
 CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     : QMainWindow(parent)
-    , ui(new Ui::CalcScriptWindow)
+    , ui(std::make_unique<Ui::CalcScriptWindow>())
 {
     ui->setupUi(this);
     fitPlaceholder(ui->ParamSearchEdit);
@@ -186,7 +186,6 @@ CalcScriptWindow::~CalcScriptWindow()
     m_thread.wait();
     // The sessions the runner read go with the window, after this.
     m_runnerGone.load(std::memory_order_acquire);
-    delete ui;
 }
 
 // ---- Output ---------------------------------------------------------------------------------

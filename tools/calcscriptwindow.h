@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 class DataFile;
@@ -98,7 +99,7 @@ private:
     void flushLog();
     void updateRunActions();
 
-    Ui::CalcScriptWindow* ui;
+    std::unique_ptr<Ui::CalcScriptWindow> ui;
     JSEdit* m_editor = nullptr;
     QString m_fileName;
     QVector<DataFile*> m_sessions;
