@@ -81,9 +81,9 @@ SmallTextEditorWidget::SmallTextEditorWidget(QWidget* parent)
              ui->actionAlign_center, ui->actionAlign_right}) {
         addActionToToolBar(toolBar, action, buttonClass, Qt::ToolButtonIconOnly);
     }
-    fontColorButton
+    m_fontColorButton
         = addActionToToolBar(toolBar, ui->actionFont_color, buttonClass, Qt::ToolButtonIconOnly);
-    backgroundButton
+    m_backgroundButton
         = addActionToToolBar(toolBar, ui->actionBackground, buttonClass, Qt::ToolButtonIconOnly);
     correctToolBar(toolBar, false);
 }
@@ -117,12 +117,12 @@ void SmallTextEditorWidget::mergeFormatOnWordOrSelection(const QTextCharFormat& 
 
 void SmallTextEditorWidget::fontColorChanged(const QColor& color)
 {
-    TextFormatting::setColorLine(fontColorButton, QLatin1String(ColorLineStyle), color);
+    TextFormatting::setColorLine(m_fontColorButton, QLatin1String(ColorLineStyle), color);
 }
 
 void SmallTextEditorWidget::fontBgColorChanged(const QColor& color)
 {
-    TextFormatting::setColorLine(backgroundButton, QLatin1String(ColorLineStyle), color);
+    TextFormatting::setColorLine(m_backgroundButton, QLatin1String(ColorLineStyle), color);
 }
 
 void SmallTextEditorWidget::on_textEdit_cursorPositionChanged()

@@ -46,6 +46,6 @@ private:
     void fontBgColorChanged(const QColor& color);
 
     std::unique_ptr<Ui_SmallTextEditorWidget> ui;
-    QToolButton* fontColorButton = nullptr;
-    QToolButton* backgroundButton = nullptr;
+    QToolButton* m_fontColorButton = nullptr;
+    QToolButton* m_backgroundButton = nullptr;
 };

@@ -72,7 +72,7 @@ OfflineEditorFactory EditOfflineExpDialog::editorFactory()
 bool EditOfflineExpDialog::load(const DataFile& file)
 {
     clearLayout(ui->ContainerLayout, true);
-    grid = nullptr;
+    m_grid = nullptr;
     auto* fingers = new FingersGridWidget(this);
     fingers->setObjectName(QStringLiteral("FingersGrid"));
     switch (file.expType()) {
@@ -92,19 +92,19 @@ bool EditOfflineExpDialog::load(const DataFile& file)
         delete fingers;
         return false;
     }
-    grid = fingers;
+    m_grid = fingers;
     // A click on a panel or on its edit button edits the panel's picture.
-    for (FingerPanel* panel : grid->getPanels()) {
+    for (FingerPanel* panel : m_grid->getPanels()) {
         panel->setShowEditButton(true);
         for (auto signal : {&FingerPanel::clicked, &FingerPanel::editButtonClicked}) {
             connect(panel, signal, this,
                 [this, panel](FingerType::Type finger) { onEditFingerClicked(panel, finger); });
         }
     }
-    grid->setEditing(true);
-    const bool loaded = grid->loadFromOfflineString(file.offlineDataString(), 0);
+    m_grid->setEditing(true);
+    const bool loaded = m_grid->loadFromOfflineString(file.offlineDataString(), 0);
     if (file.expType() == ExperimentTypes::ONEFINGER_SCAN)
-        grid->resizeOneFingers();
+        m_grid->resizeOneFingers();
     return loaded;
 }
 
@@ -113,7 +113,7 @@ bool EditOfflineExpDialog::save(DataFile& file)
     // A picture that can't be read refuses the whole text: the session then keeps its file
     // rather than being saved without its fingers.
     QString error;
-    const QString data = grid ? grid->offlineCache()->getOfflineString(&error) : QString();
+    const QString data = m_grid ? m_grid->offlineCache()->getOfflineString(&error) : QString();
     if (data.isEmpty() && !error.isEmpty())
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -154,7 +154,7 @@ void EditOfflineExpDialog::onEditFingerClicked(FingerPanel* panel, FingerType::T
 void EditOfflineExpDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    QPointer<FingersGridWidget> fingers(grid);
+    QPointer<FingersGridWidget> fingers(m_grid);
     QTimer::singleShot(0, this, [fingers] {
         if (fingers)
             fingers->resizeOneFingers();

@@ -33,7 +33,7 @@ public:
     // be written.
     bool save(DataFile& file);
 
-    FingersGridWidget* fingersGrid() const { return grid; }
+    FingersGridWidget* fingersGrid() const { return m_grid; }
 
     // The editor the upload panel opens for a row.
     static OfflineEditorFactory editorFactory();
@@ -45,5 +45,5 @@ private:
     void onEditFingerClicked(FingerPanel* panel, FingerType::Type finger);
 
     std::unique_ptr<Ui::EditOfflineExpDialog> ui;
-    FingersGridWidget* grid = nullptr;
+    FingersGridWidget* m_grid = nullptr;
 };

@@ -108,13 +108,14 @@ void MainWindow::on_actionViewDebugInfo_triggered()
 {
     if (!isIdle())
         return;
-    if (servicePasswordEntry.isEmpty()) {
-        servicePasswordEntry = QInputDialog::getText(
+    if (m_servicePasswordEntry.isEmpty()) {
+        m_servicePasswordEntry = QInputDialog::getText(
             this, windowTitle(), tr("Please enter password"), QLineEdit::Password, QString())
-                                   .trimmed();
+                                     .trimmed();
     }
-    if (servicePasswordEntry.isEmpty() || servicePasswordEntry != Deployment::servicePassword()) {
-        servicePasswordEntry.clear();
+    if (m_servicePasswordEntry.isEmpty()
+        || m_servicePasswordEntry != Deployment::servicePassword()) {
+        m_servicePasswordEntry.clear();
         return;
     }
     auto* viewer = new ViewLogsWindow(nullptr);
@@ -163,5 +164,5 @@ void MainWindow::on_actionSettings_triggered()
 {
     if (!isIdle())
         return;
-    runSettingsDialog(this, ui->toolBar, compareWindow);
+    runSettingsDialog(this, ui->toolBar, m_compareWindow);
 }

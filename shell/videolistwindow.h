@@ -28,9 +28,9 @@ public:
     // Reads the folder again.
     void refresh();
 
-    QString videoFolder() const { return videoPath; }
-    QFileSystemModel* fileModel() const { return model; }
-    CustomMessageForm* waitPanel() const { return waitMessage; }
+    QString videoFolder() const { return m_videoPath; }
+    QFileSystemModel* fileModel() const { return m_model; }
+    CustomMessageForm* waitPanel() const { return m_waitMessage; }
     // Whether the player may open the file: only videos the recorder writes.
     static bool isPlayable(const QString& path);
 
@@ -52,9 +52,9 @@ private:
     QStringList selectedFiles() const;
 
     std::unique_ptr<Ui::VideoListWindow> ui;
-    QString videoPath;
-    QFileSystemModel* model;
-    CustomMessageForm* waitMessage;
+    QString m_videoPath;
+    QFileSystemModel* m_model;
+    CustomMessageForm* m_waitMessage;
     // Frames are being exported; the buttons stay off until the export ends.
     bool m_exporting = false;
 };

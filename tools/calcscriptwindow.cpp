@@ -152,12 +152,12 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     connect(m_watchdog, &QTimer::timeout, this,
         [this] { m_runner->interrupt(ScriptRunner::StoppedByWatchdog); });
 
-    filter = new ParamProxyFilter(this);
-    filter->setFilterKeyColumn(0);
-    filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    ui->ParamsTree->setModel(filter);
+    m_filter = new ParamProxyFilter(this);
+    m_filter->setFilterKeyColumn(0);
+    m_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    ui->ParamsTree->setModel(m_filter);
     for (DataFile* session : qAsConst(m_sessions)) {
-        models << new GMDDocumentModel(session->root(), this);
+        m_models << new GMDDocumentModel(session->root(), this);
         const QString text = session->defaultSaveFileName(QString(), QString())
             + QStringLiteral(" (") + QFileInfo(session->fileName()).fileName() + QLatin1Char(')');
         // The first item becomes current, which selects its session.
@@ -165,7 +165,7 @@ CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     }
     ui->ParamsTree->setColumnWidth(0, ParamColumnWidth);
     updateRunActions();
-    if (!models.isEmpty())
+    if (!m_models.isEmpty())
         ui->DataCombo->setCurrentIndex(0);
 
     const QString last
@@ -272,7 +272,7 @@ void CalcScriptWindow::setTimeLimit(int msecs)
 
 void CalcScriptWindow::updateRunActions()
 {
-    const bool canRun = !models.isEmpty() && !m_running;
+    const bool canRun = !m_models.isEmpty() && !m_running;
     ui->actionRun->setEnabled(canRun);
     ui->actionRunAll->setEnabled(canRun);
     ui->actionStop->setEnabled(m_running);
@@ -304,7 +304,7 @@ void CalcScriptWindow::stop()
 
 void CalcScriptWindow::on_actionRun_triggered()
 {
-    if (m_running || models.isEmpty())
+    if (m_running || m_models.isEmpty())
         return;
     const QString script = m_editor->toPlainText();
     startRun();
@@ -314,7 +314,7 @@ void CalcScriptWindow::on_actionRun_triggered()
 
 void CalcScriptWindow::on_actionRunAll_triggered()
 {
-    if (m_running || models.isEmpty())
+    if (m_running || m_models.isEmpty())
         return;
     const QString script = m_editor->toPlainText();
     QStringList titles;
@@ -330,9 +330,9 @@ void CalcScriptWindow::on_actionRunAll_triggered()
 
 void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
 {
-    if (index < 0 || index >= models.size())
+    if (index < 0 || index >= m_models.size())
         return;
-    filter->setSourceModel(models.at(index));
+    m_filter->setSourceModel(m_models.at(index));
     ui->ParamsTree->setColumnWidth(0, ParamColumnWidth);
     on_ParamSearchEdit_textChanged(ui->ParamSearchEdit->text());
     ScriptRunner* runner = m_runner;
@@ -341,7 +341,7 @@ void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
 
 void CalcScriptWindow::on_ParamSearchEdit_textChanged(const QString& text)
 {
-    filter->setFilterRegularExpression(QRegularExpression(
+    m_filter->setFilterRegularExpression(QRegularExpression(
         QRegularExpression::wildcardToRegularExpression(QLatin1Char('*') + text + QLatin1Char('*')),
         QRegularExpression::CaseInsensitiveOption));
     // Open the paths to the matches.

@@ -103,8 +103,8 @@ private:
     JSEdit* m_editor = nullptr;
     QString m_fileName;
     QVector<DataFile*> m_sessions;
-    QVector<GMDDocumentModel*> models;
-    ParamProxyFilter* filter = nullptr;
+    QVector<GMDDocumentModel*> m_models;
+    ParamProxyFilter* m_filter = nullptr;
 
     QThread m_thread;
     ScriptRunner* m_runner = nullptr;

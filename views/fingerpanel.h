@@ -244,19 +244,19 @@ private:
     ImagePaletteOptions m_showImagePalette = ImagePalette::IMAGE_NEW_PALETTE;
     uchar m_noiseLevel = 255;
 
-    QFont sectorFont;
-    QFont nameFont;
-    QSize stateIconSize {24, 24};
-    QIcon warnIcon;
-    QIcon okIcon;
+    QFont m_sectorFont;
+    QFont m_nameFont;
+    QSize m_stateIconSize {24, 24};
+    QIcon m_warnIcon;
+    QIcon m_okIcon;
     QVector<int> m_selectedSectors;
-    QPen framePen;
-    QPen accentPen;
+    QPen m_framePen;
+    QPen m_accentPen;
     // The corner buttons and the upload layer are made when first shown: the panels of the
     // result windows never show them.
-    QToolButton* editButton = nullptr;
-    QToolButton* removeButton = nullptr;
-    OverlayWidget* uploadOverlay = nullptr;
+    QToolButton* m_editButton = nullptr;
+    QToolButton* m_removeButton = nullptr;
+    OverlayWidget* m_uploadOverlay = nullptr;
     QImage m_originalImage;
     QImage m_oldPaletteImage;
     QImage m_newPaletteImage;
