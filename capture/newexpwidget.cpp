@@ -154,7 +154,8 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
         ui->CorvaneImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
 
     m_fullScanGrid = new FingersGridWidget();
-    m_fullScanGrid->setupQuorGrid(this, "1setCurrentFinger(FingerType::Type)");
+    m_fullScanGrid->setupQuorGrid(
+        this, [this](FingerType::Type finger) { setCurrentFinger(finger); });
     ui->EnergyPageLayout->addWidget(m_fullScanGrid);
     connect(ui->EnergyImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
     if (offline)
@@ -162,7 +163,8 @@ NewExpWidget::NewExpWidget(bool offline, QWidget* parent)
     ui->EnergyErrorFingersLabel->hide();
 
     m_stressScanGrid = new FingersGridWidget();
-    m_stressScanGrid->setupTwoFingersGrid(this, "1setCurrentFinger(FingerType::Type)");
+    m_stressScanGrid->setupTwoFingersGrid(
+        this, [this](FingerType::Type finger) { setCurrentFinger(finger); });
     for (FingersGridWidget* grid : {m_fullScanGrid, m_stressScanGrid}) {
         for (FingerPanel* panel : grid->getPanels())
             connectPanelButtons(panel, false);

@@ -601,7 +601,8 @@ void EnergyWindow::setupFingers()
     connect(form->FingersSaveAsPictureButton, &QToolButton::clicked, this,
         &EnergyWindow::saveFingersPicture);
     m_fingersGrid = new FingersGridWidget(ui->stackedWidget->widget(int(Page::Fingers)));
-    m_fingersGrid->setupQuorGrid(this, SLOT(fingerPanelClicked(FingerType::Type)));
+    m_fingersGrid->setupQuorGrid(
+        this, [this](FingerType::Type finger) { fingerPanelClicked(finger); });
     form->FingersTabLayout->addWidget(m_fingersGrid);
     form->ShowOriginalImageButton->setDefaultAction(ui->actionShowOriginalImage);
     form->ShowOldPaletteButton->setDefaultAction(ui->actionShowOldPalette);

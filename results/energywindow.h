@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class AuraDetailsWidget;
@@ -265,7 +266,8 @@ private:
     QTreeWidgetItem* addScreenTreeItem(const QString& name, double value, int index,
         bool hasBalance, double balance, QTreeWidgetItem* parent);
     FingerPanel* pagePanel(FingerPanel* (&panels)[FingerType::Count], FingerType::Type finger,
-        const char* nameTemplate, QLayout* left, QLayout* right, const char* clickSlot);
+        const char* nameTemplate, QLayout* left, QLayout* right,
+        const std::function<void(FingerType::Type)>& clicked);
     void openPagePanel(const char* nameTemplate, FingerType::Type finger, bool useSignalFinger);
     void viewFinger(FingerType::Type finger, const QVector<int>& sectors) const;
     void viewFinger(FingerType::Type finger, int sector) const;

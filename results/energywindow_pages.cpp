@@ -129,7 +129,7 @@ void EnergyWindow::onVertebrasFingerPanelClicked(FingerType::Type finger)
 
 FingerPanel* EnergyWindow::pagePanel(FingerPanel* (&panels)[FingerType::Count],
     FingerType::Type finger, const char* nameTemplate, QLayout* left, QLayout* right,
-    const char* clickSlot)
+    const FingerPanel::Handler& clicked)
 {
     const int index = int(finger);
     if (index < 0 || index >= FingerType::Count)
@@ -140,7 +140,7 @@ FingerPanel* EnergyWindow::pagePanel(FingerPanel* (&panels)[FingerType::Count],
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (const FingerPanel* source = fingersGrid()->getPanel(index))
         panel->copyFrom(source);
-    connect(panel, SIGNAL(clicked(FingerType::Type)), this, clickSlot);
+    connect(panel, &FingerPanel::clicked, this, clicked);
     panel->setObjectName(QString::fromLatin1(nameTemplate).arg(int(panel->finger())));
     (panel->finger() > FingerType::FINGER_5R ? left : right)->addWidget(panel);
     panels[index] = panel;
@@ -211,9 +211,11 @@ void EnergyWindow::organSelectionChanged()
     FingerPanel* panels[FingerType::Count] = {};
     for (const Organ* organ : qAsConst(members)) {
         for (const FingerSectorPair* pair : organ->fingersSectorList()) {
-            if (FingerPanel* panel = pagePanel(panels, pair->finger(), ScreenPanelName,
-                    form->LeftScreenLayout, form->RightScreenLayout,
-                    SLOT(onOrgansAndSystemsFingerPanelClicked(FingerType::Type))))
+            if (FingerPanel* panel
+                = pagePanel(panels, pair->finger(), ScreenPanelName, form->LeftScreenLayout,
+                    form->RightScreenLayout, [this](FingerType::Type finger) {
+                        onOrgansAndSystemsFingerPanelClicked(finger);
+                    }))
                 highlight(panel, pair->sector());
         }
     }
@@ -246,9 +248,9 @@ void EnergyWindow::meridianSelectionChanged()
     const QVector<const Organ*> members = organs->organsForMeridian(row);
     for (const Organ* organ : members) {
         for (const FingerSectorPair* pair : organ->fingersSectorList()) {
-            if (FingerPanel* panel
-                = pagePanel(panels, pair->finger(), YinYangPanelName, form->LeftYinYangLayout,
-                    form->RightYinYangLayout, SLOT(onYinYangFingerPanelClicked(FingerType::Type))))
+            if (FingerPanel* panel = pagePanel(panels, pair->finger(), YinYangPanelName,
+                    form->LeftYinYangLayout, form->RightYinYangLayout,
+                    [this](FingerType::Type finger) { onYinYangFingerPanelClicked(finger); }))
                 highlight(panel, pair->sector());
         }
     }
@@ -310,7 +312,7 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
             const bool known = slot >= 0 && slot < FingerType::Count && panels[slot];
             FingerPanel* panel = pagePanel(panels, pair->finger(), VertebrasPanelName,
                 form->LeftVertebrasLayout, form->RightVertebrasLayout,
-                SLOT(onVertebrasFingerPanelClicked(FingerType::Type)));
+                [this](FingerType::Type finger) { onVertebrasFingerPanelClicked(finger); });
             if (!panel)
                 continue;
             if (!known)

@@ -32,7 +32,8 @@ ParametersWindow::ParametersWindow(QWidget* parent, QWidget* owner)
     m_pageGroup->addAction(ui->actionFingers);
 
     m_fingersGrid = new FingersGridWidget(this);
-    m_fingersGrid->setupTwoFingersGrid(this, SLOT(fingerPanelClicked(FingerType::Type)));
+    m_fingersGrid->setupTwoFingersGrid(
+        this, [this](FingerType::Type finger) { fingerPanelClicked(finger); });
     ui->FingersTabLayout->addWidget(m_fingersGrid);
 
     auto* palettes = new QActionGroup(this);

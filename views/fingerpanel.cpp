@@ -194,7 +194,7 @@ QPen FingerPanel::solidPen(const QColor& color)
 }
 
 FingerPanel* FingerPanel::create(QWidget* parent, FingerType::Type finger, QObject* receiver,
-    const char* clickedSlot, const char* editSlot, const char* removeSlot)
+    const Handler& clicked, const Handler& edit, const Handler& remove)
 {
     auto* panel = new FingerPanel(parent);
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -204,14 +204,14 @@ FingerPanel* FingerPanel::create(QWidget* parent, FingerType::Type finger, QObje
     panel->setNoImageFile(
         QString::fromLatin1(ViewKeys::FingerPlaceholder).arg(FingerType::shortName(finger)));
     if (receiver) {
-        if (clickedSlot)
-            connect(panel, SIGNAL(clicked(FingerType::Type)), receiver, clickedSlot);
-        if (editSlot) {
-            connect(panel, SIGNAL(editButtonClicked(FingerType::Type)), receiver, editSlot);
+        if (clicked)
+            connect(panel, &FingerPanel::clicked, receiver, clicked);
+        if (edit) {
+            connect(panel, &FingerPanel::editButtonClicked, receiver, edit);
             panel->setShowEditButton(true);
         }
-        if (removeSlot) {
-            connect(panel, SIGNAL(removeButtonClicked(FingerType::Type)), receiver, removeSlot);
+        if (remove) {
+            connect(panel, &FingerPanel::removeButtonClicked, receiver, remove);
             panel->setShowRemoveButton(true);
         }
     }
