@@ -263,8 +263,7 @@ int Calibrator::getPowerLevel() const
 
 void Calibrator::setPowerLevel(int level, bool write)
 {
-    DebugLogger::Helper().stream().noquote()
-        << "Set new power: " << getPowerLevel() << " -> " << level;
+    LOG.noquote() << "Set new power: " << getPowerLevel() << " -> " << level;
     m_controller->setParameter(powerParameter(), level);
     if (write)
         writeParameters();
@@ -277,7 +276,7 @@ int Calibrator::getBlackLevel() const
 
 void Calibrator::setBlackLevel(int level)
 {
-    DebugLogger::Helper().stream().noquote() << "Set black level: " << level;
+    LOG.noquote() << "Set black level: " << level;
     m_controller->setParameter(blackLevelParameter(), level);
     writeParameters();
 }
@@ -305,7 +304,7 @@ bool Calibrator::changeBrightnessAndContrast(int dBrightness, int dContrast)
     const BrightnessContrast next = CalibrationRules::changeBrightnessAndContrast(
         brightness, contrast, dBrightness, dContrast);
     if (!next.changed) {
-        DebugLogger::Helper().stream() << "Nothing changed";
+        LOG << "Nothing changed";
         return false;
     }
     setBrightnessAndContrast(next.brightness, next.contrast);
@@ -371,7 +370,7 @@ void Calibrator::imageReady(int currentScanId)
     if (currentScanId != 0 || !m_active)
         return;
     const FingerParam* finger = m_controller->fingerParameters();
-    DebugLogger::Helper().stream().noquote() << "AREA: " << finger->area();
+    LOG.noquote() << "AREA: " << finger->area();
     const Ellipse* e = finger->ellipse();
     if (!positionAccepted(
             m_controller->imageSize(), e->cx(), e->cy(), e->axisA(), e->axisB(), finger->area())) {
@@ -504,24 +503,23 @@ bool Calibrator::calcAndSetNewVoltageGM2(CalibrationWorkState state, bool first)
     const double mid = mean(m_areas);
     const int low = m_data->iParam(first ? "lowAreaBoundFirst" : "lowAreaBound");
     const int high = m_data->iParam(first ? "highAreaBoundFirst" : "highAreaBound");
-    DebugLogger::Helper().stream().noquote()
-        << "End serie. Mid Area" << mid << " (" << low << ", " << high << ")";
+    LOG.noquote() << "End serie. Mid Area" << mid << " (" << low << ", " << high << ")";
     const PowerStep step = powerStep(mid, getPowerLevel(), low, high, m_data->iParam("targetArea"),
         m_data->iParam("pulseK"), m_data->iParam("lowPowerLevel"),
         m_data->iParam("highPowerLevel"));
     switch (step.outcome) {
     case PowerStep::InBand:
-        DebugLogger::Helper().stream() << "Area in bounds.";
+        LOG << "Area in bounds.";
         return true;
     case PowerStep::Write:
         m_workState = state;
         setPowerLevel(step.power, true);
         return false;
     case PowerStep::TooLow:
-        DebugLogger::Helper().stream() << "Very low mid area.";
+        LOG << "Very low mid area.";
         break;
     case PowerStep::Stuck:
-        DebugLogger::Helper().stream() << "Cant change power.";
+        LOG << "Cant change power.";
         break;
     }
     fail(tr("Calibration has failed. Please check the connection of the calibration cable and "

@@ -32,7 +32,7 @@ ResizeImageDialog::ResizeImageDialog(QWidget* parent, QSize size)
     connect(m_heightSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
         &ResizeImageDialog::heightChanged);
     // Set after the values, so that filling them in couples nothing.
-    originalSize = size;
+    m_originalSize = size;
 
     m_keepRatioCheck = new QCheckBox(tr("Keep ratio"), this);
     m_keepRatioCheck->setObjectName(QStringLiteral("keepRatioCheck"));
@@ -76,20 +76,20 @@ QSize ResizeImageDialog::newSize() const
 void ResizeImageDialog::widthChanged(int width)
 {
     if (!m_keepRatioCheck || !m_keepRatioCheck->isChecked() || m_updating
-        || originalSize.width() < 1)
+        || m_originalSize.width() < 1)
         return;
     m_updating = true;
-    m_heightSpin->setValue(width * originalSize.height() / originalSize.width());
+    m_heightSpin->setValue(width * m_originalSize.height() / m_originalSize.width());
     m_updating = false;
 }
 
 void ResizeImageDialog::heightChanged(int height)
 {
     if (!m_keepRatioCheck || !m_keepRatioCheck->isChecked() || m_updating
-        || originalSize.height() < 1)
+        || m_originalSize.height() < 1)
         return;
     m_updating = true;
-    m_widthSpin->setValue(height * originalSize.width() / originalSize.height());
+    m_widthSpin->setValue(height * m_originalSize.width() / m_originalSize.height());
     m_updating = false;
 }
 

@@ -29,5 +29,5 @@ private:
     QSpinBox* m_heightSpin = nullptr;
     QCheckBox* m_keepRatioCheck = nullptr;
     bool m_updating = false;
-    QSize originalSize = QSize(-1, -1);
+    QSize m_originalSize = QSize(-1, -1);
 };
