@@ -86,20 +86,20 @@ AppEngine::AppEngine()
 
     DebugLogger* log = DebugLogger::instance();
     log->setLogPath(QStringLiteral("logs"));
-    log->write(QStringLiteral("-------------------------"));
-    log->write(
-        QStringLiteral("Start %1 (%2)!")
-            .arg(QLatin1String(Deployment::ProductName), QCoreApplication::applicationVersion()));
-    log->write(QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture()));
-    log->write(
-        QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion()));
-    log->write(QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion()));
+    LOG.noquote() << QStringLiteral("-------------------------");
+    LOG.noquote() << QStringLiteral("Start %1 (%2)!")
+                         .arg(QLatin1String(Deployment::ProductName),
+                             QCoreApplication::applicationVersion());
+    LOG.noquote() << QStringLiteral("CPU: %1").arg(QSysInfo::currentCpuArchitecture());
+    LOG.noquote()
+        << QStringLiteral("Kernel: %1 %2").arg(QSysInfo::kernelType(), QSysInfo::kernelVersion());
+    LOG.noquote() << QStringLiteral("OS Version: %1").arg(QSysInfo::productVersion());
     for (const QString& path : leftovers)
-        log->write(QStringLiteral("Removed %1, left by an interrupted save").arg(path));
+        LOG.noquote() << QStringLiteral("Removed %1, left by an interrupted save").arg(path);
     m_unwritableDataFolder = unwritableDataFolder();
     if (!m_unwritableDataFolder.isEmpty())
-        log->write(
-            QStringLiteral("The data folder %1 can't be written").arg(m_unwritableDataFolder));
+        LOG.noquote()
+            << QStringLiteral("The data folder %1 can't be written").arg(m_unwritableDataFolder);
 
     m_debug = processCommandLine(QCoreApplication::arguments());
 
@@ -117,8 +117,7 @@ AppEngine::AppEngine()
 
 AppEngine::~AppEngine()
 {
-    DebugLogger::instance()->write(
-        QStringLiteral("Exit from %1!").arg(QLatin1String(Deployment::ProductName)));
+    LOG.noquote() << QStringLiteral("Exit from %1!").arg(QLatin1String(Deployment::ProductName));
 
     // The camera controller writes settings and everything may log: the settings store goes
     // after the controller, the log goes last.

@@ -84,5 +84,7 @@ private:
     QQueue<QString> m_pictures;
 };
 
-// Shorthand for a streamed log message: LOG << "Device" << name << "opened";
+// How code writes the log, one message per statement: LOG << "Device" << name << "opened";
+// (QDebug's spacing and quoting) or LOG.noquote() << text; for a text as it stands. A message
+// written before the log exists or after it is freed is dropped.
 #define LOG DebugLogger::Helper().stream()

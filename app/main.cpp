@@ -110,7 +110,7 @@ int main(int argc, char* argv[])
         languageNames.append(language->name());
     fonts.measure(QGuiApplication::font(), languageNames);
     QObject::connect(&app, &QtSingleApplication::messageReceived, [](const QString& text) {
-        DebugLogger::instance()->write(QStringLiteral("Message from a new start: %1").arg(text));
+        LOG.noquote() << QStringLiteral("Message from a new start: %1").arg(text);
     });
     // Told once, the folder named as it is; the program goes on without its files.
     if (!engine->dataFolderProblem().isEmpty())

@@ -42,7 +42,7 @@ public:
         int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
-    const ResultItem& item(int row) const { return items.at(row); }
+    const ResultItem& item(int row) const { return m_items.at(row); }
     void append(int area, double intensity, int innerRadius);
     void clear();
     // Fills the statistics of every row from its windows.
@@ -51,6 +51,6 @@ public:
     bool exportCSV(const QString& path) const;
 
 private:
-    QStringList headers;
-    QVector<ResultItem> items;
+    QStringList m_headers;
+    QVector<ResultItem> m_items;
 };

@@ -29,7 +29,7 @@ constexpr int LayoutLevels = 8;
 
 CaptureSettingsDialog::CaptureSettingsDialog(QWidget* parent)
     : QDialog(parent)
-    , m_ui(new Ui::CaptureSettingsDialog)
+    , m_ui(std::make_unique<Ui::CaptureSettingsDialog>())
 {
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

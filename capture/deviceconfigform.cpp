@@ -30,7 +30,7 @@ ZelHardware* transportNamed(const QString& name)
 
 DeviceConfigForm::DeviceConfigForm(QWidget* parent)
     : QDialog(parent)
-    , m_ui(new Ui::DeviceConfigForm)
+    , m_ui(std::make_unique<Ui::DeviceConfigForm>())
 {
     m_ui->setupUi(this);
     if (objectName().isEmpty())

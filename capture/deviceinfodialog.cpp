@@ -30,7 +30,7 @@ qint64 number(const QJsonObject& object, const char* key)
 DeviceInfoDialog::DeviceInfoDialog(
     const QString& chipId, const QString& serialNumber, QWidget* parent)
     : QDialog(parent)
-    , m_ui(new Ui::DeviceInfoDialog)
+    , m_ui(std::make_unique<Ui::DeviceInfoDialog>())
     , m_chipId(chipId)
 {
     m_ui->setupUi(this);
@@ -76,10 +76,10 @@ void DeviceInfoDialog::readDeviceResponse(const QJsonRpcMessage& response)
             ContentSource::logUnexpected(
                 QLatin1String(ServiceMethods::DevGetDeviceInfo), response.result());
         } else if (code != 0) {
-            DebugLogger::instance()->write(QStringLiteral("Err: %1 (%2) errcode: %3")
-                                               .arg(response.errorMessage())
-                                               .arg(response.errorCode())
-                                               .arg(code));
+            LOG.noquote() << QStringLiteral("Err: %1 (%2) errcode: %3")
+                                 .arg(response.errorMessage())
+                                 .arg(response.errorCode())
+                                 .arg(code);
         } else {
             failed = false;
             const QJsonObject record = result.value(QLatin1String(KeyDeviceInfo)).toObject();

@@ -195,7 +195,8 @@ void NewExpWidget::setUpEnvironmentPage()
 void NewExpWidget::setUpScanGrids()
 {
     m_fullScanGrid = new FingersGridWidget();
-    m_fullScanGrid->setupQuorGrid(this, "1setCurrentFinger(FingerType::Type)");
+    m_fullScanGrid->setupQuorGrid(
+        this, [this](FingerType::Type finger) { setCurrentFinger(finger); });
     ui->EnergyPageLayout->addWidget(m_fullScanGrid);
     connect(ui->EnergyImportButton, &QToolButton::clicked, this, &NewExpWidget::processImportEvent);
     if (m_offline)
@@ -203,7 +204,8 @@ void NewExpWidget::setUpScanGrids()
     ui->EnergyErrorFingersLabel->hide();
 
     m_stressScanGrid = new FingersGridWidget();
-    m_stressScanGrid->setupTwoFingersGrid(this, "1setCurrentFinger(FingerType::Type)");
+    m_stressScanGrid->setupTwoFingersGrid(
+        this, [this](FingerType::Type finger) { setCurrentFinger(finger); });
     for (FingersGridWidget* grid : {m_fullScanGrid, m_stressScanGrid}) {
         for (FingerPanel* panel : grid->getPanels())
             connectPanelButtons(panel, false);

@@ -15,7 +15,7 @@ constexpr int DescriptionRole = Qt::UserRole + 1;
 
 SelectDeviceDialog::SelectDeviceDialog(QWidget* parent)
     : QDialog(parent)
-    , m_ui(new Ui::SelectDeviceDialog)
+    , m_ui(std::make_unique<Ui::SelectDeviceDialog>())
 {
     m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -9,13 +9,13 @@ CompareModel::CompareModel(QObject* parent)
 {
     appendRole(m_createdLengthRole, QByteArrayLiteral("createdlength"));
     appendRole(m_itypeRole, QByteArrayLiteral("itype"));
-    columns.append(qMakePair(QByteArray("id"), QStringLiteral("id")));
-    columns.append(qMakePair(QByteArray("name"), tr("Name")));
-    columns.append(qMakePair(QByteArray("createdlength"), tr("Created (length)")));
-    columns.append(qMakePair(QByteArray("type"), QStringLiteral("type")));
-    columns.append(qMakePair(QByteArray("emptycolumn"), QStringLiteral("emptycolumn")));
-    columns.append(qMakePair(QByteArray("dt"), QStringLiteral("dt")));
-    columns.append(qMakePair(QByteArray("itype"), QStringLiteral("itype")));
+    m_columns.append(qMakePair(QByteArray("id"), QStringLiteral("id")));
+    m_columns.append(qMakePair(QByteArray("name"), tr("Name")));
+    m_columns.append(qMakePair(QByteArray("createdlength"), tr("Created (length)")));
+    m_columns.append(qMakePair(QByteArray("type"), QStringLiteral("type")));
+    m_columns.append(qMakePair(QByteArray("emptycolumn"), QStringLiteral("emptycolumn")));
+    m_columns.append(qMakePair(QByteArray("dt"), QStringLiteral("dt")));
+    m_columns.append(qMakePair(QByteArray("itype"), QStringLiteral("itype")));
 }
 
 QSharedPointer<BaseItem> CompareModel::createItem() const
@@ -37,12 +37,12 @@ QVariant CompareModel::getCustomData(const QSharedPointer<BaseItem>& item, int r
 
 QVariant CompareModel::getDecoration(int row, int column) const
 {
-    if (row < 0 || row >= items.size())
+    if (row < 0 || row >= m_items.size())
         return QVariant();
     if (column == NameColumn)
-        return noThumbIcon;
+        return m_noThumbIcon;
     if (column == CreatedLengthColumn) {
-        const auto* item = qobject_cast<const CompareItem*>(items.at(row).data());
+        const auto* item = qobject_cast<const CompareItem*>(m_items.at(row).data());
         return item ? QVariant(IconSource::instance()->icon(item->type())) : QVariant();
     }
     return BaseListModel::getDecoration(row, column);

@@ -32,7 +32,7 @@ constexpr ExperimentTypes::Type FallbackTypes[]
 
 CompareWindow::CompareWindow(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui::CompareWindow)
+    , ui(std::make_unique<Ui::CompareWindow>())
 {
     ui->setupUi(this);
     ui->LoadingLabel->hide();
@@ -41,26 +41,26 @@ CompareWindow::CompareWindow(QWidget* parent)
 
     setupActions();
 
-    compareModel = new CompareModel(this);
-    connect(compareModel, &QAbstractItemModel::rowsInserted, this,
+    m_compareModel = new CompareModel(this);
+    connect(m_compareModel, &QAbstractItemModel::rowsInserted, this,
         &CompareWindow::compareNumRowsChanged);
-    connect(compareModel, &QAbstractItemModel::rowsRemoved, this,
+    connect(m_compareModel, &QAbstractItemModel::rowsRemoved, this,
         &CompareWindow::compareNumRowsChanged);
     updateTableCompare();
     connect(
         ThemeManager::instance(), &ThemeManager::changed, this, &CompareWindow::updateTableCompare);
 
-    proxyModel = new QSortFilterProxyModel(this);
-    proxyModel->setSourceModel(compareModel);
+    m_proxyModel = new QSortFilterProxyModel(this);
+    m_proxyModel->setSourceModel(m_compareModel);
     // The type as a number, matched whole, picks the rows of the chosen type.
-    proxyModel->setFilterKeyColumn(CompareModel::TypeColumn);
-    proxyModel->setFilterRole(compareModel->itypeRole());
-    proxyModel->setDynamicSortFilter(true);
-    ui->tableView->setModel(proxyModel);
-    connect(
-        proxyModel, &QAbstractItemModel::rowsInserted, this, &CompareWindow::compareNumRowsChanged);
-    connect(
-        proxyModel, &QAbstractItemModel::rowsRemoved, this, &CompareWindow::compareNumRowsChanged);
+    m_proxyModel->setFilterKeyColumn(CompareModel::TypeColumn);
+    m_proxyModel->setFilterRole(m_compareModel->itypeRole());
+    m_proxyModel->setDynamicSortFilter(true);
+    ui->tableView->setModel(m_proxyModel);
+    connect(m_proxyModel, &QAbstractItemModel::rowsInserted, this,
+        &CompareWindow::compareNumRowsChanged);
+    connect(m_proxyModel, &QAbstractItemModel::rowsRemoved, this,
+        &CompareWindow::compareNumRowsChanged);
 
     for (int column : {CompareModel::IdColumn, CompareModel::TypeColumn, CompareModel::DtColumn,
              CompareModel::ITypeColumn})
@@ -95,7 +95,7 @@ CompareWindow::CompareWindow(QWidget* parent)
     }
     ui->ExpTypeComboBox->setCurrentIndex(0);
 
-    emptyFinger = new FingerParam(this);
+    m_emptyFinger = new FingerParam(this);
     setupViews();
     // Sessions a comparison left out, or showed without some of their results, are named
     // above the views.
@@ -114,9 +114,8 @@ CompareWindow::CompareWindow(QWidget* parent)
 
 CompareWindow::~CompareWindow()
 {
-    qDeleteAll(dataFiles);
-    dataFiles.clear();
-    delete ui;
+    qDeleteAll(m_dataFiles);
+    m_dataFiles.clear();
 }
 
 bool CompareWindow::canCompare(const ExpItem& exp)
@@ -149,14 +148,14 @@ void CompareWindow::addToCompare(
     if (!exp)
         return;
     if (m_loading) {
-        pendingHandOvers.append({card, exp, false});
+        m_pendingHandOvers.append({card, exp, false});
         return;
     }
-    if (!canCompare(*exp) || compareModel->itemExists(exp->id()))
+    if (!canCompare(*exp) || m_compareModel->itemExists(exp->id()))
         return;
     QSharedPointer<CompareItem> item(new CompareItem());
     item->assign(card, exp);
-    compareModel->appendItem(item);
+    m_compareModel->appendItem(item);
     if (currentCompareExpType() != int(item->type())) {
         const int entry = findIndexForComboData(*ui->ExpTypeComboBox, int(item->type()));
         if (entry >= 0)
@@ -172,20 +171,20 @@ void CompareWindow::updateInCompare(
     if (!exp)
         return;
     if (m_loading) {
-        pendingHandOvers.append({card, exp, true});
+        m_pendingHandOvers.append({card, exp, true});
         return;
     }
-    if (!compareModel->itemExists(exp->id()))
+    if (!m_compareModel->itemExists(exp->id()))
         return;
     QSharedPointer<CompareItem> item(new CompareItem());
     item->assign(card, exp);
-    compareModel->editItem(item);
+    m_compareModel->editItem(item);
 }
 
 void CompareWindow::applyPendingHandOvers()
 {
-    const QVector<PendingHandOver> pending = pendingHandOvers;
-    pendingHandOvers.clear();
+    const QVector<PendingHandOver> pending = m_pendingHandOvers;
+    m_pendingHandOvers.clear();
     for (const PendingHandOver& handOver : pending) {
         if (handOver.update)
             updateInCompare(handOver.card, handOver.exp);
@@ -196,14 +195,14 @@ void CompareWindow::applyPendingHandOvers()
 
 bool CompareWindow::expIdExistsInCompare(int id) const
 {
-    return compareModel->itemExists(id);
+    return m_compareModel->itemExists(id);
 }
 
 bool CompareWindow::allExperimentsExistsInCompare(
     const QVector<QSharedPointer<ExpItem>>& exps) const
 {
     for (const QSharedPointer<ExpItem>& exp : exps) {
-        if (!exp || !compareModel->itemExists(exp->id()))
+        if (!exp || !m_compareModel->itemExists(exp->id()))
             return false;
     }
     return true;
@@ -211,12 +210,12 @@ bool CompareWindow::allExperimentsExistsInCompare(
 
 int CompareWindow::compareCount() const
 {
-    return compareModel->getCount();
+    return m_compareModel->getCount();
 }
 
 BaseListModel* CompareWindow::getModel() const
 {
-    return compareModel;
+    return m_compareModel;
 }
 
 int CompareWindow::currentCompareExpType() const
@@ -227,10 +226,10 @@ int CompareWindow::currentCompareExpType() const
 void CompareWindow::on_ExpTypeComboBox_currentIndexChanged(int index)
 {
     // The combo fills before the model exists.
-    if (!proxyModel)
+    if (!m_proxyModel)
         return;
     const int type = ui->ExpTypeComboBox->itemData(index).toInt();
-    proxyModel->setFilterRegularExpression(QRegularExpression(QStringLiteral("^%1$").arg(type)));
+    m_proxyModel->setFilterRegularExpression(QRegularExpression(QStringLiteral("^%1$").arg(type)));
     ui->tableView->setFocus(Qt::OtherFocusReason);
 }
 
@@ -241,7 +240,7 @@ void CompareWindow::compareNumRowsChanged(const QModelIndex& parent, int start, 
     Q_UNUSED(end)
     // The buttons stay off while a comparison runs; its end sets them again.
     if (!m_loading) {
-        ui->CompareButton->setEnabled(proxyModel->rowCount() > 1);
+        ui->CompareButton->setEnabled(m_proxyModel->rowCount() > 1);
         ui->ClearAllButton->setEnabled(compareCount() > 0);
     }
     emit compareRowsChanged();
@@ -253,20 +252,20 @@ void CompareWindow::on_tableView_clicked(const QModelIndex& index)
         return;
     if (!askQuestion(this, tr("Question"), tr("Remove from compare ?")))
         return;
-    const QModelIndex source = proxyModel->mapToSource(index);
-    compareModel->removeItem(compareModel->getIdByRow(source.row()));
+    const QModelIndex source = m_proxyModel->mapToSource(index);
+    m_compareModel->removeItem(m_compareModel->getIdByRow(source.row()));
 }
 
 void CompareWindow::on_ClearAllButton_clicked()
 {
     if (m_loading)
         return;
-    compareModel->clearItems();
+    m_compareModel->clearItems();
 }
 
 void CompareWindow::updateTableCompare()
 {
-    compareModel->setNoThumbIcon(QIcon(CompareKeys::key(CompareKeys::AccountIcon)));
+    m_compareModel->setNoThumbIcon(QIcon(CompareKeys::key(CompareKeys::AccountIcon)));
     update();
 }
 

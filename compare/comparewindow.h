@@ -9,6 +9,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class AuraDetailsWidget;
 class AuraWidget;
 class BalanceWidget;
@@ -84,12 +86,12 @@ public:
     void updateChakrasView();
 
     // The sessions of the last comparison, in loading order.
-    const DataFileList& loadedSessions() const { return dataFiles; }
+    const DataFileList& loadedSessions() const { return m_dataFiles; }
     // True while a comparison loads its sessions.
     bool isLoading() const { return m_loading; }
-    MonWindow* environmentWindow() const { return monWindow; }
-    const QVector<MonCharts>& environmentCharts() const { return envCharts; }
-    QPlotWidget* oneFingerChart() const { return ofStatPlot; }
+    MonWindow* environmentWindow() const { return m_monWindow; }
+    const QVector<MonCharts>& environmentCharts() const { return m_envCharts; }
+    QPlotWidget* oneFingerChart() const { return m_ofStatPlot; }
     // What the last comparison says of the sessions it left out or showed in part, one line
     // per session; empty when it showed every session whole.
     QStringList sessionNotes() const { return m_sessionNotes; }
@@ -198,54 +200,54 @@ private:
     // One-finger statistics (comparewindow_onefinger.cpp).
     void buildOfSectorList();
 
-    Ui::CompareWindow* ui;
-    CompareModel* compareModel = nullptr;
-    QSortFilterProxyModel* proxyModel = nullptr;
-    MonWindow* monWindow = nullptr;
-    LegendWidget* plotsLegend = nullptr;
-    QWidget* chartsWidget = nullptr;
-    LegendWidget* chartsLegend = nullptr;
-    QVector<MonCharts> envCharts;
-    EnvironmentCloudWidget* cloudWidget = nullptr;
-    LegendWidget* cloudLegend = nullptr;
-    QActionGroup* viewActions = nullptr;
-    CompareFieldsWidget* compareFields = nullptr;
-    SEBContainerWidget* stressAnalysis = nullptr;
-    SEBContainerWidget* scanAnalysis = nullptr;
-    AuraWidget* auraWidget = nullptr;
-    AuraDetailsWidget* auraDetails = nullptr;
-    ChakraWidget* chakraWidget = nullptr;
-    QToolButton* coloredViewButton = nullptr;
-    QToolButton* nervousCentersButton = nullptr;
-    DiagramWidget* diagramS = nullptr;
-    DiagramWidget* diagramJ = nullptr;
-    QLabel* diagramJTitle = nullptr;
-    BalanceWidget* balanceWidget = nullptr;
-    LegendWidget* balanceLegend = nullptr;
-    BarChartWidget* leftEnergyChart = nullptr;
-    BarChartWidget* frontEnergyChart = nullptr;
-    BarChartWidget* rightEnergyChart = nullptr;
-    BarChartWidget* chakrasAlignmentChart = nullptr;
-    LegendWidget* graphsLegend = nullptr;
-    DataFileList dataFiles;
-    MenuButtonAction* parametersAction = nullptr;
-    QVector<ViewFingerWindow*> fingerWindows;
-    LegendWidget* fingersLegend = nullptr;
-    QPlotWidget* ofStatPlot = nullptr;
-    LegendWidget* ofStatLegend = nullptr;
-    NeuroReport* neuroReport = nullptr;
-    DoshasWidget* doshasWidget = nullptr;
+    std::unique_ptr<Ui::CompareWindow> ui;
+    CompareModel* m_compareModel = nullptr;
+    QSortFilterProxyModel* m_proxyModel = nullptr;
+    MonWindow* m_monWindow = nullptr;
+    LegendWidget* m_plotsLegend = nullptr;
+    QWidget* m_chartsWidget = nullptr;
+    LegendWidget* m_chartsLegend = nullptr;
+    QVector<MonCharts> m_envCharts;
+    EnvironmentCloudWidget* m_cloudWidget = nullptr;
+    LegendWidget* m_cloudLegend = nullptr;
+    QActionGroup* m_viewActions = nullptr;
+    CompareFieldsWidget* m_compareFields = nullptr;
+    SEBContainerWidget* m_stressAnalysis = nullptr;
+    SEBContainerWidget* m_scanAnalysis = nullptr;
+    AuraWidget* m_auraWidget = nullptr;
+    AuraDetailsWidget* m_auraDetails = nullptr;
+    ChakraWidget* m_chakraWidget = nullptr;
+    QToolButton* m_coloredViewButton = nullptr;
+    QToolButton* m_nervousCentersButton = nullptr;
+    DiagramWidget* m_diagramS = nullptr;
+    DiagramWidget* m_diagramJ = nullptr;
+    QLabel* m_diagramJTitle = nullptr;
+    BalanceWidget* m_balanceWidget = nullptr;
+    LegendWidget* m_balanceLegend = nullptr;
+    BarChartWidget* m_leftEnergyChart = nullptr;
+    BarChartWidget* m_frontEnergyChart = nullptr;
+    BarChartWidget* m_rightEnergyChart = nullptr;
+    BarChartWidget* m_chakrasAlignmentChart = nullptr;
+    LegendWidget* m_graphsLegend = nullptr;
+    DataFileList m_dataFiles;
+    MenuButtonAction* m_parametersAction = nullptr;
+    QVector<ViewFingerWindow*> m_fingerWindows;
+    LegendWidget* m_fingersLegend = nullptr;
+    QPlotWidget* m_ofStatPlot = nullptr;
+    LegendWidget* m_ofStatLegend = nullptr;
+    NeuroReport* m_neuroReport = nullptr;
+    DoshasWidget* m_doshasWidget = nullptr;
 
     // Data set k of a view shows session map[k].
-    QVector<int> auraSessions;
-    QVector<int> diagramSSessions;
-    QVector<int> diagramJSessions;
+    QVector<int> m_auraSessions;
+    QVector<int> m_diagramSSessions;
+    QVector<int> m_diagramJSessions;
     // The one-finger session whose first picture has the fewest sectors.
-    int ofReference = -1;
+    int m_ofReference = -1;
     // What a finger window shows for a finger the session lacks.
-    FingerParam* emptyFinger = nullptr;
+    FingerParam* m_emptyFinger = nullptr;
     bool m_loading = false;
-    QVector<PendingHandOver> pendingHandOvers;
+    QVector<PendingHandOver> m_pendingHandOvers;
     QStringList m_sessionNotes;
     // The same as the label shows them.
     QStringList m_shownNotes;

@@ -111,13 +111,13 @@ void CompareWindow::on_CompareButton_clicked()
         return;
 
     // The report held the previous sessions.
-    neuroReport->setDataFileList(DataFileList());
-    qDeleteAll(dataFiles);
-    dataFiles.clear();
-    auraSessions.clear();
-    diagramSSessions.clear();
-    diagramJSessions.clear();
-    ofReference = -1;
+    m_neuroReport->setDataFileList(DataFileList());
+    qDeleteAll(m_dataFiles);
+    m_dataFiles.clear();
+    m_auraSessions.clear();
+    m_diagramSSessions.clear();
+    m_diagramJSessions.clear();
+    m_ofReference = -1;
     m_sessionNotes.clear();
     m_shownNotes.clear();
 
@@ -154,7 +154,7 @@ void CompareWindow::on_CompareButton_clicked()
 void CompareWindow::setExportsEnabled()
 {
     // Exports and reports read the loaded sessions; without one there is nothing to export.
-    const bool any = !dataFiles.isEmpty();
+    const bool any = !m_dataFiles.isEmpty();
     ui->SaveAsPictureButton->setEnabled(any);
     ui->ReportButton->setEnabled(any);
     ui->actionParametersExport_to_CSV->setEnabled(any);
@@ -169,8 +169,8 @@ CompareWindow::RowLoad CompareWindow::loadRow(int row, int rows, bool counted, L
         if (!processEvents(this, 3))
             return RowLoad::WindowGone;
     }
-    const QModelIndex source = proxyModel->mapToSource(proxyModel->index(row, 0));
-    const auto item = compareModel->getItemByRow(source.row()).dynamicCast<CompareItem>();
+    const QModelIndex source = m_proxyModel->mapToSource(m_proxyModel->index(row, 0));
+    const auto item = m_compareModel->getItemByRow(source.row()).dynamicCast<CompareItem>();
     if (!item)
         return RowLoad::Skipped;
     const QString path = ContentSourceManager::instance()->getExpFileName(item->id());
@@ -199,9 +199,9 @@ CompareWindow::RowLoad CompareWindow::loadRow(int row, int rows, bool counted, L
         delete file;
         return RowLoad::Skipped;
     }
-    dataFiles.append(file);
+    m_dataFiles.append(file);
     loaded.file = file;
-    loaded.index = dataFiles.size() - 1;
+    loaded.index = m_dataFiles.size() - 1;
     // Its time ("13_07") reads left to right in every language.
     loaded.title = leftToRightIsolate(file->defaultSaveFileName());
     loaded.comment = item->comments();
@@ -273,15 +273,15 @@ void CompareWindow::showSessionNotes()
 
 bool CompareWindow::compareEnvironment()
 {
-    MultiPlotWidget* plots = monWindow->plotWidget();
+    MultiPlotWidget* plots = m_monWindow->plotWidget();
     plots->reset();
-    cloudWidget->reset();
-    for (const MonCharts& charts : qAsConst(envCharts)) {
+    m_cloudWidget->reset();
+    for (const MonCharts& charts : qAsConst(m_envCharts)) {
         charts.minChart->reset();
         charts.maxChart->reset();
         charts.midChart->reset();
     }
-    const int rows = proxyModel->rowCount();
+    const int rows = m_proxyModel->rowCount();
     for (int row = 0; row < rows; ++row) {
         LoadedRow loaded;
         const RowLoad load = loadRow(row, rows, false, loaded);
@@ -293,11 +293,11 @@ bool CompareWindow::compareEnvironment()
             noteSession(tr("%1 is not compared: it holds no series."), loaded.title);
             continue;
         }
-        for (int j = 0; j < envCharts.size() && j < plots->plotCount(); ++j) {
+        for (int j = 0; j < m_envCharts.size() && j < plots->plotCount(); ++j) {
             const LineDataSet* set = plots->plotAt(j)->plot->getLastLineDataSet();
             if (!set)
                 continue;
-            const MonCharts& charts = envCharts.at(j);
+            const MonCharts& charts = m_envCharts.at(j);
             const bool present = set->high >= set->low;
             charts.maxChart->addValue(loaded.title, present ? set->high : 0.0, loaded.comment);
             charts.minChart->addValue(loaded.title, present ? set->low : 0.0, loaded.comment);
@@ -306,7 +306,7 @@ bool CompareWindow::compareEnvironment()
         }
     }
     plots->prepareAll();
-    for (const MonCharts& charts : qAsConst(envCharts)) {
+    for (const MonCharts& charts : qAsConst(m_envCharts)) {
         charts.minChart->prepareAll();
         charts.maxChart->prepareAll();
         charts.midChart->prepareAll();
@@ -314,12 +314,12 @@ bool CompareWindow::compareEnvironment()
     const PlotInfo* area = plots->searchBySaveName(QLatin1String(AreaPlot));
     const PlotInfo* intensity = plots->searchBySaveName(QLatin1String(IntensityPlot));
     if (area && intensity)
-        cloudWidget->load(area->plot, intensity->plot, true);
-    cloudWidget->prepareAll();
+        m_cloudWidget->load(area->plot, intensity->plot, true);
+    m_cloudWidget->prepareAll();
 
-    plotsLegend->setCurrentRow(0);
-    chartsLegend->setCurrentRow(0);
-    cloudLegend->setCurrentRow(0);
+    m_plotsLegend->setCurrentRow(0);
+    m_chartsLegend->setCurrentRow(0);
+    m_cloudLegend->setCurrentRow(0);
     on_EnPlotsButton_clicked();
     ui->StatisticsButton->show();
     ui->ReportButton->hide();
@@ -329,21 +329,21 @@ bool CompareWindow::compareEnvironment()
 
 bool CompareWindow::compareFullScans()
 {
-    auraWidget->reset();
-    chakraWidget->reset();
-    scanAnalysis->reset();
-    doshasWidget->reset();
-    diagramS->reset();
-    diagramJ->reset();
+    m_auraWidget->reset();
+    m_chakraWidget->reset();
+    m_scanAnalysis->reset();
+    m_doshasWidget->reset();
+    m_diagramS->reset();
+    m_diagramJ->reset();
     for (BarChartWidget* chart :
-        {leftEnergyChart, frontEnergyChart, rightEnergyChart, chakrasAlignmentChart})
+        {m_leftEnergyChart, m_frontEnergyChart, m_rightEnergyChart, m_chakrasAlignmentChart})
         chart->reset();
-    compareFields->reset();
-    fingersLegend->clear();
+    m_compareFields->reset();
+    m_fingersLegend->clear();
     ui->FingersTab->setCurrentIndex(0);
 
     const bool analysisBalance = ComparePermissions::view(AccountKeys::OptionAnalysisBalance);
-    const int rows = proxyModel->rowCount();
+    const int rows = m_proxyModel->rowCount();
     for (int row = 0; row < rows; ++row) {
         LoadedRow loaded;
         const RowLoad load = loadRow(row, rows, true, loaded);
@@ -357,89 +357,89 @@ bool CompareWindow::compareFullScans()
         if (!missing.isEmpty())
             noteSession(tr("%1 is compared without: %2."), loaded.title,
                 missing.join(QStringLiteral(", ")));
-        fingersLegend->addLegendItem(findSuitableColor(i), loaded.title, loaded.comment);
-        const bool auraLoaded = auraWidget->load(file, loaded.title, false);
+        m_fingersLegend->addLegendItem(findSuitableColor(i), loaded.title, loaded.comment);
+        const bool auraLoaded = m_auraWidget->load(file, loaded.title, false);
         if (auraLoaded)
-            auraSessions.append(i);
-        chakraWidget->load(file, loaded.title, false);
-        if (diagramS->load(file, loaded.title, false, false))
-            diagramSSessions.append(i);
-        if (diagramJ->load(file, loaded.title, true, false))
-            diagramJSessions.append(i);
+            m_auraSessions.append(i);
+        m_chakraWidget->load(file, loaded.title, false);
+        if (m_diagramS->load(file, loaded.title, false, false))
+            m_diagramSSessions.append(i);
+        if (m_diagramJ->load(file, loaded.title, true, false))
+            m_diagramJSessions.append(i);
         // Without its own energy field a session's energy bars are 0, never another session's.
-        const int selected = auraLoaded ? auraWidget->getSelectedAuraData() : -1;
-        leftEnergyChart->addValue(
-            loaded.title, projectionEnergy(auraWidget, selected, 0), loaded.comment);
-        frontEnergyChart->addValue(
-            loaded.title, projectionEnergy(auraWidget, selected, 1), loaded.comment);
-        rightEnergyChart->addValue(
-            loaded.title, projectionEnergy(auraWidget, selected, 2), loaded.comment);
+        const int selected = auraLoaded ? m_auraWidget->getSelectedAuraData() : -1;
+        m_leftEnergyChart->addValue(
+            loaded.title, projectionEnergy(m_auraWidget, selected, 0), loaded.comment);
+        m_frontEnergyChart->addValue(
+            loaded.title, projectionEnergy(m_auraWidget, selected, 1), loaded.comment);
+        m_rightEnergyChart->addValue(
+            loaded.title, projectionEnergy(m_auraWidget, selected, 2), loaded.comment);
         const ChakraParams* chakras = file->chakraParams(false);
-        chakrasAlignmentChart->addValue(
+        m_chakrasAlignmentChart->addValue(
             loaded.title, chakras ? chakras->midAlign() : 0.0, loaded.comment);
         if (auraLoaded)
-            compareFields->add(file, auraWidget, chakraWidget->onlyCenters(), false);
-        doshasWidget->load(file, loaded.title);
-        if (scanAnalysis->load(file, loaded.title, false)) {
+            m_compareFields->add(file, m_auraWidget, m_chakraWidget->onlyCenters(), false);
+        m_doshasWidget->load(file, loaded.title);
+        if (m_scanAnalysis->load(file, loaded.title, false)) {
             for (int bar = SEBContainerWidget::OrgansBalance; bar < SEBContainerWidget::BarCount;
                  ++bar) {
-                if (scanAnalysis->isVisibleWidget(bar))
-                    scanAnalysis->setVisibleWidget(bar, analysisBalance);
+                if (m_scanAnalysis->isVisibleWidget(bar))
+                    m_scanAnalysis->setVisibleWidget(bar, analysisBalance);
             }
             const AnalysisParams* analysis = file->analysisParams(false);
             if (auraLoaded && analysis) {
-                auraWidget->correctLastAuraData(file->fingerParams(false), analysis->energy());
-                compareFields->correctAuraData(auraWidget);
+                m_auraWidget->correctLastAuraData(file->fingerParams(false), analysis->energy());
+                m_compareFields->correctAuraData(m_auraWidget);
             }
         }
-        frontEnergyChart->changeValue(projectionEnergy(auraWidget, selected, 1), -1);
+        m_frontEnergyChart->changeValue(projectionEnergy(m_auraWidget, selected, 1), -1);
     }
-    auraWidget->prepareAll();
-    chakraWidget->prepareAll();
-    scanAnalysis->prepareAll();
-    diagramS->prepareAll();
-    diagramJ->prepareAll();
-    doshasWidget->prepareAll();
+    m_auraWidget->prepareAll();
+    m_chakraWidget->prepareAll();
+    m_scanAnalysis->prepareAll();
+    m_diagramS->prepareAll();
+    m_diagramJ->prepareAll();
+    m_doshasWidget->prepareAll();
     for (BarChartWidget* chart :
-        {leftEnergyChart, frontEnergyChart, rightEnergyChart, chakrasAlignmentChart})
+        {m_leftEnergyChart, m_frontEnergyChart, m_rightEnergyChart, m_chakrasAlignmentChart})
         chart->prepareAll();
-    compareFields->prepareAll();
+    m_compareFields->prepareAll();
 
-    graphsLegend->setCurrentRow(0);
-    balanceLegend->assign(fingersLegend);
-    balanceLegend->setCurrentRow(0);
-    fingersLegend->setCurrentRow(0);
+    m_graphsLegend->setCurrentRow(0);
+    m_balanceLegend->assign(m_fingersLegend);
+    m_balanceLegend->setCurrentRow(0);
+    m_fingersLegend->setCurrentRow(0);
 
     ui->StatisticsButton->hide();
     ui->VEexpTypesViewWidget->setCurrentWidget(ui->EnFieldPage);
-    const bool any = activateFirstvisibleAction(viewActions->actions(), false);
+    const bool any = activateFirstvisibleAction(m_viewActions->actions(), false);
     ui->EnFieldStackedWidget->setVisible(any);
     ui->EnFieldToolBar->setVisible(any);
     ui->ReportButton->setVisible(any && ComparePermissions::view(AccountKeys::OptionReport));
     ui->actionNeurodynamic->setVisible(
-        ui->actionNeurodynamic->isVisible() && dataFiles.size() >= NeurodynamicSessions);
+        ui->actionNeurodynamic->isVisible() && m_dataFiles.size() >= NeurodynamicSessions);
     calcNeurodynamic();
     return true;
 }
 
 bool CompareWindow::compareStressTests()
 {
-    stressAnalysis->reset();
-    const int rows = proxyModel->rowCount();
+    m_stressAnalysis->reset();
+    const int rows = m_proxyModel->rowCount();
     for (int row = 0; row < rows; ++row) {
         LoadedRow loaded;
         const RowLoad load = loadRow(row, rows, true, loaded);
         if (load == RowLoad::WindowGone)
             return false;
-        if (load == RowLoad::Skipped || !stressAnalysis->load(loaded.file, loaded.title, false))
+        if (load == RowLoad::Skipped || !m_stressAnalysis->load(loaded.file, loaded.title, false))
             continue;
         // A load shows the organ bars of sessions that have them; stress tests compare stress
         // and energy only.
         for (int bar = SEBContainerWidget::OrgansBalance; bar < SEBContainerWidget::BarCount; ++bar)
-            stressAnalysis->setVisibleWidget(bar, false);
+            m_stressAnalysis->setVisibleWidget(bar, false);
     }
-    stressAnalysis->prepareAll();
-    if (LegendWidget* legend = stressAnalysis->getLegendWidget())
+    m_stressAnalysis->prepareAll();
+    if (LegendWidget* legend = m_stressAnalysis->getLegendWidget())
         legend->setFocus(Qt::OtherFocusReason);
     ui->ReportButton->hide();
     ui->StatisticsButton->hide();
@@ -449,10 +449,10 @@ bool CompareWindow::compareStressTests()
 
 bool CompareWindow::compareOneFinger()
 {
-    ofStatLegend->clear();
+    m_ofStatLegend->clear();
     const bool statSectors = ComparePermissions::imagesNotFingers();
     int fewest = 1000;
-    const int rows = proxyModel->rowCount();
+    const int rows = m_proxyModel->rowCount();
     for (int row = 0; row < rows; ++row) {
         LoadedRow loaded;
         const RowLoad load = loadRow(row, rows, true, loaded);
@@ -460,7 +460,8 @@ bool CompareWindow::compareOneFinger()
             return false;
         if (load == RowLoad::Skipped)
             continue;
-        ofStatLegend->addLegendItem(findSuitableColor(loaded.index), loaded.title, loaded.comment);
+        m_ofStatLegend->addLegendItem(
+            findSuitableColor(loaded.index), loaded.title, loaded.comment);
         const FingerParams* fingers = loaded.file->fingerParams(false);
         // Listed in the legend, with no values in the chart.
         if (!fingers || fingers->fingerList().isEmpty()) {
@@ -472,11 +473,11 @@ bool CompareWindow::compareOneFinger()
             = statSectors ? first->statSectorNames().size() : first->sectorNames().size();
         if (sectors < fewest) {
             fewest = sectors;
-            ofReference = loaded.index;
+            m_ofReference = loaded.index;
         }
     }
-    ofStatLegend->setCurrentRow(0);
-    ofStatLegend->setFocus(Qt::OtherFocusReason);
+    m_ofStatLegend->setCurrentRow(0);
+    m_ofStatLegend->setFocus(Qt::OtherFocusReason);
     buildOfSectorList();
     ui->OfStatSectorCombo->setCurrentIndex(0);
     ui->OfStatParamCombo->setCurrentIndex(0);
@@ -489,9 +490,9 @@ bool CompareWindow::compareOneFinger()
 
 void CompareWindow::calcNeurodynamic()
 {
-    neuroReport->reset();
-    neuroReport->setDataFileList(dataFiles);
-    ui->NeurodynamicsContent->setHtml(neuroReport->content());
+    m_neuroReport->reset();
+    m_neuroReport->setDataFileList(m_dataFiles);
+    ui->NeurodynamicsContent->setHtml(m_neuroReport->content());
 }
 
 void CompareWindow::showEnvironmentPage(QWidget* page, QWidget* legend)
@@ -505,22 +506,22 @@ void CompareWindow::showEnvironmentPage(QWidget* page, QWidget* legend)
 
 void CompareWindow::on_EnPlotsButton_clicked()
 {
-    showEnvironmentPage(ui->EnPlotsPage, plotsLegend);
+    showEnvironmentPage(ui->EnPlotsPage, m_plotsLegend);
 }
 
 void CompareWindow::on_EnChartsButton_clicked()
 {
-    showEnvironmentPage(ui->EnChartsPage, chartsLegend);
+    showEnvironmentPage(ui->EnChartsPage, m_chartsLegend);
 }
 
 void CompareWindow::on_EnCloudButton_clicked()
 {
-    showEnvironmentPage(ui->EnCloudPage, cloudLegend);
+    showEnvironmentPage(ui->EnCloudPage, m_cloudLegend);
 }
 
 void CompareWindow::on_StatisticsButton_clicked()
 {
-    if (dataFiles.isEmpty())
+    if (m_dataFiles.isEmpty())
         return;
     auto* dialog = new MonStatwindow(this);
     dialog->setWindowTitle(
@@ -529,7 +530,7 @@ void CompareWindow::on_StatisticsButton_clicked()
                 tr("Compare %1")
                     .arg(ComparePermissions::scanCaption(AccountKeys::OptionEnvironmentName)
                              .toLower())));
-    dialog->loadFrom(monWindow->plotWidget());
+    dialog->loadFrom(m_monWindow->plotWidget());
     dialog->clearLabels();
     dialog->exec();
     delete dialog;
@@ -537,37 +538,37 @@ void CompareWindow::on_StatisticsButton_clicked()
 
 void CompareWindow::currentAuraSelectionChanged(FingerType::Type finger, int sector)
 {
-    if (!auraDetails)
+    if (!m_auraDetails)
         return;
-    auraDetails->clearAll();
+    m_auraDetails->clearAll();
     if (sector == -1)
         return;
-    const int session = sessionOf(auraSessions, auraWidget->getSelectedAuraData());
-    if (session < 0 || session >= dataFiles.size())
+    const int session = sessionOf(m_auraSessions, m_auraWidget->getSelectedAuraData());
+    if (session < 0 || session >= m_dataFiles.size())
         return;
-    const FingerParams* fingers = dataFiles.at(session)->fingerParams(false);
+    const FingerParams* fingers = m_dataFiles.at(session)->fingerParams(false);
     if (const FingerParam* param = fingers ? fingers->get(finger) : nullptr)
-        auraDetails->showFingerSector(param, sector);
+        m_auraDetails->showFingerSector(param, sector);
 }
 
 void CompareWindow::clickedOnAuraSector(FingerType::Type finger, int sector)
 {
     if (sector != -1)
-        viewFinger(sessionOf(auraSessions, auraWidget->getSelectedAuraData()), finger, sector);
+        viewFinger(sessionOf(m_auraSessions, m_auraWidget->getSelectedAuraData()), finger, sector);
 }
 
 void CompareWindow::onClickOnDiagram(
     const DiagramWidget* diagram, FingerType::Type finger, int sector)
 {
-    const QVector<int>& sessions = diagram == diagramS ? diagramSSessions : diagramJSessions;
+    const QVector<int>& sessions = diagram == m_diagramS ? m_diagramSSessions : m_diagramJSessions;
     viewFinger(sessionOf(sessions, diagram->getSelectedDiagram()), finger, sector);
 }
 
 void CompareWindow::viewFinger(int session, FingerType::Type finger, int sector)
 {
-    if (session < 0 || session >= dataFiles.size())
+    if (session < 0 || session >= m_dataFiles.size())
         return;
-    const DataFile* file = dataFiles.at(session);
+    const DataFile* file = m_dataFiles.at(session);
     const FingerParams* fingers = file->fingerParams(false);
     const FingerParam* param = fingers ? fingers->get(finger) : nullptr;
     if (!param)
@@ -580,35 +581,35 @@ void CompareWindow::viewFinger(int session, FingerType::Type finger, int sector)
 
 void CompareWindow::currentBalanceLegendRowChanged(int currentrow)
 {
-    if (currentrow >= 0 && currentrow < dataFiles.size())
-        balanceWidget->load(dataFiles.at(currentrow), false);
+    if (currentrow >= 0 && currentrow < m_dataFiles.size())
+        m_balanceWidget->load(m_dataFiles.at(currentrow), false);
 }
 
 void CompareWindow::currentFingersLegendRowChanged(int currentrow)
 {
-    if (currentrow < 0 || currentrow >= dataFiles.size())
+    if (currentrow < 0 || currentrow >= m_dataFiles.size())
         return;
-    const FingerParams* fingers = dataFiles.at(currentrow)->fingerParams(false);
+    const FingerParams* fingers = m_dataFiles.at(currentrow)->fingerParams(false);
     const bool statSectors = ComparePermissions::imagesNotFingers();
-    for (int k = 0; k < fingerWindows.size(); ++k) {
+    for (int k = 0; k < m_fingerWindows.size(); ++k) {
         // A finger the session lacks shows empty, not the previous session's.
         const FingerParam* param = fingers ? fingers->get(FingerType::Type(k)) : nullptr;
-        fingerWindows.at(k)->loadParams(param ? param : emptyFinger, statSectors);
+        m_fingerWindows.at(k)->loadParams(param ? param : m_emptyFinger, statSectors);
     }
 }
 
 void CompareWindow::currentDiagramILegendRowChanged(int currentrow)
 {
-    const int session = sessionOf(diagramJSessions, currentrow);
-    const DiagramParams* diagram = session >= 0 && session < dataFiles.size()
-        ? dataFiles.at(session)->diagramParams(false)
+    const int session = sessionOf(m_diagramJSessions, currentrow);
+    const DiagramParams* diagram = session >= 0 && session < m_dataFiles.size()
+        ? m_dataFiles.at(session)->diagramParams(false)
         : nullptr;
     // Halves round upward: -0.5 gives 0, 2.5 gives 3.
     const int reserve = diagram ? int(std::floor(diagram->hs() + 0.5)) : -1;
     if (reserve < 0) {
-        diagramJTitle->hide();
+        m_diagramJTitle->hide();
         return;
     }
-    diagramJTitle->setText(tr("Energy reserve") + QStringLiteral("* %1%").arg(reserve));
-    diagramJTitle->show();
+    m_diagramJTitle->setText(tr("Energy reserve") + QStringLiteral("* %1%").arg(reserve));
+    m_diagramJTitle->show();
 }

@@ -55,7 +55,7 @@ QPixmap joined(const QVector<QPixmap>& pictures, bool vertical, int spacing)
 
 void CompareWindow::on_SaveAsPictureButton_clicked()
 {
-    if (dataFiles.isEmpty())
+    if (m_dataFiles.isEmpty())
         return;
     QString name;
     QString suffix;
@@ -67,33 +67,34 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
         if (ui->EnPlotsButton->isChecked()) {
             name = tr("Compare %1 - plots").arg(environment);
             write = [this](const QString& path) {
-                return monWindow->plotWidget()->saveAsPicture(path, true);
+                return m_monWindow->plotWidget()->saveAsPicture(path, true);
             };
         } else if (ui->EnChartsButton->isChecked()) {
             name = tr("Compare %1 - charts").arg(environment);
             write = [this](const QString& path) {
                 return FileWrite::writeImage(
-                    joined({chartsWidget->grab(),
-                               chartsLegend->getAsPicture(chartsLegend->devicePixelRatioF(), true)},
+                    joined({m_chartsWidget->grab(),
+                               m_chartsLegend->getAsPicture(
+                                   m_chartsLegend->devicePixelRatioF(), true)},
                         false, ChartsSpacing)
                         .toImage(),
                     path, "PNG");
             };
         } else if (ui->EnCloudButton->isChecked()) {
             name = tr("Compare %1 - cloud").arg(environment);
-            write = [this](const QString& path) { return cloudWidget->saveAsPicture(path); };
+            write = [this](const QString& path) { return m_cloudWidget->saveAsPicture(path); };
         }
     } else if (type == ExperimentTypes::FULL_SCAN) {
         if (ui->actionEnergy_field->isChecked()) {
             name = tr("Compare energy field");
             write = [this](const QString& path) {
-                return auraWidget->saveAsPicture(
-                    path, DefaultSize, true, true, auraWidget->imagePalette());
+                return m_auraWidget->saveAsPicture(
+                    path, DefaultSize, true, true, m_auraWidget->imagePalette());
             };
         } else if (ui->actionChakras->isChecked()) {
             name = tr("Compare %1").arg(ui->actionChakras->text().toLower());
             write = [this](const QString& path) {
-                return chakraWidget->saveAsPicture(path, DefaultSize, true);
+                return m_chakraWidget->saveAsPicture(path, DefaultSize, true);
             };
         } else if (ui->actionAnalysis->isChecked()) {
             name = tr("Compare %1")
@@ -102,65 +103,67 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
                                     AccountKeys::key(AccountKeys::OptionAnalysisHeader))
                                 .toLower());
             write = [this](const QString& path) {
-                return scanAnalysis->saveAsPicture(path, DefaultSize, true);
+                return m_scanAnalysis->saveAsPicture(path, DefaultSize, true);
             };
         } else if (ui->actionDiagram_S->isChecked()) {
             name = tr("Compare diagram");
             suffix = QStringLiteral(" S");
             write = [this](const QString& path) {
-                return diagramS->saveAsPicture(path, DefaultSize, true);
+                return m_diagramS->saveAsPicture(path, DefaultSize, true);
             };
         } else if (ui->actionDiagram_J->isChecked()) {
             name = tr("Compare diagram");
             suffix = QStringLiteral(" J");
             write = [this](const QString& path) {
-                return diagramJ->saveAsPicture(path, DefaultSize, true);
+                return m_diagramJ->saveAsPicture(path, DefaultSize, true);
             };
         } else if (ui->actionBalance->isChecked()) {
-            name = tr("Balance %1").arg(balanceWidget->getCurrentSystem().toLower());
-            write
-                = [this](const QString& path) { return balanceWidget->saveAsPicture(path, false); };
+            name = tr("Balance %1").arg(m_balanceWidget->getCurrentSystem().toLower());
+            write = [this](const QString& path) {
+                return m_balanceWidget->saveAsPicture(path, false);
+            };
         } else if (ui->actionGraphs->isChecked()) {
             name = tr("Graphs");
             write = [this](const QString& path) {
                 return FileWrite::writeImage(
-                    joined({leftEnergyChart->getAsPicture(DefaultSize),
-                               frontEnergyChart->getAsPicture(DefaultSize),
-                               rightEnergyChart->getAsPicture(DefaultSize),
-                               chakrasAlignmentChart->getAsPicture(DefaultSize),
-                               graphsLegend->getAsPicture(1.0, true)},
+                    joined({m_leftEnergyChart->getAsPicture(DefaultSize),
+                               m_frontEnergyChart->getAsPicture(DefaultSize),
+                               m_rightEnergyChart->getAsPicture(DefaultSize),
+                               m_chakrasAlignmentChart->getAsPicture(DefaultSize),
+                               m_graphsLegend->getAsPicture(1.0, true)},
                         false, 0)
                         .toImage(),
                     path, "PNG");
             };
-        } else if ((!ui->actionCompare->isChecked() || compareFields->isEmpty())
+        } else if ((!ui->actionCompare->isChecked() || m_compareFields->isEmpty())
             && ui->actionDoshas->isChecked()) {
             name = tr("Compare %1").arg(ui->actionDoshas->text().toLower());
             write = [this](const QString& path) {
-                return doshasWidget->saveAsPicture(path, DefaultSize, true);
+                return m_doshasWidget->saveAsPicture(path, DefaultSize, true);
             };
-        } else if (ui->actionCompare->isChecked() && !compareFields->isEmpty()
-            && compareFields->isChakrasSelected()) {
+        } else if (ui->actionCompare->isChecked() && !m_compareFields->isEmpty()
+            && m_compareFields->isChakrasSelected()) {
             name = tr("Compare %1").arg(ui->actionChakras->text().toLower());
-            write
-                = [this](const QString& path) { return compareFields->saveAsPicture(path, true); };
-        } else if (ui->actionCompare->isChecked() && !compareFields->isEmpty()) {
+            write = [this](
+                        const QString& path) { return m_compareFields->saveAsPicture(path, true); };
+        } else if (ui->actionCompare->isChecked() && !m_compareFields->isEmpty()) {
             name = tr("Compare fields");
-            write
-                = [this](const QString& path) { return compareFields->saveAsPicture(path, false); };
+            write = [this](const QString& path) {
+                return m_compareFields->saveAsPicture(path, false);
+            };
         }
     } else if (type == ExperimentTypes::STRESSTEST_SCAN) {
         name = tr("Compare %1")
                    .arg(ComparePermissions::scanCaption(AccountKeys::OptionStressTestName));
         write = [this](const QString& path) {
-            return stressAnalysis->saveAsPicture(path, DefaultSize, true);
+            return m_stressAnalysis->saveAsPicture(path, DefaultSize, true);
         };
     } else if (type == ExperimentTypes::ONEFINGER_SCAN) {
         name = tr("Compare %1 Statistics")
                    .arg(ComparePermissions::scanCaption(AccountKeys::OptionOneFingerName));
         write = [this](const QString& path) {
-            return FileWrite::writeImage(joined({ofStatPlot->getAsPicture(DefaultSize, 1.0),
-                                                    ofStatLegend->getAsPicture(1.0, true)},
+            return FileWrite::writeImage(joined({m_ofStatPlot->getAsPicture(DefaultSize, 1.0),
+                                                    m_ofStatLegend->getAsPicture(1.0, true)},
                                              true, 0)
                                              .toImage(),
                 path, "PNG");
@@ -176,7 +179,7 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
 
 void CompareWindow::on_ReportButton_clicked()
 {
-    if (dataFiles.isEmpty())
+    if (m_dataFiles.isEmpty())
         return;
     using namespace AccountKeys;
     auto* dialog
@@ -207,16 +210,16 @@ void CompareWindow::on_ReportButton_clicked()
 
     using CompareReportModel::PictureScale;
     CompareReportModel::Pictures pictures;
-    for (int i = 0; i < compareFields->count(); ++i) {
+    for (int i = 0; i < m_compareFields->count(); ++i) {
         pictures.auras.append(
-            compareFields->getImage(i, CompareReportModel::AuraSize, PictureScale, false));
+            m_compareFields->getImage(i, CompareReportModel::AuraSize, PictureScale, false));
         pictures.chakras.append(
-            compareFields->getImage(i, CompareReportModel::ChakraSize, PictureScale, true));
+            m_compareFields->getImage(i, CompareReportModel::ChakraSize, PictureScale, true));
     }
-    pictures.paramsHeight = scanAnalysis->getSuitableVertSize();
-    pictures.params = scanAnalysis->getAsPicture(
+    pictures.paramsHeight = m_scanAnalysis->getSuitableVertSize();
+    pictures.params = m_scanAnalysis->getAsPicture(
         QSize(CompareReportModel::ParamsWidth, pictures.paramsHeight), PictureScale, false);
-    const QDate birthday = CompareReportModel::biorhythmsBirthday(dataFiles);
+    const QDate birthday = CompareReportModel::biorhythmsBirthday(m_dataFiles);
     if (birthday.isValid()) {
         auto* biorhythms = new BiorhythmsForm(false, this);
         biorhythms->setBirthday(birthday);
@@ -226,7 +229,7 @@ void CompareWindow::on_ReportButton_clicked()
     }
     auto* report = new PvCompareReport(this);
     CompareReportModel::fill(
-        *report, dataFiles, [dialog](const QString& box) { return dialog->checked(box); },
+        *report, m_dataFiles, [dialog](const QString& box) { return dialog->checked(box); },
         pictures);
 
     auto* editor = new EditDocumentWindow(ReportKeys::key(ReportKeys::EnergyCompareReport), this);
@@ -241,10 +244,10 @@ void CompareWindow::on_ReportButton_clicked()
 
 void CompareWindow::on_actionPrintParameters_triggered()
 {
-    if (dataFiles.isEmpty() || currentCompareExpType() != ExperimentTypes::FULL_SCAN)
+    if (m_dataFiles.isEmpty() || currentCompareExpType() != ExperimentTypes::FULL_SCAN)
         return;
-    auto* report = new ParamsReport(chakraWidget->onlyCenters(), this);
-    report->setDataFileList(dataFiles);
+    auto* report = new ParamsReport(m_chakraWidget->onlyCenters(), this);
+    report->setDataFileList(m_dataFiles);
     report->setReportValue(ReportKeys::key(ReportKeys::ChakrasHeader), ui->actionChakras->text());
     auto* editor = new EditDocumentWindow(ReportKeys::key(ReportKeys::ParamsReport), this);
     editor->addImageResources(report->resources());
@@ -256,19 +259,19 @@ void CompareWindow::on_actionPrintParameters_triggered()
 
 void CompareWindow::on_actionParametersExport_to_CSV_triggered()
 {
-    if (dataFiles.isEmpty())
+    if (m_dataFiles.isEmpty())
         return;
     switch (currentCompareExpType()) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
-        monWindow->plotWidget()->exportToCSV(this,
+        m_monWindow->plotWidget()->exportToCSV(this,
             getFileName(tr("Compare %1")
                             .arg(ComparePermissions::scanCaption(AccountKeys::OptionEnvironmentName)
                                      .toLower()),
                 QStringLiteral("csv"), QString()));
         break;
     case ExperimentTypes::FULL_SCAN:
-        EnergyWindow::exportToCSV(this, ui->actionChakras->text(), chakraWidget->onlyCenters(),
-            getFileName(tr("Compare parameters"), QStringLiteral("csv"), QString()), dataFiles);
+        EnergyWindow::exportToCSV(this, ui->actionChakras->text(), m_chakraWidget->onlyCenters(),
+            getFileName(tr("Compare parameters"), QStringLiteral("csv"), QString()), m_dataFiles);
         break;
     case ExperimentTypes::STRESSTEST_SCAN: {
         CSVFile file;
@@ -278,16 +281,16 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
                         .arg(ComparePermissions::scanCaption(AccountKeys::OptionStressTestName)
                                  .toLower()),
                     QStringLiteral("csv"), QString())))
-            dataFiles.first()->exportStressTestToCSV(file, dataFiles);
+            m_dataFiles.first()->exportStressTestToCSV(file, m_dataFiles);
         break;
     }
     case ExperimentTypes::ONEFINGER_SCAN: {
         QStringList sectors;
-        const FingerParams* fingers = dataFiles.first()->fingerParams(false);
+        const FingerParams* fingers = m_dataFiles.first()->fingerParams(false);
         if (ComparePermissions::imagesNotFingers() && fingers && !fingers->fingerList().isEmpty())
             sectors = fingers->fingerList().first()->statSectorNames();
         OfWindow::exportToCSV(this,
-            getFileName(tr("Compare parameters"), QStringLiteral("csv"), QString()), dataFiles,
+            getFileName(tr("Compare parameters"), QStringLiteral("csv"), QString()), m_dataFiles,
             sectors);
         break;
     }

@@ -42,16 +42,16 @@ void CompareWindow::buildOfSectorList()
 {
     ui->OfStatSectorCombo->clear();
     ui->OfStatSectorCombo->addItem(tr("Whole image"));
-    if (ofReference < 0 || ofReference >= dataFiles.size())
+    if (m_ofReference < 0 || m_ofReference >= m_dataFiles.size())
         return;
     const bool statSectors = ComparePermissions::imagesNotFingers();
-    const DataFile* reference = dataFiles.at(ofReference);
+    const DataFile* reference = m_dataFiles.at(m_ofReference);
     QStringList names = firstPictureSectors(reference, statSectors);
-    for (int n = 0; n < dataFiles.size(); ++n) {
-        if (n == ofReference || dataFiles.at(n)->userSex() == reference->userSex())
+    for (int n = 0; n < m_dataFiles.size(); ++n) {
+        if (n == m_ofReference || m_dataFiles.at(n)->userSex() == reference->userSex())
             continue;
         names = OneFingerStatistics::mergeSectorNames(
-            names, firstPictureSectors(dataFiles.at(n), statSectors));
+            names, firstPictureSectors(m_dataFiles.at(n), statSectors));
         break;
     }
     ui->OfStatSectorCombo->addItems(names);
@@ -66,8 +66,8 @@ void CompareWindow::on_OfStatAnalysisButton_toggled(bool checked)
 void CompareWindow::ofStatComboSelected(int index)
 {
     Q_UNUSED(index)
-    ofStatPlot->removeAllPlots();
-    ofStatPlot->setTitle(ui->OfStatSectorCombo->currentText());
+    m_ofStatPlot->removeAllPlots();
+    m_ofStatPlot->setTitle(ui->OfStatSectorCombo->currentText());
     const QVector<FingerProperty*>& catalogue = FingerPropertyList::instance()->propertyList();
     const int p = ui->OfStatParamCombo->currentIndex();
     if (p < 0 || p >= catalogue.size())
@@ -87,8 +87,8 @@ void CompareWindow::ofStatComboSelected(int index)
         whiskers = new QPlotBoxWhiskers(QString(), QPen(Qt::black));
         whiskers->whiskersColor = Qt::black;
     }
-    for (int n = 0; n < dataFiles.size(); ++n) {
-        const QVariantList raw = dataFiles.at(n)->getFingerStatValues(sector, prop, statSectors);
+    for (int n = 0; n < m_dataFiles.size(); ++n) {
+        const QVariantList raw = m_dataFiles.at(n)->getFingerStatValues(sector, prop, statSectors);
         if (raw.isEmpty())
             continue;
         QVector<double> values;
@@ -96,7 +96,7 @@ void CompareWindow::ofStatComboSelected(int index)
         for (const QVariant& value : raw)
             values.append(value.toDouble());
         const QColor color = findSuitableColor(n);
-        const QString title = leftToRightIsolate(dataFiles.at(n)->defaultSaveFileName());
+        const QString title = leftToRightIsolate(m_dataFiles.at(n)->defaultSaveFileName());
         if (boxes) {
             const OneFingerStatistics::Box box = OneFingerStatistics::box(values);
             const double bottom = box.lower - box.deviation;
@@ -120,18 +120,18 @@ void CompareWindow::ofStatComboSelected(int index)
             precision = qMax(precision, calcPrecission(y, ValueDecimals));
         }
         mostValues = qMax(mostValues, values.size());
-        ofStatPlot->addPlot(points);
+        m_ofStatPlot->addPlot(points);
     }
     if (whiskers)
-        ofStatPlot->addPlot(whiskers);
+        m_ofStatPlot->addPlot(whiskers);
     if (!boxes) {
         for (int k = 1; k <= mostValues; ++k)
             labels.append(QString::number(k));
     }
 
-    if (auto* pictures = dynamic_cast<QPlotSymbolicAxis*>(ofStatPlot->getXAxis()))
+    if (auto* pictures = dynamic_cast<QPlotSymbolicAxis*>(m_ofStatPlot->getXAxis()))
         pictures->setMarkLabels(labels);
-    if (auto* axis = dynamic_cast<QPlotNumericAxis*>(ofStatPlot->getYAxis())) {
+    if (auto* axis = dynamic_cast<QPlotNumericAxis*>(m_ofStatPlot->getYAxis())) {
         if (lo <= hi) {
             const double margin = (hi - lo) / 10;
             axis->setLimits(lo - margin, hi + margin);
@@ -147,8 +147,8 @@ void CompareWindow::ofStatComboSelected(int index)
         axis->zones.clear();
     }
     if (!boxes && prop == QLatin1String(AreaProperty))
-        OfWindow::setZones(ofStatPlot, false);
+        OfWindow::setZones(m_ofStatPlot, false);
     else if (!boxes && prop == QLatin1String(EnergyProperty))
-        OfWindow::setZones(ofStatPlot, true);
-    ofStatPlot->fullUpdate();
+        OfWindow::setZones(m_ofStatPlot, true);
+    m_ofStatPlot->fullUpdate();
 }

@@ -72,12 +72,12 @@ void addLegendPanel(QSplitter* splitter, LegendWidget** legend)
 
 void CompareWindow::setupActions()
 {
-    viewActions = new QActionGroup(this);
-    viewActions->setExclusive(true);
+    m_viewActions = new QActionGroup(this);
+    m_viewActions->setExclusive(true);
     for (QAction* action : {ui->actionCompare, ui->actionEnergy_field, ui->actionChakras,
              ui->actionAnalysis, ui->actionDiagram_S, ui->actionDiagram_J, ui->actionBalance,
              ui->actionFingers, ui->actionGraphs, ui->actionNeurodynamic, ui->actionDoshas})
-        viewActions->addAction(action);
+        m_viewActions->addAction(action);
 
     using namespace AccountKeys;
     ui->actionEnergy_field->setVisible(ComparePermissions::view(OptionEfield));
@@ -109,9 +109,9 @@ void CompareWindow::setupActions()
         menu->addSeparator();
         menu->addAction(ui->actionParametersExport_to_CSV);
     }
-    parametersAction = new MenuButtonAction(
+    m_parametersAction = new MenuButtonAction(
         this, menu, QIcon(CompareKeys::key(CompareKeys::PrinterIcon)), tr("Parameters"));
-    ui->EnFieldToolBar->addAction(parametersAction);
+    ui->EnFieldToolBar->addAction(m_parametersAction);
     ui->EnFieldToolBar->setIconSize(toolIconSize());
     correctToolBar(ui->EnFieldToolBar, true);
 }
@@ -121,20 +121,20 @@ void CompareWindow::setupViews()
     setupEnvironmentViews();
     setupFullScanViews();
     setupOneFingerView();
-    neuroReport = new NeuroReport(this);
-    doshasWidget = DoshasWidget::createDoshasContainerWidget(ui->DoshasPage, true);
-    doshasWidget->setShowIcons(false);
+    m_neuroReport = new NeuroReport(this);
+    m_doshasWidget = DoshasWidget::createDoshasContainerWidget(ui->DoshasPage, true);
+    m_doshasWidget->setShowIcons(false);
 }
 
 void CompareWindow::setupEnvironmentViews()
 {
-    monWindow = new MonWindow(nullptr, this, {0, 1});
+    m_monWindow = new MonWindow(nullptr, this, {0, 1});
     // Of the window's tool bar only zooming, printing, the bar view and cutting stay.
-    QToolBar* bar = monWindow->getToolbarWidget();
-    auto* zoomIn = monWindow->findChild<QAction*>(QStringLiteral("actionZoomIn"));
-    auto* print = monWindow->findChild<QAction*>(QStringLiteral("actionPrint"));
-    auto* analysis = monWindow->findChild<QAction*>(QStringLiteral("actionAnalysis"));
-    auto* cut = monWindow->findChild<QAction*>(QStringLiteral("actionCut"));
+    QToolBar* bar = m_monWindow->getToolbarWidget();
+    auto* zoomIn = m_monWindow->findChild<QAction*>(QStringLiteral("actionZoomIn"));
+    auto* print = m_monWindow->findChild<QAction*>(QStringLiteral("actionPrint"));
+    auto* analysis = m_monWindow->findChild<QAction*>(QStringLiteral("actionAnalysis"));
+    auto* cut = m_monWindow->findChild<QAction*>(QStringLiteral("actionCut"));
     if (bar && zoomIn && print && analysis && cut) {
         for (QAction* action : bar->actions()) {
             if (action == zoomIn)
@@ -151,28 +151,28 @@ void CompareWindow::setupEnvironmentViews()
         bar->insertSeparator(zoomIn);
         cut->setVisible(true);
     }
-    MultiPlotWidget* plots = monWindow->plotWidget();
-    auto* plotsSplitter = splitWithLegend(this, monWindow, &plotsLegend);
+    MultiPlotWidget* plots = m_monWindow->plotWidget();
+    auto* plotsSplitter = splitWithLegend(this, m_monWindow, &m_plotsLegend);
     ui->EnPlotsLayout->addWidget(plotsSplitter);
-    plots->setLegendWidget(plotsLegend);
+    plots->setLegendWidget(m_plotsLegend);
 
-    QWidget* chartsLegendPanel = LegendWidget::createLegendWidget(&chartsLegend);
-    chartsWidget = new QWidget();
-    auto* grid = new QGridLayout(chartsWidget);
+    QWidget* chartsLegendPanel = LegendWidget::createLegendWidget(&m_chartsLegend);
+    m_chartsWidget = new QWidget();
+    auto* grid = new QGridLayout(m_chartsWidget);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(ChartSpacing);
     for (int i = 0; i < plots->plotCount(); ++i)
-        addBarChartForEnvPlots(plots->plotAt(i)->title, chartsLegend, grid, i);
+        addBarChartForEnvPlots(plots->plotAt(i)->title, m_chartsLegend, grid, i);
     auto* chartsSplitter = new QSplitter(this);
-    chartsSplitter->addWidget(chartsWidget);
+    chartsSplitter->addWidget(m_chartsWidget);
     chartsSplitter->addWidget(chartsLegendPanel);
     chartsSplitter->setSizes({ViewShare, LegendShare});
     decorateSplitter(chartsSplitter);
     ui->EnChartsLayout->addWidget(chartsSplitter);
 
-    cloudWidget = new EnvironmentCloudWidget(this);
-    auto* cloudSplitter = splitWithLegend(this, cloudWidget, &cloudLegend);
-    cloudWidget->setLegendWidget(cloudLegend);
+    m_cloudWidget = new EnvironmentCloudWidget(this);
+    auto* cloudSplitter = splitWithLegend(this, m_cloudWidget, &m_cloudLegend);
+    m_cloudWidget->setLegendWidget(m_cloudLegend);
     ui->EnCloudLayout->addWidget(cloudSplitter);
 }
 
@@ -205,65 +205,65 @@ void CompareWindow::addBarChartForEnvPlots(
     column->addWidget(label, 1);
     column->addLayout(row, 100);
     grid->addLayout(column, index / ChartsPerRow, index % ChartsPerRow);
-    envCharts.append(charts);
+    m_envCharts.append(charts);
 }
 
 void CompareWindow::setupFullScanViews()
 {
     using namespace AccountKeys;
     const bool withSectors = ComparePermissions::view(OptionEfieldSectors);
-    auraWidget = AuraWidget::createAuraWidget(ui->AuraPage, true, withSectors, &auraDetails);
+    m_auraWidget = AuraWidget::createAuraWidget(ui->AuraPage, true, withSectors, &m_auraDetails);
     if (!withSectors)
-        auraDetails = nullptr;
-    auraWidget->setDrawAura(false);
-    auraWidget->setCanSelect(withSectors);
-    auraWidget->setImagePalette(ImagePalette::IMAGE_NEW_PALETTE);
-    connect(auraWidget, &AuraWidget::currentSelectionChanged, this,
+        m_auraDetails = nullptr;
+    m_auraWidget->setDrawAura(false);
+    m_auraWidget->setCanSelect(withSectors);
+    m_auraWidget->setImagePalette(ImagePalette::IMAGE_NEW_PALETTE);
+    connect(m_auraWidget, &AuraWidget::currentSelectionChanged, this,
         &CompareWindow::currentAuraSelectionChanged);
-    connect(auraWidget, &AuraWidget::clickedOnSector, this, &CompareWindow::clickedOnAuraSector);
+    connect(m_auraWidget, &AuraWidget::clickedOnSector, this, &CompareWindow::clickedOnAuraSector);
     currentAuraSelectionChanged(FingerType::FINGER_1R, -1);
 
-    compareFields = new CompareFieldsWidget(this);
-    compareFields->setVisibleChakras(ComparePermissions::view(OptionChakras));
-    compareFields->setVisibleEfield(ComparePermissions::view(OptionEfield));
-    ui->ComparePageLayout->addWidget(compareFields);
+    m_compareFields = new CompareFieldsWidget(this);
+    m_compareFields->setVisibleChakras(ComparePermissions::view(OptionChakras));
+    m_compareFields->setVisibleEfield(ComparePermissions::view(OptionEfield));
+    ui->ComparePageLayout->addWidget(m_compareFields);
 
-    chakraWidget = ChakraWidget::createChakraWidget(
+    m_chakraWidget = ChakraWidget::createChakraWidget(
         ui->ChakraPage, true, ComparePermissions::view(OptionChakrasDescription));
-    chakraWidget->setShowInfo(true);
-    coloredViewButton = new QToolButton(chakraWidget);
-    coloredViewButton->setText(tr("Colored view"));
-    coloredViewButton->setCheckable(true);
-    coloredViewButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    coloredViewButton->adjustSize();
-    coloredViewButton->move(ColoredViewButtonPos);
-    connect(coloredViewButton, &QToolButton::clicked, this,
-        [this](bool checked) { chakraWidget->setSimpleView(!checked); });
-    nervousCentersButton = new QToolButton(chakraWidget);
-    nervousCentersButton->setText(tr("Nervous centers"));
-    nervousCentersButton->setCheckable(true);
-    nervousCentersButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    nervousCentersButton->adjustSize();
-    nervousCentersButton->move(coloredViewButton->geometry().right(), ColoredViewButtonPos.y());
-    connect(nervousCentersButton, &QToolButton::clicked, this, [this](bool checked) {
-        chakraWidget->setOnlyCenters(checked);
-        compareFields->setOnlyCenters(checked);
+    m_chakraWidget->setShowInfo(true);
+    m_coloredViewButton = new QToolButton(m_chakraWidget);
+    m_coloredViewButton->setText(tr("Colored view"));
+    m_coloredViewButton->setCheckable(true);
+    m_coloredViewButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_coloredViewButton->adjustSize();
+    m_coloredViewButton->move(ColoredViewButtonPos);
+    connect(m_coloredViewButton, &QToolButton::clicked, this,
+        [this](bool checked) { m_chakraWidget->setSimpleView(!checked); });
+    m_nervousCentersButton = new QToolButton(m_chakraWidget);
+    m_nervousCentersButton->setText(tr("Nervous centers"));
+    m_nervousCentersButton->setCheckable(true);
+    m_nervousCentersButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_nervousCentersButton->adjustSize();
+    m_nervousCentersButton->move(m_coloredViewButton->geometry().right(), ColoredViewButtonPos.y());
+    connect(m_nervousCentersButton, &QToolButton::clicked, this, [this](bool checked) {
+        m_chakraWidget->setOnlyCenters(checked);
+        m_compareFields->setOnlyCenters(checked);
         reloadChakrasNames();
     });
 
-    diagramS = DiagramWidget::createDiagramWidget(false, ui->DiagramPage, true, 0);
-    diagramJ = DiagramWidget::createDiagramWidget(true, ui->DiagramIPage, true, 0);
-    for (DiagramWidget* diagram : {diagramS, diagramJ}) {
+    m_diagramS = DiagramWidget::createDiagramWidget(false, ui->DiagramPage, true, 0);
+    m_diagramJ = DiagramWidget::createDiagramWidget(true, ui->DiagramIPage, true, 0);
+    for (DiagramWidget* diagram : {m_diagramS, m_diagramJ}) {
         connect(diagram, &DiagramWidget::clickOnDiagram, this,
             [this, diagram](const QString&, double, FingerType::Type finger, int sector) {
                 onClickOnDiagram(diagram, finger, sector);
             });
     }
-    diagramJTitle = new QLabel();
-    diagramJTitle->setAlignment(Qt::AlignCenter);
-    diagramJTitle->setProperty("class", QStringLiteral("subtitle"));
-    const QVector<QVector<QWidget*>> contents {
-        {diagramS, ui->DiagramLegendLabel}, {diagramJ, diagramJTitle, ui->DiagramILegendLabel}};
+    m_diagramJTitle = new QLabel();
+    m_diagramJTitle->setAlignment(Qt::AlignCenter);
+    m_diagramJTitle->setProperty("class", QStringLiteral("subtitle"));
+    const QVector<QVector<QWidget*>> contents {{m_diagramS, ui->DiagramLegendLabel},
+        {m_diagramJ, m_diagramJTitle, ui->DiagramILegendLabel}};
     for (const QVector<QWidget*>& parts : contents) {
         auto* splitter = qobject_cast<QSplitter*>(parts.first()->parentWidget());
         auto* container = new QWidget();
@@ -279,13 +279,13 @@ void CompareWindow::setupFullScanViews()
         }
         container->show();
     }
-    connect(diagramJ->getLegendWidget(), &LegendWidget::currentRowChanged, this,
+    connect(m_diagramJ->getLegendWidget(), &LegendWidget::currentRowChanged, this,
         &CompareWindow::currentDiagramILegendRowChanged);
 
-    balanceWidget = new BalanceWidget(this);
-    ui->BalanceSplitter->addWidget(balanceWidget);
-    addLegendPanel(ui->BalanceSplitter, &balanceLegend);
-    connect(balanceLegend, &LegendWidget::currentRowChanged, this,
+    m_balanceWidget = new BalanceWidget(this);
+    ui->BalanceSplitter->addWidget(m_balanceWidget);
+    addLegendPanel(ui->BalanceSplitter, &m_balanceLegend);
+    connect(m_balanceLegend, &LegendWidget::currentRowChanged, this,
         &CompareWindow::currentBalanceLegendRowChanged);
 
     // Ten finger names are wider than a small screen in some languages: the tabs scroll
@@ -295,7 +295,7 @@ void CompareWindow::setupFullScanViews()
         const QString name = FingerType::name(FingerType::Type(k));
         auto* finger = new ViewFingerWindow(this);
         finger->setWindowTitle(name);
-        fingerWindows.append(finger);
+        m_fingerWindows.append(finger);
         auto* tab = new QWidget();
         auto* layout = new QVBoxLayout(tab);
         layout->setContentsMargins(
@@ -303,14 +303,14 @@ void CompareWindow::setupFullScanViews()
         layout->addWidget(finger);
         ui->FingersTab->addTab(tab, name);
     }
-    addLegendPanel(ui->FingersPageSplitter, &fingersLegend);
-    connect(fingersLegend, &LegendWidget::currentRowChanged, this,
+    addLegendPanel(ui->FingersPageSplitter, &m_fingersLegend);
+    connect(m_fingersLegend, &LegendWidget::currentRowChanged, this,
         &CompareWindow::currentFingersLegendRowChanged);
 
     const QString graphCaptions[]
         = {tr("Left energy"), tr("Front energy"), tr("Right energy"), tr("Chakras alignment")};
     BarChartWidget** graphs[]
-        = {&leftEnergyChart, &frontEnergyChart, &rightEnergyChart, &chakrasAlignmentChart};
+        = {&m_leftEnergyChart, &m_frontEnergyChart, &m_rightEnergyChart, &m_chakrasAlignmentChart};
     for (int i = 0; i < 4; ++i) {
         auto* chart = new BarChartWidget(this);
         chart->setPrecission(2);
@@ -323,40 +323,40 @@ void CompareWindow::setupFullScanViews()
         *graphs[i] = chart;
     }
     ui->GraphsGridLayout->setSpacing(ChartSpacing);
-    addLegendPanel(ui->GraphsPageSplitter, &graphsLegend);
+    addLegendPanel(ui->GraphsPageSplitter, &m_graphsLegend);
     for (BarChartWidget* chart :
-        {leftEnergyChart, frontEnergyChart, rightEnergyChart, chakrasAlignmentChart})
-        chart->setLegendWidget(graphsLegend);
+        {m_leftEnergyChart, m_frontEnergyChart, m_rightEnergyChart, m_chakrasAlignmentChart})
+        chart->setLegendWidget(m_graphsLegend);
     if (!ComparePermissions::view(OptionEfield)) {
-        leftEnergyChart->hide();
-        frontEnergyChart->hide();
-        rightEnergyChart->hide();
+        m_leftEnergyChart->hide();
+        m_frontEnergyChart->hide();
+        m_rightEnergyChart->hide();
     }
     if (!ComparePermissions::view(OptionChakras))
-        chakrasAlignmentChart->hide();
+        m_chakrasAlignmentChart->hide();
 
-    stressAnalysis = SEBContainerWidget::createSEBContainerWidget(ui->AnalysisPage, true);
+    m_stressAnalysis = SEBContainerWidget::createSEBContainerWidget(ui->AnalysisPage, true);
     for (int bar = SEBContainerWidget::OrgansBalance; bar < SEBContainerWidget::BarCount; ++bar)
-        stressAnalysis->setVisibleWidget(bar, false);
-    scanAnalysis = SEBContainerWidget::createSEBContainerWidget(ui->EnAnalysisPage, true);
+        m_stressAnalysis->setVisibleWidget(bar, false);
+    m_scanAnalysis = SEBContainerWidget::createSEBContainerWidget(ui->EnAnalysisPage, true);
 }
 
 void CompareWindow::setupOneFingerView()
 {
-    ofStatPlot = new QPlotWidget(tr("Statistics"), this);
-    ofStatPlot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    ofStatPlot->showLegend(false);
-    ofStatPlot->showTitle(true);
+    m_ofStatPlot = new QPlotWidget(tr("Statistics"), this);
+    m_ofStatPlot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_ofStatPlot->showLegend(false);
+    m_ofStatPlot->showTitle(true);
     auto* values = new QPlotNumericAxis(QString(), 0, 10, 11, 0, 2, false);
     values->showGridLines(true);
     values->showLabels(true);
-    ofStatPlot->setYAxis(values);
+    m_ofStatPlot->setYAxis(values);
     auto* pictures = new QPlotSymbolicAxis(QString(), QStringList());
     pictures->showGridLines(true);
     pictures->showLabels(false);
-    ofStatPlot->setXAxis(pictures);
-    ui->ofSplitter->addWidget(ofStatPlot);
-    addLegendPanel(ui->ofSplitter, &ofStatLegend);
+    m_ofStatPlot->setXAxis(pictures);
+    ui->ofSplitter->addWidget(m_ofStatPlot);
+    addLegendPanel(ui->ofSplitter, &m_ofStatLegend);
     ui->OfStatParamCombo->clear();
     ui->OfStatParamCombo->addItems(FingerPropertyList::instance()->propertyNames());
     connect(ui->OfStatSectorCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -384,42 +384,42 @@ void CompareWindow::on_actionCompare_triggered()
 
 void CompareWindow::on_actionEnergy_field_triggered()
 {
-    showFieldPage(ui->AuraPage, auraWidget->getLegendWidget());
+    showFieldPage(ui->AuraPage, m_auraWidget->getLegendWidget());
 }
 
 void CompareWindow::on_actionChakras_triggered()
 {
-    showFieldPage(ui->ChakraPage, chakraWidget->getLegendWidget());
+    showFieldPage(ui->ChakraPage, m_chakraWidget->getLegendWidget());
 }
 
 void CompareWindow::on_actionAnalysis_triggered()
 {
-    showFieldPage(ui->EnAnalysisPage, scanAnalysis->getLegendWidget());
+    showFieldPage(ui->EnAnalysisPage, m_scanAnalysis->getLegendWidget());
 }
 
 void CompareWindow::on_actionDiagram_S_triggered()
 {
-    showFieldPage(ui->DiagramPage, diagramS->getLegendWidget());
+    showFieldPage(ui->DiagramPage, m_diagramS->getLegendWidget());
 }
 
 void CompareWindow::on_actionDiagram_J_triggered()
 {
-    showFieldPage(ui->DiagramIPage, diagramJ->getLegendWidget());
+    showFieldPage(ui->DiagramIPage, m_diagramJ->getLegendWidget());
 }
 
 void CompareWindow::on_actionBalance_triggered()
 {
-    showFieldPage(ui->BalancePage, balanceLegend);
+    showFieldPage(ui->BalancePage, m_balanceLegend);
 }
 
 void CompareWindow::on_actionGraphs_triggered()
 {
-    showFieldPage(ui->GraphsPage, graphsLegend);
+    showFieldPage(ui->GraphsPage, m_graphsLegend);
 }
 
 void CompareWindow::on_actionFingers_triggered()
 {
-    showFieldPage(ui->FingersPage, fingersLegend);
+    showFieldPage(ui->FingersPage, m_fingersLegend);
 }
 
 void CompareWindow::on_actionNeurodynamic_triggered()
@@ -429,27 +429,27 @@ void CompareWindow::on_actionNeurodynamic_triggered()
 
 void CompareWindow::on_actionDoshas_triggered()
 {
-    showFieldPage(ui->DoshasPage, doshasWidget->getLegendWidget());
+    showFieldPage(ui->DoshasPage, m_doshasWidget->getLegendWidget());
 }
 
 void CompareWindow::reloadChakrasNames()
 {
-    if (chakraWidget->onlyCenters()) {
+    if (m_chakraWidget->onlyCenters()) {
         ui->actionChakras->setText(tr("Nervous centers"));
-        chakrasAlignmentChart->setPlotName(tr("Nervous centers alignment"));
+        m_chakrasAlignmentChart->setPlotName(tr("Nervous centers alignment"));
     } else {
         ui->actionChakras->setText(tr("Chakras"));
-        chakrasAlignmentChart->setPlotName(tr("Chakras alignment"));
+        m_chakrasAlignmentChart->setPlotName(tr("Chakras alignment"));
     }
     ui->actionChakras->setToolTip(ui->actionChakras->text());
 }
 
 void CompareWindow::updateChakrasView()
 {
-    chakraWidget->loadFromConfig(ResultKeys::key(ResultKeys::ChakraWidgetGroup));
-    chakraWidget->update();
-    compareFields->setOnlyCenters(chakraWidget->onlyCenters());
-    coloredViewButton->setChecked(!chakraWidget->simpleView());
-    nervousCentersButton->setChecked(chakraWidget->onlyCenters());
+    m_chakraWidget->loadFromConfig(ResultKeys::key(ResultKeys::ChakraWidgetGroup));
+    m_chakraWidget->update();
+    m_compareFields->setOnlyCenters(m_chakraWidget->onlyCenters());
+    m_coloredViewButton->setChecked(!m_chakraWidget->simpleView());
+    m_nervousCentersButton->setChecked(m_chakraWidget->onlyCenters());
     reloadChakrasNames();
 }

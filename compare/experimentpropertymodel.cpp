@@ -135,9 +135,9 @@ ExperimentPropertyModel::ExperimentPropertyModel(QObject* parent)
     connect(this, &QAbstractItemModel::rowsRemoved, this, &ExperimentPropertyModel::countChanged);
     // Every load resets the rows; the count follows.
     connect(this, &QAbstractItemModel::modelReset, this, &ExperimentPropertyModel::countChanged);
-    contentSource = ContentSourceManager::instance()->createSource(this);
-    connect(contentSource, &ContentSource::ready, this, &ExperimentPropertyModel::readResponse);
-    m_cacheFilePath = cacheFileFor(contentSource->login());
+    m_contentSource = ContentSourceManager::instance()->createSource(this);
+    connect(m_contentSource, &ContentSource::ready, this, &ExperimentPropertyModel::readResponse);
+    m_cacheFilePath = cacheFileFor(m_contentSource->login());
     loadCache();
 }
 
@@ -225,14 +225,14 @@ void ExperimentPropertyModel::saveCache() const
 int ExperimentPropertyModel::rowCount(const QModelIndex& parent) const
 {
     // A list: rows have no children.
-    return parent.isValid() ? 0 : items.size();
+    return parent.isValid() ? 0 : m_items.size();
 }
 
 QVariant ExperimentPropertyModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.model() || index.row() < 0 || index.column() < 0 || index.row() >= items.size())
+    if (!index.model() || index.row() < 0 || index.column() < 0 || index.row() >= m_items.size())
         return QVariant();
-    const ExperimentPropertyItem* item = items.at(index.row()).data();
+    const ExperimentPropertyItem* item = m_items.at(index.row()).data();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
@@ -261,9 +261,9 @@ QHash<int, QByteArray> ExperimentPropertyModel::roleNames() const
 
 ExperimentPropertyItem* ExperimentPropertyModel::get(int index) const
 {
-    if (index < 0 || index >= items.size())
+    if (index < 0 || index >= m_items.size())
         return nullptr;
-    return items.at(index).data();
+    return m_items.at(index).data();
 }
 
 void ExperimentPropertyModel::setDateRange(const QDate& datebegin, const QDate& dateend)
@@ -350,15 +350,15 @@ QQmlListProperty<ExperimentProperty> ExperimentPropertyModel::propertyNames()
 
 void ExperimentPropertyModel::appendPropertyName(ExperimentProperty* property)
 {
-    parameterList.append(property);
+    m_parameterList.append(property);
     emit propertyNamesChanged();
     sync();
 }
 
 void ExperimentPropertyModel::clearPropertyNames()
 {
-    qDeleteAll(parameterList);
-    parameterList.clear();
+    qDeleteAll(m_parameterList);
+    m_parameterList.clear();
     emit propertyNamesChanged();
     sync();
 }
@@ -390,21 +390,21 @@ void ExperimentPropertyModel::sync()
     if (m_cardId == -1 || !m_dateBegin.isValid() || !m_dateEnd.isValid())
         return;
     if (m_loading) {
-        resyncRequested = true;
+        m_resyncRequested = true;
         return;
     }
-    resyncRequested = false;
+    m_resyncRequested = false;
     setIsError(false);
     setErrorString(QString());
-    if (parameterList.isEmpty()) {
+    if (m_parameterList.isEmpty()) {
         beginResetModel();
-        items.clear();
+        m_items.clear();
         endResetModel();
         return;
     }
     setLoading(true);
-    listRequestPending = true;
-    pendingItems.clear();
+    m_listRequestPending = true;
+    m_pendingItems.clear();
     using namespace ListKeys;
     using CompareKeys::key;
     const QJsonObject params {{key(KeyFromPos), 0}, {key(KeyLimit), 0},
@@ -412,7 +412,7 @@ void ExperimentPropertyModel::sync()
         {key(KeyYmdFilter), rangeFilter(m_dateBegin, m_dateEnd, getLocalTimeZoneOffset())},
         {key(KeyOrderField), key(CompareKeys::TrackerOrderField)}, {key(KeyLabelFilter), QString()},
         {key(KeyCardId), m_cardId}};
-    contentSource->sendRequest(key(ServiceMethods::ExpGetExpList), params);
+    m_contentSource->sendRequest(key(ServiceMethods::ExpGetExpList), params);
 }
 
 void ExperimentPropertyModel::fail(const QString& text)
@@ -435,7 +435,7 @@ void ExperimentPropertyModel::readResponse(const QJsonRpcMessage& response)
     const QJsonValue values = result.value(CompareKeys::key(CompareKeys::KeyValues));
     bool readable = response.result().isObject()
         && result.value(CompareKeys::key(ListKeys::KeyErrorCode)).toInt(0) == 0;
-    if (readable && listRequestPending) {
+    if (readable && m_listRequestPending) {
         readable = list.isUndefined() || list.isArray();
         for (const QJsonValue& entry : list.toArray())
             readable = readable && entry.isObject();
@@ -446,7 +446,7 @@ void ExperimentPropertyModel::readResponse(const QJsonRpcMessage& response)
         fail(tr("Invalid return value."));
         return;
     }
-    if (listRequestPending)
+    if (m_listRequestPending)
         readList(result);
     else
         readValues(result);
@@ -454,7 +454,7 @@ void ExperimentPropertyModel::readResponse(const QJsonRpcMessage& response)
 
 void ExperimentPropertyModel::readList(const QJsonObject& result)
 {
-    const QStringList paths = pathsOf(parameterList);
+    const QStringList paths = pathsOf(m_parameterList);
     QStringList fetch;
     const QJsonArray list = result.value(CompareKeys::key(ListKeys::KeyExpList)).toArray();
     for (const QJsonValue& entry : list) {
@@ -462,7 +462,7 @@ void ExperimentPropertyModel::readList(const QJsonObject& result)
         item->fromJson(entry.toObject());
         if (item->id() <= 0)
             continue;
-        pendingItems.append(item);
+        m_pendingItems.append(item);
         const auto cached = m_paramsCache.constFind(item->id());
         bool complete = cached != m_paramsCache.constEnd();
         for (int i = 0; complete && i < paths.size(); ++i)
@@ -470,7 +470,7 @@ void ExperimentPropertyModel::readList(const QJsonObject& result)
         if (!complete)
             fetch.append(QString::number(item->id()));
     }
-    listRequestPending = false;
+    m_listRequestPending = false;
     if (fetch.isEmpty()) {
         reload();
         return;
@@ -479,7 +479,7 @@ void ExperimentPropertyModel::readList(const QJsonObject& result)
                                   fetch.join(CompareKeys::key(CompareKeys::IdSeparator))},
         {CompareKeys::key(CompareKeys::KeyParams),
             paths.join(CompareKeys::key(CompareKeys::ParamSeparator))}};
-    contentSource->sendRequest(CompareKeys::key(ServiceMethods::ExpGetParams), params);
+    m_contentSource->sendRequest(CompareKeys::key(ServiceMethods::ExpGetParams), params);
 }
 
 void ExperimentPropertyModel::readValues(const QJsonObject& result)
@@ -503,17 +503,17 @@ void ExperimentPropertyModel::readValues(const QJsonObject& result)
 void ExperimentPropertyModel::reload()
 {
     beginResetModel();
-    items.clear();
-    for (const QSharedPointer<ExperimentPropertyItem>& item : qAsConst(pendingItems)) {
+    m_items.clear();
+    for (const QSharedPointer<ExperimentPropertyItem>& item : qAsConst(m_pendingItems)) {
         const auto cached = m_paramsCache.constFind(item->id());
         if (cached == m_paramsCache.constEnd())
             continue;
         item->setExpValues(*cached);
-        items.append(item);
+        m_items.append(item);
     }
-    pendingItems.clear();
+    m_pendingItems.clear();
     endResetModel();
     setLoading(false);
-    if (resyncRequested)
+    if (m_resyncRequested)
         sync();
 }

@@ -52,7 +52,7 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
-    int getCount() const { return items.size(); }
+    int getCount() const { return m_items.size(); }
 
     Q_INVOKABLE ExperimentPropertyItem* get(int index) const;
     Q_INVOKABLE bool isDay() const { return m_dateBegin == m_dateEnd; }
@@ -74,8 +74,8 @@ public:
 
     QQmlListProperty<ExperimentProperty> propertyNames();
     void appendPropertyName(ExperimentProperty* property);
-    int propertyNameCount() const { return parameterList.size(); }
-    ExperimentProperty* propertyName(int index) const { return parameterList.value(index); }
+    int propertyNameCount() const { return m_parameterList.size(); }
+    ExperimentProperty* propertyName(int index) const { return m_parameterList.value(index); }
     void clearPropertyNames();
 
     QString cacheFilePath() const { return m_cacheFilePath; }
@@ -126,12 +126,12 @@ private:
     int m_cardId = -1;
     QDate m_dateBegin;
     QDate m_dateEnd;
-    QVector<ExperimentProperty*> parameterList;
-    QVector<QSharedPointer<ExperimentPropertyItem>> items;
-    QVector<QSharedPointer<ExperimentPropertyItem>> pendingItems;
+    QVector<ExperimentProperty*> m_parameterList;
+    QVector<QSharedPointer<ExperimentPropertyItem>> m_items;
+    QVector<QSharedPointer<ExperimentPropertyItem>> m_pendingItems;
     QString m_cacheFilePath;
     ParamsCache m_paramsCache;
-    bool listRequestPending = false;
-    bool resyncRequested = false;
-    ContentSource* contentSource = nullptr;
+    bool m_listRequestPending = false;
+    bool m_resyncRequested = false;
+    ContentSource* m_contentSource = nullptr;
 };

@@ -38,11 +38,6 @@ const char* const ParamFanOn = "fan_on";
 const char* const OfflinePrefix = "off_";
 const char* const OfflineExtension = "gmd";
 
-void log(const QString& text)
-{
-    DebugLogger::instance()->write(text);
-}
-
 QString settingsKey(const char* key)
 {
     return QLatin1String(DeviceKeys::Calibration) + QLatin1Char('/') + QLatin1String(key);
@@ -172,8 +167,9 @@ void Calibrator::start()
             return;
         }
         if (!m_controller->connected() || m_controller->chipId() != chipId) {
-            log(QStringLiteral("Calibration values of %1 not applied: the camera changed")
-                    .arg(chipId));
+            LOG.noquote() << QStringLiteral(
+                "Calibration values of %1 not applied: the camera changed")
+                                 .arg(chipId);
             stop();
             return;
         }
@@ -182,15 +178,17 @@ void Calibrator::start()
     // Values from the service or the settings that no camera can use never reach this one.
     const QString outside = m_data->outsideRange();
     if (!outside.isEmpty()) {
-        log(QStringLiteral("Calibration value %1 of %2 is outside what a camera can use: %3")
-                .arg(outside, chipId, m_data->property(outside.toLatin1().constData()).toString()));
+        LOG.noquote() << QStringLiteral(
+            "Calibration value %1 of %2 is outside what a camera can use: %3")
+                             .arg(outside, chipId,
+                                 m_data->property(outside.toLatin1().constData()).toString());
         // The service's values go again, so that they are not kept as the camera's own.
         m_data->setType(m_controller->deviceType(), chipId, QLatin1String(m_calibrationSection));
         fail(tr("Can't calibrate device."));
         return;
     }
 
-    log(QStringLiteral("Calibration started"));
+    LOG.noquote() << QStringLiteral("Calibration started");
     setWorking(true);
     setProgress(0);
     m_retries = 0;
@@ -204,7 +202,7 @@ void Calibrator::start()
 
 void Calibrator::stop()
 {
-    log(QStringLiteral("Calibration stopped"));
+    LOG.noquote() << QStringLiteral("Calibration stopped");
     m_active = false;
     disconnectController();
     m_controller->stopSerie();
@@ -215,7 +213,7 @@ void Calibrator::stop()
 
 void Calibrator::fail(const QString& message)
 {
-    log(message);
+    LOG.noquote() << message;
     emit error(message);
     stop();
 }
@@ -265,8 +263,7 @@ int Calibrator::getPowerLevel() const
 
 void Calibrator::setPowerLevel(int level, bool write)
 {
-    DebugLogger::Helper().stream().noquote()
-        << "Set new power: " << getPowerLevel() << " -> " << level;
+    LOG.noquote() << "Set new power: " << getPowerLevel() << " -> " << level;
     m_controller->setParameter(powerParameter(), level);
     if (write)
         writeParameters();
@@ -279,7 +276,7 @@ int Calibrator::getBlackLevel() const
 
 void Calibrator::setBlackLevel(int level)
 {
-    DebugLogger::Helper().stream().noquote() << "Set black level: " << level;
+    LOG.noquote() << "Set black level: " << level;
     m_controller->setParameter(blackLevelParameter(), level);
     writeParameters();
 }
@@ -294,7 +291,8 @@ int Calibrator::getContrast() const
 
 void Calibrator::setBrightnessAndContrast(int brightness, int contrast) const
 {
-    log(QStringLiteral("Set brightness %1 and contrast %2").arg(brightness).arg(contrast));
+    LOG.noquote()
+        << QStringLiteral("Set brightness %1 and contrast %2").arg(brightness).arg(contrast);
     m_controller->setBrightnessAndContrast(brightness, contrast);
 }
 
@@ -306,7 +304,7 @@ bool Calibrator::changeBrightnessAndContrast(int dBrightness, int dContrast)
     const BrightnessContrast next = CalibrationRules::changeBrightnessAndContrast(
         brightness, contrast, dBrightness, dContrast);
     if (!next.changed) {
-        DebugLogger::Helper().stream() << "Nothing changed";
+        LOG << "Nothing changed";
         return false;
     }
     setBrightnessAndContrast(next.brightness, next.contrast);
@@ -331,11 +329,11 @@ void Calibrator::startCalibrationSerie(int count, bool wait)
 {
     const int delay = m_data->iParam("delayTime");
     if (wait) {
-        log(QStringLiteral("Wait %1 msec").arg(delay));
+        LOG.noquote() << QStringLiteral("Wait %1 msec").arg(delay);
         if (!pause(delay))
             return;
     }
-    log(QStringLiteral("Start serie: %1").arg(count));
+    LOG.noquote() << QStringLiteral("Start serie: %1").arg(count);
     m_areas.clear();
     m_intensities.clear();
     setProgress(0);
@@ -351,10 +349,10 @@ bool Calibrator::checkSpectrumMin() const
     const Spectrum* spectrum = m_controller->fingerParameters()->spectrumFiltered();
     const int target = m_data->iParam("spectrumMin");
     const int delta = m_data->iParam("spectrumMinDelta");
-    log(QStringLiteral("Spectrum min: %1 [%2, %3])")
-            .arg(spectrum->minIntencity())
-            .arg(target - delta)
-            .arg(target + delta));
+    LOG.noquote() << QStringLiteral("Spectrum min: %1 [%2, %3])")
+                         .arg(spectrum->minIntencity())
+                         .arg(target - delta)
+                         .arg(target + delta);
     return spectrumMinAccepted(spectrum->minIntencity(), target, delta);
 }
 
@@ -362,7 +360,7 @@ bool Calibrator::checkSpectrumWidth() const
 {
     const Spectrum* spectrum = m_controller->fingerParameters()->spectrumFiltered();
     const int target = m_data->iParam("spectrumWidth");
-    log(QStringLiteral("Spectrum width: %1 [%2]").arg(spectrum->width()).arg(target));
+    LOG.noquote() << QStringLiteral("Spectrum width: %1 [%2]").arg(spectrum->width()).arg(target);
     return spectrumWidthAccepted(spectrum->width(), target);
 }
 
@@ -372,7 +370,7 @@ void Calibrator::imageReady(int currentScanId)
     if (currentScanId != 0 || !m_active)
         return;
     const FingerParam* finger = m_controller->fingerParameters();
-    DebugLogger::Helper().stream().noquote() << "AREA: " << finger->area();
+    LOG.noquote() << "AREA: " << finger->area();
     const Ellipse* e = finger->ellipse();
     if (!positionAccepted(
             m_controller->imageSize(), e->cx(), e->cy(), e->axisA(), e->axisB(), finger->area())) {
@@ -471,10 +469,10 @@ bool Calibrator::calcAndSetNewVoltage()
     const VoltageStep step = voltageStep(mid, voltage, m_data->iParam("lowAreaBound"),
         m_data->iParam("highAreaBound"), m_data->iParam("pulseK"), m_data->iParam("lowPowerLevel"),
         m_data->iParam("highPowerLevel"));
-    log(QStringLiteral("midarea: %1, old voltage: %2, new voltage: %3")
-            .arg(mid)
-            .arg(voltage)
-            .arg(step.voltage));
+    LOG.noquote() << QStringLiteral("midarea: %1, old voltage: %2, new voltage: %3")
+                         .arg(mid)
+                         .arg(voltage)
+                         .arg(step.voltage);
     switch (step.outcome) {
     case VoltageStep::InBand:
         return true;
@@ -484,12 +482,12 @@ bool Calibrator::calcAndSetNewVoltage()
             return false;
         }
         ++m_retries;
-        log(QStringLiteral("Set new params: %1 -> %2").arg(voltage).arg(step.voltage));
+        LOG.noquote() << QStringLiteral("Set new params: %1 -> %2").arg(voltage).arg(step.voltage);
         m_controller->setParameter(QLatin1String(ParamVoltage), step.voltage);
         writeParameters();
         return false;
     case VoltageStep::OutOfBounds:
-        log(QStringLiteral("Voltage out of bounds."));
+        LOG.noquote() << QStringLiteral("Voltage out of bounds.");
         break;
     case VoltageStep::Stuck:
         break;
@@ -505,24 +503,23 @@ bool Calibrator::calcAndSetNewVoltageGM2(CalibrationWorkState state, bool first)
     const double mid = mean(m_areas);
     const int low = m_data->iParam(first ? "lowAreaBoundFirst" : "lowAreaBound");
     const int high = m_data->iParam(first ? "highAreaBoundFirst" : "highAreaBound");
-    DebugLogger::Helper().stream().noquote()
-        << "End serie. Mid Area" << mid << " (" << low << ", " << high << ")";
+    LOG.noquote() << "End serie. Mid Area" << mid << " (" << low << ", " << high << ")";
     const PowerStep step = powerStep(mid, getPowerLevel(), low, high, m_data->iParam("targetArea"),
         m_data->iParam("pulseK"), m_data->iParam("lowPowerLevel"),
         m_data->iParam("highPowerLevel"));
     switch (step.outcome) {
     case PowerStep::InBand:
-        DebugLogger::Helper().stream() << "Area in bounds.";
+        LOG << "Area in bounds.";
         return true;
     case PowerStep::Write:
         m_workState = state;
         setPowerLevel(step.power, true);
         return false;
     case PowerStep::TooLow:
-        DebugLogger::Helper().stream() << "Very low mid area.";
+        LOG << "Very low mid area.";
         break;
     case PowerStep::Stuck:
-        DebugLogger::Helper().stream() << "Cant change power.";
+        LOG << "Cant change power.";
         break;
     }
     fail(tr("Calibration has failed. Please check the connection of the calibration cable and "
@@ -630,7 +627,7 @@ void Calibrator::connectionChanged()
 
 void Calibrator::endCalibration()
 {
-    log(QStringLiteral("Calibration complete"));
+    LOG.noquote() << QStringLiteral("Calibration complete");
     m_active = false;
     disconnectController();
     setWorking(false);
@@ -644,7 +641,7 @@ void Calibrator::endCalibration()
         const DownloadSource* source = ContentSourceManager::instance()->getDownloadSource(
             ContentSourceManager::EXP_DOWNLOAD_SOURCE);
         if (!source) {
-            log(QStringLiteral("Calibration session not stored: no cache folder"));
+            LOG.noquote() << QStringLiteral("Calibration session not stored: no cache folder");
             emit complete(false);
             return;
         }
@@ -653,8 +650,8 @@ void Calibrator::endCalibration()
         const QString fileName = FileWrite::reserveNumbered(source->getCacheDir(),
             QLatin1String(OfflinePrefix), QLatin1String(OfflineExtension), &cause);
         if (fileName.isEmpty()) {
-            log(QStringLiteral("Calibration session not stored: can't write in %1: %2")
-                    .arg(source->getCacheDir(), cause));
+            LOG.noquote() << QStringLiteral("Calibration session not stored: can't write in %1: %2")
+                                 .arg(source->getCacheDir(), cause);
             emit error(tr("Can't write the calibration session %1: %2")
                            .arg(shownPath(source->getCacheDir()), cause));
             emit complete(false);
@@ -674,8 +671,8 @@ void Calibrator::endCalibration()
             setCalibrationDates(chipId, 0, quint64(now));
         } else {
             QFile::remove(fileName);
-            log(QStringLiteral("Calibration session not stored: can't write %1: %2")
-                    .arg(fileName, file.saveError()));
+            LOG.noquote() << QStringLiteral("Calibration session not stored: can't write %1: %2")
+                                 .arg(fileName, file.saveError());
             emit error(tr("Can't write the calibration session %1: %2")
                            .arg(shownPath(fileName), file.saveError()));
         }

@@ -83,8 +83,8 @@ DeviceController::~DeviceController()
     if (!m_thread->wait(StopTimeoutMs)) {
         // The thread uses the settings and the log, which go after the controller: none of
         // them may go while it runs, so the shutdown waits for it whatever the camera does.
-        DebugLogger::instance()->write(
-            QStringLiteral("Device thread did not stop within %1 ms").arg(StopTimeoutMs));
+        LOG.noquote()
+            << QStringLiteral("Device thread did not stop within %1 ms").arg(StopTimeoutMs);
         m_thread->wait();
     }
     delete m_thread;
@@ -569,7 +569,7 @@ void DeviceController::processFrame(const QByteArray& frame, QSize size, const Q
         setImageSize(m_info.imageSize);
     FramePipelineResult result = runFramePipeline(frame, size, pipelineOptions(ellipse));
     if (!result.accepted()) {
-        DebugLogger::instance()->write(result.refusal);
+        LOG.noquote() << result.refusal;
         emit frameRefused(m_currentScanId);
         return;
     }

@@ -28,11 +28,6 @@
 namespace {
 constexpr int ProbeReplySize = 12;
 
-DebugLogger* logger()
-{
-    return DebugLogger::instance();
-}
-
 void registerTypes()
 {
     qRegisterMetaType<DeviceWorker::WorkMode>("DeviceWorker::WorkMode");
@@ -363,9 +358,9 @@ void DeviceWorker::run()
 
 bool DeviceWorker::retryFromBuffer()
 {
-    logger()->write(QStringLiteral("Try to receive image from buffer after disconnect..."));
+    LOG.noquote() << QStringLiteral("Try to receive image from buffer after disconnect...");
     if (m_device && !m_device->keepsLastPicture()) {
-        logger()->write(QStringLiteral("Capture lost: the camera keeps no picture."));
+        LOG.noquote() << QStringLiteral("Capture lost: the camera keeps no picture.");
         return true;
     }
     QByteArray frame;
@@ -375,7 +370,7 @@ bool DeviceWorker::retryFromBuffer()
         return true;
     }
     closeDevice();
-    logger()->write(QStringLiteral("Operation failed send empty frame..."));
+    LOG.noquote() << QStringLiteral("Operation failed send empty frame...");
     return false;
 }
 
@@ -415,7 +410,7 @@ void DeviceWorker::capture(quint32 request)
             m_badImages = 0;
             sendFrame(std::move(frame), request);
         } else {
-            logger()->write(QStringLiteral("Error receiving image..."));
+            LOG.noquote() << QStringLiteral("Error receiving image...");
             ++m_badImages;
         }
         return;
@@ -428,7 +423,7 @@ void DeviceWorker::capture(quint32 request)
         m_retryFromBuffer = true;
         m_retryRequest = request;
     } else {
-        logger()->write(QStringLiteral("Capture lost: the camera keeps no picture."));
+        LOG.noquote() << QStringLiteral("Capture lost: the camera keeps no picture.");
     }
 }
 
@@ -511,44 +506,44 @@ bool DeviceWorker::openDevice()
         prefferedName = m_prefferedHardwareName;
     }
 
-    logger()->beginBuffering();
+    DebugLogger::instance()->beginBuffering();
     if (!prefferedHardware.isEmpty()) {
-        logger()->write(
-            QStringLiteral("Preffered hardware: %1 (%2)").arg(prefferedHardware, prefferedName));
+        LOG.noquote()
+            << QStringLiteral("Preffered hardware: %1 (%2)").arg(prefferedHardware, prefferedName);
     }
     // Only this thread changes the list, so it reads it without the lock.
     for (ZelHardware* hardware : qAsConst(m_transports)) {
         const QString name = hardware->getName();
         if (prefferedHardware.isEmpty() ? !hardware->autoConnect() : name != prefferedHardware)
             continue;
-        logger()->write(QStringLiteral("%1 hardware device list:").arg(name));
+        LOG.noquote() << QStringLiteral("%1 hardware device list:").arg(name);
         if (!hardware->listDevices()) {
-            logger()->write(QStringLiteral("Error list devices"));
+            LOG.noquote() << QStringLiteral("Error list devices");
             continue;
         }
         emit hardwareItemListChanged(name);
         const QVector<ZelHardwareItem> items = hardware->items();
         if (items.isEmpty())
-            logger()->write(QStringLiteral("List empty"));
+            LOG.noquote() << QStringLiteral("List empty");
         for (const ZelHardwareItem& item : items) {
-            logger()->write(item.info);
+            LOG.noquote() << item.info;
             if (!prefferedName.isEmpty() && prefferedName != item.id)
                 continue;
             if (probeDevice(hardware, item.id)) {
-                logger()->endBuffering();
+                DebugLogger::instance()->endBuffering();
                 m_badImages = 0;
                 return true;
             }
         }
     }
-    logger()->write(QStringLiteral("No suitable devices found."));
-    logger()->endBuffering();
+    LOG.noquote() << QStringLiteral("No suitable devices found.");
+    DebugLogger::instance()->endBuffering();
     return false;
 }
 
 bool DeviceWorker::failProbe(ZelHardware* hardware, const QString& message)
 {
-    logger()->write(message);
+    LOG.noquote() << message;
     hardware->close();
     return false;
 }
@@ -560,12 +555,12 @@ bool DeviceWorker::probeDevice(ZelHardware* hardware, const QString& id)
 
     hardware->setPrefferedName(id);
     if (!hardware->open(QIODevice::ReadWrite)) {
-        logger()->write(QStringLiteral("Can't open %1 device: %2")
-                            .arg(hardware->getName(), hardware->lastError()));
+        LOG.noquote() << QStringLiteral("Can't open %1 device: %2")
+                             .arg(hardware->getName(), hardware->lastError());
         return false;
     }
-    logger()->write(QStringLiteral("Device opened"));
-    logger()->write(QStringLiteral("Check serial number..."));
+    LOG.noquote() << QStringLiteral("Device opened");
+    LOG.noquote() << QStringLiteral("Check serial number...");
 
     if (hardware->write(Probe) < Probe.size()) {
         return failProbe(
@@ -587,7 +582,7 @@ bool DeviceWorker::probeDevice(ZelHardware* hardware, const QString& id)
     const QString modelId = QString::fromLatin1(reply.mid(3, 8));
     m_device = m_modelFactory(modelId);
     if (!m_device) {
-        logger()->write(QStringLiteral("Wrong serial number: %1").arg(modelId));
+        LOG.noquote() << QStringLiteral("Wrong serial number: %1").arg(modelId);
         closeDevice();
         return false;
     }
@@ -595,14 +590,14 @@ bool DeviceWorker::probeDevice(ZelHardware* hardware, const QString& id)
     connect(this, &DeviceWorker::ticker, m_device, &ZelDevice::processTicker);
 
     if (!m_device->open(hardware)) {
-        logger()->write(QStringLiteral("Can't open device: %1").arg(modelId));
+        LOG.noquote() << QStringLiteral("Can't open device: %1").arg(modelId);
         closeDevice();
         return false;
     }
     if (m_device->type() == DeviceType::GLIMORA) {
         if (!hardware->providesChipId()) {
-            logger()->write(
-                QStringLiteral("Can't get ChipID on serial device. Need to fix driver."));
+            LOG.noquote() << QStringLiteral(
+                "Can't get ChipID on serial device. Need to fix driver.");
             closeDevice();
             emit needToFixDriver();
             return false;
@@ -610,14 +605,14 @@ bool DeviceWorker::probeDevice(ZelHardware* hardware, const QString& id)
         m_device->setChipId(hardware->chipID());
     }
     if (m_device->chipId().isEmpty()) {
-        logger()->write(QStringLiteral("ChipId is empty."));
+        LOG.noquote() << QStringLiteral("ChipId is empty.");
         closeDevice();
         return false;
     }
     m_device->setSerialNumber(hardware->serial());
-    logger()->write(QStringLiteral("Device %1 opened. ChipID: %2 Serial: %3")
-                        .arg(QString::fromLatin1(m_device->deviceType().typeString()),
-                            m_device->chipId(), m_device->serialNumber()));
+    LOG.noquote() << QStringLiteral("Device %1 opened. ChipID: %2 Serial: %3")
+                         .arg(QString::fromLatin1(m_device->deviceType().typeString()),
+                             m_device->chipId(), m_device->serialNumber());
 
     if (m_device->deviceType().isGM3DeviceFamily())
         m_device->setFan(false);
@@ -656,7 +651,7 @@ void DeviceWorker::closeDevice()
         const ThreadHandOver::Send send;
         emit connectionChanged(DeviceConnectionInfo());
     }
-    logger()->write(QStringLiteral("Device closed"));
+    LOG.noquote() << QStringLiteral("Device closed");
 }
 
 void DeviceWorker::announceInfo()

@@ -125,7 +125,7 @@ void RemoteDeviceTuner::connectError(QAbstractSocket::SocketError error)
 
 void RemoteDeviceTuner::onTextMessageReceived(const QString& message)
 {
-    DebugLogger::Helper().stream().noquote() << "received:" << message;
+    LOG.noquote() << "received:" << message;
     const QJsonObject object = decode(message);
     const QString command = object.value(key(KeyCommand)).toString();
     if (command == QLatin1String(CommandSetParams)) {
@@ -158,7 +158,7 @@ void RemoteDeviceTuner::sendAnswer(int resourceId, const QJsonValue& value)
     const QJsonObject answer {{key(KeyCommand), key(CommandAnswer)}, {key(KeyResource), resourceId},
         {key(KeyValue), value}, {key(KeyBytes), double(m_controller->bytesAvailable())}};
     const QString text = encode(answer);
-    DebugLogger::Helper().stream().noquote() << "sending:" << text.left(LogLength);
+    LOG.noquote() << "sending:" << text.left(LogLength);
     m_socket.sendTextMessage(text);
 }
 

@@ -5,7 +5,7 @@
 
 TuneDeviceDialog::TuneDeviceDialog(QWidget* parent)
     : QDialog(parent)
-    , m_ui(new Ui::TuneDeviceDialog)
+    , m_ui(std::make_unique<Ui::TuneDeviceDialog>())
     , m_tuner(new RemoteDeviceTuner())
 {
     setUp();
@@ -13,7 +13,7 @@ TuneDeviceDialog::TuneDeviceDialog(QWidget* parent)
 
 TuneDeviceDialog::TuneDeviceDialog(const QUrl& relay, QWidget* parent)
     : QDialog(parent)
-    , m_ui(new Ui::TuneDeviceDialog)
+    , m_ui(std::make_unique<Ui::TuneDeviceDialog>())
     , m_tuner(new RemoteDeviceTuner(relay, nullptr))
 {
     setUp();

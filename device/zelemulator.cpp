@@ -86,17 +86,17 @@ bool ZelEmulator::internalOpen()
 {
     setChipId(QLatin1String(ZelHardwareEmulator::ChipId));
     setImageSize(QSize(Width, Height));
-    DebugLogger::instance()->write(QStringLiteral("Emulator opened: %1 (%2x%3)")
-                                       .arg(chipId())
-                                       .arg(imageSize().width())
-                                       .arg(imageSize().height()));
+    LOG.noquote() << QStringLiteral("Emulator opened: %1 (%2x%3)")
+                         .arg(chipId())
+                         .arg(imageSize().width())
+                         .arg(imageSize().height());
     m_refreshTimer.start();
     return readParams();
 }
 
 bool ZelEmulator::readParams()
 {
-    DebugLogger::instance()->write(QStringLiteral("Emulator: read params"));
+    LOG.noquote() << QStringLiteral("Emulator: read params");
     setParameter(QLatin1String(ParamBattery), std::rand() % 80 + 20);
     emit parametersChanged();
     return true;
@@ -105,7 +105,7 @@ bool ZelEmulator::readParams()
 bool ZelEmulator::internalWriteParams(const QStringList& names)
 {
     Q_UNUSED(names)
-    DebugLogger::instance()->write(QStringLiteral("Emulator: write params"));
+    LOG.noquote() << QStringLiteral("Emulator: write params");
     return true;
 }
 
@@ -140,7 +140,7 @@ bool ZelEmulator::makeScan(QByteArray& frame, bool& compressed, bool fromBuffer)
         m_refreshTimer.start();
         readParams();
     }
-    DebugLogger::instance()->write(QStringLiteral("Emulator: scanning"));
+    LOG.noquote() << QStringLiteral("Emulator: scanning");
     genInternalFrame();
 
     // The frame shows the generation that the step just took as its source.

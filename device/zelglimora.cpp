@@ -18,11 +18,6 @@ const char* const Voltage = "voltage";
 const char* const Frequency = "frequency";
 // The first generation's state is polled every this many seconds.
 constexpr int StatePollSeconds = 5;
-
-void log(const QString& text)
-{
-    DebugLogger::instance()->write(text);
-}
 } // namespace
 
 ZelGlimora::ZelGlimora(QObject* parent)
@@ -73,8 +68,8 @@ bool ZelGlimora::sendCommand(ZelCommand& command) const
     uchar frame[ZelCommand::FrameSize];
     int length = 0;
     command.prepareCommand(frame, length);
-    log(QStringLiteral("Sending %1 %2")
-            .arg(command.getCommandName(), dumpBuffer(frame, size_t(length))));
+    LOG.noquote() << QStringLiteral("Sending %1 %2")
+                         .arg(command.getCommandName(), dumpBuffer(frame, size_t(length)));
     if (hardware()->write(reinterpret_cast<const char*>(frame), length) <= 0)
         return false;
     if (!receiveNotification(Acknowledge))
@@ -86,10 +81,11 @@ bool ZelGlimora::sendCommand(ZelCommand& command) const
     if (response.isEmpty())
         return false;
     const auto* bytes = reinterpret_cast<const uchar*>(response.constData());
-    log(QStringLiteral("Read response: %1").arg(dumpBuffer(bytes, size_t(response.size()))));
+    LOG.noquote()
+        << QStringLiteral("Read response: %1").arg(dumpBuffer(bytes, size_t(response.size())));
     if (!command.parseResponse(bytes, response.size()))
         return false;
-    log(command.debugPrint());
+    LOG.noquote() << command.debugPrint();
     return true;
 }
 
@@ -112,9 +108,9 @@ bool ZelGlimora::receivePacketWithMarkerDetection(uchar* buffer, int length, uch
         buffer[filled++] = uchar(byte);
     }
     if (!noise.isEmpty()) {
-        log(QStringLiteral("Noise bytes: %1")
-                .arg(dumpBuffer(
-                    reinterpret_cast<const uchar*>(noise.constData()), size_t(noise.size()))));
+        LOG.noquote() << QStringLiteral("Noise bytes: %1")
+                             .arg(dumpBuffer(reinterpret_cast<const uchar*>(noise.constData()),
+                                 size_t(noise.size())));
     }
     return true;
 }
@@ -125,7 +121,8 @@ bool ZelGlimora::receiveNotification(uchar expectedCode) const
     uchar packet[NotificationSize];
     if (!receivePacketWithMarkerDetection(packet, NotificationSize, Marker))
         return false;
-    log(QStringLiteral("Receive inbound command: %1").arg(dumpBuffer(packet, NotificationSize)));
+    LOG.noquote()
+        << QStringLiteral("Receive inbound command: %1").arg(dumpBuffer(packet, NotificationSize));
     return packet[2] == (packet[0] ^ packet[1]);
 }
 
@@ -182,16 +179,17 @@ bool ZelGlimora::receiveImageFromAnalogCamera(QByteArray& out) const
     const qint64 borders = m_imageSizeCommand.borders();
     const qint64 inputSize = inputWidth * inputHeight;
 
-    log(QStringLiteral("Start receive image"));
+    LOG.noquote() << QStringLiteral("Start receive image");
     const QByteArray raw = readFrameFromHardware(inputSize);
     if (raw.isEmpty())
         return false;
     // A frame with a zero-filled rest would pass for a picture of a weak glow.
     if (raw.size() < inputSize) {
-        log(QStringLiteral("Image transfer ended short: %1/%2").arg(raw.size()).arg(inputSize));
+        LOG.noquote()
+            << QStringLiteral("Image transfer ended short: %1/%2").arg(raw.size()).arg(inputSize);
         return false;
     }
-    log(QStringLiteral("End receive image"));
+    LOG.noquote() << QStringLiteral("End receive image");
 
     out.resize(int(width * height));
     const qint64 regionWidth = inputWidth - 2 * borders;
@@ -253,11 +251,12 @@ bool ZelGlimora::internalOpen()
                 QSize(m_imageSizeCommand.outputWidth(), m_imageSizeCommand.outputHeight()));
             return readParams();
         }
-        log(QStringLiteral("Wrong image size"));
-        log(QStringLiteral("The camera reports nonsense: %1").arg(m_imageSizeCommand.debugPrint()));
+        LOG.noquote() << QStringLiteral("Wrong image size");
+        LOG.noquote() << QStringLiteral("The camera reports nonsense: %1")
+                             .arg(m_imageSizeCommand.debugPrint());
         return false;
     }
-    log(QStringLiteral("Wrong image size"));
+    LOG.noquote() << QStringLiteral("Wrong image size");
     return false;
 }
 

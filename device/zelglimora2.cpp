@@ -10,11 +10,6 @@
 namespace {
 const char* const Frequency = "frequency";
 const char* const PulseWidth = "pulsewidth";
-
-void log(const QString& text)
-{
-    DebugLogger::instance()->write(text);
-}
 } // namespace
 
 ZelGlimora2::ZelGlimora2(QObject* parent)
@@ -34,17 +29,17 @@ bool ZelGlimora2::internalOpen()
         return false;
     GetProtocolVersionCommand version;
     if (!sendCommand(version)) {
-        log(QStringLiteral("Can't get protocol version number"));
+        LOG.noquote() << QStringLiteral("Can't get protocol version number");
         return false;
     }
     GetFirmwareCommand firmware;
     if (!sendCommand(firmware)) {
-        log(QStringLiteral("Can't get firmware information"));
+        LOG.noquote() << QStringLiteral("Can't get firmware information");
         return false;
     }
     GetSerialNumber2Command serialNumber;
     if (!sendCommand(serialNumber)) {
-        log(QStringLiteral("Can't get chip id"));
+        LOG.noquote() << QStringLiteral("Can't get chip id");
         return false;
     }
     setChipId(serialNumber.chipId());

@@ -58,11 +58,6 @@ const Recognised RecognisedParameters[] = {
     {"left_cut", QT_TRANSLATE_NOOP("DeviceParameter", "Left cut"), 0, 512, false, false},
 };
 
-void log(const QString& text)
-{
-    DebugLogger::instance()->write(text);
-}
-
 QString hexByte(uchar value)
 {
     return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0'));
@@ -95,14 +90,14 @@ ZelGlimora3::ZelGlimora3(QObject* parent)
 
 bool ZelGlimora3::sendCommand(uchar code) const
 {
-    log(QStringLiteral("Sending 0x%1").arg(hexByte(code)));
+    LOG.noquote() << QStringLiteral("Sending 0x%1").arg(hexByte(code));
     const char byte = char(code);
     return hardware() && hardware()->write(&byte, 1) == 1;
 }
 
 bool ZelGlimora3::sendCommand(const uchar* bytes, int length) const
 {
-    log(QStringLiteral("Sending %1").arg(dumpBuffer(bytes, size_t(length))));
+    LOG.noquote() << QStringLiteral("Sending %1").arg(dumpBuffer(bytes, size_t(length)));
     return hardware() && hardware()->write(reinterpret_cast<const char*>(bytes), length) == length;
 }
 
@@ -174,7 +169,7 @@ bool ZelGlimora3::readOneParam(DeviceParameter*& out, QIODevice* device)
         return true;
     }
     parameter->setValue(value);
-    log(parameter->toString());
+    LOG.noquote() << parameter->toString();
     out = parameter;
     return true;
 }
@@ -197,12 +192,12 @@ bool ZelGlimora3::readParamsList(bool* badChecksum)
     records.close();
     uchar check = 0;
     if (!readByte(check)) {
-        log(QStringLiteral("Cant read checksum."));
+        LOG.noquote() << QStringLiteral("Cant read checksum.");
         return false;
     }
     if (check != records.checksumR()) {
-        log(QStringLiteral("Wrong parameter list checksum 0x%1, the records give 0x%2")
-                .arg(hexByte(check), hexByte(records.checksumR())));
+        LOG.noquote() << QStringLiteral("Wrong parameter list checksum 0x%1, the records give 0x%2")
+                             .arg(hexByte(check), hexByte(records.checksumR()));
         if (badChecksum)
             *badChecksum = true;
         return false;
@@ -268,7 +263,8 @@ bool ZelGlimora3::internalOpen()
     const QSize size = imageSize();
     if (size.width() <= 0 || size.height() <= 0
         || qint64(size.width()) * size.height() > MaxImageBytes) {
-        log(QStringLiteral("Wrong image size: %1x%2").arg(size.width()).arg(size.height()));
+        LOG.noquote()
+            << QStringLiteral("Wrong image size: %1x%2").arg(size.width()).arg(size.height());
         return false;
     }
     return true;
@@ -312,7 +308,7 @@ void ZelGlimora3::checkAndReadParamsForBattery()
 
 bool ZelGlimora3::internalWriteParams(const QStringList& names)
 {
-    log(QStringLiteral("Start writing parameters..."));
+    LOG.noquote() << QStringLiteral("Start writing parameters...");
     QByteArray block;
     {
         QDataStream stream(&block, QIODevice::WriteOnly);
@@ -323,7 +319,7 @@ bool ZelGlimora3::internalWriteParams(const QStringList& names)
             // A name the length byte cannot carry came from nowhere but a caller.
             if (!parameter || parameter->readOnly() || latin.isEmpty() || latin.size() > 255)
                 continue;
-            log(parameter->toString());
+            LOG.noquote() << parameter->toString();
             stream << quint8(latin.size());
             stream.writeRawData(latin.constData(), latin.size());
             const quint8 type = quint8(parameter->typeCode());
@@ -342,14 +338,15 @@ bool ZelGlimora3::internalWriteParams(const QStringList& names)
     }
     if (!sendCommand(WriteParametersCommand))
         return false;
-    log(dumpBuffer(reinterpret_cast<const uchar*>(block.constData()), size_t(block.size())));
+    LOG.noquote() << dumpBuffer(
+        reinterpret_cast<const uchar*>(block.constData()), size_t(block.size()));
     ChecksumDevice records(hardware());
     records.open(QIODevice::ReadWrite);
     if (records.write(block) < block.size())
         return false;
     records.close();
     const uchar check = records.checksumW();
-    log(QStringLiteral("Writing checksum 0x%1").arg(hexByte(check)));
+    LOG.noquote() << QStringLiteral("Writing checksum 0x%1").arg(hexByte(check));
     const char byte = char(check);
     return hardware()->write(&byte, 1) == 1;
 }
@@ -359,7 +356,7 @@ bool ZelGlimora3::scan(QByteArray& out, bool& compressed)
     checkAndReadParamsForBattery();
     if (!sendCommand(ScanCommand))
         return false;
-    log(QStringLiteral("Start receive image"));
+    LOG.noquote() << QStringLiteral("Start receive image");
 
     const unsigned int timeout = hardware()->timeout();
     hardware()->setTimeout(ImageCountTimeoutMs);
@@ -369,45 +366,45 @@ bool ZelGlimora3::scan(QByteArray& out, bool& compressed)
     if (!counted)
         return false;
     if (count == 0) {
-        log(QStringLiteral("Wrong number of images"));
+        LOG.noquote() << QStringLiteral("Wrong number of images");
         return false;
     }
     const qint64 size = qint64(imageSize().width()) * imageSize().height();
     if (size <= 0 || count * size > MaxScanBytes) {
-        log(QStringLiteral("Wrong number of images: %1 of %2x%3")
-                .arg(count)
-                .arg(imageSize().width())
-                .arg(imageSize().height()));
+        LOG.noquote() << QStringLiteral("Wrong number of images: %1 of %2x%3")
+                             .arg(count)
+                             .arg(imageSize().width())
+                             .arg(imageSize().height());
         return false;
     }
     out = QByteArray(int(count * size), '\0');
 
     for (int i = 0; i < count; ++i) {
-        log(QStringLiteral("Receive image %1/%2").arg(i).arg(count));
+        LOG.noquote() << QStringLiteral("Receive image %1/%2").arg(i).arg(count);
         char* image = out.data() + i * size;
         uchar format = 0;
         if (!readByte(format))
             return false;
         if (format == FormatRaw) {
             compressed = false;
-            log(QStringLiteral("Uncompressed image"));
+            LOG.noquote() << QStringLiteral("Uncompressed image");
             const QByteArray raw = readFrameFromHardware(size);
             std::memcpy(image, raw.constData(), size_t(raw.size()));
-            log(QStringLiteral("Received bytes %1/%2").arg(raw.size()).arg(size));
+            LOG.noquote() << QStringLiteral("Received bytes %1/%2").arg(raw.size()).arg(size);
             if (raw.size() != size) {
                 writeBadImage(QByteArray::fromRawData(image, int(size)));
                 return false;
             }
         } else if (format == FormatRunLength) {
             compressed = true;
-            log(QStringLiteral("Compressed image"));
+            LOG.noquote() << QStringLiteral("Compressed image");
             qint64 filled = 0;
             while (filled < size) {
                 uchar length = 0;
                 if (!readByte(length))
                     return false;
                 if (length == 0) {
-                    log(QStringLiteral("Image too small: %1/%2").arg(filled).arg(size));
+                    LOG.noquote() << QStringLiteral("Image too small: %1/%2").arg(filled).arg(size);
                     writeBadImage(QByteArray::fromRawData(image, int(size)));
                     return false;
                 }
@@ -415,14 +412,16 @@ bool ZelGlimora3::scan(QByteArray& out, bool& compressed)
                 if (!readByte(value))
                     return false;
                 if (filled + length > size) {
-                    log(QStringLiteral("To many image bytes %1/%2").arg(filled + length).arg(size));
+                    LOG.noquote() << QStringLiteral("To many image bytes %1/%2")
+                                         .arg(filled + length)
+                                         .arg(size);
                     return false;
                 }
                 std::memset(image + filled, value, length);
                 filled += length;
             }
         } else {
-            log(QStringLiteral("Wrong image format: %1").arg(format));
+            LOG.noquote() << QStringLiteral("Wrong image format: %1").arg(format);
             return false;
         }
     }
@@ -435,11 +434,12 @@ bool ZelGlimora3::makeScan(QByteArray& frame, bool& compressed, bool fromBuffer)
     for (int attempt = 0; attempt < ScanAttempts; ++attempt) {
         if (scan(frame, compressed))
             return true;
-        log(QStringLiteral("Try to make scan again %1/%2").arg(attempt).arg(ScanAttempts));
+        LOG.noquote()
+            << QStringLiteral("Try to make scan again %1/%2").arg(attempt).arg(ScanAttempts);
         if (!sendCommand(Probe, int(sizeof(Probe))))
             return false;
         if (readFromHardware(ProbeAnswerSize).size() < ProbeAnswerSize) {
-            log(QStringLiteral("Cant read answer."));
+            LOG.noquote() << QStringLiteral("Cant read answer.");
             return false;
         }
     }

@@ -16,7 +16,7 @@ const int ItemListTypeId = qRegisterMetaType<QVector<QSharedPointer<BaseItem>>>(
 
 BaseItem::BaseItem(QObject* parent)
     : QObject(parent)
-    , unsavedProperties(ignoredNames())
+    , m_unsavedProperties(ignoredNames())
 {
     Q_UNUSED(ItemPointerTypeId)
     Q_UNUSED(ItemListTypeId)
@@ -31,17 +31,17 @@ void BaseItem::setId(int id)
 
 QVector<QByteArray> BaseItem::getPropertyNames()
 {
-    propertyNameCache = QObjectHelper::propertyNames(this, ignoredNames());
-    return propertyNameCache;
+    m_propertyNameCache = QObjectHelper::propertyNames(this, ignoredNames());
+    return m_propertyNameCache;
 }
 
 QVariant BaseItem::getValue(int index)
 {
-    if (propertyNameCache.isEmpty())
+    if (m_propertyNameCache.isEmpty())
         getPropertyNames();
-    if (index < 0 || index >= propertyNameCache.size())
+    if (index < 0 || index >= m_propertyNameCache.size())
         return QVariant();
-    return property(propertyNameCache.at(index).constData());
+    return property(m_propertyNameCache.at(index).constData());
 }
 
 QVariantMap BaseItem::getValues() const
@@ -58,7 +58,7 @@ void BaseItem::setValues(const QVariantMap& values)
 QVariantMap BaseItem::getSavedProperties() const
 {
     QVariantMap values = getValues();
-    for (const QString& name : unsavedProperties)
+    for (const QString& name : m_unsavedProperties)
         values.remove(name);
     return values;
 }

@@ -48,8 +48,8 @@ signals:
     void valuesChanged();
 
 protected:
-    QVector<QByteArray> propertyNameCache;
-    QStringList unsavedProperties;
+    QVector<QByteArray> m_propertyNameCache;
+    QStringList m_unsavedProperties;
 
 private:
     int m_id = -1;

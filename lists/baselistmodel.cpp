@@ -15,8 +15,8 @@ BaseListModel::~BaseListModel() = default;
 
 int BaseListModel::columnOf(const char* name) const
 {
-    for (int column = 0; column < columns.size(); ++column) {
-        if (columns.at(column).first == name)
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_columns.at(column).first == name)
             return column;
     }
     return -1;
@@ -24,8 +24,8 @@ int BaseListModel::columnOf(const char* name) const
 
 bool BaseListModel::isColumnShown(int column) const
 {
-    return column >= 0 && column < columns.size()
-        && m_shownColumns.contains(columns.at(column).first);
+    return column >= 0 && column < m_columns.size()
+        && m_shownColumns.contains(m_columns.at(column).first);
 }
 
 int BaseListModel::openingSortColumn() const
@@ -35,7 +35,7 @@ int BaseListModel::openingSortColumn() const
 
 void BaseListModel::appendColumn(const char* name, const QString& caption, ColumnView view)
 {
-    columns.append(qMakePair(QByteArray(name), caption));
+    m_columns.append(qMakePair(QByteArray(name), caption));
     if (view == ColumnView::Shown)
         m_shownColumns.append(QByteArray(name));
 }
@@ -49,29 +49,29 @@ void BaseListModel::setOpeningSort(const char* name, Qt::SortOrder order)
 int BaseListModel::rowCount(const QModelIndex& parent) const
 {
     // A flat list: rows have no children.
-    return parent.isValid() ? 0 : items.size();
+    return parent.isValid() ? 0 : m_items.size();
 }
 
 int BaseListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : columns.size();
+    return parent.isValid() ? 0 : m_columns.size();
 }
 
 QVariant BaseListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= items.size())
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.row() >= m_items.size())
         return QVariant();
-    const QSharedPointer<BaseItem>& item = items.at(index.row());
+    const QSharedPointer<BaseItem>& item = m_items.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
-        if (index.column() >= columns.size())
+        if (index.column() >= m_columns.size())
             return QVariant();
-        const QByteArray& name = columns.at(index.column()).first;
+        const QByteArray& name = m_columns.at(index.column()).first;
         if (item->metaObject()->indexOfProperty(name.constData()) >= 0
             && name != QByteArrayLiteral("values") && name != QByteArrayLiteral("objectName"))
             return item->property(name.constData());
-        for (auto it = customRoles.cbegin(); it != customRoles.cend(); ++it) {
+        for (auto it = m_customRoles.cbegin(); it != m_customRoles.cend(); ++it) {
             if (it.value() == name)
                 return getCustomData(item, it.key());
         }
@@ -86,19 +86,19 @@ QVariant BaseListModel::data(const QModelIndex& index, int role) const
     default:
         break;
     }
-    if (role < firstPropertyRole)
+    if (role < FirstPropertyRole)
         return QVariant();
-    if (role < firstCustomRole)
-        return item->getValue(role - firstPropertyRole);
+    if (role < FirstCustomRole)
+        return item->getValue(role - FirstPropertyRole);
     return getCustomData(item, role);
 }
 
 QVariant BaseListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
-        || section >= columns.size())
+        || section >= m_columns.size())
         return QVariant();
-    return columns.at(section).second;
+    return m_columns.at(section).second;
 }
 
 Qt::ItemFlags BaseListModel::flags(const QModelIndex& index) const
@@ -114,20 +114,20 @@ QHash<int, QByteArray> BaseListModel::roleNames() const
     QHash<int, QByteArray> names = QAbstractListModel::roleNames();
     const QVector<QByteArray> properties = createItem()->getPropertyNames();
     for (int i = 0; i < properties.size(); ++i)
-        names.insert(firstPropertyRole + i, properties.at(i));
-    for (auto it = customRoles.cbegin(); it != customRoles.cend(); ++it)
+        names.insert(FirstPropertyRole + i, properties.at(i));
+    for (auto it = m_customRoles.cbegin(); it != m_customRoles.cend(); ++it)
         names.insert(it.key(), it.value());
     return names;
 }
 
 void BaseListModel::clearItems()
 {
-    if (items.isEmpty())
+    if (m_items.isEmpty())
         return;
-    for (const QSharedPointer<BaseItem>& item : qAsConst(items))
+    for (const QSharedPointer<BaseItem>& item : qAsConst(m_items))
         emit itemRemoved(item->id());
-    beginRemoveRows(QModelIndex(), 0, items.size() - 1);
-    items.clear();
+    beginRemoveRows(QModelIndex(), 0, m_items.size() - 1);
+    m_items.clear();
     endRemoveRows();
     emit countChanged();
 }
@@ -146,11 +146,11 @@ QVariant BaseListModel::getCustomData(const QSharedPointer<BaseItem>& item, int 
 
 void BaseListModel::appendRole(int& role, const QByteArray& name)
 {
-    int next = firstCustomRole;
-    for (auto it = customRoles.cbegin(); it != customRoles.cend(); ++it)
+    int next = FirstCustomRole;
+    for (auto it = m_customRoles.cbegin(); it != m_customRoles.cend(); ++it)
         next = qMax(next, it.key() + 1);
     role = next;
-    customRoles.insert(role, name);
+    m_customRoles.insert(role, name);
 }
 
 QVariant BaseListModel::getBgColor(int row, int column) const
@@ -178,8 +178,8 @@ void BaseListModel::appendItem(const QSharedPointer<BaseItem>& item)
 {
     if (!item || itemExists(item->id()))
         return;
-    beginInsertRows(QModelIndex(), items.size(), items.size());
-    items.append(item);
+    beginInsertRows(QModelIndex(), m_items.size(), m_items.size());
+    m_items.append(item);
     endInsertRows();
     emit countChanged();
 }
@@ -187,8 +187,8 @@ void BaseListModel::appendItem(const QSharedPointer<BaseItem>& item)
 void BaseListModel::appendItems(const QVector<QSharedPointer<BaseItem>>& newItems)
 {
     QSet<int> ids;
-    ids.reserve(items.size() + newItems.size());
-    for (const QSharedPointer<BaseItem>& item : qAsConst(items))
+    ids.reserve(m_items.size() + newItems.size());
+    for (const QSharedPointer<BaseItem>& item : qAsConst(m_items))
         ids.insert(item->id());
     QVector<QSharedPointer<BaseItem>> added;
     added.reserve(newItems.size());
@@ -202,8 +202,8 @@ void BaseListModel::appendItems(const QVector<QSharedPointer<BaseItem>>& newItem
         added.append(item);
     }
     if (!added.isEmpty()) {
-        beginInsertRows(QModelIndex(), items.size(), items.size() + added.size() - 1);
-        items += added;
+        beginInsertRows(QModelIndex(), m_items.size(), m_items.size() + added.size() - 1);
+        m_items += added;
         endInsertRows();
     }
     emit countChanged();
@@ -218,7 +218,7 @@ void BaseListModel::appendItem(const QVariantMap& values)
 
 void BaseListModel::emitRowChanged(int row)
 {
-    const int lastColumn = qMax(0, columns.size() - 1);
+    const int lastColumn = qMax(0, m_columns.size() - 1);
     emit dataChanged(index(row, 0), index(row, lastColumn));
 }
 
@@ -227,7 +227,7 @@ void BaseListModel::editItem(const QVariantMap& values)
     const int row = getRowById(values.value(QStringLiteral("id")).toInt());
     if (row < 0)
         return;
-    items.at(row)->setValues(values);
+    m_items.at(row)->setValues(values);
     emitRowChanged(row);
 }
 
@@ -238,7 +238,7 @@ void BaseListModel::editItem(const QSharedPointer<BaseItem>& item)
     const int row = getRowById(item->id());
     if (row < 0)
         return;
-    const QSharedPointer<BaseItem>& stored = items.at(row);
+    const QSharedPointer<BaseItem>& stored = m_items.at(row);
     stored->setValues(stored->diff(item->getValues()));
     emitRowChanged(row);
 }
@@ -246,14 +246,14 @@ void BaseListModel::editItem(const QSharedPointer<BaseItem>& item)
 QSharedPointer<BaseItem> BaseListModel::getItem(int id) const
 {
     const int row = getRowById(id);
-    return row < 0 ? createItem() : items.at(row);
+    return row < 0 ? createItem() : m_items.at(row);
 }
 
 QVariantList BaseListModel::getItems() const
 {
     QVariantList list;
-    list.reserve(items.size());
-    for (const QSharedPointer<BaseItem>& item : items)
+    list.reserve(m_items.size());
+    for (const QSharedPointer<BaseItem>& item : m_items)
         list.append(item->getValues());
     return list;
 }
@@ -262,7 +262,7 @@ QVariantMap BaseListModel::get(int id) const
 {
     const QSharedPointer<BaseItem> item = getItem(id);
     QVariantMap values = item->getValues();
-    for (auto it = customRoles.cbegin(); it != customRoles.cend(); ++it)
+    for (auto it = m_customRoles.cbegin(); it != m_customRoles.cend(); ++it)
         values.insert(QString::fromLatin1(it.value()), getCustomData(item, it.key()));
     return values;
 }
@@ -276,11 +276,11 @@ void BaseListModel::removeItem(int id)
 
 void BaseListModel::removeRow(int row)
 {
-    if (row < 0 || row >= items.size())
+    if (row < 0 || row >= m_items.size())
         return;
-    emit itemRemoved(items.at(row)->id());
+    emit itemRemoved(m_items.at(row)->id());
     beginRemoveRows(QModelIndex(), row, row);
-    items.remove(row);
+    m_items.remove(row);
     endRemoveRows();
     emit countChanged();
 }
@@ -297,8 +297,8 @@ int BaseListModel::getIdByRow(int row) const
 
 int BaseListModel::getRowById(int id) const
 {
-    for (int row = 0; row < items.size(); ++row) {
-        if (items.at(row)->id() == id)
+    for (int row = 0; row < m_items.size(); ++row) {
+        if (m_items.at(row)->id() == id)
             return row;
     }
     return -1;
@@ -306,7 +306,7 @@ int BaseListModel::getRowById(int id) const
 
 int BaseListModel::findByProperty(const char* name, const QVariant& value) const
 {
-    for (const QSharedPointer<BaseItem>& item : items) {
+    for (const QSharedPointer<BaseItem>& item : m_items) {
         if (item->property(name) == value)
             return item->id();
     }
@@ -315,9 +315,9 @@ int BaseListModel::findByProperty(const char* name, const QVariant& value) const
 
 QSharedPointer<BaseItem> BaseListModel::getItemByRow(int row) const
 {
-    if (row < 0 || row >= items.size())
+    if (row < 0 || row >= m_items.size())
         return createItem();
-    return items.at(row);
+    return m_items.at(row);
 }
 
 QVariantMap BaseListModel::getByRow(int row) const

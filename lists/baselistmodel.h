@@ -9,7 +9,7 @@
 #include <QVector>
 
 // The item model of a list of records. Every declared property of the row class is a role
-// named after the property (from firstPropertyRole on, in property order); subclasses add
+// named after the property (from FirstPropertyRole on, in property order); subclasses add
 // computed roles (appendRole, answered by getCustomData) and table columns (appendColumn: a
 // property or computed role name with its caption, shown or hidden in a table), say which
 // column a table sorts by when it opens, and colour or decorate cells. Tables and painters
@@ -74,10 +74,10 @@ public:
     Q_INVOKABLE QSharedPointer<BaseItem> getItemByRow(int row) const;
     Q_INVOKABLE QVariantMap getByRow(int row) const;
 
-    int getCount() const { return items.size(); }
-    QVector<QSharedPointer<BaseItem>> getAll() const { return items; }
+    int getCount() const { return m_items.size(); }
+    QVector<QSharedPointer<BaseItem>> getAll() const { return m_items; }
     QVector<QSharedPointer<BaseItem>> getItemsById(const QVector<int>& ids) const;
-    void setNoThumbIcon(const QIcon& icon) { noThumbIcon = icon; }
+    void setNoThumbIcon(const QIcon& icon) { m_noThumbIcon = icon; }
 
 signals:
     void countChanged();
@@ -91,12 +91,12 @@ protected:
     // The field or role whose column a table sorts the list by when it opens.
     void setOpeningSort(const char* name, Qt::SortOrder order);
 
-    QVector<QSharedPointer<BaseItem>> items;
-    const int firstPropertyRole = Qt::UserRole + 1;
-    const int firstCustomRole = 0x100FF;
-    QHash<int, QByteArray> customRoles;
-    QVector<QPair<QByteArray, QString>> columns;
-    QIcon noThumbIcon;
+    QVector<QSharedPointer<BaseItem>> m_items;
+    static constexpr int FirstPropertyRole = Qt::UserRole + 1;
+    static constexpr int FirstCustomRole = 0x100FF;
+    QHash<int, QByteArray> m_customRoles;
+    QVector<QPair<QByteArray, QString>> m_columns;
+    QIcon m_noThumbIcon;
 
 private:
     QVector<QByteArray> m_shownColumns;

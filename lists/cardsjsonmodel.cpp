@@ -64,19 +64,19 @@ QVariant CardsJSONModel::getDecoration(int row, int column) const
 {
     Q_UNUSED(row)
     if (column == columnOf(ListKeys::FieldName))
-        return noThumbIcon;
+        return m_noThumbIcon;
     return QVariant();
 }
 
 int CardsJSONModel::getIdByFindValue() const
 {
-    const QString value = findValue;
+    const QString value = m_findValue;
     if (value.isEmpty())
         return -1;
     if (value.size() == MarkerLength && value.startsWith(QLatin1String(MarkerStart))
         && value.endsWith(QLatin1String(MarkerEnd))) {
         const QString letter = value.mid(3, 1).toUpper();
-        for (const QSharedPointer<BaseItem>& item : items) {
+        for (const QSharedPointer<BaseItem>& item : m_items) {
             if (item->property(ListKeys::FieldName)
                     .toString()
                     .trimmed()
@@ -97,8 +97,8 @@ void CardsJSONModel::prepareRequest(
     case JSONRequest::ListAppend:
         method = QLatin1String(ServiceMethods::CardsGetCards);
         params.insert(QLatin1String(ListKeys::KeyFromPos), fromPos());
-        params.insert(QLatin1String(ListKeys::KeyLimit), numLines);
-        params.insert(QLatin1String(ListKeys::KeyQFilter), filter);
+        params.insert(QLatin1String(ListKeys::KeyLimit), m_numLines);
+        params.insert(QLatin1String(ListKeys::KeyQFilter), m_filter);
         params.insert(QLatin1String(ListKeys::KeyQLabelFilter), getLabelFilterString());
         params.insert(QLatin1String(ListKeys::KeyOrderField), sortText());
         params.insert(QLatin1String(ListKeys::KeyAddData), QString());
@@ -129,7 +129,7 @@ void CardsJSONModel::prepareRequest(
         method = QLatin1String(ServiceMethods::CardsFindCard);
         params.insert(QLatin1String(ListKeys::KeyFName), request->data().toString());
         params.insert(QLatin1String(ListKeys::KeyOrderField), sortText());
-        params.insert(QLatin1String(ListKeys::KeyPageSize), numLines);
+        params.insert(QLatin1String(ListKeys::KeyPageSize), m_numLines);
         break;
     default:
         break;
@@ -193,7 +193,7 @@ bool CardsJSONModel::parseAppend(const QSharedPointer<JSONRequest>& request)
         return true;
     }
     m_reloadAfterFind = true;
-    if (name == findValue)
+    if (name == m_findValue)
         queueRequest(JSONRequest::Find, name);
     else
         setFindFieldValue(name);
@@ -208,7 +208,7 @@ bool CardsJSONModel::parseGet(const QJsonValue& result)
         return false;
     QSharedPointer<BaseItem> item = createItem();
     item->fromJson(list.at(0).toObject());
-    fetchedItem = item;
+    m_fetchedItem = item;
     emit fetchedItemChanged();
     return true;
 }
@@ -224,11 +224,11 @@ bool CardsJSONModel::parseFind(const QJsonValue& result)
     // can't be asked for and counts as not found.
     const qint64 page = qint64(object.value(QLatin1String(ListKeys::KeyPageNum)).toInt()) + 1;
     const bool found
-        = page > 0 && (page - 1) * std::max(numLines, 1) <= std::numeric_limits<int>::max();
-    if ((found && page != pageNum) || m_reloadAfterFind) {
+        = page > 0 && (page - 1) * std::max(m_numLines, 1) <= std::numeric_limits<int>::max();
+    if ((found && page != m_pageNum) || m_reloadAfterFind) {
         // A card that was not found leaves the page as it is (never below 1).
         if (found)
-            pageNum = int(page);
+            m_pageNum = int(page);
         m_reloadAfterFind = false;
         refreshData();
     }

@@ -21,7 +21,7 @@ QSharedPointer<BaseItem> ExpLastModel::createItem() const
 QVariant ExpLastModel::getDecoration(int row, int column) const
 {
     if (column == columnOf(ListKeys::FieldName))
-        return noThumbIcon;
+        return m_noThumbIcon;
     return column == columnOf(ListKeys::RoleCreatedLength) ? typeIcon(row) : QVariant();
 }
 

@@ -109,16 +109,16 @@ void ExpModel::expDownloadFinished(int id, bool iserror, const QString& errorstr
 
 void ExpModel::addTextFilterParams(QJsonObject& params) const
 {
-    params.insert(QLatin1String(ListKeys::KeyQFilter), filter);
+    params.insert(QLatin1String(ListKeys::KeyQFilter), m_filter);
     params.insert(QLatin1String(ListKeys::KeyAddData), QString());
 }
 
 QVariant ExpModel::typeIcon(int row) const
 {
-    if (row < 0 || row >= items.size())
+    if (row < 0 || row >= m_items.size())
         return QVariant();
     const auto type
-        = ExperimentTypes::Type(items.at(row)->property(ListKeys::FieldExpType).toInt());
+        = ExperimentTypes::Type(m_items.at(row)->property(ListKeys::FieldExpType).toInt());
     return IconSource::instance()->icon(type);
 }
 
@@ -139,7 +139,7 @@ void ExpModel::prepareRequest(
         method = getListMethod();
         setAddListParams(params);
         params.insert(QLatin1String(ListKeys::KeyFromPos), fromPos());
-        params.insert(QLatin1String(ListKeys::KeyLimit), numLines);
+        params.insert(QLatin1String(ListKeys::KeyLimit), m_numLines);
         params.insert(QLatin1String(ListKeys::KeyTypeFilter), m_typeFilter);
         params.insert(QLatin1String(ListKeys::KeyYmdFilter), m_ymdFilter);
         params.insert(QLatin1String(ListKeys::KeyOrderField), sortText());

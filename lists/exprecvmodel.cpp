@@ -22,7 +22,7 @@ QSharedPointer<BaseItem> ExpRecvModel::createItem() const
 QVariant ExpRecvModel::getDecoration(int row, int column) const
 {
     if (column == columnOf(ListKeys::FieldName))
-        return noThumbIcon;
+        return m_noThumbIcon;
     return column == columnOf(ListKeys::RoleCreatedLength) ? typeIcon(row) : QVariant();
 }
 

@@ -47,13 +47,13 @@ void JSONRequest::setData(const QVariant& data)
 
 JSONModel::JSONModel(QObject* parent)
     : BaseListModel(parent)
-    , mimeType(QLatin1String(ListKeys::MimeType))
-    , fetchedItem(new BaseItem())
+    , m_mimeType(QLatin1String(ListKeys::MimeType))
+    , m_fetchedItem(new BaseItem())
 {
     Q_UNUSED(RequestTypeId)
     Q_UNUSED(LoadingStatusTypeId)
-    contentSource = ContentSourceManager::instance()->createSource(this);
-    connect(contentSource, &ContentSource::ready, this, &JSONModel::readResponse);
+    m_contentSource = ContentSourceManager::instance()->createSource(this);
+    connect(m_contentSource, &ContentSource::ready, this, &JSONModel::readResponse);
 }
 
 JSONModel::~JSONModel() = default;
@@ -77,27 +77,27 @@ void JSONModel::setLoadingErrorString(const QString& text)
 
 void JSONModel::setNumLines(int lines)
 {
-    if (!ChangeRule::assign(numLines, lines))
+    if (!ChangeRule::assign(m_numLines, lines))
         return;
     emit numLinesChanged();
-    if (pageNum > getTotalPages() && pageNum > 1)
-        --pageNum;
+    if (m_pageNum > getTotalPages() && m_pageNum > 1)
+        --m_pageNum;
     refreshData();
 }
 
 void JSONModel::setSortColumn(const QString& column)
 {
-    ChangeRule::set(this, sortColumn, column, &JSONModel::sortColumnChanged);
+    ChangeRule::set(this, m_sortColumn, column, &JSONModel::sortColumnChanged);
 }
 
 void JSONModel::setSortOrder(Qt::SortOrder order)
 {
-    ChangeRule::set(this, sortOrder, order, &JSONModel::sortOrderChanged);
+    ChangeRule::set(this, m_sortOrder, order, &JSONModel::sortOrderChanged);
 }
 
 void JSONModel::setFilter(const QString& flt, bool update)
 {
-    if (!ChangeRule::assign(filter, flt))
+    if (!ChangeRule::assign(m_filter, flt))
         return;
     emit filterChanged();
     if (update)
@@ -111,17 +111,17 @@ void JSONModel::setFilterUpdate(const QString& flt)
 
 void JSONModel::setFindFieldValue(const QString& val)
 {
-    if (findValue == val)
+    if (m_findValue == val)
         return;
-    findValue = val;
+    m_findValue = val;
     if (!val.isEmpty())
         queueRequest(JSONRequest::Find, val);
 }
 
 int JSONModel::getTotalPages() const
 {
-    if (numLines > 0 && totalRecords > 0)
-        return (totalRecords - 1) / numLines + 1;
+    if (m_numLines > 0 && m_totalRecords > 0)
+        return (m_totalRecords - 1) / m_numLines + 1;
     return 1;
 }
 
@@ -217,7 +217,7 @@ bool JSONModel::readListReply(
         if (!refusal)
             return false;
         if (*refusal != 0) {
-            totalRecords = 0;
+            m_totalRecords = 0;
             return false;
         }
     }
@@ -279,7 +279,7 @@ void JSONModel::makeRequest()
     QJsonObject params;
     prepareRequest(method, params, head);
     setLoadingStatus(statusOf(head->type()));
-    contentSource->sendRequest(method, params);
+    m_contentSource->sendRequest(method, params);
 }
 
 void JSONModel::readResponse(QJsonRpcMessage response)
@@ -321,7 +321,7 @@ void JSONModel::readResponse(QJsonRpcMessage response)
 
 void JSONModel::refreshData()
 {
-    if (numLines < 1) {
+    if (m_numLines < 1) {
         clearItems();
         return;
     }
@@ -330,18 +330,18 @@ void JSONModel::refreshData()
 
 void JSONModel::fullRefresh()
 {
-    pageNum = 1;
+    m_pageNum = 1;
     refreshData();
 }
 
 void JSONModel::incPage()
 {
-    setPageNum(pageNum + 1, true);
+    setPageNum(m_pageNum + 1, true);
 }
 
 void JSONModel::decPage()
 {
-    setPageNum(pageNum - 1, true);
+    setPageNum(m_pageNum - 1, true);
 }
 
 void JSONModel::toFirst()
@@ -356,26 +356,26 @@ void JSONModel::toLast()
 
 void JSONModel::setPageNum(int num, bool update)
 {
-    if (num == pageNum || num < 1 || num > getTotalPages())
+    if (num == m_pageNum || num < 1 || num > getTotalPages())
         return;
-    pageNum = num;
+    m_pageNum = num;
     if (update)
         refreshData();
 }
 
 QString JSONModel::sortText() const
 {
-    if (sortColumn.isEmpty())
+    if (m_sortColumn.isEmpty())
         return QString();
-    return QStringLiteral("%1|%2").arg(sortColumn).arg(int(sortOrder));
+    return QStringLiteral("%1|%2").arg(m_sortColumn).arg(int(m_sortOrder));
 }
 
 void JSONModel::setTotalFromReply(int total, JSONRequest::JSONRequestType type)
 {
-    totalRecords = total;
-    if (pageNum <= getTotalPages())
+    m_totalRecords = total;
+    if (m_pageNum <= getTotalPages())
         return;
-    pageNum = getTotalPages();
+    m_pageNum = getTotalPages();
     // The page asked for lies past the end: show the last page rather than an empty one.
     if (type == JSONRequest::List)
         refreshData();
@@ -383,7 +383,7 @@ void JSONModel::setTotalFromReply(int total, JSONRequest::JSONRequestType type)
 
 QStringList JSONModel::mimeTypes() const
 {
-    return QStringList {mimeType};
+    return QStringList {m_mimeType};
 }
 
 QMimeData* JSONModel::mimeData(const QModelIndexList& indexes) const
@@ -401,16 +401,16 @@ QMimeData* JSONModel::mimeData(const QModelIndexList& indexes) const
         stream << qint32(id);
     }
     auto* data = new QMimeData();
-    data->setData(mimeType, bytes);
+    data->setData(m_mimeType, bytes);
     return data;
 }
 
 QVector<int> JSONModel::getIdListFromMimeData(const QMimeData* data) const
 {
     QVector<int> ids;
-    if (!data || !data->hasFormat(mimeType))
+    if (!data || !data->hasFormat(m_mimeType))
         return ids;
-    const QByteArray bytes = data->data(mimeType);
+    const QByteArray bytes = data->data(m_mimeType);
     QDataStream stream(bytes);
     // Each id once, as mimeData writes them: data from another program naming one session
     // thousands of times moves it once, not in thousands of service requests.
@@ -435,7 +435,7 @@ bool JSONModel::dropMimeData(
     Q_UNUSED(column)
     if (action == Qt::IgnoreAction)
         return true;
-    if (!data || !data->hasFormat(mimeType) || !parent.isValid())
+    if (!data || !data->hasFormat(m_mimeType) || !parent.isValid())
         return false;
     const int target = getIdByRow(parent.row());
     const QVector<int> ids = getIdListFromMimeData(data);
@@ -453,14 +453,14 @@ void JSONModel::fetchMore(const QModelIndex& parent)
 {
     if (!canFetchMore(parent))
         return;
-    ++pageNum;
+    ++m_pageNum;
     queueRequest(JSONRequest::ListAppend);
 }
 
 bool JSONModel::canFetchMore(const QModelIndex& parent) const
 {
     // Rows have no children to fetch.
-    return !parent.isValid() && m_fetchMode == FetchMore && pageNum < getTotalPages();
+    return !parent.isValid() && m_fetchMode == FetchMore && m_pageNum < getTotalPages();
 }
 
 Qt::ItemFlags JSONModel::flags(const QModelIndex& index) const
@@ -472,11 +472,11 @@ Qt::ItemFlags JSONModel::flags(const QModelIndex& index) const
 
 void JSONModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= columns.size()) {
-        sortColumn.clear();
+    if (column < 0 || column >= m_columns.size()) {
+        m_sortColumn.clear();
         return;
     }
-    sortColumn = QString::fromLatin1(columns.at(column).first);
-    sortOrder = order;
+    m_sortColumn = QString::fromLatin1(m_columns.at(column).first);
+    m_sortOrder = order;
     refreshData();
 }

@@ -90,28 +90,28 @@ public:
     explicit JSONModel(QObject* parent = nullptr);
     ~JSONModel() override;
 
-    ContentSource* getContentSource() const { return contentSource; }
+    ContentSource* getContentSource() const { return m_contentSource; }
     FetchMode getFetchmode() const { return m_fetchMode; }
     void setFetchmode(FetchMode mode);
     LoadingStatus loadingStatus() const { return m_loadingStatus; }
     void setLoadingStatus(LoadingStatus status);
     QString loadingErrorString() const { return m_loadingErrorString; }
     void setLoadingErrorString(const QString& text);
-    int getNumLines() const { return numLines; }
+    int getNumLines() const { return m_numLines; }
     void setNumLines(int lines);
-    QString getSortColumn() const { return sortColumn; }
+    QString getSortColumn() const { return m_sortColumn; }
     void setSortColumn(const QString& column);
-    Qt::SortOrder getSortOrder() const { return sortOrder; }
+    Qt::SortOrder getSortOrder() const { return m_sortOrder; }
     void setSortOrder(Qt::SortOrder order);
-    QVariantMap getFetchedItemV() const { return fetchedItem->getValues(); }
-    QSharedPointer<BaseItem> getFetchedItem() const { return fetchedItem; }
+    QVariantMap getFetchedItemV() const { return m_fetchedItem->getValues(); }
+    QSharedPointer<BaseItem> getFetchedItem() const { return m_fetchedItem; }
 
     Q_INVOKABLE void setFilter(const QString& flt, bool update = true);
-    Q_INVOKABLE QString getFilter() const { return filter; }
+    Q_INVOKABLE QString getFilter() const { return m_filter; }
     Q_INVOKABLE void setFindFieldValue(const QString& val);
-    Q_INVOKABLE QString getFindFieldValue() const { return findValue; }
-    Q_INVOKABLE int getPageNum() const { return pageNum; }
-    Q_INVOKABLE int getTotalRecords() const { return totalRecords; }
+    Q_INVOKABLE QString getFindFieldValue() const { return m_findValue; }
+    Q_INVOKABLE int getPageNum() const { return m_pageNum; }
+    Q_INVOKABLE int getTotalRecords() const { return m_totalRecords; }
     Q_INVOKABLE int getTotalPages() const;
     // The id of the loaded row that matches the find value; -1 when none.
     Q_INVOKABLE virtual int getIdByFindValue() const;
@@ -187,22 +187,22 @@ protected:
     // "column|order" of the sort (order 0 ascending, 1 descending); empty without a column.
     QString sortText() const;
     // The first record's position of the current page.
-    int fromPos() const { return (pageNum - 1) * numLines; }
+    int fromPos() const { return (m_pageNum - 1) * m_numLines; }
     // Stores the total of a list reply. When the current page now lies past the end, the page
     // number drops to the last page and, after a full list reply, that page is requested.
     void setTotalFromReply(int total, JSONRequest::JSONRequestType type);
     void queueRequest(JSONRequest::JSONRequestType type, const QVariant& data = QVariant());
 
-    QString mimeType;
-    int numLines = 0;
-    int pageNum = 1;
-    int totalRecords = 0;
-    QString filter;
-    QString findValue;
-    QString sortColumn;
-    Qt::SortOrder sortOrder = Qt::AscendingOrder;
-    ContentSource* contentSource = nullptr;
-    QSharedPointer<BaseItem> fetchedItem;
+    QString m_mimeType;
+    int m_numLines = 0;
+    int m_pageNum = 1;
+    int m_totalRecords = 0;
+    QString m_filter;
+    QString m_findValue;
+    QString m_sortColumn;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    ContentSource* m_contentSource = nullptr;
+    QSharedPointer<BaseItem> m_fetchedItem;
 
 private:
     void makeRequest();

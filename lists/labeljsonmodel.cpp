@@ -13,7 +13,7 @@ const int AllLabels = 1000000;
 LabelJSONModel::LabelJSONModel(QObject* parent)
     : JSONModel(parent)
 {
-    numLines = AllLabels;
+    m_numLines = AllLabels;
     appendColumn(ListKeys::FieldId, QStringLiteral("id"), ColumnView::Hidden);
     appendColumn(ListKeys::FieldColor, tr("Color"), ColumnView::Shown);
     appendColumn(ListKeys::FieldName, tr("Name"), ColumnView::Shown);
@@ -27,8 +27,8 @@ void LabelJSONModel::setIsExperimentLabels(bool value)
 QVector<QSharedPointer<LabelItem>> LabelJSONModel::getAllLabels() const
 {
     QVector<QSharedPointer<LabelItem>> labels;
-    labels.reserve(items.size());
-    for (const QSharedPointer<BaseItem>& item : items)
+    labels.reserve(m_items.size());
+    for (const QSharedPointer<BaseItem>& item : m_items)
         labels.append(item.objectCast<LabelItem>());
     return labels;
 }
@@ -112,7 +112,7 @@ bool LabelJSONModel::applyEdit(const QSharedPointer<JSONRequest>& request)
         return true;
     }
     // A new name may change the order of the list; a new colour is shown in place.
-    if (items.at(row)->diff(values).contains(QLatin1String(ListKeys::FieldName)))
+    if (m_items.at(row)->diff(values).contains(QLatin1String(ListKeys::FieldName)))
         fullRefresh();
     else
         editItem(values);

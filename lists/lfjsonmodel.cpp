@@ -89,9 +89,9 @@ QVariantMap LFJSONModel::getLabelObject(int id) const
 
 int LFJSONModel::getRowLabelId(int row) const
 {
-    if (row < 0 || row >= items.size())
+    if (row < 0 || row >= m_items.size())
         return -1;
-    return items.at(row)->property(LabelProperty).toInt();
+    return m_items.at(row)->property(LabelProperty).toInt();
 }
 
 void LFJSONModel::setLabelItems(const QVector<QSharedPointer<LabelItem>>& labels)
@@ -100,12 +100,12 @@ void LFJSONModel::setLabelItems(const QVector<QSharedPointer<LabelItem>>& labels
     // Rows in flight are replaced by the reply; they pick up the labels when painted.
     if (isBusy())
         return;
-    for (int row = 0; row < items.size(); ++row) {
+    for (int row = 0; row < m_items.size(); ++row) {
         const int label = getRowLabelId(row);
         if (label <= 0)
             continue;
         if (findLabelItem(label)->id() == -1)
-            items.at(row)->setProperty(LabelProperty, 0);
+            m_items.at(row)->setProperty(LabelProperty, 0);
         emit dataChanged(index(row, 0), index(row, 0));
     }
 }
@@ -170,7 +170,7 @@ bool LFJSONModel::parseChange(const QJsonValue& result, const QSharedPointer<JSO
         fullRefresh();
         return true;
     }
-    if (changeNeedsReload(items.at(row)->diff(values)))
+    if (changeNeedsReload(m_items.at(row)->diff(values)))
         fullRefresh();
     else
         editItem(values);
@@ -179,8 +179,8 @@ bool LFJSONModel::parseChange(const QJsonValue& result, const QSharedPointer<JSO
 
 bool LFJSONModel::changeNeedsReload(const QVariantMap& changes) const
 {
-    return (!sortColumn.isEmpty() && changes.contains(sortColumn))
-        || (!filter.isEmpty() && changes.contains(QLatin1String(ListKeys::FieldName)))
+    return (!m_sortColumn.isEmpty() && changes.contains(m_sortColumn))
+        || (!m_filter.isEmpty() && changes.contains(QLatin1String(ListKeys::FieldName)))
         || (changes.contains(QLatin1String(LabelProperty)) && isLabelFiltered());
 }
 

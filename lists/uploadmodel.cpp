@@ -23,8 +23,8 @@ UploadModel::UploadModel(QObject* parent)
     : BaseListModel(parent)
 {
     appendRole(m_statusTextRole, "statustext");
-    columns.append(qMakePair(QByteArray("name"), tr("Name")));
-    columns.append(qMakePair(QByteArray("statustext"), tr("Status")));
+    m_columns.append(qMakePair(QByteArray("name"), tr("Name")));
+    m_columns.append(qMakePair(QByteArray("statustext"), tr("Status")));
 }
 
 QString UploadModel::loadErrorText(const QString& path)
@@ -71,9 +71,9 @@ void UploadModel::reload()
 
 QSharedPointer<UploadItem> UploadModel::uploadItem(int row) const
 {
-    if (row < 0 || row >= items.size())
+    if (row < 0 || row >= m_items.size())
         return QSharedPointer<UploadItem>();
-    return items.at(row).objectCast<UploadItem>();
+    return m_items.at(row).objectCast<UploadItem>();
 }
 
 void UploadModel::setRowStatus(int row, UploadItem::Status status, const QString& text)
@@ -101,7 +101,7 @@ QString UploadModel::getRowFileName(int row) const
 int UploadModel::countStatus(UploadItem::Status first, UploadItem::Status second) const
 {
     int count = 0;
-    for (const QSharedPointer<BaseItem>& row : items) {
+    for (const QSharedPointer<BaseItem>& row : m_items) {
         const auto status = static_cast<const UploadItem*>(row.data())->status();
         if (status == first || status == second)
             ++count;
@@ -121,7 +121,7 @@ int UploadModel::getNumUploads() const
 
 int UploadModel::nextUploadItemIndex() const
 {
-    for (int row = 0; row < items.size(); ++row) {
+    for (int row = 0; row < m_items.size(); ++row) {
         if (uploadItem(row)->status() == UploadItem::NOT_UPLOADED)
             return row;
     }
@@ -130,7 +130,7 @@ int UploadModel::nextUploadItemIndex() const
 
 void UploadModel::resetErrors()
 {
-    for (int row = 0; row < items.size(); ++row) {
+    for (int row = 0; row < m_items.size(); ++row) {
         const QSharedPointer<UploadItem> item = uploadItem(row);
         if (item->status() == UploadItem::ERROR_UPLOAD) {
             item->setStatus(UploadItem::NOT_UPLOADED);

@@ -219,7 +219,7 @@ bool UploadCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 
 UploadWidget::UploadWidget(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui::UploadWidget)
+    , ui(std::make_unique<Ui::UploadWidget>())
 {
     ui->setupUi(this);
     // A lost answer is given up by the source after the service calls' wait and fails the
@@ -234,10 +234,7 @@ UploadWidget::UploadWidget(QWidget* parent)
     setReady();
 }
 
-UploadWidget::~UploadWidget()
-{
-    delete ui;
-}
+UploadWidget::~UploadWidget() = default;
 
 void UploadWidget::setOfflineEditorFactory(const OfflineEditorFactory& factory)
 {

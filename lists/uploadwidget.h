@@ -141,7 +141,7 @@ private:
     void warn(const QString& text);
     int currentRow() const;
 
-    Ui::UploadWidget* ui;
+    std::unique_ptr<Ui::UploadWidget> ui;
     UploadTableWidget* m_table = nullptr;
     ContentSource* m_source = nullptr;
     // The record whose request is under way (rows may be deleted meanwhile).

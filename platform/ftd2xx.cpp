@@ -1,6 +1,6 @@
 #include "platform/ftd2xx.h"
 
-#include "platform/platformlogging.h"
+#include "app/debuglogger.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -68,12 +68,6 @@ QVector<Device*>& openDevices()
     return devices;
 }
 
-// The failures are handed to the caller as status codes; the log keeps their reasons.
-void log(const QString& text)
-{
-    qCInfo(lcFtdi).noquote() << text;
-}
-
 QString usbError(int code)
 {
     return QString::fromUtf8(libusb_strerror(code));
@@ -85,8 +79,8 @@ libusb_context* usbContext()
     static libusb_context* context = nullptr;
     static const int status = libusb_init(&context);
     if (status != LIBUSB_SUCCESS) {
-        log(QStringLiteral("FTDI devices can't be listed: USB is not accessible (%1)")
-                .arg(usbError(status)));
+        LOG.noquote() << QStringLiteral("FTDI devices can't be listed: USB is not accessible (%1)")
+                             .arg(usbError(status));
         return nullptr;
     }
     return context;
@@ -143,11 +137,13 @@ FT_STATUS enumerate(QVector<Entry>& entries)
     libusb_device** list = nullptr;
     const ssize_t count = libusb_get_device_list(context, &list);
     if (count < 0) {
-        log(QStringLiteral("FTDI devices can't be listed: %1").arg(usbError(int(count))));
+        LOG.noquote()
+            << QStringLiteral("FTDI devices can't be listed: %1").arg(usbError(int(count)));
         return FT_OTHER_ERROR;
     }
     if (count == 0)
-        log(QStringLiteral("FTDI devices can't be listed: no USB device is visible here"));
+        LOG.noquote() << QStringLiteral(
+            "FTDI devices can't be listed: no USB device is visible here");
     for (ssize_t i = 0; i < count; ++i) {
         libusb_device* usb = list[i];
         libusb_device_descriptor descriptor;
@@ -177,10 +173,11 @@ FT_STATUS enumerate(QVector<Entry>& entries)
                 entry.serial = readString(handle, descriptor.iSerialNumber);
                 libusb_close(handle);
             } else {
-                log(QStringLiteral("FTDI device on bus %1, address %2 can't be read: %3")
-                        .arg(entry.bus)
-                        .arg(entry.address)
-                        .arg(usbError(status)));
+                LOG.noquote() << QStringLiteral(
+                    "FTDI device on bus %1, address %2 can't be read: %3")
+                                     .arg(entry.bus)
+                                     .arg(entry.address)
+                                     .arg(usbError(status));
             }
         }
         entries.append(entry);
@@ -284,10 +281,10 @@ FT_STATUS FT_OpenEx(void* arg, quint32 flags, FT_HANDLE* handle)
     const int opened = usb ? ftdi_usb_open_dev(ftdi, usb) : -1;
     ftdi_list_free(&list);
     if (opened < 0) {
-        log(QStringLiteral("FTDI device %1 can't be opened: %2")
-                .arg(QString::fromLatin1(wanted),
-                    usb ? QString::fromUtf8(ftdi_get_error_string(ftdi))
-                        : QStringLiteral("it went away")));
+        LOG.noquote() << QStringLiteral("FTDI device %1 can't be opened: %2")
+                             .arg(QString::fromLatin1(wanted),
+                                 usb ? QString::fromUtf8(ftdi_get_error_string(ftdi))
+                                     : QStringLiteral("it went away"));
         ftdi_free(ftdi);
         return FT_DEVICE_NOT_OPENED;
     }

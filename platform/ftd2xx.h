@@ -8,8 +8,7 @@
 // returns what came, the receive queue counts the bytes already taken from the chip.
 // Only devices with the chip maker's own vendor and product ids are seen. A device that this
 // program may not access is listed without serial number and description; the reason is
-// logged (category "glimora.ftdi"). All calls may come from any thread; the device list is shared
-// by all.
+// logged. All calls may come from any thread; the device list is shared by all.
 
 using FT_HANDLE = void*;
 using FT_STATUS = quint32;

@@ -1,6 +1,6 @@
 #include "platform/qjsonrpchttpclient.h"
 
-#include "platform/platformlogging.h"
+#include "app/debuglogger.h"
 #include "platform/qjsonrpcservicereply.h"
 
 #include <QEventLoop>
@@ -104,15 +104,15 @@ QString QJsonRpcHttpClient::logText(const QJsonRpcMessage& message) const
 
 QJsonRpcServiceReply* QJsonRpcHttpClient::sendMessage(const QJsonRpcMessage& message)
 {
-    qCInfo(lcJsonRpc).noquote() << QStringLiteral("sending: %1").arg(logText(message));
+    LOG.noquote() << QStringLiteral("sending: %1").arg(logText(message));
     if (!hasValidEndPoint()) {
-        qCInfo(lcJsonRpc, "JSON-RPC: invalid end point");
+        LOG << "JSON-RPC: invalid end point";
         return new QJsonRpcServiceReply(
             message, QJsonRpcMessage::NetworkError, QStringLiteral("invalid end point"), this);
     }
     if (!m_manager) {
         // A client without its manager is a fault of the program, not of the service.
-        qCWarning(lcJsonRpc, "JSON-RPC: no network access manager");
+        qWarning("JSON-RPC: no network access manager");
         return new QJsonRpcServiceReply(
             message, QJsonRpcMessage::NetworkError, QStringLiteral("no network access"), this);
     }
@@ -154,7 +154,7 @@ QJsonRpcMessage QJsonRpcHttpClient::sendMessageBlocking(const QJsonRpcMessage& m
         return message.createErrorResponse(
             QJsonRpcMessage::NetworkError, QStringLiteral("request cancelled"));
     if (!reply->isFinished()) {
-        qCInfo(lcJsonRpc, "JSON-RPC: request %d timed out", message.id());
+        LOG << "JSON-RPC: request" << message.id() << "timed out";
         reply->abort(QJsonRpcMessage::TimeoutError, QStringLiteral("request timed out"));
     }
     const QJsonRpcMessage response = reply->response();

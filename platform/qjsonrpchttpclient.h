@@ -11,9 +11,9 @@ class QNetworkAccessManager;
 class QJsonRpcServiceReply;
 
 // A JSON-RPC 2.0 client over HTTP: every message is POSTed as compact JSON to one end point
-// on the given network access manager. Every request is logged (category "glimora.jsonrpc",
-// info level) as "sending: ..." with the values of the hidden parameters replaced by
-// asterisks; every answer that is a JSON object as "received: ...".
+// on the given network access manager. Every request is logged as "sending: ..." with the
+// values of the hidden parameters replaced by asterisks; every answer that is a JSON object as
+// "received: ...".
 class QJsonRpcHttpClient : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include "platform/qjsonrpcservicereply.h"
 
-#include "platform/platformlogging.h"
+#include "app/debuglogger.h"
 
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -81,11 +81,11 @@ void QJsonRpcServiceReply::networkFinished()
         || error == QNetworkReply::UnknownNetworkError;
     if (closedEarly && !answerStarted && !m_resent) {
         m_resent = true;
-        qCInfo(lcJsonRpc).noquote()
-            << QStringLiteral("JSON-RPC: connection closed before the answer to request %1 (%2); "
-                              "sending it once more")
-                   .arg(m_request.id())
-                   .arg(errorText);
+        LOG.noquote() << QStringLiteral(
+            "JSON-RPC: connection closed before the answer to request %1 (%2); "
+            "sending it once more")
+                             .arg(m_request.id())
+                             .arg(errorText);
         if (QNetworkReply* again = m_post()) {
             watch(again);
             return;
@@ -95,11 +95,10 @@ void QJsonRpcServiceReply::networkFinished()
     QJsonRpcMessage answer = readAnswer(body, failed);
     if (!answer.isValid()) {
         if (failed) {
-            qCInfo(lcJsonRpc).noquote()
-                << QStringLiteral("JSON-RPC: network error: %1").arg(errorText);
+            LOG.noquote() << QStringLiteral("JSON-RPC: network error: %1").arg(errorText);
             answer = m_request.createErrorResponse(QJsonRpcMessage::NetworkError, errorText);
         } else {
-            qCInfo(lcJsonRpc, "JSON-RPC: invalid reply");
+            LOG << "JSON-RPC: invalid reply";
             answer = m_request.createErrorResponse(
                 QJsonRpcMessage::InvalidResponse, QStringLiteral("invalid response"));
         }
@@ -114,9 +113,8 @@ QJsonRpcMessage QJsonRpcServiceReply::readAnswer(const QByteArray& body, bool ne
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (!document.isObject())
         return QJsonRpcMessage();
-    qCInfo(lcJsonRpc).noquote() << QStringLiteral("received: %1")
-                                       .arg(QString::fromUtf8(
-                                           document.toJson(QJsonDocument::Compact)));
+    LOG.noquote() << QStringLiteral("received: %1")
+                         .arg(QString::fromUtf8(document.toJson(QJsonDocument::Compact)));
     const QJsonRpcMessage message = QJsonRpcMessage::fromObject(document.object());
     if (message.type() == QJsonRpcMessage::Error) {
         // A service that could not read the request answers with a null id.
@@ -125,8 +123,7 @@ QJsonRpcMessage QJsonRpcServiceReply::readAnswer(const QByteArray& body, bool ne
     } else if (message.type() == QJsonRpcMessage::Response && !networkFailed) {
         if (message.id() == m_request.id())
             return message;
-        qCInfo(
-            lcJsonRpc, "JSON-RPC: answer with id %d to request %d", message.id(), m_request.id());
+        LOG << "JSON-RPC: answer with id" << message.id() << "to request" << m_request.id();
     }
     return QJsonRpcMessage();
 }

@@ -255,7 +255,7 @@ bool ChakraMusic::generateMusic(ChakraMusicParamsList& params, double pitchFacto
             } catch (const std::exception&) {
             }
         }
-        DebugLogger::instance()->write(m_errorString);
+        LOG.noquote() << m_errorString;
         return false;
     }
     return true;

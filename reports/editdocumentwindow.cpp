@@ -49,7 +49,7 @@ QString geometryKey(const QString& settingsName)
 
 EditDocumentWindow::EditDocumentWindow(const QString& settingsName, QWidget* parent)
     : QMainWindow(parent)
-    , ui(new Ui_EditDocumentWindow)
+    , ui(std::make_unique<Ui_EditDocumentWindow>())
     , m_settingsName(settingsName)
 {
     setRTL(this);
@@ -140,7 +140,6 @@ EditDocumentWindow::EditDocumentWindow(const QString& settingsName, QWidget* par
 EditDocumentWindow::~EditDocumentWindow()
 {
     AppConfig::instance()->setValue(geometryKey(m_settingsName), saveGeometry());
-    delete ui;
 }
 
 bool EditDocumentWindow::isEdited() const

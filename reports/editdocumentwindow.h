@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <memory>
+
 class ExtTextEdit;
 class PageElement;
 class QComboBox;
@@ -76,7 +78,7 @@ private:
     // Asks for a PDF file and writes it; true when it was written.
     bool saveAsPdf();
 
-    Ui_EditDocumentWindow* ui;
+    std::unique_ptr<Ui_EditDocumentWindow> ui;
     QString m_settingsName;
     QWidget* m_fontColorButton = nullptr;
     QWidget* m_backgroundButton = nullptr;

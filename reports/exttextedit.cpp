@@ -43,17 +43,17 @@ ExtTextEdit::ExtTextEdit(const QString& settingsName, QWidget* parent)
     setDocument(new ReportDocument(this));
     setTextColor(Qt::black);
 
-    printer = new ReportPrinter(settingsName, this);
+    m_printer = new ReportPrinter(settingsName, this);
     const double ratio = devicePixelRatioF();
-    lineWidth = ratio < 1 ? 1.0 : 1.0 / ratio;
+    m_lineWidth = ratio < 1 ? 1.0 : 1.0 / ratio;
 
-    resizeImageAction = new QAction(tr("Resize image..."), this);
-    copyImageAction = new QAction(tr("Copy image to clipboard"), this);
-    connect(resizeImageAction, &QAction::triggered, this, &ExtTextEdit::resizeImage);
-    connect(copyImageAction, &QAction::triggered, this, &ExtTextEdit::copyImageToClipboard);
+    m_resizeImageAction = new QAction(tr("Resize image..."), this);
+    m_copyImageAction = new QAction(tr("Copy image to clipboard"), this);
+    connect(m_resizeImageAction, &QAction::triggered, this, &ExtTextEdit::resizeImage);
+    connect(m_copyImageAction, &QAction::triggered, this, &ExtTextEdit::copyImageToClipboard);
 
-    rubberBand = new RubberBandWidget(viewport());
-    rubberBand->hide();
+    m_rubberBand = new RubberBandWidget(viewport());
+    m_rubberBand->hide();
 
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -70,66 +70,66 @@ ExtTextEdit::~ExtTextEdit() = default;
 
 QPageSize::PageSizeId ExtTextEdit::getPageFormat() const
 {
-    return printer->getPageFormat();
+    return m_printer->getPageFormat();
 }
 
 QString ExtTextEdit::getPageFormatName() const
 {
-    return printer->getPageFormatName();
+    return m_printer->getPageFormatName();
 }
 
 QSizeF ExtTextEdit::getPageSize() const
 {
-    return printer->getPageSize();
+    return m_printer->getPageSize();
 }
 
 QMarginsF ExtTextEdit::getPageMargins() const
 {
-    return printer->getPageMargins();
+    return m_printer->getPageMargins();
 }
 
 void ExtTextEdit::setPageMargins(const QMarginsF& margins)
 {
-    printer->setPageMargins(margins);
+    m_printer->setPageMargins(margins);
     repaint();
 }
 
 bool ExtTextEdit::showPageNumbers() const
 {
-    return printer->showPageNumbers();
+    return m_printer->showPageNumbers();
 }
 
 void ExtTextEdit::setShowPageNumbers(bool show)
 {
-    printer->setShowPageNumbers(show);
+    m_printer->setShowPageNumbers(show);
     repaint();
 }
 
 Qt::Alignment ExtTextEdit::pageNumbersAlignment() const
 {
-    return printer->pageNumbersAlignment();
+    return m_printer->pageNumbersAlignment();
 }
 
 void ExtTextEdit::setPageNumbersAlignment(Qt::Alignment align)
 {
-    printer->setPageNumbersAlignment(align);
+    m_printer->setPageNumbersAlignment(align);
     repaint();
 }
 
 int ExtTextEdit::pageNumbersFontSize() const
 {
-    return printer->pageNumbersFontSize();
+    return m_printer->pageNumbersFontSize();
 }
 
 void ExtTextEdit::setPageNumbersFontSize(int size)
 {
-    printer->setPageNumbersFontSize(size);
+    m_printer->setPageNumbersFontSize(size);
     repaint();
 }
 
 PageElement* ExtTextEdit::pageElement(const QString& name) const
 {
-    return printer->pageElement(name);
+    return m_printer->pageElement(name);
 }
 
 int ExtTextEdit::getPageCount() const
@@ -139,9 +139,9 @@ int ExtTextEdit::getPageCount() const
 
 void ExtTextEdit::setUsePageMode(bool use)
 {
-    if (use == usePageMode)
+    if (use == m_usePageMode)
         return;
-    usePageMode = use;
+    m_usePageMode = use;
     // The theme draws the grey surround for this class; without a frame the viewport is
     // exactly the page and its shadow wide.
     setProperty("class", use ? QStringLiteral("pagestexteditor") : QString());
@@ -149,7 +149,7 @@ void ExtTextEdit::setUsePageMode(bool use)
     viewport()->setStyleSheet(use ? QStringLiteral("background: white") : QString());
     style()->unpolish(this);
     style()->polish(this);
-    baseResizePending = true;
+    m_baseResizePending = true;
     repaint();
     // Pages carry their numbers; the flow has none.
     setShowPageNumbers(use);
@@ -157,9 +157,9 @@ void ExtTextEdit::setUsePageMode(bool use)
 
 void ExtTextEdit::setAddSpaceToBottom(bool addspace)
 {
-    if (addspace == addSpaceToBottom)
+    if (addspace == m_addSpaceToBottom)
         return;
-    addSpaceToBottom = addspace;
+    m_addSpaceToBottom = addspace;
     repaint();
 }
 
@@ -173,17 +173,17 @@ void ExtTextEdit::updateDocument()
 void ExtTextEdit::documentChanged()
 {
     QTextDocument* current = document();
-    if (current == connectedDocument)
+    if (current == m_connectedDocument)
         return;
-    connectedDocument = current;
+    m_connectedDocument = current;
     connect(current->documentLayout(), &QAbstractTextDocumentLayout::update, this,
         &ExtTextEdit::updateDocumentGeometry);
 }
 
 QSizeF ExtTextEdit::documentPageSize() const
 {
-    return usePageMode ? printer->getPxPageSize()
-                       : QSizeF(width() - verticalScrollBar()->width(), -1);
+    return m_usePageMode ? m_printer->getPxPageSize()
+                         : QSizeF(width() - verticalScrollBar()->width(), -1);
 }
 
 void ExtTextEdit::updateDocumentGeometry()
@@ -191,19 +191,19 @@ void ExtTextEdit::updateDocumentGeometry()
     // The page's margins come from the page setup: fitting them is no edit of the document.
     QTextDocument* doc = document();
     const bool modified = doc->isModified();
-    printer->updateDocumentMargins(doc, documentPageSize());
+    m_printer->updateDocumentMargins(doc, documentPageSize());
     doc->setModified(modified);
 }
 
 void ExtTextEdit::updateViewportMargins()
 {
-    if (!usePageMode) {
+    if (!m_usePageMode) {
         setViewportMargins(0, 0, 0, 0);
     } else {
         const QScrollBar* vbar = verticalScrollBar();
         const QScrollBar* hbar = horizontalScrollBar();
         setViewportMargins(
-            PageView::viewportMargins(size(), printer->getPxPageSize(), document()->pageCount(),
+            PageView::viewportMargins(size(), m_printer->getPxPageSize(), document()->pageCount(),
                 vbar->isVisible() ? vbar->width() : 0, hbar->isVisible() ? hbar->height() : 0));
     }
     updateDocumentGeometry();
@@ -212,10 +212,10 @@ void ExtTextEdit::updateViewportMargins()
 void ExtTextEdit::updateVerticalScrollRange()
 {
     const int viewportHeight = viewport()->height();
-    int maximum = usePageMode ? PageView::pageScrollMaximum(
-                      document()->pageCount(), printer->getPxPageSize().height(), viewportHeight)
-                              : PageView::flowScrollMaximum(
-                                  document()->size().height(), viewportHeight, addSpaceToBottom);
+    int maximum = m_usePageMode ? PageView::pageScrollMaximum(
+                      document()->pageCount(), m_printer->getPxPageSize().height(), viewportHeight)
+                                : PageView::flowScrollMaximum(document()->size().height(),
+                                    viewportHeight, m_addSpaceToBottom);
     // Pages that fit need no scrolling; a negative maximum would move the first page down.
     maximum = std::max(maximum, 0);
     QScrollBar* vbar = verticalScrollBar();
@@ -250,25 +250,25 @@ void ExtTextEdit::verticalScrollRangeChanged(int, int maximum)
 
 void ExtTextEdit::paintPagesView() const
 {
-    if (!usePageMode)
+    if (!m_usePageMode)
         return;
     const bool dark = ThemeManager::instance()->dark();
     const QColor gapColor = grey(dark ? 70 : 230);
     const QPen outlinePen(
-        grey(dark ? 36 : 196), lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        grey(dark ? 36 : 196), m_lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     const QPen shadowPen1(
-        grey(dark ? 52 : 212), lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        grey(dark ? 52 : 212), m_lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     const QPen shadowPen2(
-        grey(dark ? 64 : 224), lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        grey(dark ? 64 : 224), m_lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 
-    const QMarginsF margins = printer->getTotalPageMargins();
-    const QVector<PageView::PageFrame> frames = PageView::pageFrames(printer->getPxPageSize(),
-        document()->pageCount(), margins, verticalScrollBar()->value(), height(), lineWidth);
+    const QMarginsF margins = m_printer->getTotalPageMargins();
+    const QVector<PageView::PageFrame> frames = PageView::pageFrames(m_printer->getPxPageSize(),
+        document()->pageCount(), margins, verticalScrollBar()->value(), height(), m_lineWidth);
 
     QPainter painter(viewport());
     painter.setRenderHint(QPainter::Antialiasing);
     for (const PageView::PageFrame& frame : frames) {
-        printer->paintAddItems(&painter, frame.decorations, margins, frame.page);
+        m_printer->paintAddItems(&painter, frame.decorations, margins, frame.page);
         if (!frame.gap.isEmpty())
             painter.fillRect(frame.gap, gapColor);
         painter.setPen(outlinePen);
@@ -294,8 +294,9 @@ void ExtTextEdit::resizeEvent(QResizeEvent* event)
     QTimer::singleShot(0, this, &ExtTextEdit::updateDocument);
     // The base class lays the document out at the viewport's width without a page height;
     // it may do so once after a mode switch, when the viewport has the page's width.
-    if (baseResizePending && event->size().width() == int(printer->getPxPageSize().width()) + 3) {
-        baseResizePending = false;
+    if (m_baseResizePending
+        && event->size().width() == int(m_printer->getPxPageSize().width()) + 3) {
+        m_baseResizePending = false;
         QTextEdit::resizeEvent(event);
     }
 }
@@ -304,7 +305,7 @@ bool ExtTextEdit::event(QEvent* event)
 {
     // The scroll area ignores a wheel outside its viewport, over the grey surround; there it
     // scrolls the pages all the same. Wheels the viewport passed up lie inside it.
-    if (usePageMode && event->type() == QEvent::Wheel) {
+    if (m_usePageMode && event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         if (!viewport()->geometry().contains(wheel->position().toPoint())) {
             QCoreApplication::postEvent(viewport(), new QWheelEvent(*wheel));
@@ -323,7 +324,7 @@ void ExtTextEdit::keyPressEvent(QKeyEvent* event)
 
 void ExtTextEdit::leaveEvent(QEvent* event)
 {
-    if (dragCorner == DragNone)
+    if (m_dragCorner == DragNone)
         disableRubber();
     QTextEdit::leaveEvent(event);
 }
@@ -374,7 +375,7 @@ void ExtTextEdit::loadHtml(const QString& html, const QString& title)
     // Tables of the top level: their widths in points (a whole width counts as 1000), at most
     // the width the page leaves.
     double available = 2147483647.0;
-    if (usePageMode) {
+    if (m_usePageMode) {
         const QTextFrameFormat root = doc->rootFrame()->frameFormat();
         available = doc->pageSize().width() - root.leftMargin() - root.rightMargin();
     }
@@ -402,6 +403,6 @@ bool ExtTextEdit::print(QPagedPaintDevice* device, int fromPage, int toPage,
     QPrinter::PageOrder order, int copyCount, bool collate) const
 {
     // The pages as shown, even when the editor has never been laid out on screen.
-    printer->updateDocumentMargins(document(), documentPageSize());
-    return printer->print(device, document(), fromPage, toPage, order, copyCount, collate);
+    m_printer->updateDocumentMargins(document(), documentPageSize());
+    return m_printer->print(device, document(), fromPage, toPage, order, copyCount, collate);
 }

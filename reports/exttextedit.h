@@ -62,9 +62,9 @@ public:
     int pageNumbersFontSize() const;
     // "Header", "Footer" or "Logo"; null for any other name. The printer keeps it.
     PageElement* pageElement(const QString& name) const;
-    const ReportPrinter* reportPrinter() const { return printer; }
+    const ReportPrinter* reportPrinter() const { return m_printer; }
 
-    bool pageMode() const { return usePageMode; }
+    bool pageMode() const { return m_usePageMode; }
     int getPageCount() const;
 
     // The report's HTML with its title; picture sizes in points become document pixels and
@@ -89,7 +89,7 @@ public:
     // insertRefused, for a file larger than MaxTextFileBytes.
     bool dropTextFile(const QUrl& url);
 
-    // Whether a picture lies under the viewport point; a hit leaves currentImageCursor just
+    // Whether a picture lies under the viewport point; a hit leaves m_currentImageCursor just
     // before it.
     bool imageForPosition(QPoint pos);
     QTextFragment getCurrentImageFragment() const;
@@ -109,7 +109,7 @@ public:
     static QRect draggedRect(const QRect& start, DragCorner corner, const QPoint& offset);
     void resizeRubberBand(QPoint pos);
     void disableRubber();
-    RubberBandWidget* resizeFrame() const { return rubberBand; }
+    RubberBandWidget* resizeFrame() const { return m_rubberBand; }
 
     // The context menu at the viewport point: the standard one, with the picture commands
     // added over a picture. The caller deletes it.
@@ -158,17 +158,17 @@ private:
     void updateHorizontalScrollRange();
     void paintPagesView() const;
 
-    QTextCursor currentImageCursor;
-    QAction* resizeImageAction = nullptr;
-    QAction* copyImageAction = nullptr;
-    RubberBandWidget* rubberBand = nullptr;
-    DragCorner dragCorner = DragNone;
-    QPoint dragStartPos;
-    QRect dragStartRect;
-    QTextDocument* connectedDocument = nullptr;
-    bool usePageMode = false;
-    bool addSpaceToBottom = true;
-    bool baseResizePending = true;
-    double lineWidth = 1.0;
-    ReportPrinter* printer = nullptr;
+    QTextCursor m_currentImageCursor;
+    QAction* m_resizeImageAction = nullptr;
+    QAction* m_copyImageAction = nullptr;
+    RubberBandWidget* m_rubberBand = nullptr;
+    DragCorner m_dragCorner = DragNone;
+    QPoint m_dragStartPos;
+    QRect m_dragStartRect;
+    QTextDocument* m_connectedDocument = nullptr;
+    bool m_usePageMode = false;
+    bool m_addSpaceToBottom = true;
+    bool m_baseResizePending = true;
+    double m_lineWidth = 1.0;
+    ReportPrinter* m_printer = nullptr;
 };

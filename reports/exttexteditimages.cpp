@@ -203,16 +203,16 @@ bool ExtTextEdit::imageForPosition(QPoint pos)
     }
     if (cursor.position() > 0)
         cursor.movePosition(QTextCursor::PreviousCharacter);
-    currentImageCursor = cursor;
+    m_currentImageCursor = cursor;
     return true;
 }
 
 QTextFragment ExtTextEdit::getCurrentImageFragment() const
 {
-    if (currentImageCursor.isNull())
+    if (m_currentImageCursor.isNull())
         return QTextFragment();
-    const int position = currentImageCursor.position();
-    const QTextBlock block = currentImageCursor.block();
+    const int position = m_currentImageCursor.position();
+    const QTextBlock block = m_currentImageCursor.block();
     for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (fragment.isValid() && fragment.contains(position)
@@ -276,7 +276,7 @@ void ExtTextEdit::setCurrentImageSize(QSize size)
     if (!format.isImageFormat())
         return;
     // Only the picture at the cursor: equal pictures side by side share one fragment.
-    QTextCursor cursor = currentImageCursor;
+    QTextCursor cursor = m_currentImageCursor;
     cursor.clearSelection();
     cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
     cursor.setCharFormat(format);
@@ -376,25 +376,25 @@ QRect ExtTextEdit::draggedRect(const QRect& start, DragCorner corner, const QPoi
 
 void ExtTextEdit::resizeRubberBand(QPoint pos)
 {
-    if (dragStartRect.width() < 1 || dragStartRect.height() < 1)
+    if (m_dragStartRect.width() < 1 || m_dragStartRect.height() < 1)
         return;
-    const QRect rect = draggedRect(dragStartRect, dragCorner, pos - dragStartPos);
-    rubberBand->setGeometry(rect);
-    rubberBand->setWindowTitle(QStringLiteral("%1x%2").arg(rect.width()).arg(rect.height()));
-    rubberBand->update();
+    const QRect rect = draggedRect(m_dragStartRect, m_dragCorner, pos - m_dragStartPos);
+    m_rubberBand->setGeometry(rect);
+    m_rubberBand->setWindowTitle(QStringLiteral("%1x%2").arg(rect.width()).arg(rect.height()));
+    m_rubberBand->update();
 }
 
 void ExtTextEdit::disableRubber()
 {
-    dragCorner = DragNone;
-    rubberBand->hide();
+    m_dragCorner = DragNone;
+    m_rubberBand->hide();
     viewport()->setCursor(Qt::IBeamCursor);
 }
 
 void ExtTextEdit::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint pos = event->pos();
-    if (dragCorner != DragNone && rubberBand->isVisible()) {
+    if (m_dragCorner != DragNone && m_rubberBand->isVisible()) {
         resizeRubberBand(pos);
         return;
     }
@@ -403,10 +403,10 @@ void ExtTextEdit::mouseMoveEvent(QMouseEvent* event)
         const QTextCharFormat format = fragment.charFormat();
         // Pictures inside links are underlined; they keep the link's behaviour.
         if (fragment.isValid() && format.isImageFormat() && !format.fontUnderline()) {
-            rubberBand->setGeometry(imageRect(currentImageCursor, format.toImageFormat()));
-            rubberBand->setWindowTitle(QString());
-            rubberBand->show();
-            viewport()->setCursor(getDragCursor(getDragCorner(pos, rubberBand->geometry())));
+            m_rubberBand->setGeometry(imageRect(m_currentImageCursor, format.toImageFormat()));
+            m_rubberBand->setWindowTitle(QString());
+            m_rubberBand->show();
+            viewport()->setCursor(getDragCursor(getDragCorner(pos, m_rubberBand->geometry())));
             return;
         }
     }
@@ -416,12 +416,13 @@ void ExtTextEdit::mouseMoveEvent(QMouseEvent* event)
 
 void ExtTextEdit::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rubberBand->isVisible() && dragCorner == DragNone) {
-        const DragCorner corner = getDragCorner(event->pos(), rubberBand->geometry());
+    if (event->button() == Qt::LeftButton && m_rubberBand->isVisible()
+        && m_dragCorner == DragNone) {
+        const DragCorner corner = getDragCorner(event->pos(), m_rubberBand->geometry());
         if (corner != DragNone) {
-            dragStartPos = event->pos();
-            dragCorner = corner;
-            dragStartRect = rubberBand->geometry();
+            m_dragStartPos = event->pos();
+            m_dragCorner = corner;
+            m_dragStartRect = m_rubberBand->geometry();
             viewport()->setCursor(getDragCursor(corner));
             event->accept();
             return;
@@ -432,8 +433,9 @@ void ExtTextEdit::mousePressEvent(QMouseEvent* event)
 
 void ExtTextEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rubberBand->isVisible() && dragCorner != DragNone) {
-        setCurrentImageSize(rubberBand->size());
+    if (event->button() == Qt::LeftButton && m_rubberBand->isVisible()
+        && m_dragCorner != DragNone) {
+        setCurrentImageSize(m_rubberBand->size());
         disableRubber();
     }
     QTextEdit::mouseReleaseEvent(event);
@@ -455,8 +457,8 @@ QMenu* ExtTextEdit::createContextMenu(QPoint pos)
     QMenu* menu = createStandardContextMenu(documentPos);
     if (imageForPosition(pos)) {
         menu->addSeparator();
-        menu->addAction(copyImageAction);
-        menu->addAction(resizeImageAction);
+        menu->addAction(m_copyImageAction);
+        menu->addAction(m_resizeImageAction);
     }
     return menu;
 }

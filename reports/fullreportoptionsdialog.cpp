@@ -8,7 +8,7 @@
 
 FullReportOptionsDialog::FullReportOptionsDialog(QWidget* parent, const QString& prefix)
     : QDialog(parent)
-    , ui(new Ui::FullReportOptionsDialog)
+    , ui(std::make_unique<Ui::FullReportOptionsDialog>())
     , m_prefix(prefix)
 {
     ui->setupUi(this);
@@ -26,7 +26,6 @@ FullReportOptionsDialog::~FullReportOptionsDialog()
     const QList<QCheckBox*> boxes = findChildren<QCheckBox*>();
     for (const QCheckBox* box : boxes)
         AppConfig::instance()->setValue(m_prefix + box->objectName(), box->isChecked());
-    delete ui;
 }
 
 QCheckBox* FullReportOptionsDialog::check(const QString& name) const

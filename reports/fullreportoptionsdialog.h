@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 class QCheckBox;
 
 namespace Ui {
@@ -29,6 +31,6 @@ public:
 private:
     QCheckBox* check(const QString& name) const;
 
-    Ui::FullReportOptionsDialog* ui;
+    std::unique_ptr<Ui::FullReportOptionsDialog> ui;
     QString m_prefix;
 };

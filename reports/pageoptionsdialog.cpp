@@ -50,7 +50,7 @@ void setPositionAlignment(
 
 PageOptionsDialog::PageOptionsDialog(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui_PageOptionsDialog)
+    , ui(std::make_unique<Ui_PageOptionsDialog>())
 {
     ui->setupUi(this);
     ui->tabWidget->setCurrentWidget(ui->CommonTab);
@@ -79,10 +79,7 @@ PageOptionsDialog::PageOptionsDialog(QWidget* parent)
     }
 }
 
-PageOptionsDialog::~PageOptionsDialog()
-{
-    delete ui;
-}
+PageOptionsDialog::~PageOptionsDialog() = default;
 
 void PageOptionsDialog::setPageInformation(const QString& formatName, const QSizeF& pageSize)
 {

@@ -6,6 +6,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
 class QAbstractButton;
 class QSpinBox;
 class Ui_PageOptionsDialog;
@@ -73,7 +75,7 @@ private:
     // proportions.
     void valueChanged(const QSpinBox* spin, int i);
 
-    Ui_PageOptionsDialog* ui;
+    std::unique_ptr<Ui_PageOptionsDialog> ui;
     bool m_headerChanged = false;
     bool m_footerChanged = false;
     bool m_updating = false;

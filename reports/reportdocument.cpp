@@ -131,15 +131,13 @@ QVariant ReportDocument::loadResource(int type, const QUrl& name)
             if (!image.isNull())
                 return image;
         }
-        DebugLogger::instance()->write(
-            QStringLiteral("Report resource not found: %1").arg(name.toString()));
+        LOG.noquote() << QStringLiteral("Report resource not found: %1").arg(name.toString());
         break;
     }
     case HtmlSafety::ResourceKind::Remote:
         return loadRemoteResource(type, name);
     case HtmlSafety::ResourceKind::Refused:
-        DebugLogger::instance()->write(
-            QStringLiteral("Report resource refused: %1").arg(name.toString()));
+        LOG.noquote() << QStringLiteral("Report resource refused: %1").arg(name.toString());
         break;
     }
     return type == QTextDocument::ImageResource ? QVariant(emptyPicture()) : QVariant();

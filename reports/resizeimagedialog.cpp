@@ -24,20 +24,20 @@ ResizeImageDialog::ResizeImageDialog(QWidget* parent, QSize size)
     : QDialog(parent)
 {
     auto* widthLabel = new QLabel(tr("Image width"), this);
-    widthSpin = sizeSpin(this, QStringLiteral("widthSpin"), size.width());
-    connect(widthSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+    m_widthSpin = sizeSpin(this, QStringLiteral("widthSpin"), size.width());
+    connect(m_widthSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
         &ResizeImageDialog::widthChanged);
     auto* heightLabel = new QLabel(tr("Image height"), this);
-    heightSpin = sizeSpin(this, QStringLiteral("heightSpin"), size.height());
-    connect(heightSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+    m_heightSpin = sizeSpin(this, QStringLiteral("heightSpin"), size.height());
+    connect(m_heightSpin, QOverload<int>::of(&QSpinBox::valueChanged), this,
         &ResizeImageDialog::heightChanged);
     // Set after the values, so that filling them in couples nothing.
-    originalSize = size;
+    m_originalSize = size;
 
-    keepRatioCheck = new QCheckBox(tr("Keep ratio"), this);
-    keepRatioCheck->setObjectName(QStringLiteral("keepRatioCheck"));
-    keepRatioCheck->setChecked(true);
-    connect(keepRatioCheck, &QCheckBox::clicked, this, &ResizeImageDialog::aspectChanged);
+    m_keepRatioCheck = new QCheckBox(tr("Keep ratio"), this);
+    m_keepRatioCheck->setObjectName(QStringLiteral("keepRatioCheck"));
+    m_keepRatioCheck->setChecked(true);
+    connect(m_keepRatioCheck, &QCheckBox::clicked, this, &ResizeImageDialog::aspectChanged);
 
     auto* buttons = new QDialogButtonBox(
         QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
@@ -46,12 +46,12 @@ ResizeImageDialog::ResizeImageDialog(QWidget* parent, QSize size)
 
     auto* sizes = new QGridLayout;
     sizes->addWidget(widthLabel, 0, 0);
-    sizes->addWidget(widthSpin, 0, 1);
+    sizes->addWidget(m_widthSpin, 0, 1);
     sizes->addWidget(heightLabel, 1, 0);
-    sizes->addWidget(heightSpin, 1, 1);
+    sizes->addWidget(m_heightSpin, 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sizes);
-    layout->addWidget(keepRatioCheck);
+    layout->addWidget(m_keepRatioCheck);
     layout->addWidget(buttons);
 
     setMaximumSize(300, 300);
@@ -70,29 +70,31 @@ QSize ResizeImageDialog::getNewSize(QWidget* parent, QSize size)
 
 QSize ResizeImageDialog::newSize() const
 {
-    return QSize(widthSpin->value(), heightSpin->value());
+    return QSize(m_widthSpin->value(), m_heightSpin->value());
 }
 
 void ResizeImageDialog::widthChanged(int width)
 {
-    if (!keepRatioCheck || !keepRatioCheck->isChecked() || updating || originalSize.width() < 1)
+    if (!m_keepRatioCheck || !m_keepRatioCheck->isChecked() || m_updating
+        || m_originalSize.width() < 1)
         return;
-    updating = true;
-    heightSpin->setValue(width * originalSize.height() / originalSize.width());
-    updating = false;
+    m_updating = true;
+    m_heightSpin->setValue(width * m_originalSize.height() / m_originalSize.width());
+    m_updating = false;
 }
 
 void ResizeImageDialog::heightChanged(int height)
 {
-    if (!keepRatioCheck || !keepRatioCheck->isChecked() || updating || originalSize.height() < 1)
+    if (!m_keepRatioCheck || !m_keepRatioCheck->isChecked() || m_updating
+        || m_originalSize.height() < 1)
         return;
-    updating = true;
-    widthSpin->setValue(height * originalSize.width() / originalSize.height());
-    updating = false;
+    m_updating = true;
+    m_widthSpin->setValue(height * m_originalSize.width() / m_originalSize.height());
+    m_updating = false;
 }
 
 void ResizeImageDialog::aspectChanged(bool value)
 {
     if (value)
-        widthChanged(widthSpin->value());
+        widthChanged(m_widthSpin->value());
 }

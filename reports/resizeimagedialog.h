@@ -25,9 +25,9 @@ private slots:
     void aspectChanged(bool value);
 
 private:
-    QSpinBox* widthSpin = nullptr;
-    QSpinBox* heightSpin = nullptr;
-    QCheckBox* keepRatioCheck = nullptr;
-    bool updating = false;
-    QSize originalSize = QSize(-1, -1);
+    QSpinBox* m_widthSpin = nullptr;
+    QSpinBox* m_heightSpin = nullptr;
+    QCheckBox* m_keepRatioCheck = nullptr;
+    bool m_updating = false;
+    QSize m_originalSize = QSize(-1, -1);
 };

@@ -55,7 +55,7 @@ protected:
 
 SmallTextEditorWidget::SmallTextEditorWidget(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui_SmallTextEditorWidget)
+    , ui(std::make_unique<Ui_SmallTextEditorWidget>())
 {
     ui->setupUi(this);
     ui->textEdit->setDocument(new CommentDocument(ui->textEdit));
@@ -81,17 +81,14 @@ SmallTextEditorWidget::SmallTextEditorWidget(QWidget* parent)
              ui->actionAlign_center, ui->actionAlign_right}) {
         addActionToToolBar(toolBar, action, buttonClass, Qt::ToolButtonIconOnly);
     }
-    fontColorButton
+    m_fontColorButton
         = addActionToToolBar(toolBar, ui->actionFont_color, buttonClass, Qt::ToolButtonIconOnly);
-    backgroundButton
+    m_backgroundButton
         = addActionToToolBar(toolBar, ui->actionBackground, buttonClass, Qt::ToolButtonIconOnly);
     correctToolBar(toolBar, false);
 }
 
-SmallTextEditorWidget::~SmallTextEditorWidget()
-{
-    delete ui;
-}
+SmallTextEditorWidget::~SmallTextEditorWidget() = default;
 
 QString SmallTextEditorWidget::text() const
 {
@@ -132,12 +129,12 @@ void SmallTextEditorWidget::mergeFormatOnWordOrSelection(const QTextCharFormat& 
 
 void SmallTextEditorWidget::fontColorChanged(const QColor& color)
 {
-    TextFormatting::setColorLine(fontColorButton, QLatin1String(ColorLineStyle), color);
+    TextFormatting::setColorLine(m_fontColorButton, QLatin1String(ColorLineStyle), color);
 }
 
 void SmallTextEditorWidget::fontBgColorChanged(const QColor& color)
 {
-    TextFormatting::setColorLine(backgroundButton, QLatin1String(ColorLineStyle), color);
+    TextFormatting::setColorLine(m_backgroundButton, QLatin1String(ColorLineStyle), color);
 }
 
 void SmallTextEditorWidget::on_textEdit_cursorPositionChanged()

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QTextCharFormat;
 class QToolButton;
 class Ui_SmallTextEditorWidget;
@@ -47,7 +49,7 @@ private:
     void fontColorChanged(const QColor& color);
     void fontBgColorChanged(const QColor& color);
 
-    Ui_SmallTextEditorWidget* ui;
-    QToolButton* fontColorButton = nullptr;
-    QToolButton* backgroundButton = nullptr;
+    std::unique_ptr<Ui_SmallTextEditorWidget> ui;
+    QToolButton* m_fontColorButton = nullptr;
+    QToolButton* m_backgroundButton = nullptr;
 };

@@ -46,7 +46,7 @@ quint32 epochSeconds(const QDateTime& time)
 
 BAWindow::BAWindow(QWidget* parent, QWidget* owner)
     : ExpWindow(parent, owner)
-    , ui(new Ui::BAWindow)
+    , ui(std::make_unique<Ui::BAWindow>())
 {
     ui->setupUi(this);
     correctToolBar(ui->mainToolBar, true);
@@ -88,10 +88,7 @@ BAWindow::BAWindow(QWidget* parent, QWidget* owner)
     ui->CompareContainerLayout->addWidget(m_compare);
 }
 
-BAWindow::~BAWindow()
-{
-    delete ui;
-}
+BAWindow::~BAWindow() = default;
 
 QToolBar* BAWindow::getToolbarWidget() const
 {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QVector>
 
+#include <memory>
+
 class AuraDetailsWidget;
 class AuraWidget;
 class ChakraWidget;
@@ -61,7 +63,7 @@ private slots:
 private:
     AuraWidget* m_aura;
     ChakraWidget* m_chakras;
-    Ui::BAWindow* ui;
+    std::unique_ptr<Ui::BAWindow> ui;
     QActionGroup* m_pageGroup;
     AuraDetailsWidget* m_details = nullptr;
     CompareFieldsWidget* m_compare;

@@ -85,7 +85,7 @@ QString treeLabelSuffix()
 
 EnergyWindow::EnergyWindow(QWidget* parent, QWidget* owner)
     : ExpWindow(parent, owner)
-    , ui(new Ui::EnergyWindow)
+    , ui(std::make_unique<Ui::EnergyWindow>())
 {
     ui->setupUi(this);
     setupIcons();
@@ -146,20 +146,6 @@ EnergyWindow::~EnergyWindow()
         ResultKeys::key(ResultKeys::FullScanPalette), int(m_fingerPalette));
     AppConfig::instance()->setValue(ResultKeys::key(ResultKeys::FullScanPaletteAura),
         int(m_auraWidget ? m_auraWidget->imagePalette() : m_auraPalette));
-    delete m_fingersPage;
-    delete m_energyFieldPage;
-    delete m_chakrasPage;
-    delete m_yinYangPage;
-    delete m_doshasPage;
-    delete m_vertebrasPage;
-    delete m_areaDiagramPage;
-    delete m_energyDiagramPage;
-    delete m_balancePage;
-    delete m_organsPage;
-    delete m_analysisPage;
-    delete m_biorhythmsPage;
-    delete m_productsPage;
-    delete ui;
 }
 
 namespace {
@@ -232,67 +218,67 @@ void EnergyWindow::buildPage(Page page)
     QWidget* widget = ui->stackedWidget->widget(int(page));
     switch (page) {
     case Page::Fingers:
-        m_fingersPage = new Ui::EnergyFingersPage;
+        m_fingersPage = std::make_unique<Ui::EnergyFingersPage>();
         m_fingersPage->setupUi(widget);
         setupFingers();
         break;
     case Page::EnergyField:
-        m_energyFieldPage = new Ui::EnergyFieldPage;
+        m_energyFieldPage = std::make_unique<Ui::EnergyFieldPage>();
         m_energyFieldPage->setupUi(widget);
         setupEnergyField();
         break;
     case Page::Chakras:
-        m_chakrasPage = new Ui::EnergyChakrasPage;
+        m_chakrasPage = std::make_unique<Ui::EnergyChakrasPage>();
         m_chakrasPage->setupUi(widget);
         setupChakras();
         break;
     case Page::YinYang:
-        m_yinYangPage = new Ui::EnergyYinYangPage;
+        m_yinYangPage = std::make_unique<Ui::EnergyYinYangPage>();
         m_yinYangPage->setupUi(widget);
         setupYinYang();
         break;
     case Page::Doshas:
-        m_doshasPage = new Ui::EnergyDoshasPage;
+        m_doshasPage = std::make_unique<Ui::EnergyDoshasPage>();
         m_doshasPage->setupUi(widget);
         setupDoshas();
         break;
     case Page::Vertebras:
-        m_vertebrasPage = new Ui::EnergyVertebrasPage;
+        m_vertebrasPage = std::make_unique<Ui::EnergyVertebrasPage>();
         m_vertebrasPage->setupUi(widget);
         setupVertebras();
         break;
     case Page::AreaDiagram:
-        m_areaDiagramPage = new Ui::EnergyAreaDiagramPage;
+        m_areaDiagramPage = std::make_unique<Ui::EnergyAreaDiagramPage>();
         m_areaDiagramPage->setupUi(widget);
         setupAreaDiagram();
         break;
     case Page::EnergyDiagram:
-        m_energyDiagramPage = new Ui::EnergyDiagramPage;
+        m_energyDiagramPage = std::make_unique<Ui::EnergyDiagramPage>();
         m_energyDiagramPage->setupUi(widget);
         setupEnergyDiagram();
         break;
     case Page::Balance:
-        m_balancePage = new Ui::EnergyBalancePage;
+        m_balancePage = std::make_unique<Ui::EnergyBalancePage>();
         m_balancePage->setupUi(widget);
         setupBalance();
         break;
     case Page::Organs:
-        m_organsPage = new Ui::EnergyOrgansPage;
+        m_organsPage = std::make_unique<Ui::EnergyOrgansPage>();
         m_organsPage->setupUi(widget);
         setupOrgans();
         break;
     case Page::Analysis:
-        m_analysisPage = new Ui::EnergyAnalysisPage;
+        m_analysisPage = std::make_unique<Ui::EnergyAnalysisPage>();
         m_analysisPage->setupUi(widget);
         setupAnalysis();
         break;
     case Page::Biorhythms:
-        m_biorhythmsPage = new Ui::EnergyBiorhythmsPage;
+        m_biorhythmsPage = std::make_unique<Ui::EnergyBiorhythmsPage>();
         m_biorhythmsPage->setupUi(widget);
         setupBiorhythms();
         break;
     case Page::Products:
-        m_productsPage = new Ui::EnergyProductsPage;
+        m_productsPage = std::make_unique<Ui::EnergyProductsPage>();
         m_productsPage->setupUi(widget);
         setupProducts();
         break;
@@ -316,79 +302,79 @@ void EnergyWindow::stylePages()
 Ui::EnergyFingersPage* EnergyWindow::fingersPage() const
 {
     makePage(Page::Fingers);
-    return m_fingersPage;
+    return m_fingersPage.get();
 }
 
 Ui::EnergyFieldPage* EnergyWindow::energyFieldPage() const
 {
     makePage(Page::EnergyField);
-    return m_energyFieldPage;
+    return m_energyFieldPage.get();
 }
 
 Ui::EnergyChakrasPage* EnergyWindow::chakrasPage() const
 {
     makePage(Page::Chakras);
-    return m_chakrasPage;
+    return m_chakrasPage.get();
 }
 
 Ui::EnergyYinYangPage* EnergyWindow::yinYangPage() const
 {
     makePage(Page::YinYang);
-    return m_yinYangPage;
+    return m_yinYangPage.get();
 }
 
 Ui::EnergyDoshasPage* EnergyWindow::doshasPage() const
 {
     makePage(Page::Doshas);
-    return m_doshasPage;
+    return m_doshasPage.get();
 }
 
 Ui::EnergyVertebrasPage* EnergyWindow::vertebrasPage() const
 {
     makePage(Page::Vertebras);
-    return m_vertebrasPage;
+    return m_vertebrasPage.get();
 }
 
 Ui::EnergyAreaDiagramPage* EnergyWindow::areaDiagramPage() const
 {
     makePage(Page::AreaDiagram);
-    return m_areaDiagramPage;
+    return m_areaDiagramPage.get();
 }
 
 Ui::EnergyDiagramPage* EnergyWindow::energyDiagramPage() const
 {
     makePage(Page::EnergyDiagram);
-    return m_energyDiagramPage;
+    return m_energyDiagramPage.get();
 }
 
 Ui::EnergyBalancePage* EnergyWindow::balancePage() const
 {
     makePage(Page::Balance);
-    return m_balancePage;
+    return m_balancePage.get();
 }
 
 Ui::EnergyOrgansPage* EnergyWindow::organsPage() const
 {
     makePage(Page::Organs);
-    return m_organsPage;
+    return m_organsPage.get();
 }
 
 Ui::EnergyAnalysisPage* EnergyWindow::analysisPage() const
 {
     makePage(Page::Analysis);
-    return m_analysisPage;
+    return m_analysisPage.get();
 }
 
 Ui::EnergyBiorhythmsPage* EnergyWindow::biorhythmsPage() const
 {
     makePage(Page::Biorhythms);
-    return m_biorhythmsPage;
+    return m_biorhythmsPage.get();
 }
 
 Ui::EnergyProductsPage* EnergyWindow::productsPage() const
 {
     makePage(Page::Products);
-    return m_productsPage;
+    return m_productsPage.get();
 }
 
 FingersGridWidget* EnergyWindow::fingersGrid() const
@@ -491,7 +477,7 @@ bool EnergyWindow::productsReportShown() const
 
 void EnergyWindow::setupChakras()
 {
-    Ui::EnergyChakrasPage* form = m_chakrasPage;
+    Ui::EnergyChakrasPage* form = m_chakrasPage.get();
     const UserData* user = UserData::instance();
     form->CreateMusicButton->setIcon(pageIcon("music.svg"));
     form->CreateMusicButton->setToolTip(
@@ -532,7 +518,7 @@ void EnergyWindow::setupChakras()
 
 void EnergyWindow::setupYinYang()
 {
-    Ui::EnergyYinYangPage* form = m_yinYangPage;
+    Ui::EnergyYinYangPage* form = m_yinYangPage.get();
     connect(form->YinYangListWidget, &QListWidget::itemSelectionChanged, this,
         &EnergyWindow::meridianSelectionChanged);
     connect(form->YinYangSaveAsPictureButton, &QToolButton::clicked, this,
@@ -554,7 +540,7 @@ void EnergyWindow::setupYinYang()
 
 void EnergyWindow::setupOrgans()
 {
-    Ui::EnergyOrgansPage* form = m_organsPage;
+    Ui::EnergyOrgansPage* form = m_organsPage.get();
     connect(form->ScreenTreeWidget, &QTreeWidget::itemSelectionChanged, this,
         &EnergyWindow::organSelectionChanged);
     connect(form->ScreenSaveAsPictureButton, &QToolButton::clicked, this,
@@ -564,7 +550,7 @@ void EnergyWindow::setupOrgans()
 
 void EnergyWindow::setupVertebras()
 {
-    Ui::EnergyVertebrasPage* form = m_vertebrasPage;
+    Ui::EnergyVertebrasPage* form = m_vertebrasPage.get();
     form->VertebrasHeaderLabel->setTextFormat(Qt::PlainText);
     form->VertebrasHeaderLabel->setText(ui->actionVertebras->text());
     connect(form->VertebrasSaveAsPictureButton, &QToolButton::clicked, this,
@@ -585,7 +571,7 @@ void EnergyWindow::setupVertebras()
 
 void EnergyWindow::setupAreaDiagram()
 {
-    Ui::EnergyAreaDiagramPage* form = m_areaDiagramPage;
+    Ui::EnergyAreaDiagramPage* form = m_areaDiagramPage.get();
     connect(form->OptimalHealthStatusButton, &QToolButton::clicked, this,
         &EnergyWindow::optimalAreaClicked);
     connect(form->DiagramSaveAsPictureButton, &QToolButton::clicked, this,
@@ -597,7 +583,7 @@ void EnergyWindow::setupAreaDiagram()
 
 void EnergyWindow::setupEnergyDiagram()
 {
-    Ui::EnergyDiagramPage* form = m_energyDiagramPage;
+    Ui::EnergyDiagramPage* form = m_energyDiagramPage.get();
     connect(form->OptimalEnergyStatusButton, &QToolButton::clicked, this,
         &EnergyWindow::optimalEnergyClicked);
     connect(form->ShowHealthStatusButton, &QToolButton::clicked, this,
@@ -611,11 +597,12 @@ void EnergyWindow::setupEnergyDiagram()
 
 void EnergyWindow::setupFingers()
 {
-    Ui::EnergyFingersPage* form = m_fingersPage;
+    Ui::EnergyFingersPage* form = m_fingersPage.get();
     connect(form->FingersSaveAsPictureButton, &QToolButton::clicked, this,
         &EnergyWindow::saveFingersPicture);
     m_fingersGrid = new FingersGridWidget(ui->stackedWidget->widget(int(Page::Fingers)));
-    m_fingersGrid->setupQuorGrid(this, SLOT(fingerPanelClicked(FingerType::Type)));
+    m_fingersGrid->setupQuorGrid(
+        this, [this](FingerType::Type finger) { fingerPanelClicked(finger); });
     form->FingersTabLayout->addWidget(m_fingersGrid);
     form->ShowOriginalImageButton->setDefaultAction(ui->actionShowOriginalImage);
     form->ShowOldPaletteButton->setDefaultAction(ui->actionShowOldPalette);
@@ -625,7 +612,7 @@ void EnergyWindow::setupFingers()
 
 void EnergyWindow::setupEnergyField()
 {
-    Ui::EnergyFieldPage* form = m_energyFieldPage;
+    Ui::EnergyFieldPage* form = m_energyFieldPage.get();
     form->EnergyFieldSaveAllPicturesButton->setIcon(pageIcon("image-multiple-outline.svg"));
     connect(form->EnergyFieldSaveAsPictureButton, &QToolButton::clicked, this,
         &EnergyWindow::saveEnergyFieldPicture);
@@ -657,7 +644,7 @@ void EnergyWindow::setupEnergyField()
 
 void EnergyWindow::setupBalance()
 {
-    Ui::EnergyBalancePage* form = m_balancePage;
+    Ui::EnergyBalancePage* form = m_balancePage.get();
     connect(form->BalanceSaveAsPictureButton, &QToolButton::clicked, this,
         &EnergyWindow::saveBalancePicture);
     m_balanceWidget = new BalanceWidget(ui->stackedWidget->widget(int(Page::Balance)));
@@ -667,7 +654,7 @@ void EnergyWindow::setupBalance()
 
 void EnergyWindow::setupAnalysis()
 {
-    Ui::EnergyAnalysisPage* form = m_analysisPage;
+    Ui::EnergyAnalysisPage* form = m_analysisPage.get();
     form->AnalysisHeaderLabel->setTextFormat(Qt::PlainText);
     form->AnalysisHeaderLabel->setText(UserData::instance()->getTranslated(
         key(AccountKeys::FunctionView), key(AccountKeys::OptionAnalysisHeader)));
@@ -698,7 +685,7 @@ void EnergyWindow::setupAnalysis()
 
 void EnergyWindow::setupBiorhythms()
 {
-    Ui::EnergyBiorhythmsPage* form = m_biorhythmsPage;
+    Ui::EnergyBiorhythmsPage* form = m_biorhythmsPage.get();
     connect(form->BiorhytmsSaveAsPictureButton, &QToolButton::clicked, this,
         &EnergyWindow::saveBiorhythmsPicture);
     m_biorhythmsForm = new BiorhythmsForm(false, ui->stackedWidget->widget(int(Page::Biorhythms)));
@@ -707,7 +694,7 @@ void EnergyWindow::setupBiorhythms()
 
 void EnergyWindow::setupDoshas()
 {
-    Ui::EnergyDoshasPage* form = m_doshasPage;
+    Ui::EnergyDoshasPage* form = m_doshasPage.get();
     connect(form->DoshasSaveAsPictureButton, &QToolButton::clicked, this,
         &EnergyWindow::saveDoshasPicture);
     m_doshasWidget = DoshasWidget::createDoshasContainerWidget(
@@ -717,7 +704,7 @@ void EnergyWindow::setupDoshas()
 
 void EnergyWindow::setupProducts()
 {
-    Ui::EnergyProductsPage* form = m_productsPage;
+    Ui::EnergyProductsPage* form = m_productsPage.get();
     form->ProductsSaveAsPDFButton->setIcon(pageIcon("file-pdf-box.svg"));
     connect(
         form->ProductsSaveAsPDFButton, &QToolButton::clicked, this, &EnergyWindow::saveProductsPDF);

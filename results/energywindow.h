@@ -8,6 +8,9 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+#include <memory>
+
 class AuraDetailsWidget;
 class AuraWidget;
 class BalanceWidget;
@@ -266,7 +269,8 @@ private:
     QTreeWidgetItem* addScreenTreeItem(const QString& name, double value, int index,
         bool hasBalance, double balance, QTreeWidgetItem* parent);
     FingerPanel* pagePanel(FingerPanel* (&panels)[FingerType::Count], FingerType::Type finger,
-        const char* nameTemplate, QLayout* left, QLayout* right, const char* clickSlot);
+        const char* nameTemplate, QLayout* left, QLayout* right,
+        const std::function<void(FingerType::Type)>& clicked);
     void openPagePanel(const char* nameTemplate, FingerType::Type finger, bool useSignalFinger);
     void viewFinger(FingerType::Type finger, const QVector<int>& sectors) const;
     void viewFinger(FingerType::Type finger, int sector) const;
@@ -319,20 +323,20 @@ private:
     DoshasWidget* m_doshasWidget = nullptr;
     FingersGridWidget* m_fingersGrid = nullptr;
     ExtTextBrowser* m_productsBrowser = nullptr;
-    Ui::EnergyWindow* ui;
-    Ui::EnergyFingersPage* m_fingersPage = nullptr;
-    Ui::EnergyFieldPage* m_energyFieldPage = nullptr;
-    Ui::EnergyChakrasPage* m_chakrasPage = nullptr;
-    Ui::EnergyYinYangPage* m_yinYangPage = nullptr;
-    Ui::EnergyDoshasPage* m_doshasPage = nullptr;
-    Ui::EnergyVertebrasPage* m_vertebrasPage = nullptr;
-    Ui::EnergyAreaDiagramPage* m_areaDiagramPage = nullptr;
-    Ui::EnergyDiagramPage* m_energyDiagramPage = nullptr;
-    Ui::EnergyBalancePage* m_balancePage = nullptr;
-    Ui::EnergyOrgansPage* m_organsPage = nullptr;
-    Ui::EnergyAnalysisPage* m_analysisPage = nullptr;
-    Ui::EnergyBiorhythmsPage* m_biorhythmsPage = nullptr;
-    Ui::EnergyProductsPage* m_productsPage = nullptr;
+    std::unique_ptr<Ui::EnergyWindow> ui;
+    std::unique_ptr<Ui::EnergyFingersPage> m_fingersPage;
+    std::unique_ptr<Ui::EnergyFieldPage> m_energyFieldPage;
+    std::unique_ptr<Ui::EnergyChakrasPage> m_chakrasPage;
+    std::unique_ptr<Ui::EnergyYinYangPage> m_yinYangPage;
+    std::unique_ptr<Ui::EnergyDoshasPage> m_doshasPage;
+    std::unique_ptr<Ui::EnergyVertebrasPage> m_vertebrasPage;
+    std::unique_ptr<Ui::EnergyAreaDiagramPage> m_areaDiagramPage;
+    std::unique_ptr<Ui::EnergyDiagramPage> m_energyDiagramPage;
+    std::unique_ptr<Ui::EnergyBalancePage> m_balancePage;
+    std::unique_ptr<Ui::EnergyOrgansPage> m_organsPage;
+    std::unique_ptr<Ui::EnergyAnalysisPage> m_analysisPage;
+    std::unique_ptr<Ui::EnergyBiorhythmsPage> m_biorhythmsPage;
+    std::unique_ptr<Ui::EnergyProductsPage> m_productsPage;
     bool m_made[PageCount] = {};
     // The session the made pages show: an online session fills them, an offline one only
     // the fingers.

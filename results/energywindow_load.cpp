@@ -226,7 +226,7 @@ void EnergyWindow::loadAnalysis()
 void EnergyWindow::loadEnergyField()
 {
     DataFile* file = dataFile();
-    Ui::EnergyFieldPage* form = m_energyFieldPage;
+    Ui::EnergyFieldPage* form = m_energyFieldPage.get();
     m_auraWidget->reset();
     m_auraWidget->load(file, sessionTitle());
     m_auraWidget->prepareAll();
@@ -276,7 +276,7 @@ void EnergyWindow::loadEnergyDiagram()
 {
     DataFile* file = dataFile();
     const QString title = sessionTitle();
-    Ui::EnergyDiagramPage* form = m_energyDiagramPage;
+    Ui::EnergyDiagramPage* form = m_energyDiagramPage.get();
     form->OptimalEnergyStatusButton->setChecked(false);
     m_energyDiagram->setShowOptimal(false);
     m_energyDiagram->reset();
@@ -314,7 +314,7 @@ void EnergyWindow::loadEnergyDiagram()
 
 void EnergyWindow::loadOrgansTree()
 {
-    Ui::EnergyOrgansPage* form = m_organsPage;
+    Ui::EnergyOrgansPage* form = m_organsPage.get();
     form->ScreenOrgNameLabel->clear();
     m_expandedScreenItems.clear();
     for (int i = 0; i < form->ScreenTreeWidget->topLevelItemCount(); ++i) {
@@ -360,7 +360,7 @@ void EnergyWindow::loadOrgansTree()
 
 void EnergyWindow::loadMeridians()
 {
-    Ui::EnergyYinYangPage* form = m_yinYangPage;
+    Ui::EnergyYinYangPage* form = m_yinYangPage.get();
     form->YinYangOrgNameLabel->clear();
     form->YinYangListWidget->clear();
     resetYinYangView();

@@ -130,7 +130,7 @@ void EnergyWindow::onVertebrasFingerPanelClicked(FingerType::Type finger)
 
 FingerPanel* EnergyWindow::pagePanel(FingerPanel* (&panels)[FingerType::Count],
     FingerType::Type finger, const char* nameTemplate, QLayout* left, QLayout* right,
-    const char* clickSlot)
+    const FingerPanel::Handler& clicked)
 {
     const int index = int(finger);
     if (index < 0 || index >= FingerType::Count)
@@ -141,7 +141,7 @@ FingerPanel* EnergyWindow::pagePanel(FingerPanel* (&panels)[FingerType::Count],
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (const FingerPanel* source = fingersGrid()->getPanel(index))
         panel->copyFrom(source);
-    connect(panel, SIGNAL(clicked(FingerType::Type)), this, clickSlot);
+    connect(panel, &FingerPanel::clicked, this, clicked);
     panel->setObjectName(QString::fromLatin1(nameTemplate).arg(int(panel->finger())));
     (panel->finger() > FingerType::FINGER_5R ? left : right)->addWidget(panel);
     panels[index] = panel;
@@ -150,7 +150,7 @@ FingerPanel* EnergyWindow::pagePanel(FingerPanel* (&panels)[FingerType::Count],
 
 void EnergyWindow::resetScreenView()
 {
-    Ui::EnergyOrgansPage* form = m_organsPage;
+    Ui::EnergyOrgansPage* form = m_organsPage.get();
     clearLayout(form->LeftScreenLayout, true);
     clearLayout(form->RightScreenLayout, true);
     form->LeftScreenValueLabel->hide();
@@ -159,7 +159,7 @@ void EnergyWindow::resetScreenView()
 
 void EnergyWindow::resetYinYangView()
 {
-    Ui::EnergyYinYangPage* form = m_yinYangPage;
+    Ui::EnergyYinYangPage* form = m_yinYangPage.get();
     clearLayout(form->LeftYinYangLayout, true);
     clearLayout(form->RightYinYangLayout, true);
     form->YinYangLeftValueLabel->hide();
@@ -169,7 +169,7 @@ void EnergyWindow::resetYinYangView()
 QTreeWidgetItem* EnergyWindow::addScreenTreeItem(const QString& name, double value, int index,
     bool hasBalance, double balance, QTreeWidgetItem* parent)
 {
-    Ui::EnergyOrgansPage* form = m_organsPage;
+    Ui::EnergyOrgansPage* form = m_organsPage.get();
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(form->ScreenTreeWidget);
     item->setData(0, Qt::UserRole, index);
     item->setIcon(0, QIcon(EnergyWindowLogic::itemSquares(value, hasBalance, balance)));
@@ -179,7 +179,7 @@ QTreeWidgetItem* EnergyWindow::addScreenTreeItem(const QString& name, double val
 
 void EnergyWindow::organSelectionChanged()
 {
-    Ui::EnergyOrgansPage* form = m_organsPage;
+    Ui::EnergyOrgansPage* form = m_organsPage.get();
     const QList<QTreeWidgetItem*> selected = form->ScreenTreeWidget->selectedItems();
     if (selected.isEmpty() || !dataFile())
         return;
@@ -212,9 +212,11 @@ void EnergyWindow::organSelectionChanged()
     FingerPanel* panels[FingerType::Count] = {};
     for (const Organ* organ : qAsConst(members)) {
         for (const FingerSectorPair* pair : organ->fingersSectorList()) {
-            if (FingerPanel* panel = pagePanel(panels, pair->finger(), ScreenPanelName,
-                    form->LeftScreenLayout, form->RightScreenLayout,
-                    SLOT(onOrgansAndSystemsFingerPanelClicked(FingerType::Type))))
+            if (FingerPanel* panel
+                = pagePanel(panels, pair->finger(), ScreenPanelName, form->LeftScreenLayout,
+                    form->RightScreenLayout, [this](FingerType::Type finger) {
+                        onOrgansAndSystemsFingerPanelClicked(finger);
+                    }))
                 highlight(panel, pair->sector());
         }
     }
@@ -228,7 +230,7 @@ void EnergyWindow::organSelectionChanged()
 
 void EnergyWindow::meridianSelectionChanged()
 {
-    Ui::EnergyYinYangPage* form = m_yinYangPage;
+    Ui::EnergyYinYangPage* form = m_yinYangPage.get();
     const QList<QListWidgetItem*> selected = form->YinYangListWidget->selectedItems();
     if (selected.isEmpty() || !dataFile())
         return;
@@ -247,9 +249,9 @@ void EnergyWindow::meridianSelectionChanged()
     const QVector<const Organ*> members = organs->organsForMeridian(row);
     for (const Organ* organ : members) {
         for (const FingerSectorPair* pair : organ->fingersSectorList()) {
-            if (FingerPanel* panel
-                = pagePanel(panels, pair->finger(), YinYangPanelName, form->LeftYinYangLayout,
-                    form->RightYinYangLayout, SLOT(onYinYangFingerPanelClicked(FingerType::Type))))
+            if (FingerPanel* panel = pagePanel(panels, pair->finger(), YinYangPanelName,
+                    form->LeftYinYangLayout, form->RightYinYangLayout,
+                    [this](FingerType::Type finger) { onYinYangFingerPanelClicked(finger); }))
                 highlight(panel, pair->sector());
         }
     }
@@ -311,7 +313,7 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
             const bool known = slot >= 0 && slot < FingerType::Count && panels[slot];
             FingerPanel* panel = pagePanel(panels, pair->finger(), VertebrasPanelName,
                 form->LeftVertebrasLayout, form->RightVertebrasLayout,
-                SLOT(onVertebrasFingerPanelClicked(FingerType::Type)));
+                [this](FingerType::Type finger) { onVertebrasFingerPanelClicked(finger); });
             if (!panel)
                 continue;
             if (!known)

@@ -39,7 +39,7 @@ QString optionsGroup()
 
 OfWindow::OfWindow(QWidget* parent, QWidget* owner)
     : ExpWindow(parent, owner)
-    , ui(new Ui::OfWindow)
+    , ui(std::make_unique<Ui::OfWindow>())
 {
     ui->setupUi(this);
     correctToolBar(ui->mainToolBar, true);
@@ -62,7 +62,7 @@ OfWindow::OfWindow(QWidget* parent, QWidget* owner)
     m_fingerView = new ViewFingerWindow(this);
     m_fingerView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_fingerView->setShowFingerName(false);
-    Ui::ViewFingerWindow* view = m_fingerView->ui;
+    Ui::ViewFingerWindow* view = m_fingerView->ui.get();
     connect(view->ViewSectorsComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &OfWindow::viewFingerSectorSelected);
     connect(view->actionShowOriginalImage, &QAction::triggered, this,
@@ -81,10 +81,7 @@ OfWindow::OfWindow(QWidget* parent, QWidget* owner)
     m_loading = false;
 }
 
-OfWindow::~OfWindow()
-{
-    delete ui;
-}
+OfWindow::~OfWindow() = default;
 
 QToolBar* OfWindow::getToolbarWidget() const
 {

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <memory>
+
 class FingerPanel;
 class FingerParam;
 class FingersGridWidget;
@@ -88,7 +90,7 @@ private:
     // The caption of the pictures: "Images" in objects mode, else the finger's long name.
     QString seriesCaption() const;
 
-    Ui::OfWindow* ui;
+    std::unique_ptr<Ui::OfWindow> ui;
     QActionGroup* m_pageGroup;
     FingersGridWidget* m_strip;
     ViewFingerWindow* m_fingerView;

@@ -21,7 +21,7 @@ using ResultWindows::viewSwitch;
 
 ParametersWindow::ParametersWindow(QWidget* parent, QWidget* owner)
     : ExpWindow(parent, owner)
-    , ui(new Ui::ParametersWindow)
+    , ui(std::make_unique<Ui::ParametersWindow>())
 {
     ui->setupUi(this);
     correctToolBar(ui->mainToolBar, true);
@@ -32,7 +32,8 @@ ParametersWindow::ParametersWindow(QWidget* parent, QWidget* owner)
     m_pageGroup->addAction(ui->actionFingers);
 
     m_fingersGrid = new FingersGridWidget(this);
-    m_fingersGrid->setupTwoFingersGrid(this, SLOT(fingerPanelClicked(FingerType::Type)));
+    m_fingersGrid->setupTwoFingersGrid(
+        this, [this](FingerType::Type finger) { fingerPanelClicked(finger); });
     ui->FingersTabLayout->addWidget(m_fingersGrid);
 
     auto* palettes = new QActionGroup(this);
@@ -63,7 +64,6 @@ ParametersWindow::~ParametersWindow()
     if (m_fingersGrid->getPanel(0))
         AppConfig::instance()->setValue(
             ResultKeys::key(ResultKeys::StressTestPalette), int(currentPalette()));
-    delete ui;
 }
 
 QToolBar* ParametersWindow::getToolbarWidget() const

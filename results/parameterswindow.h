@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class FingerParam;
 class FingersGridWidget;
 class QAction;
@@ -59,7 +61,7 @@ private:
     ImagePaletteOptions currentPalette() const;
     void hideOrganBars();
 
-    Ui::ParametersWindow* ui;
+    std::unique_ptr<Ui::ParametersWindow> ui;
     QActionGroup* m_pageGroup;
     SEBContainerWidget* m_bars;
     FingersGridWidget* m_fingersGrid;

@@ -8,7 +8,7 @@
 
 PropertiesDialog::PropertiesDialog(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui::PropertiesDialog)
+    , ui(std::make_unique<Ui::PropertiesDialog>())
 {
     ui->setupUi(this);
     ui->BirthdayEdit->setDisplayFormat(shownDateFormat());
@@ -16,10 +16,7 @@ PropertiesDialog::PropertiesDialog(QWidget* parent)
     centerWindowOnDesktop(this);
 }
 
-PropertiesDialog::~PropertiesDialog()
-{
-    delete ui;
-}
+PropertiesDialog::~PropertiesDialog() = default;
 
 void PropertiesDialog::setEditable(bool editable)
 {

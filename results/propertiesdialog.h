@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QAbstractButton;
 
 namespace Ui {
@@ -23,7 +25,7 @@ public:
     // Enables or disables the Edit button only.
     void setEditable(bool editable);
 
-    Ui::PropertiesDialog* ui;
+    std::unique_ptr<Ui::PropertiesDialog> ui;
 
 private slots:
     void on_EditButton_clicked();

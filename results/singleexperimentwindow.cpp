@@ -16,7 +16,7 @@
 
 SingleExperimentWindow::SingleExperimentWindow(QWidget* parent)
     : QMainWindow(parent)
-    , ui(new Ui::SingleExperimentWindow)
+    , ui(std::make_unique<Ui::SingleExperimentWindow>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -38,7 +38,6 @@ SingleExperimentWindow::~SingleExperimentWindow()
 {
     AppConfig::instance()->setValue(
         ResultKeys::key(ResultKeys::StandaloneGeometry), saveGeometry());
-    delete ui;
 }
 
 SingleExperimentWindow* SingleExperimentWindow::open(const QString& path, QString* error)
@@ -50,7 +49,7 @@ SingleExperimentWindow* SingleExperimentWindow::open(const QString& path, QStrin
         QString reason = window->viewer()->dataFile()->errorText();
         if (reason.isEmpty())
             reason = tr("the session can't be shown");
-        DebugLogger::instance()->write(QStringLiteral("Can't open %1: %2").arg(path, reason));
+        LOG.noquote() << QStringLiteral("Can't open %1: %2").arg(path, reason);
         if (error)
             *error = reason;
         delete window;

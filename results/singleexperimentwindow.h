@@ -3,6 +3,8 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 class ViewExpWidget;
 
 namespace Ui {
@@ -43,6 +45,6 @@ private slots:
 private:
     void showFileName();
 
-    Ui::SingleExperimentWindow* ui;
+    std::unique_ptr<Ui::SingleExperimentWindow> ui;
     ViewExpWidget* m_viewer;
 };

@@ -40,7 +40,7 @@ constexpr int NoViewKey = -1;
 ViewExpWidget::ViewExpWidget(QWidget* parent)
     : QWidget(parent)
     , m_session(new DataFile(this))
-    , ui(new Ui::ViewExpWidget)
+    , ui(std::make_unique<Ui::ViewExpWidget>())
 {
     ui->setupUi(this);
     // Shared by every viewer: the picture is parsed and drawn once.
@@ -68,10 +68,7 @@ ViewExpWidget::ViewExpWidget(QWidget* parent)
     addAction(ui->actionExport);
 }
 
-ViewExpWidget::~ViewExpWidget()
-{
-    delete ui;
-}
+ViewExpWidget::~ViewExpWidget() = default;
 
 QToolButton* ViewExpWidget::fullViewButton() const
 {
@@ -159,7 +156,7 @@ bool ViewExpWidget::saveAs()
 bool ViewExpWidget::showProperties(bool editable)
 {
     auto* dialog = new PropertiesDialog(this);
-    Ui::PropertiesDialog* form = dialog->ui;
+    Ui::PropertiesDialog* form = dialog->ui.get();
     // The file name holds the person's name: shown as text, never as markup.
     form->FilenameLabel->setTextFormat(Qt::PlainText);
     form->FilenameLabel->setText(

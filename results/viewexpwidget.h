@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class CardItem;
 class DataFile;
 class ExpWindow;
@@ -91,7 +93,7 @@ private:
     void leaveFullScreen();
 
     DataFile* m_session;
-    Ui::ViewExpWidget* ui;
+    std::unique_ptr<Ui::ViewExpWidget> ui;
     QLabel* m_loadingLabel;
     QString m_currentPath;
     QToolBar* m_currentToolBar = nullptr;

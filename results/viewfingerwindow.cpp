@@ -59,7 +59,7 @@ constexpr double DegreesPerRadian = 57.29577951308232;
 
 ViewFingerWindow::ViewFingerWindow(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui::ViewFingerWindow)
+    , ui(std::make_unique<Ui::ViewFingerWindow>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -116,10 +116,7 @@ ViewFingerWindow::ViewFingerWindow(QWidget* parent)
     ui->actionMain->trigger();
 }
 
-ViewFingerWindow::~ViewFingerWindow()
-{
-    delete ui;
-}
+ViewFingerWindow::~ViewFingerWindow() = default;
 
 ViewFingerWindow* ViewFingerWindow::showFingerWindow(const FingerParam* param,
     const QVector<int>& sectors, const QString& name, bool statSectors, ImagePaletteOptions palette)

@@ -7,6 +7,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 class FingerPanel;
 class FingerParam;
 class FingerProperty;
@@ -78,7 +80,7 @@ public:
 
     // "%1" stands for the finger's short name.
     QString captionTemplate;
-    Ui::ViewFingerWindow* ui;
+    std::unique_ptr<Ui::ViewFingerWindow> ui;
 
 private slots:
     void on_actionMain_triggered();

@@ -43,14 +43,14 @@ QJsonRpcMessage ContentSource::createMessage(
 
 void ContentSource::logError(const QJsonRpcMessage& message)
 {
-    DebugLogger::instance()->write(
-        QStringLiteral("Err: %1 (%2)").arg(message.errorMessage()).arg(message.errorCode()));
+    LOG.noquote()
+        << QStringLiteral("Err: %1 (%2)").arg(message.errorMessage()).arg(message.errorCode());
 }
 
 void ContentSource::logUnexpected(const QString& method, const QJsonValue& result)
 {
-    DebugLogger::instance()->write(QStringLiteral("Err: unexpected answer of %1: %2")
-                                       .arg(method, ServiceCode::textOf(result)));
+    LOG.noquote() << QStringLiteral("Err: unexpected answer of %1: %2")
+                         .arg(method, ServiceCode::textOf(result));
 }
 
 bool ContentSource::sendSimpleBlockingRequest(

@@ -199,8 +199,8 @@ void DownloadSource::startNextDownload()
             startDownload();
             return;
         }
-        DebugLogger::instance()->write(QStringLiteral("Problem opening save file '%1': %2")
-                                           .arg(m_cacheFile.fileName(), m_cacheFile.errorString()));
+        LOG.noquote() << QStringLiteral("Problem opening save file '%1': %2")
+                             .arg(m_cacheFile.fileName(), m_cacheFile.errorString());
         m_currentId = -1;
     }
 }
@@ -253,8 +253,7 @@ void DownloadSource::completeDownload(bool failed, const QString& errorString)
         m_currentId = -1;
     }
     if (failed)
-        DebugLogger::instance()->write(
-            QStringLiteral("Download of %1 failed: %2").arg(id).arg(error));
+        LOG.noquote() << QStringLiteral("Download of %1 failed: %2").arg(id).arg(error);
     emit finished(id, failed, error);
     startNextDownload();
 }

@@ -141,7 +141,7 @@ void ExtTextBrowser::downloadFile(const QUrl& url)
 {
     if (!m_manager || m_downloads.contains(url))
         return;
-    DebugLogger::instance()->write(QStringLiteral("Start download image: ") + url.toString());
+    LOG.noquote() << QStringLiteral("Start download image: ") + url.toString();
     if (m_downloads.isEmpty())
         loadingLabel()->show();
     m_downloads.insert(url);
@@ -155,12 +155,12 @@ void ExtTextBrowser::downloadFile(const QUrl& url)
         if (m_downloads.isEmpty())
             loadingLabel()->hide();
         if (reply->error() != QNetworkReply::NoError) {
-            DebugLogger::instance()->write(reply->errorString());
+            LOG.noquote() << reply->errorString();
             showPicture(url, failureImage());
         } else {
             const QImage image = QImage::fromData(reply->readAll());
             if (image.isNull())
-                DebugLogger::instance()->write(QStringLiteral("Not a picture: ") + url.toString());
+                LOG.noquote() << QStringLiteral("Not a picture: ") + url.toString();
             showPicture(url, image.isNull() ? failureImage() : image);
         }
         reply->deleteLater();

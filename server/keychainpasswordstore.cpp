@@ -32,8 +32,8 @@ void markUnavailable(const QString& reason)
     if (s_unavailable)
         return;
     s_unavailable = true;
-    DebugLogger::instance()->write(
-        QStringLiteral("No keyring is available: the password is not remembered (%1)").arg(reason));
+    LOG.noquote() << QStringLiteral("No keyring is available: the password is not remembered (%1)")
+                         .arg(reason);
 }
 } // namespace
 
@@ -72,7 +72,7 @@ bool KeychainPasswordStore::run(QKeychain::Job* job)
         markUnavailable(job->errorString());
         return false;
     default:
-        DebugLogger::instance()->write(QStringLiteral("Keyring: %1").arg(job->errorString()));
+        LOG.noquote() << QStringLiteral("Keyring: %1").arg(job->errorString());
         return false;
     }
 }

@@ -40,7 +40,7 @@ const int AutoLoginDelay = 100;
 
 LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, LanguageSource* languages)
     : QDialog(parent)
-    , ui(new Ui::LoginDialog)
+    , ui(std::make_unique<Ui::LoginDialog>())
     , m_languages(languages)
 {
     // The form has no picture of its own: the logo is chosen for the theme and the screen,
@@ -112,10 +112,7 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, Language
     themeIcons(this);
 }
 
-LoginDialog::~LoginDialog()
-{
-    delete ui;
-}
+LoginDialog::~LoginDialog() = default;
 
 void LoginDialog::initTranslations()
 {

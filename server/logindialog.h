@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class LanguageSource;
 class LoginManager;
 class PasswordStore;
@@ -56,7 +58,7 @@ private:
     // Opens the page in the web browser; where none opens it, the user is shown the address.
     void openPage(const QUrl& address);
 
-    Ui::LoginDialog* ui = nullptr;
+    std::unique_ptr<Ui::LoginDialog> ui;
     LoginManager* m_manager = nullptr;
     QAction* m_eyeAction = nullptr;
     LanguageSource* m_languages = nullptr;

@@ -77,9 +77,8 @@ void LoginManager::doLogin(const QString& login, const QString& password, bool r
 
     if (!m_source->isInit()) {
         const QString address = m_source->serviceAddress();
-        DebugLogger::instance()->write(
-            QStringLiteral("Invalid service address in the setting %1: %2")
-                .arg(QLatin1String(Deployment::KeyServiceHost), address));
+        LOG.noquote() << QStringLiteral("Invalid service address in the setting %1: %2")
+                             .arg(QLatin1String(Deployment::KeyServiceHost), address);
         finish(tr("Can't init data source: the service address \"%1\" is not valid (setting %2).")
                    .arg(address, QLatin1String(Deployment::KeyServiceHost)));
         return;
@@ -102,7 +101,7 @@ void LoginManager::cancelLogin()
     if (!m_busy)
         return;
     m_source->cancelRequests();
-    DebugLogger::instance()->write(QStringLiteral("Login cancelled"));
+    LOG.noquote() << QStringLiteral("Login cancelled");
     finish(tr("The login was cancelled."));
 }
 

@@ -50,7 +50,7 @@ void RemoteContentSource::sendRequest(const QString& method, const QJsonObject& 
     connect(timer, &QTimer::timeout, reply, [reply, id = message.id()] {
         if (reply->isFinished())
             return;
-        DebugLogger::instance()->write(QStringLiteral("JSON-RPC: request %1 timed out").arg(id));
+        LOG.noquote() << QStringLiteral("JSON-RPC: request %1 timed out").arg(id);
         reply->abort(QJsonRpcMessage::TimeoutError, QStringLiteral("request timed out"));
     });
     timer->start(s_blockingTimeout);

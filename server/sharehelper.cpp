@@ -30,7 +30,7 @@ bool ShareHelper::share(const QString& title, const QString& content, const QStr
         return false;
     // A network's share page needs the link; only the e-mail is sent by the service itself.
     if (type != EMail && link.trimmed().isEmpty()) {
-        DebugLogger::instance()->write(QStringLiteral("Err: no link in the answer of share_put"));
+        LOG.noquote() << QStringLiteral("Err: no link in the answer of share_put");
         return false;
     }
     if (page)

@@ -14,11 +14,6 @@
 
 namespace {
 const char* const PlatformMarker = "lin";
-
-void log(const QString& text)
-{
-    DebugLogger::instance()->write(text);
-}
 } // namespace
 
 bool AppVersion::parse(const QString& text)
@@ -87,11 +82,12 @@ bool Updater::check(const QString& url, const QString& version)
     // The lowest place marker names the platform; QString::arg complains about a text without.
     static const QRegularExpression marker(QStringLiteral("%\\d"));
     m_address = url.contains(marker) ? url.arg(QLatin1String(PlatformMarker)) : url;
-    log(QStringLiteral("Start checking for updates: %1").arg(m_address));
+    LOG.noquote() << QStringLiteral("Start checking for updates: %1").arg(m_address);
 
     m_addressAccepted = isAcceptedAddress(QUrl(m_address, QUrl::StrictMode));
     if (!m_addressAccepted) {
-        log(QStringLiteral("Update address refused (only http and https): %1").arg(m_address));
+        LOG.noquote()
+            << QStringLiteral("Update address refused (only http and https): %1").arg(m_address);
         return false;
     }
     if (m_reply) {
@@ -128,15 +124,16 @@ bool Updater::parseUpdateFile(const QStringList& lines, AppVersion& candidate) c
     bool ok = false;
     const int code = first.toInt(&ok, 10);
     if (!ok) {
-        log(QStringLiteral("Wrong retcode: %1").arg(first));
+        LOG.noquote() << QStringLiteral("Wrong retcode: %1").arg(first);
         return false;
     }
     switch (code) {
     case -1:
-        log(lines.size() > 1 ? lines.at(1).trimmed() : QStringLiteral("Can't read next line"));
+        LOG.noquote() << (lines.size() > 1 ? lines.at(1).trimmed()
+                                           : QStringLiteral("Can't read next line"));
         return false;
     case 0:
-        log(QStringLiteral("No updates on server."));
+        LOG.noquote() << QStringLiteral("No updates on server.");
         return false;
     case 1:
         for (int i = 1; i < lines.size(); ++i) {
@@ -159,14 +156,15 @@ bool Updater::parseUpdateFile(const QStringList& lines, AppVersion& candidate) c
 void Updater::updateDownloadFinished(QNetworkReply* reply)
 {
     if (reply->error() != QNetworkReply::NoError) {
-        log(QStringLiteral("Error downloding update data: %1").arg(reply->errorString()));
+        LOG.noquote()
+            << QStringLiteral("Error downloding update data: %1").arg(reply->errorString());
     } else {
         AppVersion candidate;
         if (parseUpdateFile(readUpdateFile(reply->readAll()), candidate)) {
-            log(QStringLiteral("New version: %1").arg(candidate.toString()));
+            LOG.noquote() << QStringLiteral("New version: %1").arg(candidate.toString());
             emit updateAvailable(candidate.toString());
         } else {
-            log(QStringLiteral("No new versions."));
+            LOG.noquote() << QStringLiteral("No new versions.");
         }
     }
     reply->deleteLater();
@@ -190,15 +188,15 @@ QStringList Updater::arguments() const
 
 bool Updater::startUpdate()
 {
-    log(QStringLiteral("Run updater and exit."));
+    LOG.noquote() << QStringLiteral("Run updater and exit.");
     if (!m_addressAccepted) {
-        log(QStringLiteral("No accepted update address: the updater is not started."));
+        LOG.noquote() << QStringLiteral("No accepted update address: the updater is not started.");
         return false;
     }
     const QString path = program();
     const QStringList args = arguments();
-    log(QStringLiteral("%1 %2").arg(path, args.join(QLatin1Char(' '))));
+    LOG.noquote() << QStringLiteral("%1 %2").arg(path, args.join(QLatin1Char(' ')));
     const bool started = m_starter && m_starter(path, args);
-    log(QStringLiteral("Result: %1").arg(started ? 1 : 0));
+    LOG.noquote() << QStringLiteral("Result: %1").arg(started ? 1 : 0);
     return started;
 }

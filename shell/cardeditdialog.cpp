@@ -33,7 +33,7 @@ void takeRowHidden(QFormLayout* form, int row)
 
 cardEditDialog::cardEditDialog(CardsJSONModel* model, int id, QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui::cardEditDialog)
+    , ui(std::make_unique<Ui::cardEditDialog>())
     , m_model(model)
     , m_id(id)
 {
@@ -78,10 +78,7 @@ cardEditDialog::cardEditDialog(CardsJSONModel* model, int id, QWidget* parent)
     connect(m_model, &JSONModel::endLoading, this, &cardEditDialog::endCardsLoading);
 }
 
-cardEditDialog::~cardEditDialog()
-{
-    delete ui;
-}
+cardEditDialog::~cardEditDialog() = default;
 
 void cardEditDialog::on_buttonBox_clicked(QAbstractButton* button)
 {

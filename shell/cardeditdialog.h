@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class CardsJSONModel;
 class DateComboWidget;
 class OverlayWidget;
@@ -33,7 +35,7 @@ private slots:
     void endCardsLoading(bool isError, QString errorString, JSONRequest::JSONRequestType rtype);
 
 private:
-    Ui::cardEditDialog* ui;
+    std::unique_ptr<Ui::cardEditDialog> ui;
     DateComboWidget* m_birthday;
     CardsJSONModel* m_model;
     int m_id;

@@ -14,7 +14,7 @@
 
 cardLabelsDialog::cardLabelsDialog(LabelJSONModel* model, QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui::cardLabelsDialog)
+    , ui(std::make_unique<Ui::cardLabelsDialog>())
     , m_model(model)
 {
     ui->setupUi(this);
@@ -29,10 +29,7 @@ cardLabelsDialog::cardLabelsDialog(LabelJSONModel* model, QWidget* parent)
     connect(m_model, &JSONModel::endLoading, this, &cardLabelsDialog::endCardLabelLoading);
 }
 
-cardLabelsDialog::~cardLabelsDialog()
-{
-    delete ui;
-}
+cardLabelsDialog::~cardLabelsDialog() = default;
 
 void cardLabelsDialog::endCardLabelLoading(
     bool isError, QString errorString, JSONRequest::JSONRequestType rtype)

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class JSONTableView;
 class LabelJSONModel;
 
@@ -30,7 +32,7 @@ private slots:
     void on_DeleteButton_clicked();
 
 private:
-    Ui::cardLabelsDialog* ui;
+    std::unique_ptr<Ui::cardLabelsDialog> ui;
     JSONTableView* m_table;
     LabelJSONModel* m_model;
 };

@@ -57,7 +57,7 @@ CardListWidget::CardListWidget(bool tools, QWidget* parent)
     , cardsModel(new CardsJSONModel(this))
     , m_filterMenu(new QMenu(this))
     , m_labelMenu(new QMenu(this))
-    , ui(new Ui::CardListWidget)
+    , ui(std::make_unique<Ui::CardListWidget>())
     , m_contextMenu(new QMenu(this))
 {
     ui->setupUi(this);
@@ -125,10 +125,7 @@ CardListWidget::CardListWidget(bool tools, QWidget* parent)
     updateCardsNav();
 }
 
-CardListWidget::~CardListWidget()
-{
-    delete ui;
-}
+CardListWidget::~CardListWidget() = default;
 
 QAction* CardListWidget::action(const char* objectName) const
 {

@@ -6,6 +6,8 @@
 #include <QChar>
 #include <QWidget>
 
+#include <memory>
+
 class AlphabetWidget;
 class CardsJSONModel;
 class LabelJSONModel;
@@ -85,7 +87,7 @@ private:
     JSONTableWidget* m_tableWidget = nullptr;
     QMenu* m_filterMenu;
     QMenu* m_labelMenu;
-    Ui::CardListWidget* ui;
+    std::unique_ptr<Ui::CardListWidget> ui;
     AlphabetWidget* m_alphabet = nullptr;
     QMenu* m_contextMenu;
     QToolBar* m_toolBar = nullptr;

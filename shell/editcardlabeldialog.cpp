@@ -9,7 +9,7 @@
 
 editCardLabelDialog::editCardLabelDialog(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui::editCardLabelDialog)
+    , ui(std::make_unique<Ui::editCardLabelDialog>())
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -20,10 +20,7 @@ editCardLabelDialog::editCardLabelDialog(QWidget* parent)
     ui->formLayout->setWidget(1, QFormLayout::FieldRole, m_colorPicker);
 }
 
-editCardLabelDialog::~editCardLabelDialog()
-{
-    delete ui;
-}
+editCardLabelDialog::~editCardLabelDialog() = default;
 
 void editCardLabelDialog::setLabelItem(const QSharedPointer<LabelItem>& label)
 {

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QSharedPointer>
 
+#include <memory>
+
 class LabelItem;
 class QAbstractButton;
 class RColorPicker;
@@ -30,6 +32,6 @@ private slots:
     void on_buttonBox_clicked(QAbstractButton* button);
 
 private:
-    Ui::editCardLabelDialog* ui;
+    std::unique_ptr<Ui::editCardLabelDialog> ui;
     RColorPicker* m_colorPicker;
 };

@@ -28,7 +28,7 @@ const int ColorPickerPosition = 3;
 
 EditImageWindow::EditImageWindow(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui::EditImageWindow)
+    , ui(std::make_unique<Ui::EditImageWindow>())
 {
     ui->setupUi(this);
     if (ShellKeys::recordsAreObjects())
@@ -84,7 +84,6 @@ EditImageWindow::~EditImageWindow()
 {
     AppConfig::instance()->setValue(
         QLatin1String(ShellKeys::EditImageBrushSize), imageArea->getBrushSize());
-    delete ui;
 }
 
 bool EditImageWindow::isEdited() const

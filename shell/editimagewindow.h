@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include <memory>
+
 class EllipsePositionWidget;
 class EllipsePosSettings;
 class ImageAreaWidget;
@@ -59,7 +61,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Ui::EditImageWindow* ui;
+    std::unique_ptr<Ui::EditImageWindow> ui;
     QUndoGroup* m_undoGroup = nullptr;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;

@@ -54,17 +54,14 @@ private:
 
 EditOfflineExpDialog::EditOfflineExpDialog(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui::EditOfflineExpDialog)
+    , ui(std::make_unique<Ui::EditOfflineExpDialog>())
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->SaveButton->setEnabled(false);
 }
 
-EditOfflineExpDialog::~EditOfflineExpDialog()
-{
-    delete ui;
-}
+EditOfflineExpDialog::~EditOfflineExpDialog() = default;
 
 OfflineEditorFactory EditOfflineExpDialog::editorFactory()
 {
@@ -76,7 +73,7 @@ OfflineEditorFactory EditOfflineExpDialog::editorFactory()
 bool EditOfflineExpDialog::load(DataFile& file)
 {
     clearLayout(ui->ContainerLayout, true);
-    grid = nullptr;
+    m_grid = nullptr;
     m_session = &file;
     m_edited = false;
     auto* fingers = new FingersGridWidget(this);
@@ -98,19 +95,19 @@ bool EditOfflineExpDialog::load(DataFile& file)
         delete fingers;
         return false;
     }
-    grid = fingers;
+    m_grid = fingers;
     // A click on a panel or on its edit button edits the panel's picture.
-    for (FingerPanel* panel : grid->getPanels()) {
+    for (FingerPanel* panel : m_grid->getPanels()) {
         panel->setShowEditButton(true);
         for (auto signal : {&FingerPanel::clicked, &FingerPanel::editButtonClicked}) {
             connect(panel, signal, this,
                 [this, panel](FingerType::Type finger) { onEditFingerClicked(panel, finger); });
         }
     }
-    grid->setEditing(true);
-    const bool loaded = grid->loadFromOfflineString(file.offlineDataString(), 0);
+    m_grid->setEditing(true);
+    const bool loaded = m_grid->loadFromOfflineString(file.offlineDataString(), 0);
     if (file.expType() == ExperimentTypes::ONEFINGER_SCAN)
-        grid->resizeOneFingers();
+        m_grid->resizeOneFingers();
     return loaded;
 }
 
@@ -119,7 +116,7 @@ bool EditOfflineExpDialog::save(DataFile& file, QString* error)
     // A picture that can't be read refuses the whole text: the session then keeps its file
     // rather than being saved without its fingers.
     QString unread;
-    const QString data = grid ? grid->offlineCache()->getOfflineString(&unread) : QString();
+    const QString data = m_grid ? m_grid->offlineCache()->getOfflineString(&unread) : QString();
     if (data.isEmpty() && !unread.isEmpty()) {
         if (error)
             *error = unread;
@@ -192,7 +189,7 @@ void EditOfflineExpDialog::reject()
 void EditOfflineExpDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    QPointer<FingersGridWidget> fingers(grid);
+    QPointer<FingersGridWidget> fingers(m_grid);
     QTimer::singleShot(0, this, [fingers] {
         if (fingers)
             fingers->resizeOneFingers();

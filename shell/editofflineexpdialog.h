@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class DataFile;
 class FingerPanel;
 class FingersGridWidget;
@@ -34,7 +36,7 @@ public:
     // be written, with the cause in error.
     bool save(DataFile& file, QString* error = nullptr);
 
-    FingersGridWidget* fingersGrid() const { return grid; }
+    FingersGridWidget* fingersGrid() const { return m_grid; }
     // A picture was edited since the session was loaded.
     bool isEdited() const { return m_edited; }
 
@@ -52,8 +54,8 @@ protected:
 private:
     void onEditFingerClicked(FingerPanel* panel, FingerType::Type finger);
 
-    Ui::EditOfflineExpDialog* ui;
-    FingersGridWidget* grid = nullptr;
+    std::unique_ptr<Ui::EditOfflineExpDialog> ui;
+    FingersGridWidget* m_grid = nullptr;
     DataFile* m_session = nullptr;
     bool m_edited = false;
 };

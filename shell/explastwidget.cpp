@@ -59,7 +59,7 @@ void finish(QPainter* painter, QObject* delegateParent, bool drawDownloadState,
 
 ExpLastDelegate::ExpLastDelegate(QWidget* parent, bool drawDownloadState)
     : QStyledItemDelegate(parent)
-    , drawDownloadState(drawDownloadState)
+    , m_drawDownloadState(drawDownloadState)
 {
 }
 
@@ -76,7 +76,7 @@ void ExpLastDelegate::paint(
     SessionRowPainter::paintPart(*this, painter, copy, parts.leading, index, ListKeys::FieldName);
     SessionRowPainter::paintPart(*this, painter, copy, parts.trailing, index, TimeField);
     SessionRowPainter::finish(
-        painter, parent(), drawDownloadState, copy, parts.trailing, cell, index);
+        painter, parent(), m_drawDownloadState, copy, parts.trailing, cell, index);
 }
 
 ExpLastJSONTable::ExpLastJSONTable(JSONModel* model, QWidget* parent)

@@ -14,7 +14,7 @@ public:
         const QModelIndex& index) const override;
 
 private:
-    bool drawDownloadState;
+    bool m_drawDownloadState;
 };
 
 class ExpLastJSONTable : public JSONTableView

@@ -64,7 +64,7 @@ ExpListContainer::ExpListContainer(
     , m_tableWidget(tableWidget)
     , m_labelModel(new LabelJSONModel(this))
     , m_dateFilterPopup(new DatefilterPopup(this))
-    , ui(new Ui::ExpListContainer)
+    , ui(std::make_unique<Ui::ExpListContainer>())
     , m_contextMenu(new QMenu(this))
     , m_labelFilterMenu(new QMenu(tr("Label"), this))
     , m_labelMenu(new QMenu(this))
@@ -86,10 +86,7 @@ ExpListContainer::ExpListContainer(
     addCalcScriptShortcut();
 }
 
-ExpListContainer::~ExpListContainer()
-{
-    delete ui;
-}
+ExpListContainer::~ExpListContainer() = default;
 
 void ExpListContainer::setUpToolBar()
 {

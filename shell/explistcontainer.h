@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class DatefilterPopup;
 class ExpModel;
@@ -148,7 +149,7 @@ private:
     DatefilterPopup* m_dateFilterPopup;
     QToolButton* m_saveNoteButton = nullptr;
     SmallTextEditorWidget* m_noteEditor = nullptr;
-    Ui::ExpListContainer* ui;
+    std::unique_ptr<Ui::ExpListContainer> ui;
     QToolButton* m_compareButton = nullptr;
     QLabel* m_noteLabel = nullptr;
     QString m_lastSendLogin;

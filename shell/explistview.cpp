@@ -33,10 +33,10 @@ DownloadSource* documents()
 ExpListView::ExpListView(ExpListWidgetBase* list, QWidget* mainWindow, const QString& settingsKey,
     int listWidth, QWidget* parent)
     : QSplitter(parent)
-    , viewer(nullptr)
-    , settingsKey(settingsKey)
-    , list(list)
-    , mainWindow(mainWindow)
+    , m_viewer(nullptr)
+    , m_settingsKey(settingsKey)
+    , m_list(list)
+    , m_mainWindow(mainWindow)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -53,15 +53,15 @@ ExpListView::ExpListView(ExpListWidgetBase* list, QWidget* mainWindow, const QSt
     connect(
         list->tableWidget, &JSONTableWidget::onUpdateList, this, &ExpListView::updateCompareAction);
 
-    viewer = new ViewExpWidget(this);
-    viewer->setObjectName(QStringLiteral("SessionViewer"));
+    m_viewer = new ViewExpWidget(this);
+    m_viewer->setObjectName(QStringLiteral("SessionViewer"));
     // The widest result page must not push the window beyond a small screen: below this the
     // page is cut at its end rather than the window growing.
-    viewer->setMinimumWidth(ViewerMinimumWidth);
-    connect(viewer, &ViewExpWidget::expDataChanged, this, &ExpListView::onexpDataChanged);
+    m_viewer->setMinimumWidth(ViewerMinimumWidth);
+    connect(m_viewer, &ViewExpWidget::expDataChanged, this, &ExpListView::onexpDataChanged);
 
     addWidget(list);
-    addWidget(viewer);
+    addWidget(m_viewer);
     // The list keeps its width when the window grows or shrinks; the viewer takes the rest.
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
@@ -72,22 +72,22 @@ ExpListView::ExpListView(ExpListWidgetBase* list, QWidget* mainWindow, const QSt
 
 ExpListView::~ExpListView()
 {
-    AppConfig::instance()->setValue(settingsKey, saveState());
+    AppConfig::instance()->setValue(m_settingsKey, saveState());
 }
 
 void ExpListView::updateCompareAction()
 {
-    QAction* compare = list->container->compareAction();
-    if (list->container->isEmpty()) {
+    QAction* compare = m_list->container->compareAction();
+    if (m_list->container->isEmpty()) {
         compare->setEnabled(false);
         return;
     }
-    const QVector<QSharedPointer<ExpItem>> selected = list->container->getSelectedExpList();
+    const QVector<QSharedPointer<ExpItem>> selected = m_list->container->getSelectedExpList();
     if (!CompareWindow::enableCompare(selected)) {
         compare->setEnabled(false);
         return;
     }
-    auto* main = qobject_cast<MainWindow*>(mainWindow);
+    auto* main = qobject_cast<MainWindow*>(m_mainWindow);
     if (main && main->isCompareWindowCreated())
         compare->setEnabled(!main->getCompareWindow()->allExperimentsExistsInCompare(selected));
     else
@@ -96,8 +96,8 @@ void ExpListView::updateCompareAction()
 
 void ExpListView::updateLoadingExpWithString(int id, const QString& text)
 {
-    if (id == list->table->currentId())
-        viewer->setLoadingProgress(text, tr("Loading..."));
+    if (id == m_list->table->currentId())
+        m_viewer->setLoadingProgress(text, tr("Loading..."));
 }
 
 void ExpListView::currentExpRowChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -109,21 +109,21 @@ void ExpListView::currentExpRowChanged(const QModelIndex& current, const QModelI
 
 void ExpListView::showCurrent(bool afterOwnDownload)
 {
-    list->container->compareAction()->setEnabled(false);
-    const QModelIndex current = list->table->currentIndex();
+    m_list->container->compareAction()->setEnabled(false);
+    const QModelIndex current = m_list->table->currentIndex();
     if (!current.isValid()) {
-        viewer->setLoadingProgress(QString(), QString());
+        m_viewer->setLoadingProgress(QString(), QString());
         return;
     }
-    const auto session = list->model->getItemByRow(current.row()).objectCast<ExpItem>();
+    const auto session = m_list->model->getItemByRow(current.row()).objectCast<ExpItem>();
     if (!session)
         return;
     const int id = session->id();
     DownloadSource* source = documents();
     if (source && source->exists(id)) {
         QSharedPointer<CardItem> card(new CardItem());
-        if (qobject_cast<ExpListModel*>(list->model)) {
-            if (auto* perCard = qobject_cast<ExpListWidget*>(list);
+        if (qobject_cast<ExpListModel*>(m_list->model)) {
+            if (auto* perCard = qobject_cast<ExpListWidget*>(m_list);
                 perCard && perCard->cardList()) {
                 const CardListWidget* cards = perCard->cardList();
                 if (const auto known = cards->cardsModel->getItem(cards->cardsTable->currentId())
@@ -136,7 +136,7 @@ void ExpListView::showCurrent(bool afterOwnDownload)
             card->setBirthday(withPerson->birthday());
         }
         const QString path = ContentSourceManager::instance()->getExpFileName(id);
-        if (viewer->loadFile(path, card, id, session->comments()))
+        if (m_viewer->loadFile(path, card, id, session->comments()))
             updateCompareAction();
         else
             updateLoadingExpWithString(id, tr("Error loading experiment file."));
@@ -157,7 +157,7 @@ void ExpListView::expSelectionChanged(
 {
     Q_UNUSED(selected)
     Q_UNUSED(deselected)
-    for (int id : list->table->selectedIds())
+    for (int id : m_list->table->selectedIds())
         ContentSourceManager::instance()->appendExpToDownloadQueue(id);
     updateCompareAction();
 }
@@ -178,7 +178,7 @@ void ExpListView::expdownloadfinished(int id, bool iserror, const QString& error
         updateLoadingExpWithString(id, tr("Download failed: %1").arg(errorstring));
         return;
     }
-    showCurrent(id == list->table->currentId());
+    showCurrent(id == m_list->table->currentId());
 }
 
 void ExpListView::onexpDataChanged(ExpWindow* sender)
@@ -188,7 +188,7 @@ void ExpListView::onexpDataChanged(ExpWindow* sender)
     const QString data = sender->getUpdatedDataToServer();
     if (data.isEmpty())
         return;
-    if (!viewer->save())
-        ResultWindows::reportUnwritten(this, tr("Error"), {viewer->dataFile()->fileName()});
-    list->container->updateExpData(data);
+    if (!m_viewer->save())
+        ResultWindows::reportUnwritten(this, tr("Error"), {m_viewer->dataFile()->fileName()});
+    m_list->container->updateExpData(data);
 }

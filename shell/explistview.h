@@ -28,8 +28,8 @@ public:
     // The loading page with the text, when the id is the current row's.
     void updateLoadingExpWithString(int id, const QString& text);
 
-    ViewExpWidget* viewerWidget() const { return viewer; }
-    ExpListWidgetBase* listWidget() const { return list; }
+    ViewExpWidget* viewerWidget() const { return m_viewer; }
+    ExpListWidgetBase* listWidget() const { return m_list; }
 
 private slots:
     void onexpDataChanged(ExpWindow* sender);
@@ -44,8 +44,8 @@ private:
     // download finished a missing document is reported instead of fetched again.
     void showCurrent(bool afterOwnDownload);
 
-    ViewExpWidget* viewer;
-    QString settingsKey;
-    ExpListWidgetBase* list;
-    QWidget* mainWindow;
+    ViewExpWidget* m_viewer;
+    QString m_settingsKey;
+    ExpListWidgetBase* m_list;
+    QWidget* m_mainWindow;
 };

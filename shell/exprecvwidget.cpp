@@ -22,7 +22,7 @@ const int NormalLimit = 57;
 
 ExpRecvDelegate::ExpRecvDelegate(QWidget* parent, bool drawDownloadState)
     : QStyledItemDelegate(parent)
-    , drawDownloadState(drawDownloadState)
+    , m_drawDownloadState(drawDownloadState)
 {
 }
 
@@ -47,7 +47,7 @@ void ExpRecvDelegate::paint(
     SessionRowPainter::paintPart(*this, painter, copy, parts.leading, index, ListKeys::FieldName);
     SessionRowPainter::paintPart(*this, painter, copy, parts.trailing, index, TimeField);
     SessionRowPainter::finish(
-        painter, parent(), drawDownloadState, copy, parts.trailing, cell, index);
+        painter, parent(), m_drawDownloadState, copy, parts.trailing, cell, index);
 }
 
 ExpRecvJSONTable::ExpRecvJSONTable(JSONModel* model, QWidget* parent)

@@ -15,7 +15,7 @@ public:
         const QModelIndex& index) const override;
 
 private:
-    bool drawDownloadState;
+    bool m_drawDownloadState;
 };
 
 class ExpRecvJSONTable : public JSONTableView

@@ -197,9 +197,9 @@ void ImageAreaWidget::paintEvent(QPaintEvent* event)
 }
 
 ImageUndoCommand::ImageUndoCommand(const QImage& before, ImageAreaWidget& area)
-    : before(before)
-    , after(before)
-    , area(area)
+    : m_before(before)
+    , m_after(before)
+    , m_area(area)
 {
 }
 
@@ -207,11 +207,11 @@ ImageUndoCommand::~ImageUndoCommand() = default;
 
 void ImageUndoCommand::undo()
 {
-    after = area.getImage();
-    area.setImage(before);
+    m_after = m_area.getImage();
+    m_area.setImage(m_before);
 }
 
 void ImageUndoCommand::redo()
 {
-    area.setImage(after);
+    m_area.setImage(m_after);
 }

@@ -89,7 +89,7 @@ public:
     void redo() override;
 
 private:
-    QImage before;
-    QImage after;
-    ImageAreaWidget& area;
+    QImage m_before;
+    QImage m_after;
+    ImageAreaWidget& m_area;
 };

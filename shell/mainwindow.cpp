@@ -94,7 +94,7 @@ QSplitter* cardListSplitter(
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
-    , ui(new Ui::MainWindow)
+    , ui(std::make_unique<Ui::MainWindow>())
 {
     setRTL(this);
     ui->setupUi(this);
@@ -108,28 +108,28 @@ MainWindow::MainWindow(QWidget* parent)
     setUpToolBar();
     setUpDatabasePage();
 
-    expLastWidget = new ExpLastWidget(this);
-    expLastWidget->table->setColumnWidth(
-        expLastWidget->model->columnOf(ListKeys::FieldName), RecentTimeColumnWidth);
+    m_expLastWidget = new ExpLastWidget(this);
+    m_expLastWidget->table->setColumnWidth(
+        m_expLastWidget->model->columnOf(ListKeys::FieldName), RecentTimeColumnWidth);
     setUpSessionPage(
-        expLastWidget, &MainWindow::expLastChanged, &MainWindow::expLastLabelListChanged);
-    lastScansView = new ExpListView(expLastWidget, this,
+        m_expLastWidget, &MainWindow::expLastChanged, &MainWindow::expLastLabelListChanged);
+    m_lastScansView = new ExpListView(m_expLastWidget, this,
         QLatin1String(ShellKeys::MainLastScansSplitter), OtherListWidth, ui->LastScansPage);
-    lastScansView->setObjectName(QStringLiteral("LastScansView"));
-    ui->LastScansLayout->addWidget(lastScansView);
+    m_lastScansView->setObjectName(QStringLiteral("LastScansView"));
+    ui->LastScansLayout->addWidget(m_lastScansView);
 
-    expRecvWidget = new ExpRecvWidget(this);
+    m_expRecvWidget = new ExpRecvWidget(this);
     setUpSessionPage(
-        expRecvWidget, &MainWindow::expRecvChanged, &MainWindow::expRecvLabelListChanged);
-    receivedScansView = new ExpListView(expRecvWidget, this,
+        m_expRecvWidget, &MainWindow::expRecvChanged, &MainWindow::expRecvLabelListChanged);
+    m_receivedScansView = new ExpListView(m_expRecvWidget, this,
         QLatin1String(ShellKeys::MainReceivedScansSplitter), OtherListWidth, ui->ReceivedScansPage);
-    receivedScansView->setObjectName(QStringLiteral("ReceivedScansView"));
-    ui->RecvScansLayout->addWidget(receivedScansView);
+    m_receivedScansView->setObjectName(QStringLiteral("ReceivedScansView"));
+    ui->RecvScansLayout->addWidget(m_receivedScansView);
 
     // A paste moves only sessions that the lists have shown.
-    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(expListWidget),
-             static_cast<ExpListWidgetBase*>(expLastWidget),
-             static_cast<ExpListWidgetBase*>(expRecvWidget)})
+    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(m_expListWidget),
+             static_cast<ExpListWidgetBase*>(m_expLastWidget),
+             static_cast<ExpListWidgetBase*>(m_expRecvWidget)})
         list->container->setSessionLookup([this](int id) { return sessionIsListed(id); });
 
     ui->actionCompare->setVisible(permitted(AccountKeys::FunctionView));
@@ -137,27 +137,27 @@ MainWindow::MainWindow(QWidget* parent)
 
     LayoutState::restoreGeometry(this, storedState(ShellKeys::MainGeometry));
 
-    cardsList->cardsModel->refreshData();
-    cardsList->labelModel->refreshData();
-    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(expListWidget),
-             static_cast<ExpListWidgetBase*>(expLastWidget),
-             static_cast<ExpListWidgetBase*>(expRecvWidget)})
+    m_cardsList->cardsModel->refreshData();
+    m_cardsList->labelModel->refreshData();
+    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(m_expListWidget),
+             static_cast<ExpListWidgetBase*>(m_expLastWidget),
+             static_cast<ExpListWidgetBase*>(m_expRecvWidget)})
         list->container->labelModel()->refreshData();
 
-    uploadWidget = new UploadWidget(ui->UploadPage);
-    uploadWidget->setObjectName(QStringLiteral("UploadWidget"));
-    uploadWidget->setOfflineEditorFactory(EditOfflineExpDialog::editorFactory());
-    connect(uploadWidget, &UploadWidget::endUploading, this, &MainWindow::endUploading);
-    connect(uploadWidget, &UploadWidget::uploadRemoved, this, &MainWindow::updateUploadButton);
-    ui->UploadLayout->addWidget(uploadWidget);
+    m_uploadWidget = new UploadWidget(ui->UploadPage);
+    m_uploadWidget->setObjectName(QStringLiteral("UploadWidget"));
+    m_uploadWidget->setOfflineEditorFactory(EditOfflineExpDialog::editorFactory());
+    connect(m_uploadWidget, &UploadWidget::endUploading, this, &MainWindow::endUploading);
+    connect(m_uploadWidget, &UploadWidget::uploadRemoved, this, &MainWindow::updateUploadButton);
+    ui->UploadLayout->addWidget(m_uploadWidget);
     updateUploadButton();
 
     uploadLeftOverJournal();
 
-    videoListWindow = new VideoListWindow(ui->VideoPage);
-    videoListWindow->setObjectName(QStringLiteral("VideoListWindow"));
-    connect(videoListWindow, &VideoListWindow::videoRemoved, this, &MainWindow::onVideoRemoved);
-    ui->VideosLayout->addWidget(videoListWindow);
+    m_videoListWindow = new VideoListWindow(ui->VideoPage);
+    m_videoListWindow->setObjectName(QStringLiteral("VideoListWindow"));
+    connect(m_videoListWindow, &VideoListWindow::videoRemoved, this, &MainWindow::onVideoRemoved);
+    ui->VideosLayout->addWidget(m_videoListWindow);
     ui->actionVideo->setVisible(
         permitted(AccountKeys::FunctionAddons, AccountKeys::OptionRecordVideo));
 
@@ -182,10 +182,7 @@ MainWindow::MainWindow(QWidget* parent)
         ThemeManager::instance(), &ThemeManager::changed, this, &MainWindow::updateCounterIcons);
 }
 
-MainWindow::~MainWindow()
-{
-    delete ui;
-}
+MainWindow::~MainWindow() = default;
 
 QAction* MainWindow::action(const char* objectName) const
 {
@@ -284,34 +281,34 @@ bool MainWindow::event(QEvent* event)
 void MainWindow::setUpDatabasePage()
 {
     const bool canEdit = ShellKeys::canEditDatabase();
-    cardsList = new CardListWidget(true, this);
-    cardsList->setObjectName(QStringLiteral("CardsList"));
-    keepLeastWidth(cardsList, CardListMinimumWidth);
+    m_cardsList = new CardListWidget(true, this);
+    m_cardsList->setObjectName(QStringLiteral("CardsList"));
+    keepLeastWidth(m_cardsList, CardListMinimumWidth);
     if (canEdit)
-        cardsList->cardsTable->enableDragAndDrop(true, QAbstractItemView::DropOnly);
-    connect(cardsList->cardsModel, &JSONModel::dropped, this, &MainWindow::expDropped);
-    connect(cardsList->cardsTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        &MainWindow::currentCardsRowChanged);
-    connect(cardsList, &CardListWidget::onUpdateCardList, this, &MainWindow::updateScanActions);
+        m_cardsList->cardsTable->enableDragAndDrop(true, QAbstractItemView::DropOnly);
+    connect(m_cardsList->cardsModel, &JSONModel::dropped, this, &MainWindow::expDropped);
+    connect(m_cardsList->cardsTable->selectionModel(), &QItemSelectionModel::currentRowChanged,
+        this, &MainWindow::currentCardsRowChanged);
+    connect(m_cardsList, &CardListWidget::onUpdateCardList, this, &MainWindow::updateScanActions);
 
-    expListWidget = new ExpListWidget(cardsList, this);
+    m_expListWidget = new ExpListWidget(m_cardsList, this);
     // Another card shows other sessions: a note typed and not saved asks first.
-    cardsList->cardsTable->setRowChangeCheck([this](const QModelIndex& next) {
-        const auto* sessions = qobject_cast<const ExpListModel*>(expListWidget->model);
+    m_cardsList->cardsTable->setRowChangeCheck([this](const QModelIndex& next) {
+        const auto* sessions = qobject_cast<const ExpListModel*>(m_expListWidget->model);
         return !sessions || !next.isValid()
-            || sessions->cardId() == cardsList->cardsModel->getIdByRow(next.row())
-            || expListWidget->container->leaveUnsavedNote(false);
+            || sessions->cardId() == m_cardsList->cardsModel->getIdByRow(next.row())
+            || m_expListWidget->container->leaveUnsavedNote(false);
     });
     if (canEdit)
-        expListWidget->enableDragAndDrop(true, QAbstractItemView::DragOnly);
+        m_expListWidget->enableDragAndDrop(true, QAbstractItemView::DragOnly);
     setUpSessionPage(
-        expListWidget, &MainWindow::expListChanged, &MainWindow::expListLabelListChanged);
-    expListView = new ExpListView(expListWidget, this,
+        m_expListWidget, &MainWindow::expListChanged, &MainWindow::expListLabelListChanged);
+    m_expListView = new ExpListView(m_expListWidget, this,
         QLatin1String(ShellKeys::MainExpListSplitter), DatabaseListWidth, nullptr);
-    expListView->setObjectName(QStringLiteral("ExpListView"));
+    m_expListView->setObjectName(QStringLiteral("ExpListView"));
 
-    cardsSplitter = cardListSplitter(ui->DatabaseLayout, QStringLiteral("CardsSplitter"), cardsList,
-        expListView, ShellKeys::MainCardsSplitter);
+    m_cardsSplitter = cardListSplitter(ui->DatabaseLayout, QStringLiteral("CardsSplitter"),
+        m_cardsList, m_expListView, ShellKeys::MainCardsSplitter);
 }
 
 void MainWindow::setUpSessionPage(
@@ -324,24 +321,24 @@ void MainWindow::setUpSessionPage(
     connect(list, &ExpListWidgetBase::listChanged, this,
         [this, list] { rememberListedSessions(list); });
     // The per-card list's rows change with the card, not with the person lists.
-    if (list != expListWidget)
+    if (list != m_expListWidget)
         connect(list, &ExpListWidgetBase::listChanged, this, &MainWindow::updateScanActions);
 }
 
 void MainWindow::setUpTrackerPage()
 {
-    trackerCardsList = new CardListWidget(false, this);
-    trackerCardsList->setObjectName(QStringLiteral("TrackerCardsList"));
-    keepLeastWidth(trackerCardsList, TrackerCardListMinimumWidth);
-    connect(trackerCardsList->cardsTable->selectionModel(), &QItemSelectionModel::currentRowChanged,
-        this, &MainWindow::currentTrackerCardsRowChanged);
-    connect(
-        trackerCardsList, &CardListWidget::onUpdateCardList, this, &MainWindow::updateScanActions);
-    trackerWidget = new TrackerWidget(this);
-    trackerWidget->setObjectName(QStringLiteral("TrackerWidget"));
+    m_trackerCardsList = new CardListWidget(false, this);
+    m_trackerCardsList->setObjectName(QStringLiteral("TrackerCardsList"));
+    keepLeastWidth(m_trackerCardsList, TrackerCardListMinimumWidth);
+    connect(m_trackerCardsList->cardsTable->selectionModel(),
+        &QItemSelectionModel::currentRowChanged, this, &MainWindow::currentTrackerCardsRowChanged);
+    connect(m_trackerCardsList, &CardListWidget::onUpdateCardList, this,
+        &MainWindow::updateScanActions);
+    m_trackerWidget = new TrackerWidget(this);
+    m_trackerWidget->setObjectName(QStringLiteral("TrackerWidget"));
 
-    trackerSplitter = cardListSplitter(ui->TrackerLayout, QStringLiteral("TrackerSplitter"),
-        trackerCardsList, trackerWidget, ShellKeys::MainTrackerSplitter);
+    m_trackerSplitter = cardListSplitter(ui->TrackerLayout, QStringLiteral("TrackerSplitter"),
+        m_trackerCardsList, m_trackerWidget, ShellKeys::MainTrackerSplitter);
     ui->actionTracker->setVisible(
         permitted(AccountKeys::FunctionAddons, AccountKeys::OptionTracker));
 }
@@ -417,14 +414,14 @@ void MainWindow::on_actionUpload_triggered()
 
 void MainWindow::on_actionVideo_triggered()
 {
-    videoListWindow->refresh();
+    m_videoListWindow->refresh();
     ui->MainStackedWidget->setCurrentWidget(ui->VideoPage);
 }
 
 void MainWindow::on_actionTracker_triggered()
 {
-    trackerCardsList->cardsModel->refreshData();
-    trackerCardsList->labelModel->refreshData();
+    m_trackerCardsList->cardsModel->refreshData();
+    m_trackerCardsList->labelModel->refreshData();
     ui->MainStackedWidget->setCurrentWidget(ui->TrackerPage);
 }
 
@@ -463,11 +460,11 @@ bool MainWindow::canCloseOrPrompt()
     // A nested event loop of a blocking call runs: it ends first.
     if (!isIdle())
         return true;
-    if (newExpWidget && newExpWidget->isExpStarted()) {
+    if (m_newExpWidget && m_newExpWidget->isExpStarted()) {
         QMessageBox::information(this, windowTitle(), tr("Please stop the experiment."));
         return true;
     }
-    if (uploadWidget->isSubmitting()) {
+    if (m_uploadWidget->isSubmitting()) {
         QMessageBox::information(this, windowTitle(), tr("Can't close while uploading."));
         return true;
     }
@@ -477,9 +474,9 @@ bool MainWindow::canCloseOrPrompt()
 bool MainWindow::leaveUnsavedWork()
 {
     // A note typed in a session list and not saved asks first.
-    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(expListWidget),
-             static_cast<ExpListWidgetBase*>(expLastWidget),
-             static_cast<ExpListWidgetBase*>(expRecvWidget)}) {
+    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(m_expListWidget),
+             static_cast<ExpListWidgetBase*>(m_expLastWidget),
+             static_cast<ExpListWidgetBase*>(m_expRecvWidget)}) {
         if (!list->container->leaveUnsavedNote())
             return false;
     }
@@ -512,8 +509,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     AppConfig* config = AppConfig::instance();
     config->setValue(QLatin1String(ShellKeys::MainGeometry), saveGeometry());
-    config->setValue(QLatin1String(ShellKeys::MainCardsSplitter), cardsSplitter->saveState());
-    config->setValue(QLatin1String(ShellKeys::MainTrackerSplitter), trackerSplitter->saveState());
+    config->setValue(QLatin1String(ShellKeys::MainCardsSplitter), m_cardsSplitter->saveState());
+    config->setValue(QLatin1String(ShellKeys::MainTrackerSplitter), m_trackerSplitter->saveState());
     event->accept();
     QCoreApplication::exit(0);
 }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class CardItem;
 class CardListWidget;
 class CompareWindow;
@@ -55,7 +57,7 @@ public:
     static bool isOpenableAddress(const QUrl& url);
 
     void gotoDatabaseTab();
-    bool isCompareWindowCreated() const { return compareWindow != nullptr; }
+    bool isCompareWindowCreated() const { return m_compareWindow != nullptr; }
     // Made on the first call.
     CompareWindow* getCompareWindow();
     // The capture screen, made on the first call.
@@ -71,18 +73,18 @@ public:
     bool leaveUnsavedWork();
 
     // Open to the tests and the screenshots.
-    CardListWidget* cardList() const { return cardsList; }
-    CardListWidget* trackerCardList() const { return trackerCardsList; }
-    ExpListWidget* databaseSessions() const { return expListWidget; }
-    ExpLastWidget* recentSessions() const { return expLastWidget; }
-    ExpRecvWidget* receivedSessions() const { return expRecvWidget; }
-    ExpListView* databaseView() const { return expListView; }
-    ExpListView* recentView() const { return lastScansView; }
-    ExpListView* receivedView() const { return receivedScansView; }
-    UploadWidget* uploadPanel() const { return uploadWidget; }
-    VideoListWindow* videoList() const { return videoListWindow; }
-    TrackerWidget* tracker() const { return trackerWidget; }
-    NewExpWidget* experimentWidget() const { return newExpWidget; }
+    CardListWidget* cardList() const { return m_cardsList; }
+    CardListWidget* trackerCardList() const { return m_trackerCardsList; }
+    ExpListWidget* databaseSessions() const { return m_expListWidget; }
+    ExpLastWidget* recentSessions() const { return m_expLastWidget; }
+    ExpRecvWidget* receivedSessions() const { return m_expRecvWidget; }
+    ExpListView* databaseView() const { return m_expListView; }
+    ExpListView* recentView() const { return m_lastScansView; }
+    ExpListView* receivedView() const { return m_receivedScansView; }
+    UploadWidget* uploadPanel() const { return m_uploadWidget; }
+    VideoListWindow* videoList() const { return m_videoListWindow; }
+    TrackerWidget* tracker() const { return m_trackerWidget; }
+    NewExpWidget* experimentWidget() const { return m_newExpWidget; }
     QMenu* accountMenu() const { return m_accountMenu; }
     QAction* action(const char* objectName) const;
 
@@ -170,23 +172,23 @@ private:
     // when there is none.
     bool currentPerson(int& cardId, QString& name, int& sex, QDate& birthday) const;
 
-    CardListWidget* cardsList = nullptr;
-    Ui::MainWindow* ui;
-    CompareWindow* compareWindow = nullptr;
-    QSplitter* cardsSplitter = nullptr;
-    ExpListView* expListView = nullptr;
-    ExpListWidget* expListWidget = nullptr;
-    ExpListView* lastScansView = nullptr;
-    ExpLastWidget* expLastWidget = nullptr;
-    ExpListView* receivedScansView = nullptr;
-    ExpRecvWidget* expRecvWidget = nullptr;
-    NewExpWidget* newExpWidget = nullptr;
-    UploadWidget* uploadWidget = nullptr;
-    CardListWidget* trackerCardsList = nullptr;
-    TrackerWidget* trackerWidget = nullptr;
-    QSplitter* trackerSplitter = nullptr;
-    QString servicePasswordEntry;
-    VideoListWindow* videoListWindow = nullptr;
+    CardListWidget* m_cardsList = nullptr;
+    std::unique_ptr<Ui::MainWindow> ui;
+    CompareWindow* m_compareWindow = nullptr;
+    QSplitter* m_cardsSplitter = nullptr;
+    ExpListView* m_expListView = nullptr;
+    ExpListWidget* m_expListWidget = nullptr;
+    ExpListView* m_lastScansView = nullptr;
+    ExpLastWidget* m_expLastWidget = nullptr;
+    ExpListView* m_receivedScansView = nullptr;
+    ExpRecvWidget* m_expRecvWidget = nullptr;
+    NewExpWidget* m_newExpWidget = nullptr;
+    UploadWidget* m_uploadWidget = nullptr;
+    CardListWidget* m_trackerCardsList = nullptr;
+    TrackerWidget* m_trackerWidget = nullptr;
+    QSplitter* m_trackerSplitter = nullptr;
+    QString m_servicePasswordEntry;
+    VideoListWindow* m_videoListWindow = nullptr;
 
     QSet<int> m_listedSessions;
     QActionGroup* m_tabGroup = nullptr;

@@ -43,8 +43,7 @@ void MainWindow::openAccountAddress(const char* option)
         return;
     const QUrl url(text.trimmed(), QUrl::TolerantMode);
     if (!isOpenableAddress(url)) {
-        DebugLogger::instance()->write(
-            QStringLiteral("Address refused (only http and https): %1").arg(text));
+        LOG.noquote() << QStringLiteral("Address refused (only http and https): %1").arg(text);
         return;
     }
     openWebPage(this, url);
@@ -112,13 +111,14 @@ void MainWindow::on_actionViewDebugInfo_triggered()
 {
     if (!isIdle())
         return;
-    if (servicePasswordEntry.isEmpty()) {
-        servicePasswordEntry = QInputDialog::getText(
+    if (m_servicePasswordEntry.isEmpty()) {
+        m_servicePasswordEntry = QInputDialog::getText(
             this, windowTitle(), tr("Please enter password"), QLineEdit::Password, QString())
-                                   .trimmed();
+                                     .trimmed();
     }
-    if (servicePasswordEntry.isEmpty() || servicePasswordEntry != Deployment::servicePassword()) {
-        servicePasswordEntry.clear();
+    if (m_servicePasswordEntry.isEmpty()
+        || m_servicePasswordEntry != Deployment::servicePassword()) {
+        m_servicePasswordEntry.clear();
         return;
     }
     auto* viewer = new ViewLogsWindow(nullptr);
@@ -167,5 +167,5 @@ void MainWindow::on_actionSettings_triggered()
 {
     if (!isIdle())
         return;
-    runSettingsDialog(this, ui->toolBar, compareWindow);
+    runSettingsDialog(this, ui->toolBar, m_compareWindow);
 }

@@ -37,21 +37,21 @@ QSharedPointer<CardItem> personOf(
 
 CompareWindow* MainWindow::getCompareWindow()
 {
-    if (compareWindow)
-        return compareWindow;
-    compareWindow = new CompareWindow(ui->ComparePage);
-    compareWindow->setObjectName(QStringLiteral("CompareWindow"));
-    ui->CompareLayout->addWidget(compareWindow);
+    if (m_compareWindow)
+        return m_compareWindow;
+    m_compareWindow = new CompareWindow(ui->ComparePage);
+    m_compareWindow->setObjectName(QStringLiteral("CompareWindow"));
+    ui->CompareLayout->addWidget(m_compareWindow);
     connect(
-        compareWindow, &CompareWindow::compareRowsChanged, this, &MainWindow::compareRowsChanged);
-    connect(compareWindow->getModel(), &BaseListModel::itemRemoved, this,
+        m_compareWindow, &CompareWindow::compareRowsChanged, this, &MainWindow::compareRowsChanged);
+    connect(m_compareWindow->getModel(), &BaseListModel::itemRemoved, this,
         &MainWindow::compareRowsRemoved);
-    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(expListWidget),
-             static_cast<ExpListWidgetBase*>(expLastWidget),
-             static_cast<ExpListWidgetBase*>(expRecvWidget)})
+    for (ExpListWidgetBase* list : {static_cast<ExpListWidgetBase*>(m_expListWidget),
+             static_cast<ExpListWidgetBase*>(m_expLastWidget),
+             static_cast<ExpListWidgetBase*>(m_expRecvWidget)})
         connect(
             list, &ExpListWidgetBase::dataChanged, this, [this, list] { updateCompareData(list); });
-    return compareWindow;
+    return m_compareWindow;
 }
 
 void MainWindow::compareClicked(QWidget* button, QAction* action, QSharedPointer<CardItem> citem,
@@ -77,36 +77,37 @@ void MainWindow::compareClicked(QWidget* button, QAction* action, QSharedPointer
 void MainWindow::compareRowsChanged()
 {
     setOnOffIconCounter(ui->actionCompare, QLatin1String(CompareIcon), ui->toolBar->iconSize(),
-        compareWindow ? compareWindow->compareCount() : 0, true, false);
+        m_compareWindow ? m_compareWindow->compareCount() : 0, true, false);
 }
 
 void MainWindow::compareRowsRemoved(int id)
 {
-    expListWidget->refreshSelectedCompareRow(id);
-    expLastWidget->refreshSelectedCompareRow(id);
-    expRecvWidget->refreshSelectedCompareRow(id);
+    m_expListWidget->refreshSelectedCompareRow(id);
+    m_expLastWidget->refreshSelectedCompareRow(id);
+    m_expRecvWidget->refreshSelectedCompareRow(id);
 }
 
 void MainWindow::updateCompareData(const ExpListWidgetBase* list)
 {
-    if (!compareWindow)
+    if (!m_compareWindow)
         return;
-    if (list == expListWidget) {
-        const QModelIndex current = cardsList->cardsTable->currentIndex();
+    if (list == m_expListWidget) {
+        const QModelIndex current = m_cardsList->cardsTable->currentIndex();
         if (!current.isValid())
             return;
-        const auto card = cardsList->cardsModel->getItemByRow(current.row()).objectCast<CardItem>();
-        for (const QSharedPointer<BaseItem>& item : expListWidget->model->getAll()) {
+        const auto card
+            = m_cardsList->cardsModel->getItemByRow(current.row()).objectCast<CardItem>();
+        for (const QSharedPointer<BaseItem>& item : m_expListWidget->model->getAll()) {
             if (const auto session = item.objectCast<ExpItem>())
-                compareWindow->updateInCompare(card, session);
+                m_compareWindow->updateInCompare(card, session);
         }
         return;
     }
-    if (list != expLastWidget && list != expRecvWidget)
+    if (list != m_expLastWidget && list != m_expRecvWidget)
         return;
     for (const QSharedPointer<BaseItem>& item : list->model->getAll()) {
         if (const auto session = item.objectCast<ExpItem>())
-            compareWindow->updateInCompare(personOf(session, {}), session);
+            m_compareWindow->updateInCompare(personOf(session, {}), session);
     }
 }
 
@@ -114,8 +115,8 @@ void MainWindow::currentTrackerCardsRowChanged(
     const QModelIndex& current, const QModelIndex& previous)
 {
     Q_UNUSED(previous)
-    auto card = trackerCardsList->cardsModel->getItemByRow(current.row()).objectCast<CardItem>();
+    auto card = m_trackerCardsList->cardsModel->getItemByRow(current.row()).objectCast<CardItem>();
     if (!card)
         card.reset(new CardItem());
-    trackerWidget->setCard(card);
+    m_trackerWidget->setCard(card);
 }

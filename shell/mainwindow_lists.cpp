@@ -31,13 +31,13 @@ void MainWindow::updateScanActions()
 {
     const QAbstractItemModel* people = nullptr;
     if (ui->actionDatabase->isChecked())
-        people = cardsList->cardsModel;
+        people = m_cardsList->cardsModel;
     else if (ui->actionRecent->isChecked())
-        people = expLastWidget->model;
+        people = m_expLastWidget->model;
     else if (ui->actionReceived->isChecked())
-        people = expRecvWidget->model;
+        people = m_expRecvWidget->model;
     else if (ui->actionTracker->isChecked())
-        people = trackerCardsList->cardsModel;
+        people = m_trackerCardsList->cardsModel;
     // A page that names people shows the buttons, usable once it lists someone.
     const bool shown = people != nullptr;
     const bool usable = shown && people->rowCount() > 0;
@@ -50,19 +50,20 @@ void MainWindow::updateScanActions()
 
 NewExpWidget* MainWindow::getExperimentWidget()
 {
-    if (!newExpWidget) {
-        newExpWidget = new NewExpWidget(false, ui->NewExpPage);
-        newExpWidget->setObjectName(QStringLiteral("NewExpWidget"));
-        connect(newExpWidget, &NewExpWidget::expEnded, this, &MainWindow::expEnded);
-        ui->NewExpLayout->addWidget(newExpWidget);
+    if (!m_newExpWidget) {
+        m_newExpWidget = new NewExpWidget(false, ui->NewExpPage);
+        m_newExpWidget->setObjectName(QStringLiteral("NewExpWidget"));
+        connect(m_newExpWidget, &NewExpWidget::expEnded, this, &MainWindow::expEnded);
+        ui->NewExpLayout->addWidget(m_newExpWidget);
     }
-    return newExpWidget;
+    return m_newExpWidget;
 }
 
 bool MainWindow::currentPerson(int& cardId, QString& name, int& sex, QDate& birthday) const
 {
     if (ui->actionDatabase->isChecked() || ui->actionTracker->isChecked()) {
-        const CardListWidget* list = ui->actionDatabase->isChecked() ? cardsList : trackerCardsList;
+        const CardListWidget* list
+            = ui->actionDatabase->isChecked() ? m_cardsList : m_trackerCardsList;
         const int row = list->cardsTable->currentRow();
         if (row < 0)
             return false;
@@ -77,9 +78,9 @@ bool MainWindow::currentPerson(int& cardId, QString& name, int& sex, QDate& birt
     }
     const ExpListWidgetBase* list = nullptr;
     if (ui->actionRecent->isChecked())
-        list = expLastWidget;
+        list = m_expLastWidget;
     else if (ui->actionReceived->isChecked())
-        list = expRecvWidget;
+        list = m_expRecvWidget;
     if (!list || list->table->currentRow() < 0)
         return false;
     const auto session
@@ -120,9 +121,9 @@ void MainWindow::beginNewExperiment(ExperimentTypes::Type mode)
 void MainWindow::expEnded(bool iscalc, bool cancel)
 {
     if (iscalc) {
-        expListWidget->table->refreshToFirstRow();
-        expLastWidget->refreshData();
-        trackerCardsList->cardsModel->refreshData();
+        m_expListWidget->table->refreshToFirstRow();
+        m_expLastWidget->refreshData();
+        m_trackerCardsList->cardsModel->refreshData();
     }
     if (!iscalc && !cancel)
         return;
@@ -167,15 +168,15 @@ void MainWindow::on_actionCalibration_triggered()
 
 void MainWindow::on_actionImportOldFiles_triggered()
 {
-    if (newExpWidget && ui->MainStackedWidget->currentWidget() == ui->NewExpPage)
-        newExpWidget->processImportEvent();
+    if (m_newExpWidget && ui->MainStackedWidget->currentWidget() == ui->NewExpPage)
+        m_newExpWidget->processImportEvent();
 }
 
 // ---- Counters ------------------------------------------------------------------------------
 
 void MainWindow::updateUploadButton()
 {
-    const bool may = ShellKeys::canEditDatabase() && uploadWidget->isAnyUploadsCanBe();
+    const bool may = ShellKeys::canEditDatabase() && m_uploadWidget->isAnyUploadsCanBe();
     if (!may) {
         if (ui->actionUpload->isVisible() && ui->actionUpload->isChecked())
             gotoDatabaseTab();
@@ -184,13 +185,13 @@ void MainWindow::updateUploadButton()
     }
     ui->actionUpload->setVisible(true);
     setOnOffIconCounter(ui->actionUpload, QLatin1String(UploadIcon), ui->toolBar->iconSize(),
-        uploadWidget->getNumUploads(), true, false);
+        m_uploadWidget->getNumUploads(), true, false);
 }
 
 void MainWindow::endUploading()
 {
-    cardsList->cardsModel->refreshData();
-    expLastWidget->refreshData();
+    m_cardsList->cardsModel->refreshData();
+    m_expLastWidget->refreshData();
     updateUploadButton();
 }
 
@@ -201,7 +202,7 @@ void MainWindow::updateCounterIcons()
         getCompareWindow()->compareCount(), true, false);
     if (ui->actionUpload->isVisible())
         setOnOffIconCounter(ui->actionUpload, QLatin1String(UploadIcon), ui->toolBar->iconSize(),
-            uploadWidget->getNumUploads(), true, false);
+            m_uploadWidget->getNumUploads(), true, false);
 }
 
 // ---- List hand-over ------------------------------------------------------------------------
@@ -209,61 +210,61 @@ void MainWindow::updateCounterIcons()
 void MainWindow::currentCardsRowChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     Q_UNUSED(previous)
-    if (ExpModel* sessions = expListWidget->expModel()) {
+    if (ExpModel* sessions = m_expListWidget->expModel()) {
         if (auto* perCard = qobject_cast<ExpListModel*>(sessions))
-            perCard->setCardId(cardsList->cardsModel->getIdByRow(current.row()));
+            perCard->setCardId(m_cardsList->cardsModel->getIdByRow(current.row()));
     }
 }
 
 void MainWindow::expListChanged()
 {
-    expLastWidget->refreshData();
-    expRecvWidget->refreshData();
+    m_expLastWidget->refreshData();
+    m_expRecvWidget->refreshData();
 }
 
 void MainWindow::expLastChanged()
 {
-    expListWidget->refreshData();
-    expRecvWidget->refreshData();
+    m_expListWidget->refreshData();
+    m_expRecvWidget->refreshData();
     updateScanActions();
 }
 
 void MainWindow::expRecvChanged()
 {
-    expLastWidget->refreshData();
-    expListWidget->refreshData();
+    m_expLastWidget->refreshData();
+    m_expListWidget->refreshData();
     updateScanActions();
 }
 
 void MainWindow::expListLabelListChanged()
 {
-    expLastWidget->container->labelModel()->refreshData();
-    expRecvWidget->container->labelModel()->refreshData();
+    m_expLastWidget->container->labelModel()->refreshData();
+    m_expRecvWidget->container->labelModel()->refreshData();
 }
 
 void MainWindow::expLastLabelListChanged()
 {
-    expListWidget->container->labelModel()->refreshData();
-    expRecvWidget->container->labelModel()->refreshData();
+    m_expListWidget->container->labelModel()->refreshData();
+    m_expRecvWidget->container->labelModel()->refreshData();
 }
 
 void MainWindow::expRecvLabelListChanged()
 {
-    expListWidget->container->labelModel()->refreshData();
-    expLastWidget->container->labelModel()->refreshData();
+    m_expListWidget->container->labelModel()->refreshData();
+    m_expLastWidget->container->labelModel()->refreshData();
 }
 
 void MainWindow::onVideoRemoved()
 {
-    expLastWidget->refreshData();
-    expListWidget->refreshData();
+    m_expLastWidget->refreshData();
+    m_expListWidget->refreshData();
 }
 
 void MainWindow::expDropped(int expid, int destcardid)
 {
     // A drop or paste of ids no list has shown (another program's data) moves nothing.
     if (sessionIsListed(expid))
-        expListWidget->moveExperiment(expid, destcardid);
+        m_expListWidget->moveExperiment(expid, destcardid);
 }
 
 bool MainWindow::sessionIsListed(int id) const

@@ -54,7 +54,7 @@ void changeToolButtonsIconsSize(QWidget* parent, const QString& name, bool large
 
 SettingsDialog::SettingsDialog(QWidget* parent)
     : QDialog(parent)
-    , ui(new Ui::SettingsDialog)
+    , ui(std::make_unique<Ui::SettingsDialog>())
 {
     ui->setupUi(this);
     ui->ManTab->setCurrentIndex(0);
@@ -82,10 +82,7 @@ SettingsDialog::SettingsDialog(QWidget* parent)
     centerWindowOnDesktop(this);
 }
 
-SettingsDialog::~SettingsDialog()
-{
-    delete ui;
-}
+SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::setControlColor(const QString& name, const QColor& color)
 {
@@ -113,7 +110,7 @@ SettingsDialogRun::~SettingsDialogRun() = default;
 
 void SettingsDialogRun::fill(SettingsDialog* dialog) const
 {
-    Ui::SettingsDialog* ui = dialog->ui;
+    Ui::SettingsDialog* ui = dialog->ui.get();
     const ThemeManager* themes = ThemeManager::instance();
     // Checking one button of a pair unchecks the other; the Auto / Manual toggles enable the
     // Light / Dark panel.
@@ -140,7 +137,7 @@ void SettingsDialogRun::fill(SettingsDialog* dialog) const
 
 void SettingsDialogRun::apply(const SettingsDialog* dialog) const
 {
-    const Ui::SettingsDialog* ui = dialog->ui;
+    const Ui::SettingsDialog* ui = dialog->ui.get();
     ThemeManager* themes = ThemeManager::instance();
     const bool autoTheme = ui->AutoThemeRadio->isChecked();
     themes->setAutoTheme(autoTheme);
@@ -213,7 +210,7 @@ void SettingsDialogRun::applyPlots(const SettingsDialog* dialog) const
 {
     const QString& group = TimeSeriesKeys::ResultGroup;
     MultiPlotWidget* view = m_plots.get();
-    const Ui::SettingsDialog* ui = dialog->ui;
+    const Ui::SettingsDialog* ui = dialog->ui.get();
     view->setLabelColor(dialog->controlColor(LabelColor));
     view->setBlockColor(dialog->controlColor(BlockColor));
     view->setFontSize(ui->FontSizeSpinBox->value());

@@ -36,7 +36,7 @@ public:
 private:
     friend struct SettingsDialogRun;
 
-    Ui::SettingsDialog* ui;
+    std::unique_ptr<Ui::SettingsDialog> ui;
 };
 
 // One run of the dialog over a main window. The dialog shows the options in force: the theme,

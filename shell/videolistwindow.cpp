@@ -50,16 +50,16 @@ public:
 
 VideoListWindow::VideoListWindow(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui::VideoListWindow)
-    , videoPath(checkLocalDirectory(QLatin1String(ShellKeys::VideoFolder)))
-    , model(new VideoFilesModel(this))
+    , ui(std::make_unique<Ui::VideoListWindow>())
+    , m_videoPath(checkLocalDirectory(QLatin1String(ShellKeys::VideoFolder)))
+    , m_model(new VideoFilesModel(this))
 {
     ui->setupUi(this);
-    model->setFilter(QDir::Files);
-    model->sort(DateColumn, Qt::DescendingOrder);
-    model->setRootPath(videoPath);
-    ui->FileListTableView->setModel(model);
-    ui->FileListTableView->setRootIndex(model->index(videoPath));
+    m_model->setFilter(QDir::Files);
+    m_model->sort(DateColumn, Qt::DescendingOrder);
+    m_model->setRootPath(m_videoPath);
+    ui->FileListTableView->setModel(m_model);
+    ui->FileListTableView->setRootIndex(m_model->index(m_videoPath));
     ui->FileListTableView->sortByColumn(DateColumn, Qt::DescendingOrder);
 
     QHeaderView* header = ui->FileListTableView->horizontalHeader();
@@ -74,29 +74,26 @@ VideoListWindow::VideoListWindow(QWidget* parent)
         palette.color(QPalette::Active, QPalette::HighlightedText));
     ui->FileListTableView->setPalette(palette);
 
-    connect(model, &QAbstractItemModel::rowsInserted, this, &VideoListWindow::updateInfo);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &VideoListWindow::updateInfo);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &VideoListWindow::updateInfo);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &VideoListWindow::updateInfo);
     connect(ui->FileListTableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &VideoListWindow::selectionChanged);
 
-    waitMessage = new CustomMessageForm(CustomMessageForm::WaitMessage,
+    m_waitMessage = new CustomMessageForm(CustomMessageForm::WaitMessage,
         tr("Please wait while exporting frames"), QString(), ui->FileListTableView);
-    waitMessage->setObjectName(QStringLiteral("ExportWaitMessage"));
-    waitMessage->hide();
+    m_waitMessage->setObjectName(QStringLiteral("ExportWaitMessage"));
+    m_waitMessage->hide();
 
     updateInfo();
 }
 
-VideoListWindow::~VideoListWindow()
-{
-    delete ui;
-}
+VideoListWindow::~VideoListWindow() = default;
 
 void VideoListWindow::refresh()
 {
-    model->setRootPath(QString());
-    model->setRootPath(videoPath);
-    ui->FileListTableView->setRootIndex(model->index(videoPath));
+    m_model->setRootPath(QString());
+    m_model->setRootPath(m_videoPath);
+    ui->FileListTableView->setRootIndex(m_model->index(m_videoPath));
     updateInfo();
 }
 
@@ -107,14 +104,14 @@ bool VideoListWindow::isPlayable(const QString& path)
 
 void VideoListWindow::updateInfo()
 {
-    const QFileInfoList files = listDirectory(videoPath, QStringLiteral("*.*"));
+    const QFileInfoList files = listDirectory(m_videoPath, QStringLiteral("*.*"));
     if (files.isEmpty()) {
         ui->InfoLabel->clear();
     } else {
         qint64 total = 0;
         for (const QFileInfo& file : files)
             total += file.size();
-        const QStorageInfo storage(videoPath);
+        const QStorageInfo storage(m_videoPath);
         const qint64 free = storage.isValid() && storage.isReady() ? storage.bytesAvailable() : 0;
         ui->InfoLabel->setText(tr("Total number of files: <b>%1</b> (<b>%2</b>)")
                                    .arg(files.size())
@@ -139,7 +136,7 @@ QStringList VideoListWindow::selectedFiles() const
 {
     QStringList files;
     for (const QModelIndex& index : ui->FileListTableView->selectionModel()->selectedRows())
-        files.append(model->filePath(index));
+        files.append(m_model->filePath(index));
     return files;
 }
 
@@ -147,7 +144,7 @@ void VideoListWindow::on_FileListTableView_doubleClicked(const QModelIndex& inde
 {
     if (!index.isValid())
         return;
-    const QString path = model->filePath(index);
+    const QString path = m_model->filePath(index);
     // Only the recorder's videos go to the player, never another file dropped in the folder.
     if (isPlayable(path))
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
@@ -185,8 +182,8 @@ void VideoListWindow::on_ExportFramesButton_clicked()
     const QStringList files = selectedFiles();
     m_exporting = true;
     selectionChanged(QItemSelection(), QItemSelection());
-    waitMessage->show();
-    waitMessage->resizeToParent();
+    m_waitMessage->show();
+    m_waitMessage->resizeToParent();
     waitTime(PaintWaitMs);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     VideoDecoder decoder;
@@ -203,7 +200,7 @@ void VideoListWindow::on_ExportFramesButton_clicked()
             QApplication::setOverrideCursor(Qt::WaitCursor);
         }
     }
-    waitMessage->hide();
+    m_waitMessage->hide();
     QApplication::restoreOverrideCursor();
     m_exporting = false;
     selectionChanged(QItemSelection(), QItemSelection());
@@ -215,7 +212,7 @@ void VideoListWindow::on_DeleteButton_clicked()
     if (files.isEmpty() || !askQuestion(this, tr("Question"), tr("Delete file?")))
         return;
     for (const QString& file : files)
-        model->remove(model->index(file));
+        m_model->remove(m_model->index(file));
     updateInfo();
     emit videoRemoved();
 }
@@ -223,5 +220,5 @@ void VideoListWindow::on_DeleteButton_clicked()
 void VideoListWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    waitMessage->resizeToParent();
+    m_waitMessage->resizeToParent();
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class CustomMessageForm;
 class QFileSystemModel;
 
@@ -26,9 +28,9 @@ public:
     // Reads the folder again.
     void refresh();
 
-    QString videoFolder() const { return videoPath; }
-    QFileSystemModel* fileModel() const { return model; }
-    CustomMessageForm* waitPanel() const { return waitMessage; }
+    QString videoFolder() const { return m_videoPath; }
+    QFileSystemModel* fileModel() const { return m_model; }
+    CustomMessageForm* waitPanel() const { return m_waitMessage; }
     // Whether the player may open the file: only videos the recorder writes.
     static bool isPlayable(const QString& path);
 
@@ -49,10 +51,10 @@ protected:
 private:
     QStringList selectedFiles() const;
 
-    Ui::VideoListWindow* ui;
-    QString videoPath;
-    QFileSystemModel* model;
-    CustomMessageForm* waitMessage;
+    std::unique_ptr<Ui::VideoListWindow> ui;
+    QString m_videoPath;
+    QFileSystemModel* m_model;
+    CustomMessageForm* m_waitMessage;
     // Frames are being exported; the buttons stay off until the export ends.
     bool m_exporting = false;
 };

@@ -223,7 +223,7 @@ void MonStatwindow::on_actionCalculate_triggered()
 
 void MonStatwindow::paintRequested(QPrinter* printer)
 {
-    StatisticsReport(multiPlot).paint(printer, csvTable);
+    StatisticsReport(multiPlot).paint(printer, m_csvTable);
 }
 
 void MonStatwindow::onExportToCSV()
@@ -231,6 +231,6 @@ void MonStatwindow::onExportToCSV()
     CSVFile file;
     if (!openCSV(file, this, plainTitle() + QStringLiteral(".csv")))
         return;
-    file << csvTable;
+    file << m_csvTable;
     file.close();
 }

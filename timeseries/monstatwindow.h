@@ -58,7 +58,7 @@ private:
     QString plainTitle() const;
 
     std::unique_ptr<Ui::MonStatwindow> ui;
-    StringTable csvTable;
+    StringTable m_csvTable;
     PlotNavigation m_navigation;
 
     friend class TestStatisticsWindow;

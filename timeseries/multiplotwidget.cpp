@@ -84,7 +84,7 @@ void MultiPlotWidget::createPlot(const QString& title, const QString& units,
     action->setVisible(inMenu);
     action->setCheckable(true);
     action->setChecked(true);
-    action->setData(plots.size());
+    action->setData(m_plots.size());
     connect(action, &QAction::triggered, this, [this, action] { actionViewTriggered(action); });
     m_menu->addAction(action);
 
@@ -94,22 +94,22 @@ void MultiPlotWidget::createPlot(const QString& title, const QString& units,
     info.action = action;
     info.plot = chart;
     info.calcFunction = function;
-    plots.append(info);
+    m_plots.append(info);
 }
 
 PlotInfo* MultiPlotWidget::plotAt(int index)
 {
-    return index >= 0 && index < plots.size() ? &plots[index] : nullptr;
+    return index >= 0 && index < m_plots.size() ? &m_plots[index] : nullptr;
 }
 
 const PlotInfo* MultiPlotWidget::plotAt(int index) const
 {
-    return index >= 0 && index < plots.size() ? &plots.at(index) : nullptr;
+    return index >= 0 && index < m_plots.size() ? &m_plots.at(index) : nullptr;
 }
 
 PlotInfo* MultiPlotWidget::searchBySaveName(const QString& saveName)
 {
-    for (PlotInfo& info : plots) {
+    for (PlotInfo& info : m_plots) {
         if (info.saveName == saveName)
             return &info;
     }
@@ -118,7 +118,7 @@ PlotInfo* MultiPlotWidget::searchBySaveName(const QString& saveName)
 
 const PlotInfo* MultiPlotWidget::findBySaveName(const QString& saveName) const
 {
-    for (const PlotInfo& info : plots) {
+    for (const PlotInfo& info : m_plots) {
         if (info.saveName == saveName)
             return &info;
     }
@@ -127,7 +127,7 @@ const PlotInfo* MultiPlotWidget::findBySaveName(const QString& saveName) const
 
 PlotInfo* MultiPlotWidget::findFirstVisible()
 {
-    for (PlotInfo& info : plots) {
+    for (PlotInfo& info : m_plots) {
         if (info.plot->isVisible())
             return &info;
     }
@@ -136,15 +136,15 @@ PlotInfo* MultiPlotWidget::findFirstVisible()
 
 LinePlotWidget* MultiPlotWidget::firstChart() const
 {
-    return plots.isEmpty() ? nullptr : plots.constFirst().plot;
+    return m_plots.isEmpty() ? nullptr : m_plots.constFirst().plot;
 }
 
 void MultiPlotWidget::assign(const MultiPlotWidget* other)
 {
-    if (!other || other == this || plots.isEmpty() || plots.size() != other->plots.size())
+    if (!other || other == this || m_plots.isEmpty() || m_plots.size() != other->m_plots.size())
         return;
-    for (int i = 0; i < plots.size(); ++i)
-        plots[i].assign(&other->plots.at(i));
+    for (int i = 0; i < m_plots.size(); ++i)
+        m_plots[i].assign(&other->m_plots.at(i));
 }
 
 const QVector<LinePlotValue>* MultiPlotWidget::areaSeries() const
@@ -170,14 +170,14 @@ QVariant MultiPlotWidget::initialState(const QString& saveName)
 
 void MultiPlotWidget::addNewPlotData(const QString& name)
 {
-    for (PlotInfo& info : plots)
+    for (PlotInfo& info : m_plots)
         info.plot->addNewPlotData(name);
 }
 
 void MultiPlotWidget::addValues(double area, double intensity, int time, bool refresh)
 {
     // The stored plots come first, so every derived value already sees the new point.
-    for (PlotInfo& info : plots) {
+    for (PlotInfo& info : m_plots) {
         if (info.calcFunction) {
             const QVector<LinePlotValue>* a = areaSeries();
             const QVector<LinePlotValue>* b = intensitySeries();
@@ -206,7 +206,7 @@ void MultiPlotWidget::started()
 
 void MultiPlotWidget::clearAll()
 {
-    for (PlotInfo& info : plots) {
+    for (PlotInfo& info : m_plots) {
         info.state = QVariant();
         info.plot->clearAll(true);
     }
@@ -232,7 +232,7 @@ bool MultiPlotWidget::load(const DataFile* file, const QString& path, const QStr
     if (!file || file->stringData(path, K::Area, QString()).isEmpty()
         || file->stringData(path, K::Intensity, QString()).isEmpty())
         return false;
-    for (PlotInfo& info : plots) {
+    for (PlotInfo& info : m_plots) {
         info.state = initialState(info.saveName);
         const QString text = file->stringData(path, info.saveName, QString());
         if (!text.isEmpty()) {
@@ -253,7 +253,7 @@ bool MultiPlotWidget::save(DataFile* file, const QString& path, bool selectedOnl
     // A selected-only save without a block would store empty series the loader refuses.
     if (!file || (selectedOnly && !isBlockSelected()))
         return false;
-    for (const PlotInfo& info : plots) {
+    for (const PlotInfo& info : m_plots) {
         if (info.calcFunction)
             continue;
         if (!info.plot->save(file, path, info.saveName, selectedOnly))
@@ -264,27 +264,27 @@ bool MultiPlotWidget::save(DataFile* file, const QString& path, bool selectedOnl
 
 void MultiPlotWidget::clearSelection(bool signal)
 {
-    for (int i = 0; i < plots.size(); ++i)
-        plots.at(i).plot->clearSelection(i == plots.size() - 1 && signal);
+    for (int i = 0; i < m_plots.size(); ++i)
+        m_plots.at(i).plot->clearSelection(i == m_plots.size() - 1 && signal);
 }
 
 void MultiPlotWidget::deleteUnselected(bool signal)
 {
-    for (int i = 0; i < plots.size(); ++i)
-        plots.at(i).plot->deleteUnselected(i == plots.size() - 1 && signal);
+    for (int i = 0; i < m_plots.size(); ++i)
+        m_plots.at(i).plot->deleteUnselected(i == m_plots.size() - 1 && signal);
 }
 
 void MultiPlotWidget::deleteSelectedBlock()
 {
-    for (int i = 0; i < plots.size(); ++i)
-        plots.at(i).plot->deleteSelectedBlock(i == plots.size() - 1);
+    for (int i = 0; i < m_plots.size(); ++i)
+        m_plots.at(i).plot->deleteSelectedBlock(i == m_plots.size() - 1);
     recalcGraphs();
 }
 
 void MultiPlotWidget::undo()
 {
     // Derived plots are computed again from the restored series rather than undone.
-    for (const PlotInfo& info : qAsConst(plots)) {
+    for (const PlotInfo& info : qAsConst(m_plots)) {
         if (!info.calcFunction)
             info.plot->undo();
     }
@@ -297,7 +297,7 @@ void MultiPlotWidget::recalcGraphs()
     const QVector<LinePlotValue>* b = intensitySeries();
     if (!a || !b)
         return;
-    for (PlotInfo& info : plots) {
+    for (PlotInfo& info : m_plots) {
         if (!info.calcFunction)
             continue;
         info.state = initialState(info.saveName);
@@ -307,13 +307,13 @@ void MultiPlotWidget::recalcGraphs()
 
 void MultiPlotWidget::addLabel(const QString& text, int index)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->addLabel(text, index, true);
 }
 
 void MultiPlotWidget::addLabelToSelected(const QString& text, int index)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->addLabelToSelected(text, index, true);
 }
 
@@ -331,7 +331,7 @@ int MultiPlotWidget::getNumLabelsFromSelected() const
 
 void MultiPlotWidget::addPointsTo(int index, bool refresh, double value)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->addPointsTo(index, refresh, value);
 }
 
@@ -355,8 +355,8 @@ void MultiPlotWidget::setVisiblePlot(int index, bool visible, bool force)
 
 void MultiPlotWidget::setVisiblePlot(const QString& saveName, bool visible, bool force)
 {
-    for (int i = 0; i < plots.size(); ++i) {
-        if (plots.at(i).saveName == saveName) {
+    for (int i = 0; i < m_plots.size(); ++i) {
+        if (m_plots.at(i).saveName == saveName) {
             setVisiblePlot(i, visible, force);
             return;
         }
@@ -365,43 +365,43 @@ void MultiPlotWidget::setVisiblePlot(const QString& saveName, bool visible, bool
 
 void MultiPlotWidget::setVisibleAll(bool visible, bool force)
 {
-    for (int i = 0; i < plots.size(); ++i)
+    for (int i = 0; i < m_plots.size(); ++i)
         setVisiblePlot(i, visible, force);
 }
 
 void MultiPlotWidget::setViewPositionX(int x, bool clamp)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setViewPositionX(x, clamp);
 }
 
 void MultiPlotWidget::setScaleX(int scale)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setScaleX(scale);
 }
 
 void MultiPlotWidget::incScaleX(int maximum)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->incScaleX(maximum);
 }
 
 void MultiPlotWidget::decScaleX()
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->decScaleX();
 }
 
 void MultiPlotWidget::incScaleY(int maximum)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->incScaleY(maximum);
 }
 
 void MultiPlotWidget::decScaleY()
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->decScaleY();
 }
 
@@ -432,73 +432,73 @@ void MultiPlotWidget::scrollToPoint(int index)
 
 void MultiPlotWidget::setShowSeconds(bool show)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setShowSeconds(show);
 }
 
 void MultiPlotWidget::setShowCalcValues(bool show)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setShowCalcValues(show);
 }
 
 void MultiPlotWidget::setGraduation(int graduation)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setGraduation(graduation);
 }
 
 void MultiPlotWidget::setLabelColor(const QColor& color)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setLabelColor(color);
 }
 
 void MultiPlotWidget::setBlockColor(const QColor& color)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setBlockColor(color);
 }
 
 void MultiPlotWidget::setFontSize(int size)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setFontSize(size);
 }
 
 void MultiPlotWidget::setShowAsBars(bool bars)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setShowAsBars(bars);
 }
 
 void MultiPlotWidget::setPrecission(int precission)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setPrecission(precission);
 }
 
 void MultiPlotWidget::setLegendWidget(LegendWidget* legend)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setLegendWidget(legend);
 }
 
 void MultiPlotWidget::setCanMouseSelect(bool can)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setCanMouseSelect(can);
 }
 
 void MultiPlotWidget::setShowPoints(bool show)
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->setShowPoints(show);
 }
 
 void MultiPlotWidget::reset()
 {
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->reset(true);
 }
 
@@ -576,13 +576,13 @@ void MultiPlotWidget::prepareAll()
 
 void MultiPlotWidget::saveToConfig(const QString& group) const
 {
-    if (plots.isEmpty())
+    if (m_plots.isEmpty())
         return;
     firstChart()->saveToConfig(group);
     AppConfig* config = AppConfig::instance();
     config->beginGroup(group);
     // Plots of one save name share the key; the later one's state stays.
-    for (const PlotInfo& info : plots)
+    for (const PlotInfo& info : m_plots)
         config->setValue(info.saveName + K::VisibleSuffix, info.action->isChecked());
     config->endGroup();
 }
@@ -590,12 +590,12 @@ void MultiPlotWidget::saveToConfig(const QString& group) const
 void MultiPlotWidget::loadFromConfig(const QString& group)
 {
     m_configGroup = group;
-    for (const PlotInfo& info : qAsConst(plots))
+    for (const PlotInfo& info : qAsConst(m_plots))
         info.plot->loadFromConfig(group);
     AppConfig* config = AppConfig::instance();
     config->beginGroup(group);
-    for (int i = 0; i < plots.size(); ++i) {
-        const PlotInfo& info = plots.at(i);
+    for (int i = 0; i < m_plots.size(); ++i) {
+        const PlotInfo& info = m_plots.at(i);
         const bool visible
             = config->boolValue(info.saveName + K::VisibleSuffix, info.action->isChecked());
         setVisiblePlot(i, visible, true);
@@ -606,7 +606,7 @@ void MultiPlotWidget::loadFromConfig(const QString& group)
 void MultiPlotWidget::exportToCSV(QWidget* parent, const QString& suggestedName) const
 {
     int sets = 0;
-    for (const PlotInfo& info : plots)
+    for (const PlotInfo& info : m_plots)
         sets = std::max(sets, info.plot->getDataSetCount());
     if (sets == 0)
         return;
@@ -632,7 +632,7 @@ void MultiPlotWidget::createTable(
     QVector<const LineDataSet*> sets;
     QStringList titles;
     int count = 10000000;
-    for (const PlotInfo& info : plots) {
+    for (const PlotInfo& info : m_plots) {
         const LineDataSet* set = info.plot->getDataSet(setIndex);
         if (!set)
             continue;
@@ -670,7 +670,7 @@ void MultiPlotWidget::createTable(
 void MultiPlotWidget::paintTo(QPainter& painter, const QRect& rect, bool dark, bool printing)
 {
     QVector<LinePlotWidget*> shown;
-    for (const PlotInfo& info : qAsConst(plots)) {
+    for (const PlotInfo& info : qAsConst(m_plots)) {
         if (info.action->isChecked())
             shown.append(info.plot);
     }
@@ -686,7 +686,7 @@ QPixmap MultiPlotWidget::getAsPicture(bool withComments)
 {
     int shown = 0;
     const LinePlotWidget* last = nullptr;
-    for (const PlotInfo& info : qAsConst(plots)) {
+    for (const PlotInfo& info : qAsConst(m_plots)) {
         if (info.plot->isVisible()) {
             ++shown;
             last = info.plot;
@@ -728,7 +728,7 @@ void MultiPlotWidget::onPlotBlockSelectionChanged(const LinePlotWidget* source)
 {
     const int begin = source->getBlockBegin();
     const int end = source->getBlockEnd();
-    for (const PlotInfo& info : qAsConst(plots)) {
+    for (const PlotInfo& info : qAsConst(m_plots)) {
         info.plot->setBlockBegin(begin);
         info.plot->setBlockEnd(end);
     }

@@ -57,7 +57,7 @@ public:
     // The first plot whose chart is shown on screen; null when none.
     PlotInfo* findFirstVisible();
     QMenu* getSelectPlotsMenu() const { return m_menu; }
-    int plotCount() const { return plots.size(); }
+    int plotCount() const { return m_plots.size(); }
     // Null outside the plots.
     PlotInfo* plotAt(int index);
     const PlotInfo* plotAt(int index) const;
@@ -175,7 +175,7 @@ private:
     static QVariant initialState(const QString& saveName);
     LinePlotWidget* firstChart() const;
 
-    QVector<PlotInfo> plots;
+    QVector<PlotInfo> m_plots;
     QVBoxLayout* m_layout = nullptr;
     QMenu* m_menu = nullptr;
     QString m_configGroup;

@@ -94,7 +94,7 @@ const StatisticsBackend::Api* tests()
         const auto* api = ModuleLibrary::api<StatisticsBackend::Api>(
             StatisticsBackend::ModuleName, StatisticsBackend::EntryName, &error);
         if (!api)
-            DebugLogger::instance()->write(error);
+            LOG.noquote() << error;
         return api;
     }();
     return api;

@@ -45,7 +45,7 @@ const int ParamColumnWidth = 200;
 
 CalcScriptWindow::CalcScriptWindow(const QStringList& files, QWidget* parent)
     : QMainWindow(parent)
-    , ui(new Ui::CalcScriptWindow)
+    , ui(std::make_unique<Ui::CalcScriptWindow>())
 {
     ui->setupUi(this);
     placeWindow();
@@ -185,12 +185,12 @@ void CalcScriptWindow::startRunner()
 
 void CalcScriptWindow::setUpParameters()
 {
-    filter = new ParamProxyFilter(this);
-    filter->setFilterKeyColumn(0);
-    filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    ui->ParamsTree->setModel(filter);
+    m_filter = new ParamProxyFilter(this);
+    m_filter->setFilterKeyColumn(0);
+    m_filter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    ui->ParamsTree->setModel(m_filter);
     for (DataFile* session : qAsConst(m_sessions)) {
-        models << new GMDDocumentModel(session->root(), this);
+        m_models << new GMDDocumentModel(session->root(), this);
         const QString text = session->defaultSaveFileName(QString(), QString())
             + QStringLiteral(" (") + QFileInfo(session->fileName()).fileName() + QLatin1Char(')');
         // The first item becomes current, which selects its session.
@@ -198,7 +198,7 @@ void CalcScriptWindow::setUpParameters()
     }
     ui->ParamsTree->setColumnWidth(0, ParamColumnWidth);
     updateRunActions();
-    if (!models.isEmpty())
+    if (!m_models.isEmpty())
         ui->DataCombo->setCurrentIndex(0);
 }
 
@@ -219,7 +219,6 @@ CalcScriptWindow::~CalcScriptWindow()
     m_thread.wait();
     // The sessions the runner read go with the window, after this.
     m_runnerGone.load(std::memory_order_acquire);
-    delete ui;
 }
 
 // ---- Output ---------------------------------------------------------------------------------
@@ -306,7 +305,7 @@ void CalcScriptWindow::setTimeLimit(int msecs)
 
 void CalcScriptWindow::updateRunActions()
 {
-    const bool canRun = !models.isEmpty() && !m_running;
+    const bool canRun = !m_models.isEmpty() && !m_running;
     ui->actionRun->setEnabled(canRun);
     ui->actionRunAll->setEnabled(canRun);
     ui->actionStop->setEnabled(m_running);
@@ -338,7 +337,7 @@ void CalcScriptWindow::stop()
 
 void CalcScriptWindow::on_actionRun_triggered()
 {
-    if (m_running || models.isEmpty())
+    if (m_running || m_models.isEmpty())
         return;
     const QString script = m_editor->toPlainText();
     startRun();
@@ -348,7 +347,7 @@ void CalcScriptWindow::on_actionRun_triggered()
 
 void CalcScriptWindow::on_actionRunAll_triggered()
 {
-    if (m_running || models.isEmpty())
+    if (m_running || m_models.isEmpty())
         return;
     const QString script = m_editor->toPlainText();
     QStringList titles;
@@ -364,9 +363,9 @@ void CalcScriptWindow::on_actionRunAll_triggered()
 
 void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
 {
-    if (index < 0 || index >= models.size())
+    if (index < 0 || index >= m_models.size())
         return;
-    filter->setSourceModel(models.at(index));
+    m_filter->setSourceModel(m_models.at(index));
     ui->ParamsTree->setColumnWidth(0, ParamColumnWidth);
     on_ParamSearchEdit_textChanged(ui->ParamSearchEdit->text());
     ScriptRunner* runner = m_runner;
@@ -375,7 +374,7 @@ void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)
 
 void CalcScriptWindow::on_ParamSearchEdit_textChanged(const QString& text)
 {
-    filter->setFilterRegularExpression(QRegularExpression(
+    m_filter->setFilterRegularExpression(QRegularExpression(
         QRegularExpression::wildcardToRegularExpression(QLatin1Char('*') + text + QLatin1Char('*')),
         QRegularExpression::CaseInsensitiveOption));
     // Open the paths to the matches.

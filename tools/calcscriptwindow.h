@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 class DataFile;
@@ -113,12 +114,12 @@ private:
     void flushLog();
     void updateRunActions();
 
-    Ui::CalcScriptWindow* ui;
+    std::unique_ptr<Ui::CalcScriptWindow> ui;
     JSEdit* m_editor = nullptr;
     QString m_fileName;
     QVector<DataFile*> m_sessions;
-    QVector<GMDDocumentModel*> models;
-    ParamProxyFilter* filter = nullptr;
+    QVector<GMDDocumentModel*> m_models;
+    ParamProxyFilter* m_filter = nullptr;
 
     QThread m_thread;
     ScriptRunner* m_runner = nullptr;

@@ -6,17 +6,14 @@
 
 EditStyleForm::EditStyleForm(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui::EditStyleForm)
+    , ui(std::make_unique<Ui::EditStyleForm>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->StyleEdit->setPlainText(qApp->styleSheet());
 }
 
-EditStyleForm::~EditStyleForm()
-{
-    delete ui;
-}
+EditStyleForm::~EditStyleForm() = default;
 
 void EditStyleForm::on_ApplyButton_clicked()
 {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace Ui {
 class EditStyleForm;
 }
@@ -20,5 +22,5 @@ private slots:
     void on_ApplyButton_clicked();
 
 private:
-    Ui::EditStyleForm* ui;
+    std::unique_ptr<Ui::EditStyleForm> ui;
 };

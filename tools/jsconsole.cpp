@@ -4,13 +4,13 @@
 
 JSConsole::JSConsole(QObject* window, QObject* parent)
     : QObject(parent)
-    , window(window)
+    , m_window(window)
 {
 }
 
 void JSConsole::log(QString msg)
 {
-    if (!window || window->metaObject()->indexOfMethod("log(QString)") < 0)
+    if (!m_window || m_window->metaObject()->indexOfMethod("log(QString)") < 0)
         return;
-    QMetaObject::invokeMethod(window, "log", Qt::DirectConnection, Q_ARG(QString, msg));
+    QMetaObject::invokeMethod(m_window, "log", Qt::DirectConnection, Q_ARG(QString, msg));
 }

@@ -17,5 +17,5 @@ public slots:
     void log(QString msg);
 
 private:
-    QObject* window;
+    QObject* m_window;
 };

@@ -9,39 +9,40 @@
 
 JSImage::JSImage(QObject* window, QObject* parent)
     : QObject(parent)
-    , window(window)
+    , m_window(window)
 {
 }
 
 void JSImage::load(const QString& text)
 {
-    picture = loadImageFromString(text);
-    if (picture.format() != QImage::Format_Grayscale8)
+    m_picture = loadImageFromString(text);
+    if (m_picture.format() != QImage::Format_Grayscale8)
         return;
-    QImage indexed(picture.size(), QImage::Format_Indexed8);
+    QImage indexed(m_picture.size(), QImage::Format_Indexed8);
     createGrayscalePalette(indexed);
-    for (int y = 0; y < picture.height(); ++y)
-        memcpy(indexed.scanLine(y), picture.constScanLine(y), size_t(picture.width()));
-    picture = indexed;
+    for (int y = 0; y < m_picture.height(); ++y)
+        memcpy(indexed.scanLine(y), m_picture.constScanLine(y), size_t(m_picture.width()));
+    m_picture = indexed;
 }
 
 QImage JSImage::image() const
 {
-    return picture.copy();
+    return m_picture.copy();
 }
 
 uint JSImage::pixel(int x, int y) const
 {
-    if (!picture.valid(x, y))
+    if (!m_picture.valid(x, y))
         return 0;
-    return picture.pixel(x, y);
+    return m_picture.pixel(x, y);
 }
 
 void JSImage::setColor(int index, int r, int g, int b)
 {
-    if (picture.format() != QImage::Format_Indexed8 || index < 0 || index >= picture.colorCount())
+    if (m_picture.format() != QImage::Format_Indexed8 || index < 0
+        || index >= m_picture.colorCount())
         return;
-    picture.setColor(index, qRgb(r & 0xff, g & 0xff, b & 0xff));
+    m_picture.setColor(index, qRgb(r & 0xff, g & 0xff, b & 0xff));
 }
 
 void JSImage::setHSVColor(int index, int h, int s, int v)
@@ -54,8 +55,8 @@ void JSImage::setHSVColor(int index, int h, int s, int v)
 
 void JSImage::show()
 {
-    if (!window || window->metaObject()->indexOfMethod("showImage(QImage)") < 0)
+    if (!m_window || m_window->metaObject()->indexOfMethod("showImage(QImage)") < 0)
         return;
     // Scripts run on their own thread: the window gets a copy, as the picture is now.
-    QMetaObject::invokeMethod(window, "showImage", Qt::AutoConnection, Q_ARG(QImage, image()));
+    QMetaObject::invokeMethod(m_window, "showImage", Qt::AutoConnection, Q_ARG(QImage, image()));
 }

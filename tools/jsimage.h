@@ -23,8 +23,8 @@ public:
     // A deep copy of the picture.
     QImage image() const;
 
-    int width() const { return picture.width(); }
-    int height() const { return picture.height(); }
+    int width() const { return m_picture.width(); }
+    int height() const { return m_picture.height(); }
 
     // The colour 0xAARRGGBB at (x, y); 0 outside the picture.
     Q_INVOKABLE uint pixel(int x, int y) const;
@@ -36,6 +36,6 @@ public:
     Q_INVOKABLE void show();
 
 private:
-    QImage picture;
-    QObject* window;
+    QImage m_picture;
+    QObject* m_window;
 };

@@ -14,7 +14,7 @@ LogHighlighter::LogHighlighter(QTextDocument* document)
     : QSyntaxHighlighter(document)
     , imagePattern(QStringLiteral("Image\\: (.*\\.png)"))
     , quotePattern(QStringLiteral("(\\\".*\\\")"))
-    , eventPhrases({QStringLiteral("Calibration complete"), QStringLiteral("Calibration started"),
+    , m_eventPhrases({QStringLiteral("Calibration complete"), QStringLiteral("Calibration started"),
           QStringLiteral("Calibration stopped"), QStringLiteral("Sending 0xc1"),
           QStringLiteral("Sending 0xc2"), QStringLiteral("Sending 0xce"),
           QStringLiteral("Sending GetDeviceState2Command"),
@@ -29,29 +29,29 @@ LogHighlighter::LogHighlighter(QTextDocument* document)
           QStringLiteral("SetVideoCameraParametersCommand"),
           QStringLiteral("GetEnvironmentCommand"), QStringLiteral("Receive inbound command"),
           QStringLiteral("Read response")})
-    , errorPhrases(
+    , m_errorPhrases(
           {QStringLiteral("Can't get serial number:"), QStringLiteral("Can't open Serial device:"),
               QStringLiteral("List empty"), QStringLiteral("No suitable devices found.")})
-    , bracketPattern(QStringLiteral("\\[.*\\]"))
+    , m_bracketPattern(QStringLiteral("\\[.*\\]"))
 {
-    separatorFormat.setFontWeight(QFont::Bold);
-    imageFormat.setAnchor(true);
-    imageFormat.setFontUnderline(true);
-    jsonLineFormat.setFontUnderline(true);
-    errorFormat.setFontWeight(QFont::Bold);
+    m_separatorFormat.setFontWeight(QFont::Bold);
+    m_imageFormat.setAnchor(true);
+    m_imageFormat.setFontUnderline(true);
+    m_jsonLineFormat.setFontUnderline(true);
+    m_errorFormat.setFontWeight(QFont::Bold);
     setDarkColors(false);
 }
 
 void LogHighlighter::setDarkColors(bool dark)
 {
-    separatorFormat.setForeground(dark ? QColor(0xff, 0x5a, 0x5a) : QColor(Qt::red));
-    stampFormat.setForeground(dark ? QColor(0x8c, 0x8c, 0x8c) : QColor(Qt::gray));
-    imageFormat.setForeground(dark ? QColor(0x5a, 0x9b, 0xd5) : QColor(Qt::blue));
-    bracketFormat.setForeground(dark ? QColor(0x7a, 0xa6, 0xf0) : QColor(Qt::darkBlue));
-    quoteFormat.setForeground(dark ? QColor(0x7c, 0xc4, 0x7c) : QColor(Qt::darkGreen));
-    jsonLineFormat.setForeground(dark ? QColor(0x7c, 0xc4, 0x7c) : QColor(Qt::darkGreen));
-    eventFormat.setForeground(dark ? QColor(0xd0, 0x80, 0xd0) : QColor(Qt::darkMagenta));
-    errorFormat.setForeground(dark ? QColor(0xff, 0x70, 0x70) : QColor(Qt::darkRed));
+    m_separatorFormat.setForeground(dark ? QColor(0xff, 0x5a, 0x5a) : QColor(Qt::red));
+    m_stampFormat.setForeground(dark ? QColor(0x8c, 0x8c, 0x8c) : QColor(Qt::gray));
+    m_imageFormat.setForeground(dark ? QColor(0x5a, 0x9b, 0xd5) : QColor(Qt::blue));
+    m_bracketFormat.setForeground(dark ? QColor(0x7a, 0xa6, 0xf0) : QColor(Qt::darkBlue));
+    m_quoteFormat.setForeground(dark ? QColor(0x7c, 0xc4, 0x7c) : QColor(Qt::darkGreen));
+    m_jsonLineFormat.setForeground(dark ? QColor(0x7c, 0xc4, 0x7c) : QColor(Qt::darkGreen));
+    m_eventFormat.setForeground(dark ? QColor(0xd0, 0x80, 0xd0) : QColor(Qt::darkMagenta));
+    m_errorFormat.setForeground(dark ? QColor(0xff, 0x70, 0x70) : QColor(Qt::darkRed));
     rehighlight();
 }
 
@@ -59,40 +59,40 @@ void LogHighlighter::highlightBlock(const QString& text)
 {
     if (text.length() > StampLength) {
         if (text.midRef(MessageStart, 3) == QLatin1String("---")) {
-            setFormat(0, text.length(), separatorFormat);
+            setFormat(0, text.length(), m_separatorFormat);
             return;
         }
         if (text.at(StampLength) == QLatin1Char('|'))
-            setFormat(0, MessageStart, stampFormat);
+            setFormat(0, MessageStart, m_stampFormat);
         if (text.midRef(MessageStart, 4) == QLatin1String("JSON")) {
-            setFormat(MessageStart, text.length() - MessageStart, jsonLineFormat);
+            setFormat(MessageStart, text.length() - MessageStart, m_jsonLineFormat);
             return;
         }
     }
 
     for (auto it = imagePattern.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        QTextCharFormat format = imageFormat;
+        QTextCharFormat format = m_imageFormat;
         format.setAnchorHref(match.captured(1));
         format.setToolTip(HtmlSafety::plainToHtml(match.captured(1)));
         setFormat(match.capturedStart(1), match.capturedLength(1), format);
     }
-    for (auto it = bracketPattern.globalMatch(text); it.hasNext();) {
+    for (auto it = m_bracketPattern.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        setFormat(match.capturedStart(), match.capturedLength(), bracketFormat);
+        setFormat(match.capturedStart(), match.capturedLength(), m_bracketFormat);
     }
     for (auto it = quotePattern.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        setFormat(match.capturedStart(), match.capturedLength(), quoteFormat);
+        setFormat(match.capturedStart(), match.capturedLength(), m_quoteFormat);
     }
-    for (const QString& phrase : eventPhrases) {
+    for (const QString& phrase : m_eventPhrases) {
         const int at = text.indexOf(phrase);
         if (at >= 0)
-            setFormat(at, phrase.length(), eventFormat);
+            setFormat(at, phrase.length(), m_eventFormat);
     }
-    for (const QString& phrase : errorPhrases) {
+    for (const QString& phrase : m_errorPhrases) {
         const int at = text.indexOf(phrase);
         if (at >= 0)
-            setFormat(at, phrase.length(), errorFormat);
+            setFormat(at, phrase.length(), m_errorFormat);
     }
 }

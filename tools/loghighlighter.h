@@ -27,15 +27,15 @@ protected:
     void highlightBlock(const QString& text) override;
 
 private:
-    QTextCharFormat separatorFormat;
-    QTextCharFormat stampFormat;
-    QTextCharFormat imageFormat;
-    QTextCharFormat bracketFormat;
-    QTextCharFormat quoteFormat;
-    QTextCharFormat jsonLineFormat;
-    QTextCharFormat eventFormat;
-    QTextCharFormat errorFormat;
-    const QStringList eventPhrases;
-    const QStringList errorPhrases;
-    const QRegularExpression bracketPattern;
+    QTextCharFormat m_separatorFormat;
+    QTextCharFormat m_stampFormat;
+    QTextCharFormat m_imageFormat;
+    QTextCharFormat m_bracketFormat;
+    QTextCharFormat m_quoteFormat;
+    QTextCharFormat m_jsonLineFormat;
+    QTextCharFormat m_eventFormat;
+    QTextCharFormat m_errorFormat;
+    const QStringList m_eventPhrases;
+    const QStringList m_errorPhrases;
+    const QRegularExpression m_bracketPattern;
 };

@@ -30,7 +30,7 @@ bool hasStamp(const QString& line)
 }
 
 // A service message of a log line: "sending: {...}" or "received: {...}", as the service
-// client logs them through the toolkit (after "Qt <level>: ") or written directly. The JSON
+// client logs them (older logs have them after "Qt <level>: ", from the toolkit). The JSON
 // is compact on one line; an object that continues on the following lines starts with a lone
 // "{".
 struct ServiceMessage
@@ -163,7 +163,7 @@ QString jsonToRichText(const QString& text, const QString& quoteColor)
 LogViewer::LogViewer(QWidget* parent)
     : QPlainTextEdit(parent)
 {
-    highlighter = new LogHighlighter(document());
+    m_highlighter = new LogHighlighter(document());
     setReadOnly(true);
     setTextInteractionFlags(
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -174,7 +174,7 @@ LogViewer::LogViewer(QWidget* parent)
     setFont(viewerFont);
     m_darkColors = isDark();
     if (m_darkColors)
-        highlighter->setDarkColors(true);
+        m_highlighter->setDarkColors(true);
 }
 
 bool LogViewer::isDark() const
@@ -189,7 +189,7 @@ void LogViewer::changeEvent(QEvent* event)
         return;
     if (isDark() != m_darkColors) {
         m_darkColors = isDark();
-        highlighter->setDarkColors(m_darkColors);
+        m_highlighter->setDarkColors(m_darkColors);
     }
 }
 
@@ -198,9 +198,9 @@ bool LogViewer::load(const QString& fileName, const QString& folder)
     QFile file(fileName);
     if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    logFolder = folder;
-    events.clear();
-    jsonBlocks.clear();
+    m_logFolder = folder;
+    m_events.clear();
+    m_jsonBlocks.clear();
     const QString quoteColor = isDark() ? QStringLiteral("#7cc47c") : QStringLiteral("green");
     const QStringList calibration {QStringLiteral("Calibration started"),
         QStringLiteral("Calibration stopped"), QStringLiteral("Calibration complete")};
@@ -218,16 +218,17 @@ bool LogViewer::load(const QString& fileName, const QString& folder)
                 json += jsonToRichText(line + QLatin1Char('\n'), quoteColor);
                 continue;
             }
-            jsonBlocks.insert(n - 1, json);
+            m_jsonBlocks.insert(n - 1, json);
             inJson = false;
         }
 
         QString shown = line.left(MaxLineLength);
         if (shown.contains(QLatin1String("|---")))
-            events.append({shown.left(MessageStart) + QStringLiteral("Start application"), n + 1});
+            m_events.append(
+                {shown.left(MessageStart) + QStringLiteral("Start application"), n + 1});
         for (const QString& phrase : calibration) {
             if (shown.contains(phrase)) {
-                events.append({shown, n});
+                m_events.append({shown, n});
                 break;
             }
         }
@@ -245,14 +246,15 @@ bool LogViewer::load(const QString& fileName, const QString& folder)
                 inJson = true;
                 json = jsonToRichText(head + QStringLiteral("{\n"), quoteColor);
             } else {
-                jsonBlocks.insert(n, jsonToRichText(head + indentedJson(message.body), quoteColor));
+                m_jsonBlocks.insert(
+                    n, jsonToRichText(head + indentedJson(message.body), quoteColor));
             }
         }
         result += shown + QLatin1Char('\n');
         ++n;
     }
     if (inJson)
-        jsonBlocks.insert(n - 1, json);
+        m_jsonBlocks.insert(n - 1, json);
     setPlainText(result);
     return true;
 }
@@ -260,7 +262,7 @@ bool LogViewer::load(const QString& fileName, const QString& folder)
 QStringList LogViewer::getEvents() const
 {
     QStringList names;
-    for (const auto& event : events)
+    for (const auto& event : m_events)
         names << event.first;
     return names;
 }
@@ -268,7 +270,7 @@ QStringList LogViewer::getEvents() const
 int LogViewer::eventLine(const QString& name) const
 {
     int line = -1;
-    for (const auto& event : events) {
+    for (const auto& event : m_events) {
         if (event.first == name)
             line = event.second;
     }
@@ -311,7 +313,7 @@ QString LogViewer::picturePath(const QString& name) const
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || name == QLatin1String(".") || name == QLatin1String(".."))
         return QString();
-    const QDir folder(logFolder);
+    const QDir folder(m_logFolder);
     const QFileInfo info(folder.filePath(name));
     if (!info.isFile() || info.canonicalPath() != folder.canonicalPath())
         return QString();
@@ -354,7 +356,7 @@ void LogViewer::openJson(int line, const QPoint& globalPos)
     scroll->setStyleSheet(QStringLiteral("#popupScroll{ border: 0; }"));
     auto* label = new QLabel(scroll);
     label->setTextFormat(Qt::RichText);
-    label->setText(jsonBlocks.value(line));
+    label->setText(m_jsonBlocks.value(line));
     label->setFont(font());
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -371,7 +373,7 @@ void LogViewer::mousePressEvent(QMouseEvent* event)
 {
     const QTextCursor cursor = cursorForPosition(event->pos());
     const QString line = cursor.block().text();
-    const QRegularExpressionMatch picture = highlighter->imagePattern.match(line);
+    const QRegularExpressionMatch picture = m_highlighter->imagePattern.match(line);
     if (picture.hasMatch()) {
         openPicture(picture.captured(1), event->globalPos());
         event->accept();

@@ -29,7 +29,7 @@ public:
     // The line (from 0) an event names; -1 when there is none of that name.
     int eventLine(const QString& name) const;
     // The JSON of a collapsed line as rich text; empty for other lines.
-    QString jsonBlock(int line) const { return jsonBlocks.value(line); }
+    QString jsonBlock(int line) const { return m_jsonBlocks.value(line); }
     // The file of a logged picture: only a plain file name inside the log folder is opened;
     // empty for any other name or a missing file.
     QString picturePath(const QString& name) const;
@@ -50,9 +50,9 @@ private:
     void openPicture(const QString& name, const QPoint& globalPos);
     void openJson(int line, const QPoint& globalPos);
 
-    LogHighlighter* highlighter;
-    QVector<QPair<QString, int>> events;
-    QString logFolder;
-    QHash<int, QString> jsonBlocks;
+    LogHighlighter* m_highlighter;
+    QVector<QPair<QString, int>> m_events;
+    QString m_logFolder;
+    QHash<int, QString> m_jsonBlocks;
     bool m_darkColors = false;
 };

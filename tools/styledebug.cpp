@@ -7,7 +7,7 @@
 
 StyleDebug::StyleDebug(QObject* parent, const QKeySequence& key)
     : QObject(parent)
-    , sequence(key)
+    , m_sequence(key)
 {
 }
 
@@ -22,7 +22,7 @@ bool StyleDebug::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (QKeySequence(key->key()) == sequence) {
+        if (QKeySequence(key->key()) == m_sequence) {
             auto* form = new EditStyleForm(nullptr);
             form->show();
             return true;

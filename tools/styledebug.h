@@ -19,5 +19,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QKeySequence sequence;
+    QKeySequence m_sequence;
 };

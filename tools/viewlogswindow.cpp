@@ -13,7 +13,7 @@ constexpr int QuickNavLetters = 24;
 
 ViewLogsWindow::ViewLogsWindow(QWidget* parent)
     : QWidget(parent)
-    , ui(new Ui::ViewLogsWindow)
+    , ui(std::make_unique<Ui::ViewLogsWindow>())
 {
     ui->setupUi(this);
     fitPlaceholder(ui->SearchEdit);
@@ -31,10 +31,7 @@ ViewLogsWindow::ViewLogsWindow(QWidget* parent)
     connect(ui->QuickNavCombo, &QComboBox::currentTextChanged, ui->Logs, &LogViewer::scrollToEvent);
 }
 
-ViewLogsWindow::~ViewLogsWindow()
-{
-    delete ui;
-}
+ViewLogsWindow::~ViewLogsWindow() = default;
 
 LogViewer* ViewLogsWindow::viewer() const
 {

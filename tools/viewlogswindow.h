@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class LogViewer;
 
 namespace Ui {
@@ -29,5 +31,5 @@ private slots:
     void on_ClearAllButton_clicked();
 
 private:
-    Ui::ViewLogsWindow* ui;
+    std::unique_ptr<Ui::ViewLogsWindow> ui;
 };

@@ -131,7 +131,7 @@ const QPixmap& AuraImageInfo::pixmapFor(ImagePaletteOptions palette) const
     const QImage* sources[3] = {&originalImage, &oldPaletteImage, &newPaletteImage};
     // A result without the asked picture shows the one every result has.
     const std::size_t shown = sources[index]->isNull() ? 1 : index;
-    QPixmap& pixmap = glowPixmaps[shown];
+    QPixmap& pixmap = m_glowPixmaps[shown];
     if (pixmap.isNull())
         pixmap = glowPixmap(*sources[shown], shown != 0);
     return pixmap;

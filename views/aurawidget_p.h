@@ -89,7 +89,7 @@ public:
 private:
     const QPixmap& pixmapFor(ImagePaletteOptions palette) const;
     // The pixmaps pixmapFor made, by palette.
-    mutable std::array<QPixmap, 3> glowPixmaps;
+    mutable std::array<QPixmap, 3> m_glowPixmaps;
 };
 
 // One loaded data set: its three projections and legend data.

@@ -41,8 +41,8 @@ ChakraWidget* ChakraWidget::createChakraWidget(
 void ChakraWidget::reset()
 {
     m_d->reset();
-    if (legendWidget)
-        legendWidget->clear();
+    if (m_legendWidget)
+        m_legendWidget->clear();
     update();
 }
 
@@ -56,19 +56,19 @@ bool ChakraWidget::load(const DataFile* file, const QString& title, bool after)
 
 void ChakraWidget::prepareAll()
 {
-    if (!legendWidget)
+    if (!m_legendWidget)
         return;
-    legendWidget->clear();
+    m_legendWidget->clear();
     for (const ChakraDataSet& set : qAsConst(m_d->chakraData))
-        legendWidget->addLegendItem(set.color, set.name, set.comment);
-    legendWidget->setCurrentRow(0);
+        m_legendWidget->addLegendItem(set.color, set.name, set.comment);
+    m_legendWidget->setCurrentRow(0);
 }
 
 void ChakraWidget::setLegendWidget(LegendWidget* legend)
 {
-    legendWidget = legend;
-    if (legendWidget) {
-        connect(legendWidget, &LegendWidget::currentRowChanged, this,
+    m_legendWidget = legend;
+    if (m_legendWidget) {
+        connect(m_legendWidget, &LegendWidget::currentRowChanged, this,
             &ChakraWidget::currentLegendRowChanged);
     }
 }
@@ -168,7 +168,7 @@ void ChakraWidget::paintTo(QPainter& painter, const QRect& rect)
 QPixmap ChakraWidget::getAsPicture(QSize size, double scale, bool legendComments)
 {
     return ViewPictures::withLegendAtRight(
-        m_d->getAsPicture(size, scale), legendWidget, legendComments);
+        m_d->getAsPicture(size, scale), m_legendWidget, legendComments);
 }
 
 bool ChakraWidget::saveAsPicture(const QString& path, QSize size, bool legendComments)

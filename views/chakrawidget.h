@@ -32,7 +32,7 @@ public:
     void prepareAll();
 
     void setLegendWidget(LegendWidget* legend);
-    LegendWidget* getLegendWidget() const { return legendWidget; }
+    LegendWidget* getLegendWidget() const { return m_legendWidget; }
     int selectedChakraData() const;
 
     void setTitleText(const QString& text);
@@ -72,6 +72,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    LegendWidget* legendWidget = nullptr;
+    LegendWidget* m_legendWidget = nullptr;
     std::unique_ptr<ChakraWidgetPrivate> m_d;
 };

@@ -22,16 +22,16 @@ DiagramWidget::DiagramWidget(bool energyMode, QWidget* parent)
     setAutoFillBackground(false);
     setMouseTracking(true);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    showLabelsAction = new QAction(tr("Show labels"), this);
-    showLabelsAction->setCheckable(true);
-    showLabelsAction->setChecked(true);
-    connect(showLabelsAction, &QAction::toggled, this, &DiagramWidget::setShowLabels);
-    addAction(showLabelsAction);
-    showTitleAction = new QAction(tr("Show title"), this);
-    showTitleAction->setCheckable(true);
-    showTitleAction->setChecked(false);
-    connect(showTitleAction, &QAction::toggled, this, &DiagramWidget::setShowTitle);
-    addAction(showTitleAction);
+    m_showLabelsAction = new QAction(tr("Show labels"), this);
+    m_showLabelsAction->setCheckable(true);
+    m_showLabelsAction->setChecked(true);
+    connect(m_showLabelsAction, &QAction::toggled, this, &DiagramWidget::setShowLabels);
+    addAction(m_showLabelsAction);
+    m_showTitleAction = new QAction(tr("Show title"), this);
+    m_showTitleAction->setCheckable(true);
+    m_showTitleAction->setChecked(false);
+    connect(m_showTitleAction, &QAction::toggled, this, &DiagramWidget::setShowTitle);
+    addAction(m_showTitleAction);
     reset();
     m_d->addTypicalZonesToDiagram(energyMode);
     if (energyMode)
@@ -62,29 +62,29 @@ bool DiagramWidget::load(const DataFile* file, const QString& title, bool energy
 void DiagramWidget::reset()
 {
     m_d->reset();
-    showTitleAction->setChecked(false);
-    if (legendWidget)
-        legendWidget->clear();
+    m_showTitleAction->setChecked(false);
+    if (m_legendWidget)
+        m_legendWidget->clear();
     update();
 }
 
 void DiagramWidget::prepareAll()
 {
     m_d->dropCache();
-    if (legendWidget) {
-        legendWidget->clear();
+    if (m_legendWidget) {
+        m_legendWidget->clear();
         for (const DiagramDataSet& set : qAsConst(m_d->dataSets))
-            legendWidget->addLegendItem(set.color, set.name, set.comment);
-        legendWidget->setCurrentRow(0);
+            m_legendWidget->addLegendItem(set.color, set.name, set.comment);
+        m_legendWidget->setCurrentRow(0);
     }
     update();
 }
 
 void DiagramWidget::setLegendWidget(LegendWidget* legend)
 {
-    legendWidget = legend;
-    if (legendWidget) {
-        connect(legendWidget, &LegendWidget::currentRowChanged, this,
+    m_legendWidget = legend;
+    if (m_legendWidget) {
+        connect(m_legendWidget, &LegendWidget::currentRowChanged, this,
             &DiagramWidget::setSelectedDiagram);
     }
 }
@@ -208,7 +208,7 @@ void DiagramWidget::scaleDiagram(int index, double offset, double factor)
 QPixmap DiagramWidget::getAsPicture(QSize size, double scale, bool withLegend, bool withComments)
 {
     const QPixmap picture = m_d->getAsPicture(size, scale);
-    return withLegend ? ViewPictures::withLegendAtRight(picture, legendWidget, withComments)
+    return withLegend ? ViewPictures::withLegendAtRight(picture, m_legendWidget, withComments)
                       : picture;
 }
 

@@ -38,7 +38,7 @@ public:
     void prepareAll();
 
     void setLegendWidget(LegendWidget* legend);
-    LegendWidget* getLegendWidget() const { return legendWidget; }
+    LegendWidget* getLegendWidget() const { return m_legendWidget; }
     const QList<DiagramDataSet>& diagramData() const;
     int getSelectedDiagram() const;
 
@@ -78,8 +78,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    LegendWidget* legendWidget = nullptr;
-    QAction* showLabelsAction = nullptr;
-    QAction* showTitleAction = nullptr;
+    LegendWidget* m_legendWidget = nullptr;
+    QAction* m_showLabelsAction = nullptr;
+    QAction* m_showTitleAction = nullptr;
     std::unique_ptr<DiagramWidgetPrivate> m_d;
 };

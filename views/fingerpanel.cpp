@@ -147,8 +147,8 @@ QRect stateIconRect(const QRect& area)
 
 FingerPanel::FingerPanel(QWidget* parent)
     : QFrame(parent)
-    , framePen(solidPen(Qt::black))
-    , accentPen(solidPen(PRed))
+    , m_framePen(solidPen(Qt::black))
+    , m_accentPen(solidPen(PRed))
     , m_ellipse(new Ellipse(this))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -175,7 +175,7 @@ QSize FingerPanel::minimumSizeHint() const
     // A corner button (28) above the state icon (24 and its 2-pixel inset), with a little air.
     const int picture = 28 + 26 + 4;
     const int band = m_showFingerName
-        ? FingerPanelGeometry::nameBandHeight(QFontMetrics(nameFont).height())
+        ? FingerPanelGeometry::nameBandHeight(QFontMetrics(m_nameFont).height())
         : 0;
     const int frame = 2 * frameWidth();
     return QSize(picture + frame, picture + band + frame);
@@ -184,7 +184,7 @@ QSize FingerPanel::minimumSizeHint() const
 QRect FingerPanel::pictureArea() const
 {
     const int band = m_showFingerName
-        ? FingerPanelGeometry::nameBandHeight(QFontMetrics(nameFont).height())
+        ? FingerPanelGeometry::nameBandHeight(QFontMetrics(m_nameFont).height())
         : 0;
     return FingerPanelGeometry::computeLayout(contentsRect(), band, QSize()).area;
 }
@@ -195,7 +195,7 @@ QPen FingerPanel::solidPen(const QColor& color)
 }
 
 FingerPanel* FingerPanel::create(QWidget* parent, FingerType::Type finger, QObject* receiver,
-    const char* clickedSlot, const char* editSlot, const char* removeSlot)
+    const Handler& clicked, const Handler& edit, const Handler& remove)
 {
     auto* panel = new FingerPanel(parent);
     panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -205,14 +205,14 @@ FingerPanel* FingerPanel::create(QWidget* parent, FingerType::Type finger, QObje
     panel->setNoImageFile(
         QString::fromLatin1(ViewKeys::FingerPlaceholder).arg(FingerType::shortName(finger)));
     if (receiver) {
-        if (clickedSlot)
-            connect(panel, SIGNAL(clicked(FingerType::Type)), receiver, clickedSlot);
-        if (editSlot) {
-            connect(panel, SIGNAL(editButtonClicked(FingerType::Type)), receiver, editSlot);
+        if (clicked)
+            connect(panel, &FingerPanel::clicked, receiver, clicked);
+        if (edit) {
+            connect(panel, &FingerPanel::editButtonClicked, receiver, edit);
             panel->setShowEditButton(true);
         }
-        if (removeSlot) {
-            connect(panel, SIGNAL(removeButtonClicked(FingerType::Type)), receiver, removeSlot);
+        if (remove) {
+            connect(panel, &FingerPanel::removeButtonClicked, receiver, remove);
             panel->setShowRemoveButton(true);
         }
     }
@@ -381,8 +381,8 @@ void FingerPanel::copyFrom(const FingerPanel* other)
 {
     if (!other || other == this)
         return;
-    warnIcon = other->warnIcon;
-    okIcon = other->okIcon;
+    m_warnIcon = other->m_warnIcon;
+    m_okIcon = other->m_okIcon;
     m_panelState = other->m_panelState;
     m_noImageText = other->m_noImageText;
     m_noImageFile = other->m_noImageFile;
@@ -451,66 +451,66 @@ void FingerPanel::setUseStatSectors(bool use)
 
 void FingerPanel::setSmallFonts(bool small)
 {
-    sectorFont = setupFontSize(this, small ? 6 : 10);
-    nameFont = setupFontSize(this, small ? 8 : 12);
+    m_sectorFont = setupFontSize(this, small ? 6 : 10);
+    m_nameFont = setupFontSize(this, small ? 8 : 12);
     updateGeometry();
     update();
 }
 
 void FingerPanel::setWarnIcon(const QIcon& icon)
 {
-    warnIcon = icon;
+    m_warnIcon = icon;
     update();
 }
 
 void FingerPanel::setOkIcon(const QIcon& icon)
 {
-    okIcon = icon;
+    m_okIcon = icon;
     update();
 }
 
 void FingerPanel::setShowEditButton(bool show)
 {
-    if (!editButton) {
+    if (!m_editButton) {
         if (!show)
             return;
-        editButton = makeCornerButton(ViewKeys::EditIcon, tr("Edit image"));
-        connect(editButton, &QToolButton::clicked, this, &FingerPanel::editClicked);
+        m_editButton = makeCornerButton(ViewKeys::EditIcon, tr("Edit image"));
+        connect(m_editButton, &QToolButton::clicked, this, &FingerPanel::editClicked);
     }
-    editButton->setVisible(show);
+    m_editButton->setVisible(show);
     correctControlsPositions();
 }
 
 void FingerPanel::setShowRemoveButton(bool show)
 {
-    if (!removeButton) {
+    if (!m_removeButton) {
         if (!show)
             return;
-        removeButton = makeCornerButton(ViewKeys::RemoveIcon, tr("Remove finger image"));
-        connect(removeButton, &QToolButton::clicked, this, &FingerPanel::removeClicked);
+        m_removeButton = makeCornerButton(ViewKeys::RemoveIcon, tr("Remove finger image"));
+        connect(m_removeButton, &QToolButton::clicked, this, &FingerPanel::removeClicked);
     }
-    removeButton->setVisible(show);
+    m_removeButton->setVisible(show);
 }
 
 void FingerPanel::ShowUploadOverlay(bool show, bool download)
 {
-    if (!uploadOverlay) {
+    if (!m_uploadOverlay) {
         if (!show)
             return;
-        uploadOverlay = new OverlayWidget(this);
+        m_uploadOverlay = new OverlayWidget(this);
     }
     if (show) {
-        uploadOverlay->setIcon(loadIconFromResource(
+        m_uploadOverlay->setIcon(loadIconFromResource(
             QString::fromLatin1(download ? ViewKeys::DownloadIcon : ViewKeys::UploadIcon)));
     }
-    uploadOverlay->setVisible(show);
+    m_uploadOverlay->setVisible(show);
     correctControlsPositions();
 }
 
 void FingerPanel::correctControlsPositions()
 {
-    if (editButton && !editButton->isHidden())
-        editButton->move(width() - editButton->width() - 1, 0);
+    if (m_editButton && !m_editButton->isHidden())
+        m_editButton->move(width() - m_editButton->width() - 1, 0);
 }
 
 QVector<QRgb> FingerPanel::getCurrentImagePalette() const
@@ -576,7 +576,7 @@ void FingerPanel::paintTo(QPainter& painter, const QRect& target, bool dark)
     painter.save();
     int bandHeight = 0;
     if (m_showFingerName) {
-        painter.setFont(nameFont);
+        painter.setFont(m_nameFont);
         bandHeight = FingerPanelGeometry::nameBandHeight(painter.fontMetrics().height());
     }
     const FingerPanelLayout layout
@@ -603,7 +603,7 @@ void FingerPanel::paintNoImage(QPainter& painter, const QRect& area, bool dark)
         }
         return;
     }
-    painter.setFont(nameFont);
+    painter.setFont(m_nameFont);
     painter.setPen(PDarkGray);
     drawFitText(painter, area.adjusted(10, 10, -10, -10), Qt::AlignCenter | Qt::TextWordWrap,
         m_noImageText);
@@ -657,8 +657,8 @@ void FingerPanel::paintPicture(QPainter& painter, const FingerPanelLayout& layou
     if (m_showSectors && measured)
         paintSectors(painter, layout);
 
-    const QIcon* icon = m_panelState == FingerCheck::IMG_WARNING ? &warnIcon
-        : m_panelState == FingerCheck::IMG_OK                    ? &okIcon
+    const QIcon* icon = m_panelState == FingerCheck::IMG_WARNING ? &m_warnIcon
+        : m_panelState == FingerCheck::IMG_OK                    ? &m_okIcon
                                                                  : nullptr;
     if (icon && !icon->isNull())
         icon->paint(&painter, FingerPanelGeometry::stateIconRect(layout.area));
@@ -679,7 +679,7 @@ void FingerPanel::paintSectors(QPainter& painter, const FingerPanelLayout& layou
 {
     const QTransform frame = FingerPanelGeometry::sectorTransform(
         layout.toArea, m_ellipse->cx(), m_ellipse->cy(), m_ellipse->theta());
-    painter.setFont(sectorFont);
+    painter.setFont(m_sectorFont);
     painter.setPen(PRed);
     painter.setBrush(Qt::NoBrush);
     const QFontMetrics metrics = painter.fontMetrics();
@@ -721,7 +721,7 @@ void FingerPanel::paintEvent(QPaintEvent*)
     const QRectF outline(0.5, 0.5, width() - 1, height() - 1);
     if (m_active) {
         painter.setPen(
-            dark || m_showImagePalette == ImagePalette::IMAGE_ORIGINAL ? accentPen : framePen);
+            dark || m_showImagePalette == ImagePalette::IMAGE_ORIGINAL ? m_accentPen : m_framePen);
         painter.drawRect(outline);
         painter.drawRect(outline.adjusted(1, 1, -1, -1));
     } else {
@@ -737,7 +737,7 @@ QPixmap FingerPanel::renderToPixmap(bool withSectorList)
     if (isEmptyImage())
         return QPixmap();
     const bool list = withSectorList && !m_useStatSectors;
-    const int lineHeight = QFontMetrics(nameFont).height();
+    const int lineHeight = QFontMetrics(m_nameFont).height();
     const int band = m_showFingerName ? FingerPanelGeometry::nameBandHeight(lineHeight) : 0;
     const int width = m_originalImage.width();
     const int pictureHeight = m_originalImage.height() + band;
@@ -748,7 +748,7 @@ QPixmap FingerPanel::renderToPixmap(bool withSectorList)
     QPainter painter(&pixmap);
     paintTo(painter, QRect(0, 0, width, pictureHeight), false);
     if (list) {
-        painter.setFont(nameFont);
+        painter.setFont(m_nameFont);
         painter.setPen(PDarkGray);
         const QFontMetrics metrics = painter.fontMetrics();
         for (int i = 0; i < sectors.size(); ++i) {
@@ -827,7 +827,7 @@ void FingerPanel::showEvent(QShowEvent* event)
 
 void FingerPanel::editClicked()
 {
-    if (editButton && !editButton->isHidden())
+    if (m_editButton && !m_editButton->isHidden())
         emit editButtonClicked(m_finger);
 }
 

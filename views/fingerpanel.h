@@ -18,6 +18,8 @@
 #include <QTransform>
 #include <QVector>
 
+#include <functional>
+
 class Ellipse;
 class FingerParam;
 class OverlayWidget;
@@ -98,13 +100,15 @@ public:
     explicit FingerPanel(QWidget* parent = nullptr);
     ~FingerPanel() override;
 
-    // A panel for the finger with its placeholder picture and state icons. Each slot given
-    // (old-style signature text, null to skip) is connected by name: the click slot to
-    // clicked(FingerType::Type), the edit slot to editButtonClicked(FingerType::Type) (which
-    // shows the edit button), the remove slot to removeButtonClicked(FingerType::Type) (which
-    // shows the remove button). The panel is not shown.
+    // What a panel's click or button calls, with the panel's finger.
+    using Handler = std::function<void(FingerType::Type)>;
+
+    // A panel for the finger with its placeholder picture and state icons. Each handler given
+    // (null to skip) is connected, in the receiver's context: the click handler to clicked, the
+    // edit handler to editButtonClicked (which shows the edit button), the remove handler to
+    // removeButtonClicked (which shows the remove button). The panel is not shown.
     static FingerPanel* create(QWidget* parent, FingerType::Type finger, QObject* receiver,
-        const char* clickedSlot, const char* editSlot, const char* removeSlot);
+        const Handler& clicked, const Handler& edit, const Handler& remove);
 
     FingerType::Type finger() const { return m_finger; }
     void setFinger(FingerType::Type finger);
@@ -245,19 +249,19 @@ private:
     ImagePaletteOptions m_showImagePalette = ImagePalette::IMAGE_NEW_PALETTE;
     uchar m_noiseLevel = 255;
 
-    QFont sectorFont;
-    QFont nameFont;
-    QSize stateIconSize {24, 24};
-    QIcon warnIcon;
-    QIcon okIcon;
+    QFont m_sectorFont;
+    QFont m_nameFont;
+    QSize m_stateIconSize {24, 24};
+    QIcon m_warnIcon;
+    QIcon m_okIcon;
     QVector<int> m_selectedSectors;
-    QPen framePen;
-    QPen accentPen;
+    QPen m_framePen;
+    QPen m_accentPen;
     // The corner buttons and the upload layer are made when first shown: the panels of the
     // result windows never show them.
-    QToolButton* editButton = nullptr;
-    QToolButton* removeButton = nullptr;
-    OverlayWidget* uploadOverlay = nullptr;
+    QToolButton* m_editButton = nullptr;
+    QToolButton* m_removeButton = nullptr;
+    OverlayWidget* m_uploadOverlay = nullptr;
     QImage m_originalImage;
     QImage m_oldPaletteImage;
     QImage m_newPaletteImage;

@@ -41,34 +41,36 @@ FingersGridWidget::~FingersGridWidget() = default;
 // ---- Building ----------------------------------------------------------------------------
 
 void FingersGridWidget::setupFingersGrid(int columns, const QVector<FingerType::Type>& fingers,
-    QObject* receiver, const char* clickedSlot, const char* editSlot, const char* removeSlot)
+    QObject* receiver, const FingerPanel::Handler& clicked, const FingerPanel::Handler& edit,
+    const FingerPanel::Handler& remove)
 {
     clear();
     columns = qMax(1, columns);
     for (int i = 0; i < fingers.size(); ++i) {
-        FingerPanel* panel = addPanel(fingers.at(i), receiver, clickedSlot, editSlot, removeSlot);
+        FingerPanel* panel = addPanel(fingers.at(i), receiver, clicked, edit, remove);
         m_layout->addWidget(panel, i / columns, i % columns);
     }
 }
 
-void FingersGridWidget::setupQuorGrid(
-    QObject* receiver, const char* clickedSlot, const char* editSlot, const char* removeSlot)
+void FingersGridWidget::setupQuorGrid(QObject* receiver, const FingerPanel::Handler& clicked,
+    const FingerPanel::Handler& edit, const FingerPanel::Handler& remove)
 {
     QVector<FingerType::Type> fingers;
     for (int i = 0; i < FingerType::Count; ++i)
         fingers.append(FingerType::Type(i));
-    setupFingersGrid(5, fingers, receiver, clickedSlot, editSlot, removeSlot);
+    setupFingersGrid(5, fingers, receiver, clicked, edit, remove);
 }
 
-void FingersGridWidget::setupTwoFingersGrid(
-    QObject* receiver, const char* clickedSlot, const char* editSlot, const char* removeSlot)
+void FingersGridWidget::setupTwoFingersGrid(QObject* receiver, const FingerPanel::Handler& clicked,
+    const FingerPanel::Handler& edit, const FingerPanel::Handler& remove)
 {
-    setupFingersGrid(2, {FingerType::FINGER_4L, FingerType::FINGER_4R}, receiver, clickedSlot,
-        editSlot, removeSlot);
+    setupFingersGrid(
+        2, {FingerType::FINGER_4L, FingerType::FINGER_4R}, receiver, clicked, edit, remove);
 }
 
 bool FingersGridWidget::setupOneFingersGrid(const DataFile* file, QObject* receiver,
-    const char* clickedSlot, const char* editSlot, const char* removeSlot)
+    const FingerPanel::Handler& clicked, const FingerPanel::Handler& edit,
+    const FingerPanel::Handler& remove)
 {
     if (!file)
         return false;
@@ -78,25 +80,26 @@ bool FingersGridWidget::setupOneFingersGrid(const DataFile* file, QObject* recei
     const QVector<FingerParam*>& records = params->fingerList();
     const FingerType::Type finger = records.first()->finger();
     setupFingersGrid(records.size(), QVector<FingerType::Type>(records.size(), finger), receiver,
-        clickedSlot, editSlot, removeSlot);
+        clicked, edit, remove);
     return load(file, false);
 }
 
 void FingersGridWidget::setupOneFingersGridFromOffline(const QString& text, QObject* receiver,
-    const char* clickedSlot, const char* editSlot, const char* removeSlot)
+    const FingerPanel::Handler& clicked, const FingerPanel::Handler& edit,
+    const FingerPanel::Handler& remove)
 {
     if (text.isEmpty())
         return;
     const int records = text.split(OfflineFingerCache::RecordSeparator, Qt::SkipEmptyParts).size();
     setupFingersGrid(records, QVector<FingerType::Type>(records, FingerType::FINGER_1R), receiver,
-        clickedSlot, editSlot, removeSlot);
+        clicked, edit, remove);
 }
 
 FingerPanel* FingersGridWidget::addPanel(FingerType::Type finger, QObject* receiver,
-    const char* clickedSlot, const char* editSlot, const char* removeSlot)
+    const FingerPanel::Handler& clicked, const FingerPanel::Handler& edit,
+    const FingerPanel::Handler& remove)
 {
-    FingerPanel* panel
-        = FingerPanel::create(this, finger, receiver, clickedSlot, editSlot, removeSlot);
+    FingerPanel* panel = FingerPanel::create(this, finger, receiver, clicked, edit, remove);
     panel->setProperty(IndexProperty, lastIndex() + 1);
     m_panels.append(panel);
     return panel;
@@ -111,9 +114,10 @@ QScrollArea* FingersGridWidget::makeScrollable()
 }
 
 FingerPanel* FingersGridWidget::addScrollPanel(int row, int column, FingerType::Type finger,
-    QObject* receiver, const char* clickedSlot, const char* editSlot, const char* removeSlot)
+    QObject* receiver, const FingerPanel::Handler& clicked, const FingerPanel::Handler& edit,
+    const FingerPanel::Handler& remove)
 {
-    FingerPanel* panel = addPanel(finger, receiver, clickedSlot, editSlot, removeSlot);
+    FingerPanel* panel = addPanel(finger, receiver, clicked, edit, remove);
     if (!m_scroll)
         return panel;
     if (m_minPanelWidth < 0)
@@ -136,9 +140,10 @@ FingerPanel* FingersGridWidget::addScrollPanel(int row, int column, FingerType::
 }
 
 FingerPanel* FingersGridWidget::addToRow(int row, FingerType::Type finger, QObject* receiver,
-    const char* clickedSlot, const char* editSlot, const char* removeSlot)
+    const FingerPanel::Handler& clicked, const FingerPanel::Handler& edit,
+    const FingerPanel::Handler& remove)
 {
-    return addScrollPanel(row, -1, finger, receiver, clickedSlot, editSlot, removeSlot);
+    return addScrollPanel(row, -1, finger, receiver, clicked, edit, remove);
 }
 
 void FingersGridWidget::animateScroll(bool vertical)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/fingertype.h"
+#include "views/fingerpanel.h"
 
 #include <QPixmap>
 #include <QVector>
@@ -10,7 +11,6 @@
 
 class DataFile;
 class Ellipse;
-class FingerPanel;
 class OfflineFingerCache;
 class QGridLayout;
 class QScrollArea;
@@ -27,34 +27,39 @@ public:
     explicit FingersGridWidget(QWidget* parent = nullptr);
     ~FingersGridWidget() override;
 
-    // Slots are old-style signature texts ("1slot(FingerType::Type)"), null to skip; see
-    // FingerPanel::create.
+    // Handlers are null to skip; see FingerPanel::create.
     void setupFingersGrid(int columns, const QVector<FingerType::Type>& fingers, QObject* receiver,
-        const char* clickedSlot, const char* editSlot, const char* removeSlot);
+        const FingerPanel::Handler& clicked, const FingerPanel::Handler& edit,
+        const FingerPanel::Handler& remove);
     // The ten fingers in five columns: the right hand on the first row, the left on the second.
-    void setupQuorGrid(QObject* receiver, const char* clickedSlot, const char* editSlot = nullptr,
-        const char* removeSlot = nullptr);
+    void setupQuorGrid(QObject* receiver, const FingerPanel::Handler& clicked,
+        const FingerPanel::Handler& edit = {}, const FingerPanel::Handler& remove = {});
     // Left ring finger, then right ring finger.
-    void setupTwoFingersGrid(QObject* receiver, const char* clickedSlot,
-        const char* editSlot = nullptr, const char* removeSlot = nullptr);
+    void setupTwoFingersGrid(QObject* receiver, const FingerPanel::Handler& clicked,
+        const FingerPanel::Handler& edit = {}, const FingerPanel::Handler& remove = {});
     // One panel per finger record of the session in one row, loaded; false when the session
     // has no loaded finger record or loading fails.
-    bool setupOneFingersGrid(const DataFile* file, QObject* receiver, const char* clickedSlot,
-        const char* editSlot = nullptr, const char* removeSlot = nullptr);
+    bool setupOneFingersGrid(const DataFile* file, QObject* receiver,
+        const FingerPanel::Handler& clicked, const FingerPanel::Handler& edit = {},
+        const FingerPanel::Handler& remove = {});
     // One panel per record of the offline text in one row; nothing for an empty text.
     void setupOneFingersGridFromOffline(const QString& text, QObject* receiver,
-        const char* clickedSlot, const char* editSlot = nullptr, const char* removeSlot = nullptr);
+        const FingerPanel::Handler& clicked, const FingerPanel::Handler& edit = {},
+        const FingerPanel::Handler& remove = {});
     // A new listed panel with the next index; not placed in the layout.
-    FingerPanel* addPanel(FingerType::Type finger, QObject* receiver, const char* clickedSlot,
-        const char* editSlot, const char* removeSlot);
+    FingerPanel* addPanel(FingerType::Type finger, QObject* receiver,
+        const FingerPanel::Handler& clicked, const FingerPanel::Handler& edit,
+        const FingerPanel::Handler& remove);
     // Puts the grid into a new scroll area that resizes its content; the caller places it.
     QScrollArea* makeScrollable();
     // A new panel at the end of the row (row given), or in a new row at the column (row -1),
     // then scrolled into view. Without a scroll area it is listed but not placed.
     FingerPanel* addScrollPanel(int row, int column, FingerType::Type finger, QObject* receiver,
-        const char* clickedSlot, const char* editSlot, const char* removeSlot);
+        const FingerPanel::Handler& clicked, const FingerPanel::Handler& edit,
+        const FingerPanel::Handler& remove);
     FingerPanel* addToRow(int row, FingerType::Type finger, QObject* receiver,
-        const char* clickedSlot, const char* editSlot, const char* removeSlot);
+        const FingerPanel::Handler& clicked, const FingerPanel::Handler& edit,
+        const FingerPanel::Handler& remove);
     // Deletes every panel, forgets the strip's panel width and clears the offline cache.
     void clear();
     void removePanel(FingerPanel* panel);

@@ -59,28 +59,28 @@ void HZonesBarWidget::calcAll()
 void HZonesBarWidget::reset()
 {
     d->reset();
-    if (legendWidget)
-        legendWidget->clear();
+    if (m_legendWidget)
+        m_legendWidget->clear();
     changed();
 }
 
 void HZonesBarWidget::setLegendWidget(LegendWidget* legend)
 {
-    legendWidget = legend;
-    if (legendWidget) {
-        connect(legendWidget, &LegendWidget::currentRowChanged, this,
+    m_legendWidget = legend;
+    if (m_legendWidget) {
+        connect(m_legendWidget, &LegendWidget::currentRowChanged, this,
             &HZonesBarWidget::currentLegendRowChanged);
     }
 }
 
 void HZonesBarWidget::prepareAll()
 {
-    if (!legendWidget)
+    if (!m_legendWidget)
         return;
-    legendWidget->clear();
+    m_legendWidget->clear();
     for (const HZonesBarValue& row : qAsConst(d->barValues))
-        legendWidget->addLegendItem(row.color, row.name, row.description);
-    legendWidget->setCurrentRow(0);
+        m_legendWidget->addLegendItem(row.color, row.name, row.description);
+    m_legendWidget->setCurrentRow(0);
 }
 
 void HZonesBarWidget::currentLegendRowChanged(int currentRow)

@@ -74,6 +74,6 @@ protected:
 private:
     void changed();
 
-    LegendWidget* legendWidget = nullptr;
+    LegendWidget* m_legendWidget = nullptr;
     std::unique_ptr<HZonesBarWidgetPrivate> d;
 };

@@ -226,6 +226,26 @@ private slots:
         QVERIFY(!child<QToolButton>(screen, "Energy_NextButton")->isEnabled());
     }
 
+    // A click on a panel of either grid makes its finger the one the next capture takes.
+    void panelClickChoosesTheFinger()
+    {
+        NewExpWidget screen(false);
+        screen.show();
+        for (const auto type : {ExperimentTypes::FULL_SCAN, ExperimentTypes::STRESSTEST_SCAN}) {
+            screen.beginNewExperiment(type);
+            const FingersGridWidget* grid = type == ExperimentTypes::FULL_SCAN
+                ? screen.fullScanGrid()
+                : screen.stressScanGrid();
+            const QVector<FingerPanel*>& panels = grid->getPanels();
+            QVERIFY(panels.size() >= 2);
+            // From the last panel back, so that the first click already changes the finger.
+            for (int i = panels.size() - 1; i >= 0; --i) {
+                QTest::mouseClick(panels.at(i), Qt::LeftButton);
+                QCOMPARE(screen.scanner()->currentFinger(), panels.at(i)->finger());
+            }
+        }
+    }
+
     void placementMessageOnTheStressPage()
     {
         NewExpWidget screen(false);

@@ -15,7 +15,6 @@
 
 #include "testsupport.h"
 
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -63,8 +62,6 @@ private slots:
     void initTestCase()
     {
         prepare();
-        // The requests carry whole pictures.
-        QLoggingCategory::setFilterRules(QStringLiteral("glimora.jsonrpc.info=false"));
         QVERIFY(startService(m_service));
         ContentSourceManager::instance()->setLoginPass(QStringLiteral("bob"), QStringLiteral("h"));
         RemoteContentSource::setBlockingTimeout(-1);

@@ -14,9 +14,9 @@ public:
     CardTable()
     {
         appendRole(sexRole, "sexname");
-        columns.append(qMakePair(QByteArray("name"), QStringLiteral("Name")));
-        columns.append(qMakePair(QByteArray("sexname"), QStringLiteral("Sex")));
-        columns.append(qMakePair(QByteArray("filler"), QStringLiteral("Filler")));
+        m_columns.append(qMakePair(QByteArray("name"), QStringLiteral("Name")));
+        m_columns.append(qMakePair(QByteArray("sexname"), QStringLiteral("Sex")));
+        m_columns.append(qMakePair(QByteArray("filler"), QStringLiteral("Filler")));
     }
     QSharedPointer<BaseItem> createItem() const override
     {

@@ -23,7 +23,6 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -95,8 +94,6 @@ private slots:
     void initTestCase()
     {
         ReportTest::prepare();
-        // The share request carries the whole document.
-        QLoggingCategory::setFilterRules(QStringLiteral("glimora.jsonrpc.info=false"));
         TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("propagateSizeHints")));
         QVERIFY(m_service.listen());
         AppConfig::instance()->setValue(

@@ -183,15 +183,14 @@ private slots:
         m_service.addReply(QStringLiteral("exp_calcExp"), FakeReply::ofResult(QJsonValue(0)));
         source.sendSimpleBlockingRequest(QStringLiteral("exp_calcExp"), QJsonObject {{"expid", 9}});
 
-        // The client logs its traffic at info level; the log's handler marks the level.
-        const QStringList sending = logEntriesStartingWith(QStringLiteral("Qt Info: sending: "));
+        const QStringList sending = logEntriesStartingWith(QStringLiteral("sending: "));
         QCOMPARE(sending.size(), 1);
         QVERIFY2(sending.first().contains(QLatin1String("\"logindata\":\"********\"")),
             qPrintable(sending.first()));
         QVERIFY(!sending.first().contains(source.loginData()));
         QVERIFY(sending.first().contains(QLatin1String("\"method\":\"exp_calcExp\"")));
         QVERIFY(sending.first().contains(QLatin1String("\"expid\":9")));
-        const QStringList received = logEntriesStartingWith(QStringLiteral("Qt Info: received: "));
+        const QStringList received = logEntriesStartingWith(QStringLiteral("received: "));
         QCOMPARE(received.size(), 1);
         QVERIFY(received.first().contains(QLatin1String("\"result\":0")));
         QVERIFY(!logEntries().join('\n').contains(source.loginData()));

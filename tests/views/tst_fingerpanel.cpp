@@ -365,8 +365,9 @@ private slots:
 
     void clicksAndButtons()
     {
-        FingerPanel* panel = FingerPanel::create(nullptr, FingerType::FINGER_4L, this,
-            SLOT(panelClicked(FingerType::Type)), nullptr, nullptr);
+        FingerPanel* panel = FingerPanel::create(
+            nullptr, FingerType::FINGER_4L, this,
+            [this](FingerType::Type finger) { panelClicked(finger); }, nullptr, nullptr);
         panel->resize(100, 80);
         QSignalSpy clicked(panel, &FingerPanel::clicked);
         QSignalSpy right(panel, &FingerPanel::rightClicked);
