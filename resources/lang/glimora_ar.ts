@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>هل تريد حذف العلامة؟</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>السلسلة أقصر من الفاصل الزمني: لم تتم إضافة أي علامة.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6667,6 +6671,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>تعذّرت كتابة سجل القياس %1. لم يبدأ القياس.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>لا يحتوي المجلد %1 على صور يمكن لهذه الجلسة استيرادها.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7186,6 +7194,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete file?</source>
         <translation>هل تريد حذف الملف؟</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>حُفظت الإطارات في المجلد %1</translation>
     </message>
 </context>
 <context>
@@ -7781,6 +7793,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>تاريخ الميلاد %1 بعد تاريخ اليوم.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>لم يتمكن أي مشغل فيديو من فتح الفيديو. يرجى فتح هذا الملف بنفسك:</translation>
     </message>
 </context>
 <context>

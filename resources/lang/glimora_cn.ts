@@ -4292,6 +4292,10 @@ PNG 图像 (*.png)</translation>
         <source>Delete label ?</source>
         <translation>删除标签？</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>序列短于间隔：未添加任何标签。</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6662,6 +6666,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>无法写入测量日志 %1。测量未开始。</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>文件夹 %1 中没有本次测量可以导入的图片。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7181,6 +7189,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete file?</source>
         <translation>删除文件？</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>帧已保存到文件夹 %1</translation>
     </message>
 </context>
 <context>
@@ -7776,6 +7788,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>出生日期 %1 晚于今天。</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>没有视频播放器能够打开该视频。请自行打开此文件：</translation>
     </message>
 </context>
 <context>

@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Smazat štítek?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>Řada je kratší než interval: nebyl přidán žádný štítek.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6664,6 +6668,10 @@ Zkontrolujte připojení k internetu.</translation>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Deník měření %1 nelze zapsat. Měření nebylo zahájeno.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>Složka %1 neobsahuje žádné obrázky, které by tato relace mohla importovat.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7183,6 +7191,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>Delete file?</source>
         <translation>Smazat soubor?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>Snímky byly uloženy do složky %1</translation>
     </message>
 </context>
 <context>
@@ -7778,6 +7790,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>Datum narození %1 je po dnešku.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Žádný přehrávač videa nedokázal video otevřít. Otevřete prosím tento soubor sami:</translation>
     </message>
 </context>
 <context>

@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Markierung löschen?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>Die Reihe ist kürzer als das Intervall: Es wurde keine Markierung hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6663,6 +6667,10 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Das Messprotokoll %1 kann nicht geschrieben werden. Die Messung wurde nicht gestartet.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>Der Ordner %1 enthält keine Bilder, die diese Sitzung importieren kann.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7182,6 +7190,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Delete file?</source>
         <translation>Datei löschen?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>Die Einzelbilder wurden im Ordner %1 gespeichert</translation>
     </message>
 </context>
 <context>
@@ -7777,6 +7789,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>Das Geburtsdatum %1 liegt nach dem heutigen Tag.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Kein Videoplayer konnte das Video öffnen. Bitte öffnen Sie diese Datei selbst:</translation>
     </message>
 </context>
 <context>

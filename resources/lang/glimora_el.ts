@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Διαγραφή ετικέτας;</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>Η σειρά είναι μικρότερη από το διάστημα: δεν προστέθηκε καμία ετικέτα.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6663,6 +6667,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του ημερολογίου μέτρησης %1. Η μέτρηση δεν ξεκίνησε.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>Ο φάκελος %1 δεν περιέχει εικόνες που μπορεί να εισαγάγει αυτή η συνεδρία.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7182,6 +7190,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete file?</source>
         <translation>Διαγραφή του αρχείου;</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>Τα καρέ αποθηκεύτηκαν στον φάκελο %1</translation>
     </message>
 </context>
 <context>
@@ -7777,6 +7789,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>Η ημερομηνία γέννησης %1 είναι μετά τη σημερινή.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Κανένα πρόγραμμα αναπαραγωγής βίντεο δεν μπόρεσε να ανοίξει το βίντεο. Ανοίξτε αυτό το αρχείο μόνοι σας:</translation>
     </message>
 </context>
 <context>

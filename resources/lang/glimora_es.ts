@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>¿Eliminar la etiqueta?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>La serie es más corta que el intervalo: no se añadió ninguna etiqueta.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6663,6 +6667,10 @@ Compruebe la conexión a Internet.</translation>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>No se puede escribir el registro de la medición %1. La medición no se inició.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>La carpeta %1 no contiene imágenes que esta sesión pueda importar.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7182,6 +7190,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete file?</source>
         <translation>¿Eliminar el archivo?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>Los fotogramas se guardaron en la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -7777,6 +7789,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>La fecha de nacimiento %1 es posterior a hoy.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Ningún reproductor de vídeo pudo abrir el vídeo. Abra este archivo usted mismo:</translation>
     </message>
 </context>
 <context>

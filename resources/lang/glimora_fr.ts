@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Supprimer l&apos;étiquette&#xa0;?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>La série est plus courte que l’intervalle : aucune étiquette n’a été ajoutée.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6663,6 +6667,10 @@ Vérifiez la connexion Internet.</translation>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Impossible d&apos;écrire le journal de la mesure %1. La mesure n&apos;a pas démarré.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>Le dossier %1 ne contient aucune image que cette séance peut importer.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7182,6 +7190,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Delete file?</source>
         <translation>Supprimer le fichier&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>Les images ont été enregistrées dans le dossier %1</translation>
     </message>
 </context>
 <context>
@@ -7777,6 +7789,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>La date de naissance %1 est postérieure à aujourd&apos;hui.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Aucun lecteur vidéo n’a pu ouvrir la vidéo. Veuillez ouvrir ce fichier vous-même :</translation>
     </message>
 </context>
 <context>

@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Törli a címkét?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>A sorozat rövidebb az időköznél: nem került fel címke.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6662,6 +6666,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>A(z) %1 mérési napló nem írható. A mérés nem indult el.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>A(z) %1 mappában nincs olyan kép, amelyet ez a munkamenet importálni tud.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7181,6 +7189,10 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Delete file?</source>
         <translation>Törli a fájlt?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>A képkockák mentve a(z) %1 mappába</translation>
     </message>
 </context>
 <context>
@@ -7776,6 +7788,10 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>A(z) %1 születési dátum a mai napnál későbbi.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Egyik videolejátszó sem tudta megnyitni a videót. Kérjük, nyissa meg saját maga ezt a fájlt:</translation>
     </message>
 </context>
 <context>

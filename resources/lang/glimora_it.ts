@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Eliminare l&apos;etichetta?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>La serie è più breve dell’intervallo: non è stata aggiunta alcuna etichetta.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6663,6 +6667,10 @@ Controllare la connessione a Internet.</translation>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Impossibile scrivere il registro della misurazione %1. La misurazione non è stata avviata.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>La cartella %1 non contiene immagini che questa sessione possa importare.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7182,6 +7190,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>Delete file?</source>
         <translation>Eliminare il file?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>I fotogrammi sono stati salvati nella cartella %1</translation>
     </message>
 </context>
 <context>
@@ -7777,6 +7789,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>La data di nascita %1 è successiva a oggi.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Nessun lettore video è riuscito ad aprire il video. Apri tu stesso questo file:</translation>
     </message>
 </context>
 <context>

@@ -4292,6 +4292,10 @@ PNG 画像 (*.png)</translation>
         <source>Delete label ?</source>
         <translation>ラベルを削除しますか？</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>系列が間隔より短いため、ラベルは追加されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6662,6 +6666,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>測定ジャーナル %1 に書き込めません。測定は開始されませんでした。</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>フォルダー %1 には、このセッションで取り込める画像がありません。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7181,6 +7189,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete file?</source>
         <translation>ファイルを削除しますか？</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>フレームはフォルダー %1 に保存されました</translation>
     </message>
 </context>
 <context>
@@ -7776,6 +7788,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>生年月日 %1 は今日より後の日付です。</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>ビデオを開けるビデオプレーヤーがありません。このファイルをご自身で開いてください:</translation>
     </message>
 </context>
 <context>

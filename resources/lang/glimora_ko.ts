@@ -4292,6 +4292,10 @@ PNG 이미지 (*.png)</translation>
         <source>Delete label ?</source>
         <translation>라벨을 삭제하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>시리즈가 간격보다 짧아 레이블이 추가되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6662,6 +6666,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>측정 기록 %1을(를) 쓸 수 없습니다. 측정이 시작되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>%1 폴더에 이 세션에서 가져올 수 있는 사진이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7181,6 +7189,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete file?</source>
         <translation>파일을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>프레임이 %1 폴더에 저장되었습니다</translation>
     </message>
 </context>
 <context>
@@ -7776,6 +7788,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>생년월일 %1이(가) 오늘 이후입니다.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>동영상을 열 수 있는 동영상 플레이어가 없습니다. 이 파일을 직접 여십시오:</translation>
     </message>
 </context>
 <context>

@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Label verwijderen?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>De reeks is korter dan het interval: er is geen label toegevoegd.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6663,6 +6667,10 @@ Controleer de internetverbinding.</translation>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Het meetlogboek %1 kan niet worden geschreven. De meting is niet gestart.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>De map %1 bevat geen afbeeldingen die deze sessie kan importeren.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7182,6 +7190,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Delete file?</source>
         <translation>Bestand verwijderen?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>De beelden zijn opgeslagen in de map %1</translation>
     </message>
 </context>
 <context>
@@ -7777,6 +7789,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>De geboortedatum %1 ligt na vandaag.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Geen enkele videospeler kon de video openen. Open dit bestand zelf:</translation>
     </message>
 </context>
 <context>

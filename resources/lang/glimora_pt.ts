@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Eliminar a etiqueta?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>A série é mais curta do que o intervalo: nenhuma etiqueta foi adicionada.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6663,6 +6667,10 @@ Verifique a ligação à Internet.</translation>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Não é possível escrever o registo da medição %1. A medição não foi iniciada.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>A pasta %1 não contém imagens que esta sessão possa importar.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7182,6 +7190,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>Delete file?</source>
         <translation>Eliminar o ficheiro?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>Os fotogramas foram guardados na pasta %1</translation>
     </message>
 </context>
 <context>
@@ -7777,6 +7789,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>A data de nascimento %1 é posterior a hoje.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Nenhum leitor de vídeo conseguiu abrir o vídeo. Abra este ficheiro manualmente:</translation>
     </message>
 </context>
 <context>

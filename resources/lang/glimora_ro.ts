@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Ștergeți eticheta?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>Seria este mai scurtă decât intervalul: nu a fost adăugată nicio etichetă.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6664,6 +6668,10 @@ Verificați conexiunea la internet.</translation>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Jurnalul măsurătorii %1 nu poate fi scris. Măsurătoarea nu a pornit.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>Dosarul %1 nu conține imagini pe care această sesiune să le poată importa.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7183,6 +7191,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Delete file?</source>
         <translation>Ștergeți fișierul?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>Cadrele au fost salvate în dosarul %1</translation>
     </message>
 </context>
 <context>
@@ -7778,6 +7790,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>Data nașterii %1 este după ziua de azi.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Niciun player video nu a putut deschide videoclipul. Deschideți singur acest fișier:</translation>
     </message>
 </context>
 <context>

@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Удалить метку?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>Серия короче интервала: ни одна метка не добавлена.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6664,6 +6668,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Не удаётся записать журнал измерения %1. Измерение не начато.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>В папке %1 нет изображений, которые может импортировать этот сеанс.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7183,6 +7191,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete file?</source>
         <translation>Удалить файл?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>Кадры сохранены в папке %1</translation>
     </message>
 </context>
 <context>
@@ -7778,6 +7790,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>Дата рождения %1 позже сегодняшнего дня.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Ни один видеопроигрыватель не смог открыть видео. Откройте этот файл самостоятельно:</translation>
     </message>
 </context>
 <context>

@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Ta bort etiketten?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>Serien är kortare än intervallet: ingen etikett lades till.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6663,6 +6667,10 @@ Kontrollera internetanslutningen.</translation>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Mätningens journal %1 kan inte skrivas. Mätningen startade inte.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>Mappen %1 innehåller inga bilder som den här sessionen kan importera.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7182,6 +7190,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Delete file?</source>
         <translation>Ta bort filen?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>Bildrutorna sparades i mappen %1</translation>
     </message>
 </context>
 <context>
@@ -7777,6 +7789,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>Födelsedatumet %1 ligger efter i dag.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Ingen videospelare kunde öppna videon. Öppna filen själv:</translation>
     </message>
 </context>
 <context>

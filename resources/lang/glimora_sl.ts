@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Izbrišem oznako?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>Niz je krajši od intervala: nobena oznaka ni bila dodana.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6665,6 +6669,10 @@ Preverite internetno povezavo.</translation>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Dnevnika meritve %1 ni mogoče zapisati. Meritev se ni začela.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>Mapa %1 ne vsebuje slik, ki bi jih ta seja lahko uvozila.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7184,6 +7192,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Delete file?</source>
         <translation>Izbrišem datoteko?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>Sličice so bile shranjene v mapo %1</translation>
     </message>
 </context>
 <context>
@@ -7779,6 +7791,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>Datum rojstva %1 je po današnjem dnevu.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Noben predvajalnik videa ni mogel odpreti videa. To datoteko odprite sami:</translation>
     </message>
 </context>
 <context>

@@ -4292,6 +4292,10 @@ PNG (*.png)</translation>
         <source>Delete label ?</source>
         <translation>Обрисати ознаку?</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>Низ је краћи од интервала: ниједна ознака није додата.</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6664,6 +6668,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Дневник мерења %1 не може да се упише. Мерење није започето.</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>Фасцикла %1 не садржи слике које ова сесија може да увезе.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7183,6 +7191,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete file?</source>
         <translation>Обрисати датотеку?</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>Кадрови су сачувани у фасциклу %1</translation>
     </message>
 </context>
 <context>
@@ -7778,6 +7790,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>Датум рођења %1 је после данашњег дана.</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>Ниједан видео плејер није могао да отвори видео. Отворите ову датотеку сами:</translation>
     </message>
 </context>
 <context>

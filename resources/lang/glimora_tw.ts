@@ -4292,6 +4292,10 @@ PNG 影像 (*.png)</translation>
         <source>Delete label ?</source>
         <translation>刪除標籤？</translation>
     </message>
+    <message>
+        <source>The series is shorter than the interval: no label was added.</source>
+        <translation>序列短於間隔：未新增任何標籤。</translation>
+    </message>
 </context>
 <context>
     <name>LabelsIntervalDialog</name>
@@ -6662,6 +6666,10 @@ Please check internet connection.</source>
         <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>無法寫入測量日誌 %1。測量未開始。</translation>
     </message>
+    <message>
+        <source>The folder %1 holds no pictures this session can import.</source>
+        <translation>資料夾 %1 中沒有本次測量可以匯入的圖片。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
@@ -7181,6 +7189,10 @@ Do you want to save your changes?</source>
     <message>
         <source>Delete file?</source>
         <translation>刪除檔案？</translation>
+    </message>
+    <message>
+        <source>The frames were saved in the folder %1</source>
+        <translation>影格已儲存至資料夾 %1</translation>
     </message>
 </context>
 <context>
@@ -7776,6 +7788,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The birthday %1 is after today.</source>
         <translation>出生日期 %1 晚於今天。</translation>
+    </message>
+    <message>
+        <source>No video player could open the video. Please open this file yourself:</source>
+        <translation>沒有影片播放器能夠開啟該影片。請自行開啟此檔案：</translation>
     </message>
 </context>
 <context>
