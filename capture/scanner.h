@@ -226,6 +226,8 @@ public:
     bool prepareToStartSerie();
     void addEnvironmentData(const QDateTime& time, int area, double midIntensity);
     void scanFingerToImport(FingerType::Type finger, const QString& directory);
+    // The picture of a queued file; an unreadable one is logged and told, and gives none.
+    QImage importedPicture(const ImportImageRecord& record);
     // Writes the session as an offline document "off_<n>.gmd" in the cache folder.
     bool saveOfflineExperiment(QString& path);
     // Stops the camera's series if this session started one that still runs.

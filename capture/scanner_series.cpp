@@ -299,6 +299,7 @@ void Scanner::import(const QString& directory)
         return;
     m_importQueue.clear();
     const QString filter = QStringLiteral("*.bmp");
+    bool refused = false;
     switch (m_currentMode) {
     case ExperimentTypes::ENVIRONMENT_SCAN: {
         const QFileInfoList files = listDirectory(directory, filter, QString(), QDir::Name);
@@ -317,6 +318,7 @@ void Scanner::import(const QString& directory)
         if (!m_importQueue.isEmpty()) {
             if (!prepareToStartSerie()) {
                 m_importQueue.clear();
+                refused = true;
                 break;
             }
             m_importSerie = true;
@@ -342,8 +344,13 @@ void Scanner::import(const QString& directory)
         break;
     }
     default:
+        refused = true;
         break;
     }
+    // A folder with pictures of other names than the session takes would import nothing.
+    if (m_importQueue.isEmpty() && !refused)
+        setError(tr("The folder %1 holds no pictures this session can import.")
+                     .arg(shownPath(directory)));
     queueImportStep();
 }
 
@@ -357,6 +364,18 @@ void Scanner::scanFingerToImport(FingerType::Type finger, const QString& directo
     record.path = files.first().absoluteFilePath();
     record.finger = finger;
     m_importQueue.enqueue(record);
+}
+
+QImage Scanner::importedPicture(const ImportImageRecord& record)
+{
+    QString why;
+    const QImage picture = loadPictureFile(record.path, &why);
+    if (picture.isNull()) {
+        // The import goes on with the next file; the user learns which one was left out.
+        LOG.noquote() << QStringLiteral("Can't read the picture %1").arg(record.path);
+        setError(why);
+    }
+    return picture;
 }
 
 void Scanner::importImage()
@@ -394,9 +413,8 @@ void Scanner::importImage()
         QDateTime time = m_startTime;
         if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN)
             time = time.addMSecs(qint64(m_frameCounter) * captureDelayTime());
-        const QImage picture(record.path);
+        const QImage picture = importedPicture(record);
         if (picture.isNull()) {
-            LOG.noquote() << QStringLiteral("Can't read the picture %1").arg(record.path);
             queueImportStep();
             break;
         }
@@ -407,9 +425,8 @@ void Scanner::importImage()
     case ExperimentTypes::FULL_SCAN:
     case ExperimentTypes::STRESSTEST_SCAN: {
         const ImportImageRecord record = m_importQueue.dequeue();
-        const QImage picture = record.image.isNull() ? QImage(record.path) : record.image;
+        const QImage picture = record.image.isNull() ? importedPicture(record) : record.image;
         if (picture.isNull()) {
-            LOG.noquote() << QStringLiteral("Can't read the picture %1").arg(record.path);
             queueImportStep();
             break;
         }

@@ -304,7 +304,10 @@ void JSONTableView::on_endLoading(
         return;
     }
 
-    if (!m_model->getFindFieldValue().isEmpty() && isListRequest(rtype)) {
+    // A find answered with the page shown reloads nothing: its record is looked up among the
+    // rows there, or the click on a letter of that page would change nothing.
+    const bool foundHere = rtype == JSONRequest::Find && m_model->queuedRequests() == 0;
+    if (!m_model->getFindFieldValue().isEmpty() && (isListRequest(rtype) || foundHere)) {
         const int found = m_model->getIdByFindValue();
         if (found != -1) {
             m_rememberedId = found;

@@ -18,12 +18,15 @@
 #include "widgets/windowplacement.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 const QString LabelColor = QStringLiteral("LabelColor");
@@ -228,6 +231,32 @@ void SettingsDialogRun::applyPlots(const SettingsDialog* dialog) const
     }
 }
 
+namespace {
+// How long the window system may take to take a closed dialog off the screen.
+const int LeaveScreenMs = 500;
+
+// Waits until the window system has taken the closed dialog off the screen and has the window
+// behind painted where it was: the changes that follow (a new theme restyles every widget) keep
+// the event loop away for a moment, and the dialog would stay on the screen meanwhile.
+void letDialogLeaveScreen(QDialog* dialog, QWidget* behind)
+{
+    const QRect covered = dialog->frameGeometry();
+    const QPointer<QWindow> window = dialog->windowHandle();
+    const QPointer<QWidget> back = behind;
+    QElapsedTimer clock;
+    clock.start();
+    while (window && window->isExposed() && clock.elapsed() < LeaveScreenMs) {
+        QGuiApplication::sync();
+        if (window && window->isExposed())
+            QThread::msleep(2);
+    }
+    if (back)
+        back->repaint(QRect(back->mapFromGlobal(covered.topLeft()), covered.size()));
+    // Sent and drawn before the work begins.
+    QGuiApplication::sync();
+}
+} // namespace
+
 void runSettingsDialog(
     QMainWindow* mainWindow, QToolBar* mainToolBar, CompareWindow* compareWindowOrNull)
 {
@@ -235,16 +264,10 @@ void runSettingsDialog(
     QPointer<SettingsDialog> dialog = new SettingsDialog(mainWindow);
     run.fill(dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
-    // The main window may have gone while the dialog ran.
+    if (accepted && dialog)
+        letDialogLeaveScreen(dialog, mainWindow);
+    // The main window may have gone while the dialog ran or left the screen.
     if (accepted && dialog) {
-        // The window behind is painted where the dialog was at once: the changes (a new theme
-        // restyles every widget) keep the event loop away for a moment, and the closed dialog
-        // would stay on the screen meanwhile.
-        if (mainWindow) {
-            const QRect covered = dialog->frameGeometry();
-            mainWindow->repaint(
-                QRect(mainWindow->mapFromGlobal(covered.topLeft()), covered.size()));
-        }
         run.apply(dialog);
         // Written now, so that a failure is told while the user still knows what changed.
         AppConfig::instance()->sync();

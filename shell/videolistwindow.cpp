@@ -12,14 +12,12 @@
 #include "widgets/widgethelpers.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QStorageInfo>
-#include <QUrl>
 
 namespace {
 const int SizeColumn = 1;
@@ -147,7 +145,7 @@ void VideoListWindow::on_FileListTableView_doubleClicked(const QModelIndex& inde
     const QString path = m_model->filePath(index);
     // Only the recorder's videos go to the player, never another file dropped in the folder.
     if (isPlayable(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        openVideoFile(this, path);
 }
 
 void VideoListWindow::on_ExportButton_clicked()
@@ -187,9 +185,12 @@ void VideoListWindow::on_ExportFramesButton_clicked()
     waitTime(PaintWaitMs);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     VideoDecoder decoder;
+    int decoded = 0;
     for (const QString& file : files) {
         const QString path = QFileInfo(file).absoluteFilePath();
-        if (!decoder.decode(path, target)) {
+        if (decoder.decode(path, target)) {
+            ++decoded;
+        } else {
             QApplication::restoreOverrideCursor();
             QMessageBox box(QMessageBox::Critical, tr("Error"),
                 tr("Error exporting frames for file \"%1\"").arg(shownPath(path)), QMessageBox::Ok,
@@ -202,6 +203,11 @@ void VideoListWindow::on_ExportFramesButton_clicked()
     }
     m_waitMessage->hide();
     QApplication::restoreOverrideCursor();
+    // Says where the frames went: nothing else shows that the export is done.
+    if (decoded > 0) {
+        showPlainMessage(this, QMessageBox::Information, tr("Export frames"),
+            tr("The frames were saved in the folder %1").arg(shownPath(target)));
+    }
     m_exporting = false;
     selectionChanged(QItemSelection(), QItemSelection());
 }

@@ -152,6 +152,11 @@ void LabelsDialog::on_AddLabelsButton_clicked()
             reference = point.time;
         }
     }
+    if (n == 1) {
+        showPlainMessage(this, QMessageBox::Information, windowTitle(),
+            tr("The series is shorter than the interval: no label was added."));
+        return;
+    }
     setWindowModified(true);
     reloadTable();
 }

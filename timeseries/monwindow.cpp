@@ -10,10 +10,9 @@
 #include "ui_monwindow.h"
 #include "views/environmentcloudwidget.h"
 #include "widgets/lineplot.h"
+#include "widgets/widgethelpers.h"
 
-#include <QDesktopServices>
 #include <QToolButton>
-#include <QUrl>
 
 namespace K = TimeSeriesKeys;
 
@@ -96,5 +95,5 @@ void MonWindow::on_actionAnalysis_triggered(bool checked)
 void MonWindow::playVideo()
 {
     const QString path = m_playButton->property(K::VideoFileProperty).toString();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openVideoFile(this, path);
 }

@@ -6,8 +6,11 @@
 #include "widgets/widgetkeys.h"
 #include "widgets/windowplacement.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -30,6 +33,7 @@ SelectDirDialog::SelectDirDialog(QWidget* parent)
     , ui(std::make_unique<Ui::SelectDirDialog>())
     , m_model(new QFileSystemModel(this))
     , m_newFolderButton(new QToolButton(this))
+    , m_pathEdit(new QLineEdit(this))
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -48,6 +52,11 @@ SelectDirDialog::SelectDirDialog(QWidget* parent)
     ui->DirTreeView->setModel(m_model);
     for (int column = 1; column <= 3; ++column)
         ui->DirTreeView->hideColumn(column);
+    m_pathEdit->setObjectName(QStringLiteral("PathEdit"));
+    ui->verticalLayout->insertWidget(1, m_pathEdit);
+    connect(ui->DirTreeView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &SelectDirDialog::showChosenPath);
+    connect(m_pathEdit, &QLineEdit::textEdited, this, &SelectDirDialog::followTypedPath);
     centerWindowOnDesktop(this);
 }
 
@@ -146,6 +155,33 @@ void SelectDirDialog::createDirClicked()
     const QModelIndex created = m_model->mkdir(folder, name);
     if (created.isValid())
         ui->DirTreeView->setCurrentIndex(created);
+}
+
+void SelectDirDialog::showChosenPath()
+{
+    const QModelIndex index = ui->DirTreeView->currentIndex();
+    if (!index.isValid())
+        return;
+    QString folder = m_model->filePath(index);
+    if (!m_model->isDir(index))
+        folder = QFileInfo(folder).absolutePath();
+    const QString shown = QDir::toNativeSeparators(folder);
+    // A folder being typed stays as typed while the tree follows it.
+    if (QDir::cleanPath(QDir::fromNativeSeparators(m_pathEdit->text())) != QDir::cleanPath(folder))
+        m_pathEdit->setText(shown);
+}
+
+void SelectDirDialog::followTypedPath()
+{
+    const QString typed = QDir::fromNativeSeparators(m_pathEdit->text().trimmed());
+    if (typed.isEmpty() || !QFileInfo(typed).isDir())
+        return;
+    m_following = false;
+    const QModelIndex index = m_model->index(QDir::cleanPath(typed));
+    if (!index.isValid())
+        return;
+    ui->DirTreeView->setCurrentIndex(index);
+    ui->DirTreeView->scrollTo(index);
 }
 
 void SelectDirDialog::refuse()

@@ -9,6 +9,7 @@ class SelectDirDialog;
 }
 class QAbstractButton;
 class QFileSystemModel;
+class QLineEdit;
 class QToolButton;
 
 // The application's folder chooser: a tree of the file system with a "New folder" button in
@@ -45,6 +46,9 @@ private:
     // Centres the remembered folder while the view follows it.
     void followCurrent();
     void refuse();
+    // The field shows the folder chosen in the tree; a folder typed there is shown in the tree.
+    void showChosenPath();
+    void followTypedPath();
 
     QString m_resultPath;
     std::unique_ptr<Ui::SelectDirDialog> ui;
@@ -52,6 +56,7 @@ private:
     QFileSystemModel* m_model;
     QString m_filter;
     QToolButton* m_newFolderButton;
+    QLineEdit* m_pathEdit;
     // Until the user clicks, scrolls or types, the view keeps the remembered folder centred.
     bool m_following = false;
 };

@@ -1,10 +1,13 @@
 #include "widgets/widgethelpers.h"
 
+#include "app/utils.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -301,19 +304,41 @@ void animateOneWidgetToAnother(QWidget* container, QWidget* from, QWidget* to)
     animation->start();
 }
 
-bool openWebPage(QWidget* parent, const QUrl& address)
+namespace {
+// Hands the address to the desktop; when nothing takes it, a warning box titled like the parent's
+// window says so and shows what to open, selectable.
+bool openOrTell(QWidget* parent, const QUrl& address, const QString& failure, const QString& shown,
+    const char* boxName)
 {
     if (QDesktopServices::openUrl(address))
         return true;
     QMessageBox box(QMessageBox::Warning, parent ? parent->window()->windowTitle() : QString(),
-        QCoreApplication::translate(
-            "common", "No web browser could open the page. Please open this address yourself:"),
-        QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("NoBrowserMessage"));
-    box.setInformativeText(address.toString());
+        failure, QMessageBox::Ok, parent);
+    box.setObjectName(QLatin1String(boxName));
+    box.setInformativeText(shown);
+    // A path or an address is shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
     return false;
+}
+} // namespace
+
+bool openWebPage(QWidget* parent, const QUrl& address)
+{
+    return openOrTell(parent, address,
+        QCoreApplication::translate(
+            "common", "No web browser could open the page. Please open this address yourself:"),
+        address.toString(), "NoBrowserMessage");
+}
+
+bool openVideoFile(QWidget* parent, const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return openOrTell(parent, QUrl::fromLocalFile(absolute),
+        QCoreApplication::translate(
+            "common", "No video player could open the video. Please open this file yourself:"),
+        shownPath(absolute), "NoPlayerMessage");
 }
 
 void placeSearchGlyph(QLineEdit* edit)

@@ -66,6 +66,9 @@ QMessageBox::StandardButton showPlainMessage(QWidget* parent, QMessageBox::Icon 
 // the parent's window says so and shows the address, selectable, for the user to open; false
 // then.
 bool openWebPage(QWidget* parent, const QUrl& address);
+// Opens a video file in the user's video player; when none takes it, a warning box says so and
+// shows the file's path; false then.
+bool openVideoFile(QWidget* parent, const QString& path);
 // The one-pixel frame of pop-ups in the palette's "Light" colour.
 void drawMenuFrame(QPainter* painter, const QWidget* widget);
 // Flies a snapshot of one widget onto another inside the container (500 ms).

@@ -4,7 +4,8 @@
 // TwentySessions: twenty full scans opened one after another in the Database viewer pane; the
 // counters give the resident memory after the first and after the last one.
 // ThemeSwitch: the theme switched between light and dark while the window shows a full scan
-// in the Database viewer pane, until the window has painted in the new theme.
+// in the Database viewer pane, until the window has painted in the new theme; with pages:1
+// every page of the window has been opened before, as after a while of use.
 // The first two report the longest stretch the GUI thread spent without coming back to its event
 // loop
 // ("longest_step_ms"), watched by a 1 ms heartbeat timer; "window_built_ms" is the longest
@@ -32,6 +33,7 @@
 #include "benchsupport.h"
 #include "paintwatch.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -323,6 +325,17 @@ void ThemeSwitch(benchmark::State& state)
         state.SkipWithError("the session was not shown");
         return;
     }
+    // As in use: every page visited once, the Database page shown again.
+    if (state.range(0) != 0) {
+        for (const char* page : {"actionRecent", "actionReceived", "actionCompare", "actionUpload",
+                 "actionVideo", "actionTracker", "actionDatabase"}) {
+            if (auto* action = window->findChild<QAction*>(QLatin1String(page)))
+                action->trigger();
+            QElapsedTimer shown;
+            shown.start();
+            waitFor([&shown] { return shown.elapsed() > 300; });
+        }
+    }
     QCoreApplication::processEvents();
     bool dark = false;
     std::vector<double> switches;
@@ -351,6 +364,9 @@ void ThemeSwitch(benchmark::State& state)
     QCoreApplication::processEvents();
 }
 BENCHMARK(ThemeSwitch)
+    ->ArgName("pages")
+    ->Arg(0)
+    ->Arg(1)
     ->Apply(BenchSupport::withMin)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)

@@ -667,6 +667,39 @@ private slots:
         QVERIFY(!scanner.isSerie());
     }
 
+    // An import that leaves a file out, or finds nothing to take, says why.
+    void importThatTakesNothingSaysWhy_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no finger names") << int(ExperimentTypes::FULL_SCAN) << "frame0.bmp" << true
+                                         << "holds no pictures this session can import";
+        QTest::newRow("finger, not a picture")
+            << int(ExperimentTypes::FULL_SCAN) << "1R.bmp" << false << "Can't open the picture";
+        QTest::newRow("frame, not a picture") << int(ExperimentTypes::ONEFINGER_SCAN)
+                                              << "frame0.bmp" << false << "Can't open the picture";
+    }
+
+    void importThatTakesNothingSaysWhy()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, file);
+        QFETCH(bool, picture);
+        QFETCH(QString, told);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(file);
+        QVERIFY(picture ? glowPicture(40).save(path, "BMP") : ba2file(path, "not a picture"));
+        Scanner scanner;
+        scanner.startExperiment(ExperimentTypes::Type(mode));
+        scanner.import(folder.path());
+        QTRY_VERIFY(scanner.isError());
+        QVERIFY2(scanner.errorString().contains(told), qPrintable(scanner.errorString()));
+        QVERIFY(scanner.errorString().contains(QDir::toNativeSeparators(folder.path())));
+        QTRY_COMPARE(scanner.importQueueSize(), 0);
+    }
+
     // Frames of a fast series that come while the service is slow wait their turn: one
     // upload at a time, in order, each with its own frame.
     void slowServiceFastSeries()

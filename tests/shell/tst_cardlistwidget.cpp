@@ -159,6 +159,20 @@ private slots:
         QCOMPARE(list.cardsModel->getLabelFilter(), QVector<int> {-1});
     }
 
+    void lettersOfThePageShownSelectTheirCards()
+    {
+        CardListWidget list(true);
+        QVERIFY(showLoaded(list, *list.cardsModel));
+        QCOMPARE(currentName(list), QStringLiteral("Adams"));
+        // Each card is on the page shown; the same letter again comes back to its card.
+        for (const char* name : {"Dunn", "Baker", "Dunn"}) {
+            emit list.alphabetWidget()->letterClicked(QLatin1Char(name[0]));
+            QVERIFY(settle(*list.cardsModel));
+            QCOMPARE(currentName(list), QLatin1String(name));
+        }
+        QCOMPARE(sent(m_service, "cards_findCard").size(), 3);
+    }
+
     void deleteAsksWithTheNameAsText()
     {
         const int id = m_service.lists().addCard(QStringLiteral("<i>Eve</i>"));

@@ -249,6 +249,17 @@ private slots:
         }
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(opener.opened, QList<QUrl> {QUrl::fromLocalFile(m_folder + video)});
+
+        // Without a video player the user is told, with the file to open.
+        TestSupport::tolerateMessage(QRegularExpression(QStringLiteral("openDocument")));
+        QString told;
+        whenModal<QMessageBox>([&told](QMessageBox* box) {
+            told = box->objectName() + QLatin1Char(' ') + box->informativeText();
+            box->accept();
+        });
+        QMetaObject::invokeMethod(&page.window, "on_FileListTableView_doubleClicked",
+            Q_ARG(QModelIndex, page.indexOf(video)));
+        QCOMPARE(told, QStringLiteral("NoPlayerMessage ") + shownPath(m_folder + video));
     }
 
     void exportFramesReportsVideosThatDoNotDecode()
@@ -268,18 +279,25 @@ private slots:
         QTRY_COMPARE(page.rows(), 2);
         page.select({good, bad});
         chooseFolder(target.path());
-        QStringList errors;
+        QStringList said;
         bool waitShown = false;
-        whenModal<QMessageBox>([&errors, &waitShown, &page](QMessageBox* box) {
+        whenModal<QMessageBox>([&said, &waitShown, &page](QMessageBox* box) {
             waitShown = page.window.waitPanel()->isVisible();
             QVERIFY(page.buttonsDisabled());
-            errors << box->text();
+            said << box->text();
+            whenModal<QMessageBox>([&said](QMessageBox* done) {
+                said << done->text();
+                done->accept();
+            });
             box->accept();
         });
         page.button("ExportFramesButton")->click();
-        QCOMPARE(errors,
-            QStringList {
-                QStringLiteral("Error exporting frames for file \"%1\"").arg(m_folder + bad)});
+        // The video that decodes is told where its frames went.
+        QCOMPARE(said,
+            (QStringList {
+                QStringLiteral("Error exporting frames for file \"%1\"").arg(m_folder + bad),
+                QStringLiteral("The frames were saved in the folder %1")
+                    .arg(shownPath(QDir(target.path()).absolutePath() + QDir::separator()))}));
         QVERIFY(waitShown);
         QVERIFY(page.window.waitPanel()->isHidden());
         QVERIFY(!QDir(target.path()).entryList(QDir::Files).isEmpty());

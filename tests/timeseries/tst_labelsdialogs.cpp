@@ -266,6 +266,27 @@ private slots:
                 {100, "keep"}, {300, "1 Label"}, {600, "2 Label"}, {720, "3 Label"}}));
         QVERIFY(dialog.isWindowModified());
     }
+
+    void seriesShorterThanTheIntervalSaysSo()
+    {
+        // Four minutes, asked for a label every five.
+        QVector<LinePlotValue> points = series(240, {{10, "keep"}});
+        LabelsDialog dialog;
+        dialog.setCanAddIntervals();
+        dialog.addLabels(&points);
+        QString said;
+        whenModal<QDialog>([&said](QDialog* interval) {
+            whenModal<QMessageBox>([&said](QMessageBox* box) {
+                said = box->text();
+                box->accept();
+            });
+            interval->accept();
+        });
+        click(&dialog, "AddLabelsButton");
+        QCOMPARE(said, QString("The series is shorter than the interval: no label was added."));
+        QCOMPARE(labelsOf(dialog.values), (QMap<int, QString> {{10, "keep"}}));
+        QVERIFY(!dialog.isWindowModified());
+    }
 };
 
 GLIMORA_TEST_MAIN(TestLabelsDialogs)

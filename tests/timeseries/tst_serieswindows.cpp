@@ -302,6 +302,15 @@ private slots:
         QVERIFY(!window.playButton()->isHidden());
         QCOMPARE(window.playButton()->property("videofile").toString(),
             QFileInfo(video).absoluteFilePath());
+        // No video player here: the user is told, with the file to open.
+        TestSupport::tolerateMessage(QRegularExpression("openDocument"));
+        QString told;
+        whenModal<QMessageBox>([&told](QMessageBox* box) {
+            told = box->objectName() + ' ' + box->informativeText();
+            box->accept();
+        });
+        window.playButton()->click();
+        QCOMPARE(told, "NoPlayerMessage " + shownPath(QFileInfo(video).absoluteFilePath()));
         file->setCreated(QDateTime::fromSecsSinceEpoch(T0 + 1, Qt::UTC));
         QVERIFY(window.loadFile(file.get()));
         QVERIFY(window.playButton()->isHidden());

@@ -105,6 +105,22 @@ private slots:
         QCOMPARE(next.currentPath(), m_root.path());
     }
 
+    void pathFieldShowsTheFolderAndTakesATypedOne()
+    {
+        const QString pictures = m_root.filePath(QStringLiteral("pictures"));
+        QString shown;
+        whenModal<SelectDirDialog>([this, pictures, &shown](SelectDirDialog* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("PathEdit"));
+            select(dialog, m_root.filePath(QStringLiteral("notes.txt")));
+            shown = field->text();
+            field->clear();
+            QTest::keyClicks(field, QDir::toNativeSeparators(pictures));
+            pressOk(dialog);
+        });
+        QCOMPARE(SelectDirDialog::path(QStringLiteral("Save"), QString()), pictures);
+        QCOMPARE(shown, QDir::toNativeSeparators(m_root.path()));
+    }
+
     void filterNeedsAMatchingFile()
     {
         const QString empty = m_root.filePath(QStringLiteral("empty"));
