@@ -449,15 +449,25 @@ QVector<WindowCase> windowCases()
             return shown(dialog);
         },
         {}};
+    // As the capture screen opens it: at the camera chosen in the settings.
+    cases << WindowCase {QStringLiteral("SelectDevice"),
+        [](FakeService&) -> QWidget* {
+            auto* dialog = new SelectDeviceDialog();
+            const DeviceController* controller = DeviceController::instance();
+            dialog->setPrefferedHardware(
+                controller->prefferedHardware(), controller->prefferedHardwareName());
+            return shown(dialog);
+        },
+        {}};
     cases << plain<SettingsDialog>("Settings") << plain<editCardLabelDialog>("EditCardLabel")
           << plain<EditOfflineExpDialog>("EditOfflineSession")
           << plain<VideoListWindow>("VideoList") << plain<ViewLogsWindow>("ViewLogs")
           << plain<PropertiesDialog>("Properties") << plain<AddLabelDialog>("AddLabel")
           << plain<LabelsIntervalDialog>("LabelsInterval") << plain<MonStatwindow>("MonStat")
           << plain<LabelsDialog>("Labels") << plain<DeviceConfigForm>("DeviceConfig")
-          << plain<SelectDeviceDialog>("SelectDevice") << plain<PageOptionsDialog>("PageOptions")
-          << plain<TuneDeviceDialog>("TuneDevice") << plain<SelectDirDialog>("SelectDir")
-          << plain<LonePlotScaleDialog>("PlotScale") << plain<ParamsExportDialog>("ParamsExport");
+          << plain<PageOptionsDialog>("PageOptions") << plain<TuneDeviceDialog>("TuneDevice")
+          << plain<SelectDirDialog>("SelectDir") << plain<LonePlotScaleDialog>("PlotScale")
+          << plain<ParamsExportDialog>("ParamsExport");
     return cases;
 }
 
