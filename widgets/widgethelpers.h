@@ -9,13 +9,14 @@ class QLayout;
 class QLineEdit;
 class QPainter;
 class QSplitter;
+class QTabWidget;
 class QUrl;
 class QString;
 class QWidget;
 
 // Small helpers the windows share for their widgets: combo look-up, emptying layouts, layout
-// direction, splitter look, a yes/no question and the question about unsaved work, the pop-up
-// frame and a flying snapshot. GUI thread only.
+// direction, splitter look, tab captions, a yes/no question and the question about unsaved work,
+// the pop-up frame and a flying snapshot. GUI thread only.
 
 // The first item whose user data equals the value; -1 when none.
 int findIndexForComboData(const QComboBox& box, const QVariant& value);
@@ -35,6 +36,9 @@ void decorateSplitter(QSplitter* splitter);
 // of a longer language be cut at the pane's edge. A smaller maximum width gives way. Follows
 // the layout as it changes.
 void keepLeastWidth(QWidget* pane, int width);
+// Keeps the tabs' captions side by side in the tab widget's width: while they do not fit on
+// one line each, each caption breaks onto two lines at its middle space. Follows the width.
+void keepTabCaptionsInSight(QTabWidget* tabs);
 // A Yes/No question; true on Yes. A text that names files or people is asked in plain text.
 bool askQuestion(QWidget* parent, const QString& title, const QString& text,
     Qt::TextFormat format = Qt::AutoText);
