@@ -1691,6 +1691,14 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>لا يحتوي %1 على صور.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>لمقارنة الجلسات، اختر جلستين أو أكثر من النوع نفسه في إحدى قوائم الجلسات واضغط «مقارنة» هناك. تُدرج هنا حسب النوع.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>أضف جلسة أخرى على الأقل من هذا النوع لمقارنتها بها.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6707,6 +6715,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>يرجى اختيار الجهاز المناسب</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>يُفتح أول جهاز يجده هذا الاتصال.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>أي جهاز</translation>
     </message>
 </context>
 <context>

@@ -1691,6 +1691,14 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>%1 不含任何图像。</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>要比较测量，请在测量列表中选择两个或更多同类型的测量，然后在那里点击“比较”。它们按类型列在这里。</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>请再添加至少一个此类型的测量以进行比较。</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6702,6 +6710,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>请选择合适的设备</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>将打开此连接找到的第一个设备。</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>任意设备</translation>
     </message>
 </context>
 <context>

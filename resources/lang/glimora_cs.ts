@@ -1691,6 +1691,14 @@ Chcete uložit změny?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 neobsahuje žádné snímky.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Chcete-li porovnat relace, vyberte v seznamu relací dvě nebo více relací stejného typu a stiskněte tam „Porovnat“. Zde jsou uvedeny podle typu.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Přidejte alespoň jednu další relaci tohoto typu, se kterou ji lze porovnat.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6704,6 +6712,14 @@ Zkontrolujte připojení k internetu.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Vyberte vhodné zařízení</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Otevře se první zařízení, které toto připojení najde.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Libovolné zařízení</translation>
     </message>
 </context>
 <context>

@@ -1691,6 +1691,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 enthält keine Bilder.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Um Messungen zu vergleichen, wählen Sie in einer Messungsliste zwei oder mehr Messungen desselben Typs und klicken Sie dort auf „Vergleichen“. Sie werden hier nach Typ aufgeführt.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Fügen Sie mindestens eine weitere Messung dieses Typs hinzu, um sie damit zu vergleichen.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6703,6 +6711,14 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Bitte wählen Sie ein geeignetes Gerät aus</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Das erste Gerät, das diese Verbindung findet, wird geöffnet.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Beliebiges Gerät</translation>
     </message>
 </context>
 <context>

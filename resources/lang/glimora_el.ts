@@ -1691,6 +1691,14 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>Το %1 δεν περιέχει εικόνες.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Για να συγκρίνετε συνεδρίες, επιλέξτε δύο ή περισσότερες συνεδρίες του ίδιου τύπου σε μια λίστα συνεδριών και πατήστε εκεί «Σύγκριση». Εμφανίζονται εδώ ανά τύπο.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Προσθέστε τουλάχιστον μία ακόμη συνεδρία αυτού του τύπου για να τη συγκρίνετε.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6703,6 +6711,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>Επιλέξτε κατάλληλη συσκευή</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Ανοίγει η πρώτη συσκευή που βρίσκει αυτή η σύνδεση.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Οποιαδήποτε συσκευή</translation>
     </message>
 </context>
 <context>

@@ -1691,6 +1691,14 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>%1 no contiene imágenes.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Para comparar mediciones, elija dos o más mediciones del mismo tipo en una lista de mediciones y pulse allí «Comparar». Aparecen aquí, por tipo.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Añada al menos otra medición de este tipo para compararla.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6703,6 +6711,14 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Seleccione un dispositivo adecuado</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Se abre el primer dispositivo que encuentre esta conexión.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Cualquier dispositivo</translation>
     </message>
 </context>
 <context>

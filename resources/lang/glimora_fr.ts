@@ -1691,6 +1691,14 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 ne contient aucune image.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Pour comparer des mesures, choisissez au moins deux mesures du même type dans une liste de mesures et cliquez sur «&#xa0;Comparer&#xa0;» à cet endroit. Elles sont listées ici, par type.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Ajoutez au moins une autre mesure de ce type pour la comparer.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6703,6 +6711,14 @@ Vérifiez la connexion Internet.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Veuillez sélectionner un appareil adapté</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Le premier appareil trouvé par cette connexion est ouvert.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>N’importe quel appareil</translation>
     </message>
 </context>
 <context>

@@ -1691,6 +1691,14 @@ Szeretné menteni a módosításokat?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 nem tartalmaz képeket.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>A munkamenetek összehasonlításához válasszon ki két vagy több azonos típusú munkamenetet egy munkamenetlistában, és nyomja meg ott az „Összehasonlítás” gombot. Itt típus szerint jelennek meg.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Adjon hozzá legalább még egy ilyen típusú munkamenetet az összehasonlításhoz.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6702,6 +6710,14 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Válasszon megfelelő készüléket</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>A kapcsolat által elsőként talált eszköz nyílik meg.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Bármely eszköz</translation>
     </message>
 </context>
 <context>

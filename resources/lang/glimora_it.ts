@@ -1691,6 +1691,14 @@ Salvare le modifiche?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 non contiene immagini.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Per confrontare le sessioni, scegli due o più sessioni dello stesso tipo in un elenco di sessioni e premi lì &quot;Confronta&quot;. Sono elencate qui, per tipo.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Aggiungi almeno un’altra sessione di questo tipo per confrontarla.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6703,6 +6711,14 @@ Controllare la connessione a Internet.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Selezionare un dispositivo adatto</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Viene aperto il primo dispositivo trovato da questa connessione.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Qualsiasi dispositivo</translation>
     </message>
 </context>
 <context>

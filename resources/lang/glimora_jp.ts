@@ -1691,6 +1691,14 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>%1 には画像がありません。</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>測定を比較するには、測定リストで同じ種類の測定を2つ以上選び、そこで「比較」を押してください。ここに種類別に表示されます。</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>比較するには、この種類の測定をもう1つ以上追加してください。</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6702,6 +6710,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>適切なデバイスを選択してください</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>この接続で最初に見つかったデバイスが開かれます。</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>任意のデバイス</translation>
     </message>
 </context>
 <context>

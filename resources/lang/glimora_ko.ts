@@ -1691,6 +1691,14 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>%1에 사진이 없습니다.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>측정을 비교하려면 측정 목록에서 같은 종류의 측정을 두 개 이상 선택하고 그곳에서 &quot;비교&quot;를 누르십시오. 여기에 종류별로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>비교하려면 이 종류의 측정을 하나 이상 더 추가하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6702,6 +6710,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>적합한 장치를 선택하십시오</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>이 연결이 처음 찾은 장치가 열립니다.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>아무 장치</translation>
     </message>
 </context>
 <context>

@@ -1691,6 +1691,14 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 bevat geen afbeeldingen.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Om metingen te vergelijken, kiest u twee of meer metingen van hetzelfde type in een metingenlijst en drukt u daar op &quot;Vergelijken&quot;. Ze worden hier per type vermeld.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Voeg minstens nog één meting van dit type toe om ermee te vergelijken.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6703,6 +6711,14 @@ Controleer de internetverbinding.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Selecteer een geschikt apparaat</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Het eerste apparaat dat deze verbinding vindt, wordt geopend.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Elk apparaat</translation>
     </message>
 </context>
 <context>

@@ -1691,6 +1691,14 @@ Pretende guardar as alterações?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 não contém imagens.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Para comparar sessões, escolha duas ou mais sessões do mesmo tipo numa lista de sessões e prima &quot;Comparar&quot; aí. São listadas aqui, por tipo.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Adicione pelo menos mais uma sessão deste tipo para a comparar.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6703,6 +6711,14 @@ Verifique a ligação à Internet.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Selecione um dispositivo adequado</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>É aberto o primeiro dispositivo que esta ligação encontrar.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Qualquer dispositivo</translation>
     </message>
 </context>
 <context>

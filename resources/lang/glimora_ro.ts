@@ -1691,6 +1691,14 @@ Doriți să salvați modificările?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 nu conține imagini.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Pentru a compara sesiuni, alegeți două sau mai multe sesiuni de același tip într-o listă de sesiuni și apăsați acolo „Compară”. Sunt listate aici, după tip.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Adăugați cel puțin încă o sesiune de acest tip pentru a o compara.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6704,6 +6712,14 @@ Verificați conexiunea la internet.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Selectați un dispozitiv potrivit</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Se deschide primul dispozitiv găsit de această conexiune.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Orice dispozitiv</translation>
     </message>
 </context>
 <context>

@@ -1691,6 +1691,14 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>%1 не содержит снимков.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Чтобы сравнить сеансы, выберите в списке сеансов два или более сеанса одного типа и нажмите там «Сравнить». Здесь они перечислены по типам.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Добавьте ещё хотя бы один сеанс этого типа, чтобы сравнить с ним.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6704,6 +6712,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>Выберите подходящий прибор</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Открывается первое устройство, найденное этим подключением.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Любое устройство</translation>
     </message>
 </context>
 <context>

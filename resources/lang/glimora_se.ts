@@ -1691,6 +1691,14 @@ Vill du spara ändringarna?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 innehåller inga bilder.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Om du vill jämföra mätningar väljer du två eller fler mätningar av samma typ i en mätningslista och trycker på ”Jämför” där. De listas här efter typ.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Lägg till minst en mätning till av den här typen att jämföra med.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6703,6 +6711,14 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Välj en lämplig enhet</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Den första enheten som den här anslutningen hittar öppnas.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Valfri enhet</translation>
     </message>
 </context>
 <context>

@@ -1691,6 +1691,14 @@ Ali želite shraniti spremembe?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 ne vsebuje slik.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Če želite primerjati seje, na seznamu sej izberite dve ali več sej iste vrste in tam pritisnite &quot;Primerjaj&quot;. Tu so navedene po vrstah.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Dodajte vsaj še eno sejo te vrste, da jo primerjate.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6705,6 +6713,14 @@ Preverite internetno povezavo.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Izberite ustrezno napravo</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Odpre se prva naprava, ki jo najde ta povezava.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Katera koli naprava</translation>
     </message>
 </context>
 <context>

@@ -1691,6 +1691,14 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>%1 не садржи слике.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Да бисте упоредили сесије, изаберите две или више сесија исте врсте на листи сесија и тамо притисните „Упореди”. Овде су наведене по врсти.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Додајте још бар једну сесију ове врсте да бисте је упоредили.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6704,6 +6712,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>Изаберите одговарајући уређај</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Отвара се први уређај који ова веза пронађе.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Било који уређај</translation>
     </message>
 </context>
 <context>

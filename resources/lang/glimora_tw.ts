@@ -1691,6 +1691,14 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>%1 不含任何影像。</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>要比較量測，請在量測清單中選擇兩個或更多相同類型的量測，然後在那裡按「比較」。它們會依類型列在這裡。</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>請再新增至少一個此類型的量測以進行比較。</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
@@ -6702,6 +6710,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>請選擇合適的裝置</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>將開啟此連線找到的第一個裝置。</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>任意裝置</translation>
     </message>
 </context>
 <context>
