@@ -1,5 +1,7 @@
 #include "capture/newexpwindow.h"
 
+#include "app/themeicon.h"
+#include "app/thememanager.h"
 #include "app/utils.h"
 #include "app/utilsgui.h"
 #include "capture/capturekeys.h"
@@ -21,6 +23,14 @@ namespace {
 // instruction takes lines from the finger tiles, which need room to judge a picture.
 const QSize CapturePageSize(960, 660);
 const QSize CapturePageMinimum(860, 560);
+
+// The logo's lettering is dark: the dark theme has a picture with light lettering.
+QPixmap themeLogo()
+{
+    return loadPixmapFromResource(ThemeManager::instance()->dark()
+            ? QStringLiteral(":/images/logo_dark.png")
+            : QStringLiteral(":/images/logo.png"));
+}
 } // namespace
 
 NewExperimentWindow::NewExperimentWindow(QWidget* parent)
@@ -31,7 +41,9 @@ NewExperimentWindow::NewExperimentWindow(QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags((windowFlags() | Qt::Window) & ~Qt::WindowContextHelpButtonHint);
-    ui->TopLogoLabel->setPixmap(loadPixmapFromResource(QStringLiteral(":/images/logo.png")));
+    ui->TopLogoLabel->setPixmap(themeLogo());
+    connect(ThemeManager::instance(), &ThemeManager::changed, this,
+        [this] { ui->TopLogoLabel->setPixmap(themeLogo()); });
     setStyleSheet(styleSheet());
     centerWindowOnDesktop(this);
 
@@ -68,6 +80,8 @@ NewExperimentWindow::NewExperimentWindow(QWidget* parent)
         if (shown && entry.caption)
             entry.button->setText(account->getTranslated(scan, QLatin1String(entry.caption)));
     }
+    // A window of its own, outside the main window that themes the icons of its children.
+    themeIcons(this);
 }
 
 NewExperimentWindow::~NewExperimentWindow() = default;

@@ -40,15 +40,18 @@ SelectDeviceDialog::~SelectDeviceDialog() = default;
 
 void SelectDeviceDialog::setPrefferedHardware(const QString& hardware, const QString& name)
 {
-    if (hardware.isEmpty() || name.isEmpty()) {
+    if (hardware.isEmpty()) {
         m_ui->AutoButton->setChecked(true);
         m_ui->SelectedDeviceLabel->hide();
         return;
     }
+    // A transport without a device is a choice of its own (the settings offer it): the
+    // transport opens whichever of its devices it finds.
     m_rememberedHardware = hardware;
     m_rememberedName = name;
     m_ui->FromListButton->setChecked(true);
-    m_ui->SelectedDeviceLabel->setText(tr("Selected device:\n%1 (%2)").arg(hardware, name));
+    m_ui->SelectedDeviceLabel->setText(
+        tr("Selected device:\n%1 (%2)").arg(hardware, name.isEmpty() ? anyDevice() : name));
     m_ui->SelectedDeviceLabel->show();
 
     const int type = m_ui->TypeCombo->findText(hardware, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -89,6 +92,11 @@ void SelectDeviceDialog::on_TypeCombo_currentIndexChanged(const QString& current
     bool rememberedListed = false;
     // Filled quietly: each entry has its description before it can become current.
     m_ui->NameCombo->blockSignals(true);
+    if (currenttext == m_rememberedHardware && m_rememberedName.isEmpty()) {
+        m_ui->NameCombo->addItem(QIcon(), anyDevice(), QString());
+        m_ui->NameCombo->setItemData(
+            0, tr("The first device that this connection finds is opened."), DescriptionRole);
+    }
     for (const ZelHardwareItem& item : items) {
         m_ui->NameCombo->addItem(QIcon(), item.name, item.id);
         m_ui->NameCombo->setItemData(m_ui->NameCombo->count() - 1, item.info, DescriptionRole);
@@ -127,6 +135,11 @@ void SelectDeviceDialog::updateSelectedLabel()
     if (shown)
         m_ui->SelectedDeviceLabel->setText(tr("Selected device:\n%1 (%2)").arg(hardware, name));
     m_ui->SelectedDeviceLabel->setVisible(shown);
+}
+
+QString SelectDeviceDialog::anyDevice()
+{
+    return tr("Any device");
 }
 
 int SelectDeviceDialog::selectedTypeIndex(const QString& hardwareName) const

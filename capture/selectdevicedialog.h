@@ -12,7 +12,8 @@ class SelectDeviceDialog;
 
 // Chooses which camera the device controller opens: automatically, or one transport and one
 // of the devices it lists. Devices are kept by their identifier; a remembered device that its
-// transport does not list at the moment stays offered, so accepting does not lose it.
+// transport does not list at the moment stays offered, so accepting does not lose it, and so
+// does a remembered transport without a device ("Any device").
 class SelectDeviceDialog : public QDialog
 {
     Q_OBJECT
@@ -21,7 +22,8 @@ public:
     explicit SelectDeviceDialog(QWidget* parent = nullptr);
     ~SelectDeviceDialog() override;
 
-    // Presets the choice: a transport name and a device identifier, both empty for "Auto".
+    // Presets the choice: a transport name and a device identifier (empty for any of the
+    // transport's devices), both empty for "Auto".
     void setPrefferedHardware(const QString& hardware, const QString& name);
     // The choice; both empty under "Auto".
     void prefferedHardware(QString& hardware, QString& name) const;
@@ -35,6 +37,8 @@ private slots:
 
 private:
     void updateSelectedLabel();
+    // The entry of a transport chosen without a device.
+    static QString anyDevice();
     int selectedTypeIndex(const QString& hardwareName) const;
 
     std::unique_ptr<Ui::SelectDeviceDialog> m_ui;

@@ -106,6 +106,13 @@ CompareWindow::CompareWindow(QWidget* parent)
     m_sessionNotesLabel->hide();
     ui->ViewExperimentsLayout->insertWidget(1, m_sessionNotesLabel);
 
+    m_listHintLabel = new InformationLabel(ui->SelectExperiments);
+    m_listHintLabel->setObjectName(QStringLiteral("ListHintLabel"));
+    m_listHintLabel->setMaximumWidth(ui->tableView->maximumWidth());
+    ui->verticalLayout_2->insertWidget(
+        ui->verticalLayout_2->indexOf(ui->tableView), m_listHintLabel);
+    updateListHint();
+
     ui->stackedWidget->setCurrentWidget(ui->SelectExperiments);
     ui->CompareButton->setEnabled(false);
     ui->ClearAllButton->setEnabled(false);
@@ -230,6 +237,7 @@ void CompareWindow::on_ExpTypeComboBox_currentIndexChanged(int index)
         return;
     const int type = ui->ExpTypeComboBox->itemData(index).toInt();
     m_proxyModel->setFilterRegularExpression(QRegularExpression(QStringLiteral("^%1$").arg(type)));
+    updateListHint();
     ui->tableView->setFocus(Qt::OtherFocusReason);
 }
 
@@ -243,7 +251,25 @@ void CompareWindow::compareNumRowsChanged(const QModelIndex& parent, int start, 
         ui->CompareButton->setEnabled(m_proxyModel->rowCount() > 1);
         ui->ClearAllButton->setEnabled(compareCount() > 0);
     }
+    updateListHint();
     emit compareRowsChanged();
+}
+
+void CompareWindow::updateListHint()
+{
+    // The list is filled from the session lists only, so an empty page says how.
+    if (!m_listHintLabel)
+        return;
+    const int rows = m_proxyModel ? m_proxyModel->rowCount() : 0;
+    if (rows == 0) {
+        m_listHintLabel->setText(tr("To compare sessions, choose two or more sessions of the "
+                                    "same type in a session list and press \"Compare\" there. "
+                                    "They are listed here, by type."));
+    } else if (rows == 1) {
+        m_listHintLabel->setText(
+            tr("Add at least one more session of this type to compare it with."));
+    }
+    m_listHintLabel->setVisible(rows < 2);
 }
 
 void CompareWindow::on_tableView_clicked(const QModelIndex& index)

@@ -179,6 +179,8 @@ private:
     void noteSession(
         const QString& pattern, const QString& title, const QString& detail = QString());
     void showSessionNotes();
+    // Shows how to fill the list while the chosen type has fewer than two sessions in it.
+    void updateListHint();
     // Lets pending events run; false when the window went away meanwhile.
     static bool processEvents(QWidget* self, int times);
     // Each returns false when the window went away meanwhile.
@@ -252,4 +254,6 @@ private:
     // The same as the label shows them.
     QStringList m_shownNotes;
     InformationLabel* m_sessionNotesLabel = nullptr;
+    // How to fill the list, while it holds too few sessions of the chosen type to compare.
+    InformationLabel* m_listHintLabel = nullptr;
 };

@@ -114,6 +114,8 @@ void CompareWindow::setupActions()
     ui->EnFieldToolBar->addAction(m_parametersAction);
     ui->EnFieldToolBar->setIconSize(toolIconSize());
     correctToolBar(ui->EnFieldToolBar, true);
+    // The views are the page's tabs: all of them in sight, with captions while they fit.
+    keepToolBarActionsInSight(ui->EnFieldToolBar);
 }
 
 void CompareWindow::setupViews()
@@ -288,8 +290,8 @@ void CompareWindow::setupFullScanViews()
     connect(m_balanceLegend, &LegendWidget::currentRowChanged, this,
         &CompareWindow::currentBalanceLegendRowChanged);
 
-    // Ten finger names are wider than a small screen in some languages: the tabs scroll
-    // rather than widen the main window.
+    // Ten finger names are wider than the page in many languages: they go onto two lines,
+    // and where even that is too wide the tabs scroll rather than widen the main window.
     ui->FingersTab->setUsesScrollButtons(true);
     for (int k = 0; k < FingerType::Count; ++k) {
         const QString name = FingerType::name(FingerType::Type(k));
@@ -303,6 +305,7 @@ void CompareWindow::setupFullScanViews()
         layout->addWidget(finger);
         ui->FingersTab->addTab(tab, name);
     }
+    keepTabCaptionsInSight(ui->FingersTab);
     addLegendPanel(ui->FingersPageSplitter, &m_fingersLegend);
     connect(m_fingersLegend, &LegendWidget::currentRowChanged, this,
         &CompareWindow::currentFingersLegendRowChanged);

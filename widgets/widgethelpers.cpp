@@ -18,6 +18,8 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QUrl>
 
 int findIndexForComboData(const QComboBox& box, const QVariant& value)
@@ -204,11 +206,106 @@ private:
     QStackedWidget* m_stack;
 };
 
+// Breaks the captions of a tab widget's tabs onto two lines while they do not all fit side by
+// side on one line each, and joins them again once they do.
+class TabCaptionKeeper : public QObject
+{
+    static constexpr int TightTabPadding = 4;
+
+public:
+    explicit TabCaptionKeeper(QTabWidget* tabs)
+        : QObject(tabs)
+        , m_tabs(tabs)
+        , m_bar(tabs->tabBar())
+    {
+        tabs->installEventFilter(this);
+        tabs->tabBar()->installEventFilter(this);
+        fit(false);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Compared as plain objects: while the widgets are destroyed they are no tabs any more.
+        if (watched != m_tabs && watched != m_bar)
+            return false;
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fit(false);
+        else if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            fit(true);
+        return false;
+    }
+
+private:
+    // The caption broken at the space nearest its middle; as it is without a space.
+    static QString twoLines(const QString& caption)
+    {
+        const int middle = caption.size() / 2;
+        const int before = caption.lastIndexOf(QLatin1Char(' '), middle);
+        const int after = caption.indexOf(QLatin1Char(' '), middle);
+        int at = before;
+        if (after >= 0 && (before < 0 || after - middle < middle - before))
+            at = after;
+        if (at < 0)
+            return caption;
+        QString broken = caption;
+        broken[at] = QLatin1Char('\n');
+        return broken;
+    }
+
+    // The width the captions need on one line is measured with them on one line and in the
+    // bar's own style, and kept while they are broken (whose narrower sides would hide it).
+    void fit(bool restyled)
+    {
+        if (m_fitting)
+            return;
+        m_fitting = true;
+        if (restyled || !m_broken) {
+            setBroken(false);
+            m_oneLine = m_tabs->tabBar()->sizeHint().width();
+        }
+        setBroken(m_oneLine > m_tabs->width());
+        m_fitting = false;
+    }
+
+    void setBroken(bool broken)
+    {
+        QTabBar* bar = m_tabs->tabBar();
+        for (int i = 0; i < bar->count(); ++i) {
+            const QString caption = bar->tabText(i).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const QString wanted = broken ? twoLines(caption) : caption;
+            if (bar->tabText(i) != wanted)
+                bar->setTabText(i, wanted);
+        }
+        // A tab is one line high whatever its caption: two lines need the room asked for. Their
+        // sides come closer too, as the tabs are short of room.
+        const QString sheet = broken
+            ? QStringLiteral("QTabBar::tab { min-height: %1px; padding-left: %2px; "
+                             "padding-right: %2px; }")
+                  .arg(2 * bar->fontMetrics().lineSpacing())
+                  .arg(TightTabPadding)
+            : QString();
+        if (bar->styleSheet() != sheet)
+            bar->setStyleSheet(sheet);
+        m_broken = broken;
+    }
+
+    QTabWidget* m_tabs;
+    const QObject* m_bar;
+    int m_oneLine = 0;
+    bool m_broken = false;
+    bool m_fitting = false;
+};
+
 } // namespace
 
 void keepLeastWidth(QWidget* pane, int width)
 {
     new LeastWidthKeeper(pane, width);
+}
+
+void keepTabCaptionsInSight(QTabWidget* tabs)
+{
+    new TabCaptionKeeper(tabs);
 }
 
 void setElidedText(QLabel* label, const QString& text)

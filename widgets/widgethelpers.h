@@ -11,13 +11,15 @@ class QLineEdit;
 class QPainter;
 class QSplitter;
 class QStackedWidget;
+class QTabWidget;
 class QUrl;
 class QString;
 class QWidget;
 
 // Small helpers the windows share for their widgets: combo look-up, emptying layouts, layout
-// direction, splitter look, panes, stacks and label texts that give way, a yes/no question and
-// the question about unsaved work, the pop-up frame and a flying snapshot. GUI thread only.
+// direction, splitter look, panes, stacks, label texts and tab captions that give way, a yes/no
+// question and the question about unsaved work, the pop-up frame and a flying snapshot. GUI
+// thread only.
 
 // The first item whose user data equals the value; -1 when none.
 int findIndexForComboData(const QComboBox& box, const QVariant& value);
@@ -45,6 +47,9 @@ void setElidedText(QLabel* label, const QString& text);
 // pages give way (their layouts are not even kept up to date while hidden). The page shown
 // keeps its own size policy. Follows the current page.
 void sizeStackByShownPage(QStackedWidget* stack);
+// Keeps the tabs' captions side by side in the tab widget's width: while they do not fit on
+// one line each, each caption breaks onto two lines at its middle space. Follows the width.
+void keepTabCaptionsInSight(QTabWidget* tabs);
 // A Yes/No question; true on Yes. A text that names files or people is asked in plain text.
 bool askQuestion(QWidget* parent, const QString& title, const QString& text,
     Qt::TextFormat format = Qt::AutoText);

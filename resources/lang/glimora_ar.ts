@@ -252,7 +252,7 @@
 <context>
     <name>AppConfig</name>
     <message>
-        <source>Can't write the settings file %1: %2</source>
+        <source>Can&apos;t write the settings file %1: %2</source>
         <translation>تتعذر كتابة ملف الإعدادات %1: %2</translation>
     </message>
     <message>
@@ -283,7 +283,7 @@
         <translation>سنة</translation>
     </message>
     <message>
-        <source>The data folder %1 can't be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
+        <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>تتعذر الكتابة في مجلد البيانات %1. لن يتم الاحتفاظ بالإعدادات والسجل وذاكرة التخزين المؤقت وبيانات تسجيل الدخول المحفوظة؛ وسيواصل البرنامج العمل بدونها.</translation>
     </message>
 </context>
@@ -571,11 +571,11 @@ Do you want to save your changes?</source>
         <translation>حفظ البرنامج النصي</translation>
     </message>
     <message>
-        <source>Could not open "%1"</source>
+        <source>Could not open &quot;%1&quot;</source>
         <translation>تعذر فتح «%1»</translation>
     </message>
     <message>
-        <source>Could not write to file "%1"</source>
+        <source>Could not write to file &quot;%1&quot;</source>
         <translation>تعذرت الكتابة إلى الملف «%1»</translation>
     </message>
     <message>
@@ -610,7 +610,7 @@ Do you want to save your changes?</source>
         <translation>موضع أسطوانة التيتانيوم غير صحيح.</translation>
     </message>
     <message>
-        <source>Can't calibrate device.</source>
+        <source>Can&apos;t calibrate device.</source>
         <translation>تتعذر معايرة الجهاز.</translation>
     </message>
     <message>
@@ -618,7 +618,7 @@ Do you want to save your changes?</source>
         <translation>فشلت المعايرة. يرجى التحقق من توصيل كابل المعايرة والمحاولة مرة أخرى. إذا استمرت المشكلة، فاتصل بالممثل المحلي.</translation>
     </message>
     <message>
-        <source>Can't write the calibration session %1: %2</source>
+        <source>Can&apos;t write the calibration session %1: %2</source>
         <translation>تتعذر كتابة قياس المعايرة %1: %2</translation>
     </message>
 </context>
@@ -1331,8 +1331,8 @@ Do you want to save your changes?</source>
         <translation>&lt;b&gt;مراكز الجهاز العصبي الذاتي (مراكز ANS)&lt;/b&gt;&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;1. &lt;b&gt;الأعضاء والأجهزة الخاضعة للتحكم:&lt;/b&gt; الجهاز التناسلي، منطقة الحوض، الساقان، الأمعاء الغليظة، الكليتان، المثانة.&lt;br&gt;&lt;b&gt;الجوانب النفسية:&lt;/b&gt; الأمان، البقاء، الاستقرار، الصبر، الاحتياجات المادية.&lt;br&gt;2. &lt;b&gt;الأعضاء والأجهزة الخاضعة للتحكم:&lt;/b&gt; الغدة الكظرية، العظام، الأسنان، الأظافر، الأمعاء الدقيقة، أسفل الظهر.&lt;br&gt;&lt;b&gt;الجوانب النفسية:&lt;/b&gt; الشغف، تقدير الذات، الخوف، الجنسانية، العلاقات مع الآخرين.&lt;br&gt;3. &lt;b&gt;الأعضاء والأجهزة الخاضعة للتحكم:&lt;/b&gt; البنكرياس، الكبد، الجهاز الهضمي، المعدة، المرارة، الطحال.&lt;br&gt;&lt;b&gt;الجوانب النفسية:&lt;/b&gt; التعبير عن الذات، توكيد الذات، الإرادة، القوة الشخصية.&lt;br&gt;4. &lt;b&gt;الأعضاء والأجهزة الخاضعة للتحكم:&lt;/b&gt; الجهاز القلبي الوعائي، الدورة الدموية، الرئتان، الغدة الصعترية، الذراعان.&lt;br&gt;&lt;b&gt;الجوانب الجسدية:&lt;/b&gt; نظم القلب، ضغط الدم، التنفس.&lt;br&gt;5. &lt;b&gt;الأعضاء والأجهزة الخاضعة للتحكم:&lt;/b&gt; الغدة الدرقية، الرقبة، الحلق، الصوت، المجاري التنفسية العليا.&lt;br&gt;&lt;b&gt;الجوانب النفسية:&lt;/b&gt; العاطفة، الإلهام، الإبداع، التواصل.&lt;br&gt;6. &lt;b&gt;الأعضاء والأجهزة الخاضعة للتحكم:&lt;/b&gt; الغدة النخامية والغدة الصنوبرية، العينان، الأذنان، الأنف.&lt;br&gt;&lt;b&gt;الجوانب النفسية:&lt;/b&gt; العقل، الإرادة، الذكاء، المنطق، الحدس.&lt;br&gt;7. &lt;b&gt;الأعضاء والأجهزة الخاضعة للتحكم:&lt;/b&gt; الوطاء (تحت المهاد)، المخ، نصف الدماغ الأيمن، الجهاز العصبي المركزي.&lt;br&gt;&lt;b&gt;الجوانب النفسية:&lt;/b&gt; الروحانية، الحكمة، تكامل الشخصية.</translation>
     </message>
     <message>
-        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others' approval.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one's opinion.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one's own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>النهج النفسي الجسدي. العلاقة بين حالة الطاقة في الأعضاء والحالة النفسية.&lt;br&gt;يُظهر حجم المركز على المخطط طاقته؛ ويُظهر التوازن بين جزأيه الأيسر والأيمن مدى توازن إنفاق هذه الطاقة.&lt;br&gt;ممرات المخطط: الرمادي أو الأخضر - الطبيعي؛ الأصفر - انحراف متوسط؛ الأحمر - انحراف كبير.&lt;br&gt;يعكس الجانب الأيسر الحياة الاجتماعية (الانبساط)، والجانب الأيمن الحياة الخاصة (الانطواء).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;الشاكرا 1 - الأحمر&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الخوف من المستقبل، عدم الشعور بالأمان.&lt;br&gt;الانبساط الشديد: الجشع، السعي إلى الأمان المادي.&lt;br&gt;&lt;font color="#e87d1d"&gt;الشاكرا 2 - البرتقالي&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الشعور بالذنب، تدني تقدير الذات.&lt;br&gt;الانبساط الشديد: الاعتماد على المتعة وعلى استحسان الآخرين.&lt;br&gt;&lt;font color="#fff353"&gt;الشاكرا 3 - الأصفر&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الشك في الذات، ضعف الإرادة.&lt;br&gt;الانبساط الشديد: السعي إلى السلطة والسيطرة.&lt;br&gt;&lt;font color="#00a14b"&gt;الشاكرا 4 - الأخضر&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الوحدة، انغلاق المشاعر.&lt;br&gt;الانبساط الشديد: التضحية بالنفس، الاعتماد على العلاقات.&lt;br&gt;&lt;font color="#0096d6"&gt;الشاكرا 5 - الأزرق الفاتح&lt;/font&gt;&lt;br&gt;الانطواء الشديد: صعوبة التعبير عن النفس.&lt;br&gt;الانبساط الشديد: كثرة الكلام، فرض الرأي على الآخرين.&lt;br&gt;&lt;font color="#004693"&gt;الشاكرا 6 - الأزرق&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الانعزال في الأفكار الخاصة.&lt;br&gt;الانبساط الشديد: العقلانية المفرطة، عدم الثقة بالحدس.&lt;br&gt;&lt;font color="#4516a0"&gt;الشاكرا 7 - الأرجواني&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الانفصال عن العالم.&lt;br&gt;الانبساط الشديد: التعصب، فقدان الصلة بالواقع.</translation>
+        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
+        <translation>النهج النفسي الجسدي. العلاقة بين حالة الطاقة في الأعضاء والحالة النفسية.&lt;br&gt;يُظهر حجم المركز على المخطط طاقته؛ ويُظهر التوازن بين جزأيه الأيسر والأيمن مدى توازن إنفاق هذه الطاقة.&lt;br&gt;ممرات المخطط: الرمادي أو الأخضر - الطبيعي؛ الأصفر - انحراف متوسط؛ الأحمر - انحراف كبير.&lt;br&gt;يعكس الجانب الأيسر الحياة الاجتماعية (الانبساط)، والجانب الأيمن الحياة الخاصة (الانطواء).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;الشاكرا 1 - الأحمر&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الخوف من المستقبل، عدم الشعور بالأمان.&lt;br&gt;الانبساط الشديد: الجشع، السعي إلى الأمان المادي.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;الشاكرا 2 - البرتقالي&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الشعور بالذنب، تدني تقدير الذات.&lt;br&gt;الانبساط الشديد: الاعتماد على المتعة وعلى استحسان الآخرين.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;الشاكرا 3 - الأصفر&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الشك في الذات، ضعف الإرادة.&lt;br&gt;الانبساط الشديد: السعي إلى السلطة والسيطرة.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;الشاكرا 4 - الأخضر&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الوحدة، انغلاق المشاعر.&lt;br&gt;الانبساط الشديد: التضحية بالنفس، الاعتماد على العلاقات.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;الشاكرا 5 - الأزرق الفاتح&lt;/font&gt;&lt;br&gt;الانطواء الشديد: صعوبة التعبير عن النفس.&lt;br&gt;الانبساط الشديد: كثرة الكلام، فرض الرأي على الآخرين.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;الشاكرا 6 - الأزرق&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الانعزال في الأفكار الخاصة.&lt;br&gt;الانبساط الشديد: العقلانية المفرطة، عدم الثقة بالحدس.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;الشاكرا 7 - الأرجواني&lt;/font&gt;&lt;br&gt;الانطواء الشديد: الانفصال عن العالم.&lt;br&gt;الانبساط الشديد: التعصب، فقدان الصلة بالواقع.</translation>
     </message>
 </context>
 <context>
@@ -1500,8 +1500,8 @@ Do you want to save your changes?</source>
         <translation>السحابة</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;منخفض جداً&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;منخفض&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;مثالي&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;مرتفع&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;مرتفع جداً&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;منخفض جداً&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;منخفض&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;مثالي&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;مرتفع&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;مرتفع جداً&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -1668,7 +1668,7 @@ Do you want to save your changes?</source>
         <translation>لم تتم مقارنة %1: لم يتم تنزيل مستنده.</translation>
     </message>
     <message>
-        <source>%1 is not compared: its document can't be read (%2).</source>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
         <translation>لم تتم مقارنة %1: تتعذر قراءة مستنده (%2).</translation>
     </message>
     <message>
@@ -1691,11 +1691,19 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>لا يحتوي %1 على صور.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>لمقارنة الجلسات، اختر جلستين أو أكثر من النوع نفسه في إحدى قوائم الجلسات واضغط «مقارنة» هناك. تُدرج هنا حسب النوع.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>أضف جلسة أخرى على الأقل من هذا النوع لمقارنتها بها.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>عدم إظهار هذه الرسالة مرة أخرى</translation>
     </message>
     <message>
@@ -1722,11 +1730,11 @@ Do you want to save your changes?</source>
         <translation>حفظ بصيغة CSV</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>تتعذر كتابة %1: %2</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>تتعذر كتابة %1.</translation>
     </message>
     <message>
@@ -1741,7 +1749,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DataFile</name>
     <message>
-        <source>%1 is no session document: it has no "%2" node.</source>
+        <source>%1 is no session document: it has no &quot;%2&quot; node.</source>
         <translation>%1 ليس مستند جلسة: لا يحتوي على العقدة «%2».</translation>
     </message>
     <message>
@@ -2381,7 +2389,7 @@ Do you want to save your changes?</source>
         <translation>الصورة تالفة: %1</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>يتعذر فتح %1: %2</translation>
     </message>
 </context>
@@ -2513,7 +2521,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DownloadSource</name>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>تتعذر كتابة %1: %2</translation>
     </message>
     <message>
@@ -2608,15 +2616,15 @@ Do you want to save your changes?</source>
         <translation>طباعة المستند</translation>
     </message>
     <message>
-        <source>Can't print the document.</source>
+        <source>Can&apos;t print the document.</source>
         <translation>تتعذر طباعة المستند.</translation>
     </message>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>يتعذر إنشاء مستند PDF.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>تتعذر كتابة %1: %2</translation>
     </message>
     <message>
@@ -2690,7 +2698,7 @@ Do you want to save your changes?</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The picture stays as it was.</source>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>تتعذر كتابة صورة الإصبع %1. تبقى الصورة كما كانت.</translation>
     </message>
     <message>
@@ -2700,7 +2708,7 @@ Do you want to save your changes?</source>
 هل تريد حفظ التغييرات؟</translation>
     </message>
     <message>
-        <source>Can't write the session file %1: %2
+        <source>Can&apos;t write the session file %1: %2
 The edited pictures are kept: save them again, or close without saving.</source>
         <translation>تتعذر كتابة ملف القياس %1: %2
 تبقى الصور المعدّلة: احفظها مرة أخرى، أو أغلق دون حفظ.</translation>
@@ -2747,8 +2755,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>عرض مخطط المساحة المثالي</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2766,8 +2774,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>معلومات</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2893,8 +2901,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3001,8 +3009,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>الأعضاء والأجهزة</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3047,8 +3055,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>التوازن بين اليسار واليمين (الودي - نظير الودي)</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3162,8 +3170,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>مرّر المؤشر لعرض الوصف</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</source>
-        <translation>لاستخدام الموسيقى الفردية تحتاج إلى Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>لاستخدام الموسيقى الفردية تحتاج إلى Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3186,7 +3194,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>تتعذر كتابة %1.</translation>
     </message>
     <message>
@@ -3280,31 +3288,31 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>يمكنك هنا رؤية التوزيع الفعلي للقطاعات لكل إصبع بالنقر على أي إصبع، إذ ستظهر نافذة منبثقة.&lt;br&gt;&lt;br&gt;انقر زر لوحة الألوان (في الزاوية العلوية اليسرى من النافذة المنبثقة) لعرض الصورة الخام بتدرج الرمادي.&lt;br&gt;يستخدم هذا الوضع 256 درجة، لذا فهو أكثر إفادة بكثير في التحليل المرئي من الوضع الملون الذي لا يتضمن سوى 10 درجات.</translation>
     </message>
     <message>
-        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the "Fingers" tab.</source>
+        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the &quot;Fingers&quot; tab.</source>
         <translation>تُستخدم علامة التبويب هذه للتقييم المرئي للتوهج بهدف اكتشاف الانبعاثات غير الطبيعية.&lt;br&gt;&lt;br&gt;الضوء المحيط بنموذج الجسم ليس صورة فوتوغرافية، بل هو إسقاط لقطاعات صور الأصابع العشر جميعها على مناطق الجسم التي تمثلها هذه القطاعات، مرسوم بألوان اصطناعية. يُظهر المنظران الأيسر والأيمن الجانبين، ويُظهر المنظر الأوسط الواجهة الأمامية.&lt;br&gt;&lt;br&gt;ابحث عن الأماكن التي يكون فيها التوهج أضيق بكثير أو أعرض بكثير منه حول بقية الجسم، وعن الفجوات في المحيط والبقع الساطعة المنفردة. مرّر المؤشر فوق جزء من التوهج لمعرفة قطاع الإصبع الذي يأتي منه؛ وانقر عليه لفتح ذلك الإصبع.&lt;br&gt;&lt;br&gt;الرقم في العنوان هو طاقة المنظر الأمامي بوحدة ‎10&lt;sup&gt;-2&lt;/sup&gt; جول. وتوجد الصور الخام للأصابع بتدرج الرمادي في علامة التبويب «الأصابع».</translation>
     </message>
     <message>
-        <source>"Yin – Yang balance" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian's left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
+        <source>&quot;Yin – Yang balance&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian&apos;s left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
         <translation>يتناول برنامج «توازن الين - اليانغ» 12 مساراً للطاقة وفقاً للطب الصيني التقليدي.&lt;br&gt;&lt;br&gt;يتغذى كل مسار طاقة من قطاعات صور الأصابع: تعطي قطاعات اليد اليسرى الجانب الأيسر من المسار، وتعطي قطاعات اليد اليمنى جانبه الأيمن. اختر مسار طاقة من القائمة لعرض مساره على الجسم وقطاعاته على الأصابع ووصفه.&lt;br&gt;&lt;br&gt;تُعرض قيمتان لكل مسار طاقة، بين قوسين بعد اسمه وعلى شكل مربعين أمامه: الطاقة (المربع الأيسر)، وهي متوسط طاقة قطاعاته بوحدة ‎10&lt;sup&gt;-2&lt;/sup&gt; جول، والتوازن (المربع الأيمن)، وهو مدى تقارب طاقتي جانبيه الأيسر والأيمن، حيث تعني 100% التساوي.&lt;br&gt;&lt;br&gt;مسار الطاقة الذي له قطاعات على يد واحدة فقط ليس له جانب ثانٍ للمقارنة، لذا لا يُظهر توازناً ويبقى مربعه الأيمن فارغاً.</translation>
     </message>
     <message>
-        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: "Calm" 0.0 to 2.0, "Optimal" 2.0 to 3.0, "Increased" 3.0 to 4.0, "High" 4.0 to 6.0, "Very high" 6.0 to 8.0, "Excessive" 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: "Low" below 20, "Lowered" 20 to 40, "Optimal" 40 to 60, "Heightened" 60 to 80, "High" above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: "Very low" below 40%, "Low" 40% to 70%, "Optimal" 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: "Optimal" -5 to 5, "Medium" 5 to 10, "High" 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): "Optimal" up to 5, "Medium" 5 to 10, "High" above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: "Optimal" up to 1.5, "Medium" 1.5 to 2.3, "High" above 2.3.</source>
+        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: &quot;Calm&quot; 0.0 to 2.0, &quot;Optimal&quot; 2.0 to 3.0, &quot;Increased&quot; 3.0 to 4.0, &quot;High&quot; 4.0 to 6.0, &quot;Very high&quot; 6.0 to 8.0, &quot;Excessive&quot; 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: &quot;Low&quot; below 20, &quot;Lowered&quot; 20 to 40, &quot;Optimal&quot; 40 to 60, &quot;Heightened&quot; 60 to 80, &quot;High&quot; above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: &quot;Very low&quot; below 40%, &quot;Low&quot; 40% to 70%, &quot;Optimal&quot; 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: &quot;Optimal&quot; -5 to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): &quot;Optimal&quot; up to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: &quot;Optimal&quot; up to 1.5, &quot;Medium&quot; 1.5 to 2.3, &quot;High&quot; above 2.3.</source>
         <translation>تعرض في علامة التبويب هذه المعاملات التكاملية للمسح بأكمله. وهي متاحة للمسح الكامل ولاختبارات الإجهاد.&lt;br&gt;&lt;br&gt;&lt;b&gt;الإجهاد&lt;/b&gt; - توتر الجهاز العصبي: «هادئ» من 0.0 إلى 2.0، «مثالي» من 2.0 إلى 3.0، «متزايد» من 3.0 إلى 4.0، «مرتفع» من 4.0 إلى 6.0، «مرتفع جداً» من 6.0 إلى 8.0، «مفرط» من 8.0 إلى 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;الطاقة&lt;/b&gt; - احتياطي الطاقة في الجسم كله: «منخفضة» أقل من 20، «منخفضة نسبياً» من 20 إلى 40، «مثالية» من 40 إلى 60، «مرتفعة نسبياً» من 60 إلى 80، «مرتفعة» أعلى من 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;توازن الأعضاء&lt;/b&gt; - مدى تساوي توزيع طاقة الأعضاء المزدوجة بين الجانبين الأيسر والأيمن: «منخفض جداً» أقل من 40%، «منخفض» من 40% إلى 70%، «مثالي» من 70% إلى 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;عدم توازن الأعضاء، %&lt;/b&gt; - أي جانب يهيمن ومدى قوة هيمنته؛ تعني القيم السالبة اليد اليسرى والقيم الموجبة اليد اليمنى: «مثالي» من -5 إلى 5، «متوسط» من 5 إلى 10، «مرتفع» من 10 إلى 15 في أي من الاتجاهين.&lt;br&gt;&lt;br&gt;&lt;b&gt;عدد الأعضاء غير المتوازنة&lt;/b&gt; - عدد الأعضاء التي لديها طاقة أكبر على اليسار (العمود الأيسر) وعلى اليمين (العمود الأيمن): «مثالي» حتى 5، «متوسط» من 5 إلى 10، «مرتفع» أعلى من 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;متوسط طاقة عدم التوازن&lt;/b&gt; - حجم الفرق بين الجانبين، بوحدة ‎10&lt;sup&gt;-2&lt;/sup&gt; جول: «مثالية» حتى 1.5، «متوسطة» من 1.5 إلى 2.3، «مرتفعة» أعلى من 2.3.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). "See optimal area diagram" draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
+        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). &quot;See optimal area diagram&quot; draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
         <translation>تستند قيمة كل عضو وجهاز إلى معامل مساحة التوهج: النسبة بين توهج الإصبع وتوهج أسطوانة المعايرة.&lt;br&gt;&lt;br&gt;تُظهر الدائرة اليسرى قطاعات اليد اليسرى، والدائرة اليمنى قطاعات اليد اليمنى. الحلقة الخضراء هي النطاق المثالي من -1 إلى 1؛ والنقاط داخلها منخفضة نسبياً (أقل من -1) أو منخفضة (أقل من -2)، والنقاط خارجها مرتفعة نسبياً (أعلى من 1) أو مرتفعة (أعلى من 2). يرسم الخيار «عرض مخطط المساحة المثالي» النطاق المثالي كمرجع.&lt;br&gt;&lt;br&gt;يدل القطاع الذي يختلف كثيراً بين المخططين الأيسر والأيمن على عدم توازن في ذلك العضو أو الجهاز: قارن الجانبين قطاعاً بقطاع. والفروق التي تتكرر في عدة عمليات مسح أهم من فرق منفرد. انقر على قطاع لفتح صورة إصبعه.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;"Show area diagram" lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
+        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;&quot;Show area diagram&quot; lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
         <translation>تستند قيمة كل عضو وجهاز إلى معامل الطاقة (المساحة * الشدة * معامل التصحيح).&lt;br&gt;&lt;br&gt;القيم بوحدة ‎10&lt;sup&gt;-2&lt;/sup&gt; جول: حتى 2 منخفضة، من 2 إلى 4 منخفضة نسبياً، من 4 إلى 6 مثالية، من 6 إلى 8 مرتفعة نسبياً، أعلى من 8 مرتفعة. ويبيّن احتياطي الطاقة أسفل المخطط مقدار الطاقة الفائضة لدى الجسم.&lt;br&gt;&lt;br&gt;كما في مخطط المساحة، تمثل الدائرة اليسرى اليد اليسرى والدائرة اليمنى اليد اليمنى؛ والقطاع الذي يختلف كثيراً بينهما يدل على عدم توازن في ذلك العضو أو الجهاز.&lt;br&gt;&lt;br&gt;يضع الخيار «إظهار مخطط المساحة» قيم المساحة فوق قيم الطاقة. وتُعلَّم باللون الأصفر القطاعات التي تزيد طاقتها كثيراً عما توحي به مساحتها، وباللون الأحمر تلك التي تقل عنه كثيراً، وباللون الأخضر البقية.</translation>
     </message>
     <message>
-        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the "Organs energy" tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
+        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the &quot;Organs energy&quot; tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
         <translation>قائمة الأعضاء والأجهزة التي لها قطاعات على كلتا اليدين. انتبه إلى الأعمدة المميزة، وكذلك إلى أعلى الأعمدة وأدناها حتى لو لم تكن مميزة.&lt;br&gt;الأعمدة الباهتة - عدم التوازن أقل من 20%، وهو أمر طبيعي.&lt;br&gt;الأعمدة المميزة - حالة عدم توازن، أي فرق كبير (أكثر من 20%) في الطاقة بين اليدين اليسرى واليمنى.&lt;br&gt;قد يحدث عدم توازن مؤقت في أي عضو أو جهاز تقريباً، وقد يكون رد فعل تكيفياً طبيعياً من الجسم تجاه أي عمليات أو مؤثرات داخلية أو خارجية.&lt;br&gt;من المهم عند التفسير الاطلاع على نتائج عدة عمليات مسح للشخص نفسه، وإيجاد الأعمدة التي تكون غير متوازنة كثيراً أو باستمرار.&lt;br&gt;على سبيل المثال، إذا كان عمود ما مميزاً في عملية مسح واحدة فقط من أصل 4، فمن المرجح أنه تكيف مؤقت. لا داعي للقلق.&lt;br&gt;يُعد عدم التوازن الذي يزيد على 40% كبيراً حتى لو سُجِّل مرة واحدة فقط. راجع القيمة الفعلية لعدم التوازن في علامة التبويب «طاقة الأعضاء».&lt;br&gt;&lt;i&gt;&lt;b&gt;تلميح&lt;/b&gt;: ابحث عن 3 أعضاء على الأكثر هي الأكثر عدم توازن وركّز عليها.&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the "Balance" tab and "Energy reserve" diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
+        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the &quot;Balance&quot; tab and &quot;Energy reserve&quot; diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
         <translation>القائمة الكاملة للأعضاء والأجهزة ومستويات الطاقة والتوازن المقابلة لها.&lt;br&gt;القيم هي نفسها الموجودة في علامة التبويب «التوازن» وفي مخططات «احتياطي الطاقة»، مع إضافة متوسط القيم للجهاز بأكمله.&lt;br&gt;يمكنك هنا تقييم معاملي الطاقة والتوازن، وكذلك إجراء تحليل مرئي للتوهج ومعرفة القطاعات التي تؤخذ في الاعتبار.&lt;br&gt;يمثل المربع الأيسر قيمة الطاقة، بينما يمثل المربع الأيمن قيمة التوازن. وتُعرض القيم الفعلية بين قوسين مباشرة بعد اسم العضو أو الجهاز بالترتيب نفسه.&lt;br&gt;في الجهاز الهضمي، تمتلك معظم الأعضاء قطاعات على يد واحدة فقط، ولذلك ليس لها معامل التوازن (إذ لا يمكن حسابه). ولهذه الأعضاء لا يظهر إلا معامل الطاقة.</translation>
     </message>
     <message>
@@ -3386,8 +3394,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>مسار الطاقة</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;منخفضة&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;منخفضة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;مثالية&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة نسبياً&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;مرتفعة&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Description</source>
@@ -3572,7 +3580,7 @@ Do you want to save it?</source>
 هل تريد حفظها؟</translation>
     </message>
     <message>
-        <source>Can't save the note of the session of %1: %2</source>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
         <translation>يتعذر حفظ ملاحظة القياس بتاريخ %1: %2</translation>
     </message>
 </context>
@@ -3751,7 +3759,7 @@ PNG (*.png)</source>
 PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't insert %1: it is no picture, and larger than %2 as text.</source>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
         <translation>تعذّر إدراج %1: ليس صورة، وحجمه كنص أكبر من %2.</translation>
     </message>
 </context>
@@ -4183,11 +4191,11 @@ PNG (*.png)</translation>
 <context>
     <name>GMDDocument</name>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>يتعذر فتح %1: %2</translation>
     </message>
     <message>
-        <source>Can't read %1: %2</source>
+        <source>Can&apos;t read %1: %2</source>
         <translation>تتعذر قراءة %1: %2</translation>
     </message>
     <message>
@@ -4427,7 +4435,7 @@ PNG (*.png)</translation>
         <translation>تذكرني</translation>
     </message>
     <message>
-        <source>Don't need to connect?</source>
+        <source>Don&apos;t need to connect?</source>
         <translation>لا تحتاج إلى الاتصال؟</translation>
     </message>
     <message>
@@ -4478,7 +4486,7 @@ PNG (*.png)</translation>
         <translation>رفضت الخدمة تسجيل الدخول (الخطأ %1).</translation>
     </message>
     <message>
-        <source>Can't init data source: the service address "%1" is not valid (setting %2).</source>
+        <source>Can&apos;t init data source: the service address &quot;%1&quot; is not valid (setting %2).</source>
         <translation>تتعذر تهيئة مصدر البيانات: عنوان الخدمة «%1» غير صالح (الإعداد %2).</translation>
     </message>
     <message>
@@ -4528,7 +4536,7 @@ PNG (*.png)</translation>
         <translation>فتح</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>يتعذر فتح %1: %2</translation>
     </message>
     <message>
@@ -4628,7 +4636,7 @@ PNG (*.png)</translation>
         <translation>يرجى إيقاف القياس.</translation>
     </message>
     <message>
-        <source>Can't close while uploading.</source>
+        <source>Can&apos;t close while uploading.</source>
         <translation>لا يمكن الإغلاق أثناء الرفع.</translation>
     </message>
     <message>
@@ -4656,7 +4664,7 @@ PNG (*.png)</translation>
         <translation>يرجى الانتظار. قد يستغرق ذلك بضع لحظات.</translation>
     </message>
     <message>
-        <source>Can't write the debug information to %1.</source>
+        <source>Can&apos;t write the debug information to %1.</source>
         <translation>تتعذر كتابة معلومات التصحيح إلى %1.</translation>
     </message>
     <message>
@@ -4939,7 +4947,7 @@ PNG (*.png)</translation>
         <translation>القيمة</translation>
     </message>
     <message>
-        <source>Student's t-test</source>
+        <source>Student&apos;s t-test</source>
         <translation>اختبار t لستودنت</translation>
     </message>
     <message>
@@ -5244,7 +5252,7 @@ PNG (*.png)</translation>
         <translation>مسترخٍ وواثق؛ مرتاح في محيطه، وله هدف محدد.</translation>
     </message>
     <message>
-        <source>Several equally essential tasks keep changing the person's plans.</source>
+        <source>Several equally essential tasks keep changing the person&apos;s plans.</source>
         <translation>عدة مهام متساوية الأهمية تغيّر خطط الشخص باستمرار.</translation>
     </message>
     <message>
@@ -5423,7 +5431,7 @@ PNG (*.png)</translation>
         <translation>القياس</translation>
     </message>
     <message>
-        <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
+        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
         <translation>بيانات المعايرة غير موجودة أو قديمة. يرجى إجراء المعايرة.</translation>
     </message>
     <message>
@@ -5607,7 +5615,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
-        <extracomment>Legend name of the series being measured now (the new data), not the command "New"</extracomment>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>جديد</translation>
     </message>
     <message>
@@ -5693,7 +5701,7 @@ Do you want to analyze the session before leaving?</source>
 هل تريد تحليل القياس قبل المغادرة؟</translation>
     </message>
     <message>
-        <source>The session is not complete yet, so it can't be analyzed: the fingers captured so far are lost when you leave.
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
 Discard them and leave the session?</source>
         <translation>القياس لم يكتمل بعد، لذا لا يمكن تحليله: ستُفقد الأصابع الملتقطة حتى الآن عند المغادرة.
 هل تريد تجاهلها ومغادرة القياس؟</translation>
@@ -5714,7 +5722,7 @@ Discard them and leave the session?</source>
         <translation>1. أدخل اسم الشخص أو البيئة:</translation>
     </message>
     <message>
-        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
+        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
         <translation>أدخل اسم المستخدم الحالي وتاريخ ميلاده وجنسه تماماً كما تظهر هذه المعلومات في حسابك. إذا أُدخلت معلومات مستخدم جديد في حقول «العمل دون اتصال»، فسيُنشأ ملف تعريف جديد تلقائياً عند تسجيل الدخول التالي.</translation>
     </message>
     <message>
@@ -6287,7 +6295,7 @@ PNG (*.png)</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Can't open the picture %1: %2</source>
+        <source>Can&apos;t open the picture %1: %2</source>
         <translation>تعذّر فتح الصورة %1: %2</translation>
     </message>
     <message>
@@ -6306,8 +6314,8 @@ PNG (*.png)</translation>
         <translation>الخصائص</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;عام&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;عام&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -6326,8 +6334,8 @@ PNG (*.png)</translation>
         <translation>&lt;b&gt;تاريخ التعديل&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;معلومات المستخدم&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;معلومات المستخدم&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6572,15 +6580,15 @@ Free space %2 (%3)</source>
 <context>
     <name>Report</name>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>يتعذر إنشاء مستند PDF.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>تتعذر كتابة %1: %2</translation>
     </message>
     <message>
-        <source>Can't create the page pictures.</source>
+        <source>Can&apos;t create the page pictures.</source>
         <translation>يتعذر إنشاء صور الصفحات.</translation>
     </message>
 </context>
@@ -6625,7 +6633,7 @@ Free space %2 (%3)</source>
 <context>
     <name>ResultWindows</name>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>تتعذر كتابة %1.</translation>
     </message>
     <message>
@@ -6661,7 +6669,7 @@ Free space %2 (%3)</source>
         <translation>كل %1 ثانية</translation>
     </message>
     <message>
-        <source>Can't create experiment on server, please contact administrator.</source>
+        <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>يتعذر إنشاء القياس على الخادم، يرجى الاتصال بالمسؤول.</translation>
     </message>
     <message>
@@ -6679,11 +6687,11 @@ Please check internet connection.</source>
         <translation>لم يقبل الخادم صورة الإصبع (الخطأ %1). يرجى مسح الإصبع مرة أخرى.</translation>
     </message>
     <message>
-        <source>Can't store the finger image in the cache folder.</source>
+        <source>Can&apos;t store the finger image in the cache folder.</source>
         <translation type="vanished">يتعذر تخزين صورة الإصبع في مجلد ذاكرة التخزين المؤقت.</translation>
     </message>
     <message>
-        <source>Can't create the series journal %1.</source>
+        <source>Can&apos;t create the series journal %1.</source>
         <translation type="vanished">يتعذر إنشاء سجل السلسلة %1.</translation>
     </message>
     <message>
@@ -6695,31 +6703,31 @@ Please check internet connection.</source>
         <translation>ديناميكي</translation>
     </message>
     <message>
-        <source>Can't start video recording: %1</source>
+        <source>Can&apos;t start video recording: %1</source>
         <translation>يتعذر بدء تسجيل الفيديو: %1</translation>
     </message>
     <message>
-        <source>Can't finish the video: %1</source>
+        <source>Can&apos;t finish the video: %1</source>
         <translation>يتعذر إنهاء الفيديو: %1</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1.</source>
+        <source>Can&apos;t write the experiment to %1.</source>
         <translation type="vanished">تتعذر كتابة القياس إلى %1.</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>تتعذر كتابة صورة الإصبع %1: %2. لم يُعتمد الإصبع؛ امسحه مرة أخرى عندما تتوفر مساحة على القرص.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series did not start.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
         <translation>تتعذر كتابة سجل السلسلة %1: %2. لم تبدأ السلسلة.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
         <translation>تتعذر كتابة سجل السلسلة %1: %2. توقفت السلسلة؛ وتبقى الصفوف المسجلة قبل ذلك محفوظة.</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1: %2</source>
+        <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>تتعذر كتابة القياس إلى %1: %2</translation>
     </message>
     <message>
@@ -6727,11 +6735,11 @@ Please check internet connection.</source>
         <translation>لم تُرفع السلسلة: %1 تم الاحتفاظ بها ضمن القياسات دون اتصال لرفعها لاحقًا.</translation>
     </message>
     <message>
-        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera's connection and scan again.</source>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>تعذّر تحليل الصورة الواردة من الكاميرا، لذلك لم يُلتقط شيء. تحقّق من توصيل الكاميرا ثم أعد المسح.</translation>
     </message>
     <message>
-        <source>Can't write the session journal %1. The session did not start.</source>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>تعذّرت كتابة سجل القياس %1. لم يبدأ القياس.</translation>
     </message>
     <message>
@@ -6778,6 +6786,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>يرجى اختيار الجهاز المناسب</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>يُفتح أول جهاز يجده هذا الاتصال.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>أي جهاز</translation>
     </message>
 </context>
 <context>
@@ -6849,7 +6865,7 @@ Do you want to save your changes?</source>
         <translation>رفض الخادم القياس (الرمز %1).</translation>
     </message>
     <message>
-        <source>The server's answer could not be read.</source>
+        <source>The server&apos;s answer could not be read.</source>
         <translation>تعذرت قراءة رد الخادم.</translation>
     </message>
 </context>
@@ -7015,7 +7031,7 @@ Do you want to save your changes?</source>
         <translation>معلومات</translation>
     </message>
     <message>
-        <source>the session can't be shown</source>
+        <source>the session can&apos;t be shown</source>
         <translation>يتعذر عرض الجلسة</translation>
     </message>
 </context>
@@ -7173,7 +7189,7 @@ Do you want to save your changes?</source>
         <translation type="vanished">خطأ في حفظ الملف %1</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The session stays as it is.</source>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>تتعذر كتابة صورة الإصبع %1. يبقى القياس كما هو.</translation>
     </message>
 </context>
@@ -7247,7 +7263,7 @@ Do you want to save your changes?</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <source>Error exporting frames for file "%1"</source>
+        <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>خطأ في تصدير الإطارات للملف «%1»</translation>
     </message>
     <message>
@@ -7282,7 +7298,7 @@ Do you want to save your changes?</source>
         <translation>حفظ باسم</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>تتعذر كتابة %1.</translation>
     </message>
     <message>
@@ -7542,7 +7558,7 @@ Do you want to save your changes?</source>
         <translation>ملفات PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>تتعذر كتابة %1.</translation>
     </message>
     <message>

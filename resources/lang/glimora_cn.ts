@@ -252,7 +252,7 @@
 <context>
     <name>AppConfig</name>
     <message>
-        <source>Can't write the settings file %1: %2</source>
+        <source>Can&apos;t write the settings file %1: %2</source>
         <translation>无法写入设置文件 %1：%2</translation>
     </message>
     <message>
@@ -283,7 +283,7 @@
         <translation>年</translation>
     </message>
     <message>
-        <source>The data folder %1 can't be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
+        <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>无法写入数据文件夹 %1。设置、日志、缓存和已记住的登录信息将不会保存；程序将在没有这些数据的情况下继续运行。</translation>
     </message>
 </context>
@@ -571,11 +571,11 @@ Do you want to save your changes?</source>
         <translation>保存脚本</translation>
     </message>
     <message>
-        <source>Could not open "%1"</source>
+        <source>Could not open &quot;%1&quot;</source>
         <translation>无法打开“%1”</translation>
     </message>
     <message>
-        <source>Could not write to file "%1"</source>
+        <source>Could not write to file &quot;%1&quot;</source>
         <translation>无法写入文件“%1”</translation>
     </message>
     <message>
@@ -610,7 +610,7 @@ Do you want to save your changes?</source>
         <translation>钛圆柱体位置不正确。</translation>
     </message>
     <message>
-        <source>Can't calibrate device.</source>
+        <source>Can&apos;t calibrate device.</source>
         <translation>无法校准设备。</translation>
     </message>
     <message>
@@ -618,7 +618,7 @@ Do you want to save your changes?</source>
         <translation>校准失败。请检查校准线缆的连接后重试。如果问题仍然存在，请联系当地代理商。</translation>
     </message>
     <message>
-        <source>Can't write the calibration session %1: %2</source>
+        <source>Can&apos;t write the calibration session %1: %2</source>
         <translation>无法写入校准测量 %1：%2</translation>
     </message>
 </context>
@@ -1331,8 +1331,8 @@ Do you want to save your changes?</source>
         <translation>&lt;b&gt;自主神经系统中枢（ANS 中枢）&lt;/b&gt;&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;1. &lt;b&gt;所控制的器官与系统：&lt;/b&gt;生殖系统、骨盆区域、腿部、大肠、肾脏、膀胱。&lt;br&gt;&lt;b&gt;心理层面：&lt;/b&gt;安全、生存、稳定、耐心、物质需求。&lt;br&gt;2. &lt;b&gt;所控制的器官与系统：&lt;/b&gt;肾上腺、骨骼、牙齿、指甲、小肠、下背部。&lt;br&gt;&lt;b&gt;心理层面：&lt;/b&gt;激情、自我评价、恐惧、性、与他人的关系。&lt;br&gt;3. &lt;b&gt;所控制的器官与系统：&lt;/b&gt;胰腺、肝脏、消化系统、胃、胆囊、脾脏。&lt;br&gt;&lt;b&gt;心理层面：&lt;/b&gt;自我表达、自我肯定、意志、个人力量。&lt;br&gt;4. &lt;b&gt;所控制的器官与系统：&lt;/b&gt;心血管系统、血液循环、肺、胸腺、手臂。&lt;br&gt;&lt;b&gt;生理层面：&lt;/b&gt;心律、血压、呼吸。&lt;br&gt;5. &lt;b&gt;所控制的器官与系统：&lt;/b&gt;甲状腺、颈部、咽喉、声音、上呼吸道。&lt;br&gt;&lt;b&gt;心理层面：&lt;/b&gt;情感、灵感、创造、沟通。&lt;br&gt;6. &lt;b&gt;所控制的器官与系统：&lt;/b&gt;垂体和松果体、眼、耳、鼻。&lt;br&gt;&lt;b&gt;心理层面：&lt;/b&gt;理性、意志、智力、逻辑、直觉。&lt;br&gt;7. &lt;b&gt;所控制的器官与系统：&lt;/b&gt;下丘脑、大脑、右脑半球、中枢神经系统。&lt;br&gt;&lt;b&gt;心理层面：&lt;/b&gt;灵性、智慧、人格的完整性。</translation>
     </message>
     <message>
-        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others' approval.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one's opinion.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one's own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>心身医学方法。器官的能量状态与心理状态之间的联系。&lt;br&gt;图中各中枢的大小表示其能量；其左右两部分之间的平衡表示能量消耗的均衡程度。&lt;br&gt;图中的区间：灰色或绿色 - 正常；黄色 - 中度偏离；红色 - 高度偏离。&lt;br&gt;左侧反映社会生活（外向），右侧反映私人生活（内向）。&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;脉轮 1 - 红色&lt;/font&gt;&lt;br&gt;极度内向：对未来的恐惧、不安全感。&lt;br&gt;极度外向：贪婪、追求物质保障。&lt;br&gt;&lt;font color="#e87d1d"&gt;脉轮 2 - 橙色&lt;/font&gt;&lt;br&gt;极度内向：内疚、自我评价低。&lt;br&gt;极度外向：依赖享乐和他人的认可。&lt;br&gt;&lt;font color="#fff353"&gt;脉轮 3 - 黄色&lt;/font&gt;&lt;br&gt;极度内向：自我怀疑、缺乏意志力。&lt;br&gt;极度外向：追求权力与控制。&lt;br&gt;&lt;font color="#00a14b"&gt;脉轮 4 - 绿色&lt;/font&gt;&lt;br&gt;极度内向：孤独、封闭情感。&lt;br&gt;极度外向：自我牺牲、依赖人际关系。&lt;br&gt;&lt;font color="#0096d6"&gt;脉轮 5 - 浅蓝色&lt;/font&gt;&lt;br&gt;极度内向：难以表达自己。&lt;br&gt;极度外向：多话、强加自己的观点。&lt;br&gt;&lt;font color="#004693"&gt;脉轮 6 - 蓝色&lt;/font&gt;&lt;br&gt;极度内向：沉溺于自己的想法。&lt;br&gt;极度外向：过度理性、不信任直觉。&lt;br&gt;&lt;font color="#4516a0"&gt;脉轮 7 - 紫红色&lt;/font&gt;&lt;br&gt;极度内向：脱离外界。&lt;br&gt;极度外向：狂热、脱离现实。</translation>
+        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
+        <translation>心身医学方法。器官的能量状态与心理状态之间的联系。&lt;br&gt;图中各中枢的大小表示其能量；其左右两部分之间的平衡表示能量消耗的均衡程度。&lt;br&gt;图中的区间：灰色或绿色 - 正常；黄色 - 中度偏离；红色 - 高度偏离。&lt;br&gt;左侧反映社会生活（外向），右侧反映私人生活（内向）。&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;脉轮 1 - 红色&lt;/font&gt;&lt;br&gt;极度内向：对未来的恐惧、不安全感。&lt;br&gt;极度外向：贪婪、追求物质保障。&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;脉轮 2 - 橙色&lt;/font&gt;&lt;br&gt;极度内向：内疚、自我评价低。&lt;br&gt;极度外向：依赖享乐和他人的认可。&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;脉轮 3 - 黄色&lt;/font&gt;&lt;br&gt;极度内向：自我怀疑、缺乏意志力。&lt;br&gt;极度外向：追求权力与控制。&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;脉轮 4 - 绿色&lt;/font&gt;&lt;br&gt;极度内向：孤独、封闭情感。&lt;br&gt;极度外向：自我牺牲、依赖人际关系。&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;脉轮 5 - 浅蓝色&lt;/font&gt;&lt;br&gt;极度内向：难以表达自己。&lt;br&gt;极度外向：多话、强加自己的观点。&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;脉轮 6 - 蓝色&lt;/font&gt;&lt;br&gt;极度内向：沉溺于自己的想法。&lt;br&gt;极度外向：过度理性、不信任直觉。&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;脉轮 7 - 紫红色&lt;/font&gt;&lt;br&gt;极度内向：脱离外界。&lt;br&gt;极度外向：狂热、脱离现实。</translation>
     </message>
 </context>
 <context>
@@ -1500,8 +1500,8 @@ Do you want to save your changes?</source>
         <translation>云图</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;很低&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;低&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;最佳&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;高&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;很高&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;很低&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;低&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;最佳&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;高&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;很高&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -1668,7 +1668,7 @@ Do you want to save your changes?</source>
         <translation>%1 未参与比较：其文档尚未下载。</translation>
     </message>
     <message>
-        <source>%1 is not compared: its document can't be read (%2).</source>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
         <translation>%1 未参与比较：无法读取其文档（%2）。</translation>
     </message>
     <message>
@@ -1691,11 +1691,19 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>%1 不含任何图像。</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>要比较测量，请在测量列表中选择两个或更多同类型的测量，然后在那里点击“比较”。它们按类型列在这里。</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>请再添加至少一个此类型的测量以进行比较。</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>不再显示此消息</translation>
     </message>
     <message>
@@ -1722,11 +1730,11 @@ Do you want to save your changes?</source>
         <translation>另存为 CSV</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>无法写入 %1。</translation>
     </message>
     <message>
@@ -1741,7 +1749,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DataFile</name>
     <message>
-        <source>%1 is no session document: it has no "%2" node.</source>
+        <source>%1 is no session document: it has no &quot;%2&quot; node.</source>
         <translation>%1 不是测量文件：缺少“%2”节点。</translation>
     </message>
     <message>
@@ -2381,7 +2389,7 @@ Do you want to save your changes?</source>
         <translation>图片已损坏：%1</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>无法打开 %1：%2</translation>
     </message>
 </context>
@@ -2513,7 +2521,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DownloadSource</name>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
@@ -2608,15 +2616,15 @@ Do you want to save your changes?</source>
         <translation>打印文档</translation>
     </message>
     <message>
-        <source>Can't print the document.</source>
+        <source>Can&apos;t print the document.</source>
         <translation>无法打印文档。</translation>
     </message>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>无法创建 PDF 文档。</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
@@ -2690,7 +2698,7 @@ Do you want to save your changes?</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The picture stays as it was.</source>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>无法写入手指图像 %1。图像保持不变。</translation>
     </message>
     <message>
@@ -2700,7 +2708,7 @@ Do you want to save your changes?</source>
 是否保存更改？</translation>
     </message>
     <message>
-        <source>Can't write the session file %1: %2
+        <source>Can&apos;t write the session file %1: %2
 The edited pictures are kept: save them again, or close without saving.</source>
         <translation>无法写入测量文件 %1：%2
 已编辑的图像仍然保留：请重新保存，或关闭而不保存。</translation>
@@ -2747,8 +2755,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>查看最佳面积图</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2766,8 +2774,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>信息</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2893,8 +2901,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3001,8 +3009,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>器官与系统</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3047,8 +3055,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>左右平衡（交感 - 副交感）</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3162,8 +3170,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>将鼠标悬停在上面可查看说明</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</source>
-        <translation>要使用个性化音乐，您需要 Tandrel（&lt;a href="%1"&gt;%2&lt;/a&gt;）</translation>
+        <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>要使用个性化音乐，您需要 Tandrel（&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;）</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3186,7 +3194,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>PNG 文件 (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>无法写入 %1。</translation>
     </message>
     <message>
@@ -3280,31 +3288,31 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>单击任一手指会弹出窗口，显示该手指实际的扇区分布。&lt;br&gt;&lt;br&gt;单击弹出窗口左上角的调色板按钮，可以灰度模式查看原始图像。&lt;br&gt;该模式使用 256 个灰阶，因此在直观分析方面比仅有 10 个色阶的彩色模式包含更多信息。</translation>
     </message>
     <message>
-        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the "Fingers" tab.</source>
+        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the &quot;Fingers&quot; tab.</source>
         <translation>此选项卡用于直观评估辉光，以发现异常发射。&lt;br&gt;&lt;br&gt;身体模型周围的光并非照片：它是将全部十个手指图像的扇区投射到这些扇区所代表的身体区域上，并以人工色彩绘制而成。左右视图显示身体两侧，中间视图显示正面。&lt;br&gt;&lt;br&gt;请留意辉光比身体其他部位明显更窄或更宽的位置、轮廓中的缺口以及孤立的亮点。将鼠标悬停在辉光的某一部分上，可查看其来自哪个手指扇区；单击即可打开该手指。&lt;br&gt;&lt;br&gt;标题中的数字是正面视图的能量，单位为 10&lt;sup&gt;-2&lt;/sup&gt; 焦耳。手指的原始灰度图像位于“手指”选项卡中。</translation>
     </message>
     <message>
-        <source>"Yin – Yang balance" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian's left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
+        <source>&quot;Yin – Yang balance&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian&apos;s left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
         <translation>“阴阳平衡”程序涉及基于传统中医（TCM）的 12 条能量经络。&lt;br&gt;&lt;br&gt;每条经络的数据来自手指图像的扇区：左手扇区构成经络的左侧，右手扇区构成其右侧。在列表中选择一条经络，即可查看其在身体上的循行路线、对应的手指扇区及说明。&lt;br&gt;&lt;br&gt;每条经络给出两个数值，显示在其名称后的括号中，以及名称前的两个方块中：能量（左方块），即其各扇区的平均能量，单位为 10&lt;sup&gt;-2&lt;/sup&gt; 焦耳；平衡（右方块），即其左右两侧能量的接近程度，100% 表示完全相等。&lt;br&gt;&lt;br&gt;仅在一只手上有扇区的经络没有可供比较的另一侧，因此不显示平衡，其右方块保持空白。</translation>
     </message>
     <message>
-        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: "Calm" 0.0 to 2.0, "Optimal" 2.0 to 3.0, "Increased" 3.0 to 4.0, "High" 4.0 to 6.0, "Very high" 6.0 to 8.0, "Excessive" 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: "Low" below 20, "Lowered" 20 to 40, "Optimal" 40 to 60, "Heightened" 60 to 80, "High" above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: "Very low" below 40%, "Low" 40% to 70%, "Optimal" 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: "Optimal" -5 to 5, "Medium" 5 to 10, "High" 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): "Optimal" up to 5, "Medium" 5 to 10, "High" above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: "Optimal" up to 1.5, "Medium" 1.5 to 2.3, "High" above 2.3.</source>
+        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: &quot;Calm&quot; 0.0 to 2.0, &quot;Optimal&quot; 2.0 to 3.0, &quot;Increased&quot; 3.0 to 4.0, &quot;High&quot; 4.0 to 6.0, &quot;Very high&quot; 6.0 to 8.0, &quot;Excessive&quot; 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: &quot;Low&quot; below 20, &quot;Lowered&quot; 20 to 40, &quot;Optimal&quot; 40 to 60, &quot;Heightened&quot; 60 to 80, &quot;High&quot; above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: &quot;Very low&quot; below 40%, &quot;Low&quot; 40% to 70%, &quot;Optimal&quot; 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: &quot;Optimal&quot; -5 to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): &quot;Optimal&quot; up to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: &quot;Optimal&quot; up to 1.5, &quot;Medium&quot; 1.5 to 2.3, &quot;High&quot; above 2.3.</source>
         <translation>此选项卡显示整个扫描的综合参数。完整扫描和压力扫描均提供这些参数。&lt;br&gt;&lt;br&gt;&lt;b&gt;压力&lt;/b&gt; – 神经系统的紧张程度：“平静”0.0 至 2.0，“最佳”2.0 至 3.0，“偏高”3.0 至 4.0，“高”4.0 至 6.0，“很高”6.0 至 8.0，“过度”8.0 至 10.0。&lt;br&gt;&lt;br&gt;&lt;b&gt;能量&lt;/b&gt; – 整个身体的能量储备：“低”低于 20，“偏低”20 至 40，“最佳”40 至 60，“偏高”60 至 80，“高”高于 80。&lt;br&gt;&lt;br&gt;&lt;b&gt;器官平衡&lt;/b&gt; – 成对器官的能量在左右两侧之间分配的均衡程度：“很低”低于 40%，“低”40% 至 70%，“最佳”70% 至 100%。&lt;br&gt;&lt;br&gt;&lt;b&gt;器官失衡，%&lt;/b&gt; – 哪一侧占优以及占优程度；负值表示左手，正值表示右手：“最佳”-5 至 5，“中等”5 至 10，“高”10 至 15（任一方向）。&lt;br&gt;&lt;br&gt;&lt;b&gt;失衡器官数&lt;/b&gt; – 左侧能量较多（左条）和右侧能量较多（右条）的器官数量：“最佳”不超过 5，“中等”5 至 10，“高”超过 10。&lt;br&gt;&lt;br&gt;&lt;b&gt;平均失衡能量&lt;/b&gt; – 两侧之间差异的大小，单位为 10&lt;sup&gt;-2&lt;/sup&gt; 焦耳：“最佳”不超过 1.5，“中等”1.5 至 2.3，“高”超过 2.3。</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). "See optimal area diagram" draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
+        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). &quot;See optimal area diagram&quot; draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
         <translation>每个器官和系统的数值基于辉光的面积参数：手指辉光与校准圆柱体辉光之间的比值。&lt;br&gt;&lt;br&gt;左圆显示左手的扇区，右圆显示右手的扇区。绿色环为 -1 至 1 的最佳范围；环内的点为偏低（低于 -1）或低（低于 -2），环外的点为偏高（高于 1）或高（高于 2）。“查看最佳面积图”会绘制最佳范围作为参考。&lt;br&gt;&lt;br&gt;如果某个扇区在左右两图之间差异很大，则表示该器官或系统失衡：请逐个扇区比较两侧。在多次扫描中反复出现的差异比单次差异更重要。单击扇区可打开其手指图像。</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;"Show area diagram" lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
+        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;&quot;Show area diagram&quot; lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
         <translation>每个器官和系统的数值基于能量参数（面积 * 强度 * 校正系数）。&lt;br&gt;&lt;br&gt;数值单位为 10&lt;sup&gt;-2&lt;/sup&gt; 焦耳：不超过 2 为低，2 至 4 为偏低，4 至 6 为最佳，6 至 8 为偏高，高于 8 为高。图下方的能量储备表示身体有多少富余能量。&lt;br&gt;&lt;br&gt;与面积图一样，左圆为左手，右圆为右手；如果某个扇区在两者之间差异很大，则表示该器官或系统失衡。&lt;br&gt;&lt;br&gt;“显示面积图”会将面积值叠加在能量值上。能量明显高于其面积所对应水平的扇区标为黄色，明显低于的标为红色，其余标为绿色。</translation>
     </message>
     <message>
-        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the "Organs energy" tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
+        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the &quot;Organs energy&quot; tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
         <translation>在双手上都有扇区的器官与系统列表。请注意突出显示的柱形，以及最高和最低的柱形，即使它们没有突出显示。&lt;br&gt;暗色柱形 – 失衡低于 20%，属于正常。&lt;br&gt;突出显示的柱形 – 失衡状态，左右手之间的能量差异显著（超过 20%）。&lt;br&gt;几乎任何器官或系统都可能出现暂时性失衡，这可能是机体对各种内部或外部过程/影响的正常适应反应。&lt;br&gt;解读时，重要的是查看该受测者多次扫描的结果，找出经常或持续失衡的柱形。&lt;br&gt;例如，如果某个柱形在 4 次扫描中只有 1 次突出显示，那很可能只是暂时的适应，无需担心。&lt;br&gt;失衡高于 40% 时，即使只出现一次也视为显著。实际失衡值请查看“器官能量”选项卡。&lt;br&gt;&lt;i&gt;&lt;b&gt;提示&lt;/b&gt;：最多找出 3 个失衡最明显的器官，并重点关注它们。&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the "Balance" tab and "Energy reserve" diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
+        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the &quot;Balance&quot; tab and &quot;Energy reserve&quot; diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
         <translation>器官与系统的完整列表及其对应的能量和平衡水平。&lt;br&gt;数值与“平衡”选项卡和“能量储备”图中的相同，另加整个系统的平均值。&lt;br&gt;在这里不仅可以评估能量和平衡参数，还可以对辉光进行直观分析，并查看纳入计算的扇区。&lt;br&gt;左方块表示能量值，右方块表示平衡值。实际数值按相同顺序列在器官或系统名称后的括号中。&lt;br&gt;消化系统中的大多数器官仅在一只手上有扇区，因此没有平衡参数（无法计算）。对于这些器官，只能看到能量参数。</translation>
     </message>
     <message>
@@ -3386,8 +3394,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>经络</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Description</source>
@@ -3572,7 +3580,7 @@ Do you want to save it?</source>
 是否保存？</translation>
     </message>
     <message>
-        <source>Can't save the note of the session of %1: %2</source>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
         <translation>无法保存 %1 的测量备注：%2</translation>
     </message>
 </context>
@@ -3751,7 +3759,7 @@ PNG (*.png)</source>
 PNG 图像 (*.png)</translation>
     </message>
     <message>
-        <source>Can't insert %1: it is no picture, and larger than %2 as text.</source>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
         <translation>无法插入 %1：它不是图片，而作为文本又大于 %2。</translation>
     </message>
 </context>
@@ -4183,11 +4191,11 @@ PNG 图像 (*.png)</translation>
 <context>
     <name>GMDDocument</name>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>无法打开 %1：%2</translation>
     </message>
     <message>
-        <source>Can't read %1: %2</source>
+        <source>Can&apos;t read %1: %2</source>
         <translation>无法读取 %1：%2</translation>
     </message>
     <message>
@@ -4427,7 +4435,7 @@ PNG 图像 (*.png)</translation>
         <translation>记住我</translation>
     </message>
     <message>
-        <source>Don't need to connect?</source>
+        <source>Don&apos;t need to connect?</source>
         <translation>无需连接？</translation>
     </message>
     <message>
@@ -4478,7 +4486,7 @@ PNG 图像 (*.png)</translation>
         <translation>服务拒绝了登录（错误 %1）。</translation>
     </message>
     <message>
-        <source>Can't init data source: the service address "%1" is not valid (setting %2).</source>
+        <source>Can&apos;t init data source: the service address &quot;%1&quot; is not valid (setting %2).</source>
         <translation>无法初始化数据源：服务地址“%1”无效（设置 %2）。</translation>
     </message>
     <message>
@@ -4528,7 +4536,7 @@ PNG 图像 (*.png)</translation>
         <translation>打开</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>无法打开 %1：%2</translation>
     </message>
     <message>
@@ -4628,7 +4636,7 @@ PNG 图像 (*.png)</translation>
         <translation>请先停止测量。</translation>
     </message>
     <message>
-        <source>Can't close while uploading.</source>
+        <source>Can&apos;t close while uploading.</source>
         <translation>正在上传，无法关闭。</translation>
     </message>
     <message>
@@ -4656,7 +4664,7 @@ PNG 图像 (*.png)</translation>
         <translation>请耐心等待。这可能需要一些时间。</translation>
     </message>
     <message>
-        <source>Can't write the debug information to %1.</source>
+        <source>Can&apos;t write the debug information to %1.</source>
         <translation>无法将调试信息写入 %1。</translation>
     </message>
     <message>
@@ -4939,7 +4947,7 @@ PNG 图像 (*.png)</translation>
         <translation>数值</translation>
     </message>
     <message>
-        <source>Student's t-test</source>
+        <source>Student&apos;s t-test</source>
         <translation>Student t 检验</translation>
     </message>
     <message>
@@ -5244,7 +5252,7 @@ PNG 图像 (*.png)</translation>
         <translation>放松且信任他人；在周围环境中感到舒适，有明确的目标。</translation>
     </message>
     <message>
-        <source>Several equally essential tasks keep changing the person's plans.</source>
+        <source>Several equally essential tasks keep changing the person&apos;s plans.</source>
         <translation>多项同等重要的任务不断改变此人的计划。</translation>
     </message>
     <message>
@@ -5423,7 +5431,7 @@ PNG 图像 (*.png)</translation>
         <translation>测量</translation>
     </message>
     <message>
-        <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
+        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
         <translation>校准数据不存在或已过期。请进行校准。</translation>
     </message>
     <message>
@@ -5602,7 +5610,7 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>New</source>
-        <extracomment>Legend name of the series being measured now (the new data), not the command "New"</extracomment>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>新数据</translation>
     </message>
     <message>
@@ -5688,7 +5696,7 @@ Do you want to analyze the session before leaving?</source>
 是否在离开前分析本次测量？</translation>
     </message>
     <message>
-        <source>The session is not complete yet, so it can't be analyzed: the fingers captured so far are lost when you leave.
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
 Discard them and leave the session?</source>
         <translation>测量尚未完成，因此无法分析：离开后，目前已采集的手指将会丢失。
 是否放弃这些手指并离开测量？</translation>
@@ -5709,7 +5717,7 @@ Discard them and leave the session?</source>
         <translation>1. 输入人员或环境名称：</translation>
     </message>
     <message>
-        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
+        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
         <translation>请完全按照账户中显示的信息输入现有用户的姓名、出生日期和性别。如果在“离线工作”字段中为新用户输入信息，下次登录时将自动创建新的个人资料。</translation>
     </message>
     <message>
@@ -6282,7 +6290,7 @@ PNG 图像 (*.png)</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Can't open the picture %1: %2</source>
+        <source>Can&apos;t open the picture %1: %2</source>
         <translation>无法打开图片 %1：%2</translation>
     </message>
     <message>
@@ -6301,8 +6309,8 @@ PNG 图像 (*.png)</translation>
         <translation>属性</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;常规&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;常规&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -6321,8 +6329,8 @@ PNG 图像 (*.png)</translation>
         <translation>&lt;b&gt;修改时间&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;用户信息&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;用户信息&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6567,15 +6575,15 @@ Free space %2 (%3)</source>
 <context>
     <name>Report</name>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>无法创建 PDF 文档。</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
     <message>
-        <source>Can't create the page pictures.</source>
+        <source>Can&apos;t create the page pictures.</source>
         <translation>无法创建页面图片。</translation>
     </message>
 </context>
@@ -6620,7 +6628,7 @@ Free space %2 (%3)</source>
 <context>
     <name>ResultWindows</name>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>无法写入 %1。</translation>
     </message>
     <message>
@@ -6656,7 +6664,7 @@ Free space %2 (%3)</source>
         <translation>每 %1 秒</translation>
     </message>
     <message>
-        <source>Can't create experiment on server, please contact administrator.</source>
+        <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>无法在服务器上创建测量，请联系管理员。</translation>
     </message>
     <message>
@@ -6674,11 +6682,11 @@ Please check internet connection.</source>
         <translation>服务器未接受手指图像（错误 %1）。请重新扫描该手指。</translation>
     </message>
     <message>
-        <source>Can't store the finger image in the cache folder.</source>
+        <source>Can&apos;t store the finger image in the cache folder.</source>
         <translation type="vanished">无法将手指图像存入缓存文件夹。</translation>
     </message>
     <message>
-        <source>Can't create the series journal %1.</source>
+        <source>Can&apos;t create the series journal %1.</source>
         <translation type="vanished">无法创建序列日志 %1。</translation>
     </message>
     <message>
@@ -6690,31 +6698,31 @@ Please check internet connection.</source>
         <translation>动态</translation>
     </message>
     <message>
-        <source>Can't start video recording: %1</source>
+        <source>Can&apos;t start video recording: %1</source>
         <translation>无法开始录制视频：%1</translation>
     </message>
     <message>
-        <source>Can't finish the video: %1</source>
+        <source>Can&apos;t finish the video: %1</source>
         <translation>无法完成视频：%1</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1.</source>
+        <source>Can&apos;t write the experiment to %1.</source>
         <translation type="vanished">无法将测量写入 %1。</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>无法写入手指图像 %1：%2。该手指未被采集；磁盘有空间后请重新扫描。</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series did not start.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
         <translation>无法写入序列日志 %1：%2。序列未开始。</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
         <translation>无法写入序列日志 %1：%2。序列已停止；之前记录的行已保留。</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1: %2</source>
+        <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>无法将测量写入 %1：%2</translation>
     </message>
     <message>
@@ -6722,11 +6730,11 @@ Please check internet connection.</source>
         <translation>序列未上传：%1 它已保留在离线测量中，可稍后上传。</translation>
     </message>
     <message>
-        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera's connection and scan again.</source>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>无法分析来自相机的图像，因此未采集任何内容。请检查相机连接后重新扫描。</translation>
     </message>
     <message>
-        <source>Can't write the session journal %1. The session did not start.</source>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>无法写入测量日志 %1。测量未开始。</translation>
     </message>
     <message>
@@ -6773,6 +6781,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>请选择合适的设备</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>将打开此连接找到的第一个设备。</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>任意设备</translation>
     </message>
 </context>
 <context>
@@ -6844,7 +6860,7 @@ Do you want to save your changes?</source>
         <translation>服务器拒绝了该测量（代码 %1）。</translation>
     </message>
     <message>
-        <source>The server's answer could not be read.</source>
+        <source>The server&apos;s answer could not be read.</source>
         <translation>无法读取服务器的答复。</translation>
     </message>
 </context>
@@ -7010,7 +7026,7 @@ Do you want to save your changes?</source>
         <translation>信息</translation>
     </message>
     <message>
-        <source>the session can't be shown</source>
+        <source>the session can&apos;t be shown</source>
         <translation>无法显示该测量</translation>
     </message>
 </context>
@@ -7168,7 +7184,7 @@ Do you want to save your changes?</source>
         <translation type="vanished">保存文件 %1 出错</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The session stays as it is.</source>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>无法写入手指图像 %1。测量保持不变。</translation>
     </message>
 </context>
@@ -7242,7 +7258,7 @@ Do you want to save your changes?</source>
         <translation>错误</translation>
     </message>
     <message>
-        <source>Error exporting frames for file "%1"</source>
+        <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>导出文件“%1”的帧时出错</translation>
     </message>
     <message>
@@ -7277,7 +7293,7 @@ Do you want to save your changes?</source>
         <translation>另存为</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>无法写入 %1。</translation>
     </message>
     <message>
@@ -7537,7 +7553,7 @@ Do you want to save your changes?</source>
         <translation>PNG 文件 (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>无法写入 %1。</translation>
     </message>
     <message>

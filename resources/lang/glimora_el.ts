@@ -252,7 +252,7 @@
 <context>
     <name>AppConfig</name>
     <message>
-        <source>Can't write the settings file %1: %2</source>
+        <source>Can&apos;t write the settings file %1: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή του αρχείου ρυθμίσεων %1: %2</translation>
     </message>
     <message>
@@ -283,7 +283,7 @@
         <translation>ΕΕΕΕ</translation>
     </message>
     <message>
-        <source>The data folder %1 can't be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
+        <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Δεν είναι δυνατή η εγγραφή στον φάκελο δεδομένων %1. Οι ρυθμίσεις, το αρχείο καταγραφής, οι κρυφές μνήμες και η αποθηκευμένη σύνδεση δεν διατηρούνται· το πρόγραμμα συνεχίζει χωρίς αυτά.</translation>
     </message>
 </context>
@@ -571,11 +571,11 @@ Do you want to save your changes?</source>
         <translation>Αποθήκευση σεναρίου</translation>
     </message>
     <message>
-        <source>Could not open "%1"</source>
+        <source>Could not open &quot;%1&quot;</source>
         <translation>Δεν ήταν δυνατό το άνοιγμα του «%1»</translation>
     </message>
     <message>
-        <source>Could not write to file "%1"</source>
+        <source>Could not write to file &quot;%1&quot;</source>
         <translation>Δεν ήταν δυνατή η εγγραφή στο αρχείο «%1»</translation>
     </message>
     <message>
@@ -610,7 +610,7 @@ Do you want to save your changes?</source>
         <translation>Λανθασμένη θέση του κυλίνδρου τιτανίου.</translation>
     </message>
     <message>
-        <source>Can't calibrate device.</source>
+        <source>Can&apos;t calibrate device.</source>
         <translation>Δεν είναι δυνατή η βαθμονόμηση της συσκευής.</translation>
     </message>
     <message>
@@ -618,7 +618,7 @@ Do you want to save your changes?</source>
         <translation>Η βαθμονόμηση απέτυχε. Ελέγξτε τη σύνδεση του καλωδίου βαθμονόμησης και δοκιμάστε ξανά. Αν το πρόβλημα παραμένει, επικοινωνήστε με τον τοπικό αντιπρόσωπο.</translation>
     </message>
     <message>
-        <source>Can't write the calibration session %1: %2</source>
+        <source>Can&apos;t write the calibration session %1: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή της μέτρησης βαθμονόμησης %1: %2</translation>
     </message>
 </context>
@@ -1331,8 +1331,8 @@ Do you want to save your changes?</source>
         <translation>&lt;b&gt;Κέντρα του αυτόνομου νευρικού συστήματος (κέντρα ΑΝΣ)&lt;/b&gt;&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;1. &lt;b&gt;Όργανα και συστήματα υπό έλεγχο:&lt;/b&gt; αναπαραγωγικό σύστημα, περιοχή της λεκάνης, πόδια, παχύ έντερο, νεφροί, ουροδόχος κύστη.&lt;br&gt;&lt;b&gt;Ψυχολογικές πτυχές:&lt;/b&gt; ασφάλεια, επιβίωση, σταθερότητα, υπομονή, υλικές ανάγκες.&lt;br&gt;2. &lt;b&gt;Όργανα και συστήματα υπό έλεγχο:&lt;/b&gt; επινεφρίδια, οστά, δόντια, νύχια, λεπτό έντερο, οσφυϊκή περιοχή.&lt;br&gt;&lt;b&gt;Ψυχολογικές πτυχές:&lt;/b&gt; πάθος, αυτοεκτίμηση, φόβος, σεξουαλικότητα, σχέσεις με τους άλλους.&lt;br&gt;3. &lt;b&gt;Όργανα και συστήματα υπό έλεγχο:&lt;/b&gt; πάγκρεας, ήπαρ, πεπτικό σύστημα, στομάχι, χοληδόχος κύστη, σπλήνα.&lt;br&gt;&lt;b&gt;Ψυχολογικές πτυχές:&lt;/b&gt; αυτοέκφραση, αυτοεπιβεβαίωση, θέληση, προσωπική δύναμη.&lt;br&gt;4. &lt;b&gt;Όργανα και συστήματα υπό έλεγχο:&lt;/b&gt; καρδιαγγειακό σύστημα, κυκλοφορία του αίματος, πνεύμονες, θύμος αδένας, χέρια.&lt;br&gt;&lt;b&gt;Σωματικές πτυχές:&lt;/b&gt; καρδιακός ρυθμός, αρτηριακή πίεση, αναπνοή.&lt;br&gt;5. &lt;b&gt;Όργανα και συστήματα υπό έλεγχο:&lt;/b&gt; θυρεοειδής, αυχένας, λαιμός, φωνή, ανώτερη αναπνευστική οδός.&lt;br&gt;&lt;b&gt;Ψυχολογικές πτυχές:&lt;/b&gt; συναίσθημα, έμπνευση, δημιουργία, επικοινωνία.&lt;br&gt;6. &lt;b&gt;Όργανα και συστήματα υπό έλεγχο:&lt;/b&gt; υπόφυση και επίφυση, μάτια, αυτιά, μύτη.&lt;br&gt;&lt;b&gt;Ψυχολογικές πτυχές:&lt;/b&gt; λογική, θέληση, διάνοια, λογικός συλλογισμός, διαίσθηση.&lt;br&gt;7. &lt;b&gt;Όργανα και συστήματα υπό έλεγχο:&lt;/b&gt; υποθάλαμος, εγκέφαλος, δεξί εγκεφαλικό ημισφαίριο, κεντρικό νευρικό σύστημα.&lt;br&gt;&lt;b&gt;Ψυχολογικές πτυχές:&lt;/b&gt; πνευματικότητα, σοφία, ακεραιότητα της προσωπικότητας.</translation>
     </message>
     <message>
-        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others' approval.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one's opinion.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one's own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Ψυχοσωματική προσέγγιση. Σύνδεση της ενεργειακής κατάστασης των οργάνων με την ψυχολογική κατάσταση.&lt;br&gt;Το μέγεθος ενός κέντρου στο διάγραμμα δείχνει την ενέργειά του· η ισορροπία ανάμεσα στο αριστερό και το δεξί του μέρος δείχνει πόσο ομοιόμορφα δαπανάται αυτή η ενέργεια.&lt;br&gt;Οι ζώνες του διαγράμματος: γκρι ή πράσινο - φυσιολογικό· κίτρινο - μέτρια απόκλιση· κόκκινο - υψηλή απόκλιση.&lt;br&gt;Η αριστερή πλευρά αντανακλά την κοινωνική ζωή (εξωστρέφεια), η δεξιά την ιδιωτική ζωή (εσωστρέφεια).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Τσάκρα 1 - Κόκκινο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: φόβος για το μέλλον, ανασφάλεια.&lt;br&gt;Ακραία εξωστρέφεια: απληστία, επιδίωξη υλικής ασφάλειας.&lt;br&gt;&lt;font color="#e87d1d"&gt;Τσάκρα 2 - Πορτοκαλί&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: ενοχή, χαμηλή αυτοεκτίμηση.&lt;br&gt;Ακραία εξωστρέφεια: εξάρτηση από την ευχαρίστηση και από την επιδοκιμασία των άλλων.&lt;br&gt;&lt;font color="#fff353"&gt;Τσάκρα 3 - Κίτρινο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: αμφιβολία για τον εαυτό, έλλειψη θέλησης.&lt;br&gt;Ακραία εξωστρέφεια: επιδίωξη εξουσίας και ελέγχου.&lt;br&gt;&lt;font color="#00a14b"&gt;Τσάκρα 4 - Πράσινο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: μοναξιά, κλειστά συναισθήματα.&lt;br&gt;Ακραία εξωστρέφεια: αυτοθυσία, εξάρτηση από τις σχέσεις.&lt;br&gt;&lt;font color="#0096d6"&gt;Τσάκρα 5 - Γαλάζιο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: δυσκολία στην έκφραση του εαυτού.&lt;br&gt;Ακραία εξωστρέφεια: φλυαρία, επιβολή της γνώμης του.&lt;br&gt;&lt;font color="#004693"&gt;Τσάκρα 6 - Μπλε&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: απομόνωση στις δικές του ιδέες.&lt;br&gt;Ακραία εξωστρέφεια: υπερβολική λογικότητα, δυσπιστία προς τη διαίσθηση.&lt;br&gt;&lt;font color="#4516a0"&gt;Τσάκρα 7 - Ματζέντα&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: αποκοπή από τον κόσμο.&lt;br&gt;Ακραία εξωστρέφεια: φανατισμός, απώλεια επαφής με την πραγματικότητα.</translation>
+        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
+        <translation>Ψυχοσωματική προσέγγιση. Σύνδεση της ενεργειακής κατάστασης των οργάνων με την ψυχολογική κατάσταση.&lt;br&gt;Το μέγεθος ενός κέντρου στο διάγραμμα δείχνει την ενέργειά του· η ισορροπία ανάμεσα στο αριστερό και το δεξί του μέρος δείχνει πόσο ομοιόμορφα δαπανάται αυτή η ενέργεια.&lt;br&gt;Οι ζώνες του διαγράμματος: γκρι ή πράσινο - φυσιολογικό· κίτρινο - μέτρια απόκλιση· κόκκινο - υψηλή απόκλιση.&lt;br&gt;Η αριστερή πλευρά αντανακλά την κοινωνική ζωή (εξωστρέφεια), η δεξιά την ιδιωτική ζωή (εσωστρέφεια).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Τσάκρα 1 - Κόκκινο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: φόβος για το μέλλον, ανασφάλεια.&lt;br&gt;Ακραία εξωστρέφεια: απληστία, επιδίωξη υλικής ασφάλειας.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Τσάκρα 2 - Πορτοκαλί&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: ενοχή, χαμηλή αυτοεκτίμηση.&lt;br&gt;Ακραία εξωστρέφεια: εξάρτηση από την ευχαρίστηση και από την επιδοκιμασία των άλλων.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Τσάκρα 3 - Κίτρινο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: αμφιβολία για τον εαυτό, έλλειψη θέλησης.&lt;br&gt;Ακραία εξωστρέφεια: επιδίωξη εξουσίας και ελέγχου.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Τσάκρα 4 - Πράσινο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: μοναξιά, κλειστά συναισθήματα.&lt;br&gt;Ακραία εξωστρέφεια: αυτοθυσία, εξάρτηση από τις σχέσεις.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Τσάκρα 5 - Γαλάζιο&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: δυσκολία στην έκφραση του εαυτού.&lt;br&gt;Ακραία εξωστρέφεια: φλυαρία, επιβολή της γνώμης του.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Τσάκρα 6 - Μπλε&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: απομόνωση στις δικές του ιδέες.&lt;br&gt;Ακραία εξωστρέφεια: υπερβολική λογικότητα, δυσπιστία προς τη διαίσθηση.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Τσάκρα 7 - Ματζέντα&lt;/font&gt;&lt;br&gt;Ακραία εσωστρέφεια: αποκοπή από τον κόσμο.&lt;br&gt;Ακραία εξωστρέφεια: φανατισμός, απώλεια επαφής με την πραγματικότητα.</translation>
     </message>
 </context>
 <context>
@@ -1500,8 +1500,8 @@ Do you want to save your changes?</source>
         <translation>Νέφος</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Πολύ χαμηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Χαμηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Βέλτιστο&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Υψηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Πολύ υψηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Πολύ χαμηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Χαμηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Βέλτιστο&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Υψηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Πολύ υψηλό&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -1668,7 +1668,7 @@ Do you want to save your changes?</source>
         <translation>Το %1 δεν συγκρίνεται: το έγγραφό του δεν έχει ληφθεί.</translation>
     </message>
     <message>
-        <source>%1 is not compared: its document can't be read (%2).</source>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
         <translation>Το %1 δεν συγκρίνεται: το έγγραφό του δεν μπορεί να διαβαστεί (%2).</translation>
     </message>
     <message>
@@ -1691,11 +1691,19 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>Το %1 δεν περιέχει εικόνες.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Για να συγκρίνετε συνεδρίες, επιλέξτε δύο ή περισσότερες συνεδρίες του ίδιου τύπου σε μια λίστα συνεδριών και πατήστε εκεί «Σύγκριση». Εμφανίζονται εδώ ανά τύπο.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Προσθέστε τουλάχιστον μία ακόμη συνεδρία αυτού του τύπου για να τη συγκρίνετε.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>Να μην εμφανιστεί ξανά αυτό το μήνυμα</translation>
     </message>
     <message>
@@ -1722,11 +1730,11 @@ Do you want to save your changes?</source>
         <translation>Αποθήκευση ως CSV</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή του %1: %2</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του %1.</translation>
     </message>
     <message>
@@ -1741,7 +1749,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DataFile</name>
     <message>
-        <source>%1 is no session document: it has no "%2" node.</source>
+        <source>%1 is no session document: it has no &quot;%2&quot; node.</source>
         <translation>Το %1 δεν είναι έγγραφο συνεδρίας: δεν έχει κόμβο «%2».</translation>
     </message>
     <message>
@@ -2381,7 +2389,7 @@ Do you want to save your changes?</source>
         <translation>Η εικόνα είναι κατεστραμμένη: %1</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του %1: %2</translation>
     </message>
 </context>
@@ -2513,7 +2521,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DownloadSource</name>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή του %1: %2</translation>
     </message>
     <message>
@@ -2608,15 +2616,15 @@ Do you want to save your changes?</source>
         <translation>Εκτύπωση εγγράφου</translation>
     </message>
     <message>
-        <source>Can't print the document.</source>
+        <source>Can&apos;t print the document.</source>
         <translation>Δεν είναι δυνατή η εκτύπωση του εγγράφου.</translation>
     </message>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>Δεν είναι δυνατή η δημιουργία του εγγράφου PDF.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή του %1: %2</translation>
     </message>
     <message>
@@ -2690,7 +2698,7 @@ Do you want to save your changes?</source>
         <translation>Κλείσιμο</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The picture stays as it was.</source>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Δεν είναι δυνατή η εγγραφή της εικόνας δακτύλου %1. Η εικόνα παραμένει όπως ήταν.</translation>
     </message>
     <message>
@@ -2700,7 +2708,7 @@ Do you want to save your changes?</source>
 Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
     </message>
     <message>
-        <source>Can't write the session file %1: %2
+        <source>Can&apos;t write the session file %1: %2
 The edited pictures are kept: save them again, or close without saving.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του αρχείου μέτρησης %1: %2
 Οι επεξεργασμένες εικόνες διατηρούνται: αποθηκεύστε τις ξανά ή κλείστε χωρίς αποθήκευση.</translation>
@@ -2747,8 +2755,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>Εμφάνιση βέλτιστου διαγράμματος εμβαδού</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2766,8 +2774,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>Πληροφορίες</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2893,8 +2901,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3001,8 +3009,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>Όργανα και συστήματα</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3047,8 +3055,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>Ισορροπία αριστερά - δεξιά (συμπαθητικό - παρασυμπαθητικό)</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3162,8 +3170,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>Μετακινήστε τον δείκτη για να δείτε την περιγραφή</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</source>
-        <translation>Για να χρησιμοποιήσετε εξατομικευμένη μουσική χρειάζεστε το Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Για να χρησιμοποιήσετε εξατομικευμένη μουσική χρειάζεστε το Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3186,7 +3194,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>Αρχεία PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του %1.</translation>
     </message>
     <message>
@@ -3280,31 +3288,31 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>Εδώ μπορείτε να δείτε την πραγματική κατανομή των τομέων για κάθε δάκτυλο κάνοντας κλικ σε οποιοδήποτε δάκτυλο – θα εμφανιστεί αναδυόμενο παράθυρο.&lt;br&gt;&lt;br&gt;Κάντε κλικ στο κουμπί παλέτας (στην επάνω αριστερή γωνία του αναδυόμενου παραθύρου) για να δείτε την ακατέργαστη εικόνα σε κλίμακα του γκρι.&lt;br&gt;Αυτή η λειτουργία χρησιμοποιεί 256 διαβαθμίσεις, επομένως είναι πολύ πιο κατατοπιστική για την οπτική ανάλυση από την έγχρωμη λειτουργία με μόνο 10 διαβαθμίσεις.</translation>
     </message>
     <message>
-        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the "Fingers" tab.</source>
-        <translation>Αυτή η καρτέλα χρησιμοποιείται για την οπτική αξιολόγηση της λάμψης, ώστε να εντοπιστούν ανώμαλες εκπομπές.&lt;br&gt;&lt;br&gt;Το φως γύρω από το μοντέλο του σώματος δεν είναι φωτογραφία: είναι προβολή των τομέων όλων των δέκα εικόνων των δακτύλων στις ζώνες του σώματος που αντιπροσωπεύουν οι τομείς, σχεδιασμένη με τεχνητά χρώματα. Η αριστερή και η δεξιά προβολή δείχνουν τις δύο πλευρές, η μεσαία προβολή την μπροστινή όψη.&lt;br&gt;&lt;br&gt;Αναζητήστε σημεία όπου η λάμψη είναι πολύ στενότερη ή πολύ φαρδύτερη απ' ό,τι γύρω από το υπόλοιπο σώμα, κενά στο περίγραμμα και μεμονωμένα φωτεινά σημεία. Μετακινήστε τον δείκτη πάνω από ένα τμήμα της λάμψης για να δείτε από ποιον τομέα δακτύλου προέρχεται· κάντε κλικ για να ανοίξετε αυτό το δάκτυλο.&lt;br&gt;&lt;br&gt;Ο αριθμός στον τίτλο είναι η ενέργεια της μπροστινής προβολής σε 10&lt;sup&gt;-2&lt;/sup&gt; Joule. Οι ακατέργαστες εικόνες των δακτύλων σε κλίμακα του γκρι βρίσκονται στην καρτέλα «Δάκτυλα».</translation>
+        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the &quot;Fingers&quot; tab.</source>
+        <translation>Αυτή η καρτέλα χρησιμοποιείται για την οπτική αξιολόγηση της λάμψης, ώστε να εντοπιστούν ανώμαλες εκπομπές.&lt;br&gt;&lt;br&gt;Το φως γύρω από το μοντέλο του σώματος δεν είναι φωτογραφία: είναι προβολή των τομέων όλων των δέκα εικόνων των δακτύλων στις ζώνες του σώματος που αντιπροσωπεύουν οι τομείς, σχεδιασμένη με τεχνητά χρώματα. Η αριστερή και η δεξιά προβολή δείχνουν τις δύο πλευρές, η μεσαία προβολή την μπροστινή όψη.&lt;br&gt;&lt;br&gt;Αναζητήστε σημεία όπου η λάμψη είναι πολύ στενότερη ή πολύ φαρδύτερη απ&apos; ό,τι γύρω από το υπόλοιπο σώμα, κενά στο περίγραμμα και μεμονωμένα φωτεινά σημεία. Μετακινήστε τον δείκτη πάνω από ένα τμήμα της λάμψης για να δείτε από ποιον τομέα δακτύλου προέρχεται· κάντε κλικ για να ανοίξετε αυτό το δάκτυλο.&lt;br&gt;&lt;br&gt;Ο αριθμός στον τίτλο είναι η ενέργεια της μπροστινής προβολής σε 10&lt;sup&gt;-2&lt;/sup&gt; Joule. Οι ακατέργαστες εικόνες των δακτύλων σε κλίμακα του γκρι βρίσκονται στην καρτέλα «Δάκτυλα».</translation>
     </message>
     <message>
-        <source>"Yin – Yang balance" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian's left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
+        <source>&quot;Yin – Yang balance&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian&apos;s left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
         <translation>Το πρόγραμμα «Ισορροπία Yin – Yang» αφορά τους 12 ενεργειακούς μεσημβρινούς με βάση την Παραδοσιακή Κινεζική Ιατρική (ΠΚΙ).&lt;br&gt;&lt;br&gt;Κάθε μεσημβρινός τροφοδοτείται από τομείς των εικόνων των δακτύλων: οι τομείς του αριστερού χεριού δίνουν την αριστερή πλευρά του μεσημβρινού, εκείνοι του δεξιού χεριού τη δεξιά πλευρά. Επιλέξτε έναν μεσημβρινό στη λίστα για να δείτε τη διαδρομή του στο σώμα, τους τομείς των δακτύλων και την περιγραφή του.&lt;br&gt;&lt;br&gt;Για κάθε μεσημβρινό δίνονται δύο τιμές, σε παρένθεση μετά το όνομά του και ως τα δύο τετράγωνα πριν από αυτό: η ενέργεια (το αριστερό τετράγωνο), η μέση ενέργεια των τομέων του σε 10&lt;sup&gt;-2&lt;/sup&gt; Joule, και η ισορροπία (το δεξί τετράγωνο), πόσο κοντά είναι οι ενέργειες της αριστερής και της δεξιάς του πλευράς, όπου 100% σημαίνει ίσες.&lt;br&gt;&lt;br&gt;Ένας μεσημβρινός που έχει τομείς μόνο στο ένα χέρι δεν έχει δεύτερη πλευρά για σύγκριση, επομένως δεν εμφανίζει ισορροπία και το δεξί του τετράγωνο μένει κενό.</translation>
     </message>
     <message>
-        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: "Calm" 0.0 to 2.0, "Optimal" 2.0 to 3.0, "Increased" 3.0 to 4.0, "High" 4.0 to 6.0, "Very high" 6.0 to 8.0, "Excessive" 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: "Low" below 20, "Lowered" 20 to 40, "Optimal" 40 to 60, "Heightened" 60 to 80, "High" above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: "Very low" below 40%, "Low" 40% to 70%, "Optimal" 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: "Optimal" -5 to 5, "Medium" 5 to 10, "High" 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): "Optimal" up to 5, "Medium" 5 to 10, "High" above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: "Optimal" up to 1.5, "Medium" 1.5 to 2.3, "High" above 2.3.</source>
+        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: &quot;Calm&quot; 0.0 to 2.0, &quot;Optimal&quot; 2.0 to 3.0, &quot;Increased&quot; 3.0 to 4.0, &quot;High&quot; 4.0 to 6.0, &quot;Very high&quot; 6.0 to 8.0, &quot;Excessive&quot; 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: &quot;Low&quot; below 20, &quot;Lowered&quot; 20 to 40, &quot;Optimal&quot; 40 to 60, &quot;Heightened&quot; 60 to 80, &quot;High&quot; above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: &quot;Very low&quot; below 40%, &quot;Low&quot; 40% to 70%, &quot;Optimal&quot; 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: &quot;Optimal&quot; -5 to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): &quot;Optimal&quot; up to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: &quot;Optimal&quot; up to 1.5, &quot;Medium&quot; 1.5 to 2.3, &quot;High&quot; above 2.3.</source>
         <translation>Σε αυτή την καρτέλα βλέπετε τις συνολικές παραμέτρους ολόκληρης της σάρωσης. Είναι διαθέσιμες για πλήρεις σαρώσεις και για σαρώσεις στρες.&lt;br&gt;&lt;br&gt;&lt;b&gt;Στρες&lt;/b&gt; – η ένταση του νευρικού συστήματος: «Ήρεμο» 0,0 έως 2,0, «Βέλτιστο» 2,0 έως 3,0, «Αυξημένο» 3,0 έως 4,0, «Υψηλό» 4,0 έως 6,0, «Πολύ υψηλό» 6,0 έως 8,0, «Υπερβολικό» 8,0 έως 10,0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Ενέργεια&lt;/b&gt; – το ενεργειακό απόθεμα ολόκληρου του σώματος: «Χαμηλή» κάτω από 20, «Μειωμένη» 20 έως 40, «Βέλτιστη» 40 έως 60, «Αυξημένη» 60 έως 80, «Υψηλή» πάνω από 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Ισορροπία οργάνων&lt;/b&gt; – πόσο ομοιόμορφα μοιράζεται η ενέργεια των ζυγών οργάνων ανάμεσα στην αριστερή και τη δεξιά πλευρά: «Πολύ χαμηλή» κάτω από 40%, «Χαμηλή» 40% έως 70%, «Βέλτιστη» 70% έως 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Ανισορροπία οργάνων, %&lt;/b&gt; – ποια πλευρά υπερισχύει και πόσο έντονα· οι αρνητικές τιμές σημαίνουν το αριστερό χέρι, οι θετικές το δεξί: «Βέλτιστη» -5 έως 5, «Μέτρια» 5 έως 10, «Υψηλή» 10 έως 15 προς οποιαδήποτε κατεύθυνση.&lt;br&gt;&lt;br&gt;&lt;b&gt;Αριθμός οργάνων σε ανισορροπία&lt;/b&gt; – πόσα όργανα έχουν περισσότερη ενέργεια αριστερά (αριστερή στήλη) και δεξιά (δεξιά στήλη): «Βέλτιστος» έως 5, «Μέτριος» 5 έως 10, «Υψηλός» πάνω από 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Μέση ενέργεια ανισορροπίας&lt;/b&gt; – πόσο μεγάλη είναι η διαφορά ανάμεσα στις πλευρές, σε 10&lt;sup&gt;-2&lt;/sup&gt; Joule: «Βέλτιστη» έως 1,5, «Μέτρια» 1,5 έως 2,3, «Υψηλή» πάνω από 2,3.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). "See optimal area diagram" draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
+        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). &quot;See optimal area diagram&quot; draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
         <translation>Η τιμή κάθε οργάνου και συστήματος βασίζεται στην παράμετρο Εμβαδόν της λάμψης: τον λόγο μεταξύ της λάμψης του κυλίνδρου βαθμονόμησης και της λάμψης του δακτύλου.&lt;br&gt;&lt;br&gt;Ο αριστερός κύκλος δείχνει τους τομείς του αριστερού χεριού, ο δεξιός κύκλος εκείνους του δεξιού χεριού. Ο πράσινος δακτύλιος είναι το βέλτιστο εύρος από -1 έως 1· τα σημεία μέσα σε αυτόν είναι μειωμένα (κάτω από -1) ή χαμηλά (κάτω από -2), τα σημεία έξω από αυτόν αυξημένα (πάνω από 1) ή υψηλά (πάνω από 2). Η επιλογή «Εμφάνιση βέλτιστου διαγράμματος εμβαδού» σχεδιάζει το βέλτιστο εύρος ως αναφορά.&lt;br&gt;&lt;br&gt;Ένας τομέας που διαφέρει πολύ ανάμεσα στο αριστερό και το δεξί διάγραμμα δείχνει ανισορροπία του αντίστοιχου οργάνου ή συστήματος: συγκρίνετε τις δύο πλευρές τομέα προς τομέα. Οι διαφορές που επανέρχονται σε πολλές σαρώσεις έχουν μεγαλύτερη σημασία από μια μεμονωμένη. Κάντε κλικ σε έναν τομέα για να ανοίξετε την εικόνα του δακτύλου.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;"Show area diagram" lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
+        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;&quot;Show area diagram&quot; lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
         <translation>Η τιμή κάθε οργάνου και συστήματος βασίζεται στην παράμετρο Ενέργεια (Εμβαδόν * Ένταση * Συντελεστής διόρθωσης).&lt;br&gt;&lt;br&gt;Οι τιμές είναι σε 10&lt;sup&gt;-2&lt;/sup&gt; Joule: έως 2 χαμηλή, 2 έως 4 μειωμένη, 4 έως 6 βέλτιστη, 6 έως 8 αυξημένη, πάνω από 8 υψηλή. Το ενεργειακό απόθεμα κάτω από το διάγραμμα δείχνει πόση ενέργεια έχει διαθέσιμη το σώμα.&lt;br&gt;&lt;br&gt;Όπως και στο διάγραμμα εμβαδού, ο αριστερός κύκλος είναι το αριστερό χέρι και ο δεξιός κύκλος το δεξί χέρι· ένας τομέας που διαφέρει πολύ ανάμεσα στους δύο δείχνει ανισορροπία του αντίστοιχου οργάνου ή συστήματος.&lt;br&gt;&lt;br&gt;Η επιλογή «Εμφάνιση διαγράμματος εμβαδού» προβάλλει τις τιμές εμβαδού πάνω στις τιμές ενέργειας. Οι τομείς των οποίων η ενέργεια είναι πολύ πάνω από ό,τι υποδηλώνει το εμβαδόν τους σημειώνονται με κίτρινο, όσοι είναι πολύ κάτω με κόκκινο, οι υπόλοιποι με πράσινο.</translation>
     </message>
     <message>
-        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the "Organs energy" tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
+        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the &quot;Organs energy&quot; tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
         <translation>Λίστα οργάνων και συστημάτων που έχουν τομείς και στα δύο χέρια. Προσέξτε τις επισημασμένες στήλες, καθώς και τις υψηλότερες και χαμηλότερες στήλες, ακόμη κι αν δεν είναι επισημασμένες.&lt;br&gt;Αχνές στήλες – ανισορροπία κάτω από 20%, φυσιολογική.&lt;br&gt;Επισημασμένες στήλες – κατάσταση ανισορροπίας, σημαντική (πάνω από 20%) διαφορά ενέργειας μεταξύ αριστερού και δεξιού χεριού.&lt;br&gt;Παροδική ανισορροπία μπορεί να εμφανιστεί σχεδόν σε οποιοδήποτε όργανο ή σύστημα – μπορεί να είναι φυσιολογική αντίδραση προσαρμογής του οργανισμού σε εσωτερικές ή εξωτερικές διεργασίες/επιδράσεις.&lt;br&gt;Για την ερμηνεία είναι σημαντικό να δείτε τα αποτελέσματα πολλών σαρώσεων του ίδιου ατόμου και να βρείτε τις στήλες που είναι συχνά ή διαρκώς σε ανισορροπία.&lt;br&gt;Για παράδειγμα, αν μια στήλη είναι επισημασμένη μόνο σε 1 σάρωση από τις 4, πιθανότατα πρόκειται για παροδική προσαρμογή. Τίποτα ανησυχητικό.&lt;br&gt;Ανισορροπία πάνω από 40% θεωρείται σημαντική ακόμη κι αν καταγράφηκε μόνο μία φορά. Δείτε την πραγματική τιμή ανισορροπίας στην καρτέλα «Ενέργεια οργάνων».&lt;br&gt;&lt;i&gt;&lt;b&gt;Συμβουλή&lt;/b&gt;: Βρείτε το πολύ 3 όργανα με τη μεγαλύτερη ανισορροπία και εστιάστε σε αυτά.&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the "Balance" tab and "Energy reserve" diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
+        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the &quot;Balance&quot; tab and &quot;Energy reserve&quot; diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
         <translation>Πλήρης λίστα οργάνων και συστημάτων με τα αντίστοιχα επίπεδα Ενέργειας και Ισορροπίας.&lt;br&gt;Οι τιμές είναι ίδιες με εκείνες της καρτέλας «Ισορροπία» και των διαγραμμάτων «Ενεργειακό απόθεμα», συν τις μέσες τιμές για ολόκληρο το σύστημα.&lt;br&gt;Εδώ μπορείτε να αξιολογήσετε όχι μόνο τις παραμέτρους Ενέργεια και Ισορροπία, αλλά και να κάνετε οπτική ανάλυση της λάμψης και να δείτε ποιοι τομείς λαμβάνονται υπόψη.&lt;br&gt;Το αριστερό τετράγωνο αντιπροσωπεύει την τιμή της Ενέργειας και το δεξί την τιμή της Ισορροπίας. Οι πραγματικές τιμές δίνονται σε παρένθεση αμέσως μετά το όνομα του οργάνου ή του συστήματος, με την ίδια σειρά.&lt;br&gt;Στο πεπτικό σύστημα τα περισσότερα όργανα έχουν τομείς μόνο στο ένα χέρι – επομένως δεν έχουν την παράμετρο Ισορροπία (καθώς δεν μπορεί να υπολογιστεί). Για αυτά τα όργανα βλέπετε μόνο την παράμετρο Ενέργεια.</translation>
     </message>
     <message>
@@ -3386,8 +3394,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>Μεσημβρινός</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Χαμηλή&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Μειωμένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Βέλτιστη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Αυξημένη&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Υψηλή&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Description</source>
@@ -3572,7 +3580,7 @@ Do you want to save it?</source>
 Θέλετε να την αποθηκεύσετε;</translation>
     </message>
     <message>
-        <source>Can't save the note of the session of %1: %2</source>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
         <translation>Δεν είναι δυνατή η αποθήκευση της σημείωσης της μέτρησης της %1: %2</translation>
     </message>
 </context>
@@ -3751,7 +3759,7 @@ PNG (*.png)</source>
 PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't insert %1: it is no picture, and larger than %2 as text.</source>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
         <translation>Δεν είναι δυνατή η εισαγωγή του %1: δεν είναι εικόνα και ως κείμενο είναι μεγαλύτερο από %2.</translation>
     </message>
 </context>
@@ -4183,11 +4191,11 @@ PNG (*.png)</translation>
 <context>
     <name>GMDDocument</name>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του %1: %2</translation>
     </message>
     <message>
-        <source>Can't read %1: %2</source>
+        <source>Can&apos;t read %1: %2</source>
         <translation>Δεν είναι δυνατή η ανάγνωση του %1: %2</translation>
     </message>
     <message>
@@ -4427,7 +4435,7 @@ PNG (*.png)</translation>
         <translation>Να με θυμάσαι</translation>
     </message>
     <message>
-        <source>Don't need to connect?</source>
+        <source>Don&apos;t need to connect?</source>
         <translation>Δεν χρειάζεστε σύνδεση;</translation>
     </message>
     <message>
@@ -4478,7 +4486,7 @@ PNG (*.png)</translation>
         <translation>Η υπηρεσία απέρριψε τη σύνδεση (σφάλμα %1).</translation>
     </message>
     <message>
-        <source>Can't init data source: the service address "%1" is not valid (setting %2).</source>
+        <source>Can&apos;t init data source: the service address &quot;%1&quot; is not valid (setting %2).</source>
         <translation>Δεν είναι δυνατή η προετοιμασία της πηγής δεδομένων: η διεύθυνση της υπηρεσίας «%1» δεν είναι έγκυρη (ρύθμιση %2).</translation>
     </message>
     <message>
@@ -4528,7 +4536,7 @@ PNG (*.png)</translation>
         <translation>Άνοιγμα</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του %1: %2</translation>
     </message>
     <message>
@@ -4628,7 +4636,7 @@ PNG (*.png)</translation>
         <translation>Διακόψτε τη μέτρηση.</translation>
     </message>
     <message>
-        <source>Can't close while uploading.</source>
+        <source>Can&apos;t close while uploading.</source>
         <translation>Δεν είναι δυνατό το κλείσιμο κατά τη μεταφόρτωση.</translation>
     </message>
     <message>
@@ -4656,7 +4664,7 @@ PNG (*.png)</translation>
         <translation>Κάντε υπομονή. Αυτό μπορεί να διαρκέσει λίγα λεπτά.</translation>
     </message>
     <message>
-        <source>Can't write the debug information to %1.</source>
+        <source>Can&apos;t write the debug information to %1.</source>
         <translation>Δεν είναι δυνατή η εγγραφή των πληροφοριών αποσφαλμάτωσης στο %1.</translation>
     </message>
     <message>
@@ -4939,7 +4947,7 @@ PNG (*.png)</translation>
         <translation>Τιμή</translation>
     </message>
     <message>
-        <source>Student's t-test</source>
+        <source>Student&apos;s t-test</source>
         <translation>Έλεγχος t του Student</translation>
     </message>
     <message>
@@ -5244,7 +5252,7 @@ PNG (*.png)</translation>
         <translation>Χαλαρός και γεμάτος εμπιστοσύνη· άνετος στο περιβάλλον, με συγκεκριμένο στόχο.</translation>
     </message>
     <message>
-        <source>Several equally essential tasks keep changing the person's plans.</source>
+        <source>Several equally essential tasks keep changing the person&apos;s plans.</source>
         <translation>Πολλές εξίσου ουσιώδεις εργασίες αλλάζουν συνεχώς τα σχέδια του ατόμου.</translation>
     </message>
     <message>
@@ -5281,11 +5289,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>A conflict between the need to communicate and not being ready for it.</source>
-        <translation>Σύγκρουση ανάμεσα στην ανάγκη για επικοινωνία και στη μη ετοιμότητα γι' αυτήν.</translation>
+        <translation>Σύγκρουση ανάμεσα στην ανάγκη για επικοινωνία και στη μη ετοιμότητα γι&apos; αυτήν.</translation>
     </message>
     <message>
         <source>A strong conflict between the need to communicate and not being ready for it, to the point of panic.</source>
-        <translation>Έντονη σύγκρουση ανάμεσα στην ανάγκη για επικοινωνία και στη μη ετοιμότητα γι' αυτήν, μέχρι τον πανικό.</translation>
+        <translation>Έντονη σύγκρουση ανάμεσα στην ανάγκη για επικοινωνία και στη μη ετοιμότητα γι&apos; αυτήν, μέχρι τον πανικό.</translation>
     </message>
     <message>
         <source>Harmony and calm; no decisions that call for intuition.</source>
@@ -5423,7 +5431,7 @@ PNG (*.png)</translation>
         <translation>Μέτρηση</translation>
     </message>
     <message>
-        <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
+        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
         <translation>Τα δεδομένα βαθμονόμησης δεν υπάρχουν ή είναι παρωχημένα. Προχωρήστε σε βαθμονόμηση.</translation>
     </message>
     <message>
@@ -5603,7 +5611,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
-        <extracomment>Legend name of the series being measured now (the new data), not the command "New"</extracomment>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Νέο</translation>
     </message>
     <message>
@@ -5680,7 +5688,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
-        <translation>Ο εξομοιωτής κάμερας δεν μπορεί να βαθμονομηθεί: η λάμψη του δεν ακολουθεί την ισχύ. Μια εκτέλεση ελέγχει μόνο τις εικόνες του με τις τιμές βαθμονόμησης που δίνει η υπηρεσία γι' αυτόν.</translation>
+        <translation>Ο εξομοιωτής κάμερας δεν μπορεί να βαθμονομηθεί: η λάμψη του δεν ακολουθεί την ισχύ. Μια εκτέλεση ελέγχει μόνο τις εικόνες του με τις τιμές βαθμονόμησης που δίνει η υπηρεσία γι&apos; αυτόν.</translation>
     </message>
     <message>
         <source>The fingers captured in this session are not saved yet.
@@ -5689,7 +5697,7 @@ Do you want to analyze the session before leaving?</source>
 Θέλετε να αναλύσετε τη μέτρηση πριν φύγετε;</translation>
     </message>
     <message>
-        <source>The session is not complete yet, so it can't be analyzed: the fingers captured so far are lost when you leave.
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
 Discard them and leave the session?</source>
         <translation>Η μέτρηση δεν έχει ολοκληρωθεί ακόμη, οπότε δεν μπορεί να αναλυθεί: τα δάκτυλα που καταγράφηκαν μέχρι τώρα χάνονται αν φύγετε.
 Απόρριψη και έξοδος από τη μέτρηση;</translation>
@@ -5710,7 +5718,7 @@ Discard them and leave the session?</source>
         <translation>1. Εισαγάγετε όνομα ατόμου ή περιβάλλοντος:</translation>
     </message>
     <message>
-        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
+        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
         <translation>Εισαγάγετε το όνομα, την ημερομηνία γέννησης και το φύλο ενός υπάρχοντος χρήστη ακριβώς όπως εμφανίζονται στον λογαριασμό σας. Αν συμπληρωθούν τα πεδία «Εργασία εκτός σύνδεσης» για νέο χρήστη, θα δημιουργηθεί αυτόματα νέο προφίλ στην επόμενη σύνδεση.</translation>
     </message>
     <message>
@@ -6283,7 +6291,7 @@ PNG (*.png)</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Can't open the picture %1: %2</source>
+        <source>Can&apos;t open the picture %1: %2</source>
         <translation>Δεν είναι δυνατό το άνοιγμα της εικόνας %1: %2</translation>
     </message>
     <message>
@@ -6302,8 +6310,8 @@ PNG (*.png)</translation>
         <translation>Ιδιότητες</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Γενικά&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Γενικά&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -6322,8 +6330,8 @@ PNG (*.png)</translation>
         <translation>&lt;b&gt;Τροποποίηση&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Πληροφορίες χρήστη&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Πληροφορίες χρήστη&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6568,15 +6576,15 @@ Free space %2 (%3)</source>
 <context>
     <name>Report</name>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>Δεν είναι δυνατή η δημιουργία του εγγράφου PDF.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή του %1: %2</translation>
     </message>
     <message>
-        <source>Can't create the page pictures.</source>
+        <source>Can&apos;t create the page pictures.</source>
         <translation>Δεν είναι δυνατή η δημιουργία των εικόνων των σελίδων.</translation>
     </message>
 </context>
@@ -6621,7 +6629,7 @@ Free space %2 (%3)</source>
 <context>
     <name>ResultWindows</name>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του %1.</translation>
     </message>
     <message>
@@ -6657,7 +6665,7 @@ Free space %2 (%3)</source>
         <translation>Κάθε %1 δευτερόλεπτα</translation>
     </message>
     <message>
-        <source>Can't create experiment on server, please contact administrator.</source>
+        <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Δεν είναι δυνατή η δημιουργία της μέτρησης στον διακομιστή· επικοινωνήστε με τον διαχειριστή.</translation>
     </message>
     <message>
@@ -6675,11 +6683,11 @@ Please check internet connection.</source>
         <translation>Ο διακομιστής δεν αποδέχτηκε την εικόνα του δακτύλου (σφάλμα %1). Σαρώστε ξανά το δάκτυλο.</translation>
     </message>
     <message>
-        <source>Can't store the finger image in the cache folder.</source>
+        <source>Can&apos;t store the finger image in the cache folder.</source>
         <translation type="vanished">Δεν είναι δυνατή η αποθήκευση της εικόνας δακτύλου στον φάκελο προσωρινής μνήμης.</translation>
     </message>
     <message>
-        <source>Can't create the series journal %1.</source>
+        <source>Can&apos;t create the series journal %1.</source>
         <translation type="vanished">Δεν είναι δυνατή η δημιουργία του ημερολογίου σειράς %1.</translation>
     </message>
     <message>
@@ -6691,31 +6699,31 @@ Please check internet connection.</source>
         <translation>Δυναμικό</translation>
     </message>
     <message>
-        <source>Can't start video recording: %1</source>
+        <source>Can&apos;t start video recording: %1</source>
         <translation>Δεν είναι δυνατή η έναρξη εγγραφής βίντεο: %1</translation>
     </message>
     <message>
-        <source>Can't finish the video: %1</source>
+        <source>Can&apos;t finish the video: %1</source>
         <translation>Δεν είναι δυνατή η ολοκλήρωση του βίντεο: %1</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1.</source>
+        <source>Can&apos;t write the experiment to %1.</source>
         <translation type="vanished">Δεν είναι δυνατή η εγγραφή της μέτρησης στο %1.</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Δεν είναι δυνατή η εγγραφή της εικόνας δακτύλου %1: %2. Το δάκτυλο δεν καταγράφηκε· σαρώστε το ξανά όταν υπάρχει χώρος στον δίσκο.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series did not start.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του ημερολογίου σειράς %1: %2. Η σειρά δεν ξεκίνησε.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του ημερολογίου σειράς %1: %2. Η σειρά σταμάτησε· οι γραμμές που καταγράφηκαν πριν διατηρούνται.</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1: %2</source>
+        <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Δεν είναι δυνατή η εγγραφή της μέτρησης στο %1: %2</translation>
     </message>
     <message>
@@ -6723,11 +6731,11 @@ Please check internet connection.</source>
         <translation>Η σειρά δεν μεταφορτώθηκε: %1 Διατηρείται στις μετρήσεις εκτός σύνδεσης για μεταγενέστερη μεταφόρτωση.</translation>
     </message>
     <message>
-        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera's connection and scan again.</source>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Δεν ήταν δυνατή η ανάλυση της εικόνας της κάμερας, επομένως δεν καταγράφηκε τίποτα. Ελέγξτε τη σύνδεση της κάμερας και σαρώστε ξανά.</translation>
     </message>
     <message>
-        <source>Can't write the session journal %1. The session did not start.</source>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του ημερολογίου μέτρησης %1. Η μέτρηση δεν ξεκίνησε.</translation>
     </message>
     <message>
@@ -6774,6 +6782,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>Επιλέξτε κατάλληλη συσκευή</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Ανοίγει η πρώτη συσκευή που βρίσκει αυτή η σύνδεση.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Οποιαδήποτε συσκευή</translation>
     </message>
 </context>
 <context>
@@ -6845,7 +6861,7 @@ Do you want to save your changes?</source>
         <translation>Ο διακομιστής απέρριψε τη μέτρηση (κωδικός %1).</translation>
     </message>
     <message>
-        <source>The server's answer could not be read.</source>
+        <source>The server&apos;s answer could not be read.</source>
         <translation>Δεν ήταν δυνατή η ανάγνωση της απάντησης του διακομιστή.</translation>
     </message>
 </context>
@@ -7011,7 +7027,7 @@ Do you want to save your changes?</source>
         <translation>Πληροφορίες</translation>
     </message>
     <message>
-        <source>the session can't be shown</source>
+        <source>the session can&apos;t be shown</source>
         <translation>δεν είναι δυνατή η εμφάνιση της συνεδρίας</translation>
     </message>
 </context>
@@ -7169,7 +7185,7 @@ Do you want to save your changes?</source>
         <translation type="vanished">Σφάλμα κατά την αποθήκευση του αρχείου %1</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The session stays as it is.</source>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Δεν είναι δυνατή η εγγραφή της εικόνας δακτύλου %1. Η μέτρηση παραμένει όπως ήταν.</translation>
     </message>
 </context>
@@ -7243,7 +7259,7 @@ Do you want to save your changes?</source>
         <translation>Σφάλμα</translation>
     </message>
     <message>
-        <source>Error exporting frames for file "%1"</source>
+        <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Σφάλμα κατά την εξαγωγή καρέ για το αρχείο «%1»</translation>
     </message>
     <message>
@@ -7278,7 +7294,7 @@ Do you want to save your changes?</source>
         <translation>Αποθήκευση ως</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του %1.</translation>
     </message>
     <message>
@@ -7538,7 +7554,7 @@ Do you want to save your changes?</source>
         <translation>Αρχεία PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του %1.</translation>
     </message>
     <message>

@@ -252,7 +252,7 @@
 <context>
     <name>AppConfig</name>
     <message>
-        <source>Can't write the settings file %1: %2</source>
+        <source>Can&apos;t write the settings file %1: %2</source>
         <translation>No se puede escribir el archivo de configuración %1: %2</translation>
     </message>
     <message>
@@ -283,7 +283,7 @@
         <translation>AAAA</translation>
     </message>
     <message>
-        <source>The data folder %1 can't be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
+        <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>No se puede escribir en la carpeta de datos %1. La configuración, el registro, las cachés y el inicio de sesión recordado no se conservan; el programa continúa sin ellos.</translation>
     </message>
 </context>
@@ -571,11 +571,11 @@ Do you want to save your changes?</source>
         <translation>Guardar script</translation>
     </message>
     <message>
-        <source>Could not open "%1"</source>
+        <source>Could not open &quot;%1&quot;</source>
         <translation>No se pudo abrir «%1»</translation>
     </message>
     <message>
-        <source>Could not write to file "%1"</source>
+        <source>Could not write to file &quot;%1&quot;</source>
         <translation>No se pudo escribir en el archivo «%1»</translation>
     </message>
     <message>
@@ -610,7 +610,7 @@ Do you want to save your changes?</source>
         <translation>Posición incorrecta del cilindro de titanio.</translation>
     </message>
     <message>
-        <source>Can't calibrate device.</source>
+        <source>Can&apos;t calibrate device.</source>
         <translation>No se puede calibrar el dispositivo.</translation>
     </message>
     <message>
@@ -618,7 +618,7 @@ Do you want to save your changes?</source>
         <translation>La calibración ha fallado. Compruebe la conexión del cable de calibración e inténtelo de nuevo. Si el problema persiste, póngase en contacto con su representante local.</translation>
     </message>
     <message>
-        <source>Can't write the calibration session %1: %2</source>
+        <source>Can&apos;t write the calibration session %1: %2</source>
         <translation>No se puede escribir la medición de calibración %1: %2</translation>
     </message>
 </context>
@@ -1331,8 +1331,8 @@ Do you want to save your changes?</source>
         <translation>&lt;b&gt;Centros del sistema nervioso autónomo (centros SNA)&lt;/b&gt;&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;1. &lt;b&gt;Órganos y sistemas regidos:&lt;/b&gt; sistema reproductor, zona pélvica, piernas, intestino grueso, riñones, vejiga.&lt;br&gt;&lt;b&gt;Aspectos psicológicos:&lt;/b&gt; seguridad, supervivencia, estabilidad, paciencia, necesidades materiales.&lt;br&gt;2. &lt;b&gt;Órganos y sistemas regidos:&lt;/b&gt; glándulas suprarrenales, huesos, dientes, uñas, intestino delgado, zona lumbar.&lt;br&gt;&lt;b&gt;Aspectos psicológicos:&lt;/b&gt; pasión, autoestima, miedo, sexualidad, relaciones con los demás.&lt;br&gt;3. &lt;b&gt;Órganos y sistemas regidos:&lt;/b&gt; páncreas, hígado, sistema digestivo, estómago, vesícula biliar, bazo.&lt;br&gt;&lt;b&gt;Aspectos psicológicos:&lt;/b&gt; autoexpresión, autoafirmación, voluntad, poder personal.&lt;br&gt;4. &lt;b&gt;Órganos y sistemas regidos:&lt;/b&gt; sistema cardiovascular, circulación sanguínea, pulmones, timo, brazos.&lt;br&gt;&lt;b&gt;Aspectos físicos:&lt;/b&gt; ritmo cardíaco, presión arterial, respiración.&lt;br&gt;5. &lt;b&gt;Órganos y sistemas regidos:&lt;/b&gt; tiroides, cuello, garganta, voz, vías respiratorias superiores.&lt;br&gt;&lt;b&gt;Aspectos psicológicos:&lt;/b&gt; emoción, inspiración, creación, comunicación.&lt;br&gt;6. &lt;b&gt;Órganos y sistemas regidos:&lt;/b&gt; hipófisis y glándula pineal, ojos, oídos, nariz.&lt;br&gt;&lt;b&gt;Aspectos psicológicos:&lt;/b&gt; razón, voluntad, intelecto, lógica, intuición.&lt;br&gt;7. &lt;b&gt;Órganos y sistemas regidos:&lt;/b&gt; hipotálamo, cerebro, hemisferio cerebral derecho, sistema nervioso central.&lt;br&gt;&lt;b&gt;Aspectos psicológicos:&lt;/b&gt; espiritualidad, sabiduría, integridad de la personalidad.</translation>
     </message>
     <message>
-        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others' approval.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one's opinion.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one's own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Enfoque psicosomático. Relación entre el estado energético de los órganos y el estado psicológico.&lt;br&gt;El tamaño de un centro en el gráfico muestra su energía; el equilibrio entre sus partes izquierda y derecha muestra con qué uniformidad se gasta esa energía.&lt;br&gt;Los corredores del gráfico: gris o verde – norma; amarillo – desviación media; rojo – desviación alta.&lt;br&gt;El lado izquierdo refleja la vida social (extraversión), el lado derecho la vida privada (introversión).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 – Rojo&lt;/font&gt;&lt;br&gt;Introversión extrema: miedo al futuro, inseguridad.&lt;br&gt;Extraversión extrema: codicia, búsqueda de seguridad material.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 – Naranja&lt;/font&gt;&lt;br&gt;Introversión extrema: culpa, baja autoestima.&lt;br&gt;Extraversión extrema: dependencia del placer y de la aprobación de los demás.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 – Amarillo&lt;/font&gt;&lt;br&gt;Introversión extrema: inseguridad en uno mismo, falta de voluntad.&lt;br&gt;Extraversión extrema: búsqueda de poder y control.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 – Verde&lt;/font&gt;&lt;br&gt;Introversión extrema: soledad, sentimientos cerrados.&lt;br&gt;Extraversión extrema: sacrificio de sí mismo, dependencia de las relaciones.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 – Azul claro&lt;/font&gt;&lt;br&gt;Introversión extrema: dificultad para expresarse.&lt;br&gt;Extraversión extrema: locuacidad, imponer la propia opinión.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 – Azul&lt;/font&gt;&lt;br&gt;Introversión extrema: encierro en las propias ideas.&lt;br&gt;Extraversión extrema: racionalidad excesiva, desconfianza de la intuición.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 – Magenta&lt;/font&gt;&lt;br&gt;Introversión extrema: desapego del mundo.&lt;br&gt;Extraversión extrema: fanatismo, pérdida de contacto con la realidad.</translation>
+        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
+        <translation>Enfoque psicosomático. Relación entre el estado energético de los órganos y el estado psicológico.&lt;br&gt;El tamaño de un centro en el gráfico muestra su energía; el equilibrio entre sus partes izquierda y derecha muestra con qué uniformidad se gasta esa energía.&lt;br&gt;Los corredores del gráfico: gris o verde – norma; amarillo – desviación media; rojo – desviación alta.&lt;br&gt;El lado izquierdo refleja la vida social (extraversión), el lado derecho la vida privada (introversión).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 – Rojo&lt;/font&gt;&lt;br&gt;Introversión extrema: miedo al futuro, inseguridad.&lt;br&gt;Extraversión extrema: codicia, búsqueda de seguridad material.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 – Naranja&lt;/font&gt;&lt;br&gt;Introversión extrema: culpa, baja autoestima.&lt;br&gt;Extraversión extrema: dependencia del placer y de la aprobación de los demás.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 – Amarillo&lt;/font&gt;&lt;br&gt;Introversión extrema: inseguridad en uno mismo, falta de voluntad.&lt;br&gt;Extraversión extrema: búsqueda de poder y control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 – Verde&lt;/font&gt;&lt;br&gt;Introversión extrema: soledad, sentimientos cerrados.&lt;br&gt;Extraversión extrema: sacrificio de sí mismo, dependencia de las relaciones.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 – Azul claro&lt;/font&gt;&lt;br&gt;Introversión extrema: dificultad para expresarse.&lt;br&gt;Extraversión extrema: locuacidad, imponer la propia opinión.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 – Azul&lt;/font&gt;&lt;br&gt;Introversión extrema: encierro en las propias ideas.&lt;br&gt;Extraversión extrema: racionalidad excesiva, desconfianza de la intuición.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 – Magenta&lt;/font&gt;&lt;br&gt;Introversión extrema: desapego del mundo.&lt;br&gt;Extraversión extrema: fanatismo, pérdida de contacto con la realidad.</translation>
     </message>
 </context>
 <context>
@@ -1500,8 +1500,8 @@ Do you want to save your changes?</source>
         <translation>Nube</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Muy bajo&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Bajo&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Óptimo&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Alto&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Muy alto&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Muy bajo&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Bajo&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Óptimo&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Alto&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Muy alto&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -1668,7 +1668,7 @@ Do you want to save your changes?</source>
         <translation>%1 no se compara: su documento no se ha descargado.</translation>
     </message>
     <message>
-        <source>%1 is not compared: its document can't be read (%2).</source>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
         <translation>%1 no se compara: su documento no se puede leer (%2).</translation>
     </message>
     <message>
@@ -1691,11 +1691,19 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>%1 no contiene imágenes.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Para comparar mediciones, elija dos o más mediciones del mismo tipo en una lista de mediciones y pulse allí «Comparar». Aparecen aquí, por tipo.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Añada al menos otra medición de este tipo para compararla.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>No volver a mostrar este mensaje</translation>
     </message>
     <message>
@@ -1722,11 +1730,11 @@ Do you want to save your changes?</source>
         <translation>Guardar como CSV</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>No se puede escribir %1.</translation>
     </message>
     <message>
@@ -1741,7 +1749,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DataFile</name>
     <message>
-        <source>%1 is no session document: it has no "%2" node.</source>
+        <source>%1 is no session document: it has no &quot;%2&quot; node.</source>
         <translation>%1 no es un documento de medición: no tiene el nodo «%2».</translation>
     </message>
     <message>
@@ -2381,7 +2389,7 @@ Do you want to save your changes?</source>
         <translation>La imagen está dañada: %1</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>No se puede abrir %1: %2</translation>
     </message>
 </context>
@@ -2513,7 +2521,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DownloadSource</name>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
@@ -2608,15 +2616,15 @@ Do you want to save your changes?</source>
         <translation>Imprimir documento</translation>
     </message>
     <message>
-        <source>Can't print the document.</source>
+        <source>Can&apos;t print the document.</source>
         <translation>No se puede imprimir el documento.</translation>
     </message>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>No se puede crear el documento PDF.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
@@ -2690,7 +2698,7 @@ Do you want to save your changes?</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The picture stays as it was.</source>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>No se puede escribir la imagen del dedo %1. La imagen sigue como estaba.</translation>
     </message>
     <message>
@@ -2700,7 +2708,7 @@ Do you want to save your changes?</source>
 ¿Desea guardar los cambios?</translation>
     </message>
     <message>
-        <source>Can't write the session file %1: %2
+        <source>Can&apos;t write the session file %1: %2
 The edited pictures are kept: save them again, or close without saving.</source>
         <translation>No se puede escribir el archivo de la medición %1: %2
 Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</translation>
@@ -2747,8 +2755,8 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
         <translation>Ver diagrama de área óptimo</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Elevado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Elevado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2766,8 +2774,8 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
         <translation>Información</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Elevado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Elevado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2893,8 +2901,8 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Elevado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Elevado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3001,8 +3009,8 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
         <translation>Órganos y sistemas</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Elevado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Elevado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3047,8 +3055,8 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
         <translation>Equilibrio izquierda – derecha (simpático – parasimpático)</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Elevado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Elevado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3162,8 +3170,8 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
         <translation>Pase el cursor para ver la descripción</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</source>
-        <translation>Para usar música individual necesita Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Para usar música individual necesita Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3186,7 +3194,7 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
         <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>No se puede escribir %1.</translation>
     </message>
     <message>
@@ -3280,31 +3288,31 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
         <translation>Aquí puede ver la distribución real de los sectores de cada dedo: haga clic en cualquier dedo y aparecerá una ventana.&lt;br&gt;&lt;br&gt;Haga clic en el botón de la paleta (esquina superior izquierda de la ventana) para ver la imagen en bruto en escala de grises.&lt;br&gt;Este modo utiliza 256 niveles, por lo que es mucho más informativo para el análisis visual que el modo de color con solo 10 niveles.</translation>
     </message>
     <message>
-        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the "Fingers" tab.</source>
+        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the &quot;Fingers&quot; tab.</source>
         <translation>Esta pestaña sirve para la evaluación visual de la luminiscencia con el fin de detectar emisiones anómalas.&lt;br&gt;&lt;br&gt;La luz alrededor del modelo del cuerpo no es una fotografía: es una proyección de los sectores de las diez imágenes de los dedos sobre las zonas del cuerpo que representan, dibujada en colores artificiales. Las vistas izquierda y derecha muestran los dos lados; la vista central, el frente.&lt;br&gt;&lt;br&gt;Busque zonas donde la luminiscencia sea mucho más estrecha o mucho más ancha que alrededor del resto del cuerpo, interrupciones en el contorno y manchas brillantes aisladas. Pase el cursor sobre una parte de la luminiscencia para ver de qué sector de dedo procede; haga clic en ella para abrir ese dedo.&lt;br&gt;&lt;br&gt;El número del título es la energía de la vista frontal en 10&lt;sup&gt;-2&lt;/sup&gt; julios. Las imágenes en bruto de los dedos en escala de grises están en la pestaña «Dedos».</translation>
     </message>
     <message>
-        <source>"Yin – Yang balance" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian's left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
+        <source>&quot;Yin – Yang balance&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian&apos;s left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
         <translation>El programa «Equilibrio Yin – Yang» trata de 12 meridianos energéticos según la Medicina Tradicional China (MTC).&lt;br&gt;&lt;br&gt;Cada meridiano se alimenta de sectores de las imágenes de los dedos: los sectores de la mano izquierda forman el lado izquierdo del meridiano y los de la mano derecha, su lado derecho. Seleccione un meridiano en la lista para ver su recorrido por el cuerpo, sus sectores de los dedos y su descripción.&lt;br&gt;&lt;br&gt;Para cada meridiano se dan dos valores, entre paréntesis tras su nombre y como los dos cuadrados que lo preceden: la energía (cuadrado izquierdo), la energía media de sus sectores en 10&lt;sup&gt;-2&lt;/sup&gt; julios, y el equilibrio (cuadrado derecho), que indica cuán próximas son las energías de sus lados izquierdo y derecho; 100 % significa iguales.&lt;br&gt;&lt;br&gt;Un meridiano que solo tiene sectores en una mano no tiene un segundo lado con el que comparar, por lo que no muestra equilibrio y su cuadrado derecho queda vacío.</translation>
     </message>
     <message>
-        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: "Calm" 0.0 to 2.0, "Optimal" 2.0 to 3.0, "Increased" 3.0 to 4.0, "High" 4.0 to 6.0, "Very high" 6.0 to 8.0, "Excessive" 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: "Low" below 20, "Lowered" 20 to 40, "Optimal" 40 to 60, "Heightened" 60 to 80, "High" above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: "Very low" below 40%, "Low" 40% to 70%, "Optimal" 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: "Optimal" -5 to 5, "Medium" 5 to 10, "High" 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): "Optimal" up to 5, "Medium" 5 to 10, "High" above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: "Optimal" up to 1.5, "Medium" 1.5 to 2.3, "High" above 2.3.</source>
+        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: &quot;Calm&quot; 0.0 to 2.0, &quot;Optimal&quot; 2.0 to 3.0, &quot;Increased&quot; 3.0 to 4.0, &quot;High&quot; 4.0 to 6.0, &quot;Very high&quot; 6.0 to 8.0, &quot;Excessive&quot; 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: &quot;Low&quot; below 20, &quot;Lowered&quot; 20 to 40, &quot;Optimal&quot; 40 to 60, &quot;Heightened&quot; 60 to 80, &quot;High&quot; above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: &quot;Very low&quot; below 40%, &quot;Low&quot; 40% to 70%, &quot;Optimal&quot; 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: &quot;Optimal&quot; -5 to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): &quot;Optimal&quot; up to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: &quot;Optimal&quot; up to 1.5, &quot;Medium&quot; 1.5 to 2.3, &quot;High&quot; above 2.3.</source>
         <translation>En esta pestaña se muestran los parámetros integrales de todo el escaneo. Están disponibles para escaneos completos y escaneos de estrés.&lt;br&gt;&lt;br&gt;&lt;b&gt;Estrés&lt;/b&gt; – la tensión del sistema nervioso: «Calma» 0,0 a 2,0, «Óptimo» 2,0 a 3,0, «Aumentado» 3,0 a 4,0, «Alto» 4,0 a 6,0, «Muy alto» 6,0 a 8,0, «Excesivo» 8,0 a 10,0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energía&lt;/b&gt; – la reserva de energía de todo el cuerpo: «Baja» por debajo de 20, «Disminuida» 20 a 40, «Óptima» 40 a 60, «Elevada» 60 a 80, «Alta» por encima de 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Equilibrio de los órganos&lt;/b&gt; – con qué uniformidad se reparte la energía de los órganos pares entre los lados izquierdo y derecho: «Muy bajo» por debajo del 40 %, «Bajo» del 40 % al 70 %, «Óptimo» del 70 % al 100 %.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desequilibrio de los órganos, %&lt;/b&gt; – qué lado domina y con cuánta fuerza; los valores negativos indican la mano izquierda y los positivos, la mano derecha: «Óptimo» -5 a 5, «Medio» 5 a 10, «Alto» 10 a 15 en cualquier sentido.&lt;br&gt;&lt;br&gt;&lt;b&gt;Número de órganos en desequilibrio&lt;/b&gt; – cuántos órganos tienen más energía a la izquierda (barra izquierda) y a la derecha (barra derecha): «Óptimo» hasta 5, «Medio» 5 a 10, «Alto» por encima de 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energía media de desequilibrio&lt;/b&gt; – cuán grande es la diferencia entre los lados, en 10&lt;sup&gt;-2&lt;/sup&gt; julios: «Óptima» hasta 1,5, «Media» 1,5 a 2,3, «Alta» por encima de 2,3.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). "See optimal area diagram" draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
+        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). &quot;See optimal area diagram&quot; draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
         <translation>El valor de cada órgano y sistema se basa en el parámetro Área de la luminiscencia: la relación entre la luminiscencia del cilindro de calibración y la del dedo.&lt;br&gt;&lt;br&gt;El círculo izquierdo muestra los sectores de la mano izquierda y el derecho, los de la mano derecha. El anillo verde es el rango óptimo de -1 a 1; los puntos dentro de él están disminuidos (por debajo de -1) o bajos (por debajo de -2), y los puntos fuera de él, elevados (por encima de 1) o altos (por encima de 2). «Ver diagrama de área óptimo» dibuja el rango óptimo como referencia.&lt;br&gt;&lt;br&gt;Un sector que difiere mucho entre el diagrama izquierdo y el derecho indica un desequilibrio de ese órgano o sistema: compare los dos lados sector por sector. Las diferencias que se repiten en varios escaneos importan más que una aislada. Haga clic en un sector para abrir la imagen de su dedo.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;"Show area diagram" lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
+        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;&quot;Show area diagram&quot; lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
         <translation>El valor de cada órgano y sistema se basa en el parámetro Energía (Área * Intensidad * Coeficiente de corrección).&lt;br&gt;&lt;br&gt;Los valores se expresan en 10&lt;sup&gt;-2&lt;/sup&gt; julios: hasta 2 baja, de 2 a 4 disminuida, de 4 a 6 óptima, de 6 a 8 elevada, por encima de 8 alta. La reserva de energía bajo el diagrama indica cuánta energía le sobra al cuerpo.&lt;br&gt;&lt;br&gt;Como en el diagrama de área, el círculo izquierdo es la mano izquierda y el derecho, la mano derecha; un sector que difiere mucho entre ambos indica un desequilibrio de ese órgano o sistema.&lt;br&gt;&lt;br&gt;«Mostrar diagrama de área» superpone los valores de área a los valores de energía. Los sectores cuya energía está claramente por encima de lo que sugiere su área se marcan en amarillo, los que están claramente por debajo en rojo y los demás en verde.</translation>
     </message>
     <message>
-        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the "Organs energy" tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
+        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the &quot;Organs energy&quot; tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
         <translation>Lista de órganos y sistemas que tienen sectores en ambas manos. Preste atención a las columnas resaltadas y también a las columnas más altas y más bajas, aunque no estén resaltadas.&lt;br&gt;Columnas atenuadas – desequilibrio inferior al 20 %, normal.&lt;br&gt;Columnas resaltadas – estado de desequilibrio, diferencia significativa de energía (más del 20 %) entre la mano izquierda y la derecha.&lt;br&gt;Un desequilibrio temporal puede darse en casi cualquier órgano o sistema; puede ser una reacción normal de adaptación del organismo a procesos o influencias internos o externos.&lt;br&gt;Para la interpretación es importante ver los resultados de varios escaneos de la persona y encontrar las columnas que están desequilibradas con frecuencia o de forma constante.&lt;br&gt;Por ejemplo, si una columna solo aparece resaltada en 1 de 4 escaneos, lo más probable es que se trate de una adaptación temporal. No hay motivo de preocupación.&lt;br&gt;Un desequilibrio superior al 40 % se considera significativo aunque se haya registrado una sola vez. El valor real del desequilibrio se muestra en la pestaña «Energía de los órganos».&lt;br&gt;&lt;i&gt;&lt;b&gt;Consejo&lt;/b&gt;: busque como máximo los 3 órganos más desequilibrados y céntrese en ellos.&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the "Balance" tab and "Energy reserve" diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
+        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the &quot;Balance&quot; tab and &quot;Energy reserve&quot; diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
         <translation>Lista completa de órganos y sistemas con sus niveles de energía y equilibrio.&lt;br&gt;Los valores son los mismos que en la pestaña «Equilibrio» y en los diagramas «Reserva de energía», más los valores medios de todo el sistema.&lt;br&gt;Aquí puede evaluar no solo los parámetros Energía y Equilibrio, sino también hacer un análisis visual de la luminiscencia y ver qué sectores se tienen en cuenta.&lt;br&gt;El cuadrado izquierdo representa el valor de energía y el derecho, el valor de equilibrio. Los valores reales figuran entre paréntesis justo después del nombre del órgano o sistema, en el mismo orden.&lt;br&gt;En el sistema digestivo, la mayoría de los órganos tienen sectores en una sola mano, por lo que no tienen el parámetro Equilibrio (no se puede calcular). Para estos órganos solo se ve el parámetro Energía.</translation>
     </message>
     <message>
@@ -3386,8 +3394,8 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
         <translation>Meridiano</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Elevado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Bajo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Disminuido&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Óptimo&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Elevado&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alto&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Description</source>
@@ -3572,7 +3580,7 @@ Do you want to save it?</source>
 ¿Desea guardarla?</translation>
     </message>
     <message>
-        <source>Can't save the note of the session of %1: %2</source>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
         <translation>No se puede guardar la nota de la medición del %1: %2</translation>
     </message>
 </context>
@@ -3751,7 +3759,7 @@ PNG (*.png)</source>
 PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't insert %1: it is no picture, and larger than %2 as text.</source>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
         <translation>No se puede insertar %1: no es una imagen y como texto supera %2.</translation>
     </message>
 </context>
@@ -4183,11 +4191,11 @@ PNG (*.png)</translation>
 <context>
     <name>GMDDocument</name>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
-        <source>Can't read %1: %2</source>
+        <source>Can&apos;t read %1: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
@@ -4427,7 +4435,7 @@ PNG (*.png)</translation>
         <translation>Recordarme</translation>
     </message>
     <message>
-        <source>Don't need to connect?</source>
+        <source>Don&apos;t need to connect?</source>
         <translation>¿No necesita conectarse?</translation>
     </message>
     <message>
@@ -4478,7 +4486,7 @@ PNG (*.png)</translation>
         <translation>El servicio rechazó el inicio de sesión (error %1).</translation>
     </message>
     <message>
-        <source>Can't init data source: the service address "%1" is not valid (setting %2).</source>
+        <source>Can&apos;t init data source: the service address &quot;%1&quot; is not valid (setting %2).</source>
         <translation>No se puede inicializar la fuente de datos: la dirección del servicio «%1» no es válida (ajuste %2).</translation>
     </message>
     <message>
@@ -4528,7 +4536,7 @@ PNG (*.png)</translation>
         <translation>Abrir</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>No se puede abrir %1: %2</translation>
     </message>
     <message>
@@ -4628,7 +4636,7 @@ PNG (*.png)</translation>
         <translation>Detenga la medición.</translation>
     </message>
     <message>
-        <source>Can't close while uploading.</source>
+        <source>Can&apos;t close while uploading.</source>
         <translation>No se puede cerrar durante la subida.</translation>
     </message>
     <message>
@@ -4656,7 +4664,7 @@ PNG (*.png)</translation>
         <translation>Tenga paciencia. Esto puede tardar unos instantes.</translation>
     </message>
     <message>
-        <source>Can't write the debug information to %1.</source>
+        <source>Can&apos;t write the debug information to %1.</source>
         <translation>No se puede escribir la información de depuración en %1.</translation>
     </message>
     <message>
@@ -4939,7 +4947,7 @@ PNG (*.png)</translation>
         <translation>Valor</translation>
     </message>
     <message>
-        <source>Student's t-test</source>
+        <source>Student&apos;s t-test</source>
         <translation>Prueba t de Student</translation>
     </message>
     <message>
@@ -5244,7 +5252,7 @@ PNG (*.png)</translation>
         <translation>Relajado y confiado; cómodo en su entorno, con un objetivo definido.</translation>
     </message>
     <message>
-        <source>Several equally essential tasks keep changing the person's plans.</source>
+        <source>Several equally essential tasks keep changing the person&apos;s plans.</source>
         <translation>Varias tareas igual de esenciales cambian continuamente los planes de la persona.</translation>
     </message>
     <message>
@@ -5423,7 +5431,7 @@ PNG (*.png)</translation>
         <translation>Medición</translation>
     </message>
     <message>
-        <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
+        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
         <translation>Los datos de calibración no existen o están obsoletos. Realice la calibración.</translation>
     </message>
     <message>
@@ -5603,7 +5611,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
-        <extracomment>Legend name of the series being measured now (the new data), not the command "New"</extracomment>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Nuevo</translation>
     </message>
     <message>
@@ -5689,7 +5697,7 @@ Do you want to analyze the session before leaving?</source>
 ¿Desea analizar la medición antes de salir?</translation>
     </message>
     <message>
-        <source>The session is not complete yet, so it can't be analyzed: the fingers captured so far are lost when you leave.
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
 Discard them and leave the session?</source>
         <translation>La medición aún no está completa, por lo que no se puede analizar: los dedos capturados hasta ahora se perderán al salir.
 ¿Descartarlos y salir de la medición?</translation>
@@ -5710,7 +5718,7 @@ Discard them and leave the session?</source>
         <translation>1. Introduzca el nombre de la persona o del entorno:</translation>
     </message>
     <message>
-        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
+        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
         <translation>Introduzca el nombre, la fecha de nacimiento y el sexo de un usuario existente exactamente como aparecen en su cuenta. Si se introducen datos de un usuario nuevo en los campos de «Trabajar sin conexión», se creará automáticamente un perfil nuevo en el siguiente inicio de sesión.</translation>
     </message>
     <message>
@@ -6283,7 +6291,7 @@ PNG (*.png)</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Can't open the picture %1: %2</source>
+        <source>Can&apos;t open the picture %1: %2</source>
         <translation>No se puede abrir la imagen %1: %2</translation>
     </message>
     <message>
@@ -6302,8 +6310,8 @@ PNG (*.png)</translation>
         <translation>Propiedades</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -6322,8 +6330,8 @@ PNG (*.png)</translation>
         <translation>&lt;b&gt;Modificado&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Información del usuario&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Información del usuario&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6568,15 +6576,15 @@ Espacio libre %2 (%3)</translation>
 <context>
     <name>Report</name>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>No se puede crear el documento PDF.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>Can't create the page pictures.</source>
+        <source>Can&apos;t create the page pictures.</source>
         <translation>No se pueden crear las imágenes de las páginas.</translation>
     </message>
 </context>
@@ -6621,7 +6629,7 @@ Espacio libre %2 (%3)</translation>
 <context>
     <name>ResultWindows</name>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>No se puede escribir %1.</translation>
     </message>
     <message>
@@ -6657,7 +6665,7 @@ Espacio libre %2 (%3)</translation>
         <translation>Cada %1 segundos</translation>
     </message>
     <message>
-        <source>Can't create experiment on server, please contact administrator.</source>
+        <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>No se puede crear la medición en el servidor; póngase en contacto con el administrador.</translation>
     </message>
     <message>
@@ -6675,11 +6683,11 @@ Compruebe la conexión a Internet.</translation>
         <translation>El servidor no aceptó la imagen del dedo (error %1). Vuelva a escanear el dedo.</translation>
     </message>
     <message>
-        <source>Can't store the finger image in the cache folder.</source>
+        <source>Can&apos;t store the finger image in the cache folder.</source>
         <translation type="vanished">No se puede guardar la imagen del dedo en la carpeta de caché.</translation>
     </message>
     <message>
-        <source>Can't create the series journal %1.</source>
+        <source>Can&apos;t create the series journal %1.</source>
         <translation type="vanished">No se puede crear el diario de la serie %1.</translation>
     </message>
     <message>
@@ -6691,31 +6699,31 @@ Compruebe la conexión a Internet.</translation>
         <translation>Dinámico</translation>
     </message>
     <message>
-        <source>Can't start video recording: %1</source>
+        <source>Can&apos;t start video recording: %1</source>
         <translation>No se puede iniciar la grabación de vídeo: %1</translation>
     </message>
     <message>
-        <source>Can't finish the video: %1</source>
+        <source>Can&apos;t finish the video: %1</source>
         <translation>No se puede finalizar el vídeo: %1</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1.</source>
+        <source>Can&apos;t write the experiment to %1.</source>
         <translation type="vanished">No se puede escribir la medición en %1.</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>No se puede escribir la imagen del dedo %1: %2. El dedo no se ha registrado; vuelva a escanearlo cuando haya espacio en el disco.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series did not start.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
         <translation>No se puede escribir el diario de la serie %1: %2. La serie no se ha iniciado.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
         <translation>No se puede escribir el diario de la serie %1: %2. La serie se ha detenido; las filas registradas antes se conservan.</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1: %2</source>
+        <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>No se puede escribir la medición en %1: %2</translation>
     </message>
     <message>
@@ -6723,11 +6731,11 @@ Compruebe la conexión a Internet.</translation>
         <translation>La serie no se ha subido: %1 Se conserva en las mediciones sin conexión para subirla más tarde.</translation>
     </message>
     <message>
-        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera's connection and scan again.</source>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>No se pudo analizar la imagen de la cámara, por lo que no se capturó nada. Compruebe la conexión de la cámara y vuelva a escanear.</translation>
     </message>
     <message>
-        <source>Can't write the session journal %1. The session did not start.</source>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>No se puede escribir el registro de la medición %1. La medición no se inició.</translation>
     </message>
     <message>
@@ -6774,6 +6782,14 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Seleccione un dispositivo adecuado</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Se abre el primer dispositivo que encuentre esta conexión.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Cualquier dispositivo</translation>
     </message>
 </context>
 <context>
@@ -6845,7 +6861,7 @@ Do you want to save your changes?</source>
         <translation>El servidor rechazó la medición (código %1).</translation>
     </message>
     <message>
-        <source>The server's answer could not be read.</source>
+        <source>The server&apos;s answer could not be read.</source>
         <translation>No se pudo leer la respuesta del servidor.</translation>
     </message>
 </context>
@@ -7011,7 +7027,7 @@ Do you want to save your changes?</source>
         <translation>Información</translation>
     </message>
     <message>
-        <source>the session can't be shown</source>
+        <source>the session can&apos;t be shown</source>
         <translation>no se puede mostrar la medición</translation>
     </message>
 </context>
@@ -7169,7 +7185,7 @@ Do you want to save your changes?</source>
         <translation type="vanished">Error al guardar el archivo %1</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The session stays as it is.</source>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>No se puede escribir la imagen del dedo %1. La medición sigue como estaba.</translation>
     </message>
 </context>
@@ -7243,7 +7259,7 @@ Do you want to save your changes?</source>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Error exporting frames for file "%1"</source>
+        <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>Error al exportar los fotogramas del archivo «%1»</translation>
     </message>
     <message>
@@ -7278,7 +7294,7 @@ Do you want to save your changes?</source>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>No se puede escribir %1.</translation>
     </message>
     <message>
@@ -7538,7 +7554,7 @@ Do you want to save your changes?</source>
         <translation>Archivos PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>No se puede escribir %1.</translation>
     </message>
     <message>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Edit label</source>
-        <translation>Modifier l'étiquette</translation>
+        <translation>Modifier l&apos;étiquette</translation>
     </message>
     <message>
         <source>Please enter name</source>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>Left disbalance organs count</source>
-        <translation>Nombre d'organes en déséquilibre à gauche</translation>
+        <translation>Nombre d&apos;organes en déséquilibre à gauche</translation>
     </message>
     <message>
         <source>Right disbalance organs count</source>
-        <translation>Nombre d'organes en déséquilibre à droite</translation>
+        <translation>Nombre d&apos;organes en déséquilibre à droite</translation>
     </message>
     <message>
         <source>Disbalance organs count power</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>Number of organs in disbalance, N</source>
-        <translation>Nombre d'organes en déséquilibre, N</translation>
+        <translation>Nombre d&apos;organes en déséquilibre, N</translation>
     </message>
     <message>
         <source>Averaged disbalance energy,</source>
@@ -252,12 +252,12 @@
 <context>
     <name>AppConfig</name>
     <message>
-        <source>Can't write the settings file %1: %2</source>
-        <translation>Impossible d'écrire le fichier de paramètres %1 : %2</translation>
+        <source>Can&apos;t write the settings file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de paramètres %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the text came out incomplete; the disk may be full</source>
-        <translation>le texte écrit est incomplet ; le disque est peut-être plein</translation>
+        <translation>le texte écrit est incomplet&#xa0;; le disque est peut-être plein</translation>
     </message>
 </context>
 <context>
@@ -283,8 +283,8 @@
         <translation>AAAA</translation>
     </message>
     <message>
-        <source>The data folder %1 can't be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
-        <translation>Impossible d'écrire dans le dossier de données %1. Les paramètres, le journal, les caches et l'identifiant mémorisé ne sont pas conservés ; le programme continue sans eux.</translation>
+        <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
+        <translation>Impossible d&apos;écrire dans le dossier de données %1. Les paramètres, le journal, les caches et l&apos;identifiant mémorisé ne sont pas conservés&#xa0;; le programme continue sans eux.</translation>
     </message>
 </context>
 <context>
@@ -295,7 +295,7 @@
     </message>
     <message>
         <source>Your changes apply until the program ends. They are saved with the next change or when the program closes, once the file can be written.</source>
-        <translation>Vos modifications s'appliquent jusqu'à la fin du programme. Elles seront enregistrées à la prochaine modification ou à la fermeture du programme, dès que le fichier pourra être écrit.</translation>
+        <translation>Vos modifications s&apos;appliquent jusqu&apos;à la fin du programme. Elles seront enregistrées à la prochaine modification ou à la fermeture du programme, dès que le fichier pourra être écrit.</translation>
     </message>
 </context>
 <context>
@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>toolBar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>New</source>
@@ -542,7 +542,7 @@
     </message>
     <message>
         <source>The session document %1 could not be read; it is left out.</source>
-        <translation>Le document de mesure %1 n'a pas pu être lu ; il est ignoré.</translation>
+        <translation>Le document de mesure %1 n&apos;a pas pu être lu&#xa0;; il est ignoré.</translation>
     </message>
     <message>
         <source>The output was cut after %1 lines.</source>
@@ -560,7 +560,7 @@
         <source>The document has been modified.
 Do you want to save your changes?</source>
         <translation>Le document a été modifié.
-Voulez-vous enregistrer les modifications ?</translation>
+Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Open script</source>
@@ -571,16 +571,16 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Enregistrer le script</translation>
     </message>
     <message>
-        <source>Could not open "%1"</source>
-        <translation>Impossible d'ouvrir « %1 »</translation>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Impossible d&apos;ouvrir «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Could not write to file "%1"</source>
-        <translation>Impossible d'écrire dans le fichier « %1 »</translation>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Script stopped: it ran longer than %1 s.</source>
-        <translation>Script arrêté : son exécution a dépassé %1 s.</translation>
+        <translation>Script arrêté&#xa0;: son exécution a dépassé %1&#xa0;s.</translation>
     </message>
     <message>
         <source>Script stopped.</source>
@@ -588,7 +588,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Uncaught exception at line %1: %2</source>
-        <translation>Exception non interceptée à la ligne %1 : %2</translation>
+        <translation>Exception non interceptée à la ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>&lt;b&gt;Results for %1&lt;/b&gt;</source>
@@ -603,23 +603,23 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>The camera did not answer in time. Please check its connection and try again.</source>
-        <translation>La caméra n'a pas répondu à temps. Vérifiez sa connexion et réessayez.</translation>
+        <translation>La caméra n&apos;a pas répondu à temps. Vérifiez sa connexion et réessayez.</translation>
     </message>
     <message>
         <source>Wrong position of titanium cylinder.</source>
         <translation>Position incorrecte du cylindre en titane.</translation>
     </message>
     <message>
-        <source>Can't calibrate device.</source>
-        <translation>Impossible d'étalonner l'appareil.</translation>
+        <source>Can&apos;t calibrate device.</source>
+        <translation>Impossible d&apos;étalonner l&apos;appareil.</translation>
     </message>
     <message>
         <source>Calibration has failed. Please check the connection of the calibration cable and try again. If the problem persists - contact your local representative.</source>
-        <translation>L'étalonnage a échoué. Vérifiez le branchement du câble d'étalonnage et réessayez. Si le problème persiste, contactez votre représentant local.</translation>
+        <translation>L&apos;étalonnage a échoué. Vérifiez le branchement du câble d&apos;étalonnage et réessayez. Si le problème persiste, contactez votre représentant local.</translation>
     </message>
     <message>
-        <source>Can't write the calibration session %1: %2</source>
-        <translation>Impossible d'écrire la mesure d'étalonnage %1 : %2</translation>
+        <source>Can&apos;t write the calibration session %1: %2</source>
+        <translation>Impossible d&apos;écrire la mesure d&apos;étalonnage %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -630,7 +630,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Ellipse position</source>
-        <translation>Position de l'ellipse</translation>
+        <translation>Position de l&apos;ellipse</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -646,7 +646,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Reset ellipse position</source>
-        <translation>Réinitialiser la position de l'ellipse</translation>
+        <translation>Réinitialiser la position de l&apos;ellipse</translation>
     </message>
     <message>
         <source>Image</source>
@@ -662,11 +662,11 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation>Afficher l'image d'origine</translation>
+        <translation>Afficher l&apos;image d&apos;origine</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation>Palette d'énergie</translation>
+        <translation>Palette d&apos;énergie</translation>
     </message>
     <message>
         <source>Contrast palette</source>
@@ -682,11 +682,11 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation>Taille de l'image</translation>
+        <translation>Taille de l&apos;image</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation>Dimensions de l'ellipse</translation>
+        <translation>Dimensions de l&apos;ellipse</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
@@ -734,7 +734,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Entropy coefficient</source>
-        <translation>Coefficient d'entropie</translation>
+        <translation>Coefficient d&apos;entropie</translation>
     </message>
     <message>
         <source>Form coefficient</source>
@@ -754,31 +754,31 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation>Intensité minimale :</translation>
+        <translation>Intensité minimale&#xa0;:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation>Intensité moyenne :</translation>
+        <translation>Intensité moyenne&#xa0;:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation>Intensité de crête :</translation>
+        <translation>Intensité de crête&#xa0;:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation>Largeur du spectre :</translation>
+        <translation>Largeur du spectre&#xa0;:</translation>
     </message>
     <message>
         <source>Histogram position</source>
-        <translation>Position de l'histogramme</translation>
+        <translation>Position de l&apos;histogramme</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation>Intensité :</translation>
+        <translation>Intensité&#xa0;:</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation>Nombre de pixels :</translation>
+        <translation>Nombre de pixels&#xa0;:</translation>
     </message>
     <message>
         <source>Common</source>
@@ -794,15 +794,15 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Radius of the analysis area</source>
-        <translation>Rayon de la zone d'analyse</translation>
+        <translation>Rayon de la zone d&apos;analyse</translation>
     </message>
     <message>
         <source>Get image</source>
-        <translation>Obtenir l'image</translation>
+        <translation>Obtenir l&apos;image</translation>
     </message>
     <message>
         <source>Device parameters</source>
-        <translation>Paramètres de l'appareil</translation>
+        <translation>Paramètres de l&apos;appareil</translation>
     </message>
     <message>
         <source>Dynamic</source>
@@ -898,7 +898,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Supprimer l'utilisateur &lt;b&gt;%1&lt;/b&gt; ?</translation>
+        <translation>Supprimer l&apos;utilisateur &lt;b&gt;%1&lt;/b&gt;&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1004,7 +1004,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Spine ending between anus and genitals, perineum area</source>
-        <translation>Extrémité de la colonne vertébrale entre l'anus et les organes génitaux, région du périnée</translation>
+        <translation>Extrémité de la colonne vertébrale entre l&apos;anus et les organes génitaux, région du périnée</translation>
     </message>
     <message>
         <source>vital force, power, stamina</source>
@@ -1036,7 +1036,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>strengthening of the immunity</source>
-        <translation>renforcement de l'immunité</translation>
+        <translation>renforcement de l&apos;immunité</translation>
     </message>
     <message>
         <source>reproductive systems, pelvis area</source>
@@ -1272,7 +1272,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>understanding the essence of things</source>
-        <translation>compréhension de l'essence des choses</translation>
+        <translation>compréhension de l&apos;essence des choses</translation>
     </message>
     <message>
         <source>pituitary and Pineal glands</source>
@@ -1328,11 +1328,11 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Autonomic Nervous System Centers ANS Centers&lt;/b&gt;&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;1. &lt;b&gt;Organs and Systems under control:&lt;/b&gt; reproductive systems, pelvis area, legs, large intestine, kidneys, bladder.&lt;br&gt;&lt;b&gt;Psychological aspects:&lt;/b&gt; safety, survival, stability, patience, material needs.&lt;br&gt;2. &lt;b&gt;Organs and Systems under control:&lt;/b&gt; adrenal gland, bones, teeth, nails, small intestine, lower back.&lt;br&gt;&lt;b&gt;Psychological aspects:&lt;/b&gt; passion, self-appraisal, fear, sexuality, relations with others.&lt;br&gt;3. &lt;b&gt;Organs and Systems under control:&lt;/b&gt; pancreas, liver, digestive system, stomach, gallbladder, spleen.&lt;br&gt;&lt;b&gt;Psychological aspects:&lt;/b&gt; self-expression, self-affirmation, will, personal power.&lt;br&gt;4. &lt;b&gt;Organs and Systems under control:&lt;/b&gt; cardiovascular system, circulation of the blood, lungs, thymus, arms.&lt;br&gt;&lt;b&gt;Physical aspects:&lt;/b&gt; heart rhythm, blood pressure, breathing.&lt;br&gt;5. &lt;b&gt;Organs and Systems under control:&lt;/b&gt; thyroid, neck, throat, voice, upper respiratory tract.&lt;br&gt;&lt;b&gt;Psychological aspects:&lt;/b&gt; emotion, inspiration, creation, communication.&lt;br&gt;6. &lt;b&gt;Organs and Systems under control:&lt;/b&gt; pituitary and pineal glands, eyes, ears, nose.&lt;br&gt;&lt;b&gt;Psychological aspects:&lt;/b&gt; reason, will, intellect, logic, intuition.&lt;br&gt;7. &lt;b&gt;Organs and Systems under control:&lt;/b&gt; hypothalamus, cerebrum, right brain hemisphere, central nervous system.&lt;br&gt;&lt;b&gt;Psychological aspects:&lt;/b&gt; spirituality, wisdom, integrity of the personality.</source>
-        <translation>&lt;b&gt;Centres du système nerveux autonome (centres SNA)&lt;/b&gt;&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;1. &lt;b&gt;Organes et systèmes régis :&lt;/b&gt; appareil reproducteur, région du bassin, jambes, gros intestin, reins, vessie.&lt;br&gt;&lt;b&gt;Aspects psychologiques :&lt;/b&gt; sécurité, survie, stabilité, patience, besoins matériels.&lt;br&gt;2. &lt;b&gt;Organes et systèmes régis :&lt;/b&gt; glandes surrénales, os, dents, ongles, intestin grêle, bas du dos.&lt;br&gt;&lt;b&gt;Aspects psychologiques :&lt;/b&gt; passion, estime de soi, peur, sexualité, relations avec les autres.&lt;br&gt;3. &lt;b&gt;Organes et systèmes régis :&lt;/b&gt; pancréas, foie, système digestif, estomac, vésicule biliaire, rate.&lt;br&gt;&lt;b&gt;Aspects psychologiques :&lt;/b&gt; expression de soi, affirmation de soi, volonté, pouvoir personnel.&lt;br&gt;4. &lt;b&gt;Organes et systèmes régis :&lt;/b&gt; système cardiovasculaire, circulation sanguine, poumons, thymus, bras.&lt;br&gt;&lt;b&gt;Aspects physiques :&lt;/b&gt; rythme cardiaque, tension artérielle, respiration.&lt;br&gt;5. &lt;b&gt;Organes et systèmes régis :&lt;/b&gt; thyroïde, nuque, gorge, voix, voies respiratoires supérieures.&lt;br&gt;&lt;b&gt;Aspects psychologiques :&lt;/b&gt; émotion, inspiration, création, communication.&lt;br&gt;6. &lt;b&gt;Organes et systèmes régis :&lt;/b&gt; hypophyse et glande pinéale, yeux, oreilles, nez.&lt;br&gt;&lt;b&gt;Aspects psychologiques :&lt;/b&gt; raison, volonté, intellect, logique, intuition.&lt;br&gt;7. &lt;b&gt;Organes et systèmes régis :&lt;/b&gt; hypothalamus, cerveau, hémisphère cérébral droit, système nerveux central.&lt;br&gt;&lt;b&gt;Aspects psychologiques :&lt;/b&gt; spiritualité, sagesse, intégrité de la personnalité.</translation>
+        <translation>&lt;b&gt;Centres du système nerveux autonome (centres SNA)&lt;/b&gt;&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;1. &lt;b&gt;Organes et systèmes régis&#xa0;:&lt;/b&gt; appareil reproducteur, région du bassin, jambes, gros intestin, reins, vessie.&lt;br&gt;&lt;b&gt;Aspects psychologiques&#xa0;:&lt;/b&gt; sécurité, survie, stabilité, patience, besoins matériels.&lt;br&gt;2. &lt;b&gt;Organes et systèmes régis&#xa0;:&lt;/b&gt; glandes surrénales, os, dents, ongles, intestin grêle, bas du dos.&lt;br&gt;&lt;b&gt;Aspects psychologiques&#xa0;:&lt;/b&gt; passion, estime de soi, peur, sexualité, relations avec les autres.&lt;br&gt;3. &lt;b&gt;Organes et systèmes régis&#xa0;:&lt;/b&gt; pancréas, foie, système digestif, estomac, vésicule biliaire, rate.&lt;br&gt;&lt;b&gt;Aspects psychologiques&#xa0;:&lt;/b&gt; expression de soi, affirmation de soi, volonté, pouvoir personnel.&lt;br&gt;4. &lt;b&gt;Organes et systèmes régis&#xa0;:&lt;/b&gt; système cardiovasculaire, circulation sanguine, poumons, thymus, bras.&lt;br&gt;&lt;b&gt;Aspects physiques&#xa0;:&lt;/b&gt; rythme cardiaque, tension artérielle, respiration.&lt;br&gt;5. &lt;b&gt;Organes et systèmes régis&#xa0;:&lt;/b&gt; thyroïde, nuque, gorge, voix, voies respiratoires supérieures.&lt;br&gt;&lt;b&gt;Aspects psychologiques&#xa0;:&lt;/b&gt; émotion, inspiration, création, communication.&lt;br&gt;6. &lt;b&gt;Organes et systèmes régis&#xa0;:&lt;/b&gt; hypophyse et glande pinéale, yeux, oreilles, nez.&lt;br&gt;&lt;b&gt;Aspects psychologiques&#xa0;:&lt;/b&gt; raison, volonté, intellect, logique, intuition.&lt;br&gt;7. &lt;b&gt;Organes et systèmes régis&#xa0;:&lt;/b&gt; hypothalamus, cerveau, hémisphère cérébral droit, système nerveux central.&lt;br&gt;&lt;b&gt;Aspects psychologiques&#xa0;:&lt;/b&gt; spiritualité, sagesse, intégrité de la personnalité.</translation>
     </message>
     <message>
-        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others' approval.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one's opinion.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one's own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Approche psychosomatique. Lien entre l'état énergétique des organes et l'état psychologique.&lt;br&gt;La taille d'un centre sur le graphique indique son énergie ; l'équilibre entre ses parties gauche et droite montre dans quelle mesure cette énergie est dépensée de façon homogène.&lt;br&gt;Les couloirs du graphique : gris ou vert – norme ; jaune – écart moyen ; rouge – écart important.&lt;br&gt;Le côté gauche reflète la vie sociale (extraversion), le côté droit la vie privée (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 – Rouge&lt;/font&gt;&lt;br&gt;Introversion extrême : peur de l'avenir, insécurité.&lt;br&gt;Extraversion extrême : avidité, recherche de sécurité matérielle.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 – Orange&lt;/font&gt;&lt;br&gt;Introversion extrême : culpabilité, faible estime de soi.&lt;br&gt;Extraversion extrême : dépendance au plaisir et à l'approbation d'autrui.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 – Jaune&lt;/font&gt;&lt;br&gt;Introversion extrême : manque de confiance en soi, manque de volonté.&lt;br&gt;Extraversion extrême : recherche du pouvoir et du contrôle.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 – Vert&lt;/font&gt;&lt;br&gt;Introversion extrême : solitude, sentiments refermés.&lt;br&gt;Extraversion extrême : sacrifice de soi, dépendance aux relations.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 – Bleu clair&lt;/font&gt;&lt;br&gt;Introversion extrême : difficulté à s'exprimer.&lt;br&gt;Extraversion extrême : bavardage, imposer son opinion.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 – Bleu&lt;/font&gt;&lt;br&gt;Introversion extrême : repli sur ses propres idées.&lt;br&gt;Extraversion extrême : rationalité excessive, méfiance envers l'intuition.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 – Magenta&lt;/font&gt;&lt;br&gt;Introversion extrême : détachement du monde.&lt;br&gt;Extraversion extrême : fanatisme, perte de contact avec la réalité.</translation>
+        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
+        <translation>Approche psychosomatique. Lien entre l&apos;état énergétique des organes et l&apos;état psychologique.&lt;br&gt;La taille d&apos;un centre sur le graphique indique son énergie&#xa0;; l&apos;équilibre entre ses parties gauche et droite montre dans quelle mesure cette énergie est dépensée de façon homogène.&lt;br&gt;Les couloirs du graphique&#xa0;: gris ou vert – norme&#xa0;; jaune – écart moyen&#xa0;; rouge – écart important.&lt;br&gt;Le côté gauche reflète la vie sociale (extraversion), le côté droit la vie privée (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 – Rouge&lt;/font&gt;&lt;br&gt;Introversion extrême&#xa0;: peur de l&apos;avenir, insécurité.&lt;br&gt;Extraversion extrême&#xa0;: avidité, recherche de sécurité matérielle.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 – Orange&lt;/font&gt;&lt;br&gt;Introversion extrême&#xa0;: culpabilité, faible estime de soi.&lt;br&gt;Extraversion extrême&#xa0;: dépendance au plaisir et à l&apos;approbation d&apos;autrui.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 – Jaune&lt;/font&gt;&lt;br&gt;Introversion extrême&#xa0;: manque de confiance en soi, manque de volonté.&lt;br&gt;Extraversion extrême&#xa0;: recherche du pouvoir et du contrôle.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 – Vert&lt;/font&gt;&lt;br&gt;Introversion extrême&#xa0;: solitude, sentiments refermés.&lt;br&gt;Extraversion extrême&#xa0;: sacrifice de soi, dépendance aux relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 – Bleu clair&lt;/font&gt;&lt;br&gt;Introversion extrême&#xa0;: difficulté à s&apos;exprimer.&lt;br&gt;Extraversion extrême&#xa0;: bavardage, imposer son opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 – Bleu&lt;/font&gt;&lt;br&gt;Introversion extrême&#xa0;: repli sur ses propres idées.&lt;br&gt;Extraversion extrême&#xa0;: rationalité excessive, méfiance envers l&apos;intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 – Magenta&lt;/font&gt;&lt;br&gt;Introversion extrême&#xa0;: détachement du monde.&lt;br&gt;Extraversion extrême&#xa0;: fanatisme, perte de contact avec la réalité.</translation>
     </message>
 </context>
 <context>
@@ -1500,8 +1500,8 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Nuage</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Très faible&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Faible&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Élevé&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Très élevé&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Très faible&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Faible&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Élevé&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Très élevé&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -1557,7 +1557,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Remove from compare ?</source>
-        <translation>Retirer de la comparaison ?</translation>
+        <translation>Retirer de la comparaison&#xa0;?</translation>
     </message>
     <message>
         <source>Loading... (%1/%2)</source>
@@ -1569,7 +1569,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Réserve d'énergie</translation>
+        <translation>Réserve d&apos;énergie</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>
@@ -1665,23 +1665,23 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>%1 is not compared: its document has not been downloaded.</source>
-        <translation>%1 n'est pas comparé : son document n'a pas été téléchargé.</translation>
+        <translation>%1 n&apos;est pas comparé : son document n&apos;a pas été téléchargé.</translation>
     </message>
     <message>
-        <source>%1 is not compared: its document can't be read (%2).</source>
-        <translation>%1 n'est pas comparé : son document est illisible (%2).</translation>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
+        <translation>%1 n&apos;est pas comparé : son document est illisible (%2).</translation>
     </message>
     <message>
         <source>%1 is not compared: it holds no series.</source>
-        <translation>%1 n'est pas comparé : il ne contient aucune série.</translation>
+        <translation>%1 n&apos;est pas comparé : il ne contient aucune série.</translation>
     </message>
     <message>
         <source>%1 is not compared: it was measured offline and has not been analysed.</source>
-        <translation>%1 n'est pas comparé : il a été mesuré hors ligne et n'a pas été analysé.</translation>
+        <translation>%1 n&apos;est pas comparé : il a été mesuré hors ligne et n&apos;a pas été analysé.</translation>
     </message>
     <message>
         <source>%1 is not compared: it has no results of an analysis.</source>
-        <translation>%1 n'est pas comparé : il n'a aucun résultat d'analyse.</translation>
+        <translation>%1 n&apos;est pas comparé : il n&apos;a aucun résultat d&apos;analyse.</translation>
     </message>
     <message>
         <source>%1 is compared without: %2.</source>
@@ -1691,11 +1691,19 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 ne contient aucune image.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Pour comparer des mesures, choisissez au moins deux mesures du même type dans une liste de mesures et cliquez sur «&#xa0;Comparer&#xa0;» à cet endroit. Elles sont listées ici, par type.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Ajoutez au moins une autre mesure de ce type pour la comparer.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>Ne plus afficher ce message</translation>
     </message>
     <message>
@@ -1722,12 +1730,12 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Enregistrer en CSV</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <source>Can&apos;t write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
-        <translation>Impossible d'écrire %1.</translation>
+        <source>Can&apos;t write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -1741,8 +1749,8 @@ Voulez-vous enregistrer les modifications ?</translation>
 <context>
     <name>DataFile</name>
     <message>
-        <source>%1 is no session document: it has no "%2" node.</source>
-        <translation>%1 n'est pas un document de mesure : il n'a pas de nœud « %2 ».</translation>
+        <source>%1 is no session document: it has no &quot;%2&quot; node.</source>
+        <translation>%1 n&apos;est pas un document de mesure&#xa0;: il n&apos;a pas de nœud «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -1782,7 +1790,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Energy deviation</source>
-        <translation>Écart d'énergie</translation>
+        <translation>Écart d&apos;énergie</translation>
     </message>
     <message>
         <source>Deviation</source>
@@ -1865,7 +1873,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>The data folder %1 is in use by the program running as process %2 on %3. Only one program can work with a data folder: close that one first.</source>
-        <translation>Le dossier de données %1 est utilisé par le programme exécuté en tant que processus %2 sur %3. Un seul programme peut travailler avec un dossier de données : fermez d'abord celui-ci.</translation>
+        <translation>Le dossier de données %1 est utilisé par le programme exécuté en tant que processus %2 sur %3. Un seul programme peut travailler avec un dossier de données : fermez d&apos;abord celui-ci.</translation>
     </message>
 </context>
 <context>
@@ -1902,7 +1910,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     <name>DeviceConfigForm</name>
     <message>
         <source>Device config</source>
-        <translation>Configuration de l'appareil</translation>
+        <translation>Configuration de l&apos;appareil</translation>
     </message>
     <message>
         <source>Image</source>
@@ -1922,11 +1930,11 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation>Afficher l'image d'origine</translation>
+        <translation>Afficher l&apos;image d&apos;origine</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation>Palette d'énergie</translation>
+        <translation>Palette d&apos;énergie</translation>
     </message>
     <message>
         <source>Contrast palette</source>
@@ -1938,7 +1946,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Show image center</source>
-        <translation>Afficher le centre de l'image</translation>
+        <translation>Afficher le centre de l&apos;image</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -1946,11 +1954,11 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation>Taille de l'image</translation>
+        <translation>Taille de l&apos;image</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation>Dimensions de l'ellipse</translation>
+        <translation>Dimensions de l&apos;ellipse</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
@@ -1990,7 +1998,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Entropy coefficient</source>
-        <translation>Coefficient d'entropie</translation>
+        <translation>Coefficient d&apos;entropie</translation>
     </message>
     <message>
         <source>Form coefficient</source>
@@ -2010,31 +2018,31 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation>Intensité minimale :</translation>
+        <translation>Intensité minimale&#xa0;:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation>Intensité moyenne :</translation>
+        <translation>Intensité moyenne&#xa0;:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation>Intensité de crête :</translation>
+        <translation>Intensité de crête&#xa0;:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation>Largeur du spectre :</translation>
+        <translation>Largeur du spectre&#xa0;:</translation>
     </message>
     <message>
         <source>Histogram position</source>
-        <translation>Position de l'histogramme</translation>
+        <translation>Position de l&apos;histogramme</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation>Intensité :</translation>
+        <translation>Intensité&#xa0;:</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation>Nombre de pixels :</translation>
+        <translation>Nombre de pixels&#xa0;:</translation>
     </message>
     <message>
         <source>Show filtered spectrum</source>
@@ -2058,7 +2066,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Device info</source>
-        <translation>Infos sur l'appareil</translation>
+        <translation>Infos sur l&apos;appareil</translation>
     </message>
     <message>
         <source>Chip ID</source>
@@ -2087,7 +2095,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Get image</source>
-        <translation>Obtenir l'image</translation>
+        <translation>Obtenir l&apos;image</translation>
     </message>
     <message>
         <source>Read parameters</source>
@@ -2100,7 +2108,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Number of images</source>
-        <translation>Nombre d'images</translation>
+        <translation>Nombre d&apos;images</translation>
     </message>
     <message>
         <source>Interval</source>
@@ -2120,7 +2128,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Device parameters</source>
-        <translation>Paramètres de l'appareil</translation>
+        <translation>Paramètres de l&apos;appareil</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
@@ -2152,11 +2160,11 @@ Voulez-vous enregistrer les modifications ?</translation>
     <name>DeviceInfoDialog</name>
     <message>
         <source>Device info</source>
-        <translation>Infos sur l'appareil</translation>
+        <translation>Infos sur l&apos;appareil</translation>
     </message>
     <message>
         <source>Loading device info...</source>
-        <translation>Chargement des informations de l'appareil...</translation>
+        <translation>Chargement des informations de l&apos;appareil...</translation>
     </message>
     <message>
         <source>Error loading data</source>
@@ -2223,7 +2231,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation>Type d'appareil</translation>
+        <translation>Type d&apos;appareil</translation>
     </message>
     <message>
         <source>Power level</source>
@@ -2286,7 +2294,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>The camera did not confirm the new parameters. Please try again.</source>
-        <translation>La caméra n'a pas confirmé les nouveaux paramètres. Veuillez réessayer.</translation>
+        <translation>La caméra n&apos;a pas confirmé les nouveaux paramètres. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -2306,11 +2314,11 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Delete preset?</source>
-        <translation>Supprimer le préréglage ?</translation>
+        <translation>Supprimer le préréglage&#xa0;?</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation>Défini par l'utilisateur</translation>
+        <translation>Défini par l&apos;utilisateur</translation>
     </message>
 </context>
 <context>
@@ -2370,19 +2378,19 @@ Voulez-vous enregistrer les modifications ?</translation>
     <name>DocumentPicture</name>
     <message>
         <source>The picture is no PNG picture.</source>
-        <translation>L'image n'est pas une image PNG.</translation>
+        <translation>L&apos;image n&apos;est pas une image PNG.</translation>
     </message>
     <message>
         <source>The picture declares a size of %1 x %2 pixels, more than a camera picture can have.</source>
-        <translation>L'image indique une taille de %1 x %2 pixels, supérieure à celle que peut avoir une image de caméra.</translation>
+        <translation>L&apos;image indique une taille de %1 x %2 pixels, supérieure à celle que peut avoir une image de caméra.</translation>
     </message>
     <message>
         <source>The picture is damaged: %1</source>
-        <translation>L'image est endommagée : %1</translation>
+        <translation>L&apos;image est endommagée&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
-        <translation>Impossible d'ouvrir %1 : %2</translation>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2409,11 +2417,11 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>To balance, Ayurveda recommends</source>
-        <translation>Pour rééquilibrer, l'Ayurveda recommande</translation>
+        <translation>Pour rééquilibrer, l&apos;Ayurveda recommande</translation>
     </message>
     <message>
         <source>Energy deviation</source>
-        <translation>Écart d'énergie</translation>
+        <translation>Écart d&apos;énergie</translation>
     </message>
     <message>
         <source>Deviation</source>
@@ -2432,7 +2440,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>movement, including breathing, circulation, and nerve impulses</source>
-        <translation>mouvement, y compris la respiration, la circulation et l'influx nerveux</translation>
+        <translation>mouvement, y compris la respiration, la circulation et l&apos;influx nerveux</translation>
     </message>
     <message>
         <source>colon, brain, thighs, bones, kidney, urinary bladder, pancreas</source>
@@ -2444,7 +2452,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>warm and nourishing foods, routine, and practices that promote grounding and relaxation</source>
-        <translation>aliments chauds et nourrissants, routine et pratiques favorisant l'ancrage et la détente</translation>
+        <translation>aliments chauds et nourrissants, routine et pratiques favorisant l&apos;ancrage et la détente</translation>
     </message>
     <message>
         <source>Pitta</source>
@@ -2456,7 +2464,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>digestion, metabolism, and energy production</source>
-        <translation>digestion, métabolisme et production d'énergie</translation>
+        <translation>digestion, métabolisme et production d&apos;énergie</translation>
     </message>
     <message>
         <source>small intestine, liver, spleen, gallbladder, kidney, heart, pancreas</source>
@@ -2496,14 +2504,14 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas: Vata, Pitta and Kapha. Each dosha is a combination of two of the five elements and governs its own functions of body and mind. Every person is born with a unique proportion of the three doshas, the constitution called Prakriti. When the doshas move away from this natural balance, the imbalance is held to cause health issues.</source>
-        <translation>L'Ayurveda, système de médecine ancestral originaire de l'Inde, distingue trois énergies fondamentales, ou doshas : Vata, Pitta et Kapha. Chaque dosha est une combinaison de deux des cinq éléments et régit ses propres fonctions du corps et de l'esprit. Chaque personne naît avec une proportion unique des trois doshas, la constitution appelée Prakriti. Lorsque les doshas s'écartent de cet équilibre naturel, le déséquilibre est considéré comme la cause de problèmes de santé.</translation>
+        <translation>L&apos;Ayurveda, système de médecine ancestral originaire de l&apos;Inde, distingue trois énergies fondamentales, ou doshas&#xa0;: Vata, Pitta et Kapha. Chaque dosha est une combinaison de deux des cinq éléments et régit ses propres fonctions du corps et de l&apos;esprit. Chaque personne naît avec une proportion unique des trois doshas, la constitution appelée Prakriti. Lorsque les doshas s&apos;écartent de cet équilibre naturel, le déséquilibre est considéré comme la cause de problèmes de santé.</translation>
     </message>
 </context>
 <context>
     <name>DoshasWidget</name>
     <message>
         <source>Energy deviation</source>
-        <translation>Écart d'énergie</translation>
+        <translation>Écart d&apos;énergie</translation>
     </message>
     <message>
         <source>Dosha info</source>
@@ -2513,12 +2521,12 @@ Voulez-vous enregistrer les modifications ?</translation>
 <context>
     <name>DownloadSource</name>
     <message>
-        <source>Can't write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <source>Can&apos;t write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The service sent no valid data.</source>
-        <translation>Le service n'a envoyé aucune donnée valide.</translation>
+        <translation>Le service n&apos;a envoyé aucune donnée valide.</translation>
     </message>
 </context>
 <context>
@@ -2529,7 +2537,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2608,16 +2616,16 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Imprimer le document</translation>
     </message>
     <message>
-        <source>Can't print the document.</source>
-        <translation>Impossible d'imprimer le document.</translation>
+        <source>Can&apos;t print the document.</source>
+        <translation>Impossible d&apos;imprimer le document.</translation>
     </message>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>Impossible de créer le document PDF.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <source>Can&apos;t write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -2627,14 +2635,14 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>The report has been edited.
 Do you want to save it as PDF before closing?</source>
         <translation>Le rapport a été modifié.
-Voulez-vous l'enregistrer en PDF avant de fermer ?</translation>
+Voulez-vous l&apos;enregistrer en PDF avant de fermer ?</translation>
     </message>
 </context>
 <context>
     <name>EditImageWindow</name>
     <message>
         <source>Edit finger image</source>
-        <translation>Modifier l'image du doigt</translation>
+        <translation>Modifier l&apos;image du doigt</translation>
     </message>
     <message>
         <source>Save</source>
@@ -2654,15 +2662,15 @@ Voulez-vous l'enregistrer en PDF avant de fermer ?</translation>
     </message>
     <message>
         <source>Edit ellipse</source>
-        <translation>Modifier l'ellipse</translation>
+        <translation>Modifier l&apos;ellipse</translation>
     </message>
     <message>
         <source>Reset ellipse</source>
-        <translation>Réinitialiser l'ellipse</translation>
+        <translation>Réinitialiser l&apos;ellipse</translation>
     </message>
     <message>
         <source>Edit image</source>
-        <translation>Modifier l'image</translation>
+        <translation>Modifier l&apos;image</translation>
     </message>
     <message>
         <source>Fill color</source>
@@ -2671,7 +2679,7 @@ Voulez-vous l'enregistrer en PDF avant de fermer ?</translation>
     <message>
         <source>The picture has been edited.
 Do you want to save your changes?</source>
-        <translation>L'image a été modifiée.
+        <translation>L&apos;image a été modifiée.
 Voulez-vous enregistrer les modifications ?</translation>
     </message>
 </context>
@@ -2690,8 +2698,8 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The picture stays as it was.</source>
-        <translation>Impossible d'écrire l'image du doigt %1. L'image reste inchangée.</translation>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Impossible d&apos;écrire l&apos;image du doigt %1. L&apos;image reste inchangée.</translation>
     </message>
     <message>
         <source>The finger pictures you edited are not saved yet.
@@ -2700,10 +2708,10 @@ Do you want to save your changes?</source>
 Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
-        <source>Can't write the session file %1: %2
+        <source>Can&apos;t write the session file %1: %2
 The edited pictures are kept: save them again, or close without saving.</source>
-        <translation>Impossible d'écrire le fichier de la mesure %1 : %2
-Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez sans enregistrer.</translation>
+        <translation>Impossible d&apos;écrire le fichier de la mesure %1&#xa0;: %2
+Les images modifiées sont conservées&#xa0;: enregistrez-les à nouveau ou fermez sans enregistrer.</translation>
     </message>
 </context>
 <context>
@@ -2747,8 +2755,8 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
         <translation>Voir le diagramme de surface optimal</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Augmenté&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Augmenté&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2766,8 +2774,8 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
         <translation>Information</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Augmenté&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Augmenté&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2893,8 +2901,8 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Augmenté&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Augmenté&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2920,11 +2928,11 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     </message>
     <message>
         <source>Show original image</source>
-        <translation>Afficher l'image d'origine</translation>
+        <translation>Afficher l&apos;image d&apos;origine</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation>Palette d'énergie</translation>
+        <translation>Palette d&apos;énergie</translation>
     </message>
     <message>
         <source>Contrast palette</source>
@@ -2951,11 +2959,11 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     </message>
     <message>
         <source>Show original image</source>
-        <translation>Afficher l'image d'origine</translation>
+        <translation>Afficher l&apos;image d&apos;origine</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation>Palette d'énergie</translation>
+        <translation>Palette d&apos;énergie</translation>
     </message>
     <message>
         <source>Contrast palette</source>
@@ -3001,8 +3009,8 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
         <translation>Organes et systèmes</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Augmenté&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Augmenté&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3040,15 +3048,15 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     </message>
     <message>
         <source>Levels of Energy</source>
-        <translation>Niveaux d'énergie</translation>
+        <translation>Niveaux d&apos;énergie</translation>
     </message>
     <message>
         <source>Left - Right balance (sympathetic - parasympathetic)</source>
         <translation>Équilibre gauche – droite (sympathique – parasympathique)</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Augmenté&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Augmenté&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3059,11 +3067,11 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     </message>
     <message>
         <source>Show original image</source>
-        <translation>Afficher l'image d'origine</translation>
+        <translation>Afficher l&apos;image d&apos;origine</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation>Palette d'énergie</translation>
+        <translation>Palette d&apos;énergie</translation>
     </message>
     <message>
         <source>Contrast palette</source>
@@ -3162,16 +3170,16 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
         <translation>Survolez pour voir la description</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</source>
-        <translation>Pour utiliser une musique personnalisée, vous avez besoin de Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Pour utiliser une musique personnalisée, vous avez besoin de Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
-        <translation>Comment interpréter ?</translation>
+        <translation>Comment interpréter&#xa0;?</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Réserve d'énergie</translation>
+        <translation>Réserve d&apos;énergie</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -3186,8 +3194,8 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
         <translation>Fichiers PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
-        <translation>Impossible d'écrire %1.</translation>
+        <source>Can&apos;t write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <source>Save energy field</source>
@@ -3236,7 +3244,7 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     <message>
         <source>These pictures could not be written:
 %1</source>
-        <translation>Ces images n'ont pas pu être écrites :
+        <translation>Ces images n&apos;ont pas pu être écrites&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -3253,15 +3261,15 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     </message>
     <message>
         <source>Creating music based on of this center alignment</source>
-        <translation>Créer une musique à partir de l'alignement de ce centre</translation>
+        <translation>Créer une musique à partir de l&apos;alignement de ce centre</translation>
     </message>
     <message>
         <source>Creating music based on of this chakra alignment</source>
-        <translation>Créer une musique à partir de l'alignement de ce chakra</translation>
+        <translation>Créer une musique à partir de l&apos;alignement de ce chakra</translation>
     </message>
     <message>
         <source>The music could not be written: %1</source>
-        <translation>Impossible d'écrire la musique : %1</translation>
+        <translation>Impossible d&apos;écrire la musique&#xa0;: %1</translation>
     </message>
     <message>
         <source>(Conclusions)</source>
@@ -3269,7 +3277,7 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation>Échec du téléchargement : %1</translation>
+        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>(products)</source>
@@ -3277,39 +3285,39 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     </message>
     <message>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation>Vous pouvez voir ici la répartition réelle des secteurs pour chaque doigt : cliquez sur un doigt et une fenêtre s'ouvre.&lt;br&gt;&lt;br&gt;Cliquez sur le bouton de palette (en haut à gauche de la fenêtre) pour voir l'image brute en niveaux de gris.&lt;br&gt;Ce mode utilise 256 niveaux ; il est donc beaucoup plus informatif pour l'analyse visuelle que le mode couleur qui n'en compte que 10.</translation>
+        <translation>Vous pouvez voir ici la répartition réelle des secteurs pour chaque doigt&#xa0;: cliquez sur un doigt et une fenêtre s&apos;ouvre.&lt;br&gt;&lt;br&gt;Cliquez sur le bouton de palette (en haut à gauche de la fenêtre) pour voir l&apos;image brute en niveaux de gris.&lt;br&gt;Ce mode utilise 256 niveaux&#xa0;; il est donc beaucoup plus informatif pour l&apos;analyse visuelle que le mode couleur qui n&apos;en compte que 10.</translation>
     </message>
     <message>
-        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the "Fingers" tab.</source>
-        <translation>Cet onglet sert à l'évaluation visuelle de la luminescence afin de repérer des émissions anormales.&lt;br&gt;&lt;br&gt;La lumière autour du modèle du corps n'est pas une photographie : c'est une projection des secteurs des dix images de doigts sur les zones du corps qu'ils représentent, dessinée en couleurs artificielles. Les vues gauche et droite montrent les deux côtés, la vue centrale la face.&lt;br&gt;&lt;br&gt;Recherchez les endroits où la luminescence est beaucoup plus étroite ou beaucoup plus large qu'autour du reste du corps, les interruptions du contour et les taches lumineuses isolées. Survolez une partie de la luminescence pour voir de quel secteur de doigt elle provient ; cliquez dessus pour ouvrir ce doigt.&lt;br&gt;&lt;br&gt;Le nombre dans le titre est l'énergie de la vue de face en 10&lt;sup&gt;-2&lt;/sup&gt; joules. Les images brutes des doigts en niveaux de gris se trouvent dans l'onglet « Doigts ».</translation>
+        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the &quot;Fingers&quot; tab.</source>
+        <translation>Cet onglet sert à l&apos;évaluation visuelle de la luminescence afin de repérer des émissions anormales.&lt;br&gt;&lt;br&gt;La lumière autour du modèle du corps n&apos;est pas une photographie&#xa0;: c&apos;est une projection des secteurs des dix images de doigts sur les zones du corps qu&apos;ils représentent, dessinée en couleurs artificielles. Les vues gauche et droite montrent les deux côtés, la vue centrale la face.&lt;br&gt;&lt;br&gt;Recherchez les endroits où la luminescence est beaucoup plus étroite ou beaucoup plus large qu&apos;autour du reste du corps, les interruptions du contour et les taches lumineuses isolées. Survolez une partie de la luminescence pour voir de quel secteur de doigt elle provient&#xa0;; cliquez dessus pour ouvrir ce doigt.&lt;br&gt;&lt;br&gt;Le nombre dans le titre est l&apos;énergie de la vue de face en 10&lt;sup&gt;-2&lt;/sup&gt; joules. Les images brutes des doigts en niveaux de gris se trouvent dans l&apos;onglet «&#xa0;Doigts&#xa0;».</translation>
     </message>
     <message>
-        <source>"Yin – Yang balance" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian's left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
-        <translation>Le programme « Équilibre Yin – Yang » porte sur 12 méridiens énergétiques selon la médecine traditionnelle chinoise (MTC).&lt;br&gt;&lt;br&gt;Chaque méridien est alimenté par des secteurs des images des doigts : les secteurs de la main gauche donnent le côté gauche du méridien, ceux de la main droite son côté droit. Sélectionnez un méridien dans la liste pour voir son trajet sur le corps, ses secteurs de doigts et sa description.&lt;br&gt;&lt;br&gt;Deux valeurs sont données pour chaque méridien, entre parenthèses après son nom et sous forme des deux carrés qui le précèdent : l'énergie (carré de gauche), énergie moyenne de ses secteurs en 10&lt;sup&gt;-2&lt;/sup&gt; joules, et l'équilibre (carré de droite), qui indique à quel point les énergies de ses côtés gauche et droit sont proches, 100 % signifiant égales.&lt;br&gt;&lt;br&gt;Un méridien dont les secteurs se trouvent sur une seule main n'a pas de second côté à comparer : il n'affiche donc pas d'équilibre et son carré de droite reste vide.</translation>
+        <source>&quot;Yin – Yang balance&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian&apos;s left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
+        <translation>Le programme «&#xa0;Équilibre Yin – Yang&#xa0;» porte sur 12 méridiens énergétiques selon la médecine traditionnelle chinoise (MTC).&lt;br&gt;&lt;br&gt;Chaque méridien est alimenté par des secteurs des images des doigts&#xa0;: les secteurs de la main gauche donnent le côté gauche du méridien, ceux de la main droite son côté droit. Sélectionnez un méridien dans la liste pour voir son trajet sur le corps, ses secteurs de doigts et sa description.&lt;br&gt;&lt;br&gt;Deux valeurs sont données pour chaque méridien, entre parenthèses après son nom et sous forme des deux carrés qui le précèdent&#xa0;: l&apos;énergie (carré de gauche), énergie moyenne de ses secteurs en 10&lt;sup&gt;-2&lt;/sup&gt; joules, et l&apos;équilibre (carré de droite), qui indique à quel point les énergies de ses côtés gauche et droit sont proches, 100 % signifiant égales.&lt;br&gt;&lt;br&gt;Un méridien dont les secteurs se trouvent sur une seule main n&apos;a pas de second côté à comparer&#xa0;: il n&apos;affiche donc pas d&apos;équilibre et son carré de droite reste vide.</translation>
     </message>
     <message>
-        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: "Calm" 0.0 to 2.0, "Optimal" 2.0 to 3.0, "Increased" 3.0 to 4.0, "High" 4.0 to 6.0, "Very high" 6.0 to 8.0, "Excessive" 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: "Low" below 20, "Lowered" 20 to 40, "Optimal" 40 to 60, "Heightened" 60 to 80, "High" above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: "Very low" below 40%, "Low" 40% to 70%, "Optimal" 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: "Optimal" -5 to 5, "Medium" 5 to 10, "High" 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): "Optimal" up to 5, "Medium" 5 to 10, "High" above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: "Optimal" up to 1.5, "Medium" 1.5 to 2.3, "High" above 2.3.</source>
-        <translation>Cet onglet présente les paramètres globaux de l'ensemble du scan. Ils sont disponibles pour les scans complets et les scans de stress.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – la tension du système nerveux : « Calme » 0,0 à 2,0, « Optimal » 2,0 à 3,0, « Accru » 3,0 à 4,0, « Élevé » 4,0 à 6,0, « Très élevé » 6,0 à 8,0, « Excessif » 8,0 à 10,0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Énergie&lt;/b&gt; – la réserve d'énergie de tout le corps : « Faible » en dessous de 20, « Diminuée » 20 à 40, « Optimale » 40 à 60, « Augmentée » 60 à 80, « Élevée » au-dessus de 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Équilibre des organes&lt;/b&gt; – la régularité avec laquelle l'énergie des organes pairs est répartie entre les côtés gauche et droit : « Très faible » en dessous de 40 %, « Faible » 40 % à 70 %, « Optimal » 70 % à 100 %.&lt;br&gt;&lt;br&gt;&lt;b&gt;Déséquilibre des organes, %&lt;/b&gt; – quel côté domine et avec quelle force ; les valeurs négatives désignent la main gauche, les valeurs positives la main droite : « Optimal » -5 à 5, « Moyen » 5 à 10, « Élevé » 10 à 15 dans un sens ou dans l'autre.&lt;br&gt;&lt;br&gt;&lt;b&gt;Nombre d'organes en déséquilibre&lt;/b&gt; – combien d'organes ont plus d'énergie à gauche (barre de gauche) et à droite (barre de droite) : « Optimal » jusqu'à 5, « Moyen » 5 à 10, « Élevé » au-dessus de 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Énergie moyenne de déséquilibre&lt;/b&gt; – l'ampleur de la différence entre les côtés, en 10&lt;sup&gt;-2&lt;/sup&gt; joules : « Optimale » jusqu'à 1,5, « Moyenne » 1,5 à 2,3, « Élevée » au-dessus de 2,3.</translation>
+        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: &quot;Calm&quot; 0.0 to 2.0, &quot;Optimal&quot; 2.0 to 3.0, &quot;Increased&quot; 3.0 to 4.0, &quot;High&quot; 4.0 to 6.0, &quot;Very high&quot; 6.0 to 8.0, &quot;Excessive&quot; 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: &quot;Low&quot; below 20, &quot;Lowered&quot; 20 to 40, &quot;Optimal&quot; 40 to 60, &quot;Heightened&quot; 60 to 80, &quot;High&quot; above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: &quot;Very low&quot; below 40%, &quot;Low&quot; 40% to 70%, &quot;Optimal&quot; 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: &quot;Optimal&quot; -5 to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): &quot;Optimal&quot; up to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: &quot;Optimal&quot; up to 1.5, &quot;Medium&quot; 1.5 to 2.3, &quot;High&quot; above 2.3.</source>
+        <translation>Cet onglet présente les paramètres globaux de l&apos;ensemble du scan. Ils sont disponibles pour les scans complets et les scans de stress.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – la tension du système nerveux&#xa0;: «&#xa0;Calme&#xa0;» 0,0 à 2,0, «&#xa0;Optimal&#xa0;» 2,0 à 3,0, «&#xa0;Accru&#xa0;» 3,0 à 4,0, «&#xa0;Élevé&#xa0;» 4,0 à 6,0, «&#xa0;Très élevé&#xa0;» 6,0 à 8,0, «&#xa0;Excessif&#xa0;» 8,0 à 10,0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Énergie&lt;/b&gt; – la réserve d&apos;énergie de tout le corps&#xa0;: «&#xa0;Faible&#xa0;» en dessous de 20, «&#xa0;Diminuée&#xa0;» 20 à 40, «&#xa0;Optimale&#xa0;» 40 à 60, «&#xa0;Augmentée&#xa0;» 60 à 80, «&#xa0;Élevée&#xa0;» au-dessus de 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Équilibre des organes&lt;/b&gt; – la régularité avec laquelle l&apos;énergie des organes pairs est répartie entre les côtés gauche et droit&#xa0;: «&#xa0;Très faible&#xa0;» en dessous de 40 %, «&#xa0;Faible&#xa0;» 40 % à 70 %, «&#xa0;Optimal&#xa0;» 70 % à 100 %.&lt;br&gt;&lt;br&gt;&lt;b&gt;Déséquilibre des organes, %&lt;/b&gt; – quel côté domine et avec quelle force&#xa0;; les valeurs négatives désignent la main gauche, les valeurs positives la main droite&#xa0;: «&#xa0;Optimal&#xa0;» -5 à 5, «&#xa0;Moyen&#xa0;» 5 à 10, «&#xa0;Élevé&#xa0;» 10 à 15 dans un sens ou dans l&apos;autre.&lt;br&gt;&lt;br&gt;&lt;b&gt;Nombre d&apos;organes en déséquilibre&lt;/b&gt; – combien d&apos;organes ont plus d&apos;énergie à gauche (barre de gauche) et à droite (barre de droite)&#xa0;: «&#xa0;Optimal&#xa0;» jusqu&apos;à 5, «&#xa0;Moyen&#xa0;» 5 à 10, «&#xa0;Élevé&#xa0;» au-dessus de 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Énergie moyenne de déséquilibre&lt;/b&gt; – l&apos;ampleur de la différence entre les côtés, en 10&lt;sup&gt;-2&lt;/sup&gt; joules&#xa0;: «&#xa0;Optimale&#xa0;» jusqu&apos;à 1,5, «&#xa0;Moyenne&#xa0;» 1,5 à 2,3, «&#xa0;Élevée&#xa0;» au-dessus de 2,3.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). "See optimal area diagram" draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
-        <translation>La valeur de chaque organe et système repose sur le paramètre Surface de la luminescence : le rapport entre la luminescence du cylindre d'étalonnage et celle du doigt.&lt;br&gt;&lt;br&gt;Le cercle de gauche montre les secteurs de la main gauche, le cercle de droite ceux de la main droite. L'anneau vert correspond à la plage optimale de -1 à 1 ; les points à l'intérieur sont diminués (en dessous de -1) ou faibles (en dessous de -2), les points à l'extérieur augmentés (au-dessus de 1) ou élevés (au-dessus de 2). « Voir le diagramme de surface optimal » trace la plage optimale comme référence.&lt;br&gt;&lt;br&gt;Un secteur qui diffère nettement entre le diagramme de gauche et celui de droite indique un déséquilibre de l'organe ou du système concerné : comparez les deux côtés secteur par secteur. Les différences qui reviennent dans plusieurs scans comptent davantage qu'une différence isolée. Cliquez sur un secteur pour ouvrir l'image du doigt correspondant.</translation>
+        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). &quot;See optimal area diagram&quot; draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
+        <translation>La valeur de chaque organe et système repose sur le paramètre Surface de la luminescence&#xa0;: le rapport entre la luminescence du cylindre d&apos;étalonnage et celle du doigt.&lt;br&gt;&lt;br&gt;Le cercle de gauche montre les secteurs de la main gauche, le cercle de droite ceux de la main droite. L&apos;anneau vert correspond à la plage optimale de -1 à 1&#xa0;; les points à l&apos;intérieur sont diminués (en dessous de -1) ou faibles (en dessous de -2), les points à l&apos;extérieur augmentés (au-dessus de 1) ou élevés (au-dessus de 2). «&#xa0;Voir le diagramme de surface optimal&#xa0;» trace la plage optimale comme référence.&lt;br&gt;&lt;br&gt;Un secteur qui diffère nettement entre le diagramme de gauche et celui de droite indique un déséquilibre de l&apos;organe ou du système concerné&#xa0;: comparez les deux côtés secteur par secteur. Les différences qui reviennent dans plusieurs scans comptent davantage qu&apos;une différence isolée. Cliquez sur un secteur pour ouvrir l&apos;image du doigt correspondant.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;"Show area diagram" lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
-        <translation>La valeur de chaque organe et système repose sur le paramètre Énergie (Surface * Intensité * Coefficient de correction).&lt;br&gt;&lt;br&gt;Les valeurs sont exprimées en 10&lt;sup&gt;-2&lt;/sup&gt; joules : jusqu'à 2 faible, 2 à 4 diminuée, 4 à 6 optimale, 6 à 8 augmentée, au-dessus de 8 élevée. La réserve d'énergie sous le diagramme indique combien d'énergie le corps a en réserve.&lt;br&gt;&lt;br&gt;Comme pour le diagramme de surface, le cercle de gauche correspond à la main gauche et celui de droite à la main droite ; un secteur qui diffère nettement entre les deux indique un déséquilibre de l'organe ou du système concerné.&lt;br&gt;&lt;br&gt;« Afficher le diagramme de surface » superpose les valeurs de surface aux valeurs d'énergie. Les secteurs dont l'énergie est nettement supérieure à ce que laisse attendre leur surface sont marqués en jaune, ceux nettement inférieurs en rouge, les autres en vert.</translation>
+        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;&quot;Show area diagram&quot; lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
+        <translation>La valeur de chaque organe et système repose sur le paramètre Énergie (Surface * Intensité * Coefficient de correction).&lt;br&gt;&lt;br&gt;Les valeurs sont exprimées en 10&lt;sup&gt;-2&lt;/sup&gt; joules&#xa0;: jusqu&apos;à 2 faible, 2 à 4 diminuée, 4 à 6 optimale, 6 à 8 augmentée, au-dessus de 8 élevée. La réserve d&apos;énergie sous le diagramme indique combien d&apos;énergie le corps a en réserve.&lt;br&gt;&lt;br&gt;Comme pour le diagramme de surface, le cercle de gauche correspond à la main gauche et celui de droite à la main droite&#xa0;; un secteur qui diffère nettement entre les deux indique un déséquilibre de l&apos;organe ou du système concerné.&lt;br&gt;&lt;br&gt;«&#xa0;Afficher le diagramme de surface&#xa0;» superpose les valeurs de surface aux valeurs d&apos;énergie. Les secteurs dont l&apos;énergie est nettement supérieure à ce que laisse attendre leur surface sont marqués en jaune, ceux nettement inférieurs en rouge, les autres en vert.</translation>
     </message>
     <message>
-        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the "Organs energy" tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
-        <translation>Liste des organes et systèmes qui ont des secteurs sur les deux mains. Faites attention aux colonnes mises en évidence, ainsi qu'aux colonnes les plus hautes et les plus basses, même si elles ne sont pas mises en évidence.&lt;br&gt;Colonnes estompées – déséquilibre inférieur à 20 %, normal.&lt;br&gt;Colonnes mises en évidence – état de déséquilibre, différence d'énergie significative (plus de 20 %) entre la main gauche et la main droite.&lt;br&gt;Un déséquilibre temporaire peut survenir pour presque n'importe quel organe ou système – il peut s'agir d'une réaction d'adaptation normale de l'organisme à des processus ou influences internes ou externes.&lt;br&gt;Pour l'interprétation, il est important de consulter les résultats de plusieurs scans de la personne et de repérer les colonnes fréquemment ou constamment en déséquilibre.&lt;br&gt;Par exemple, si une colonne n'est mise en évidence que dans 1 scan sur 4, il s'agit très probablement d'une adaptation temporaire. Rien d'inquiétant.&lt;br&gt;Un déséquilibre supérieur à 40 % est considéré comme significatif, même s'il n'a été relevé qu'une seule fois. La valeur réelle du déséquilibre figure dans l'onglet « Énergie des organes ».&lt;br&gt;&lt;i&gt;&lt;b&gt;Conseil&lt;/b&gt; : repérez au maximum les 3 organes les plus déséquilibrés et concentrez-vous sur eux.&lt;/i&gt;</translation>
+        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the &quot;Organs energy&quot; tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
+        <translation>Liste des organes et systèmes qui ont des secteurs sur les deux mains. Faites attention aux colonnes mises en évidence, ainsi qu&apos;aux colonnes les plus hautes et les plus basses, même si elles ne sont pas mises en évidence.&lt;br&gt;Colonnes estompées – déséquilibre inférieur à 20 %, normal.&lt;br&gt;Colonnes mises en évidence – état de déséquilibre, différence d&apos;énergie significative (plus de 20 %) entre la main gauche et la main droite.&lt;br&gt;Un déséquilibre temporaire peut survenir pour presque n&apos;importe quel organe ou système – il peut s&apos;agir d&apos;une réaction d&apos;adaptation normale de l&apos;organisme à des processus ou influences internes ou externes.&lt;br&gt;Pour l&apos;interprétation, il est important de consulter les résultats de plusieurs scans de la personne et de repérer les colonnes fréquemment ou constamment en déséquilibre.&lt;br&gt;Par exemple, si une colonne n&apos;est mise en évidence que dans 1 scan sur 4, il s&apos;agit très probablement d&apos;une adaptation temporaire. Rien d&apos;inquiétant.&lt;br&gt;Un déséquilibre supérieur à 40 % est considéré comme significatif, même s&apos;il n&apos;a été relevé qu&apos;une seule fois. La valeur réelle du déséquilibre figure dans l&apos;onglet «&#xa0;Énergie des organes&#xa0;».&lt;br&gt;&lt;i&gt;&lt;b&gt;Conseil&lt;/b&gt;&#xa0;: repérez au maximum les 3 organes les plus déséquilibrés et concentrez-vous sur eux.&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the "Balance" tab and "Energy reserve" diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
-        <translation>Liste complète des organes et systèmes avec les niveaux d'énergie et d'équilibre correspondants.&lt;br&gt;Les valeurs sont les mêmes que dans l'onglet « Équilibre » et dans les diagrammes « Réserve d'énergie », avec en plus les valeurs moyennes pour l'ensemble du système.&lt;br&gt;Vous pouvez ici non seulement évaluer les paramètres Énergie et Équilibre, mais aussi analyser visuellement la luminescence et voir quels secteurs sont pris en compte.&lt;br&gt;Le carré de gauche représente la valeur d'énergie, le carré de droite la valeur d'équilibre. Les valeurs réelles figurent entre parenthèses juste après le nom de l'organe ou du système, dans le même ordre.&lt;br&gt;Dans le système digestif, la plupart des organes n'ont des secteurs que sur une seule main – ils n'ont donc pas de paramètre Équilibre (il ne peut pas être calculé). Pour ces organes, seul le paramètre Énergie est affiché.</translation>
+        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the &quot;Balance&quot; tab and &quot;Energy reserve&quot; diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
+        <translation>Liste complète des organes et systèmes avec les niveaux d&apos;énergie et d&apos;équilibre correspondants.&lt;br&gt;Les valeurs sont les mêmes que dans l&apos;onglet «&#xa0;Équilibre&#xa0;» et dans les diagrammes «&#xa0;Réserve d&apos;énergie&#xa0;», avec en plus les valeurs moyennes pour l&apos;ensemble du système.&lt;br&gt;Vous pouvez ici non seulement évaluer les paramètres Énergie et Équilibre, mais aussi analyser visuellement la luminescence et voir quels secteurs sont pris en compte.&lt;br&gt;Le carré de gauche représente la valeur d&apos;énergie, le carré de droite la valeur d&apos;équilibre. Les valeurs réelles figurent entre parenthèses juste après le nom de l&apos;organe ou du système, dans le même ordre.&lt;br&gt;Dans le système digestif, la plupart des organes n&apos;ont des secteurs que sur une seule main – ils n&apos;ont donc pas de paramètre Équilibre (il ne peut pas être calculé). Pour ces organes, seul le paramètre Énergie est affiché.</translation>
     </message>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
-        <translation>Ce graphique dépend de la date de naissance, car les 3 biorythmes – physique, émotionnel et intellectuel – sont calculés à partir de cette date. Si aucune date de naissance n'est renseignée dans la fiche, l'onglet « Biorythmes » n'apparaît pas dans les résultats du scan.&lt;br&gt;&lt;br&gt;Chaque cycle a sa propre durée (longueur d'onde). Vous pouvez choisir les mois pour lesquels vous souhaitez voir la prévision.&lt;br&gt;&lt;br&gt;Soyez attentif aux jours où les 3 cycles sont au plus bas (hypofonction). Ces jours peuvent correspondre à une période difficile pour la personne. Demandez-lui d'être plus prudente ces jours-là.</translation>
+        <translation>Ce graphique dépend de la date de naissance, car les 3 biorythmes – physique, émotionnel et intellectuel – sont calculés à partir de cette date. Si aucune date de naissance n&apos;est renseignée dans la fiche, l&apos;onglet «&#xa0;Biorythmes&#xa0;» n&apos;apparaît pas dans les résultats du scan.&lt;br&gt;&lt;br&gt;Chaque cycle a sa propre durée (longueur d&apos;onde). Vous pouvez choisir les mois pour lesquels vous souhaitez voir la prévision.&lt;br&gt;&lt;br&gt;Soyez attentif aux jours où les 3 cycles sont au plus bas (hypofonction). Ces jours peuvent correspondre à une période difficile pour la personne. Demandez-lui d&apos;être plus prudente ces jours-là.</translation>
     </message>
     <message>
         <source>(Energy report)</source>
@@ -3336,7 +3344,7 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     </message>
     <message>
         <source>No organ or system has an energy below the optimal zone.</source>
-        <translation>Aucun organe ni système n'a une énergie inférieure à la zone optimale.</translation>
+        <translation>Aucun organe ni système n&apos;a une énergie inférieure à la zone optimale.</translation>
     </message>
     <message>
         <source>Largest imbalance</source>
@@ -3348,11 +3356,11 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     </message>
     <message>
         <source>No organ is in disbalance.</source>
-        <translation>Aucun organe n'est en déséquilibre.</translation>
+        <translation>Aucun organe n&apos;est en déséquilibre.</translation>
     </message>
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
-        <translation>Nombre d'organes en déséquilibre : %1 du côté gauche, %2 du côté droit.</translation>
+        <translation>Nombre d&apos;organes en déséquilibre : %1 du côté gauche, %2 du côté droit.</translation>
     </message>
 </context>
 <context>
@@ -3386,8 +3394,8 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
         <translation>Méridien</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Augmenté&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Faible&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Diminué&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Augmenté&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Élevé&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Description</source>
@@ -3463,7 +3471,7 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     </message>
     <message>
         <source>Send to user</source>
-        <translation>Envoyer à l'utilisateur</translation>
+        <translation>Envoyer à l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3543,15 +3551,15 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     </message>
     <message>
         <source>Delete experiment?</source>
-        <translation>Supprimer la mesure ?</translation>
+        <translation>Supprimer la mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Veuillez saisir l'IDENTIFIANT de l'utilisateur %1 à qui envoyer la mesure.</translation>
+        <translation>Veuillez saisir l&apos;IDENTIFIANT de l&apos;utilisateur %1 à qui envoyer la mesure.</translation>
     </message>
     <message>
         <source>Error sending experiment.</source>
-        <translation>Erreur lors de l'envoi de la mesure.</translation>
+        <translation>Erreur lors de l&apos;envoi de la mesure.</translation>
     </message>
     <message>
         <source> Invalid login.</source>
@@ -3568,12 +3576,12 @@ Les images modifiées sont conservées : enregistrez-les à nouveau ou fermez s
     <message>
         <source>The note of the session of %1 is not saved.
 Do you want to save it?</source>
-        <translation>La note de la mesure du %1 n'est pas enregistrée.
-Voulez-vous l'enregistrer ?</translation>
+        <translation>La note de la mesure du %1 n&apos;est pas enregistrée.
+Voulez-vous l&apos;enregistrer&#xa0;?</translation>
     </message>
     <message>
-        <source>Can't save the note of the session of %1: %2</source>
-        <translation>Impossible d'enregistrer la note de la mesure du %1 : %2</translation>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
+        <translation>Impossible d&apos;enregistrer la note de la mesure du %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -3599,11 +3607,11 @@ Voulez-vous l'enregistrer ?</translation>
     </message>
     <message>
         <source>Download failed: %1</source>
-        <translation>Échec du téléchargement : %1</translation>
+        <translation>Échec du téléchargement&#xa0;: %1</translation>
     </message>
     <message>
         <source>the document did not arrive complete</source>
-        <translation>le document n'a pas été reçu en entier</translation>
+        <translation>le document n&apos;a pas été reçu en entier</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3621,7 +3629,7 @@ Voulez-vous l'enregistrer ?</translation>
     <name>ExpRecvModel</name>
     <message>
         <source>From user</source>
-        <translation>De l'utilisateur</translation>
+        <translation>De l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3655,7 +3663,7 @@ Voulez-vous l'enregistrer ?</translation>
     </message>
     <message>
         <source>One Finger Scan</source>
-        <translation>Scan d'un doigt</translation>
+        <translation>Scan d&apos;un doigt</translation>
     </message>
     <message>
         <source>Environment</source>
@@ -3681,7 +3689,7 @@ Voulez-vous l'enregistrer ?</translation>
     <name>ExperimentTempFile</name>
     <message>
         <source>The environment series of %1 started %2 was not uploaded: %3 It is kept and sent again at the next start.</source>
-        <translation>La série d'environnement de %1 commencée le %2 n'a pas été transférée : %3 Elle est conservée et sera renvoyée au prochain démarrage.</translation>
+        <translation>La série d&apos;environnement de %1 commencée le %2 n&apos;a pas été transférée&#xa0;: %3 Elle est conservée et sera renvoyée au prochain démarrage.</translation>
     </message>
     <message>
         <source>Its session type %1 is unknown.</source>
@@ -3689,14 +3697,14 @@ Voulez-vous l'enregistrer ?</translation>
     </message>
     <message>
         <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
-        <translation>La série d'environnement de %1 commencée %2 a été enregistrée sous l'identifiant %3. Elle est conservée et sera envoyée lorsque %3 se connectera.</translation>
+        <translation>La série d&apos;environnement de %1 commencée %2 a été enregistrée sous l&apos;identifiant %3. Elle est conservée et sera envoyée lorsque %3 se connectera.</translation>
     </message>
 </context>
 <context>
     <name>ExportFingerParamsDialog</name>
     <message>
         <source>Export options</source>
-        <translation>Options d'exportation</translation>
+        <translation>Options d&apos;exportation</translation>
     </message>
     <message>
         <source>Sectors</source>
@@ -3734,11 +3742,11 @@ Voulez-vous l'enregistrer ?</translation>
     <name>ExtTextEdit</name>
     <message>
         <source>Resize image...</source>
-        <translation>Redimensionner l'image...</translation>
+        <translation>Redimensionner l&apos;image...</translation>
     </message>
     <message>
         <source>Copy image to clipboard</source>
-        <translation>Copier l'image dans le presse-papiers</translation>
+        <translation>Copier l&apos;image dans le presse-papiers</translation>
     </message>
     <message>
         <source>Select an image</source>
@@ -3751,8 +3759,8 @@ PNG (*.png)</source>
 PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't insert %1: it is no picture, and larger than %2 as text.</source>
-        <translation>Impossible d'insérer %1 : ce n'est pas une image, et le texte dépasse %2.</translation>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>Impossible d&apos;insérer %1 : ce n&apos;est pas une image, et le texte dépasse %2.</translation>
     </message>
 </context>
 <context>
@@ -3894,11 +3902,11 @@ PNG (*.png)</translation>
     <name>FingerPanel</name>
     <message>
         <source>Edit image</source>
-        <translation>Modifier l'image</translation>
+        <translation>Modifier l&apos;image</translation>
     </message>
     <message>
         <source>Remove finger image</source>
-        <translation>Supprimer l'image du doigt</translation>
+        <translation>Supprimer l&apos;image du doigt</translation>
     </message>
 </context>
 <context>
@@ -4183,12 +4191,12 @@ PNG (*.png)</translation>
 <context>
     <name>GMDDocument</name>
     <message>
-        <source>Can't open %1: %2</source>
-        <translation>Impossible d'ouvrir %1 : %2</translation>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Can't read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <source>Can&apos;t read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Nesting deeper than %1 levels.</source>
@@ -4196,7 +4204,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The top element %1 is a value, not a node.</source>
-        <translation>L'élément de premier niveau %1 est une valeur et non un nœud.</translation>
+        <translation>L&apos;élément de premier niveau %1 est une valeur et non un nœud.</translation>
     </message>
 </context>
 <context>
@@ -4214,7 +4222,7 @@ PNG (*.png)</translation>
     <name>GrabImagePreviewWidget</name>
     <message>
         <source>Image preview</source>
-        <translation>Aperçu de l'image</translation>
+        <translation>Aperçu de l&apos;image</translation>
     </message>
     <message>
         <source>No image</source>
@@ -4251,14 +4259,14 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
-        <translation>La mesure interrompue de %1 n'a pas pu être conservée : %2. Elle reste en place et sera proposée à nouveau au prochain démarrage.</translation>
+        <translation>La mesure interrompue de %1 n&apos;a pas pu être conservée : %2. Elle reste en place et sera proposée à nouveau au prochain démarrage.</translation>
     </message>
 </context>
 <context>
     <name>InterruptedSessions</name>
     <message>
         <source>An interrupted environment series of %1 was found (started %2, samples recorded: %3). Keep it as an offline session for a later upload, or discard it?</source>
-        <translation>Une série d'environnement interrompue de %1 a été trouvée (commencée %2, valeurs enregistrées : %3). La conserver comme mesure hors ligne pour un envoi ultérieur, ou la supprimer ?</translation>
+        <translation>Une série d&apos;environnement interrompue de %1 a été trouvée (commencée %2, valeurs enregistrées : %3). La conserver comme mesure hors ligne pour un envoi ultérieur, ou la supprimer ?</translation>
     </message>
     <message>
         <source>An interrupted session of %1 was found (started %2, fingers taken: %3). Keep it as an offline session for a later upload, or discard it?</source>
@@ -4353,7 +4361,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Delete label ?</source>
-        <translation>Supprimer l'étiquette ?</translation>
+        <translation>Supprimer l&apos;étiquette&#xa0;?</translation>
     </message>
     <message>
         <source>The series is shorter than the interval: no label was added.</source>
@@ -4427,8 +4435,8 @@ PNG (*.png)</translation>
         <translation>Se souvenir de moi</translation>
     </message>
     <message>
-        <source>Don't need to connect?</source>
-        <translation>Pas besoin de vous connecter ?</translation>
+        <source>Don&apos;t need to connect?</source>
+        <translation>Pas besoin de vous connecter&#xa0;?</translation>
     </message>
     <message>
         <source>Work offline</source>
@@ -4444,7 +4452,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Forgot password?</source>
-        <translation>Mot de passe oublié ?</translation>
+        <translation>Mot de passe oublié&#xa0;?</translation>
     </message>
     <message>
         <source>Please enter password</source>
@@ -4478,8 +4486,8 @@ PNG (*.png)</translation>
         <translation>Le service a refusé la connexion (erreur %1).</translation>
     </message>
     <message>
-        <source>Can't init data source: the service address "%1" is not valid (setting %2).</source>
-        <translation>Impossible d'initialiser la source de données : l'adresse du service « %1 » n'est pas valide (paramètre %2).</translation>
+        <source>Can&apos;t init data source: the service address &quot;%1&quot; is not valid (setting %2).</source>
+        <translation>Impossible d&apos;initialiser la source de données&#xa0;: l&apos;adresse du service «&#xa0;%1&#xa0;» n&apos;est pas valide (paramètre %2).</translation>
     </message>
     <message>
         <source>The login was cancelled.</source>
@@ -4487,7 +4495,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The service did not answer in time. Please try again later.</source>
-        <translation>Le service n'a pas répondu à temps. Veuillez réessayer plus tard.</translation>
+        <translation>Le service n&apos;a pas répondu à temps. Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
@@ -4528,8 +4536,8 @@ PNG (*.png)</translation>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
-        <translation>Impossible d'ouvrir %1 : %2</translation>
+        <source>Can&apos;t open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Full Scan</source>
@@ -4617,7 +4625,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Tune device</source>
-        <translation>Régler l'appareil</translation>
+        <translation>Régler l&apos;appareil</translation>
     </message>
     <message>
         <source>Settings...</source>
@@ -4628,7 +4636,7 @@ PNG (*.png)</translation>
         <translation>Veuillez arrêter la mesure.</translation>
     </message>
     <message>
-        <source>Can't close while uploading.</source>
+        <source>Can&apos;t close while uploading.</source>
         <translation>Impossible de fermer pendant le transfert.</translation>
     </message>
     <message>
@@ -4656,8 +4664,8 @@ PNG (*.png)</translation>
         <translation>Veuillez patienter. Cela peut prendre quelques instants.</translation>
     </message>
     <message>
-        <source>Can't write the debug information to %1.</source>
-        <translation>Impossible d'écrire les informations de débogage dans %1.</translation>
+        <source>Can&apos;t write the debug information to %1.</source>
+        <translation>Impossible d&apos;écrire les informations de débogage dans %1.</translation>
     </message>
     <message>
         <source>Please enter password</source>
@@ -4669,11 +4677,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l'installer maintenant ?</translation>
+        <translation>Une nouvelle version de %1 est disponible (&lt;b&gt;%2&lt;/b&gt;). Voulez-vous la télécharger et l&apos;installer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The update program could not be started. %1 goes on with this version.</source>
-        <translation>Le programme de mise à jour n'a pas pu être lancé. %1 continue avec cette version.</translation>
+        <translation>Le programme de mise à jour n&apos;a pas pu être lancé. %1 continue avec cette version.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -4708,7 +4716,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Increase X scale</source>
-        <translation>Agrandir l'échelle X</translation>
+        <translation>Agrandir l&apos;échelle X</translation>
     </message>
     <message>
         <source>Zoom out</source>
@@ -4716,7 +4724,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Decrease X scale</source>
-        <translation>Réduire l'échelle X</translation>
+        <translation>Réduire l&apos;échelle X</translation>
     </message>
     <message>
         <source>To begin</source>
@@ -4752,11 +4760,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Increase Y scale</source>
-        <translation>Agrandir l'échelle Y</translation>
+        <translation>Agrandir l&apos;échelle Y</translation>
     </message>
     <message>
         <source>Decrease Y scale</source>
-        <translation>Réduire l'échelle Y</translation>
+        <translation>Réduire l&apos;échelle Y</translation>
     </message>
     <message>
         <source>Print selected</source>
@@ -4775,11 +4783,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>toolBar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation>Placez des étiquettes au début et à la fin des zones d'influence et des zones de référence. Le calcul évaluera la différence statistique entre ces zones. Utilisez le bouton droit de la souris pour ajouter une étiquette.</translation>
+        <translation>Placez des étiquettes au début et à la fin des zones d&apos;influence et des zones de référence. Le calcul évaluera la différence statistique entre ces zones. Utilisez le bouton droit de la souris pour ajouter une étiquette.</translation>
     </message>
     <message>
         <source>Edit labels</source>
@@ -4791,7 +4799,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Increase X scale</source>
-        <translation>Agrandir l'échelle X</translation>
+        <translation>Agrandir l&apos;échelle X</translation>
     </message>
     <message>
         <source>Zoom out</source>
@@ -4799,7 +4807,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Decrease X scale</source>
-        <translation>Réduire l'échelle X</translation>
+        <translation>Réduire l&apos;échelle X</translation>
     </message>
     <message>
         <source>To begin</source>
@@ -4823,11 +4831,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Increase Y scale</source>
-        <translation>Agrandir l'échelle Y</translation>
+        <translation>Agrandir l&apos;échelle Y</translation>
     </message>
     <message>
         <source>Decrease Y scale</source>
-        <translation>Réduire l'échelle Y</translation>
+        <translation>Réduire l&apos;échelle Y</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -4856,7 +4864,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Slows down drastically, sucks the energy</source>
-        <translation>Ralentit fortement, absorbe l'énergie</translation>
+        <translation>Ralentit fortement, absorbe l&apos;énergie</translation>
     </message>
     <message>
         <source>Low activity</source>
@@ -4876,11 +4884,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Sleep, restoring the energy, leisure</source>
-        <translation>Sommeil, récupération de l'énergie, loisirs</translation>
+        <translation>Sommeil, récupération de l&apos;énergie, loisirs</translation>
     </message>
     <message>
         <source>Maintaining normal functional activity</source>
-        <translation>Maintien d'une activité fonctionnelle normale</translation>
+        <translation>Maintien d&apos;une activité fonctionnelle normale</translation>
     </message>
     <message>
         <source>High activity</source>
@@ -4939,7 +4947,7 @@ PNG (*.png)</translation>
         <translation>Valeur</translation>
     </message>
     <message>
-        <source>Student's t-test</source>
+        <source>Student&apos;s t-test</source>
         <translation>Test t de Student</translation>
     </message>
     <message>
@@ -4948,7 +4956,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Activity Level of Environment</source>
-        <translation>Niveau d'activité de l'environnement</translation>
+        <translation>Niveau d&apos;activité de l&apos;environnement</translation>
     </message>
     <message>
         <source>rel. units</source>
@@ -4956,7 +4964,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Type of the environment</source>
-        <translation>Type d'environnement</translation>
+        <translation>Type d&apos;environnement</translation>
     </message>
     <message>
         <source>Use</source>
@@ -4996,7 +5004,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Increase X scale</source>
-        <translation>Agrandir l'échelle X</translation>
+        <translation>Agrandir l&apos;échelle X</translation>
     </message>
     <message>
         <source>Zoom out</source>
@@ -5004,7 +5012,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Decrease X scale</source>
-        <translation>Réduire l'échelle X</translation>
+        <translation>Réduire l&apos;échelle X</translation>
     </message>
     <message>
         <source>To begin</source>
@@ -5040,11 +5048,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Increase Y scale</source>
-        <translation>Agrandir l'échelle Y</translation>
+        <translation>Agrandir l&apos;échelle Y</translation>
     </message>
     <message>
         <source>Decrease Y scale</source>
-        <translation>Réduire l'échelle Y</translation>
+        <translation>Réduire l&apos;échelle Y</translation>
     </message>
     <message>
         <source>Print selected</source>
@@ -5181,31 +5189,31 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Dominance of arousal processes</source>
-        <translation>Prédominance des processus d'excitation</translation>
+        <translation>Prédominance des processus d&apos;excitation</translation>
     </message>
     <message>
         <source>Dominance of inhibition processes</source>
-        <translation>Prédominance des processus d'inhibition</translation>
+        <translation>Prédominance des processus d&apos;inhibition</translation>
     </message>
     <message>
         <source>Stable psychodynamics. The nervous system is strong: the state is harmonious and steady, and most likely the person is content with life.&lt;br&gt;- Attention rests on one task and one goal.</source>
-        <translation>Psychodynamique stable. Le système nerveux est fort : l'état est harmonieux et stable, et la personne est très probablement satisfaite de sa vie.&lt;br&gt;- L'attention se porte sur une seule tâche et un seul objectif.</translation>
+        <translation>Psychodynamique stable. Le système nerveux est fort&#xa0;: l&apos;état est harmonieux et stable, et la personne est très probablement satisfaite de sa vie.&lt;br&gt;- L&apos;attention se porte sur une seule tâche et un seul objectif.</translation>
     </message>
     <message>
         <source>Mobile psychodynamics. The person is busy with several tasks at once that cost energy, with too many of them, or with a few significant tasks that pull attention in different directions.&lt;br&gt;- Mental or physical fatigue may also keep the person from concentrating for long.</source>
-        <translation>Psychodynamique mobile. La personne est occupée par plusieurs tâches énergivores à la fois, par un trop grand nombre de tâches, ou par quelques tâches importantes qui dispersent son attention.&lt;br&gt;- La fatigue mentale ou physique peut aussi l'empêcher de se concentrer longtemps.</translation>
+        <translation>Psychodynamique mobile. La personne est occupée par plusieurs tâches énergivores à la fois, par un trop grand nombre de tâches, ou par quelques tâches importantes qui dispersent son attention.&lt;br&gt;- La fatigue mentale ou physique peut aussi l&apos;empêcher de se concentrer longtemps.</translation>
     </message>
     <message>
         <source>Unstable psychodynamics. Lability is high and the nervous system is weak: the person is very nervous, goals and thoughts jump from one to another.&lt;br&gt;- Anxiety is high; deconcentration or panic is possible.</source>
-        <translation>Psychodynamique instable. La labilité est élevée et le système nerveux faible : la personne est très nerveuse, ses objectifs et ses pensées sautent de l'un à l'autre.&lt;br&gt;- L'anxiété est forte ; une déconcentration ou une panique est possible.</translation>
+        <translation>Psychodynamique instable. La labilité est élevée et le système nerveux faible&#xa0;: la personne est très nerveuse, ses objectifs et ses pensées sautent de l&apos;un à l&apos;autre.&lt;br&gt;- L&apos;anxiété est forte&#xa0;; une déconcentration ou une panique est possible.</translation>
     </message>
     <message>
         <source>The level of self-actualization of the individual.</source>
-        <translation>Le niveau de réalisation de soi de l'individu.</translation>
+        <translation>Le niveau de réalisation de soi de l&apos;individu.</translation>
     </message>
     <message>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation>Stabilité de la perception sociale de soi, confort de l'environnement social.</translation>
+        <translation>Stabilité de la perception sociale de soi, confort de l&apos;environnement social.</translation>
     </message>
     <message>
         <source>Situational control.</source>
@@ -5229,7 +5237,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>A confident person with a definite goal.</source>
-        <translation>Une personne sûre d'elle, avec un objectif précis.</translation>
+        <translation>Une personne sûre d&apos;elle, avec un objectif précis.</translation>
     </message>
     <message>
         <source>A need to show or prove oneself to too many people or in too many things.</source>
@@ -5237,15 +5245,15 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Very insecure: worried about how others see the person, or in a panic over changes in life.</source>
-        <translation>Très peu sûr de soi : inquiet de la façon dont les autres le perçoivent, ou paniqué par les changements dans sa vie.</translation>
+        <translation>Très peu sûr de soi&#xa0;: inquiet de la façon dont les autres le perçoivent, ou paniqué par les changements dans sa vie.</translation>
     </message>
     <message>
         <source>Relaxed and trusting; comfortable in the surroundings, with a definite goal.</source>
-        <translation>Détendu et confiant ; à l'aise dans son environnement, avec un objectif précis.</translation>
+        <translation>Détendu et confiant&#xa0;; à l&apos;aise dans son environnement, avec un objectif précis.</translation>
     </message>
     <message>
-        <source>Several equally essential tasks keep changing the person's plans.</source>
-        <translation>Plusieurs tâches d'égale importance modifient sans cesse les projets de la personne.</translation>
+        <source>Several equally essential tasks keep changing the person&apos;s plans.</source>
+        <translation>Plusieurs tâches d&apos;égale importance modifient sans cesse les projets de la personne.</translation>
     </message>
     <message>
         <source>Stress from a lost sense of security or from global changes in life.</source>
@@ -5253,7 +5261,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>At peace: no control is needed, or only the control of one definite situation.</source>
-        <translation>En paix : aucun contrôle n'est nécessaire, ou seulement celui d'une situation précise.</translation>
+        <translation>En paix&#xa0;: aucun contrôle n&apos;est nécessaire, ou seulement celui d&apos;une situation précise.</translation>
     </message>
     <message>
         <source>Too many changes at once, or random events weigh heavily.</source>
@@ -5265,11 +5273,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Satisfied with emotional contact; attention is on definite people.</source>
-        <translation>Satisfait du contact émotionnel ; l'attention porte sur des personnes précises.</translation>
+        <translation>Satisfait du contact émotionnel&#xa0;; l&apos;attention porte sur des personnes précises.</translation>
     </message>
     <message>
         <source>A mobile temperament, or several objects of emotion at once.</source>
-        <translation>Un tempérament mobile, ou plusieurs objets d'émotion à la fois.</translation>
+        <translation>Un tempérament mobile, ou plusieurs objets d&apos;émotion à la fois.</translation>
     </message>
     <message>
         <source>Severe stress, panic or an unstable psycho-emotional state.</source>
@@ -5277,7 +5285,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Harmonious: no need to communicate, but no unwillingness either.</source>
-        <translation>Harmonieux : pas de besoin de communiquer, mais pas de réticence non plus.</translation>
+        <translation>Harmonieux&#xa0;: pas de besoin de communiquer, mais pas de réticence non plus.</translation>
     </message>
     <message>
         <source>A conflict between the need to communicate and not being ready for it.</source>
@@ -5285,11 +5293,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>A strong conflict between the need to communicate and not being ready for it, to the point of panic.</source>
-        <translation>Un fort conflit entre le besoin de communiquer et le fait de ne pas y être prêt, jusqu'à la panique.</translation>
+        <translation>Un fort conflit entre le besoin de communiquer et le fait de ne pas y être prêt, jusqu&apos;à la panique.</translation>
     </message>
     <message>
         <source>Harmony and calm; no decisions that call for intuition.</source>
-        <translation>Harmonie et calme ; aucune décision qui fasse appel à l'intuition.</translation>
+        <translation>Harmonie et calme&#xa0;; aucune décision qui fasse appel à l&apos;intuition.</translation>
     </message>
     <message>
         <source>Anxiety from a danger that is sensed but cannot be located, or from too many disturbing things.</source>
@@ -5297,15 +5305,15 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Prone to panic attacks; an unstable, anxious state.</source>
-        <translation>Sujet aux crises de panique ; un état instable et anxieux.</translation>
+        <translation>Sujet aux crises de panique&#xa0;; un état instable et anxieux.</translation>
     </message>
     <message>
         <source>Full of strength; intellectual tasks are either absent or clearly defined.</source>
-        <translation>Plein d'énergie ; les tâches intellectuelles sont absentes ou clairement définies.</translation>
+        <translation>Plein d&apos;énergie&#xa0;; les tâches intellectuelles sont absentes ou clairement définies.</translation>
     </message>
     <message>
         <source>A mobile nature, or several equally important intellectual tasks.</source>
-        <translation>Une nature mobile, ou plusieurs tâches intellectuelles d'égale importance.</translation>
+        <translation>Une nature mobile, ou plusieurs tâches intellectuelles d&apos;égale importance.</translation>
     </message>
     <message>
         <source>Deconcentration and absent-mindedness caused by stress, illness or substances.</source>
@@ -5313,19 +5321,19 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Depressed, or so tired that the opinion of others no longer matters.</source>
-        <translation>Déprimé, ou si fatigué que l'opinion des autres n'a plus d'importance.</translation>
+        <translation>Déprimé, ou si fatigué que l&apos;opinion des autres n&apos;a plus d&apos;importance.</translation>
     </message>
     <message>
         <source>Exhausted: no strength left to improve comfort or relations.</source>
-        <translation>Épuisé : plus la force d'améliorer son confort ou ses relations.</translation>
+        <translation>Épuisé&#xa0;: plus la force d&apos;améliorer son confort ou ses relations.</translation>
     </message>
     <message>
         <source>Exhausted: situational control is not possible.</source>
-        <translation>Épuisé : le contrôle situationnel n'est pas possible.</translation>
+        <translation>Épuisé&#xa0;: le contrôle situationnel n&apos;est pas possible.</translation>
     </message>
     <message>
         <source>Tired, perhaps depressed; emotions are not shown.</source>
-        <translation>Fatigué, peut-être déprimé ; les émotions ne sont pas montrées.</translation>
+        <translation>Fatigué, peut-être déprimé&#xa0;; les émotions ne sont pas montrées.</translation>
     </message>
     <message>
         <source>Very tired and not ready to communicate.</source>
@@ -5333,7 +5341,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>An irrational fear of a definite object, or fixation on a decision taken without data.</source>
-        <translation>Une peur irrationnelle d'un objet précis, ou une fixation sur une décision prise sans données.</translation>
+        <translation>Une peur irrationnelle d&apos;un objet précis, ou une fixation sur une décision prise sans données.</translation>
     </message>
     <message>
         <source>Very tired and unable to do intellectual work.</source>
@@ -5361,7 +5369,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Anticipating events or deciding under uncertainty in personal matters; intuitively feeling a close person.</source>
-        <translation>Anticiper les événements ou décider dans l'incertitude dans les affaires personnelles ; ressentir intuitivement un proche.</translation>
+        <translation>Anticiper les événements ou décider dans l&apos;incertitude dans les affaires personnelles&#xa0;; ressentir intuitivement un proche.</translation>
     </message>
     <message>
         <source>Intellectual concentration for personal purposes.</source>
@@ -5373,7 +5381,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>A need for an active, friendly atmosphere outside, or for a change of surroundings.</source>
-        <translation>Un besoin d'une atmosphère active et amicale à l'extérieur, ou d'un changement de cadre.</translation>
+        <translation>Un besoin d&apos;une atmosphère active et amicale à l&apos;extérieur, ou d&apos;un changement de cadre.</translation>
     </message>
     <message>
         <source>A need to manage and control in society.</source>
@@ -5381,7 +5389,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Work or a life goal devoted to care and love for people.</source>
-        <translation>Travail ou but de vie consacré au soin et à l'amour des autres.</translation>
+        <translation>Travail ou but de vie consacré au soin et à l&apos;amour des autres.</translation>
     </message>
     <message>
         <source>A need to communicate with society.</source>
@@ -5389,7 +5397,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Anticipating events or deciding under uncertainty at work or in society.</source>
-        <translation>Anticiper les événements ou décider dans l'incertitude au travail ou dans la société.</translation>
+        <translation>Anticiper les événements ou décider dans l&apos;incertitude au travail ou dans la société.</translation>
     </message>
     <message>
         <source>Intellectual concentration for business or socially essential purposes.</source>
@@ -5397,15 +5405,15 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Hyperactivity and strong emotional excitement.&lt;br&gt;- Monotonous, concentrated work is not possible now.&lt;br&gt;- Intense physical activity is needed to calm down.</source>
-        <translation>Hyperactivité et forte excitation émotionnelle.&lt;br&gt;- Un travail monotone et concentré n'est pas possible pour le moment.&lt;br&gt;- Une activité physique intense est nécessaire pour se calmer.</translation>
+        <translation>Hyperactivité et forte excitation émotionnelle.&lt;br&gt;- Un travail monotone et concentré n&apos;est pas possible pour le moment.&lt;br&gt;- Une activité physique intense est nécessaire pour se calmer.</translation>
     </message>
     <message>
         <source>Starts acting easily and quickly and suits active tasks.&lt;br&gt;- Concentrated intellectual work needs a calm setting.</source>
-        <translation>Passe à l'action facilement et rapidement et convient aux tâches actives.&lt;br&gt;- Le travail intellectuel concentré nécessite un cadre calme.</translation>
+        <translation>Passe à l&apos;action facilement et rapidement et convient aux tâches actives.&lt;br&gt;- Le travail intellectuel concentré nécessite un cadre calme.</translation>
     </message>
     <message>
         <source>A strongly inhibited state: meditation or deep concentration, or severe fatigue.&lt;br&gt;- Fast, active work is not possible now.</source>
-        <translation>Un état fortement inhibé : méditation ou concentration profonde, ou grande fatigue.&lt;br&gt;- Un travail rapide et actif n'est pas possible pour le moment.</translation>
+        <translation>Un état fortement inhibé&#xa0;: méditation ou concentration profonde, ou grande fatigue.&lt;br&gt;- Un travail rapide et actif n&apos;est pas possible pour le moment.</translation>
     </message>
     <message>
         <source>Inclined to sedentary, concentrated and diligent work.&lt;br&gt;- Works best in silence with few people around.</source>
@@ -5423,8 +5431,8 @@ PNG (*.png)</translation>
         <translation>Mesure</translation>
     </message>
     <message>
-        <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
-        <translation>Les données d'étalonnage n'existent pas ou sont obsolètes. Veuillez procéder à l'étalonnage.</translation>
+        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
+        <translation>Les données d&apos;étalonnage n&apos;existent pas ou sont obsolètes. Veuillez procéder à l&apos;étalonnage.</translation>
     </message>
     <message>
         <source>Environment</source>
@@ -5500,7 +5508,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>One Finger Scan</source>
-        <translation>Scan d'un doigt</translation>
+        <translation>Scan d&apos;un doigt</translation>
     </message>
     <message>
         <source>Please select finger to scan</source>
@@ -5508,7 +5516,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Placez votre doigt sur la lentille de l'appareil, puis appuyez sur la barre d'espace ou cliquez sur &lt;b&gt;Scanner&lt;/b&gt;.</translation>
+        <translation>Placez votre doigt sur la lentille de l&apos;appareil, puis appuyez sur la barre d&apos;espace ou cliquez sur &lt;b&gt;Scanner&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Scan serie</source>
@@ -5536,7 +5544,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Device info</source>
-        <translation>Infos sur l'appareil</translation>
+        <translation>Infos sur l&apos;appareil</translation>
     </message>
     <message>
         <source>...</source>
@@ -5544,11 +5552,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Insérez le cylindre métallique dans la fenêtre de la lentille de l'appareil et cliquez sur &lt;b&gt;Démarrer&lt;/b&gt;. Avant l'étalonnage, nettoyez les surfaces en verre avec un chiffon sec.</translation>
+        <translation>Insérez le cylindre métallique dans la fenêtre de la lentille de l&apos;appareil et cliquez sur &lt;b&gt;Démarrer&lt;/b&gt;. Avant l&apos;étalonnage, nettoyez les surfaces en verre avec un chiffon sec.</translation>
     </message>
     <message>
         <source>Image preview</source>
-        <translation>Aperçu de l'image</translation>
+        <translation>Aperçu de l&apos;image</translation>
     </message>
     <message>
         <source>Add a note</source>
@@ -5556,27 +5564,27 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Select device</source>
-        <translation>Sélectionner l'appareil</translation>
+        <translation>Sélectionner l&apos;appareil</translation>
     </message>
     <message>
         <source>Unable to find your %1 device!</source>
-        <translation>Impossible de trouver votre appareil %1 !</translation>
+        <translation>Impossible de trouver votre appareil %1&#xa0;!</translation>
     </message>
     <message>
         <source>Please connect the device to your computer now.</source>
-        <translation>Veuillez maintenant connecter l'appareil à votre ordinateur.</translation>
+        <translation>Veuillez maintenant connecter l&apos;appareil à votre ordinateur.</translation>
     </message>
     <message>
         <source>Calibration failed!</source>
-        <translation>L'étalonnage a échoué !</translation>
+        <translation>L&apos;étalonnage a échoué&#xa0;!</translation>
     </message>
     <message>
         <source>Please check the position of the metal cylinder and both contact ends of the calibration wire and try again. If this message will appear again - please contact your dealer.</source>
-        <translation>Vérifiez la position du cylindre métallique et les deux extrémités de contact du câble d'étalonnage, puis réessayez. Si ce message réapparaît, contactez votre revendeur.</translation>
+        <translation>Vérifiez la position du cylindre métallique et les deux extrémités de contact du câble d&apos;étalonnage, puis réessayez. Si ce message réapparaît, contactez votre revendeur.</translation>
     </message>
     <message>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Retirez l'insert du cylindre métallique, aérez la zone autour de l'électrode en verre, puis remettez l'insert du cylindre métallique en place.</translation>
+        <translation>Retirez l&apos;insert du cylindre métallique, aérez la zone autour de l&apos;électrode en verre, puis remettez l&apos;insert du cylindre métallique en place.</translation>
     </message>
     <message numerus="yes">
         <source>Next cycle will start in %n second(s)</source>
@@ -5603,7 +5611,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
-        <extracomment>Legend name of the series being measured now (the new data), not the command "New"</extracomment>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Nouveau</translation>
     </message>
     <message>
@@ -5612,7 +5620,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Placez l'objet sur la lentille de l'appareil, puis appuyez sur la barre d'espace ou cliquez sur &lt;b&gt;Scanner&lt;/b&gt;.</translation>
+        <translation>Placez l&apos;objet sur la lentille de l&apos;appareil, puis appuyez sur la barre d&apos;espace ou cliquez sur &lt;b&gt;Scanner&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Calculation and visualization not available in offline mode. Conduct Corvane scan offline and log into the %1 software to view results.</source>
@@ -5632,7 +5640,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Placez le doigt suivant sur la lentille de l'appareil : &lt;b&gt;%1&lt;/b&gt;. Appuyez ensuite sur la barre d'espace ou cliquez sur &lt;b&gt;Scanner&lt;/b&gt;.</translation>
+        <translation>Placez le doigt suivant sur la lentille de l&apos;appareil&#xa0;: &lt;b&gt;%1&lt;/b&gt;. Appuyez ensuite sur la barre d&apos;espace ou cliquez sur &lt;b&gt;Scanner&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Image</source>
@@ -5644,7 +5652,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Stop experiment ?</source>
-        <translation>Arrêter la mesure ?</translation>
+        <translation>Arrêter la mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Label</source>
@@ -5660,11 +5668,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Change current finger and recalculate?</source>
-        <translation>Changer de doigt et recalculer ?</translation>
+        <translation>Changer de doigt et recalculer&#xa0;?</translation>
     </message>
     <message>
         <source>Remove finger image?</source>
-        <translation>Supprimer l'image du doigt ?</translation>
+        <translation>Supprimer l&apos;image du doigt&#xa0;?</translation>
     </message>
     <message>
         <source>Fan (%1)</source>
@@ -5680,7 +5688,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
-        <translation>L'émulateur de caméra ne peut pas être étalonné : sa lueur ne suit pas la puissance. Un passage vérifie seulement ses images par rapport aux valeurs d'étalonnage que le service lui fournit.</translation>
+        <translation>L&apos;émulateur de caméra ne peut pas être étalonné : sa lueur ne suit pas la puissance. Un passage vérifie seulement ses images par rapport aux valeurs d&apos;étalonnage que le service lui fournit.</translation>
     </message>
     <message>
         <source>The fingers captured in this session are not saved yet.
@@ -5689,9 +5697,9 @@ Do you want to analyze the session before leaving?</source>
 Voulez-vous analyser la mesure avant de la quitter ?</translation>
     </message>
     <message>
-        <source>The session is not complete yet, so it can't be analyzed: the fingers captured so far are lost when you leave.
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
 Discard them and leave the session?</source>
-        <translation>La mesure n'est pas encore complète et ne peut donc pas être analysée : les doigts capturés jusqu'ici seront perdus si vous la quittez.
+        <translation>La mesure n&apos;est pas encore complète et ne peut donc pas être analysée : les doigts capturés jusqu&apos;ici seront perdus si vous la quittez.
 Les abandonner et quitter la mesure ?</translation>
     </message>
 </context>
@@ -5707,11 +5715,11 @@ Les abandonner et quitter la mesure ?</translation>
     </message>
     <message>
         <source>1. Enter person or environment name:</source>
-        <translation>1. Saisissez le nom de la personne ou de l'environnement :</translation>
+        <translation>1. Saisissez le nom de la personne ou de l&apos;environnement&#xa0;:</translation>
     </message>
     <message>
-        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Saisissez le nom, la date de naissance et le sexe d'un utilisateur existant exactement tels qu'ils figurent dans votre compte. Si des informations sont saisies dans les champs « Travailler hors ligne » pour un nouvel utilisateur, un nouveau profil sera automatiquement créé lors de la prochaine connexion.</translation>
+        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
+        <translation>Saisissez le nom, la date de naissance et le sexe d&apos;un utilisateur existant exactement tels qu&apos;ils figurent dans votre compte. Si des informations sont saisies dans les champs «&#xa0;Travailler hors ligne&#xa0;» pour un nouvel utilisateur, un nouveau profil sera automatiquement créé lors de la prochaine connexion.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5739,7 +5747,7 @@ Les abandonner et quitter la mesure ?</translation>
     </message>
     <message>
         <source>2. Choose scan type:</source>
-        <translation>2. Choisissez le type de scan :</translation>
+        <translation>2. Choisissez le type de scan&#xa0;:</translation>
     </message>
     <message>
         <source>Full Scan</source>
@@ -5751,7 +5759,7 @@ Les abandonner et quitter la mesure ?</translation>
     </message>
     <message>
         <source>One Finger Scan</source>
-        <translation>Scan d'un doigt</translation>
+        <translation>Scan d&apos;un doigt</translation>
     </message>
     <message>
         <source>Environment</source>
@@ -5763,7 +5771,7 @@ Les abandonner et quitter la mesure ?</translation>
     </message>
     <message>
         <source>Import old</source>
-        <translation>Importer l'ancien format</translation>
+        <translation>Importer l&apos;ancien format</translation>
     </message>
     <message>
         <source>Additional info</source>
@@ -5838,7 +5846,7 @@ Les abandonner et quitter la mesure ?</translation>
     </message>
     <message>
         <source>%1 already exists. Replace?</source>
-        <translation>%1 existe déjà. Le remplacer ?</translation>
+        <translation>%1 existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Very low</source>
@@ -5896,7 +5904,7 @@ Les abandonner et quitter la mesure ?</translation>
     </message>
     <message>
         <source>Yang of Small intestine</source>
-        <translation>Yang de l'Intestin grêle</translation>
+        <translation>Yang de l&apos;Intestin grêle</translation>
     </message>
     <message>
         <source>Yang of Large intestine</source>
@@ -5908,7 +5916,7 @@ Les abandonner et quitter la mesure ?</translation>
     </message>
     <message>
         <source>Yang of Stomach</source>
-        <translation>Yang de l'Estomac</translation>
+        <translation>Yang de l&apos;Estomac</translation>
     </message>
     <message>
         <source>Yang of Triple warmer</source>
@@ -5987,51 +5995,51 @@ Les abandonner et quitter la mesure ?</translation>
     <name>OrgansParams</name>
     <message>
         <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Cardiovascular system&lt;br /&gt;- Cerebral cortex&lt;br /&gt;- Hypothalamus and hypophysis&lt;br /&gt;- Vegetative organs&lt;br /&gt;- Perspiration, smell perception&lt;br /&gt;- Max – 11-13 h; min – 23-1 h&lt;!-- sep --&gt;It rules: blood circulation, the vessels and the mind. Imbalances show as palpitations, restless sleep, anxiety and excitability. Balanced, it gives joy, clear thinking and calm.</source>
-        <translation>Élément : Feu&lt;br /&gt;Régit :&lt;br /&gt;- Système cardiovasculaire&lt;br /&gt;- Cortex cérébral&lt;br /&gt;- Hypothalamus et hypophyse&lt;br /&gt;- Organes végétatifs&lt;br /&gt;- Transpiration, perception des odeurs&lt;br /&gt;- Max – 11-13 h ; min – 23-1 h&lt;!-- sep --&gt;Il gouverne la circulation sanguine, les vaisseaux et l'esprit. Les déséquilibres se manifestent par des palpitations, un sommeil agité, de l'anxiété et de l'excitabilité. En équilibre, il apporte joie, clarté d'esprit et calme.</translation>
+        <translation>Élément&#xa0;: Feu&lt;br /&gt;Régit&#xa0;:&lt;br /&gt;- Système cardiovasculaire&lt;br /&gt;- Cortex cérébral&lt;br /&gt;- Hypothalamus et hypophyse&lt;br /&gt;- Organes végétatifs&lt;br /&gt;- Transpiration, perception des odeurs&lt;br /&gt;- Max – 11-13 h&#xa0;; min – 23-1 h&lt;!-- sep --&gt;Il gouverne la circulation sanguine, les vaisseaux et l&apos;esprit. Les déséquilibres se manifestent par des palpitations, un sommeil agité, de l&apos;anxiété et de l&apos;excitabilité. En équilibre, il apporte joie, clarté d&apos;esprit et calme.</translation>
     </message>
     <message>
         <source>Element: Metal&lt;br /&gt;Control:&lt;br /&gt;- Respiratory system&lt;br /&gt;- Skin and body hair&lt;br /&gt;- Nose and throat&lt;br /&gt;- Max – 3-5 h; min – 15-17 h&lt;!-- sep --&gt;Physical Imbalances: cough, shortness of breath, frequent colds, dry skin. Emotional Imbalances: sadness, grief, withdrawal. Balanced: deep breathing, openness and the ability to let go.</source>
-        <translation>Élément : Métal&lt;br /&gt;Régit :&lt;br /&gt;- Système respiratoire&lt;br /&gt;- Peau et pilosité&lt;br /&gt;- Nez et gorge&lt;br /&gt;- Max – 3-5 h ; min – 15-17 h&lt;!-- sep --&gt;Déséquilibres physiques : toux, essoufflement, rhumes fréquents, peau sèche. Déséquilibres émotionnels : tristesse, chagrin, repli sur soi. En équilibre : respiration profonde, ouverture et capacité de lâcher prise.</translation>
+        <translation>Élément&#xa0;: Métal&lt;br /&gt;Régit&#xa0;:&lt;br /&gt;- Système respiratoire&lt;br /&gt;- Peau et pilosité&lt;br /&gt;- Nez et gorge&lt;br /&gt;- Max – 3-5 h&#xa0;; min – 15-17 h&lt;!-- sep --&gt;Déséquilibres physiques&#xa0;: toux, essoufflement, rhumes fréquents, peau sèche. Déséquilibres émotionnels&#xa0;: tristesse, chagrin, repli sur soi. En équilibre&#xa0;: respiration profonde, ouverture et capacité de lâcher prise.</translation>
     </message>
     <message>
         <source>Element: Wood&lt;br /&gt;Control:&lt;br /&gt;- Liver and bile production&lt;br /&gt;- Muscles and tendons&lt;br /&gt;- Eyes and vision&lt;br /&gt;- Max – 1-3 h; min – 13-15 h&lt;!-- sep --&gt;Physical Imbalances: tension of muscles, headaches, problems of digestion and vision. Emotional Imbalances: anger, irritability, frustration. Balanced: flexibility, planning and decisiveness.</source>
-        <translation>Élément : Bois&lt;br /&gt;Régit :&lt;br /&gt;- Foie et production de bile&lt;br /&gt;- Muscles et tendons&lt;br /&gt;- Yeux et vision&lt;br /&gt;- Max – 1-3 h ; min – 13-15 h&lt;!-- sep --&gt;Déséquilibres physiques : tensions musculaires, maux de tête, troubles de la digestion et de la vue. Déséquilibres émotionnels : colère, irritabilité, frustration. En équilibre : souplesse, planification et esprit de décision.</translation>
+        <translation>Élément&#xa0;: Bois&lt;br /&gt;Régit&#xa0;:&lt;br /&gt;- Foie et production de bile&lt;br /&gt;- Muscles et tendons&lt;br /&gt;- Yeux et vision&lt;br /&gt;- Max – 1-3 h&#xa0;; min – 13-15 h&lt;!-- sep --&gt;Déséquilibres physiques&#xa0;: tensions musculaires, maux de tête, troubles de la digestion et de la vue. Déséquilibres émotionnels&#xa0;: colère, irritabilité, frustration. En équilibre&#xa0;: souplesse, planification et esprit de décision.</translation>
     </message>
     <message>
         <source>Element: Earth&lt;br /&gt;Control:&lt;br /&gt;- Spleen and pancreas&lt;br /&gt;- Digestion and assimilation&lt;br /&gt;- Connective tissue&lt;br /&gt;- Max – 9-11 h; min – 21-23 h&lt;!-- sep --&gt;Physical Imbalances: weak digestion, fatigue, heaviness, swelling. Emotional Imbalances: worry, overthinking. Balanced: stability, concentration and care.</source>
-        <translation>Élément : Terre&lt;br /&gt;Régit :&lt;br /&gt;- Rate et pancréas&lt;br /&gt;- Digestion et assimilation&lt;br /&gt;- Tissu conjonctif&lt;br /&gt;- Max – 9-11 h ; min – 21-23 h&lt;!-- sep --&gt;Déséquilibres physiques : digestion faible, fatigue, lourdeur, gonflements. Déséquilibres émotionnels : soucis, ruminations. En équilibre : stabilité, concentration et bienveillance.</translation>
+        <translation>Élément&#xa0;: Terre&lt;br /&gt;Régit&#xa0;:&lt;br /&gt;- Rate et pancréas&lt;br /&gt;- Digestion et assimilation&lt;br /&gt;- Tissu conjonctif&lt;br /&gt;- Max – 9-11 h&#xa0;; min – 21-23 h&lt;!-- sep --&gt;Déséquilibres physiques&#xa0;: digestion faible, fatigue, lourdeur, gonflements. Déséquilibres émotionnels&#xa0;: soucis, ruminations. En équilibre&#xa0;: stabilité, concentration et bienveillance.</translation>
     </message>
     <message>
         <source>Element: Water&lt;br /&gt;Control:&lt;br /&gt;- Kidneys and urinary system&lt;br /&gt;- Bones, teeth and hearing&lt;br /&gt;- Reproductive system&lt;br /&gt;- Max – 17-19 h; min – 5-7 h&lt;!-- sep --&gt;Physical Imbalances: lower back pain, cold limbs, tiredness, problems of hearing. Emotional Imbalances: fear, insecurity. Balanced: endurance, will and vitality.</source>
-        <translation>Élément : Eau&lt;br /&gt;Régit :&lt;br /&gt;- Reins et système urinaire&lt;br /&gt;- Os, dents et audition&lt;br /&gt;- Système reproducteur&lt;br /&gt;- Max – 17-19 h ; min – 5-7 h&lt;!-- sep --&gt;Déséquilibres physiques : douleurs lombaires, extrémités froides, fatigue, troubles de l'audition. Déséquilibres émotionnels : peur, insécurité. En équilibre : endurance, volonté et vitalité.</translation>
+        <translation>Élément&#xa0;: Eau&lt;br /&gt;Régit&#xa0;:&lt;br /&gt;- Reins et système urinaire&lt;br /&gt;- Os, dents et audition&lt;br /&gt;- Système reproducteur&lt;br /&gt;- Max – 17-19 h&#xa0;; min – 5-7 h&lt;!-- sep --&gt;Déséquilibres physiques&#xa0;: douleurs lombaires, extrémités froides, fatigue, troubles de l&apos;audition. Déséquilibres émotionnels&#xa0;: peur, insécurité. En équilibre&#xa0;: endurance, volonté et vitalité.</translation>
     </message>
     <message>
         <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Protection of the heart&lt;br /&gt;- Circulation and sexual function&lt;br /&gt;- Emotional relations&lt;br /&gt;- Max – 19-21 h; min – 7-9 h&lt;!-- sep --&gt;Physical Imbalances: chest tightness, disturbed circulation. Emotional Imbalances: vulnerability, difficulty in relations. Balanced: warmth, openness and trust.</source>
-        <translation>Élément : Feu&lt;br /&gt;Régit :&lt;br /&gt;- Protection du cœur&lt;br /&gt;- Circulation et fonction sexuelle&lt;br /&gt;- Relations affectives&lt;br /&gt;- Max – 19-21 h ; min – 7-9 h&lt;!-- sep --&gt;Déséquilibres physiques : oppression thoracique, troubles circulatoires. Déséquilibres émotionnels : vulnérabilité, difficultés relationnelles. En équilibre : chaleur, ouverture et confiance.</translation>
+        <translation>Élément&#xa0;: Feu&lt;br /&gt;Régit&#xa0;:&lt;br /&gt;- Protection du cœur&lt;br /&gt;- Circulation et fonction sexuelle&lt;br /&gt;- Relations affectives&lt;br /&gt;- Max – 19-21 h&#xa0;; min – 7-9 h&lt;!-- sep --&gt;Déséquilibres physiques&#xa0;: oppression thoracique, troubles circulatoires. Déséquilibres émotionnels&#xa0;: vulnérabilité, difficultés relationnelles. En équilibre&#xa0;: chaleur, ouverture et confiance.</translation>
     </message>
     <message>
         <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Small intestine&lt;br /&gt;- Separation of the pure from the impure&lt;br /&gt;- Shoulders and neck&lt;br /&gt;- Max – 13-15 h; min – 1-3 h&lt;!-- sep --&gt;Physical Imbalances: bloating, poor absorption, pain of shoulders and neck. Emotional Imbalances: confusion, indecision. Balanced: clear judgement and discernment.</source>
-        <translation>Élément : Feu&lt;br /&gt;Régit :&lt;br /&gt;- Intestin grêle&lt;br /&gt;- Séparation du pur et de l'impur&lt;br /&gt;- Épaules et nuque&lt;br /&gt;- Max – 13-15 h ; min – 1-3 h&lt;!-- sep --&gt;Déséquilibres physiques : ballonnements, mauvaise absorption, douleurs des épaules et de la nuque. Déséquilibres émotionnels : confusion, indécision. En équilibre : jugement clair et discernement.</translation>
+        <translation>Élément&#xa0;: Feu&lt;br /&gt;Régit&#xa0;:&lt;br /&gt;- Intestin grêle&lt;br /&gt;- Séparation du pur et de l&apos;impur&lt;br /&gt;- Épaules et nuque&lt;br /&gt;- Max – 13-15 h&#xa0;; min – 1-3 h&lt;!-- sep --&gt;Déséquilibres physiques&#xa0;: ballonnements, mauvaise absorption, douleurs des épaules et de la nuque. Déséquilibres émotionnels&#xa0;: confusion, indécision. En équilibre&#xa0;: jugement clair et discernement.</translation>
     </message>
     <message>
         <source>Element: Metal&lt;br /&gt;Control:&lt;br /&gt;- Large intestine&lt;br /&gt;- Elimination&lt;br /&gt;- Skin, nose and teeth&lt;br /&gt;- Max – 5-7 h; min – 17-19 h&lt;!-- sep --&gt;Physical Imbalances: constipation or diarrhoea, skin problems, sinus trouble. Emotional Imbalances: holding on, stubbornness. Balanced: release and renewal.</source>
-        <translation>Élément : Métal&lt;br /&gt;Régit :&lt;br /&gt;- Gros intestin&lt;br /&gt;- Élimination&lt;br /&gt;- Peau, nez et dents&lt;br /&gt;- Max – 5-7 h ; min – 17-19 h&lt;!-- sep --&gt;Déséquilibres physiques : constipation ou diarrhée, problèmes de peau, troubles des sinus. Déséquilibres émotionnels : tendance à retenir, entêtement. En équilibre : lâcher-prise et renouveau.</translation>
+        <translation>Élément&#xa0;: Métal&lt;br /&gt;Régit&#xa0;:&lt;br /&gt;- Gros intestin&lt;br /&gt;- Élimination&lt;br /&gt;- Peau, nez et dents&lt;br /&gt;- Max – 5-7 h&#xa0;; min – 17-19 h&lt;!-- sep --&gt;Déséquilibres physiques&#xa0;: constipation ou diarrhée, problèmes de peau, troubles des sinus. Déséquilibres émotionnels&#xa0;: tendance à retenir, entêtement. En équilibre&#xa0;: lâcher-prise et renouveau.</translation>
     </message>
     <message>
         <source>Element: Wood&lt;br /&gt;Control:&lt;br /&gt;- Gallbladder and bile&lt;br /&gt;- Sides of the body and joints&lt;br /&gt;- Sleep&lt;br /&gt;- Max – 23-1 h; min – 11-13 h&lt;!-- sep --&gt;Physical Imbalances: digestion of fats, headaches at the temples, stiff joints. Emotional Imbalances: indecision, resentment. Balanced: courage and good judgement.</source>
-        <translation>Élément : Bois&lt;br /&gt;Régit :&lt;br /&gt;- Vésicule biliaire et bile&lt;br /&gt;- Flancs du corps et articulations&lt;br /&gt;- Sommeil&lt;br /&gt;- Max – 23-1 h ; min – 11-13 h&lt;!-- sep --&gt;Déséquilibres physiques : digestion des graisses, maux de tête aux tempes, raideurs articulaires. Déséquilibres émotionnels : indécision, ressentiment. En équilibre : courage et bon jugement.</translation>
+        <translation>Élément&#xa0;: Bois&lt;br /&gt;Régit&#xa0;:&lt;br /&gt;- Vésicule biliaire et bile&lt;br /&gt;- Flancs du corps et articulations&lt;br /&gt;- Sommeil&lt;br /&gt;- Max – 23-1 h&#xa0;; min – 11-13 h&lt;!-- sep --&gt;Déséquilibres physiques&#xa0;: digestion des graisses, maux de tête aux tempes, raideurs articulaires. Déséquilibres émotionnels&#xa0;: indécision, ressentiment. En équilibre&#xa0;: courage et bon jugement.</translation>
     </message>
     <message>
         <source>Element: Earth&lt;br /&gt;Control:&lt;br /&gt;- Stomach&lt;br /&gt;- Appetite and digestion&lt;br /&gt;- Front of the body&lt;br /&gt;- Max – 7-9 h; min – 19-21 h&lt;!-- sep --&gt;Physical Imbalances: heartburn, nausea, disturbed appetite. Emotional Imbalances: anxiety, dissatisfaction. Balanced: groundedness and contentment.</source>
-        <translation>Élément : Terre&lt;br /&gt;Régit :&lt;br /&gt;- Estomac&lt;br /&gt;- Appétit et digestion&lt;br /&gt;- Face avant du corps&lt;br /&gt;- Max – 7-9 h ; min – 19-21 h&lt;!-- sep --&gt;Déséquilibres physiques : brûlures d'estomac, nausées, troubles de l'appétit. Déséquilibres émotionnels : anxiété, insatisfaction. En équilibre : ancrage et contentement.</translation>
+        <translation>Élément&#xa0;: Terre&lt;br /&gt;Régit&#xa0;:&lt;br /&gt;- Estomac&lt;br /&gt;- Appétit et digestion&lt;br /&gt;- Face avant du corps&lt;br /&gt;- Max – 7-9 h&#xa0;; min – 19-21 h&lt;!-- sep --&gt;Déséquilibres physiques&#xa0;: brûlures d&apos;estomac, nausées, troubles de l&apos;appétit. Déséquilibres émotionnels&#xa0;: anxiété, insatisfaction. En équilibre&#xa0;: ancrage et contentement.</translation>
     </message>
     <message>
         <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Body temperature&lt;br /&gt;- Water metabolism&lt;br /&gt;- Endocrine balance&lt;br /&gt;- Max – 21-23 h; min – 9-11 h&lt;!-- sep --&gt;Physical Imbalances: chills or heat, swelling, hormonal disturbances. Emotional Imbalances: overwhelm, lack of harmony. Balanced: adaptability and inner harmony.</source>
-        <translation>Élément : Feu&lt;br /&gt;Régit :&lt;br /&gt;- Température corporelle&lt;br /&gt;- Métabolisme de l'eau&lt;br /&gt;- Équilibre endocrinien&lt;br /&gt;- Max – 21-23 h ; min – 9-11 h&lt;!-- sep --&gt;Déséquilibres physiques : frissons ou chaleur, gonflements, troubles hormonaux. Déséquilibres émotionnels : sentiment d'être débordé, manque d'harmonie. En équilibre : adaptabilité et harmonie intérieure.</translation>
+        <translation>Élément&#xa0;: Feu&lt;br /&gt;Régit&#xa0;:&lt;br /&gt;- Température corporelle&lt;br /&gt;- Métabolisme de l&apos;eau&lt;br /&gt;- Équilibre endocrinien&lt;br /&gt;- Max – 21-23 h&#xa0;; min – 9-11 h&lt;!-- sep --&gt;Déséquilibres physiques&#xa0;: frissons ou chaleur, gonflements, troubles hormonaux. Déséquilibres émotionnels&#xa0;: sentiment d&apos;être débordé, manque d&apos;harmonie. En équilibre&#xa0;: adaptabilité et harmonie intérieure.</translation>
     </message>
     <message>
         <source>Element: Water&lt;br /&gt;Control:&lt;br /&gt;- Bladder&lt;br /&gt;- Back and spine&lt;br /&gt;- Autonomic nervous system&lt;br /&gt;- Max – 3pm – 5pm&lt;!-- sep --&gt;Physical Imbalances: back pain, frequent urination, tension along the spine. Emotional Imbalances: restlessness, jealousy. Balanced: perseverance and calm.</source>
-        <translation>Élément : Eau&lt;br /&gt;Régit :&lt;br /&gt;- Vessie&lt;br /&gt;- Dos et colonne vertébrale&lt;br /&gt;- Système nerveux autonome&lt;br /&gt;- Max – 15 h-17 h&lt;!-- sep --&gt;Déséquilibres physiques : douleurs dorsales, mictions fréquentes, tensions le long de la colonne vertébrale. Déséquilibres émotionnels : agitation, jalousie. En équilibre : persévérance et calme.</translation>
+        <translation>Élément&#xa0;: Eau&lt;br /&gt;Régit&#xa0;:&lt;br /&gt;- Vessie&lt;br /&gt;- Dos et colonne vertébrale&lt;br /&gt;- Système nerveux autonome&lt;br /&gt;- Max – 15 h-17 h&lt;!-- sep --&gt;Déséquilibres physiques&#xa0;: douleurs dorsales, mictions fréquentes, tensions le long de la colonne vertébrale. Déséquilibres émotionnels&#xa0;: agitation, jalousie. En équilibre&#xa0;: persévérance et calme.</translation>
     </message>
 </context>
 <context>
@@ -6179,11 +6187,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation>Afficher l'image d'origine</translation>
+        <translation>Afficher l&apos;image d&apos;origine</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation>Palette d'énergie</translation>
+        <translation>Palette d&apos;énergie</translation>
     </message>
     <message>
         <source>Contrast palette</source>
@@ -6283,16 +6291,16 @@ PNG (*.png)</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Can't open the picture %1: %2</source>
-        <translation>Impossible d'ouvrir l'image %1 : %2</translation>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image %1 : %2</translation>
     </message>
     <message>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
-        <translation>L'image indique %1 x %2 pixels, plus que les %3 millions de pixels qu'une image peut avoir.</translation>
+        <translation>L&apos;image indique %1 x %2 pixels, plus que les %3 millions de pixels qu&apos;une image peut avoir.</translation>
     </message>
     <message>
         <source>The picture is damaged or cut short.</source>
-        <translation>L'image est endommagée ou tronquée.</translation>
+        <translation>L&apos;image est endommagée ou tronquée.</translation>
     </message>
 </context>
 <context>
@@ -6302,8 +6310,8 @@ PNG (*.png)</translation>
         <translation>Propriétés</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Général&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Général&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -6322,8 +6330,8 @@ PNG (*.png)</translation>
         <translation>&lt;b&gt;Modifié&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Infos utilisateur&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Infos utilisateur&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6362,7 +6370,7 @@ PNG (*.png)</translation>
     <name>PvFullReport</name>
     <message>
         <source>Energy distribution</source>
-        <translation>Répartition de l'énergie</translation>
+        <translation>Répartition de l&apos;énergie</translation>
     </message>
     <message>
         <source>Energy centres</source>
@@ -6390,7 +6398,7 @@ PNG (*.png)</translation>
         <source>%1 requires additional free space. Please free up more disk space by deleting old or unnecessary files.
 
 Free space %2 (%3)</source>
-        <translation>%1 a besoin d'espace libre supplémentaire. Veuillez libérer de l'espace disque en supprimant des fichiers anciens ou inutiles.
+        <translation>%1 a besoin d&apos;espace libre supplémentaire. Veuillez libérer de l&apos;espace disque en supprimant des fichiers anciens ou inutiles.
 
 Espace libre %2 (%3)</translation>
     </message>
@@ -6530,7 +6538,7 @@ Espace libre %2 (%3)</translation>
     </message>
     <message>
         <source>Connecting to host</source>
-        <translation>Connexion à l'hôte</translation>
+        <translation>Connexion à l&apos;hôte</translation>
     </message>
     <message>
         <source>Remote connection established</source>
@@ -6542,11 +6550,11 @@ Espace libre %2 (%3)</translation>
     </message>
     <message>
         <source>Connection error: %1</source>
-        <translation>Erreur de connexion : %1</translation>
+        <translation>Erreur de connexion&#xa0;: %1</translation>
     </message>
     <message>
         <source>Set image process parameters...</source>
-        <translation>Définir les paramètres de traitement d'image...</translation>
+        <translation>Définir les paramètres de traitement d&apos;image...</translation>
     </message>
     <message>
         <source>Read bytes... %1</source>
@@ -6568,15 +6576,15 @@ Espace libre %2 (%3)</translation>
 <context>
     <name>Report</name>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>Impossible de créer le document PDF.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <source>Can&apos;t write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Can't create the page pictures.</source>
+        <source>Can&apos;t create the page pictures.</source>
         <translation>Impossible de créer les images des pages.</translation>
     </message>
 </context>
@@ -6603,11 +6611,11 @@ Espace libre %2 (%3)</translation>
     <name>ResizeImageDialog</name>
     <message>
         <source>Image width</source>
-        <translation>Largeur de l'image</translation>
+        <translation>Largeur de l&apos;image</translation>
     </message>
     <message>
         <source>Image height</source>
-        <translation>Hauteur de l'image</translation>
+        <translation>Hauteur de l&apos;image</translation>
     </message>
     <message>
         <source>Keep ratio</source>
@@ -6615,14 +6623,14 @@ Espace libre %2 (%3)</translation>
     </message>
     <message>
         <source>Resize image</source>
-        <translation>Redimensionner l'image</translation>
+        <translation>Redimensionner l&apos;image</translation>
     </message>
 </context>
 <context>
     <name>ResultWindows</name>
     <message>
-        <source>Can't write %1.</source>
-        <translation>Impossible d'écrire %1.</translation>
+        <source>Can&apos;t write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <source>Export to CSV</source>
@@ -6630,7 +6638,7 @@ Espace libre %2 (%3)</translation>
     </message>
     <message>
         <source>The CSV file could not be written.</source>
-        <translation>Le fichier CSV n'a pas pu être écrit.</translation>
+        <translation>Le fichier CSV n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
@@ -6657,8 +6665,8 @@ Espace libre %2 (%3)</translation>
         <translation>Toutes les %1 secondes</translation>
     </message>
     <message>
-        <source>Can't create experiment on server, please contact administrator.</source>
-        <translation>Impossible de créer la mesure sur le serveur, veuillez contacter l'administrateur.</translation>
+        <source>Can&apos;t create experiment on server, please contact administrator.</source>
+        <translation>Impossible de créer la mesure sur le serveur, veuillez contacter l&apos;administrateur.</translation>
     </message>
     <message>
         <source>The server refused to create the experiment (error %1).</source>
@@ -6672,63 +6680,63 @@ Vérifiez la connexion Internet.</translation>
     </message>
     <message>
         <source>The server did not accept the finger image (error %1). Please scan the finger again.</source>
-        <translation>Le serveur n'a pas accepté l'image du doigt (erreur %1). Veuillez scanner à nouveau le doigt.</translation>
+        <translation>Le serveur n&apos;a pas accepté l&apos;image du doigt (erreur %1). Veuillez scanner à nouveau le doigt.</translation>
     </message>
     <message>
-        <source>Can't store the finger image in the cache folder.</source>
-        <translation type="vanished">Impossible d'enregistrer l'image du doigt dans le dossier cache.</translation>
+        <source>Can&apos;t store the finger image in the cache folder.</source>
+        <translation type="vanished">Impossible d&apos;enregistrer l&apos;image du doigt dans le dossier cache.</translation>
     </message>
     <message>
-        <source>Can't create the series journal %1.</source>
+        <source>Can&apos;t create the series journal %1.</source>
         <translation type="vanished">Impossible de créer le journal de série %1.</translation>
     </message>
     <message>
         <source>Video recording stopped: %1</source>
-        <translation>Enregistrement vidéo arrêté : %1</translation>
+        <translation>Enregistrement vidéo arrêté&#xa0;: %1</translation>
     </message>
     <message>
         <source>Dynamic</source>
         <translation>Dynamique</translation>
     </message>
     <message>
-        <source>Can't start video recording: %1</source>
-        <translation>Impossible de démarrer l'enregistrement vidéo : %1</translation>
+        <source>Can&apos;t start video recording: %1</source>
+        <translation>Impossible de démarrer l&apos;enregistrement vidéo&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Can't finish the video: %1</source>
-        <translation>Impossible de terminer la vidéo : %1</translation>
+        <source>Can&apos;t finish the video: %1</source>
+        <translation>Impossible de terminer la vidéo&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1.</source>
-        <translation type="vanished">Impossible d'écrire la mesure dans %1.</translation>
+        <source>Can&apos;t write the experiment to %1.</source>
+        <translation type="vanished">Impossible d&apos;écrire la mesure dans %1.</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
-        <translation>Impossible d'écrire l'image du doigt %1 : %2. Le doigt n'a pas été pris en compte ; scannez-le à nouveau lorsqu'il y aura de la place sur le disque.</translation>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Impossible d&apos;écrire l&apos;image du doigt %1&#xa0;: %2. Le doigt n&apos;a pas été pris en compte&#xa0;; scannez-le à nouveau lorsqu&apos;il y aura de la place sur le disque.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series did not start.</source>
-        <translation>Impossible d'écrire le journal de série %1 : %2. La série n'a pas démarré.</translation>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
+        <translation>Impossible d&apos;écrire le journal de série %1&#xa0;: %2. La série n&apos;a pas démarré.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
-        <translation>Impossible d'écrire le journal de série %1 : %2. La série a été arrêtée ; les lignes enregistrées auparavant sont conservées.</translation>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <translation>Impossible d&apos;écrire le journal de série %1&#xa0;: %2. La série a été arrêtée&#xa0;; les lignes enregistrées auparavant sont conservées.</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1: %2</source>
-        <translation>Impossible d'écrire la mesure dans %1 : %2</translation>
+        <source>Can&apos;t write the experiment to %1: %2</source>
+        <translation>Impossible d&apos;écrire la mesure dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The series was not uploaded: %1 It is kept with the offline experiments for a later upload.</source>
-        <translation>La série n'a pas été transférée : %1 Elle est conservée dans les mesures hors ligne pour un transfert ultérieur.</translation>
+        <translation>La série n&apos;a pas été transférée&#xa0;: %1 Elle est conservée dans les mesures hors ligne pour un transfert ultérieur.</translation>
     </message>
     <message>
-        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera's connection and scan again.</source>
-        <translation>L'image de la caméra n'a pas pu être analysée ; rien n'a donc été capturé. Vérifiez la connexion de la caméra et relancez la numérisation.</translation>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>L&apos;image de la caméra n&apos;a pas pu être analysée ; rien n&apos;a donc été capturé. Vérifiez la connexion de la caméra et relancez la numérisation.</translation>
     </message>
     <message>
-        <source>Can't write the session journal %1. The session did not start.</source>
-        <translation>Impossible d'écrire le journal de la mesure %1. La mesure n'a pas démarré.</translation>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
+        <translation>Impossible d&apos;écrire le journal de la mesure %1. La mesure n&apos;a pas démarré.</translation>
     </message>
     <message>
         <source>The folder %1 holds no pictures this session can import.</source>
@@ -6739,7 +6747,7 @@ Vérifiez la connexion Internet.</translation>
     <name>SelectDeviceDialog</name>
     <message>
         <source>Select device</source>
-        <translation>Sélectionner l'appareil</translation>
+        <translation>Sélectionner l&apos;appareil</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -6747,15 +6755,15 @@ Vérifiez la connexion Internet.</translation>
     </message>
     <message>
         <source>Select from list:</source>
-        <translation>Sélectionner dans la liste :</translation>
+        <translation>Sélectionner dans la liste&#xa0;:</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation>Type d'appareil</translation>
+        <translation>Type d&apos;appareil</translation>
     </message>
     <message>
         <source>Device name</source>
-        <translation>Nom de l'appareil</translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <source>Description</source>
@@ -6764,16 +6772,24 @@ Vérifiez la connexion Internet.</translation>
     <message>
         <source>Selected device:
 %1 (%2)</source>
-        <translation>Appareil sélectionné :
+        <translation>Appareil sélectionné&#xa0;:
 %1 (%2)</translation>
     </message>
     <message>
         <source>The device is not connected at the moment.</source>
-        <translation>L'appareil n'est pas connecté pour le moment.</translation>
+        <translation>L&apos;appareil n&apos;est pas connecté pour le moment.</translation>
     </message>
     <message>
         <source>Please select suitable device</source>
         <translation>Veuillez sélectionner un appareil adapté</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Le premier appareil trouvé par cette connexion est ouvert.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>N’importe quel appareil</translation>
     </message>
 </context>
 <context>
@@ -6813,7 +6829,7 @@ Vérifiez la connexion Internet.</translation>
         <source>The file has been modified.
 Do you want to save your changes?</source>
         <translation>Le fichier a été modifié.
-Voulez-vous enregistrer les modifications ?</translation>
+Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Error</source>
@@ -6822,12 +6838,12 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>The session could not be saved; the window stays open.
 %1</source>
-        <translation>La mesure n'a pas pu être enregistrée ; la fenêtre reste ouverte.
+        <translation>La mesure n&apos;a pas pu être enregistrée&#xa0;; la fenêtre reste ouverte.
 %1</translation>
     </message>
     <message>
         <source>Cut selected ?</source>
-        <translation>Couper la sélection ?</translation>
+        <translation>Couper la sélection&#xa0;?</translation>
     </message>
     <message>
         <source>Save as picture</source>
@@ -6845,8 +6861,8 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Le serveur a refusé la mesure (code %1).</translation>
     </message>
     <message>
-        <source>The server's answer could not be read.</source>
-        <translation>La réponse du serveur n'a pas pu être lue.</translation>
+        <source>The server&apos;s answer could not be read.</source>
+        <translation>La réponse du serveur n&apos;a pas pu être lue.</translation>
     </message>
 </context>
 <context>
@@ -6902,7 +6918,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Large toolbar icons</source>
-        <translation>Grandes icônes de barre d'outils</translation>
+        <translation>Grandes icônes de barre d&apos;outils</translation>
     </message>
     <message>
         <source>Chakras</source>
@@ -6969,7 +6985,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     <name>ShareButton</name>
     <message>
         <source>Share picture</source>
-        <translation>Partager l'image</translation>
+        <translation>Partager l&apos;image</translation>
     </message>
     <message>
         <source>E-Mail</source>
@@ -6989,7 +7005,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Please enter recipient email address.</source>
-        <translation>Veuillez saisir l'adresse e-mail du destinataire.</translation>
+        <translation>Veuillez saisir l&apos;adresse e-mail du destinataire.</translation>
     </message>
     <message>
         <source>Invalid email address.</source>
@@ -7011,7 +7027,7 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Infos</translation>
     </message>
     <message>
-        <source>the session can't be shown</source>
+        <source>the session can&apos;t be shown</source>
         <translation>la mesure ne peut pas être affichée</translation>
     </message>
 </context>
@@ -7062,7 +7078,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Date range:</source>
-        <translation>Période :</translation>
+        <translation>Période&#xa0;:</translation>
     </message>
     <message>
         <source>Parameter</source>
@@ -7097,7 +7113,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     <name>TuneDeviceDialog</name>
     <message>
         <source>Tune device</source>
-        <translation>Régler l'appareil</translation>
+        <translation>Régler l&apos;appareil</translation>
     </message>
 </context>
 <context>
@@ -7162,15 +7178,15 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Delete experiment?</source>
-        <translation>Supprimer la mesure ?</translation>
+        <translation>Supprimer la mesure&#xa0;?</translation>
     </message>
     <message>
         <source>Error saving file %1</source>
-        <translation type="vanished">Erreur lors de l'enregistrement du fichier %1</translation>
+        <translation type="vanished">Erreur lors de l&apos;enregistrement du fichier %1</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The session stays as it is.</source>
-        <translation>Impossible d'écrire l'image du doigt %1. La mesure reste inchangée.</translation>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Impossible d&apos;écrire l&apos;image du doigt %1. La mesure reste inchangée.</translation>
     </message>
 </context>
 <context>
@@ -7224,15 +7240,15 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Please wait while exporting frames</source>
-        <translation>Veuillez patienter pendant l'exportation des images</translation>
+        <translation>Veuillez patienter pendant l&apos;exportation des images</translation>
     </message>
     <message>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
-        <translation>Nombre total de fichiers : &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
+        <translation>Nombre total de fichiers&#xa0;: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</translation>
     </message>
     <message>
         <source>Free space: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>Espace libre : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>Espace libre&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Select a directory to save the video</source>
@@ -7243,8 +7259,8 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <source>Error exporting frames for file "%1"</source>
-        <translation>Erreur lors de l'exportation des images du fichier « %1 »</translation>
+        <source>Error exporting frames for file &quot;%1&quot;</source>
+        <translation>Erreur lors de l&apos;exportation des images du fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Question</source>
@@ -7252,7 +7268,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Delete file?</source>
-        <translation>Supprimer le fichier ?</translation>
+        <translation>Supprimer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>The frames were saved in the folder %1</source>
@@ -7278,8 +7294,8 @@ Voulez-vous enregistrer les modifications ?</translation>
         <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
-        <translation>Impossible d'écrire %1.</translation>
+        <source>Can&apos;t write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -7306,7 +7322,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Show original image</source>
-        <translation>Afficher l'image d'origine</translation>
+        <translation>Afficher l&apos;image d&apos;origine</translation>
     </message>
     <message>
         <source>...</source>
@@ -7314,7 +7330,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Energy palette</source>
-        <translation>Palette d'énergie</translation>
+        <translation>Palette d&apos;énergie</translation>
     </message>
     <message>
         <source>Contrast palette</source>
@@ -7334,7 +7350,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation>Taille de l'image</translation>
+        <translation>Taille de l&apos;image</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -7342,7 +7358,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation>Dimensions de l'ellipse</translation>
+        <translation>Dimensions de l&apos;ellipse</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
@@ -7390,7 +7406,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Entropy coefficient</source>
-        <translation>Coefficient d'entropie</translation>
+        <translation>Coefficient d&apos;entropie</translation>
     </message>
     <message>
         <source>Form coefficient</source>
@@ -7406,27 +7422,27 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Minimum intensity:</source>
-        <translation>Intensité minimale :</translation>
+        <translation>Intensité minimale&#xa0;:</translation>
     </message>
     <message>
         <source>Mean intensity:</source>
-        <translation>Intensité moyenne :</translation>
+        <translation>Intensité moyenne&#xa0;:</translation>
     </message>
     <message>
         <source>Peak intensity:</source>
-        <translation>Intensité de crête :</translation>
+        <translation>Intensité de crête&#xa0;:</translation>
     </message>
     <message>
         <source>Spectrum width:</source>
-        <translation>Largeur du spectre :</translation>
+        <translation>Largeur du spectre&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Histogram position&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Position de l'histogramme&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Position de l&apos;histogramme&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Intensity:</source>
-        <translation>Intensité :</translation>
+        <translation>Intensité&#xa0;:</translation>
     </message>
     <message>
         <source>No</source>
@@ -7435,7 +7451,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Pixel count:</source>
-        <translation>Nombre de pixels :</translation>
+        <translation>Nombre de pixels&#xa0;:</translation>
     </message>
     <message>
         <source>Export to CSV</source>
@@ -7491,7 +7507,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Device information</source>
-        <translation>Informations sur l'appareil</translation>
+        <translation>Informations sur l&apos;appareil</translation>
     </message>
     <message>
         <source>Angle (degree)</source>
@@ -7531,19 +7547,19 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Save finger picture</source>
-        <translation>Enregistrer l'image du doigt</translation>
+        <translation>Enregistrer l&apos;image du doigt</translation>
     </message>
     <message>
         <source>PNG files (*.png)</source>
         <translation>Fichiers PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
-        <translation>Impossible d'écrire %1.</translation>
+        <source>Can&apos;t write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
     <message>
         <source>The CSV file could not be written.</source>
-        <translation>Le fichier CSV n'a pas pu être écrit.</translation>
+        <translation>Le fichier CSV n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area&lt;/b&gt; - Amount of light quanta generated by the subject in computer units - pixels.</source>
@@ -7551,19 +7567,19 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or ORA-gram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation>&lt;b&gt;Surface (C)&lt;/b&gt; – rapport entre la surface de luminescence de l'ORA-gramme et la surface de luminescence du cylindre d'étalonnage (pour un secteur ou l'image entière).</translation>
+        <translation>&lt;b&gt;Surface (C)&lt;/b&gt; – rapport entre la surface de luminescence de l&apos;ORA-gramme et la surface de luminescence du cylindre d&apos;étalonnage (pour un secteur ou l&apos;image entière).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of ORA-gram area to the area of the inner oval.</source>
-        <translation>&lt;b&gt;Surface normalisée&lt;/b&gt; – rapport entre la surface de l'ORA-gramme et la surface de l'ovale intérieur.</translation>
+        <translation>&lt;b&gt;Surface normalisée&lt;/b&gt; – rapport entre la surface de l&apos;ORA-gramme et la surface de l&apos;ovale intérieur.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation>&lt;b&gt;Intensité&lt;/b&gt; – énergie moyenne de l'émission lumineuse en unités informatiques.</translation>
+        <translation>&lt;b&gt;Intensité&lt;/b&gt; – énergie moyenne de l&apos;émission lumineuse en unités informatiques.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the ORA-gram – characteristic of the organism activity.</source>
-        <translation>&lt;b&gt;Bruit intérieur&lt;/b&gt; – quantité de lumière à l'intérieur du contour intérieur de l'ORA-gramme – caractéristique de l'activité de l'organisme.</translation>
+        <translation>&lt;b&gt;Bruit intérieur&lt;/b&gt; – quantité de lumière à l&apos;intérieur du contour intérieur de l&apos;ORA-gramme – caractéristique de l&apos;activité de l&apos;organisme.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
@@ -7575,15 +7591,15 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of ORA-gram external contour to the internal contour.</source>
-        <translation>&lt;b&gt;CE (coefficient d'entropie)&lt;/b&gt; – rapport entre le contour extérieur de l'ORA-gramme et son contour intérieur.</translation>
+        <translation>&lt;b&gt;CE (coefficient d&apos;entropie)&lt;/b&gt; – rapport entre le contour extérieur de l&apos;ORA-gramme et son contour intérieur.</translation>
     </message>
     <message>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the ORA-gram external contour and S is the ORA-gram area.</source>
-        <translation>&lt;b&gt;CF (coefficient de forme)&lt;/b&gt; – calculé selon la formule CF = aL&lt;sup&gt;2&lt;/sup&gt;/S, où L est la longueur du contour extérieur de l'ORA-gramme et S la surface de l'ORA-gramme.</translation>
+        <translation>&lt;b&gt;CF (coefficient de forme)&lt;/b&gt; – calculé selon la formule CF = aL&lt;sup&gt;2&lt;/sup&gt;/S, où L est la longueur du contour extérieur de l&apos;ORA-gramme et S la surface de l&apos;ORA-gramme.</translation>
     </message>
     <message>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation>Normes des paramètres calculés pour un secteur ou l'image entière.</translation>
+        <translation>Normes des paramètres calculés pour un secteur ou l&apos;image entière.</translation>
     </message>
     <message>
         <source>Value</source>
@@ -7742,7 +7758,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Delete label ?</source>
-        <translation>Supprimer l'étiquette ?</translation>
+        <translation>Supprimer l&apos;étiquette&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -7769,11 +7785,11 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>No web browser could open the page. Please open this address yourself:</source>
-        <translation>Aucun navigateur web n'a pu ouvrir la page. Veuillez ouvrir cette adresse vous-même :</translation>
+        <translation>Aucun navigateur web n&apos;a pu ouvrir la page. Veuillez ouvrir cette adresse vous-même&#xa0;:</translation>
     </message>
     <message>
         <source>The birthday %1 is after today.</source>
-        <translation>La date de naissance %1 est postérieure à aujourd'hui.</translation>
+        <translation>La date de naissance %1 est postérieure à aujourd&apos;hui.</translation>
     </message>
     <message>
         <source>No video player could open the video. Please open this file yourself:</source>
@@ -7784,7 +7800,7 @@ Voulez-vous enregistrer les modifications ?</translation>
     <name>editCardLabelDialog</name>
     <message>
         <source>Edit label</source>
-        <translation>Modifier l'étiquette</translation>
+        <translation>Modifier l&apos;étiquette</translation>
     </message>
     <message>
         <source>Name</source>
@@ -7811,15 +7827,15 @@ Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation>Vérifiez la pression et le bon positionnement des doigts (%1) sur l'électrode. La taille de l'ellipse inscrite du pouce ne doit pas être inférieure à celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et le bon positionnement des doigts (%1) sur l&apos;électrode. La taille de l&apos;ellipse inscrite du pouce ne doit pas être inférieure à celle des autres doigts.</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Vérifiez la pression et le bon positionnement de l'index, du majeur et de l'annulaire (%1) sur l'électrode. Les ellipses inscrites doivent être de taille presque égale.</translation>
+        <translation>Vérifiez la pression et le bon positionnement de l&apos;index, du majeur et de l&apos;annulaire (%1) sur l&apos;électrode. Les ellipses inscrites doivent être de taille presque égale.</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation>Vérifiez la pression et le bon positionnement des doigts (%1) sur l'électrode. La taille de l'ellipse inscrite de l'auriculaire ne doit pas être supérieure à celle des autres doigts.</translation>
+        <translation>Vérifiez la pression et le bon positionnement des doigts (%1) sur l&apos;électrode. La taille de l&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être supérieure à celle des autres doigts.</translation>
     </message>
     <message>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>

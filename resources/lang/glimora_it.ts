@@ -5,7 +5,7 @@
     <name>AddLabelDialog</name>
     <message>
         <source>Please enter label</source>
-        <translation>Inserire l'etichetta</translation>
+        <translation>Inserire l&apos;etichetta</translation>
     </message>
     <message>
         <source>Label</source>
@@ -252,7 +252,7 @@
 <context>
     <name>AppConfig</name>
     <message>
-        <source>Can't write the settings file %1: %2</source>
+        <source>Can&apos;t write the settings file %1: %2</source>
         <translation>Impossibile scrivere il file delle impostazioni %1: %2</translation>
     </message>
     <message>
@@ -283,7 +283,7 @@
         <translation>AAAA</translation>
     </message>
     <message>
-        <source>The data folder %1 can't be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
+        <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Impossibile scrivere nella cartella dei dati %1. Impostazioni, log, cache e login memorizzato non vengono conservati; il programma prosegue senza di essi.</translation>
     </message>
 </context>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>The output was cut after %1 lines.</source>
-        <translation>L'output è stato troncato dopo %1 righe.</translation>
+        <translation>L&apos;output è stato troncato dopo %1 righe.</translation>
     </message>
     <message>
         <source>Image</source>
@@ -571,12 +571,12 @@ Salvare le modifiche?</translation>
         <translation>Salva script</translation>
     </message>
     <message>
-        <source>Could not open "%1"</source>
-        <translation>Impossibile aprire "%1"</translation>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Impossibile aprire &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Could not write to file "%1"</source>
-        <translation>Impossibile scrivere nel file "%1"</translation>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Impossibile scrivere nel file &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Script stopped: it ran longer than %1 s.</source>
@@ -610,7 +610,7 @@ Salvare le modifiche?</translation>
         <translation>Posizione errata del cilindro di titanio.</translation>
     </message>
     <message>
-        <source>Can't calibrate device.</source>
+        <source>Can&apos;t calibrate device.</source>
         <translation>Impossibile calibrare il dispositivo.</translation>
     </message>
     <message>
@@ -618,7 +618,7 @@ Salvare le modifiche?</translation>
         <translation>Calibrazione non riuscita. Controllare il collegamento del cavo di calibrazione e riprovare. Se il problema persiste, contattare il rappresentante locale.</translation>
     </message>
     <message>
-        <source>Can't write the calibration session %1: %2</source>
+        <source>Can&apos;t write the calibration session %1: %2</source>
         <translation>Impossibile scrivere la misurazione di calibrazione %1: %2</translation>
     </message>
 </context>
@@ -630,7 +630,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Ellipse position</source>
-        <translation>Posizione dell'ellisse</translation>
+        <translation>Posizione dell&apos;ellisse</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -646,7 +646,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Reset ellipse position</source>
-        <translation>Reimposta posizione dell'ellisse</translation>
+        <translation>Reimposta posizione dell&apos;ellisse</translation>
     </message>
     <message>
         <source>Image</source>
@@ -682,11 +682,11 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation>Dimensioni dell'immagine</translation>
+        <translation>Dimensioni dell&apos;immagine</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation>Dimensioni dell'ellisse</translation>
+        <translation>Dimensioni dell&apos;ellisse</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
@@ -770,7 +770,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Histogram position</source>
-        <translation>Posizione dell'istogramma</translation>
+        <translation>Posizione dell&apos;istogramma</translation>
     </message>
     <message>
         <source>Intensity:</source>
@@ -794,7 +794,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Radius of the analysis area</source>
-        <translation>Raggio dell'area di analisi</translation>
+        <translation>Raggio dell&apos;area di analisi</translation>
     </message>
     <message>
         <source>Get image</source>
@@ -898,7 +898,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Delete user &lt;b&gt;%1&lt;/b&gt; ?</source>
-        <translation>Eliminare l'utente &lt;b&gt;%1&lt;/b&gt;?</translation>
+        <translation>Eliminare l&apos;utente &lt;b&gt;%1&lt;/b&gt;?</translation>
     </message>
 </context>
 <context>
@@ -1036,7 +1036,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>strengthening of the immunity</source>
-        <translation>rafforzamento dell'immunità</translation>
+        <translation>rafforzamento dell&apos;immunità</translation>
     </message>
     <message>
         <source>reproductive systems, pelvis area</source>
@@ -1052,7 +1052,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>4-6 cm below the navel, at pubic bone level</source>
-        <translation>4-6 cm sotto l'ombelico, all'altezza dell'osso pubico</translation>
+        <translation>4-6 cm sotto l&apos;ombelico, all&apos;altezza dell&apos;osso pubico</translation>
     </message>
     <message>
         <source>attractiveness, material creativity</source>
@@ -1100,7 +1100,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>5-7 cm above the navel, solar plexus</source>
-        <translation>5-7 cm sopra l'ombelico, plesso solare</translation>
+        <translation>5-7 cm sopra l&apos;ombelico, plesso solare</translation>
     </message>
     <message>
         <source>will, persistence, power, resolution</source>
@@ -1272,7 +1272,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>understanding the essence of things</source>
-        <translation>comprensione dell'essenza delle cose</translation>
+        <translation>comprensione dell&apos;essenza delle cose</translation>
     </message>
     <message>
         <source>pituitary and Pineal glands</source>
@@ -1331,8 +1331,8 @@ Salvare le modifiche?</translation>
         <translation>&lt;b&gt;Centri del sistema nervoso autonomo (centri SNA)&lt;/b&gt;&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;1. &lt;b&gt;Organi e sistemi controllati:&lt;/b&gt; apparato riproduttivo, zona pelvica, gambe, intestino crasso, reni, vescica.&lt;br&gt;&lt;b&gt;Aspetti psicologici:&lt;/b&gt; sicurezza, sopravvivenza, stabilità, pazienza, bisogni materiali.&lt;br&gt;2. &lt;b&gt;Organi e sistemi controllati:&lt;/b&gt; ghiandole surrenali, ossa, denti, unghie, intestino tenue, zona lombare.&lt;br&gt;&lt;b&gt;Aspetti psicologici:&lt;/b&gt; passione, autostima, paura, sessualità, rapporti con gli altri.&lt;br&gt;3. &lt;b&gt;Organi e sistemi controllati:&lt;/b&gt; pancreas, fegato, apparato digerente, stomaco, cistifellea, milza.&lt;br&gt;&lt;b&gt;Aspetti psicologici:&lt;/b&gt; espressione di sé, autoaffermazione, volontà, potere personale.&lt;br&gt;4. &lt;b&gt;Organi e sistemi controllati:&lt;/b&gt; sistema cardiovascolare, circolazione sanguigna, polmoni, timo, braccia.&lt;br&gt;&lt;b&gt;Aspetti fisici:&lt;/b&gt; ritmo cardiaco, pressione sanguigna, respirazione.&lt;br&gt;5. &lt;b&gt;Organi e sistemi controllati:&lt;/b&gt; tiroide, collo, gola, voce, vie respiratorie superiori.&lt;br&gt;&lt;b&gt;Aspetti psicologici:&lt;/b&gt; emozioni, ispirazione, creazione, comunicazione.&lt;br&gt;6. &lt;b&gt;Organi e sistemi controllati:&lt;/b&gt; ipofisi ed epifisi, occhi, orecchie, naso.&lt;br&gt;&lt;b&gt;Aspetti psicologici:&lt;/b&gt; ragione, volontà, intelletto, logica, intuizione.&lt;br&gt;7. &lt;b&gt;Organi e sistemi controllati:&lt;/b&gt; ipotalamo, cervello, emisfero cerebrale destro, sistema nervoso centrale.&lt;br&gt;&lt;b&gt;Aspetti psicologici:&lt;/b&gt; spiritualità, saggezza, integrità della personalità.</translation>
     </message>
     <message>
-        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others' approval.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one's opinion.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one's own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Approccio psicosomatico. Collegamento tra lo stato energetico degli organi e lo stato psicologico.&lt;br&gt;La dimensione di un centro nel grafico indica la sua energia; l'equilibrio tra la sua parte sinistra e destra indica quanto uniformemente viene spesa tale energia.&lt;br&gt;Le fasce del grafico: grigio o verde - norma; giallo - deviazione media; rosso - deviazione elevata.&lt;br&gt;Il lato sinistro riflette la vita sociale (estroversione), il lato destro la vita privata (introversione).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Rosso&lt;/font&gt;&lt;br&gt;Introversione estrema: paura del futuro, insicurezza.&lt;br&gt;Estroversione estrema: avidità, ricerca della sicurezza materiale.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Arancione&lt;/font&gt;&lt;br&gt;Introversione estrema: senso di colpa, scarsa autostima.&lt;br&gt;Estroversione estrema: dipendenza dal piacere e dall'approvazione altrui.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Giallo&lt;/font&gt;&lt;br&gt;Introversione estrema: insicurezza, mancanza di volontà.&lt;br&gt;Estroversione estrema: ricerca di potere e controllo.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Verde&lt;/font&gt;&lt;br&gt;Introversione estrema: solitudine, sentimenti chiusi.&lt;br&gt;Estroversione estrema: sacrificio di sé, dipendenza dalle relazioni.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Azzurro&lt;/font&gt;&lt;br&gt;Introversione estrema: difficoltà a esprimersi.&lt;br&gt;Estroversione estrema: loquacità, imposizione della propria opinione.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Blu&lt;/font&gt;&lt;br&gt;Introversione estrema: chiusura nelle proprie idee.&lt;br&gt;Estroversione estrema: eccessiva razionalità, sfiducia nell'intuizione.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Introversione estrema: distacco dal mondo.&lt;br&gt;Estroversione estrema: fanatismo, perdita del contatto con la realtà.</translation>
+        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
+        <translation>Approccio psicosomatico. Collegamento tra lo stato energetico degli organi e lo stato psicologico.&lt;br&gt;La dimensione di un centro nel grafico indica la sua energia; l&apos;equilibrio tra la sua parte sinistra e destra indica quanto uniformemente viene spesa tale energia.&lt;br&gt;Le fasce del grafico: grigio o verde - norma; giallo - deviazione media; rosso - deviazione elevata.&lt;br&gt;Il lato sinistro riflette la vita sociale (estroversione), il lato destro la vita privata (introversione).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Rosso&lt;/font&gt;&lt;br&gt;Introversione estrema: paura del futuro, insicurezza.&lt;br&gt;Estroversione estrema: avidità, ricerca della sicurezza materiale.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Arancione&lt;/font&gt;&lt;br&gt;Introversione estrema: senso di colpa, scarsa autostima.&lt;br&gt;Estroversione estrema: dipendenza dal piacere e dall&apos;approvazione altrui.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Giallo&lt;/font&gt;&lt;br&gt;Introversione estrema: insicurezza, mancanza di volontà.&lt;br&gt;Estroversione estrema: ricerca di potere e controllo.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Verde&lt;/font&gt;&lt;br&gt;Introversione estrema: solitudine, sentimenti chiusi.&lt;br&gt;Estroversione estrema: sacrificio di sé, dipendenza dalle relazioni.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Azzurro&lt;/font&gt;&lt;br&gt;Introversione estrema: difficoltà a esprimersi.&lt;br&gt;Estroversione estrema: loquacità, imposizione della propria opinione.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blu&lt;/font&gt;&lt;br&gt;Introversione estrema: chiusura nelle proprie idee.&lt;br&gt;Estroversione estrema: eccessiva razionalità, sfiducia nell&apos;intuizione.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Introversione estrema: distacco dal mondo.&lt;br&gt;Estroversione estrema: fanatismo, perdita del contatto con la realtà.</translation>
     </message>
 </context>
 <context>
@@ -1500,8 +1500,8 @@ Salvare le modifiche?</translation>
         <translation>Nuvola</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Molto basso&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Basso&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Ottimale&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Alto&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Molto alto&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Molto basso&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Basso&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Ottimale&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Alto&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Molto alto&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -1521,7 +1521,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Area diagram</source>
-        <translation>Diagramma dell'area</translation>
+        <translation>Diagramma dell&apos;area</translation>
     </message>
     <message>
         <source>Energy diagram</source>
@@ -1668,7 +1668,7 @@ Salvare le modifiche?</translation>
         <translation>%1 non viene confrontato: il suo documento non è stato scaricato.</translation>
     </message>
     <message>
-        <source>%1 is not compared: its document can't be read (%2).</source>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
         <translation>%1 non viene confrontato: il suo documento non è leggibile (%2).</translation>
     </message>
     <message>
@@ -1681,7 +1681,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>%1 is not compared: it has no results of an analysis.</source>
-        <translation>%1 non viene confrontato: non ha risultati di un'analisi.</translation>
+        <translation>%1 non viene confrontato: non ha risultati di un&apos;analisi.</translation>
     </message>
     <message>
         <source>%1 is compared without: %2.</source>
@@ -1691,11 +1691,19 @@ Salvare le modifiche?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 non contiene immagini.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Per confrontare le sessioni, scegli due o più sessioni dello stesso tipo in un elenco di sessioni e premi lì &quot;Confronta&quot;. Sono elencate qui, per tipo.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Aggiungi almeno un’altra sessione di questo tipo per confrontarla.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>Non mostrare più questo messaggio</translation>
     </message>
     <message>
@@ -1722,11 +1730,11 @@ Salvare le modifiche?</translation>
         <translation>Salva come CSV</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
@@ -1741,8 +1749,8 @@ Salvare le modifiche?</translation>
 <context>
     <name>DataFile</name>
     <message>
-        <source>%1 is no session document: it has no "%2" node.</source>
-        <translation>%1 non è un documento di sessione: manca il nodo "%2".</translation>
+        <source>%1 is no session document: it has no &quot;%2&quot; node.</source>
+        <translation>%1 non è un documento di sessione: manca il nodo &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -1782,7 +1790,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Energy deviation</source>
-        <translation>Deviazione dell'energia</translation>
+        <translation>Deviazione dell&apos;energia</translation>
     </message>
     <message>
         <source>Deviation</source>
@@ -1938,7 +1946,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Show image center</source>
-        <translation>Mostra centro dell'immagine</translation>
+        <translation>Mostra centro dell&apos;immagine</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -1946,11 +1954,11 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation>Dimensioni dell'immagine</translation>
+        <translation>Dimensioni dell&apos;immagine</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation>Dimensioni dell'ellisse</translation>
+        <translation>Dimensioni dell&apos;ellisse</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
@@ -2026,7 +2034,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Histogram position</source>
-        <translation>Posizione dell'istogramma</translation>
+        <translation>Posizione dell&apos;istogramma</translation>
     </message>
     <message>
         <source>Intensity:</source>
@@ -2180,11 +2188,11 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Last capture date</source>
-        <translation>Data dell'ultima acquisizione</translation>
+        <translation>Data dell&apos;ultima acquisizione</translation>
     </message>
     <message>
         <source>Last calibration date</source>
-        <translation>Data dell'ultima calibrazione</translation>
+        <translation>Data dell&apos;ultima calibrazione</translation>
     </message>
     <message>
         <source>Total amount of scans</source>
@@ -2310,7 +2318,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation>Definito dall'utente</translation>
+        <translation>Definito dall&apos;utente</translation>
     </message>
 </context>
 <context>
@@ -2370,18 +2378,18 @@ Salvare le modifiche?</translation>
     <name>DocumentPicture</name>
     <message>
         <source>The picture is no PNG picture.</source>
-        <translation>L'immagine non è un'immagine PNG.</translation>
+        <translation>L&apos;immagine non è un&apos;immagine PNG.</translation>
     </message>
     <message>
         <source>The picture declares a size of %1 x %2 pixels, more than a camera picture can have.</source>
-        <translation>L'immagine dichiara una dimensione di %1 x %2 pixel, superiore a quella che può avere un'immagine della fotocamera.</translation>
+        <translation>L&apos;immagine dichiara una dimensione di %1 x %2 pixel, superiore a quella che può avere un&apos;immagine della fotocamera.</translation>
     </message>
     <message>
         <source>The picture is damaged: %1</source>
-        <translation>L'immagine è danneggiata: %1</translation>
+        <translation>L&apos;immagine è danneggiata: %1</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>Impossibile aprire %1: %2</translation>
     </message>
 </context>
@@ -2409,11 +2417,11 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>To balance, Ayurveda recommends</source>
-        <translation>Per riequilibrare, l'Ayurveda raccomanda</translation>
+        <translation>Per riequilibrare, l&apos;Ayurveda raccomanda</translation>
     </message>
     <message>
         <source>Energy deviation</source>
-        <translation>Deviazione dell'energia</translation>
+        <translation>Deviazione dell&apos;energia</translation>
     </message>
     <message>
         <source>Deviation</source>
@@ -2496,14 +2504,14 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas: Vata, Pitta and Kapha. Each dosha is a combination of two of the five elements and governs its own functions of body and mind. Every person is born with a unique proportion of the three doshas, the constitution called Prakriti. When the doshas move away from this natural balance, the imbalance is held to cause health issues.</source>
-        <translation>L'Ayurveda, antico sistema di medicina nato in India, riconosce tre energie fondamentali, o dosha: Vata, Pitta e Kapha. Ogni dosha è una combinazione di due dei cinque elementi e governa funzioni proprie del corpo e della mente. Ogni persona nasce con una proporzione unica dei tre dosha, la costituzione chiamata Prakriti. Quando i dosha si allontanano da questo equilibrio naturale, si ritiene che lo squilibrio causi problemi di salute.</translation>
+        <translation>L&apos;Ayurveda, antico sistema di medicina nato in India, riconosce tre energie fondamentali, o dosha: Vata, Pitta e Kapha. Ogni dosha è una combinazione di due dei cinque elementi e governa funzioni proprie del corpo e della mente. Ogni persona nasce con una proporzione unica dei tre dosha, la costituzione chiamata Prakriti. Quando i dosha si allontanano da questo equilibrio naturale, si ritiene che lo squilibrio causi problemi di salute.</translation>
     </message>
 </context>
 <context>
     <name>DoshasWidget</name>
     <message>
         <source>Energy deviation</source>
-        <translation>Deviazione dell'energia</translation>
+        <translation>Deviazione dell&apos;energia</translation>
     </message>
     <message>
         <source>Dosha info</source>
@@ -2513,7 +2521,7 @@ Salvare le modifiche?</translation>
 <context>
     <name>DownloadSource</name>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
@@ -2608,15 +2616,15 @@ Salvare le modifiche?</translation>
         <translation>Stampa documento</translation>
     </message>
     <message>
-        <source>Can't print the document.</source>
+        <source>Can&apos;t print the document.</source>
         <translation>Impossibile stampare il documento.</translation>
     </message>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>Impossibile creare il documento PDF.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
@@ -2671,7 +2679,7 @@ Salvarlo come PDF prima di chiudere?</translation>
     <message>
         <source>The picture has been edited.
 Do you want to save your changes?</source>
-        <translation>L'immagine è stata modificata.
+        <translation>L&apos;immagine è stata modificata.
 Salvare le modifiche?</translation>
     </message>
 </context>
@@ -2690,8 +2698,8 @@ Salvare le modifiche?</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The picture stays as it was.</source>
-        <translation>Impossibile scrivere l'immagine del dito %1. L'immagine resta com'era.</translation>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
+        <translation>Impossibile scrivere l&apos;immagine del dito %1. L&apos;immagine resta com&apos;era.</translation>
     </message>
     <message>
         <source>The finger pictures you edited are not saved yet.
@@ -2700,7 +2708,7 @@ Do you want to save your changes?</source>
 Salvare le modifiche?</translation>
     </message>
     <message>
-        <source>Can't write the session file %1: %2
+        <source>Can&apos;t write the session file %1: %2
 The edited pictures are kept: save them again, or close without saving.</source>
         <translation>Impossibile scrivere il file della misurazione %1: %2
 Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</translation>
@@ -2732,7 +2740,7 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     <name>EnergyAreaDiagramPage</name>
     <message>
         <source>Area diagram</source>
-        <translation>Diagramma dell'area</translation>
+        <translation>Diagramma dell&apos;area</translation>
     </message>
     <message>
         <source>Save as picture</source>
@@ -2744,11 +2752,11 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     </message>
     <message>
         <source>See optimal area diagram</source>
-        <translation>Mostra diagramma ottimale dell'area</translation>
+        <translation>Mostra diagramma ottimale dell&apos;area</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Bassa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Ridotta&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Aumentata&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Bassa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Ridotta&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Aumentata&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2766,8 +2774,8 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
         <translation>Informazioni</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Bassa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Ridotta&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Aumentata&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Bassa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Ridotta&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Aumentata&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2886,15 +2894,15 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     </message>
     <message>
         <source>Show area diagram</source>
-        <translation>Mostra diagramma dell'area</translation>
+        <translation>Mostra diagramma dell&apos;area</translation>
     </message>
     <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Bassa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Ridotta&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Aumentata&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Bassa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Ridotta&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Aumentata&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3001,8 +3009,8 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
         <translation>Organi e sistemi</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Bassa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Ridotta&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Aumentata&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Bassa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Ridotta&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Aumentata&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3047,8 +3055,8 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
         <translation>Equilibrio sinistra - destra (simpatico - parasimpatico)</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Bassa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Ridotta&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Aumentata&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Bassa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Ridotta&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Aumentata&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3111,7 +3119,7 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     </message>
     <message>
         <source>Area diagram</source>
-        <translation>Diagramma dell'area</translation>
+        <translation>Diagramma dell&apos;area</translation>
     </message>
     <message>
         <source>Energy diagram</source>
@@ -3162,8 +3170,8 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
         <translation>Passare il mouse per vedere la descrizione</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</source>
-        <translation>Per usare la musica individuale è necessario disporre di Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Per usare la musica individuale è necessario disporre di Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3186,7 +3194,7 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
         <translation>File PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
@@ -3199,7 +3207,7 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     </message>
     <message>
         <source>(area diagram)</source>
-        <translation>(diagramma dell'area)</translation>
+        <translation>(diagramma dell&apos;area)</translation>
     </message>
     <message>
         <source>(energy diagram)</source>
@@ -3253,11 +3261,11 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     </message>
     <message>
         <source>Creating music based on of this center alignment</source>
-        <translation>Creazione di musica basata sull'allineamento di questo centro</translation>
+        <translation>Creazione di musica basata sull&apos;allineamento di questo centro</translation>
     </message>
     <message>
         <source>Creating music based on of this chakra alignment</source>
-        <translation>Creazione di musica basata sull'allineamento di questo chakra</translation>
+        <translation>Creazione di musica basata sull&apos;allineamento di questo chakra</translation>
     </message>
     <message>
         <source>The music could not be written: %1</source>
@@ -3277,39 +3285,39 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     </message>
     <message>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation>Qui è possibile vedere la distribuzione effettiva dei settori di ogni dito facendo clic su un dito qualsiasi: si aprirà una finestra a comparsa.&lt;br&gt;&lt;br&gt;Fare clic sul pulsante della tavolozza (nell'angolo in alto a sinistra della finestra a comparsa) per vedere l'immagine grezza in scala di grigi.&lt;br&gt;Questa modalità usa 256 livelli, quindi per l'analisi visiva è molto più informativa della modalità a colori con soli 10 livelli.</translation>
+        <translation>Qui è possibile vedere la distribuzione effettiva dei settori di ogni dito facendo clic su un dito qualsiasi: si aprirà una finestra a comparsa.&lt;br&gt;&lt;br&gt;Fare clic sul pulsante della tavolozza (nell&apos;angolo in alto a sinistra della finestra a comparsa) per vedere l&apos;immagine grezza in scala di grigi.&lt;br&gt;Questa modalità usa 256 livelli, quindi per l&apos;analisi visiva è molto più informativa della modalità a colori con soli 10 livelli.</translation>
     </message>
     <message>
-        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the "Fingers" tab.</source>
-        <translation>Questa scheda serve per la valutazione visiva del bagliore, allo scopo di individuare emissioni anomale.&lt;br&gt;&lt;br&gt;La luce intorno al modello del corpo non è una fotografia: è una proiezione dei settori di tutte e dieci le immagini delle dita sulle zone del corpo che i settori rappresentano, disegnata in colori artificiali. Le viste sinistra e destra mostrano i due lati, la vista centrale il fronte.&lt;br&gt;&lt;br&gt;Cercare i punti in cui il bagliore è molto più stretto o molto più ampio che nel resto del corpo, le interruzioni del contorno e i singoli punti luminosi. Passare il mouse su una parte del bagliore per vedere da quale settore del dito proviene; fare clic per aprire quel dito.&lt;br&gt;&lt;br&gt;Il numero nel titolo è l'energia della vista frontale in 10&lt;sup&gt;-2&lt;/sup&gt; Joule. Le immagini grezze in scala di grigi delle dita si trovano nella scheda "Dita".</translation>
+        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the &quot;Fingers&quot; tab.</source>
+        <translation>Questa scheda serve per la valutazione visiva del bagliore, allo scopo di individuare emissioni anomale.&lt;br&gt;&lt;br&gt;La luce intorno al modello del corpo non è una fotografia: è una proiezione dei settori di tutte e dieci le immagini delle dita sulle zone del corpo che i settori rappresentano, disegnata in colori artificiali. Le viste sinistra e destra mostrano i due lati, la vista centrale il fronte.&lt;br&gt;&lt;br&gt;Cercare i punti in cui il bagliore è molto più stretto o molto più ampio che nel resto del corpo, le interruzioni del contorno e i singoli punti luminosi. Passare il mouse su una parte del bagliore per vedere da quale settore del dito proviene; fare clic per aprire quel dito.&lt;br&gt;&lt;br&gt;Il numero nel titolo è l&apos;energia della vista frontale in 10&lt;sup&gt;-2&lt;/sup&gt; Joule. Le immagini grezze in scala di grigi delle dita si trovano nella scheda &quot;Dita&quot;.</translation>
     </message>
     <message>
-        <source>"Yin – Yang balance" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian's left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
-        <translation>Il programma "Equilibrio Yin – Yang" riguarda i 12 meridiani energetici secondo la Medicina Tradizionale Cinese (MTC).&lt;br&gt;&lt;br&gt;Ogni meridiano è alimentato da settori delle immagini delle dita: i settori della mano sinistra danno il lato sinistro del meridiano, quelli della mano destra il lato destro. Selezionare un meridiano nell'elenco per vederne il percorso sul corpo, i settori delle dita e la descrizione.&lt;br&gt;&lt;br&gt;Per ogni meridiano sono indicati due valori, tra parentesi dopo il nome e come i due quadrati che lo precedono: l'energia (il quadrato sinistro), l'energia media dei suoi settori in 10&lt;sup&gt;-2&lt;/sup&gt; Joule, e l'equilibrio (il quadrato destro), quanto sono vicine le energie del lato sinistro e destro, dove 100% significa uguali.&lt;br&gt;&lt;br&gt;Un meridiano con settori su una sola mano non ha un secondo lato da confrontare, quindi non mostra l'equilibrio e il suo quadrato destro resta vuoto.</translation>
+        <source>&quot;Yin – Yang balance&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian&apos;s left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
+        <translation>Il programma &quot;Equilibrio Yin – Yang&quot; riguarda i 12 meridiani energetici secondo la Medicina Tradizionale Cinese (MTC).&lt;br&gt;&lt;br&gt;Ogni meridiano è alimentato da settori delle immagini delle dita: i settori della mano sinistra danno il lato sinistro del meridiano, quelli della mano destra il lato destro. Selezionare un meridiano nell&apos;elenco per vederne il percorso sul corpo, i settori delle dita e la descrizione.&lt;br&gt;&lt;br&gt;Per ogni meridiano sono indicati due valori, tra parentesi dopo il nome e come i due quadrati che lo precedono: l&apos;energia (il quadrato sinistro), l&apos;energia media dei suoi settori in 10&lt;sup&gt;-2&lt;/sup&gt; Joule, e l&apos;equilibrio (il quadrato destro), quanto sono vicine le energie del lato sinistro e destro, dove 100% significa uguali.&lt;br&gt;&lt;br&gt;Un meridiano con settori su una sola mano non ha un secondo lato da confrontare, quindi non mostra l&apos;equilibrio e il suo quadrato destro resta vuoto.</translation>
     </message>
     <message>
-        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: "Calm" 0.0 to 2.0, "Optimal" 2.0 to 3.0, "Increased" 3.0 to 4.0, "High" 4.0 to 6.0, "Very high" 6.0 to 8.0, "Excessive" 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: "Low" below 20, "Lowered" 20 to 40, "Optimal" 40 to 60, "Heightened" 60 to 80, "High" above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: "Very low" below 40%, "Low" 40% to 70%, "Optimal" 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: "Optimal" -5 to 5, "Medium" 5 to 10, "High" 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): "Optimal" up to 5, "Medium" 5 to 10, "High" above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: "Optimal" up to 1.5, "Medium" 1.5 to 2.3, "High" above 2.3.</source>
-        <translation>In questa scheda sono riportati i parametri integrali dell'intera scansione. Sono disponibili per le scansioni complete e per le scansioni dello stress.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – la tensione del sistema nervoso: "Calmo" da 0,0 a 2,0, "Ottimale" da 2,0 a 3,0, "Aumentato" da 3,0 a 4,0, "Alto" da 4,0 a 6,0, "Molto alto" da 6,0 a 8,0, "Eccessivo" da 8,0 a 10,0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energia&lt;/b&gt; – la riserva energetica dell'intero organismo: "Bassa" sotto 20, "Ridotta" da 20 a 40, "Ottimale" da 40 a 60, "Elevata" da 60 a 80, "Alta" sopra 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Equilibrio degli organi&lt;/b&gt; – quanto uniformemente l'energia degli organi pari è ripartita tra lato sinistro e destro: "Molto basso" sotto il 40%, "Basso" dal 40% al 70%, "Ottimale" dal 70% al 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Squilibrio degli organi, %&lt;/b&gt; – quale lato predomina e con quale intensità; i valori negativi indicano la mano sinistra, quelli positivi la mano destra: "Ottimale" da -5 a 5, "Medio" da 5 a 10, "Alto" da 10 a 15 in entrambe le direzioni.&lt;br&gt;&lt;br&gt;&lt;b&gt;Numero di organi in squilibrio&lt;/b&gt; – quanti organi hanno più energia a sinistra (barra sinistra) e a destra (barra destra): "Ottimale" fino a 5, "Medio" da 5 a 10, "Alto" sopra 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energia media di squilibrio&lt;/b&gt; – quanto è grande la differenza tra i lati, in 10&lt;sup&gt;-2&lt;/sup&gt; Joule: "Ottimale" fino a 1,5, "Media" da 1,5 a 2,3, "Alta" sopra 2,3.</translation>
+        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: &quot;Calm&quot; 0.0 to 2.0, &quot;Optimal&quot; 2.0 to 3.0, &quot;Increased&quot; 3.0 to 4.0, &quot;High&quot; 4.0 to 6.0, &quot;Very high&quot; 6.0 to 8.0, &quot;Excessive&quot; 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: &quot;Low&quot; below 20, &quot;Lowered&quot; 20 to 40, &quot;Optimal&quot; 40 to 60, &quot;Heightened&quot; 60 to 80, &quot;High&quot; above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: &quot;Very low&quot; below 40%, &quot;Low&quot; 40% to 70%, &quot;Optimal&quot; 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: &quot;Optimal&quot; -5 to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): &quot;Optimal&quot; up to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: &quot;Optimal&quot; up to 1.5, &quot;Medium&quot; 1.5 to 2.3, &quot;High&quot; above 2.3.</source>
+        <translation>In questa scheda sono riportati i parametri integrali dell&apos;intera scansione. Sono disponibili per le scansioni complete e per le scansioni dello stress.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – la tensione del sistema nervoso: &quot;Calmo&quot; da 0,0 a 2,0, &quot;Ottimale&quot; da 2,0 a 3,0, &quot;Aumentato&quot; da 3,0 a 4,0, &quot;Alto&quot; da 4,0 a 6,0, &quot;Molto alto&quot; da 6,0 a 8,0, &quot;Eccessivo&quot; da 8,0 a 10,0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energia&lt;/b&gt; – la riserva energetica dell&apos;intero organismo: &quot;Bassa&quot; sotto 20, &quot;Ridotta&quot; da 20 a 40, &quot;Ottimale&quot; da 40 a 60, &quot;Elevata&quot; da 60 a 80, &quot;Alta&quot; sopra 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Equilibrio degli organi&lt;/b&gt; – quanto uniformemente l&apos;energia degli organi pari è ripartita tra lato sinistro e destro: &quot;Molto basso&quot; sotto il 40%, &quot;Basso&quot; dal 40% al 70%, &quot;Ottimale&quot; dal 70% al 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Squilibrio degli organi, %&lt;/b&gt; – quale lato predomina e con quale intensità; i valori negativi indicano la mano sinistra, quelli positivi la mano destra: &quot;Ottimale&quot; da -5 a 5, &quot;Medio&quot; da 5 a 10, &quot;Alto&quot; da 10 a 15 in entrambe le direzioni.&lt;br&gt;&lt;br&gt;&lt;b&gt;Numero di organi in squilibrio&lt;/b&gt; – quanti organi hanno più energia a sinistra (barra sinistra) e a destra (barra destra): &quot;Ottimale&quot; fino a 5, &quot;Medio&quot; da 5 a 10, &quot;Alto&quot; sopra 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energia media di squilibrio&lt;/b&gt; – quanto è grande la differenza tra i lati, in 10&lt;sup&gt;-2&lt;/sup&gt; Joule: &quot;Ottimale&quot; fino a 1,5, &quot;Media&quot; da 1,5 a 2,3, &quot;Alta&quot; sopra 2,3.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). "See optimal area diagram" draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
-        <translation>Il valore di ogni organo e sistema si basa sul parametro Area del bagliore: il rapporto tra il bagliore del cilindro di calibrazione e quello del dito.&lt;br&gt;&lt;br&gt;Il cerchio sinistro mostra i settori della mano sinistra, il cerchio destro quelli della mano destra. L'anello verde è l'intervallo ottimale da -1 a 1; i punti al suo interno sono ridotti (sotto -1) o bassi (sotto -2), i punti al suo esterno elevati (sopra 1) o alti (sopra 2). "Mostra diagramma ottimale dell'area" disegna l'intervallo ottimale come riferimento.&lt;br&gt;&lt;br&gt;Un settore molto diverso tra il diagramma sinistro e quello destro indica uno squilibrio dell'organo o sistema corrispondente: confrontare i due lati settore per settore. Le differenze che si ripetono in più scansioni contano più di una singola. Fare clic su un settore per aprire l'immagine del dito.</translation>
+        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). &quot;See optimal area diagram&quot; draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
+        <translation>Il valore di ogni organo e sistema si basa sul parametro Area del bagliore: il rapporto tra il bagliore del cilindro di calibrazione e quello del dito.&lt;br&gt;&lt;br&gt;Il cerchio sinistro mostra i settori della mano sinistra, il cerchio destro quelli della mano destra. L&apos;anello verde è l&apos;intervallo ottimale da -1 a 1; i punti al suo interno sono ridotti (sotto -1) o bassi (sotto -2), i punti al suo esterno elevati (sopra 1) o alti (sopra 2). &quot;Mostra diagramma ottimale dell&apos;area&quot; disegna l&apos;intervallo ottimale come riferimento.&lt;br&gt;&lt;br&gt;Un settore molto diverso tra il diagramma sinistro e quello destro indica uno squilibrio dell&apos;organo o sistema corrispondente: confrontare i due lati settore per settore. Le differenze che si ripetono in più scansioni contano più di una singola. Fare clic su un settore per aprire l&apos;immagine del dito.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;"Show area diagram" lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
-        <translation>Il valore di ogni organo e sistema si basa sul parametro Energia (Area * Intensità * Coefficiente di correzione).&lt;br&gt;&lt;br&gt;I valori sono in 10&lt;sup&gt;-2&lt;/sup&gt; Joule: fino a 2 bassa, da 2 a 4 ridotta, da 4 a 6 ottimale, da 6 a 8 elevata, oltre 8 alta. La riserva energetica sotto il diagramma indica quanta energia di riserva ha l'organismo.&lt;br&gt;&lt;br&gt;Come nel diagramma dell'area, il cerchio sinistro è la mano sinistra e il cerchio destro la mano destra; un settore molto diverso tra i due indica uno squilibrio dell'organo o sistema corrispondente.&lt;br&gt;&lt;br&gt;"Mostra diagramma dell'area" sovrappone i valori dell'area ai valori dell'energia. I settori la cui energia è molto superiore a quanto suggerisce l'area sono segnati in giallo, quelli molto inferiori in rosso, gli altri in verde.</translation>
+        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;&quot;Show area diagram&quot; lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
+        <translation>Il valore di ogni organo e sistema si basa sul parametro Energia (Area * Intensità * Coefficiente di correzione).&lt;br&gt;&lt;br&gt;I valori sono in 10&lt;sup&gt;-2&lt;/sup&gt; Joule: fino a 2 bassa, da 2 a 4 ridotta, da 4 a 6 ottimale, da 6 a 8 elevata, oltre 8 alta. La riserva energetica sotto il diagramma indica quanta energia di riserva ha l&apos;organismo.&lt;br&gt;&lt;br&gt;Come nel diagramma dell&apos;area, il cerchio sinistro è la mano sinistra e il cerchio destro la mano destra; un settore molto diverso tra i due indica uno squilibrio dell&apos;organo o sistema corrispondente.&lt;br&gt;&lt;br&gt;&quot;Mostra diagramma dell&apos;area&quot; sovrappone i valori dell&apos;area ai valori dell&apos;energia. I settori la cui energia è molto superiore a quanto suggerisce l&apos;area sono segnati in giallo, quelli molto inferiori in rosso, gli altri in verde.</translation>
     </message>
     <message>
-        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the "Organs energy" tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
-        <translation>Elenco di organi e sistemi che hanno settori su entrambe le mani. Prestare attenzione alle colonne evidenziate e anche alle colonne più alte e più basse, anche se non evidenziate.&lt;br&gt;Colonne attenuate – squilibrio inferiore al 20%, normale.&lt;br&gt;Colonne evidenziate – stato di squilibrio, differenza di energia significativa (oltre il 20%) tra mano sinistra e destra.&lt;br&gt;Uno squilibrio temporaneo può verificarsi per quasi ogni organo o sistema: può essere una normale reazione di adattamento dell'organismo a processi o influenze interne o esterne.&lt;br&gt;Per l'interpretazione è importante vedere i risultati di più scansioni della stessa persona e individuare le colonne che sono spesso o costantemente in squilibrio.&lt;br&gt;Ad esempio, se una colonna è evidenziata solo in 1 scansione su 4, si tratta molto probabilmente di un adattamento temporaneo. Nulla di cui preoccuparsi.&lt;br&gt;Uno squilibrio superiore al 40% è considerato significativo anche se rilevato una sola volta. Il valore effettivo dello squilibrio è visibile nella scheda "Energia degli organi".&lt;br&gt;&lt;i&gt;&lt;b&gt;Suggerimento&lt;/b&gt;: individuare al massimo 3 organi più squilibrati e concentrarsi su di essi.&lt;/i&gt;</translation>
+        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the &quot;Organs energy&quot; tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
+        <translation>Elenco di organi e sistemi che hanno settori su entrambe le mani. Prestare attenzione alle colonne evidenziate e anche alle colonne più alte e più basse, anche se non evidenziate.&lt;br&gt;Colonne attenuate – squilibrio inferiore al 20%, normale.&lt;br&gt;Colonne evidenziate – stato di squilibrio, differenza di energia significativa (oltre il 20%) tra mano sinistra e destra.&lt;br&gt;Uno squilibrio temporaneo può verificarsi per quasi ogni organo o sistema: può essere una normale reazione di adattamento dell&apos;organismo a processi o influenze interne o esterne.&lt;br&gt;Per l&apos;interpretazione è importante vedere i risultati di più scansioni della stessa persona e individuare le colonne che sono spesso o costantemente in squilibrio.&lt;br&gt;Ad esempio, se una colonna è evidenziata solo in 1 scansione su 4, si tratta molto probabilmente di un adattamento temporaneo. Nulla di cui preoccuparsi.&lt;br&gt;Uno squilibrio superiore al 40% è considerato significativo anche se rilevato una sola volta. Il valore effettivo dello squilibrio è visibile nella scheda &quot;Energia degli organi&quot;.&lt;br&gt;&lt;i&gt;&lt;b&gt;Suggerimento&lt;/b&gt;: individuare al massimo 3 organi più squilibrati e concentrarsi su di essi.&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the "Balance" tab and "Energy reserve" diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
-        <translation>Elenco completo di organi e sistemi con i relativi livelli di Energia ed Equilibrio.&lt;br&gt;I valori sono gli stessi della scheda "Equilibrio" e dei diagrammi "Riserva energetica", più i valori medi per l'intero sistema.&lt;br&gt;Qui è possibile valutare non solo i parametri Energia ed Equilibrio, ma anche eseguire un'analisi visiva del bagliore e vedere quali settori vengono presi in considerazione.&lt;br&gt;Il quadrato sinistro rappresenta il valore di Energia, quello destro il valore di Equilibrio. I valori effettivi sono indicati tra parentesi subito dopo il nome dell'organo o del sistema, nello stesso ordine.&lt;br&gt;Nell'apparato digerente la maggior parte degli organi ha settori su una sola mano, quindi non ha il parametro Equilibrio (poiché non può essere calcolato). Per questi organi è visibile solo il parametro Energia.</translation>
+        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the &quot;Balance&quot; tab and &quot;Energy reserve&quot; diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
+        <translation>Elenco completo di organi e sistemi con i relativi livelli di Energia ed Equilibrio.&lt;br&gt;I valori sono gli stessi della scheda &quot;Equilibrio&quot; e dei diagrammi &quot;Riserva energetica&quot;, più i valori medi per l&apos;intero sistema.&lt;br&gt;Qui è possibile valutare non solo i parametri Energia ed Equilibrio, ma anche eseguire un&apos;analisi visiva del bagliore e vedere quali settori vengono presi in considerazione.&lt;br&gt;Il quadrato sinistro rappresenta il valore di Energia, quello destro il valore di Equilibrio. I valori effettivi sono indicati tra parentesi subito dopo il nome dell&apos;organo o del sistema, nello stesso ordine.&lt;br&gt;Nell&apos;apparato digerente la maggior parte degli organi ha settori su una sola mano, quindi non ha il parametro Equilibrio (poiché non può essere calcolato). Per questi organi è visibile solo il parametro Energia.</translation>
     </message>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
-        <translation>Questo grafico dipende dalla data di nascita, poiché tutti e 3 i bioritmi (fisico, emotivo e intellettuale) sono calcolati a partire da essa. Se alla scheda non è assegnata una data di nascita, la scheda Bioritmi non compare nei risultati della scansione.&lt;br&gt;&lt;br&gt;Ogni ciclo ha una propria durata (lunghezza d'onda). È possibile selezionare i mesi per i quali si desidera vedere la previsione.&lt;br&gt;&lt;br&gt;Prestare attenzione ai giorni in cui tutti e 3 i cicli sono al minimo (ipofunzione). Questi giorni possono rappresentare un periodo difficile per la persona. Chiedere alla persona di essere più prudente in quei giorni.</translation>
+        <translation>Questo grafico dipende dalla data di nascita, poiché tutti e 3 i bioritmi (fisico, emotivo e intellettuale) sono calcolati a partire da essa. Se alla scheda non è assegnata una data di nascita, la scheda Bioritmi non compare nei risultati della scansione.&lt;br&gt;&lt;br&gt;Ogni ciclo ha una propria durata (lunghezza d&apos;onda). È possibile selezionare i mesi per i quali si desidera vedere la previsione.&lt;br&gt;&lt;br&gt;Prestare attenzione ai giorni in cui tutti e 3 i cicli sono al minimo (ipofunzione). Questi giorni possono rappresentare un periodo difficile per la persona. Chiedere alla persona di essere più prudente in quei giorni.</translation>
     </message>
     <message>
         <source>(Energy report)</source>
@@ -3336,7 +3344,7 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     </message>
     <message>
         <source>No organ or system has an energy below the optimal zone.</source>
-        <translation>Nessun organo o sistema ha un'energia inferiore alla zona ottimale.</translation>
+        <translation>Nessun organo o sistema ha un&apos;energia inferiore alla zona ottimale.</translation>
     </message>
     <message>
         <source>Largest imbalance</source>
@@ -3386,8 +3394,8 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
         <translation>Meridiano</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Bassa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Ridotta&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Aumentata&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Bassa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Ridotta&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Ottimale&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Aumentata&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Description</source>
@@ -3487,7 +3495,7 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     </message>
     <message>
         <source>Cut to paste in other card</source>
-        <translation>Taglia per incollare in un'altra scheda</translation>
+        <translation>Taglia per incollare in un&apos;altra scheda</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -3547,11 +3555,11 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     </message>
     <message>
         <source>Please enter LOGIN of the %1 user whom to send experiment to.</source>
-        <translation>Inserire il LOGIN dell'utente %1 a cui inviare la misurazione.</translation>
+        <translation>Inserire il LOGIN dell&apos;utente %1 a cui inviare la misurazione.</translation>
     </message>
     <message>
         <source>Error sending experiment.</source>
-        <translation>Errore durante l'invio della misurazione.</translation>
+        <translation>Errore durante l&apos;invio della misurazione.</translation>
     </message>
     <message>
         <source> Invalid login.</source>
@@ -3572,7 +3580,7 @@ Do you want to save it?</source>
 Salvarla?</translation>
     </message>
     <message>
-        <source>Can't save the note of the session of %1: %2</source>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
         <translation>Impossibile salvare la nota della misurazione del %1: %2</translation>
     </message>
 </context>
@@ -3621,7 +3629,7 @@ Salvarla?</translation>
     <name>ExpRecvModel</name>
     <message>
         <source>From user</source>
-        <translation>Dall'utente</translation>
+        <translation>Dall&apos;utente</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3689,7 +3697,7 @@ Salvarla?</translation>
     </message>
     <message>
         <source>The environment series of %1 started %2 was recorded under the login %3. It is kept and uploaded when %3 logs in.</source>
-        <translation>La serie ambientale di %1 avviata %2 è stata registrata con l'accesso %3. Viene conservata e caricata quando %3 accede.</translation>
+        <translation>La serie ambientale di %1 avviata %2 è stata registrata con l&apos;accesso %3. Viene conservata e caricata quando %3 accede.</translation>
     </message>
 </context>
 <context>
@@ -3742,7 +3750,7 @@ Salvarla?</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation>Selezionare un'immagine</translation>
+        <translation>Selezionare un&apos;immagine</translation>
     </message>
     <message>
         <source>JPEG (*.jpg *jpeg)
@@ -3751,8 +3759,8 @@ PNG (*.png)</source>
 PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't insert %1: it is no picture, and larger than %2 as text.</source>
-        <translation>Impossibile inserire %1: non è un'immagine e come testo supera %2.</translation>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
+        <translation>Impossibile inserire %1: non è un&apos;immagine e come testo supera %2.</translation>
     </message>
 </context>
 <context>
@@ -4141,7 +4149,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Area diagram</source>
-        <translation>Diagramma dell'area</translation>
+        <translation>Diagramma dell&apos;area</translation>
     </message>
     <message>
         <source>Energy diagram</source>
@@ -4183,11 +4191,11 @@ PNG (*.png)</translation>
 <context>
     <name>GMDDocument</name>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
-        <source>Can't read %1: %2</source>
+        <source>Can&apos;t read %1: %2</source>
         <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message>
@@ -4196,7 +4204,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The top element %1 is a value, not a node.</source>
-        <translation>L'elemento di primo livello %1 è un valore, non un nodo.</translation>
+        <translation>L&apos;elemento di primo livello %1 è un valore, non un nodo.</translation>
     </message>
 </context>
 <context>
@@ -4251,7 +4259,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The interrupted session of %1 could not be kept: %2. It stays and is offered again at the next start.</source>
-        <translation>Non è stato possibile conservare la misurazione interrotta di %1: %2. Resta dov'è e verrà riproposta al prossimo avvio.</translation>
+        <translation>Non è stato possibile conservare la misurazione interrotta di %1: %2. Resta dov&apos;è e verrà riproposta al prossimo avvio.</translation>
     </message>
 </context>
 <context>
@@ -4345,7 +4353,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation>Inserire l'etichetta</translation>
+        <translation>Inserire l&apos;etichetta</translation>
     </message>
     <message>
         <source>Question</source>
@@ -4353,7 +4361,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Delete label ?</source>
-        <translation>Eliminare l'etichetta?</translation>
+        <translation>Eliminare l&apos;etichetta?</translation>
     </message>
     <message>
         <source>The series is shorter than the interval: no label was added.</source>
@@ -4427,7 +4435,7 @@ PNG (*.png)</translation>
         <translation>Ricordami</translation>
     </message>
     <message>
-        <source>Don't need to connect?</source>
+        <source>Don&apos;t need to connect?</source>
         <translation>Non serve la connessione?</translation>
     </message>
     <message>
@@ -4475,15 +4483,15 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The service refused the login (error %1).</source>
-        <translation>Il servizio ha rifiutato l'accesso (errore %1).</translation>
+        <translation>Il servizio ha rifiutato l&apos;accesso (errore %1).</translation>
     </message>
     <message>
-        <source>Can't init data source: the service address "%1" is not valid (setting %2).</source>
-        <translation>Impossibile inizializzare l'origine dati: l'indirizzo del servizio "%1" non è valido (impostazione %2).</translation>
+        <source>Can&apos;t init data source: the service address &quot;%1&quot; is not valid (setting %2).</source>
+        <translation>Impossibile inizializzare l&apos;origine dati: l&apos;indirizzo del servizio &quot;%1&quot; non è valido (impostazione %2).</translation>
     </message>
     <message>
         <source>The login was cancelled.</source>
-        <translation>L'accesso è stato annullato.</translation>
+        <translation>L&apos;accesso è stato annullato.</translation>
     </message>
     <message>
         <source>The service did not answer in time. Please try again later.</source>
@@ -4528,7 +4536,7 @@ PNG (*.png)</translation>
         <translation>Apri</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>Impossibile aprire %1: %2</translation>
     </message>
     <message>
@@ -4628,7 +4636,7 @@ PNG (*.png)</translation>
         <translation>Arrestare la misurazione.</translation>
     </message>
     <message>
-        <source>Can't close while uploading.</source>
+        <source>Can&apos;t close while uploading.</source>
         <translation>Impossibile chiudere durante il caricamento.</translation>
     </message>
     <message>
@@ -4653,10 +4661,10 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Attendere. L'operazione potrebbe richiedere alcuni istanti.</translation>
+        <translation>Attendere. L&apos;operazione potrebbe richiedere alcuni istanti.</translation>
     </message>
     <message>
-        <source>Can't write the debug information to %1.</source>
+        <source>Can&apos;t write the debug information to %1.</source>
         <translation>Impossibile scrivere le informazioni di debug in %1.</translation>
     </message>
     <message>
@@ -4720,7 +4728,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>To begin</source>
-        <translation>All'inizio</translation>
+        <translation>All&apos;inizio</translation>
     </message>
     <message>
         <source>To end</source>
@@ -4779,7 +4787,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Put labels at the beginning and at the end of the areas of influence and background areas. As a result of calculation statistical difference between mentioned areas will be evaluated. Use right mouse button to add label.</source>
-        <translation>Posizionare le etichette all'inizio e alla fine delle aree di influenza e delle aree di fondo. Il calcolo valuterà la differenza statistica tra tali aree. Usare il tasto destro del mouse per aggiungere un'etichetta.</translation>
+        <translation>Posizionare le etichette all&apos;inizio e alla fine delle aree di influenza e delle aree di fondo. Il calcolo valuterà la differenza statistica tra tali aree. Usare il tasto destro del mouse per aggiungere un&apos;etichetta.</translation>
     </message>
     <message>
         <source>Edit labels</source>
@@ -4803,7 +4811,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>To begin</source>
-        <translation>All'inizio</translation>
+        <translation>All&apos;inizio</translation>
     </message>
     <message>
         <source>To end</source>
@@ -4843,7 +4851,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation>Inserire l'etichetta</translation>
+        <translation>Inserire l&apos;etichetta</translation>
     </message>
     <message>
         <source>Hypoactive / geopatogenic stress</source>
@@ -4876,7 +4884,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Sleep, restoring the energy, leisure</source>
-        <translation>Sonno, recupero dell'energia, riposo</translation>
+        <translation>Sonno, recupero dell&apos;energia, riposo</translation>
     </message>
     <message>
         <source>Maintaining normal functional activity</source>
@@ -4939,7 +4947,7 @@ PNG (*.png)</translation>
         <translation>Valore</translation>
     </message>
     <message>
-        <source>Student's t-test</source>
+        <source>Student&apos;s t-test</source>
         <translation>Test t di Student</translation>
     </message>
     <message>
@@ -4948,7 +4956,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Activity Level of Environment</source>
-        <translation>Livello di attività dell'ambiente</translation>
+        <translation>Livello di attività dell&apos;ambiente</translation>
     </message>
     <message>
         <source>rel. units</source>
@@ -5008,7 +5016,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>To begin</source>
-        <translation>All'inizio</translation>
+        <translation>All&apos;inizio</translation>
     </message>
     <message>
         <source>To end</source>
@@ -5146,7 +5154,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Area deviation</source>
-        <translation>Deviazione dell'area</translation>
+        <translation>Deviazione dell&apos;area</translation>
     </message>
     <message>
         <source>Entropy</source>
@@ -5189,23 +5197,23 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Stable psychodynamics. The nervous system is strong: the state is harmonious and steady, and most likely the person is content with life.&lt;br&gt;- Attention rests on one task and one goal.</source>
-        <translation>Psicodinamica stabile. Il sistema nervoso è forte: lo stato è armonioso e costante, e molto probabilmente la persona è soddisfatta della vita.&lt;br&gt;- L'attenzione è concentrata su un compito e un obiettivo.</translation>
+        <translation>Psicodinamica stabile. Il sistema nervoso è forte: lo stato è armonioso e costante, e molto probabilmente la persona è soddisfatta della vita.&lt;br&gt;- L&apos;attenzione è concentrata su un compito e un obiettivo.</translation>
     </message>
     <message>
         <source>Mobile psychodynamics. The person is busy with several tasks at once that cost energy, with too many of them, or with a few significant tasks that pull attention in different directions.&lt;br&gt;- Mental or physical fatigue may also keep the person from concentrating for long.</source>
-        <translation>Psicodinamica mobile. La persona è impegnata in più compiti contemporaneamente che costano energia, in troppi compiti, o in pochi compiti significativi che spingono l'attenzione in direzioni diverse.&lt;br&gt;- Anche l'affaticamento mentale o fisico può impedire alla persona di concentrarsi a lungo.</translation>
+        <translation>Psicodinamica mobile. La persona è impegnata in più compiti contemporaneamente che costano energia, in troppi compiti, o in pochi compiti significativi che spingono l&apos;attenzione in direzioni diverse.&lt;br&gt;- Anche l&apos;affaticamento mentale o fisico può impedire alla persona di concentrarsi a lungo.</translation>
     </message>
     <message>
         <source>Unstable psychodynamics. Lability is high and the nervous system is weak: the person is very nervous, goals and thoughts jump from one to another.&lt;br&gt;- Anxiety is high; deconcentration or panic is possible.</source>
-        <translation>Psicodinamica instabile. La labilità è elevata e il sistema nervoso è debole: la persona è molto nervosa, obiettivi e pensieri saltano dall'uno all'altro.&lt;br&gt;- L'ansia è elevata; sono possibili deconcentrazione o panico.</translation>
+        <translation>Psicodinamica instabile. La labilità è elevata e il sistema nervoso è debole: la persona è molto nervosa, obiettivi e pensieri saltano dall&apos;uno all&apos;altro.&lt;br&gt;- L&apos;ansia è elevata; sono possibili deconcentrazione o panico.</translation>
     </message>
     <message>
         <source>The level of self-actualization of the individual.</source>
-        <translation>Il livello di autorealizzazione dell'individuo.</translation>
+        <translation>Il livello di autorealizzazione dell&apos;individuo.</translation>
     </message>
     <message>
         <source>Stability of social self-perception, the comfort of the social environment.</source>
-        <translation>Stabilità della percezione sociale di sé, comfort dell'ambiente sociale.</translation>
+        <translation>Stabilità della percezione sociale di sé, comfort dell&apos;ambiente sociale.</translation>
     </message>
     <message>
         <source>Situational control.</source>
@@ -5241,10 +5249,10 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Relaxed and trusting; comfortable in the surroundings, with a definite goal.</source>
-        <translation>Rilassato e fiducioso; a proprio agio nell'ambiente, con un obiettivo preciso.</translation>
+        <translation>Rilassato e fiducioso; a proprio agio nell&apos;ambiente, con un obiettivo preciso.</translation>
     </message>
     <message>
-        <source>Several equally essential tasks keep changing the person's plans.</source>
+        <source>Several equally essential tasks keep changing the person&apos;s plans.</source>
         <translation>Diversi compiti ugualmente essenziali continuano a cambiare i piani della persona.</translation>
     </message>
     <message>
@@ -5265,7 +5273,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Satisfied with emotional contact; attention is on definite people.</source>
-        <translation>Soddisfatto del contatto emotivo; l'attenzione è rivolta a persone precise.</translation>
+        <translation>Soddisfatto del contatto emotivo; l&apos;attenzione è rivolta a persone precise.</translation>
     </message>
     <message>
         <source>A mobile temperament, or several objects of emotion at once.</source>
@@ -5313,7 +5321,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Depressed, or so tired that the opinion of others no longer matters.</source>
-        <translation>Depresso, o così stanco che l'opinione degli altri non conta più.</translation>
+        <translation>Depresso, o così stanco che l&apos;opinione degli altri non conta più.</translation>
     </message>
     <message>
         <source>Exhausted: no strength left to improve comfort or relations.</source>
@@ -5349,7 +5357,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>A need to manage and control within the family.</source>
-        <translation>Un bisogno di gestire e controllare all'interno della famiglia.</translation>
+        <translation>Un bisogno di gestire e controllare all&apos;interno della famiglia.</translation>
     </message>
     <message>
         <source>Feelings go out to definite close people.</source>
@@ -5373,7 +5381,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>A need for an active, friendly atmosphere outside, or for a change of surroundings.</source>
-        <translation>Un bisogno di un'atmosfera esterna attiva e cordiale, o di un cambiamento di ambiente.</translation>
+        <translation>Un bisogno di un&apos;atmosfera esterna attiva e cordiale, o di un cambiamento di ambiente.</translation>
     </message>
     <message>
         <source>A need to manage and control in society.</source>
@@ -5381,7 +5389,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Work or a life goal devoted to care and love for people.</source>
-        <translation>Un lavoro o un obiettivo di vita dedicato alla cura e all'amore per le persone.</translation>
+        <translation>Un lavoro o un obiettivo di vita dedicato alla cura e all&apos;amore per le persone.</translation>
     </message>
     <message>
         <source>A need to communicate with society.</source>
@@ -5397,7 +5405,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Hyperactivity and strong emotional excitement.&lt;br&gt;- Monotonous, concentrated work is not possible now.&lt;br&gt;- Intense physical activity is needed to calm down.</source>
-        <translation>Iperattività e forte eccitazione emotiva.&lt;br&gt;- Al momento non è possibile un lavoro monotono e concentrato.&lt;br&gt;- Per calmarsi è necessaria un'intensa attività fisica.</translation>
+        <translation>Iperattività e forte eccitazione emotiva.&lt;br&gt;- Al momento non è possibile un lavoro monotono e concentrato.&lt;br&gt;- Per calmarsi è necessaria un&apos;intensa attività fisica.</translation>
     </message>
     <message>
         <source>Starts acting easily and quickly and suits active tasks.&lt;br&gt;- Concentrated intellectual work needs a calm setting.</source>
@@ -5423,7 +5431,7 @@ PNG (*.png)</translation>
         <translation>Misurazione</translation>
     </message>
     <message>
-        <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
+        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
         <translation>I dati di calibrazione non esistono o sono obsoleti. Procedere alla calibrazione.</translation>
     </message>
     <message>
@@ -5576,7 +5584,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Estrarre l'inserto del cilindro metallico, aerare la zona intorno all'elettrodo di vetro e reinserire l'inserto del cilindro metallico.</translation>
+        <translation>Estrarre l&apos;inserto del cilindro metallico, aerare la zona intorno all&apos;elettrodo di vetro e reinserire l&apos;inserto del cilindro metallico.</translation>
     </message>
     <message numerus="yes">
         <source>Next cycle will start in %n second(s)</source>
@@ -5591,7 +5599,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Attendere. L'operazione potrebbe richiedere alcuni istanti.</translation>
+        <translation>Attendere. L&apos;operazione potrebbe richiedere alcuni istanti.</translation>
     </message>
     <message>
         <source>Recalculating fingers</source>
@@ -5603,7 +5611,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
-        <extracomment>Legend name of the series being measured now (the new data), not the command "New"</extracomment>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Nuovo</translation>
     </message>
     <message>
@@ -5612,7 +5620,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Posizionare l'oggetto sulla lente del dispositivo e premere la barra spaziatrice o fare clic su &lt;b&gt;Scansiona&lt;/b&gt;.</translation>
+        <translation>Posizionare l&apos;oggetto sulla lente del dispositivo e premere la barra spaziatrice o fare clic su &lt;b&gt;Scansiona&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Calculation and visualization not available in offline mode. Conduct Corvane scan offline and log into the %1 software to view results.</source>
@@ -5652,7 +5660,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Please enter label</source>
-        <translation>Inserire l'etichetta</translation>
+        <translation>Inserire l&apos;etichetta</translation>
     </message>
     <message>
         <source>Question</source>
@@ -5664,7 +5672,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Remove finger image?</source>
-        <translation>Rimuovere l'immagine del dito?</translation>
+        <translation>Rimuovere l&apos;immagine del dito?</translation>
     </message>
     <message>
         <source>Fan (%1)</source>
@@ -5680,7 +5688,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>The camera emulator cannot be calibrated: its glow does not follow the power. A run only checks its pictures against the calibration values the service gives for it.</source>
-        <translation>L'emulatore della fotocamera non può essere calibrato: il suo bagliore non segue la potenza. Un'esecuzione verifica solo le sue immagini rispetto ai valori di calibrazione che il servizio fornisce per esso.</translation>
+        <translation>L&apos;emulatore della fotocamera non può essere calibrato: il suo bagliore non segue la potenza. Un&apos;esecuzione verifica solo le sue immagini rispetto ai valori di calibrazione che il servizio fornisce per esso.</translation>
     </message>
     <message>
         <source>The fingers captured in this session are not saved yet.
@@ -5689,7 +5697,7 @@ Do you want to analyze the session before leaving?</source>
 Analizzare la misurazione prima di uscire?</translation>
     </message>
     <message>
-        <source>The session is not complete yet, so it can't be analyzed: the fingers captured so far are lost when you leave.
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
 Discard them and leave the session?</source>
         <translation>La misurazione non è ancora completa, quindi non può essere analizzata: le dita acquisite finora andranno perse uscendo.
 Scartarle e uscire dalla misurazione?</translation>
@@ -5707,11 +5715,11 @@ Scartarle e uscire dalla misurazione?</translation>
     </message>
     <message>
         <source>1. Enter person or environment name:</source>
-        <translation>1. Inserire il nome della persona o dell'ambiente:</translation>
+        <translation>1. Inserire il nome della persona o dell&apos;ambiente:</translation>
     </message>
     <message>
-        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Inserire nome, data di nascita e sesso di un utente esistente esattamente come appaiono nel proprio account. Se per un nuovo utente si compilano i campi "Lavora offline", al prossimo accesso verrà creato automaticamente un nuovo profilo.</translation>
+        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
+        <translation>Inserire nome, data di nascita e sesso di un utente esistente esattamente come appaiono nel proprio account. Se per un nuovo utente si compilano i campi &quot;Lavora offline&quot;, al prossimo accesso verrà creato automaticamente un nuovo profilo.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -5896,11 +5904,11 @@ Scartarle e uscire dalla misurazione?</translation>
     </message>
     <message>
         <source>Yang of Small intestine</source>
-        <translation>Yang dell'Intestino tenue</translation>
+        <translation>Yang dell&apos;Intestino tenue</translation>
     </message>
     <message>
         <source>Yang of Large intestine</source>
-        <translation>Yang dell'Intestino crasso</translation>
+        <translation>Yang dell&apos;Intestino crasso</translation>
     </message>
     <message>
         <source>Yang of Gallbladder</source>
@@ -6011,7 +6019,7 @@ Scartarle e uscire dalla misurazione?</translation>
     </message>
     <message>
         <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Small intestine&lt;br /&gt;- Separation of the pure from the impure&lt;br /&gt;- Shoulders and neck&lt;br /&gt;- Max – 13-15 h; min – 1-3 h&lt;!-- sep --&gt;Physical Imbalances: bloating, poor absorption, pain of shoulders and neck. Emotional Imbalances: confusion, indecision. Balanced: clear judgement and discernment.</source>
-        <translation>Elemento: Fuoco&lt;br /&gt;Controllo:&lt;br /&gt;- Intestino tenue&lt;br /&gt;- Separazione del puro dall'impuro&lt;br /&gt;- Spalle e collo&lt;br /&gt;- Max – 13-15 h; min – 1-3 h&lt;!-- sep --&gt;Squilibri fisici: gonfiore addominale, scarso assorbimento, dolore a spalle e collo. Squilibri emotivi: confusione, indecisione. In equilibrio: giudizio chiaro e discernimento.</translation>
+        <translation>Elemento: Fuoco&lt;br /&gt;Controllo:&lt;br /&gt;- Intestino tenue&lt;br /&gt;- Separazione del puro dall&apos;impuro&lt;br /&gt;- Spalle e collo&lt;br /&gt;- Max – 13-15 h; min – 1-3 h&lt;!-- sep --&gt;Squilibri fisici: gonfiore addominale, scarso assorbimento, dolore a spalle e collo. Squilibri emotivi: confusione, indecisione. In equilibrio: giudizio chiaro e discernimento.</translation>
     </message>
     <message>
         <source>Element: Metal&lt;br /&gt;Control:&lt;br /&gt;- Large intestine&lt;br /&gt;- Elimination&lt;br /&gt;- Skin, nose and teeth&lt;br /&gt;- Max – 5-7 h; min – 17-19 h&lt;!-- sep --&gt;Physical Imbalances: constipation or diarrhoea, skin problems, sinus trouble. Emotional Imbalances: holding on, stubbornness. Balanced: release and renewal.</source>
@@ -6023,11 +6031,11 @@ Scartarle e uscire dalla misurazione?</translation>
     </message>
     <message>
         <source>Element: Earth&lt;br /&gt;Control:&lt;br /&gt;- Stomach&lt;br /&gt;- Appetite and digestion&lt;br /&gt;- Front of the body&lt;br /&gt;- Max – 7-9 h; min – 19-21 h&lt;!-- sep --&gt;Physical Imbalances: heartburn, nausea, disturbed appetite. Emotional Imbalances: anxiety, dissatisfaction. Balanced: groundedness and contentment.</source>
-        <translation>Elemento: Terra&lt;br /&gt;Controllo:&lt;br /&gt;- Stomaco&lt;br /&gt;- Appetito e digestione&lt;br /&gt;- Parte anteriore del corpo&lt;br /&gt;- Max – 7-9 h; min – 19-21 h&lt;!-- sep --&gt;Squilibri fisici: bruciore di stomaco, nausea, alterazioni dell'appetito. Squilibri emotivi: ansia, insoddisfazione. In equilibrio: radicamento e appagamento.</translation>
+        <translation>Elemento: Terra&lt;br /&gt;Controllo:&lt;br /&gt;- Stomaco&lt;br /&gt;- Appetito e digestione&lt;br /&gt;- Parte anteriore del corpo&lt;br /&gt;- Max – 7-9 h; min – 19-21 h&lt;!-- sep --&gt;Squilibri fisici: bruciore di stomaco, nausea, alterazioni dell&apos;appetito. Squilibri emotivi: ansia, insoddisfazione. In equilibrio: radicamento e appagamento.</translation>
     </message>
     <message>
         <source>Element: Fire&lt;br /&gt;Control:&lt;br /&gt;- Body temperature&lt;br /&gt;- Water metabolism&lt;br /&gt;- Endocrine balance&lt;br /&gt;- Max – 21-23 h; min – 9-11 h&lt;!-- sep --&gt;Physical Imbalances: chills or heat, swelling, hormonal disturbances. Emotional Imbalances: overwhelm, lack of harmony. Balanced: adaptability and inner harmony.</source>
-        <translation>Elemento: Fuoco&lt;br /&gt;Controllo:&lt;br /&gt;- Temperatura corporea&lt;br /&gt;- Metabolismo dell'acqua&lt;br /&gt;- Equilibrio endocrino&lt;br /&gt;- Max – 21-23 h; min – 9-11 h&lt;!-- sep --&gt;Squilibri fisici: brividi o calore, gonfiore, disturbi ormonali. Squilibri emotivi: sopraffazione, mancanza di armonia. In equilibrio: adattabilità e armonia interiore.</translation>
+        <translation>Elemento: Fuoco&lt;br /&gt;Controllo:&lt;br /&gt;- Temperatura corporea&lt;br /&gt;- Metabolismo dell&apos;acqua&lt;br /&gt;- Equilibrio endocrino&lt;br /&gt;- Max – 21-23 h; min – 9-11 h&lt;!-- sep --&gt;Squilibri fisici: brividi o calore, gonfiore, disturbi ormonali. Squilibri emotivi: sopraffazione, mancanza di armonia. In equilibrio: adattabilità e armonia interiore.</translation>
     </message>
     <message>
         <source>Element: Water&lt;br /&gt;Control:&lt;br /&gt;- Bladder&lt;br /&gt;- Back and spine&lt;br /&gt;- Autonomic nervous system&lt;br /&gt;- Max – 3pm – 5pm&lt;!-- sep --&gt;Physical Imbalances: back pain, frequent urination, tension along the spine. Emotional Imbalances: restlessness, jealousy. Balanced: perseverance and calm.</source>
@@ -6162,7 +6170,7 @@ Scartarle e uscire dalla misurazione?</translation>
     </message>
     <message>
         <source>Select an image</source>
-        <translation>Selezionare un'immagine</translation>
+        <translation>Selezionare un&apos;immagine</translation>
     </message>
     <message>
         <source>JPEG (*.jpg *jpeg)
@@ -6254,7 +6262,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Please check at least one option</source>
-        <translation>Selezionare almeno un'opzione</translation>
+        <translation>Selezionare almeno un&apos;opzione</translation>
     </message>
 </context>
 <context>
@@ -6283,16 +6291,16 @@ PNG (*.png)</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Can't open the picture %1: %2</source>
-        <translation>Impossibile aprire l'immagine %1: %2</translation>
+        <source>Can&apos;t open the picture %1: %2</source>
+        <translation>Impossibile aprire l&apos;immagine %1: %2</translation>
     </message>
     <message>
         <source>The picture declares %1 x %2 pixels, more than the %3 million pixels a picture may have.</source>
-        <translation>L'immagine dichiara %1 x %2 pixel, più dei %3 milioni di pixel che un'immagine può avere.</translation>
+        <translation>L&apos;immagine dichiara %1 x %2 pixel, più dei %3 milioni di pixel che un&apos;immagine può avere.</translation>
     </message>
     <message>
         <source>The picture is damaged or cut short.</source>
-        <translation>L'immagine è danneggiata o troncata.</translation>
+        <translation>L&apos;immagine è danneggiata o troncata.</translation>
     </message>
 </context>
 <context>
@@ -6302,8 +6310,8 @@ PNG (*.png)</translation>
         <translation>Proprietà</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Generale&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Generale&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -6322,8 +6330,8 @@ PNG (*.png)</translation>
         <translation>&lt;b&gt;Modificata&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Info utente&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Info utente&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6362,7 +6370,7 @@ PNG (*.png)</translation>
     <name>PvFullReport</name>
     <message>
         <source>Energy distribution</source>
-        <translation>Distribuzione dell'energia</translation>
+        <translation>Distribuzione dell&apos;energia</translation>
     </message>
     <message>
         <source>Energy centres</source>
@@ -6530,7 +6538,7 @@ Spazio libero %2 (%3)</translation>
     </message>
     <message>
         <source>Connecting to host</source>
-        <translation>Connessione all'host</translation>
+        <translation>Connessione all&apos;host</translation>
     </message>
     <message>
         <source>Remote connection established</source>
@@ -6546,7 +6554,7 @@ Spazio libero %2 (%3)</translation>
     </message>
     <message>
         <source>Set image process parameters...</source>
-        <translation>Impostazione dei parametri di elaborazione dell'immagine...</translation>
+        <translation>Impostazione dei parametri di elaborazione dell&apos;immagine...</translation>
     </message>
     <message>
         <source>Read bytes... %1</source>
@@ -6568,15 +6576,15 @@ Spazio libero %2 (%3)</translation>
 <context>
     <name>Report</name>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>Impossibile creare il documento PDF.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <source>Can't create the page pictures.</source>
+        <source>Can&apos;t create the page pictures.</source>
         <translation>Impossibile creare le immagini delle pagine.</translation>
     </message>
 </context>
@@ -6621,7 +6629,7 @@ Spazio libero %2 (%3)</translation>
 <context>
     <name>ResultWindows</name>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
@@ -6657,8 +6665,8 @@ Spazio libero %2 (%3)</translation>
         <translation>Ogni %1 secondi</translation>
     </message>
     <message>
-        <source>Can't create experiment on server, please contact administrator.</source>
-        <translation>Impossibile creare la misurazione sul server, contattare l'amministratore.</translation>
+        <source>Can&apos;t create experiment on server, please contact administrator.</source>
+        <translation>Impossibile creare la misurazione sul server, contattare l&apos;amministratore.</translation>
     </message>
     <message>
         <source>The server refused to create the experiment (error %1).</source>
@@ -6672,14 +6680,14 @@ Controllare la connessione a Internet.</translation>
     </message>
     <message>
         <source>The server did not accept the finger image (error %1). Please scan the finger again.</source>
-        <translation>Il server non ha accettato l'immagine del dito (errore %1). Eseguire di nuovo la scansione del dito.</translation>
+        <translation>Il server non ha accettato l&apos;immagine del dito (errore %1). Eseguire di nuovo la scansione del dito.</translation>
     </message>
     <message>
-        <source>Can't store the finger image in the cache folder.</source>
-        <translation type="vanished">Impossibile salvare l'immagine del dito nella cartella della cache.</translation>
+        <source>Can&apos;t store the finger image in the cache folder.</source>
+        <translation type="vanished">Impossibile salvare l&apos;immagine del dito nella cartella della cache.</translation>
     </message>
     <message>
-        <source>Can't create the series journal %1.</source>
+        <source>Can&apos;t create the series journal %1.</source>
         <translation type="vanished">Impossibile creare il registro della serie %1.</translation>
     </message>
     <message>
@@ -6691,31 +6699,31 @@ Controllare la connessione a Internet.</translation>
         <translation>Dinamico</translation>
     </message>
     <message>
-        <source>Can't start video recording: %1</source>
+        <source>Can&apos;t start video recording: %1</source>
         <translation>Impossibile avviare la registrazione video: %1</translation>
     </message>
     <message>
-        <source>Can't finish the video: %1</source>
+        <source>Can&apos;t finish the video: %1</source>
         <translation>Impossibile completare il video: %1</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1.</source>
+        <source>Can&apos;t write the experiment to %1.</source>
         <translation type="vanished">Impossibile scrivere la misurazione in %1.</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
-        <translation>Impossibile scrivere l'immagine del dito %1: %2. Il dito non è stato acquisito; eseguire di nuovo la scansione quando ci sarà spazio sul disco.</translation>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Impossibile scrivere l&apos;immagine del dito %1: %2. Il dito non è stato acquisito; eseguire di nuovo la scansione quando ci sarà spazio sul disco.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series did not start.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
         <translation>Impossibile scrivere il registro della serie %1: %2. La serie non è stata avviata.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
         <translation>Impossibile scrivere il registro della serie %1: %2. La serie è stata interrotta; le righe registrate prima vengono conservate.</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1: %2</source>
+        <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Impossibile scrivere la misurazione in %1: %2</translation>
     </message>
     <message>
@@ -6723,11 +6731,11 @@ Controllare la connessione a Internet.</translation>
         <translation>La serie non è stata caricata: %1 Viene conservata tra le misurazioni offline per un caricamento successivo.</translation>
     </message>
     <message>
-        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera's connection and scan again.</source>
-        <translation>Non è stato possibile analizzare l'immagine della fotocamera, quindi non è stato acquisito nulla. Controllare il collegamento della fotocamera e ripetere la scansione.</translation>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
+        <translation>Non è stato possibile analizzare l&apos;immagine della fotocamera, quindi non è stato acquisito nulla. Controllare il collegamento della fotocamera e ripetere la scansione.</translation>
     </message>
     <message>
-        <source>Can't write the session journal %1. The session did not start.</source>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Impossibile scrivere il registro della misurazione %1. La misurazione non è stata avviata.</translation>
     </message>
     <message>
@@ -6747,7 +6755,7 @@ Controllare la connessione a Internet.</translation>
     </message>
     <message>
         <source>Select from list:</source>
-        <translation>Selezionare dall'elenco:</translation>
+        <translation>Selezionare dall&apos;elenco:</translation>
     </message>
     <message>
         <source>Device type</source>
@@ -6774,6 +6782,14 @@ Controllare la connessione a Internet.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Selezionare un dispositivo adatto</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Viene aperto il primo dispositivo trovato da questa connessione.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Qualsiasi dispositivo</translation>
     </message>
 </context>
 <context>
@@ -6845,7 +6861,7 @@ Salvare le modifiche?</translation>
         <translation>Il server ha rifiutato la misurazione (codice %1).</translation>
     </message>
     <message>
-        <source>The server's answer could not be read.</source>
+        <source>The server&apos;s answer could not be read.</source>
         <translation>Impossibile leggere la risposta del server.</translation>
     </message>
 </context>
@@ -6985,11 +7001,11 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Please enter email address</source>
-        <translation>Inserire l'indirizzo e-mail</translation>
+        <translation>Inserire l&apos;indirizzo e-mail</translation>
     </message>
     <message>
         <source>Please enter recipient email address.</source>
-        <translation>Inserire l'indirizzo e-mail del destinatario.</translation>
+        <translation>Inserire l&apos;indirizzo e-mail del destinatario.</translation>
     </message>
     <message>
         <source>Invalid email address.</source>
@@ -7011,7 +7027,7 @@ Salvare le modifiche?</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>the session can't be shown</source>
+        <source>the session can&apos;t be shown</source>
         <translation>impossibile visualizzare la sessione</translation>
     </message>
 </context>
@@ -7169,8 +7185,8 @@ Salvare le modifiche?</translation>
         <translation type="vanished">Errore durante il salvataggio del file %1</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The session stays as it is.</source>
-        <translation>Impossibile scrivere l'immagine del dito %1. La misurazione resta com'era.</translation>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
+        <translation>Impossibile scrivere l&apos;immagine del dito %1. La misurazione resta com&apos;era.</translation>
     </message>
 </context>
 <context>
@@ -7224,7 +7240,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Please wait while exporting frames</source>
-        <translation>Attendere il completamento dell'esportazione dei fotogrammi</translation>
+        <translation>Attendere il completamento dell&apos;esportazione dei fotogrammi</translation>
     </message>
     <message>
         <source>Total number of files: &lt;b&gt;%1&lt;/b&gt; (&lt;b&gt;%2&lt;/b&gt;)</source>
@@ -7243,8 +7259,8 @@ Salvare le modifiche?</translation>
         <translation>Errore</translation>
     </message>
     <message>
-        <source>Error exporting frames for file "%1"</source>
-        <translation>Errore durante l'esportazione dei fotogrammi del file "%1"</translation>
+        <source>Error exporting frames for file &quot;%1&quot;</source>
+        <translation>Errore durante l&apos;esportazione dei fotogrammi del file &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Question</source>
@@ -7278,7 +7294,7 @@ Salvare le modifiche?</translation>
         <translation>Salva con nome</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
@@ -7334,7 +7350,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation>Dimensioni dell'immagine</translation>
+        <translation>Dimensioni dell&apos;immagine</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -7342,7 +7358,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Ellipse dimensions</source>
-        <translation>Dimensioni dell'ellisse</translation>
+        <translation>Dimensioni dell&apos;ellisse</translation>
     </message>
     <message>
         <source>Inner circle radius</source>
@@ -7422,7 +7438,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Histogram position&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Posizione dell'istogramma&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Posizione dell&apos;istogramma&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Intensity:</source>
@@ -7538,7 +7554,7 @@ Salvare le modifiche?</translation>
         <translation>File PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Impossibile scrivere %1.</translation>
     </message>
     <message>
@@ -7551,19 +7567,19 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Area (C)&lt;/b&gt; - ratio of Area or ORA-gram glow to the Area of glow of calibration cylinder (for sector or whole image).</source>
-        <translation>&lt;b&gt;Area (C)&lt;/b&gt; - rapporto tra l'area del bagliore dell'ORA-gramma e l'area del bagliore del cilindro di calibrazione (per il settore o l'immagine intera).</translation>
+        <translation>&lt;b&gt;Area (C)&lt;/b&gt; - rapporto tra l&apos;area del bagliore dell&apos;ORA-gramma e l&apos;area del bagliore del cilindro di calibrazione (per il settore o l&apos;immagine intera).</translation>
     </message>
     <message>
         <source>&lt;b&gt;Normalized area &lt;/b&gt;- the ratio of ORA-gram area to the area of the inner oval.</source>
-        <translation>&lt;b&gt;Area normalizzata &lt;/b&gt;- rapporto tra l'area dell'ORA-gramma e l'area dell'ovale interno.</translation>
+        <translation>&lt;b&gt;Area normalizzata &lt;/b&gt;- rapporto tra l&apos;area dell&apos;ORA-gramma e l&apos;area dell&apos;ovale interno.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Intensity&lt;/b&gt; - Averaged Energy of light emission in computer units.</source>
-        <translation>&lt;b&gt;Intensità&lt;/b&gt; - energia media dell'emissione luminosa in unità informatiche.</translation>
+        <translation>&lt;b&gt;Intensità&lt;/b&gt; - energia media dell&apos;emissione luminosa in unità informatiche.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Inner noise&lt;/b&gt; - Amount of light in the inner contour of the ORA-gram – characteristic of the organism activity.</source>
-        <translation>&lt;b&gt;Rumore interno&lt;/b&gt; - quantità di luce nel contorno interno dell'ORA-gramma, caratteristica dell'attività dell'organismo.</translation>
+        <translation>&lt;b&gt;Rumore interno&lt;/b&gt; - quantità di luce nel contorno interno dell&apos;ORA-gramma, caratteristica dell&apos;attività dell&apos;organismo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Energy&lt;/b&gt; - Energy of light in 10&lt;sup&gt;-2&lt;/sup&gt; Joules.</source>
@@ -7571,19 +7587,19 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Energy (C)&lt;/b&gt; - energy corrected to sectors angular size.</source>
-        <translation>&lt;b&gt;Energia (C)&lt;/b&gt; - energia corretta in base all'ampiezza angolare dei settori.</translation>
+        <translation>&lt;b&gt;Energia (C)&lt;/b&gt; - energia corretta in base all&apos;ampiezza angolare dei settori.</translation>
     </message>
     <message>
         <source>&lt;b&gt;EC (Entropy coefficient)&lt;/b&gt; - the ratio of ORA-gram external contour to the internal contour.</source>
-        <translation>&lt;b&gt;EC (coefficiente di entropia)&lt;/b&gt; - rapporto tra il contorno esterno e il contorno interno dell'ORA-gramma.</translation>
+        <translation>&lt;b&gt;EC (coefficiente di entropia)&lt;/b&gt; - rapporto tra il contorno esterno e il contorno interno dell&apos;ORA-gramma.</translation>
     </message>
     <message>
         <source>&lt;b&gt;FC (Form Coefficient)&lt;/b&gt; - is calculated according to the formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, where L is the length of the ORA-gram external contour and S is the ORA-gram area.</source>
-        <translation>&lt;b&gt;FC (coefficiente di forma)&lt;/b&gt; - si calcola con la formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, dove L è la lunghezza del contorno esterno dell'ORA-gramma e S è l'area dell'ORA-gramma.</translation>
+        <translation>&lt;b&gt;FC (coefficiente di forma)&lt;/b&gt; - si calcola con la formula: FC = aL&lt;sup&gt;2&lt;/sup&gt;/S, dove L è la lunghezza del contorno esterno dell&apos;ORA-gramma e S è l&apos;area dell&apos;ORA-gramma.</translation>
     </message>
     <message>
         <source>Norms of the calculated parameters for sector or whole image.</source>
-        <translation>Norme dei parametri calcolati per il settore o l'immagine intera.</translation>
+        <translation>Norme dei parametri calcolati per il settore o l&apos;immagine intera.</translation>
     </message>
     <message>
         <source>Value</source>
@@ -7630,7 +7646,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Search backwards</source>
-        <translation>Cerca all'indietro</translation>
+        <translation>Cerca all&apos;indietro</translation>
     </message>
     <message>
         <source>Case sensitive</source>
@@ -7742,7 +7758,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Delete label ?</source>
-        <translation>Eliminare l'etichetta?</translation>
+        <translation>Eliminare l&apos;etichetta?</translation>
     </message>
 </context>
 <context>
@@ -7811,15 +7827,15 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the thumb should not be smaller than of the other fingers.</source>
-        <translation>Controllare la pressione e il corretto posizionamento delle dita della mano %1 sull'elettrodo. La dimensione dell'ellisse inscritta del pollice non deve essere minore di quella delle altre dita.</translation>
+        <translation>Controllare la pressione e il corretto posizionamento delle dita della mano %1 sull&apos;elettrodo. La dimensione dell&apos;ellisse inscritta del pollice non deve essere minore di quella delle altre dita.</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Controllare la pressione e il corretto posizionamento di indice, medio e anulare della mano %1 sull'elettrodo. Le dimensioni dell'ellisse inscritta devono essere quasi uguali.</translation>
+        <translation>Controllare la pressione e il corretto posizionamento di indice, medio e anulare della mano %1 sull&apos;elettrodo. Le dimensioni dell&apos;ellisse inscritta devono essere quasi uguali.</translation>
     </message>
     <message>
         <source>Please check the pressure and correct positioning of the %1 fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation>Controllare la pressione e il corretto posizionamento delle dita della mano %1 sull'elettrodo. La dimensione dell'ellisse inscritta del mignolo non deve essere maggiore di quella delle altre dita.</translation>
+        <translation>Controllare la pressione e il corretto posizionamento delle dita della mano %1 sull&apos;elettrodo. La dimensione dell&apos;ellisse inscritta del mignolo non deve essere maggiore di quella delle altre dita.</translation>
     </message>
     <message>
         <source>Please check the vertical position of the blue line of %1 finger(s).</source>

@@ -252,7 +252,7 @@
 <context>
     <name>AppConfig</name>
     <message>
-        <source>Can't write the settings file %1: %2</source>
+        <source>Can&apos;t write the settings file %1: %2</source>
         <translation>설정 파일 %1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
@@ -283,7 +283,7 @@
         <translation>년</translation>
     </message>
     <message>
-        <source>The data folder %1 can't be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
+        <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>데이터 폴더 %1에 쓸 수 없습니다. 설정, 로그, 캐시 및 저장된 로그인 정보가 보존되지 않으며, 프로그램은 이들 없이 계속 실행됩니다.</translation>
     </message>
 </context>
@@ -571,12 +571,12 @@ Do you want to save your changes?</source>
         <translation>스크립트 저장</translation>
     </message>
     <message>
-        <source>Could not open "%1"</source>
-        <translation>"%1"을(를) 열 수 없습니다</translation>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>&quot;%1&quot;을(를) 열 수 없습니다</translation>
     </message>
     <message>
-        <source>Could not write to file "%1"</source>
-        <translation>"%1" 파일에 쓸 수 없습니다</translation>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 파일에 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>Script stopped: it ran longer than %1 s.</source>
@@ -610,7 +610,7 @@ Do you want to save your changes?</source>
         <translation>티타늄 실린더의 위치가 잘못되었습니다.</translation>
     </message>
     <message>
-        <source>Can't calibrate device.</source>
+        <source>Can&apos;t calibrate device.</source>
         <translation>장치를 보정할 수 없습니다.</translation>
     </message>
     <message>
@@ -618,7 +618,7 @@ Do you want to save your changes?</source>
         <translation>보정에 실패했습니다. 보정 케이블의 연결을 확인한 후 다시 시도하십시오. 문제가 계속되면 현지 대리점에 문의하십시오.</translation>
     </message>
     <message>
-        <source>Can't write the calibration session %1: %2</source>
+        <source>Can&apos;t write the calibration session %1: %2</source>
         <translation>보정 측정 %1에 쓸 수 없습니다: %2</translation>
     </message>
 </context>
@@ -1331,8 +1331,8 @@ Do you want to save your changes?</source>
         <translation>&lt;b&gt;자율신경계 중추(ANS 중추)&lt;/b&gt;&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;1. &lt;b&gt;관장하는 기관 및 계통:&lt;/b&gt; 생식계, 골반 부위, 다리, 대장, 신장, 방광.&lt;br&gt;&lt;b&gt;심리적 측면:&lt;/b&gt; 안전, 생존, 안정, 인내, 물질적 욕구.&lt;br&gt;2. &lt;b&gt;관장하는 기관 및 계통:&lt;/b&gt; 부신, 뼈, 치아, 손톱, 소장, 허리.&lt;br&gt;&lt;b&gt;심리적 측면:&lt;/b&gt; 열정, 자기 평가, 두려움, 성, 타인과의 관계.&lt;br&gt;3. &lt;b&gt;관장하는 기관 및 계통:&lt;/b&gt; 췌장, 간, 소화계, 위, 담낭, 비장.&lt;br&gt;&lt;b&gt;심리적 측면:&lt;/b&gt; 자기표현, 자기 확신, 의지, 개인의 힘.&lt;br&gt;4. &lt;b&gt;관장하는 기관 및 계통:&lt;/b&gt; 심혈관계, 혈액 순환, 폐, 흉선, 팔.&lt;br&gt;&lt;b&gt;신체적 측면:&lt;/b&gt; 심장 박동, 혈압, 호흡.&lt;br&gt;5. &lt;b&gt;관장하는 기관 및 계통:&lt;/b&gt; 갑상선, 목, 인후, 목소리, 상기도.&lt;br&gt;&lt;b&gt;심리적 측면:&lt;/b&gt; 감정, 영감, 창조, 소통.&lt;br&gt;6. &lt;b&gt;관장하는 기관 및 계통:&lt;/b&gt; 뇌하수체와 송과선, 눈, 귀, 코.&lt;br&gt;&lt;b&gt;심리적 측면:&lt;/b&gt; 이성, 의지, 지성, 논리, 직관.&lt;br&gt;7. &lt;b&gt;관장하는 기관 및 계통:&lt;/b&gt; 시상하부, 대뇌, 우뇌 반구, 중추신경계.&lt;br&gt;&lt;b&gt;심리적 측면:&lt;/b&gt; 영성, 지혜, 인격의 통합.</translation>
     </message>
     <message>
-        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others' approval.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one's opinion.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one's own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>심신의학적 접근. 기관의 에너지 상태와 심리 상태의 연관성.&lt;br&gt;차트에서 중추의 크기는 에너지를 나타내고, 좌우 부분의 균형은 그 에너지가 얼마나 고르게 쓰이는지를 나타냅니다.&lt;br&gt;차트의 구간: 회색 또는 녹색 - 정상, 노란색 - 중간 편차, 빨간색 - 높은 편차.&lt;br&gt;왼쪽은 사회생활(외향성), 오른쪽은 사생활(내향성)을 반영합니다.&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;차크라 1 - 빨간색&lt;/font&gt;&lt;br&gt;극단적 내향성: 미래에 대한 두려움, 불안감.&lt;br&gt;극단적 외향성: 탐욕, 물질적 안정에 대한 집착.&lt;br&gt;&lt;font color="#e87d1d"&gt;차크라 2 - 주황색&lt;/font&gt;&lt;br&gt;극단적 내향성: 죄책감, 낮은 자기 평가.&lt;br&gt;극단적 외향성: 쾌락과 타인의 인정에 대한 의존.&lt;br&gt;&lt;font color="#fff353"&gt;차크라 3 - 노란색&lt;/font&gt;&lt;br&gt;극단적 내향성: 자기 회의, 의지 부족.&lt;br&gt;극단적 외향성: 권력과 통제에 대한 집착.&lt;br&gt;&lt;font color="#00a14b"&gt;차크라 4 - 녹색&lt;/font&gt;&lt;br&gt;극단적 내향성: 외로움, 닫힌 감정.&lt;br&gt;극단적 외향성: 자기희생, 관계에 대한 의존.&lt;br&gt;&lt;font color="#0096d6"&gt;차크라 5 - 하늘색&lt;/font&gt;&lt;br&gt;극단적 내향성: 자기표현의 어려움.&lt;br&gt;극단적 외향성: 수다스러움, 자기 의견의 강요.&lt;br&gt;&lt;font color="#004693"&gt;차크라 6 - 파란색&lt;/font&gt;&lt;br&gt;극단적 내향성: 자기 생각으로의 도피.&lt;br&gt;극단적 외향성: 지나친 합리성, 직관에 대한 불신.&lt;br&gt;&lt;font color="#4516a0"&gt;차크라 7 - 자홍색&lt;/font&gt;&lt;br&gt;극단적 내향성: 세상과의 단절.&lt;br&gt;극단적 외향성: 광신, 현실 감각의 상실.</translation>
+        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
+        <translation>심신의학적 접근. 기관의 에너지 상태와 심리 상태의 연관성.&lt;br&gt;차트에서 중추의 크기는 에너지를 나타내고, 좌우 부분의 균형은 그 에너지가 얼마나 고르게 쓰이는지를 나타냅니다.&lt;br&gt;차트의 구간: 회색 또는 녹색 - 정상, 노란색 - 중간 편차, 빨간색 - 높은 편차.&lt;br&gt;왼쪽은 사회생활(외향성), 오른쪽은 사생활(내향성)을 반영합니다.&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;차크라 1 - 빨간색&lt;/font&gt;&lt;br&gt;극단적 내향성: 미래에 대한 두려움, 불안감.&lt;br&gt;극단적 외향성: 탐욕, 물질적 안정에 대한 집착.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;차크라 2 - 주황색&lt;/font&gt;&lt;br&gt;극단적 내향성: 죄책감, 낮은 자기 평가.&lt;br&gt;극단적 외향성: 쾌락과 타인의 인정에 대한 의존.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;차크라 3 - 노란색&lt;/font&gt;&lt;br&gt;극단적 내향성: 자기 회의, 의지 부족.&lt;br&gt;극단적 외향성: 권력과 통제에 대한 집착.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;차크라 4 - 녹색&lt;/font&gt;&lt;br&gt;극단적 내향성: 외로움, 닫힌 감정.&lt;br&gt;극단적 외향성: 자기희생, 관계에 대한 의존.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;차크라 5 - 하늘색&lt;/font&gt;&lt;br&gt;극단적 내향성: 자기표현의 어려움.&lt;br&gt;극단적 외향성: 수다스러움, 자기 의견의 강요.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;차크라 6 - 파란색&lt;/font&gt;&lt;br&gt;극단적 내향성: 자기 생각으로의 도피.&lt;br&gt;극단적 외향성: 지나친 합리성, 직관에 대한 불신.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;차크라 7 - 자홍색&lt;/font&gt;&lt;br&gt;극단적 내향성: 세상과의 단절.&lt;br&gt;극단적 외향성: 광신, 현실 감각의 상실.</translation>
     </message>
 </context>
 <context>
@@ -1500,8 +1500,8 @@ Do you want to save your changes?</source>
         <translation>클라우드</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;매우 낮음&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;낮음&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;최적&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;높음&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;매우 높음&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;매우 낮음&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;낮음&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;최적&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;높음&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;매우 높음&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -1668,7 +1668,7 @@ Do you want to save your changes?</source>
         <translation>%1은(는) 비교되지 않습니다: 문서가 다운로드되지 않았습니다.</translation>
     </message>
     <message>
-        <source>%1 is not compared: its document can't be read (%2).</source>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
         <translation>%1은(는) 비교되지 않습니다: 문서를 읽을 수 없습니다(%2).</translation>
     </message>
     <message>
@@ -1691,11 +1691,19 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>%1에 사진이 없습니다.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>측정을 비교하려면 측정 목록에서 같은 종류의 측정을 두 개 이상 선택하고 그곳에서 &quot;비교&quot;를 누르십시오. 여기에 종류별로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>비교하려면 이 종류의 측정을 하나 이상 더 추가하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>이 메시지를 다시 표시하지 않음</translation>
     </message>
     <message>
@@ -1722,11 +1730,11 @@ Do you want to save your changes?</source>
         <translation>CSV로 저장</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>%1에 쓸 수 없습니다.</translation>
     </message>
     <message>
@@ -1741,8 +1749,8 @@ Do you want to save your changes?</source>
 <context>
     <name>DataFile</name>
     <message>
-        <source>%1 is no session document: it has no "%2" node.</source>
-        <translation>%1은(는) 측정 파일이 아닙니다: "%2" 노드가 없습니다.</translation>
+        <source>%1 is no session document: it has no &quot;%2&quot; node.</source>
+        <translation>%1은(는) 측정 파일이 아닙니다: &quot;%2&quot; 노드가 없습니다.</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -2381,7 +2389,7 @@ Do you want to save your changes?</source>
         <translation>이미지가 손상되었습니다: %1</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>%1을(를) 열 수 없습니다: %2</translation>
     </message>
 </context>
@@ -2513,7 +2521,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DownloadSource</name>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
@@ -2608,15 +2616,15 @@ Do you want to save your changes?</source>
         <translation>문서 인쇄</translation>
     </message>
     <message>
-        <source>Can't print the document.</source>
+        <source>Can&apos;t print the document.</source>
         <translation>문서를 인쇄할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>PDF 문서를 만들 수 없습니다.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
@@ -2690,7 +2698,7 @@ Do you want to save your changes?</source>
         <translation>닫기</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The picture stays as it was.</source>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>손가락 이미지 %1에 쓸 수 없습니다. 이미지는 그대로 유지됩니다.</translation>
     </message>
     <message>
@@ -2700,7 +2708,7 @@ Do you want to save your changes?</source>
 변경 내용을 저장하시겠습니까?</translation>
     </message>
     <message>
-        <source>Can't write the session file %1: %2
+        <source>Can&apos;t write the session file %1: %2
 The edited pictures are kept: save them again, or close without saving.</source>
         <translation>측정 파일 %1에 쓸 수 없습니다: %2
 편집한 이미지는 그대로 남아 있습니다. 다시 저장하거나 저장하지 않고 닫으십시오.</translation>
@@ -2747,8 +2755,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>최적 면적 다이어그램 보기</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;약간 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;약간 높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;약간 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;약간 높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2766,8 +2774,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>정보</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;약간 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;약간 높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;약간 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;약간 높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2893,8 +2901,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;약간 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;약간 높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;약간 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;약간 높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3001,8 +3009,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>기관 및 계통</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;약간 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;약간 높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;약간 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;약간 높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3047,8 +3055,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>좌우 균형(교감 - 부교감)</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;약간 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;약간 높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;약간 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;약간 높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3162,8 +3170,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>마우스를 올리면 설명이 표시됩니다</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</source>
-        <translation>개인 맞춤 음악을 사용하려면 Tandrel(&lt;a href="%1"&gt;%2&lt;/a&gt;)이 필요합니다</translation>
+        <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>개인 맞춤 음악을 사용하려면 Tandrel(&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)이 필요합니다</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3186,7 +3194,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>PNG 파일 (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>%1에 쓸 수 없습니다.</translation>
     </message>
     <message>
@@ -3280,32 +3288,32 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>손가락을 클릭하면 팝업 창이 나타나 각 손가락의 실제 섹터 분포를 볼 수 있습니다.&lt;br&gt;&lt;br&gt;팝업 창 왼쪽 위의 팔레트 버튼을 클릭하면 원본 이미지를 회색조 모드로 볼 수 있습니다.&lt;br&gt;이 모드는 256단계를 사용하므로 10단계뿐인 컬러 모드보다 시각적 분석에 훨씬 더 많은 정보를 제공합니다.</translation>
     </message>
     <message>
-        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the "Fingers" tab.</source>
-        <translation>이 탭은 비정상적인 방출을 찾기 위해 발광을 시각적으로 평가하는 데 사용합니다.&lt;br&gt;&lt;br&gt;인체 모델 주위의 빛은 사진이 아닙니다. 열 손가락 이미지의 섹터를 각 섹터가 나타내는 신체 부위에 투영하여 인공적인 색으로 그린 것입니다. 왼쪽과 오른쪽 보기는 양 측면을, 가운데 보기는 정면을 보여 줍니다.&lt;br&gt;&lt;br&gt;발광이 몸의 다른 부분보다 훨씬 좁거나 넓은 곳, 윤곽의 끊긴 부분, 고립된 밝은 점을 찾으십시오. 발광의 한 부분 위에 마우스를 올리면 어느 손가락 섹터에서 온 것인지 표시되며, 클릭하면 해당 손가락이 열립니다.&lt;br&gt;&lt;br&gt;제목의 숫자는 정면 보기의 에너지(단위 10&lt;sup&gt;-2&lt;/sup&gt; 줄)입니다. 손가락의 원본 회색조 이미지는 "손가락" 탭에 있습니다.</translation>
+        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the &quot;Fingers&quot; tab.</source>
+        <translation>이 탭은 비정상적인 방출을 찾기 위해 발광을 시각적으로 평가하는 데 사용합니다.&lt;br&gt;&lt;br&gt;인체 모델 주위의 빛은 사진이 아닙니다. 열 손가락 이미지의 섹터를 각 섹터가 나타내는 신체 부위에 투영하여 인공적인 색으로 그린 것입니다. 왼쪽과 오른쪽 보기는 양 측면을, 가운데 보기는 정면을 보여 줍니다.&lt;br&gt;&lt;br&gt;발광이 몸의 다른 부분보다 훨씬 좁거나 넓은 곳, 윤곽의 끊긴 부분, 고립된 밝은 점을 찾으십시오. 발광의 한 부분 위에 마우스를 올리면 어느 손가락 섹터에서 온 것인지 표시되며, 클릭하면 해당 손가락이 열립니다.&lt;br&gt;&lt;br&gt;제목의 숫자는 정면 보기의 에너지(단위 10&lt;sup&gt;-2&lt;/sup&gt; 줄)입니다. 손가락의 원본 회색조 이미지는 &quot;손가락&quot; 탭에 있습니다.</translation>
     </message>
     <message>
-        <source>"Yin – Yang balance" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian's left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
-        <translation>"음양 균형" 프로그램은 전통 중국 의학(TCM)에 기반한 12개의 에너지 경락을 다룹니다.&lt;br&gt;&lt;br&gt;각 경락은 손가락 이미지의 섹터에서 데이터를 얻습니다. 왼손의 섹터는 경락의 왼쪽을, 오른손의 섹터는 오른쪽을 이룹니다. 목록에서 경락을 선택하면 몸에서의 경로, 해당 손가락 섹터 및 설명을 볼 수 있습니다.&lt;br&gt;&lt;br&gt;각 경락에는 두 가지 값이 이름 뒤의 괄호 안과 이름 앞의 두 사각형으로 표시됩니다. 에너지(왼쪽 사각형)는 해당 섹터의 평균 에너지로 단위는 10&lt;sup&gt;-2&lt;/sup&gt; 줄이며, 균형(오른쪽 사각형)은 왼쪽과 오른쪽의 에너지가 얼마나 가까운지를 나타내고 100%는 같음을 의미합니다.&lt;br&gt;&lt;br&gt;한 손에만 섹터가 있는 경락은 비교할 반대쪽이 없으므로 균형이 표시되지 않으며 오른쪽 사각형은 비어 있습니다.</translation>
+        <source>&quot;Yin – Yang balance&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian&apos;s left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
+        <translation>&quot;음양 균형&quot; 프로그램은 전통 중국 의학(TCM)에 기반한 12개의 에너지 경락을 다룹니다.&lt;br&gt;&lt;br&gt;각 경락은 손가락 이미지의 섹터에서 데이터를 얻습니다. 왼손의 섹터는 경락의 왼쪽을, 오른손의 섹터는 오른쪽을 이룹니다. 목록에서 경락을 선택하면 몸에서의 경로, 해당 손가락 섹터 및 설명을 볼 수 있습니다.&lt;br&gt;&lt;br&gt;각 경락에는 두 가지 값이 이름 뒤의 괄호 안과 이름 앞의 두 사각형으로 표시됩니다. 에너지(왼쪽 사각형)는 해당 섹터의 평균 에너지로 단위는 10&lt;sup&gt;-2&lt;/sup&gt; 줄이며, 균형(오른쪽 사각형)은 왼쪽과 오른쪽의 에너지가 얼마나 가까운지를 나타내고 100%는 같음을 의미합니다.&lt;br&gt;&lt;br&gt;한 손에만 섹터가 있는 경락은 비교할 반대쪽이 없으므로 균형이 표시되지 않으며 오른쪽 사각형은 비어 있습니다.</translation>
     </message>
     <message>
-        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: "Calm" 0.0 to 2.0, "Optimal" 2.0 to 3.0, "Increased" 3.0 to 4.0, "High" 4.0 to 6.0, "Very high" 6.0 to 8.0, "Excessive" 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: "Low" below 20, "Lowered" 20 to 40, "Optimal" 40 to 60, "Heightened" 60 to 80, "High" above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: "Very low" below 40%, "Low" 40% to 70%, "Optimal" 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: "Optimal" -5 to 5, "Medium" 5 to 10, "High" 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): "Optimal" up to 5, "Medium" 5 to 10, "High" above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: "Optimal" up to 1.5, "Medium" 1.5 to 2.3, "High" above 2.3.</source>
-        <translation>이 탭에는 스캔 전체의 통합 매개변수가 표시됩니다. 전체 스캔과 스트레스 스캔에서 사용할 수 있습니다.&lt;br&gt;&lt;br&gt;&lt;b&gt;스트레스&lt;/b&gt; – 신경계의 긴장도: "평온" 0.0~2.0, "최적" 2.0~3.0, "약간 높음" 3.0~4.0, "높음" 4.0~6.0, "매우 높음" 6.0~8.0, "과도함" 8.0~10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;에너지&lt;/b&gt; – 몸 전체의 에너지 보유량: "낮음" 20 미만, "약간 낮음" 20~40, "최적" 40~60, "약간 높음" 60~80, "높음" 80 초과.&lt;br&gt;&lt;br&gt;&lt;b&gt;기관 균형&lt;/b&gt; – 쌍을 이루는 기관의 에너지가 왼쪽과 오른쪽에 얼마나 고르게 나뉘어 있는지: "매우 낮음" 40% 미만, "낮음" 40%~70%, "최적" 70%~100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;기관 불균형, %&lt;/b&gt; – 어느 쪽이 얼마나 강하게 우세한지. 음수 값은 왼손, 양수 값은 오른손을 의미합니다: "최적" -5~5, "중간" 5~10, "높음" 어느 방향이든 10~15.&lt;br&gt;&lt;br&gt;&lt;b&gt;불균형 기관 수&lt;/b&gt; – 왼쪽에 에너지가 더 많은 기관(왼쪽 막대)과 오른쪽에 에너지가 더 많은 기관(오른쪽 막대)의 수: "최적" 5 이하, "중간" 5~10, "높음" 10 초과.&lt;br&gt;&lt;br&gt;&lt;b&gt;평균 불균형 에너지&lt;/b&gt; – 양쪽 간 차이의 크기(단위 10&lt;sup&gt;-2&lt;/sup&gt; 줄): "최적" 1.5 이하, "중간" 1.5~2.3, "높음" 2.3 초과.</translation>
+        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: &quot;Calm&quot; 0.0 to 2.0, &quot;Optimal&quot; 2.0 to 3.0, &quot;Increased&quot; 3.0 to 4.0, &quot;High&quot; 4.0 to 6.0, &quot;Very high&quot; 6.0 to 8.0, &quot;Excessive&quot; 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: &quot;Low&quot; below 20, &quot;Lowered&quot; 20 to 40, &quot;Optimal&quot; 40 to 60, &quot;Heightened&quot; 60 to 80, &quot;High&quot; above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: &quot;Very low&quot; below 40%, &quot;Low&quot; 40% to 70%, &quot;Optimal&quot; 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: &quot;Optimal&quot; -5 to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): &quot;Optimal&quot; up to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: &quot;Optimal&quot; up to 1.5, &quot;Medium&quot; 1.5 to 2.3, &quot;High&quot; above 2.3.</source>
+        <translation>이 탭에는 스캔 전체의 통합 매개변수가 표시됩니다. 전체 스캔과 스트레스 스캔에서 사용할 수 있습니다.&lt;br&gt;&lt;br&gt;&lt;b&gt;스트레스&lt;/b&gt; – 신경계의 긴장도: &quot;평온&quot; 0.0~2.0, &quot;최적&quot; 2.0~3.0, &quot;약간 높음&quot; 3.0~4.0, &quot;높음&quot; 4.0~6.0, &quot;매우 높음&quot; 6.0~8.0, &quot;과도함&quot; 8.0~10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;에너지&lt;/b&gt; – 몸 전체의 에너지 보유량: &quot;낮음&quot; 20 미만, &quot;약간 낮음&quot; 20~40, &quot;최적&quot; 40~60, &quot;약간 높음&quot; 60~80, &quot;높음&quot; 80 초과.&lt;br&gt;&lt;br&gt;&lt;b&gt;기관 균형&lt;/b&gt; – 쌍을 이루는 기관의 에너지가 왼쪽과 오른쪽에 얼마나 고르게 나뉘어 있는지: &quot;매우 낮음&quot; 40% 미만, &quot;낮음&quot; 40%~70%, &quot;최적&quot; 70%~100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;기관 불균형, %&lt;/b&gt; – 어느 쪽이 얼마나 강하게 우세한지. 음수 값은 왼손, 양수 값은 오른손을 의미합니다: &quot;최적&quot; -5~5, &quot;중간&quot; 5~10, &quot;높음&quot; 어느 방향이든 10~15.&lt;br&gt;&lt;br&gt;&lt;b&gt;불균형 기관 수&lt;/b&gt; – 왼쪽에 에너지가 더 많은 기관(왼쪽 막대)과 오른쪽에 에너지가 더 많은 기관(오른쪽 막대)의 수: &quot;최적&quot; 5 이하, &quot;중간&quot; 5~10, &quot;높음&quot; 10 초과.&lt;br&gt;&lt;br&gt;&lt;b&gt;평균 불균형 에너지&lt;/b&gt; – 양쪽 간 차이의 크기(단위 10&lt;sup&gt;-2&lt;/sup&gt; 줄): &quot;최적&quot; 1.5 이하, &quot;중간&quot; 1.5~2.3, &quot;높음&quot; 2.3 초과.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). "See optimal area diagram" draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
-        <translation>각 기관과 계통의 값은 발광의 면적 매개변수, 즉 손가락 발광과 보정 실린더 발광 사이의 비율을 기준으로 합니다.&lt;br&gt;&lt;br&gt;왼쪽 원은 왼손의 섹터를, 오른쪽 원은 오른손의 섹터를 보여 줍니다. 녹색 링은 -1에서 1까지의 최적 범위입니다. 링 안쪽의 점은 약간 낮음(-1 미만) 또는 낮음(-2 미만), 링 바깥쪽의 점은 약간 높음(1 초과) 또는 높음(2 초과)입니다. "최적 면적 다이어그램 보기"를 선택하면 최적 범위가 기준으로 그려집니다.&lt;br&gt;&lt;br&gt;왼쪽과 오른쪽 다이어그램에서 크게 다른 섹터는 해당 기관 또는 계통의 불균형을 나타냅니다. 섹터별로 양쪽을 비교하십시오. 여러 스캔에서 반복되는 차이가 한 번의 차이보다 더 중요합니다. 섹터를 클릭하면 해당 손가락 이미지가 열립니다.</translation>
+        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). &quot;See optimal area diagram&quot; draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
+        <translation>각 기관과 계통의 값은 발광의 면적 매개변수, 즉 손가락 발광과 보정 실린더 발광 사이의 비율을 기준으로 합니다.&lt;br&gt;&lt;br&gt;왼쪽 원은 왼손의 섹터를, 오른쪽 원은 오른손의 섹터를 보여 줍니다. 녹색 링은 -1에서 1까지의 최적 범위입니다. 링 안쪽의 점은 약간 낮음(-1 미만) 또는 낮음(-2 미만), 링 바깥쪽의 점은 약간 높음(1 초과) 또는 높음(2 초과)입니다. &quot;최적 면적 다이어그램 보기&quot;를 선택하면 최적 범위가 기준으로 그려집니다.&lt;br&gt;&lt;br&gt;왼쪽과 오른쪽 다이어그램에서 크게 다른 섹터는 해당 기관 또는 계통의 불균형을 나타냅니다. 섹터별로 양쪽을 비교하십시오. 여러 스캔에서 반복되는 차이가 한 번의 차이보다 더 중요합니다. 섹터를 클릭하면 해당 손가락 이미지가 열립니다.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;"Show area diagram" lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
-        <translation>각 기관과 계통의 값은 에너지 매개변수(면적 * 강도 * 보정 계수)를 기준으로 합니다.&lt;br&gt;&lt;br&gt;값의 단위는 10&lt;sup&gt;-2&lt;/sup&gt; 줄입니다: 2 이하는 낮음, 2~4는 약간 낮음, 4~6은 최적, 6~8은 약간 높음, 8 초과는 높음. 다이어그램 아래의 에너지 보유량은 몸에 여유 에너지가 얼마나 있는지를 나타냅니다.&lt;br&gt;&lt;br&gt;면적 다이어그램과 마찬가지로 왼쪽 원은 왼손, 오른쪽 원은 오른손입니다. 둘 사이에서 크게 다른 섹터는 해당 기관 또는 계통의 불균형을 나타냅니다.&lt;br&gt;&lt;br&gt;"면적 다이어그램 표시"를 선택하면 면적 값이 에너지 값 위에 겹쳐 표시됩니다. 에너지가 면적에 비해 훨씬 높은 섹터는 노란색, 훨씬 낮은 섹터는 빨간색, 나머지는 녹색으로 표시됩니다.</translation>
+        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;&quot;Show area diagram&quot; lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
+        <translation>각 기관과 계통의 값은 에너지 매개변수(면적 * 강도 * 보정 계수)를 기준으로 합니다.&lt;br&gt;&lt;br&gt;값의 단위는 10&lt;sup&gt;-2&lt;/sup&gt; 줄입니다: 2 이하는 낮음, 2~4는 약간 낮음, 4~6은 최적, 6~8은 약간 높음, 8 초과는 높음. 다이어그램 아래의 에너지 보유량은 몸에 여유 에너지가 얼마나 있는지를 나타냅니다.&lt;br&gt;&lt;br&gt;면적 다이어그램과 마찬가지로 왼쪽 원은 왼손, 오른쪽 원은 오른손입니다. 둘 사이에서 크게 다른 섹터는 해당 기관 또는 계통의 불균형을 나타냅니다.&lt;br&gt;&lt;br&gt;&quot;면적 다이어그램 표시&quot;를 선택하면 면적 값이 에너지 값 위에 겹쳐 표시됩니다. 에너지가 면적에 비해 훨씬 높은 섹터는 노란색, 훨씬 낮은 섹터는 빨간색, 나머지는 녹색으로 표시됩니다.</translation>
     </message>
     <message>
-        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the "Organs energy" tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
-        <translation>양손 모두에 섹터가 있는 기관 및 계통의 목록입니다. 강조 표시된 막대와, 강조 표시되지 않았더라도 가장 높고 가장 낮은 막대에 주목하십시오.&lt;br&gt;흐리게 표시된 막대 – 불균형이 20% 미만으로 정상입니다.&lt;br&gt;강조 표시된 막대 – 불균형 상태로, 왼손과 오른손 사이의 에너지 차이가 큽니다(20% 초과).&lt;br&gt;일시적인 불균형은 거의 모든 기관이나 계통에서 나타날 수 있으며, 이는 내부 또는 외부의 여러 과정이나 영향에 대한 신체의 정상적인 적응 반응일 수 있습니다.&lt;br&gt;해석할 때는 해당 인물의 여러 스캔 결과를 보고 자주 또는 지속적으로 불균형인 막대를 찾는 것이 중요합니다.&lt;br&gt;예를 들어 어떤 막대가 4번의 스캔 중 1번만 강조 표시되었다면 이는 일시적인 적응일 가능성이 높으므로 걱정할 필요가 없습니다.&lt;br&gt;40%를 넘는 불균형은 한 번만 나타나더라도 유의한 것으로 간주합니다. 실제 불균형 값은 "기관 에너지" 탭에서 확인하십시오.&lt;br&gt;&lt;i&gt;&lt;b&gt;팁&lt;/b&gt;: 불균형이 가장 큰 기관을 최대 3개 찾아 그 기관에 집중하십시오.&lt;/i&gt;</translation>
+        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the &quot;Organs energy&quot; tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
+        <translation>양손 모두에 섹터가 있는 기관 및 계통의 목록입니다. 강조 표시된 막대와, 강조 표시되지 않았더라도 가장 높고 가장 낮은 막대에 주목하십시오.&lt;br&gt;흐리게 표시된 막대 – 불균형이 20% 미만으로 정상입니다.&lt;br&gt;강조 표시된 막대 – 불균형 상태로, 왼손과 오른손 사이의 에너지 차이가 큽니다(20% 초과).&lt;br&gt;일시적인 불균형은 거의 모든 기관이나 계통에서 나타날 수 있으며, 이는 내부 또는 외부의 여러 과정이나 영향에 대한 신체의 정상적인 적응 반응일 수 있습니다.&lt;br&gt;해석할 때는 해당 인물의 여러 스캔 결과를 보고 자주 또는 지속적으로 불균형인 막대를 찾는 것이 중요합니다.&lt;br&gt;예를 들어 어떤 막대가 4번의 스캔 중 1번만 강조 표시되었다면 이는 일시적인 적응일 가능성이 높으므로 걱정할 필요가 없습니다.&lt;br&gt;40%를 넘는 불균형은 한 번만 나타나더라도 유의한 것으로 간주합니다. 실제 불균형 값은 &quot;기관 에너지&quot; 탭에서 확인하십시오.&lt;br&gt;&lt;i&gt;&lt;b&gt;팁&lt;/b&gt;: 불균형이 가장 큰 기관을 최대 3개 찾아 그 기관에 집중하십시오.&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the "Balance" tab and "Energy reserve" diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
-        <translation>모든 기관 및 계통과 그에 해당하는 에너지 및 균형 수준의 전체 목록입니다.&lt;br&gt;값은 "균형" 탭과 "에너지 보유량" 다이어그램의 값과 같으며, 계통 전체의 평균값이 추가됩니다.&lt;br&gt;여기에서는 에너지와 균형 매개변수를 평가할 수 있을 뿐만 아니라 발광을 시각적으로 분석하고 어떤 섹터가 반영되었는지 확인할 수 있습니다.&lt;br&gt;왼쪽 사각형은 에너지 값, 오른쪽 사각형은 균형 값을 나타냅니다. 실제 값은 기관 또는 계통 이름 바로 뒤의 괄호 안에 같은 순서로 표시됩니다.&lt;br&gt;소화계에서는 대부분의 기관이 한 손에만 섹터가 있으므로 균형 매개변수가 없습니다(계산할 수 없음). 이러한 기관은 에너지 매개변수만 볼 수 있습니다.</translation>
+        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the &quot;Balance&quot; tab and &quot;Energy reserve&quot; diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
+        <translation>모든 기관 및 계통과 그에 해당하는 에너지 및 균형 수준의 전체 목록입니다.&lt;br&gt;값은 &quot;균형&quot; 탭과 &quot;에너지 보유량&quot; 다이어그램의 값과 같으며, 계통 전체의 평균값이 추가됩니다.&lt;br&gt;여기에서는 에너지와 균형 매개변수를 평가할 수 있을 뿐만 아니라 발광을 시각적으로 분석하고 어떤 섹터가 반영되었는지 확인할 수 있습니다.&lt;br&gt;왼쪽 사각형은 에너지 값, 오른쪽 사각형은 균형 값을 나타냅니다. 실제 값은 기관 또는 계통 이름 바로 뒤의 괄호 안에 같은 순서로 표시됩니다.&lt;br&gt;소화계에서는 대부분의 기관이 한 손에만 섹터가 있으므로 균형 매개변수가 없습니다(계산할 수 없음). 이러한 기관은 에너지 매개변수만 볼 수 있습니다.</translation>
     </message>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
@@ -3386,8 +3394,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>경락</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;약간 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;약간 높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;약간 낮음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;최적&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;약간 높음&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;높음&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Description</source>
@@ -3572,7 +3580,7 @@ Do you want to save it?</source>
 저장하시겠습니까?</translation>
     </message>
     <message>
-        <source>Can't save the note of the session of %1: %2</source>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
         <translation>%1 측정의 메모를 저장할 수 없습니다: %2</translation>
     </message>
 </context>
@@ -3751,7 +3759,7 @@ PNG (*.png)</source>
 PNG 이미지 (*.png)</translation>
     </message>
     <message>
-        <source>Can't insert %1: it is no picture, and larger than %2 as text.</source>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
         <translation>%1을(를) 삽입할 수 없습니다: 그림이 아니며 텍스트로는 %2보다 큽니다.</translation>
     </message>
 </context>
@@ -4183,11 +4191,11 @@ PNG 이미지 (*.png)</translation>
 <context>
     <name>GMDDocument</name>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>%1을(를) 열 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>Can't read %1: %2</source>
+        <source>Can&apos;t read %1: %2</source>
         <translation>%1을(를) 읽을 수 없습니다: %2</translation>
     </message>
     <message>
@@ -4427,7 +4435,7 @@ PNG 이미지 (*.png)</translation>
         <translation>로그인 정보 저장</translation>
     </message>
     <message>
-        <source>Don't need to connect?</source>
+        <source>Don&apos;t need to connect?</source>
         <translation>연결할 필요가 없습니까?</translation>
     </message>
     <message>
@@ -4478,8 +4486,8 @@ PNG 이미지 (*.png)</translation>
         <translation>서비스가 로그인을 거부했습니다(오류 %1).</translation>
     </message>
     <message>
-        <source>Can't init data source: the service address "%1" is not valid (setting %2).</source>
-        <translation>데이터 소스를 초기화할 수 없습니다: 서비스 주소 "%1"이(가) 올바르지 않습니다(설정 %2).</translation>
+        <source>Can&apos;t init data source: the service address &quot;%1&quot; is not valid (setting %2).</source>
+        <translation>데이터 소스를 초기화할 수 없습니다: 서비스 주소 &quot;%1&quot;이(가) 올바르지 않습니다(설정 %2).</translation>
     </message>
     <message>
         <source>The login was cancelled.</source>
@@ -4528,7 +4536,7 @@ PNG 이미지 (*.png)</translation>
         <translation>열기</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>%1을(를) 열 수 없습니다: %2</translation>
     </message>
     <message>
@@ -4628,7 +4636,7 @@ PNG 이미지 (*.png)</translation>
         <translation>측정을 중지하십시오.</translation>
     </message>
     <message>
-        <source>Can't close while uploading.</source>
+        <source>Can&apos;t close while uploading.</source>
         <translation>업로드 중에는 닫을 수 없습니다.</translation>
     </message>
     <message>
@@ -4656,7 +4664,7 @@ PNG 이미지 (*.png)</translation>
         <translation>잠시만 기다려 주십시오. 시간이 조금 걸릴 수 있습니다.</translation>
     </message>
     <message>
-        <source>Can't write the debug information to %1.</source>
+        <source>Can&apos;t write the debug information to %1.</source>
         <translation>디버그 정보를 %1에 쓸 수 없습니다.</translation>
     </message>
     <message>
@@ -4939,7 +4947,7 @@ PNG 이미지 (*.png)</translation>
         <translation>값</translation>
     </message>
     <message>
-        <source>Student's t-test</source>
+        <source>Student&apos;s t-test</source>
         <translation>스튜던트 t 검정</translation>
     </message>
     <message>
@@ -5244,7 +5252,7 @@ PNG 이미지 (*.png)</translation>
         <translation>긴장이 풀려 있고 신뢰함. 주변 환경이 편안하며 명확한 목표가 있음.</translation>
     </message>
     <message>
-        <source>Several equally essential tasks keep changing the person's plans.</source>
+        <source>Several equally essential tasks keep changing the person&apos;s plans.</source>
         <translation>똑같이 중요한 여러 과제가 계속해서 계획을 바꾸게 함.</translation>
     </message>
     <message>
@@ -5423,7 +5431,7 @@ PNG 이미지 (*.png)</translation>
         <translation>측정</translation>
     </message>
     <message>
-        <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
+        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
         <translation>보정 데이터가 없거나 오래되었습니다. 보정을 진행하십시오.</translation>
     </message>
     <message>
@@ -5602,7 +5610,7 @@ PNG 이미지 (*.png)</translation>
     </message>
     <message>
         <source>New</source>
-        <extracomment>Legend name of the series being measured now (the new data), not the command "New"</extracomment>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>새 데이터</translation>
     </message>
     <message>
@@ -5688,7 +5696,7 @@ Do you want to analyze the session before leaving?</source>
 나가기 전에 측정을 분석하시겠습니까?</translation>
     </message>
     <message>
-        <source>The session is not complete yet, so it can't be analyzed: the fingers captured so far are lost when you leave.
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
 Discard them and leave the session?</source>
         <translation>측정이 아직 완료되지 않아 분석할 수 없습니다. 지금까지 촬영한 손가락은 나가면 사라집니다.
 이를 버리고 측정을 종료하시겠습니까?</translation>
@@ -5709,8 +5717,8 @@ Discard them and leave the session?</source>
         <translation>1. 인물 또는 환경 이름 입력:</translation>
     </message>
     <message>
-        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>기존 사용자의 이름, 생년월일, 성별을 계정에 표시된 정보와 정확히 같게 입력하십시오. 새 사용자의 정보를 "오프라인으로 작업" 필드에 입력하면 다음 로그인 시 새 프로필이 자동으로 생성됩니다.</translation>
+        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
+        <translation>기존 사용자의 이름, 생년월일, 성별을 계정에 표시된 정보와 정확히 같게 입력하십시오. 새 사용자의 정보를 &quot;오프라인으로 작업&quot; 필드에 입력하면 다음 로그인 시 새 프로필이 자동으로 생성됩니다.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -6282,7 +6290,7 @@ PNG 이미지 (*.png)</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Can't open the picture %1: %2</source>
+        <source>Can&apos;t open the picture %1: %2</source>
         <translation>그림 %1을(를) 열 수 없습니다: %2</translation>
     </message>
     <message>
@@ -6301,8 +6309,8 @@ PNG 이미지 (*.png)</translation>
         <translation>속성</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;일반&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;일반&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -6321,8 +6329,8 @@ PNG 이미지 (*.png)</translation>
         <translation>&lt;b&gt;수정 일시&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;사용자 정보&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;사용자 정보&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6567,15 +6575,15 @@ Free space %2 (%3)</source>
 <context>
     <name>Report</name>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>PDF 문서를 만들 수 없습니다.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
-        <source>Can't create the page pictures.</source>
+        <source>Can&apos;t create the page pictures.</source>
         <translation>페이지 그림을 만들 수 없습니다.</translation>
     </message>
 </context>
@@ -6620,7 +6628,7 @@ Free space %2 (%3)</source>
 <context>
     <name>ResultWindows</name>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>%1에 쓸 수 없습니다.</translation>
     </message>
     <message>
@@ -6656,7 +6664,7 @@ Free space %2 (%3)</source>
         <translation>%1초마다</translation>
     </message>
     <message>
-        <source>Can't create experiment on server, please contact administrator.</source>
+        <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>서버에 측정을 만들 수 없습니다. 관리자에게 문의하십시오.</translation>
     </message>
     <message>
@@ -6674,11 +6682,11 @@ Please check internet connection.</source>
         <translation>서버가 손가락 이미지를 받아들이지 않았습니다(오류 %1). 손가락을 다시 스캔하십시오.</translation>
     </message>
     <message>
-        <source>Can't store the finger image in the cache folder.</source>
+        <source>Can&apos;t store the finger image in the cache folder.</source>
         <translation type="vanished">손가락 이미지를 캐시 폴더에 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Can't create the series journal %1.</source>
+        <source>Can&apos;t create the series journal %1.</source>
         <translation type="vanished">시리즈 기록 %1을(를) 만들 수 없습니다.</translation>
     </message>
     <message>
@@ -6690,31 +6698,31 @@ Please check internet connection.</source>
         <translation>동적</translation>
     </message>
     <message>
-        <source>Can't start video recording: %1</source>
+        <source>Can&apos;t start video recording: %1</source>
         <translation>비디오 녹화를 시작할 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Can't finish the video: %1</source>
+        <source>Can&apos;t finish the video: %1</source>
         <translation>비디오를 완료할 수 없습니다: %1</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1.</source>
+        <source>Can&apos;t write the experiment to %1.</source>
         <translation type="vanished">측정을 %1에 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>손가락 이미지 %1에 쓸 수 없습니다: %2. 이 손가락은 저장되지 않았습니다. 디스크에 공간이 생기면 다시 스캔하십시오.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series did not start.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
         <translation>시리즈 기록 %1에 쓸 수 없습니다: %2. 시리즈가 시작되지 않았습니다.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
         <translation>시리즈 기록 %1에 쓸 수 없습니다: %2. 시리즈가 중지되었습니다. 이전에 기록된 행은 유지됩니다.</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1: %2</source>
+        <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>측정을 %1에 쓸 수 없습니다: %2</translation>
     </message>
     <message>
@@ -6722,11 +6730,11 @@ Please check internet connection.</source>
         <translation>시리즈가 업로드되지 않았습니다: %1 나중에 업로드할 수 있도록 오프라인 측정에 보관됩니다.</translation>
     </message>
     <message>
-        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera's connection and scan again.</source>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>카메라 이미지를 분석할 수 없어 아무것도 캡처되지 않았습니다. 카메라 연결을 확인한 후 다시 스캔하십시오.</translation>
     </message>
     <message>
-        <source>Can't write the session journal %1. The session did not start.</source>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>측정 기록 %1을(를) 쓸 수 없습니다. 측정이 시작되지 않았습니다.</translation>
     </message>
     <message>
@@ -6773,6 +6781,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>적합한 장치를 선택하십시오</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>이 연결이 처음 찾은 장치가 열립니다.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>아무 장치</translation>
     </message>
 </context>
 <context>
@@ -6844,7 +6860,7 @@ Do you want to save your changes?</source>
         <translation>서버가 측정을 거부했습니다(코드 %1).</translation>
     </message>
     <message>
-        <source>The server's answer could not be read.</source>
+        <source>The server&apos;s answer could not be read.</source>
         <translation>서버의 응답을 읽을 수 없습니다.</translation>
     </message>
 </context>
@@ -7010,7 +7026,7 @@ Do you want to save your changes?</source>
         <translation>정보</translation>
     </message>
     <message>
-        <source>the session can't be shown</source>
+        <source>the session can&apos;t be shown</source>
         <translation>측정을 표시할 수 없습니다</translation>
     </message>
 </context>
@@ -7168,7 +7184,7 @@ Do you want to save your changes?</source>
         <translation type="vanished">%1 파일 저장 오류</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The session stays as it is.</source>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>손가락 이미지 %1에 쓸 수 없습니다. 측정은 그대로 유지됩니다.</translation>
     </message>
 </context>
@@ -7242,8 +7258,8 @@ Do you want to save your changes?</source>
         <translation>오류</translation>
     </message>
     <message>
-        <source>Error exporting frames for file "%1"</source>
-        <translation>"%1" 파일의 프레임을 내보내는 중 오류가 발생했습니다</translation>
+        <source>Error exporting frames for file &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 파일의 프레임을 내보내는 중 오류가 발생했습니다</translation>
     </message>
     <message>
         <source>Question</source>
@@ -7277,7 +7293,7 @@ Do you want to save your changes?</source>
         <translation>다른 이름으로 저장</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>%1에 쓸 수 없습니다.</translation>
     </message>
     <message>
@@ -7537,7 +7553,7 @@ Do you want to save your changes?</source>
         <translation>PNG 파일 (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>%1에 쓸 수 없습니다.</translation>
     </message>
     <message>

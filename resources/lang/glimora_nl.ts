@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>Doshas</source>
-        <translation>Dosha's</translation>
+        <translation>Dosha&apos;s</translation>
     </message>
     <message>
         <source>Low</source>
@@ -252,7 +252,7 @@
 <context>
     <name>AppConfig</name>
     <message>
-        <source>Can't write the settings file %1: %2</source>
+        <source>Can&apos;t write the settings file %1: %2</source>
         <translation>Kan het instellingenbestand %1 niet schrijven: %2</translation>
     </message>
     <message>
@@ -283,7 +283,7 @@
         <translation>JJJJ</translation>
     </message>
     <message>
-        <source>The data folder %1 can't be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
+        <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Er kan niet worden geschreven in de gegevensmap %1. Instellingen, het logboek, de caches en de onthouden aanmelding worden niet bewaard; het programma werkt zonder verder.</translation>
     </message>
 </context>
@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>Chakras</source>
-        <translation>Chakra's</translation>
+        <translation>Chakra&apos;s</translation>
     </message>
     <message>
         <source>See balanced view</source>
@@ -396,11 +396,11 @@
     </message>
     <message>
         <source>(chakras)</source>
-        <translation>(chakra's)</translation>
+        <translation>(chakra&apos;s)</translation>
     </message>
     <message>
         <source>Compare chakras</source>
-        <translation>Chakra's vergelijken</translation>
+        <translation>Chakra&apos;s vergelijken</translation>
     </message>
     <message>
         <source>Compare fields</source>
@@ -571,12 +571,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Script opslaan</translation>
     </message>
     <message>
-        <source>Could not open "%1"</source>
-        <translation>Kan "%1" niet openen</translation>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Kan &quot;%1&quot; niet openen</translation>
     </message>
     <message>
-        <source>Could not write to file "%1"</source>
-        <translation>Kan niet naar bestand "%1" schrijven</translation>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Kan niet naar bestand &quot;%1&quot; schrijven</translation>
     </message>
     <message>
         <source>Script stopped: it ran longer than %1 s.</source>
@@ -610,7 +610,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Verkeerde positie van de titanium cilinder.</translation>
     </message>
     <message>
-        <source>Can't calibrate device.</source>
+        <source>Can&apos;t calibrate device.</source>
         <translation>Het apparaat kan niet worden gekalibreerd.</translation>
     </message>
     <message>
@@ -618,7 +618,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>De kalibratie is mislukt. Controleer de aansluiting van de kalibratiekabel en probeer het opnieuw. Neem contact op met uw lokale vertegenwoordiger als het probleem zich blijft voordoen.</translation>
     </message>
     <message>
-        <source>Can't write the calibration session %1: %2</source>
+        <source>Can&apos;t write the calibration session %1: %2</source>
         <translation>Kan de kalibratiemeting %1 niet schrijven: %2</translation>
     </message>
 </context>
@@ -1331,8 +1331,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>&lt;b&gt;Centra van het autonome zenuwstelsel (AZS-centra)&lt;/b&gt;&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;1. &lt;b&gt;Aangestuurde organen en systemen:&lt;/b&gt; voortplantingsorganen, bekkengebied, benen, dikke darm, nieren, blaas.&lt;br&gt;&lt;b&gt;Psychologische aspecten:&lt;/b&gt; veiligheid, overleven, stabiliteit, geduld, materiële behoeften.&lt;br&gt;2. &lt;b&gt;Aangestuurde organen en systemen:&lt;/b&gt; bijnieren, botten, tanden, nagels, dunne darm, onderrug.&lt;br&gt;&lt;b&gt;Psychologische aspecten:&lt;/b&gt; passie, zelfwaardering, angst, seksualiteit, relaties met anderen.&lt;br&gt;3. &lt;b&gt;Aangestuurde organen en systemen:&lt;/b&gt; alvleesklier, lever, spijsverteringsstelsel, maag, galblaas, milt.&lt;br&gt;&lt;b&gt;Psychologische aspecten:&lt;/b&gt; zelfexpressie, zelfbevestiging, wil, persoonlijke kracht.&lt;br&gt;4. &lt;b&gt;Aangestuurde organen en systemen:&lt;/b&gt; hart- en vaatstelsel, bloedsomloop, longen, thymus, armen.&lt;br&gt;&lt;b&gt;Lichamelijke aspecten:&lt;/b&gt; hartritme, bloeddruk, ademhaling.&lt;br&gt;5. &lt;b&gt;Aangestuurde organen en systemen:&lt;/b&gt; schildklier, nek, keel, stem, bovenste luchtwegen.&lt;br&gt;&lt;b&gt;Psychologische aspecten:&lt;/b&gt; emotie, inspiratie, schepping, communicatie.&lt;br&gt;6. &lt;b&gt;Aangestuurde organen en systemen:&lt;/b&gt; hypofyse en pijnappelklier, ogen, oren, neus.&lt;br&gt;&lt;b&gt;Psychologische aspecten:&lt;/b&gt; verstand, wil, intellect, logica, intuïtie.&lt;br&gt;7. &lt;b&gt;Aangestuurde organen en systemen:&lt;/b&gt; hypothalamus, grote hersenen, rechterhersenhelft, centraal zenuwstelsel.&lt;br&gt;&lt;b&gt;Psychologische aspecten:&lt;/b&gt; spiritualiteit, wijsheid, integriteit van de persoonlijkheid.</translation>
     </message>
     <message>
-        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others' approval.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one's opinion.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one's own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Psychosomatische benadering. Verband tussen de energetische toestand van de organen en de psychische toestand.&lt;br&gt;De grootte van een centrum in de grafiek toont zijn energie; de balans tussen het linker- en rechterdeel toont hoe gelijkmatig die energie wordt besteed.&lt;br&gt;De zones van de grafiek: grijs of groen – norm; geel – gemiddelde afwijking; rood – grote afwijking.&lt;br&gt;De linkerkant weerspiegelt het sociale leven (extraversie), de rechterkant het privéleven (introversie).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 – Rood&lt;/font&gt;&lt;br&gt;Extreme introversie: angst voor de toekomst, onzekerheid.&lt;br&gt;Extreme extraversie: hebzucht, streven naar materiële zekerheid.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 – Oranje&lt;/font&gt;&lt;br&gt;Extreme introversie: schuldgevoel, laag zelfbeeld.&lt;br&gt;Extreme extraversie: afhankelijkheid van genot en van de goedkeuring van anderen.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 – Geel&lt;/font&gt;&lt;br&gt;Extreme introversie: twijfel aan zichzelf, gebrek aan wilskracht.&lt;br&gt;Extreme extraversie: streven naar macht en controle.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 – Groen&lt;/font&gt;&lt;br&gt;Extreme introversie: eenzaamheid, afgesloten gevoelens.&lt;br&gt;Extreme extraversie: zelfopoffering, afhankelijkheid van relaties.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 – Lichtblauw&lt;/font&gt;&lt;br&gt;Extreme introversie: moeite om zich te uiten.&lt;br&gt;Extreme extraversie: praatzucht, het opdringen van de eigen mening.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 – Blauw&lt;/font&gt;&lt;br&gt;Extreme introversie: terugtrekken in de eigen ideeën.&lt;br&gt;Extreme extraversie: overdreven rationaliteit, wantrouwen tegenover de intuïtie.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 – Magenta&lt;/font&gt;&lt;br&gt;Extreme introversie: onthechting van de wereld.&lt;br&gt;Extreme extraversie: fanatisme, verlies van contact met de werkelijkheid.</translation>
+        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
+        <translation>Psychosomatische benadering. Verband tussen de energetische toestand van de organen en de psychische toestand.&lt;br&gt;De grootte van een centrum in de grafiek toont zijn energie; de balans tussen het linker- en rechterdeel toont hoe gelijkmatig die energie wordt besteed.&lt;br&gt;De zones van de grafiek: grijs of groen – norm; geel – gemiddelde afwijking; rood – grote afwijking.&lt;br&gt;De linkerkant weerspiegelt het sociale leven (extraversie), de rechterkant het privéleven (introversie).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 – Rood&lt;/font&gt;&lt;br&gt;Extreme introversie: angst voor de toekomst, onzekerheid.&lt;br&gt;Extreme extraversie: hebzucht, streven naar materiële zekerheid.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 – Oranje&lt;/font&gt;&lt;br&gt;Extreme introversie: schuldgevoel, laag zelfbeeld.&lt;br&gt;Extreme extraversie: afhankelijkheid van genot en van de goedkeuring van anderen.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 – Geel&lt;/font&gt;&lt;br&gt;Extreme introversie: twijfel aan zichzelf, gebrek aan wilskracht.&lt;br&gt;Extreme extraversie: streven naar macht en controle.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 – Groen&lt;/font&gt;&lt;br&gt;Extreme introversie: eenzaamheid, afgesloten gevoelens.&lt;br&gt;Extreme extraversie: zelfopoffering, afhankelijkheid van relaties.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 – Lichtblauw&lt;/font&gt;&lt;br&gt;Extreme introversie: moeite om zich te uiten.&lt;br&gt;Extreme extraversie: praatzucht, het opdringen van de eigen mening.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 – Blauw&lt;/font&gt;&lt;br&gt;Extreme introversie: terugtrekken in de eigen ideeën.&lt;br&gt;Extreme extraversie: overdreven rationaliteit, wantrouwen tegenover de intuïtie.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 – Magenta&lt;/font&gt;&lt;br&gt;Extreme introversie: onthechting van de wereld.&lt;br&gt;Extreme extraversie: fanatisme, verlies van contact met de werkelijkheid.</translation>
     </message>
 </context>
 <context>
@@ -1427,7 +1427,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation>Chakra's</translation>
+        <translation>Chakra&apos;s</translation>
     </message>
     <message>
         <source>No energy field</source>
@@ -1500,8 +1500,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Wolk</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Zeer laag&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Laag&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimaal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Hoog&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Zeer hoog&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Zeer laag&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Laag&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimaal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Hoog&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Zeer hoog&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -1517,7 +1517,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation>Chakra's</translation>
+        <translation>Chakra&apos;s</translation>
     </message>
     <message>
         <source>Area diagram</source>
@@ -1549,7 +1549,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation>Dosha's</translation>
+        <translation>Dosha&apos;s</translation>
     </message>
     <message>
         <source>Question</source>
@@ -1653,7 +1653,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Chakras alignment</source>
-        <translation>Uitlijning van de chakra's</translation>
+        <translation>Uitlijning van de chakra&apos;s</translation>
     </message>
     <message>
         <source>Nervous centers alignment</source>
@@ -1668,7 +1668,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>%1 wordt niet vergeleken: het document ervan is niet gedownload.</translation>
     </message>
     <message>
-        <source>%1 is not compared: its document can't be read (%2).</source>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
         <translation>%1 wordt niet vergeleken: het document ervan kan niet worden gelezen (%2).</translation>
     </message>
     <message>
@@ -1691,11 +1691,19 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 bevat geen afbeeldingen.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Om metingen te vergelijken, kiest u twee of meer metingen van hetzelfde type in een metingenlijst en drukt u daar op &quot;Vergelijken&quot;. Ze worden hier per type vermeld.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Voeg minstens nog één meting van dit type toe om ermee te vergelijken.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>Dit bericht niet meer tonen</translation>
     </message>
     <message>
@@ -1722,11 +1730,11 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Opslaan als CSV</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
@@ -1741,8 +1749,8 @@ Wilt u de wijzigingen opslaan?</translation>
 <context>
     <name>DataFile</name>
     <message>
-        <source>%1 is no session document: it has no "%2" node.</source>
-        <translation>%1 is geen metingsdocument: het heeft geen knooppunt "%2".</translation>
+        <source>%1 is no session document: it has no &quot;%2&quot; node.</source>
+        <translation>%1 is geen metingsdocument: het heeft geen knooppunt &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -1778,7 +1786,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation>Dosha's</translation>
+        <translation>Dosha&apos;s</translation>
     </message>
     <message>
         <source>Energy deviation</source>
@@ -2381,7 +2389,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>De afbeelding is beschadigd: %1</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>Kan %1 niet openen: %2</translation>
     </message>
 </context>
@@ -2496,7 +2504,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Ayurveda, an ancient system of medicine that originated in India, recognizes three fundamental energies or doshas: Vata, Pitta and Kapha. Each dosha is a combination of two of the five elements and governs its own functions of body and mind. Every person is born with a unique proportion of the three doshas, the constitution called Prakriti. When the doshas move away from this natural balance, the imbalance is held to cause health issues.</source>
-        <translation>Ayurveda, een oud geneeskundig systeem uit India, onderscheidt drie fundamentele energieën of dosha's: Vata, Pitta en Kapha. Elke dosha is een combinatie van twee van de vijf elementen en regelt eigen functies van lichaam en geest. Ieder mens wordt geboren met een unieke verhouding van de drie dosha's, de constitutie die Prakriti heet. Wanneer de dosha's van dit natuurlijke evenwicht afwijken, wordt de onbalans gezien als oorzaak van gezondheidsproblemen.</translation>
+        <translation>Ayurveda, een oud geneeskundig systeem uit India, onderscheidt drie fundamentele energieën of dosha&apos;s: Vata, Pitta en Kapha. Elke dosha is een combinatie van twee van de vijf elementen en regelt eigen functies van lichaam en geest. Ieder mens wordt geboren met een unieke verhouding van de drie dosha&apos;s, de constitutie die Prakriti heet. Wanneer de dosha&apos;s van dit natuurlijke evenwicht afwijken, wordt de onbalans gezien als oorzaak van gezondheidsproblemen.</translation>
     </message>
 </context>
 <context>
@@ -2513,7 +2521,7 @@ Wilt u de wijzigingen opslaan?</translation>
 <context>
     <name>DownloadSource</name>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
@@ -2608,15 +2616,15 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Document afdrukken</translation>
     </message>
     <message>
-        <source>Can't print the document.</source>
+        <source>Can&apos;t print the document.</source>
         <translation>Kan het document niet afdrukken.</translation>
     </message>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>Kan het PDF-document niet maken.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
@@ -2690,7 +2698,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The picture stays as it was.</source>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Kan de vingerafbeelding %1 niet schrijven. De afbeelding blijft zoals ze was.</translation>
     </message>
     <message>
@@ -2700,7 +2708,7 @@ Do you want to save your changes?</source>
 Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
-        <source>Can't write the session file %1: %2
+        <source>Can&apos;t write the session file %1: %2
 The edited pictures are kept: save them again, or close without saving.</source>
         <translation>Kan het meetbestand %1 niet schrijven: %2
 De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op te slaan.</translation>
@@ -2747,8 +2755,8 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
         <translation>Optimaal oppervlaktediagram tonen</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Laag&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Verlaagd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimaal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Verhoogd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Hoog&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Laag&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Verlaagd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimaal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Verhoogd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Hoog&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2766,8 +2774,8 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
         <translation>Informatie</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Laag&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Verlaagd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimaal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Verhoogd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Hoog&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Laag&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Verlaagd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimaal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Verhoogd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Hoog&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2835,7 +2843,7 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
     <name>EnergyChakrasPage</name>
     <message>
         <source>Chakras</source>
-        <translation>Chakra's</translation>
+        <translation>Chakra&apos;s</translation>
     </message>
     <message>
         <source>Save as picture</source>
@@ -2893,15 +2901,15 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Laag&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Verlaagd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimaal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Verhoogd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Hoog&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Laag&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Verlaagd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimaal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Verhoogd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Hoog&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
     <name>EnergyDoshasPage</name>
     <message>
         <source>Doshas</source>
-        <translation>Dosha's</translation>
+        <translation>Dosha&apos;s</translation>
     </message>
     <message>
         <source>Save as picture</source>
@@ -3001,8 +3009,8 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
         <translation>Organen en systemen</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Laag&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Verlaagd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimaal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Verhoogd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Hoog&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Laag&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Verlaagd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimaal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Verhoogd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Hoog&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3047,8 +3055,8 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
         <translation>Links-rechtsbalans (sympathisch – parasympathisch)</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Laag&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Verlaagd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimaal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Verhoogd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Hoog&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Laag&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Verlaagd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimaal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Verhoogd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Hoog&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3087,7 +3095,7 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
     </message>
     <message>
         <source>Chakras</source>
-        <translation>Chakra's</translation>
+        <translation>Chakra&apos;s</translation>
     </message>
     <message>
         <source>Nervous centers</source>
@@ -3103,7 +3111,7 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
     </message>
     <message>
         <source>Doshas</source>
-        <translation>Dosha's</translation>
+        <translation>Dosha&apos;s</translation>
     </message>
     <message>
         <source>Vertebras</source>
@@ -3162,8 +3170,8 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
         <translation>Beweeg de muis erover om de beschrijving te zien</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</source>
-        <translation>Voor individuele muziek hebt u Tandrel nodig (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Voor individuele muziek hebt u Tandrel nodig (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3186,7 +3194,7 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
         <translation>PNG-bestanden (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
@@ -3280,36 +3288,36 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
         <translation>Hier ziet u de werkelijke verdeling van de sectoren voor elke vinger: klik op een vinger en er verschijnt een venster.&lt;br&gt;&lt;br&gt;Klik op de paletknop (linksboven in het venster) om de ruwe afbeelding in grijstinten te zien.&lt;br&gt;Deze modus gebruikt 256 grijsniveaus en is daardoor voor visuele analyse veel informatiever dan de kleurenmodus met slechts 10 niveaus.</translation>
     </message>
     <message>
-        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the "Fingers" tab.</source>
-        <translation>Dit tabblad dient voor de visuele beoordeling van de gloed, om afwijkende emissies te vinden.&lt;br&gt;&lt;br&gt;Het licht rond het lichaamsmodel is geen foto: het is een projectie van de sectoren van alle tien vingerafbeeldingen op de lichaamszones waar de sectoren voor staan, weergegeven in kunstmatige kleuren. De linker- en rechterweergave tonen de twee zijkanten, de middelste weergave de voorkant.&lt;br&gt;&lt;br&gt;Zoek naar plekken waar de gloed veel smaller of veel breder is dan rond de rest van het lichaam, naar onderbrekingen in de omtrek en naar losse heldere vlekken. Beweeg de muis over een deel van de gloed om te zien uit welke vingersector het komt; klik erop om die vinger te openen.&lt;br&gt;&lt;br&gt;Het getal in de titel is de energie van het vooraanzicht in 10&lt;sup&gt;-2&lt;/sup&gt; joule. De ruwe grijstintenafbeeldingen van de vingers staan op het tabblad "Vingers".</translation>
+        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the &quot;Fingers&quot; tab.</source>
+        <translation>Dit tabblad dient voor de visuele beoordeling van de gloed, om afwijkende emissies te vinden.&lt;br&gt;&lt;br&gt;Het licht rond het lichaamsmodel is geen foto: het is een projectie van de sectoren van alle tien vingerafbeeldingen op de lichaamszones waar de sectoren voor staan, weergegeven in kunstmatige kleuren. De linker- en rechterweergave tonen de twee zijkanten, de middelste weergave de voorkant.&lt;br&gt;&lt;br&gt;Zoek naar plekken waar de gloed veel smaller of veel breder is dan rond de rest van het lichaam, naar onderbrekingen in de omtrek en naar losse heldere vlekken. Beweeg de muis over een deel van de gloed om te zien uit welke vingersector het komt; klik erop om die vinger te openen.&lt;br&gt;&lt;br&gt;Het getal in de titel is de energie van het vooraanzicht in 10&lt;sup&gt;-2&lt;/sup&gt; joule. De ruwe grijstintenafbeeldingen van de vingers staan op het tabblad &quot;Vingers&quot;.</translation>
     </message>
     <message>
-        <source>"Yin – Yang balance" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian's left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
-        <translation>Het programma "Yin-yangbalans" behandelt 12 energiemeridianen op basis van de Traditionele Chinese Geneeskunde (TCG).&lt;br&gt;&lt;br&gt;Elke meridiaan wordt gevoed door sectoren van de vingerafbeeldingen: de sectoren van de linkerhand vormen de linkerkant van de meridiaan, die van de rechterhand de rechterkant. Selecteer een meridiaan in de lijst om het verloop over het lichaam, de vingersectoren en de beschrijving te zien.&lt;br&gt;&lt;br&gt;Voor elke meridiaan worden twee waarden gegeven, tussen haakjes na de naam en als de twee vierkantjes ervoor: de energie (het linkervierkantje), de gemiddelde energie van de sectoren in 10&lt;sup&gt;-2&lt;/sup&gt; joule, en de balans (het rechtervierkantje), hoe dicht de energieën van de linker- en rechterkant bij elkaar liggen; 100% betekent gelijk.&lt;br&gt;&lt;br&gt;Een meridiaan met sectoren op slechts één hand heeft geen tweede kant om mee te vergelijken; hij toont dus geen balans en zijn rechtervierkantje blijft leeg.</translation>
+        <source>&quot;Yin – Yang balance&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian&apos;s left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
+        <translation>Het programma &quot;Yin-yangbalans&quot; behandelt 12 energiemeridianen op basis van de Traditionele Chinese Geneeskunde (TCG).&lt;br&gt;&lt;br&gt;Elke meridiaan wordt gevoed door sectoren van de vingerafbeeldingen: de sectoren van de linkerhand vormen de linkerkant van de meridiaan, die van de rechterhand de rechterkant. Selecteer een meridiaan in de lijst om het verloop over het lichaam, de vingersectoren en de beschrijving te zien.&lt;br&gt;&lt;br&gt;Voor elke meridiaan worden twee waarden gegeven, tussen haakjes na de naam en als de twee vierkantjes ervoor: de energie (het linkervierkantje), de gemiddelde energie van de sectoren in 10&lt;sup&gt;-2&lt;/sup&gt; joule, en de balans (het rechtervierkantje), hoe dicht de energieën van de linker- en rechterkant bij elkaar liggen; 100% betekent gelijk.&lt;br&gt;&lt;br&gt;Een meridiaan met sectoren op slechts één hand heeft geen tweede kant om mee te vergelijken; hij toont dus geen balans en zijn rechtervierkantje blijft leeg.</translation>
     </message>
     <message>
-        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: "Calm" 0.0 to 2.0, "Optimal" 2.0 to 3.0, "Increased" 3.0 to 4.0, "High" 4.0 to 6.0, "Very high" 6.0 to 8.0, "Excessive" 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: "Low" below 20, "Lowered" 20 to 40, "Optimal" 40 to 60, "Heightened" 60 to 80, "High" above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: "Very low" below 40%, "Low" 40% to 70%, "Optimal" 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: "Optimal" -5 to 5, "Medium" 5 to 10, "High" 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): "Optimal" up to 5, "Medium" 5 to 10, "High" above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: "Optimal" up to 1.5, "Medium" 1.5 to 2.3, "High" above 2.3.</source>
-        <translation>Op dit tabblad ziet u de integrale parameters van de hele scan. Ze zijn beschikbaar voor volledige scans en voor stressscans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – de spanning van het zenuwstelsel: "Rustig" 0,0 tot 2,0, "Optimaal" 2,0 tot 3,0, "Verhoogd" 3,0 tot 4,0, "Hoog" 4,0 tot 6,0, "Zeer hoog" 6,0 tot 8,0, "Overmatig" 8,0 tot 10,0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energie&lt;/b&gt; – de energiereserve van het hele lichaam: "Laag" onder 20, "Verlaagd" 20 tot 40, "Optimaal" 40 tot 60, "Verhoogd" 60 tot 80, "Hoog" boven 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Orgaanbalans&lt;/b&gt; – hoe gelijkmatig de energie van de gepaarde organen tussen links en rechts is verdeeld: "Zeer laag" onder 40%, "Laag" 40% tot 70%, "Optimaal" 70% tot 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Orgaanonbalans, %&lt;/b&gt; – welke kant overheerst en hoe sterk; negatieve waarden betekenen de linkerhand, positieve waarden de rechterhand: "Optimaal" -5 tot 5, "Gemiddeld" 5 tot 10, "Hoog" 10 tot 15 in beide richtingen.&lt;br&gt;&lt;br&gt;&lt;b&gt;Aantal organen in onbalans&lt;/b&gt; – hoeveel organen links (linkerbalk) en rechts (rechterbalk) meer energie hebben: "Optimaal" tot 5, "Gemiddeld" 5 tot 10, "Hoog" boven 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Gemiddelde onbalansenergie&lt;/b&gt; – hoe groot het verschil tussen de kanten is, in 10&lt;sup&gt;-2&lt;/sup&gt; joule: "Optimaal" tot 1,5, "Gemiddeld" 1,5 tot 2,3, "Hoog" boven 2,3.</translation>
+        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: &quot;Calm&quot; 0.0 to 2.0, &quot;Optimal&quot; 2.0 to 3.0, &quot;Increased&quot; 3.0 to 4.0, &quot;High&quot; 4.0 to 6.0, &quot;Very high&quot; 6.0 to 8.0, &quot;Excessive&quot; 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: &quot;Low&quot; below 20, &quot;Lowered&quot; 20 to 40, &quot;Optimal&quot; 40 to 60, &quot;Heightened&quot; 60 to 80, &quot;High&quot; above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: &quot;Very low&quot; below 40%, &quot;Low&quot; 40% to 70%, &quot;Optimal&quot; 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: &quot;Optimal&quot; -5 to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): &quot;Optimal&quot; up to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: &quot;Optimal&quot; up to 1.5, &quot;Medium&quot; 1.5 to 2.3, &quot;High&quot; above 2.3.</source>
+        <translation>Op dit tabblad ziet u de integrale parameters van de hele scan. Ze zijn beschikbaar voor volledige scans en voor stressscans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – de spanning van het zenuwstelsel: &quot;Rustig&quot; 0,0 tot 2,0, &quot;Optimaal&quot; 2,0 tot 3,0, &quot;Verhoogd&quot; 3,0 tot 4,0, &quot;Hoog&quot; 4,0 tot 6,0, &quot;Zeer hoog&quot; 6,0 tot 8,0, &quot;Overmatig&quot; 8,0 tot 10,0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energie&lt;/b&gt; – de energiereserve van het hele lichaam: &quot;Laag&quot; onder 20, &quot;Verlaagd&quot; 20 tot 40, &quot;Optimaal&quot; 40 tot 60, &quot;Verhoogd&quot; 60 tot 80, &quot;Hoog&quot; boven 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Orgaanbalans&lt;/b&gt; – hoe gelijkmatig de energie van de gepaarde organen tussen links en rechts is verdeeld: &quot;Zeer laag&quot; onder 40%, &quot;Laag&quot; 40% tot 70%, &quot;Optimaal&quot; 70% tot 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Orgaanonbalans, %&lt;/b&gt; – welke kant overheerst en hoe sterk; negatieve waarden betekenen de linkerhand, positieve waarden de rechterhand: &quot;Optimaal&quot; -5 tot 5, &quot;Gemiddeld&quot; 5 tot 10, &quot;Hoog&quot; 10 tot 15 in beide richtingen.&lt;br&gt;&lt;br&gt;&lt;b&gt;Aantal organen in onbalans&lt;/b&gt; – hoeveel organen links (linkerbalk) en rechts (rechterbalk) meer energie hebben: &quot;Optimaal&quot; tot 5, &quot;Gemiddeld&quot; 5 tot 10, &quot;Hoog&quot; boven 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Gemiddelde onbalansenergie&lt;/b&gt; – hoe groot het verschil tussen de kanten is, in 10&lt;sup&gt;-2&lt;/sup&gt; joule: &quot;Optimaal&quot; tot 1,5, &quot;Gemiddeld&quot; 1,5 tot 2,3, &quot;Hoog&quot; boven 2,3.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). "See optimal area diagram" draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
-        <translation>De waarde voor elk orgaan en systeem is gebaseerd op de parameter Oppervlakte van de gloed: de verhouding tussen de gloed van de kalibratiecilinder en die van de vinger.&lt;br&gt;&lt;br&gt;De linkercirkel toont de sectoren van de linkerhand, de rechtercirkel die van de rechterhand. De groene ring is het optimale bereik van -1 tot 1; punten binnen de ring zijn verlaagd (onder -1) of laag (onder -2), punten erbuiten verhoogd (boven 1) of hoog (boven 2). "Optimaal oppervlaktediagram tonen" tekent het optimale bereik als referentie.&lt;br&gt;&lt;br&gt;Een sector die sterk verschilt tussen het linker- en het rechterdiagram wijst op een onbalans van dat orgaan of systeem: vergelijk de twee kanten sector voor sector. Verschillen die in meerdere scans terugkomen, wegen zwaarder dan één enkel verschil. Klik op een sector om de bijbehorende vingerafbeelding te openen.</translation>
+        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). &quot;See optimal area diagram&quot; draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
+        <translation>De waarde voor elk orgaan en systeem is gebaseerd op de parameter Oppervlakte van de gloed: de verhouding tussen de gloed van de kalibratiecilinder en die van de vinger.&lt;br&gt;&lt;br&gt;De linkercirkel toont de sectoren van de linkerhand, de rechtercirkel die van de rechterhand. De groene ring is het optimale bereik van -1 tot 1; punten binnen de ring zijn verlaagd (onder -1) of laag (onder -2), punten erbuiten verhoogd (boven 1) of hoog (boven 2). &quot;Optimaal oppervlaktediagram tonen&quot; tekent het optimale bereik als referentie.&lt;br&gt;&lt;br&gt;Een sector die sterk verschilt tussen het linker- en het rechterdiagram wijst op een onbalans van dat orgaan of systeem: vergelijk de twee kanten sector voor sector. Verschillen die in meerdere scans terugkomen, wegen zwaarder dan één enkel verschil. Klik op een sector om de bijbehorende vingerafbeelding te openen.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;"Show area diagram" lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
-        <translation>De waarde voor elk orgaan en systeem is gebaseerd op de parameter Energie (oppervlakte * intensiteit * correctiecoëfficiënt).&lt;br&gt;&lt;br&gt;De waarden zijn in 10&lt;sup&gt;-2&lt;/sup&gt; joule: tot 2 laag, 2 tot 4 verlaagd, 4 tot 6 optimaal, 6 tot 8 verhoogd, boven 8 hoog. De energiereserve onder het diagram geeft aan hoeveel energie het lichaam in reserve heeft.&lt;br&gt;&lt;br&gt;Net als bij het oppervlaktediagram is de linkercirkel de linkerhand en de rechtercirkel de rechterhand; een sector die sterk verschilt tussen beide wijst op een onbalans van dat orgaan of systeem.&lt;br&gt;&lt;br&gt;"Oppervlaktediagram tonen" legt de oppervlaktewaarden over de energiewaarden. Sectoren waarvan de energie duidelijk hoger is dan hun oppervlakte doet verwachten, worden geel gemarkeerd, die duidelijk lager rood, de overige groen.</translation>
+        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;&quot;Show area diagram&quot; lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
+        <translation>De waarde voor elk orgaan en systeem is gebaseerd op de parameter Energie (oppervlakte * intensiteit * correctiecoëfficiënt).&lt;br&gt;&lt;br&gt;De waarden zijn in 10&lt;sup&gt;-2&lt;/sup&gt; joule: tot 2 laag, 2 tot 4 verlaagd, 4 tot 6 optimaal, 6 tot 8 verhoogd, boven 8 hoog. De energiereserve onder het diagram geeft aan hoeveel energie het lichaam in reserve heeft.&lt;br&gt;&lt;br&gt;Net als bij het oppervlaktediagram is de linkercirkel de linkerhand en de rechtercirkel de rechterhand; een sector die sterk verschilt tussen beide wijst op een onbalans van dat orgaan of systeem.&lt;br&gt;&lt;br&gt;&quot;Oppervlaktediagram tonen&quot; legt de oppervlaktewaarden over de energiewaarden. Sectoren waarvan de energie duidelijk hoger is dan hun oppervlakte doet verwachten, worden geel gemarkeerd, die duidelijk lager rood, de overige groen.</translation>
     </message>
     <message>
-        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the "Organs energy" tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
-        <translation>Lijst van organen en systemen die sectoren op beide handen hebben. Let op de gemarkeerde kolommen en ook op de hoogste en laagste kolommen, ook als die niet gemarkeerd zijn.&lt;br&gt;Gedimde kolommen – onbalans onder 20%, normaal.&lt;br&gt;Gemarkeerde kolommen – onbalans, een aanzienlijk (meer dan 20%) energieverschil tussen linker- en rechterhand.&lt;br&gt;Tijdelijke onbalans kan bij bijna elk orgaan of systeem optreden – het kan een normale aanpassingsreactie van het organisme zijn op interne of externe processen en invloeden.&lt;br&gt;Voor de interpretatie is het belangrijk de resultaten van meerdere scans van dezelfde persoon te bekijken en de kolommen te vinden die vaak of voortdurend in onbalans zijn.&lt;br&gt;Is een kolom bijvoorbeeld slechts in 1 van de 4 scans gemarkeerd, dan gaat het waarschijnlijk om een tijdelijke aanpassing. Geen reden tot zorg.&lt;br&gt;Een onbalans van meer dan 40% wordt als aanzienlijk beschouwd, ook als die maar één keer is gemeten. De werkelijke onbalanswaarde staat op het tabblad "Orgaanenergie".&lt;br&gt;&lt;i&gt;&lt;b&gt;Tip&lt;/b&gt;: zoek maximaal 3 organen met de grootste onbalans en concentreer u daarop.&lt;/i&gt;</translation>
+        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the &quot;Organs energy&quot; tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
+        <translation>Lijst van organen en systemen die sectoren op beide handen hebben. Let op de gemarkeerde kolommen en ook op de hoogste en laagste kolommen, ook als die niet gemarkeerd zijn.&lt;br&gt;Gedimde kolommen – onbalans onder 20%, normaal.&lt;br&gt;Gemarkeerde kolommen – onbalans, een aanzienlijk (meer dan 20%) energieverschil tussen linker- en rechterhand.&lt;br&gt;Tijdelijke onbalans kan bij bijna elk orgaan of systeem optreden – het kan een normale aanpassingsreactie van het organisme zijn op interne of externe processen en invloeden.&lt;br&gt;Voor de interpretatie is het belangrijk de resultaten van meerdere scans van dezelfde persoon te bekijken en de kolommen te vinden die vaak of voortdurend in onbalans zijn.&lt;br&gt;Is een kolom bijvoorbeeld slechts in 1 van de 4 scans gemarkeerd, dan gaat het waarschijnlijk om een tijdelijke aanpassing. Geen reden tot zorg.&lt;br&gt;Een onbalans van meer dan 40% wordt als aanzienlijk beschouwd, ook als die maar één keer is gemeten. De werkelijke onbalanswaarde staat op het tabblad &quot;Orgaanenergie&quot;.&lt;br&gt;&lt;i&gt;&lt;b&gt;Tip&lt;/b&gt;: zoek maximaal 3 organen met de grootste onbalans en concentreer u daarop.&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the "Balance" tab and "Energy reserve" diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
-        <translation>Volledige lijst van organen en systemen met de bijbehorende energie- en balansniveaus.&lt;br&gt;De waarden zijn dezelfde als op het tabblad "Balans" en in de diagrammen "Energiereserve", aangevuld met gemiddelde waarden voor het hele systeem.&lt;br&gt;Hier kunt u niet alleen de parameters energie en balans beoordelen, maar ook de gloed visueel analyseren en zien welke sectoren in aanmerking worden genomen.&lt;br&gt;Het linkervierkantje staat voor de energiewaarde, het rechtervierkantje voor de balanswaarde. De werkelijke waarden staan in dezelfde volgorde tussen haakjes direct na de naam van het orgaan of systeem.&lt;br&gt;In het spijsverteringsstelsel hebben de meeste organen alleen sectoren op één hand – daarom hebben ze geen balansparameter (die kan niet worden berekend). Voor deze organen ziet u alleen de energieparameter.</translation>
+        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the &quot;Balance&quot; tab and &quot;Energy reserve&quot; diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
+        <translation>Volledige lijst van organen en systemen met de bijbehorende energie- en balansniveaus.&lt;br&gt;De waarden zijn dezelfde als op het tabblad &quot;Balans&quot; en in de diagrammen &quot;Energiereserve&quot;, aangevuld met gemiddelde waarden voor het hele systeem.&lt;br&gt;Hier kunt u niet alleen de parameters energie en balans beoordelen, maar ook de gloed visueel analyseren en zien welke sectoren in aanmerking worden genomen.&lt;br&gt;Het linkervierkantje staat voor de energiewaarde, het rechtervierkantje voor de balanswaarde. De werkelijke waarden staan in dezelfde volgorde tussen haakjes direct na de naam van het orgaan of systeem.&lt;br&gt;In het spijsverteringsstelsel hebben de meeste organen alleen sectoren op één hand – daarom hebben ze geen balansparameter (die kan niet worden berekend). Voor deze organen ziet u alleen de energieparameter.</translation>
     </message>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
-        <translation>Deze grafiek hangt af van de geboortedatum, omdat alle 3 bioritmes – fysiek, emotioneel en intellectueel – vanaf deze datum worden berekend. Als er geen geboortedatum aan de persoonskaart is toegewezen, ziet u het tabblad "Bioritmes" niet in de scanresultaten.&lt;br&gt;&lt;br&gt;Elke cyclus heeft een eigen lengte (golflengte). U kunt de maanden kiezen waarvoor u de voorspelling wilt zien.&lt;br&gt;&lt;br&gt;Let op de dagen waarop alle 3 cycli op hun laagste punt staan (hypofunctie). Die dagen kunnen een moeilijke periode voor de persoon zijn. Vraag de persoon om op zulke dagen voorzichtiger te zijn.</translation>
+        <translation>Deze grafiek hangt af van de geboortedatum, omdat alle 3 bioritmes – fysiek, emotioneel en intellectueel – vanaf deze datum worden berekend. Als er geen geboortedatum aan de persoonskaart is toegewezen, ziet u het tabblad &quot;Bioritmes&quot; niet in de scanresultaten.&lt;br&gt;&lt;br&gt;Elke cyclus heeft een eigen lengte (golflengte). U kunt de maanden kiezen waarvoor u de voorspelling wilt zien.&lt;br&gt;&lt;br&gt;Let op de dagen waarop alle 3 cycli op hun laagste punt staan (hypofunctie). Die dagen kunnen een moeilijke periode voor de persoon zijn. Vraag de persoon om op zulke dagen voorzichtiger te zijn.</translation>
     </message>
     <message>
         <source>(Energy report)</source>
@@ -3386,8 +3394,8 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
         <translation>Meridiaan</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Laag&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Verlaagd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimaal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Verhoogd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Hoog&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Laag&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Verlaagd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimaal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Verhoogd&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Hoog&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Description</source>
@@ -3572,7 +3580,7 @@ Do you want to save it?</source>
 Wilt u deze opslaan?</translation>
     </message>
     <message>
-        <source>Can't save the note of the session of %1: %2</source>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
         <translation>Kan de notitie bij de meting van %1 niet opslaan: %2</translation>
     </message>
 </context>
@@ -3751,7 +3759,7 @@ PNG (*.png)</source>
 PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't insert %1: it is no picture, and larger than %2 as text.</source>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
         <translation>%1 kan niet worden ingevoegd: het is geen afbeelding en als tekst groter dan %2.</translation>
     </message>
 </context>
@@ -4153,7 +4161,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation>Chakra's</translation>
+        <translation>Chakra&apos;s</translation>
     </message>
     <message>
         <source>Description</source>
@@ -4161,7 +4169,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation>Dosha's</translation>
+        <translation>Dosha&apos;s</translation>
     </message>
     <message>
         <source>Biorhythms</source>
@@ -4183,11 +4191,11 @@ PNG (*.png)</translation>
 <context>
     <name>GMDDocument</name>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>Kan %1 niet openen: %2</translation>
     </message>
     <message>
-        <source>Can't read %1: %2</source>
+        <source>Can&apos;t read %1: %2</source>
         <translation>Kan %1 niet lezen: %2</translation>
     </message>
     <message>
@@ -4427,7 +4435,7 @@ PNG (*.png)</translation>
         <translation>Onthoud mij</translation>
     </message>
     <message>
-        <source>Don't need to connect?</source>
+        <source>Don&apos;t need to connect?</source>
         <translation>Geen verbinding nodig?</translation>
     </message>
     <message>
@@ -4478,8 +4486,8 @@ PNG (*.png)</translation>
         <translation>De dienst heeft het inloggen geweigerd (fout %1).</translation>
     </message>
     <message>
-        <source>Can't init data source: the service address "%1" is not valid (setting %2).</source>
-        <translation>Kan de gegevensbron niet initialiseren: het adres van de dienst "%1" is ongeldig (instelling %2).</translation>
+        <source>Can&apos;t init data source: the service address &quot;%1&quot; is not valid (setting %2).</source>
+        <translation>Kan de gegevensbron niet initialiseren: het adres van de dienst &quot;%1&quot; is ongeldig (instelling %2).</translation>
     </message>
     <message>
         <source>The login was cancelled.</source>
@@ -4528,7 +4536,7 @@ PNG (*.png)</translation>
         <translation>Openen</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>Kan %1 niet openen: %2</translation>
     </message>
     <message>
@@ -4597,7 +4605,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Recorded videos</source>
-        <translation>Opgenomen video's</translation>
+        <translation>Opgenomen video&apos;s</translation>
     </message>
     <message>
         <source>Tracker</source>
@@ -4628,7 +4636,7 @@ PNG (*.png)</translation>
         <translation>Stop de meting.</translation>
     </message>
     <message>
-        <source>Can't close while uploading.</source>
+        <source>Can&apos;t close while uploading.</source>
         <translation>Kan niet sluiten tijdens het uploaden.</translation>
     </message>
     <message>
@@ -4656,7 +4664,7 @@ PNG (*.png)</translation>
         <translation>Even geduld. Dit kan enkele ogenblikken duren.</translation>
     </message>
     <message>
-        <source>Can't write the debug information to %1.</source>
+        <source>Can&apos;t write the debug information to %1.</source>
         <translation>Kan de debuginformatie niet naar %1 schrijven.</translation>
     </message>
     <message>
@@ -4939,7 +4947,7 @@ PNG (*.png)</translation>
         <translation>Waarde</translation>
     </message>
     <message>
-        <source>Student's t-test</source>
+        <source>Student&apos;s t-test</source>
         <translation>T-toets van Student</translation>
     </message>
     <message>
@@ -5244,7 +5252,7 @@ PNG (*.png)</translation>
         <translation>Ontspannen en vol vertrouwen; voelt zich prettig in de omgeving, met een duidelijk doel.</translation>
     </message>
     <message>
-        <source>Several equally essential tasks keep changing the person's plans.</source>
+        <source>Several equally essential tasks keep changing the person&apos;s plans.</source>
         <translation>Meerdere even belangrijke taken veranderen steeds de plannen van de persoon.</translation>
     </message>
     <message>
@@ -5423,7 +5431,7 @@ PNG (*.png)</translation>
         <translation>Meting</translation>
     </message>
     <message>
-        <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
+        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
         <translation>Kalibratiegegevens ontbreken of zijn verouderd. Voer een kalibratie uit.</translation>
     </message>
     <message>
@@ -5603,7 +5611,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
-        <extracomment>Legend name of the series being measured now (the new data), not the command "New"</extracomment>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Nieuw</translation>
     </message>
     <message>
@@ -5689,7 +5697,7 @@ Do you want to analyze the session before leaving?</source>
 Wilt u de meting analyseren voordat u deze verlaat?</translation>
     </message>
     <message>
-        <source>The session is not complete yet, so it can't be analyzed: the fingers captured so far are lost when you leave.
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
 Discard them and leave the session?</source>
         <translation>De meting is nog niet compleet en kan daarom niet worden geanalyseerd: de tot nu toe vastgelegde vingers gaan verloren als u deze verlaat.
 Deze verwerpen en de meting verlaten?</translation>
@@ -5710,8 +5718,8 @@ Deze verwerpen en de meting verlaten?</translation>
         <translation>1. Voer de naam van de persoon of de omgeving in:</translation>
     </message>
     <message>
-        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Voer naam, geboortedatum en geslacht van een bestaande gebruiker exact zo in als ze in uw account staan. Als er voor een nieuwe gebruiker gegevens in de velden van "Offline werken" worden ingevoerd, wordt bij de volgende keer inloggen automatisch een nieuw profiel aangemaakt.</translation>
+        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
+        <translation>Voer naam, geboortedatum en geslacht van een bestaande gebruiker exact zo in als ze in uw account staan. Als er voor een nieuwe gebruiker gegevens in de velden van &quot;Offline werken&quot; worden ingevoerd, wordt bij de volgende keer inloggen automatisch een nieuw profiel aangemaakt.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -6234,11 +6242,11 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation>Chakra's</translation>
+        <translation>Chakra&apos;s</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation>Dosha's</translation>
+        <translation>Dosha&apos;s</translation>
     </message>
     <message>
         <source>Yin Yang</source>
@@ -6265,7 +6273,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Doshas</source>
-        <translation>Dosha's</translation>
+        <translation>Dosha&apos;s</translation>
     </message>
     <message>
         <source>Yin Yang</source>
@@ -6283,7 +6291,7 @@ PNG (*.png)</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Can't open the picture %1: %2</source>
+        <source>Can&apos;t open the picture %1: %2</source>
         <translation>De afbeelding %1 kan niet worden geopend: %2</translation>
     </message>
     <message>
@@ -6302,8 +6310,8 @@ PNG (*.png)</translation>
         <translation>Eigenschappen</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Algemeen&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Algemeen&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -6322,8 +6330,8 @@ PNG (*.png)</translation>
         <translation>&lt;b&gt;Gewijzigd&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Gebruikersinfo&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Gebruikersinfo&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6568,15 +6576,15 @@ Vrije ruimte %2 (%3)</translation>
 <context>
     <name>Report</name>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>Kan het PDF-document niet maken.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Kan %1 niet schrijven: %2</translation>
     </message>
     <message>
-        <source>Can't create the page pictures.</source>
+        <source>Can&apos;t create the page pictures.</source>
         <translation>Kan de paginaafbeeldingen niet maken.</translation>
     </message>
 </context>
@@ -6621,7 +6629,7 @@ Vrije ruimte %2 (%3)</translation>
 <context>
     <name>ResultWindows</name>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
@@ -6657,7 +6665,7 @@ Vrije ruimte %2 (%3)</translation>
         <translation>Elke %1 seconden</translation>
     </message>
     <message>
-        <source>Can't create experiment on server, please contact administrator.</source>
+        <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Kan de meting niet op de server aanmaken, neem contact op met de beheerder.</translation>
     </message>
     <message>
@@ -6675,11 +6683,11 @@ Controleer de internetverbinding.</translation>
         <translation>De server heeft de vingerafbeelding niet geaccepteerd (fout %1). Scan de vinger opnieuw.</translation>
     </message>
     <message>
-        <source>Can't store the finger image in the cache folder.</source>
+        <source>Can&apos;t store the finger image in the cache folder.</source>
         <translation type="vanished">Kan de vingerafbeelding niet opslaan in de cachemap.</translation>
     </message>
     <message>
-        <source>Can't create the series journal %1.</source>
+        <source>Can&apos;t create the series journal %1.</source>
         <translation type="vanished">Kan het reeksjournaal %1 niet aanmaken.</translation>
     </message>
     <message>
@@ -6691,31 +6699,31 @@ Controleer de internetverbinding.</translation>
         <translation>Dynamisch</translation>
     </message>
     <message>
-        <source>Can't start video recording: %1</source>
+        <source>Can&apos;t start video recording: %1</source>
         <translation>Kan de video-opname niet starten: %1</translation>
     </message>
     <message>
-        <source>Can't finish the video: %1</source>
+        <source>Can&apos;t finish the video: %1</source>
         <translation>Kan de video niet voltooien: %1</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1.</source>
+        <source>Can&apos;t write the experiment to %1.</source>
         <translation type="vanished">Kan de meting niet naar %1 schrijven.</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Kan de vingerafbeelding %1 niet schrijven: %2. De vinger is niet opgenomen; scan hem opnieuw zodra er ruimte op de schijf is.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series did not start.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
         <translation>Kan het reeksjournaal %1 niet schrijven: %2. De reeks is niet gestart.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
         <translation>Kan het reeksjournaal %1 niet schrijven: %2. De reeks is gestopt; de eerder vastgelegde regels blijven bewaard.</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1: %2</source>
+        <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Kan de meting niet naar %1 schrijven: %2</translation>
     </message>
     <message>
@@ -6723,11 +6731,11 @@ Controleer de internetverbinding.</translation>
         <translation>De reeks is niet geüpload: %1 Ze blijft bij de offlinemetingen bewaard om later te uploaden.</translation>
     </message>
     <message>
-        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera's connection and scan again.</source>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Het beeld van de camera kon niet worden geanalyseerd, dus er is niets vastgelegd. Controleer de verbinding van de camera en scan opnieuw.</translation>
     </message>
     <message>
-        <source>Can't write the session journal %1. The session did not start.</source>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Het meetlogboek %1 kan niet worden geschreven. De meting is niet gestart.</translation>
     </message>
     <message>
@@ -6774,6 +6782,14 @@ Controleer de internetverbinding.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Selecteer een geschikt apparaat</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>Het eerste apparaat dat deze verbinding vindt, wordt geopend.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Elk apparaat</translation>
     </message>
 </context>
 <context>
@@ -6845,7 +6861,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>De server heeft de meting geweigerd (code %1).</translation>
     </message>
     <message>
-        <source>The server's answer could not be read.</source>
+        <source>The server&apos;s answer could not be read.</source>
         <translation>Het antwoord van de server kon niet worden gelezen.</translation>
     </message>
 </context>
@@ -6906,7 +6922,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Chakras</source>
-        <translation>Chakra's</translation>
+        <translation>Chakra&apos;s</translation>
     </message>
     <message>
         <source>Nervous centers</source>
@@ -7011,7 +7027,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Info</translation>
     </message>
     <message>
-        <source>the session can't be shown</source>
+        <source>the session can&apos;t be shown</source>
         <translation>de meting kan niet worden weergegeven</translation>
     </message>
 </context>
@@ -7169,7 +7185,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation type="vanished">Fout bij het opslaan van bestand %1</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The session stays as it is.</source>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Kan de vingerafbeelding %1 niet schrijven. De meting blijft zoals ze was.</translation>
     </message>
 </context>
@@ -7208,7 +7224,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <name>VideoListWindow</name>
     <message>
         <source>Videos</source>
-        <translation>Video's</translation>
+        <translation>Video&apos;s</translation>
     </message>
     <message>
         <source>Save</source>
@@ -7243,8 +7259,8 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Fout</translation>
     </message>
     <message>
-        <source>Error exporting frames for file "%1"</source>
-        <translation>Fout bij het exporteren van frames voor bestand "%1"</translation>
+        <source>Error exporting frames for file &quot;%1&quot;</source>
+        <translation>Fout bij het exporteren van frames voor bestand &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Question</source>
@@ -7278,7 +7294,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Opslaan als</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>
@@ -7538,7 +7554,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>PNG-bestanden (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Kan %1 niet schrijven.</translation>
     </message>
     <message>

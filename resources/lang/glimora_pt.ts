@@ -252,7 +252,7 @@
 <context>
     <name>AppConfig</name>
     <message>
-        <source>Can't write the settings file %1: %2</source>
+        <source>Can&apos;t write the settings file %1: %2</source>
         <translation>Não é possível escrever o ficheiro de definições %1: %2</translation>
     </message>
     <message>
@@ -283,7 +283,7 @@
         <translation>AAAA</translation>
     </message>
     <message>
-        <source>The data folder %1 can't be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
+        <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>Não é possível escrever na pasta de dados %1. As definições, o registo, as caches e o início de sessão memorizado não são guardados; o programa continua sem eles.</translation>
     </message>
 </context>
@@ -571,12 +571,12 @@ Pretende guardar as alterações?</translation>
         <translation>Guardar script</translation>
     </message>
     <message>
-        <source>Could not open "%1"</source>
-        <translation>Não foi possível abrir "%1"</translation>
+        <source>Could not open &quot;%1&quot;</source>
+        <translation>Não foi possível abrir &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Could not write to file "%1"</source>
-        <translation>Não foi possível escrever no ficheiro "%1"</translation>
+        <source>Could not write to file &quot;%1&quot;</source>
+        <translation>Não foi possível escrever no ficheiro &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Script stopped: it ran longer than %1 s.</source>
@@ -610,7 +610,7 @@ Pretende guardar as alterações?</translation>
         <translation>Posição incorreta do cilindro de titânio.</translation>
     </message>
     <message>
-        <source>Can't calibrate device.</source>
+        <source>Can&apos;t calibrate device.</source>
         <translation>Não é possível calibrar o dispositivo.</translation>
     </message>
     <message>
@@ -618,7 +618,7 @@ Pretende guardar as alterações?</translation>
         <translation>A calibração falhou. Verifique a ligação do cabo de calibração e tente novamente. Se o problema persistir, contacte o seu representante local.</translation>
     </message>
     <message>
-        <source>Can't write the calibration session %1: %2</source>
+        <source>Can&apos;t write the calibration session %1: %2</source>
         <translation>Não é possível escrever a medição de calibração %1: %2</translation>
     </message>
 </context>
@@ -1331,8 +1331,8 @@ Pretende guardar as alterações?</translation>
         <translation>&lt;b&gt;Centros do sistema nervoso autónomo (centros SNA)&lt;/b&gt;&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;1. &lt;b&gt;Órgãos e sistemas controlados:&lt;/b&gt; sistema reprodutor, zona pélvica, pernas, intestino grosso, rins, bexiga.&lt;br&gt;&lt;b&gt;Aspetos psicológicos:&lt;/b&gt; segurança, sobrevivência, estabilidade, paciência, necessidades materiais.&lt;br&gt;2. &lt;b&gt;Órgãos e sistemas controlados:&lt;/b&gt; glândulas suprarrenais, ossos, dentes, unhas, intestino delgado, zona lombar.&lt;br&gt;&lt;b&gt;Aspetos psicológicos:&lt;/b&gt; paixão, autoestima, medo, sexualidade, relações com os outros.&lt;br&gt;3. &lt;b&gt;Órgãos e sistemas controlados:&lt;/b&gt; pâncreas, fígado, sistema digestivo, estômago, vesícula biliar, baço.&lt;br&gt;&lt;b&gt;Aspetos psicológicos:&lt;/b&gt; autoexpressão, autoafirmação, vontade, poder pessoal.&lt;br&gt;4. &lt;b&gt;Órgãos e sistemas controlados:&lt;/b&gt; sistema cardiovascular, circulação sanguínea, pulmões, timo, braços.&lt;br&gt;&lt;b&gt;Aspetos físicos:&lt;/b&gt; ritmo cardíaco, pressão arterial, respiração.&lt;br&gt;5. &lt;b&gt;Órgãos e sistemas controlados:&lt;/b&gt; tiroide, pescoço, garganta, voz, vias respiratórias superiores.&lt;br&gt;&lt;b&gt;Aspetos psicológicos:&lt;/b&gt; emoção, inspiração, criação, comunicação.&lt;br&gt;6. &lt;b&gt;Órgãos e sistemas controlados:&lt;/b&gt; hipófise e glândula pineal, olhos, ouvidos, nariz.&lt;br&gt;&lt;b&gt;Aspetos psicológicos:&lt;/b&gt; razão, vontade, intelecto, lógica, intuição.&lt;br&gt;7. &lt;b&gt;Órgãos e sistemas controlados:&lt;/b&gt; hipotálamo, cérebro, hemisfério cerebral direito, sistema nervoso central.&lt;br&gt;&lt;b&gt;Aspetos psicológicos:&lt;/b&gt; espiritualidade, sabedoria, integridade da personalidade.</translation>
     </message>
     <message>
-        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others' approval.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one's opinion.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one's own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>Abordagem psicossomática. Ligação entre o estado energético dos órgãos e o estado psicológico.&lt;br&gt;O tamanho de um centro no gráfico mostra a sua energia; o equilíbrio entre as suas partes esquerda e direita mostra a uniformidade com que essa energia é gasta.&lt;br&gt;Os corredores do gráfico: cinzento ou verde - norma; amarelo - desvio médio; vermelho - desvio elevado.&lt;br&gt;O lado esquerdo reflete a vida social (extroversão), o lado direito a vida privada (introversão).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Vermelho&lt;/font&gt;&lt;br&gt;Introversão extrema: medo do futuro, insegurança.&lt;br&gt;Extroversão extrema: ganância, procura de segurança material.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Laranja&lt;/font&gt;&lt;br&gt;Introversão extrema: culpa, baixa autoestima.&lt;br&gt;Extroversão extrema: dependência do prazer e da aprovação dos outros.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Amarelo&lt;/font&gt;&lt;br&gt;Introversão extrema: insegurança, falta de vontade.&lt;br&gt;Extroversão extrema: procura de poder e controlo.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Verde&lt;/font&gt;&lt;br&gt;Introversão extrema: solidão, sentimentos fechados.&lt;br&gt;Extroversão extrema: autossacrifício, dependência das relações.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Azul-claro&lt;/font&gt;&lt;br&gt;Introversão extrema: dificuldade em expressar-se.&lt;br&gt;Extroversão extrema: loquacidade, imposição da própria opinião.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Azul&lt;/font&gt;&lt;br&gt;Introversão extrema: isolamento nas próprias ideias.&lt;br&gt;Extroversão extrema: racionalidade excessiva, desconfiança da intuição.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Introversão extrema: desapego do mundo.&lt;br&gt;Extroversão extrema: fanatismo, perda de contacto com a realidade.</translation>
+        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
+        <translation>Abordagem psicossomática. Ligação entre o estado energético dos órgãos e o estado psicológico.&lt;br&gt;O tamanho de um centro no gráfico mostra a sua energia; o equilíbrio entre as suas partes esquerda e direita mostra a uniformidade com que essa energia é gasta.&lt;br&gt;Os corredores do gráfico: cinzento ou verde - norma; amarelo - desvio médio; vermelho - desvio elevado.&lt;br&gt;O lado esquerdo reflete a vida social (extroversão), o lado direito a vida privada (introversão).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Vermelho&lt;/font&gt;&lt;br&gt;Introversão extrema: medo do futuro, insegurança.&lt;br&gt;Extroversão extrema: ganância, procura de segurança material.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Laranja&lt;/font&gt;&lt;br&gt;Introversão extrema: culpa, baixa autoestima.&lt;br&gt;Extroversão extrema: dependência do prazer e da aprovação dos outros.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Amarelo&lt;/font&gt;&lt;br&gt;Introversão extrema: insegurança, falta de vontade.&lt;br&gt;Extroversão extrema: procura de poder e controlo.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Verde&lt;/font&gt;&lt;br&gt;Introversão extrema: solidão, sentimentos fechados.&lt;br&gt;Extroversão extrema: autossacrifício, dependência das relações.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Azul-claro&lt;/font&gt;&lt;br&gt;Introversão extrema: dificuldade em expressar-se.&lt;br&gt;Extroversão extrema: loquacidade, imposição da própria opinião.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Azul&lt;/font&gt;&lt;br&gt;Introversão extrema: isolamento nas próprias ideias.&lt;br&gt;Extroversão extrema: racionalidade excessiva, desconfiança da intuição.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Introversão extrema: desapego do mundo.&lt;br&gt;Extroversão extrema: fanatismo, perda de contacto com a realidade.</translation>
     </message>
 </context>
 <context>
@@ -1500,8 +1500,8 @@ Pretende guardar as alterações?</translation>
         <translation>Nuvem</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Muito baixo&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Baixo&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Ótimo&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Alto&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Muito alto&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Muito baixo&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Baixo&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Ótimo&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Alto&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Muito alto&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -1668,7 +1668,7 @@ Pretende guardar as alterações?</translation>
         <translation>%1 não é comparado: o seu documento não foi transferido.</translation>
     </message>
     <message>
-        <source>%1 is not compared: its document can't be read (%2).</source>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
         <translation>%1 não é comparado: o seu documento não pode ser lido (%2).</translation>
     </message>
     <message>
@@ -1691,11 +1691,19 @@ Pretende guardar as alterações?</translation>
         <source>%1 holds no pictures.</source>
         <translation>%1 não contém imagens.</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>Para comparar sessões, escolha duas ou mais sessões do mesmo tipo numa lista de sessões e prima &quot;Comparar&quot; aí. São listadas aqui, por tipo.</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>Adicione pelo menos mais uma sessão deste tipo para a comparar.</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>Não voltar a mostrar esta mensagem</translation>
     </message>
     <message>
@@ -1722,11 +1730,11 @@ Pretende guardar as alterações?</translation>
         <translation>Guardar como CSV</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Não é possível escrever %1: %2</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Não é possível escrever %1.</translation>
     </message>
     <message>
@@ -1741,8 +1749,8 @@ Pretende guardar as alterações?</translation>
 <context>
     <name>DataFile</name>
     <message>
-        <source>%1 is no session document: it has no "%2" node.</source>
-        <translation>%1 não é um documento de sessão: não tem o nó "%2".</translation>
+        <source>%1 is no session document: it has no &quot;%2&quot; node.</source>
+        <translation>%1 não é um documento de sessão: não tem o nó &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Parameters</source>
@@ -2381,7 +2389,7 @@ Pretende guardar as alterações?</translation>
         <translation>A imagem está danificada: %1</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>Não é possível abrir %1: %2</translation>
     </message>
 </context>
@@ -2513,7 +2521,7 @@ Pretende guardar as alterações?</translation>
 <context>
     <name>DownloadSource</name>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Não é possível escrever %1: %2</translation>
     </message>
     <message>
@@ -2608,15 +2616,15 @@ Pretende guardar as alterações?</translation>
         <translation>Imprimir documento</translation>
     </message>
     <message>
-        <source>Can't print the document.</source>
+        <source>Can&apos;t print the document.</source>
         <translation>Não é possível imprimir o documento.</translation>
     </message>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>Não é possível criar o documento PDF.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Não é possível escrever %1: %2</translation>
     </message>
     <message>
@@ -2690,7 +2698,7 @@ Pretende guardar as alterações?</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The picture stays as it was.</source>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>Não é possível escrever a imagem do dedo %1. A imagem mantém-se como estava.</translation>
     </message>
     <message>
@@ -2700,7 +2708,7 @@ Do you want to save your changes?</source>
 Pretende guardar as alterações?</translation>
     </message>
     <message>
-        <source>Can't write the session file %1: %2
+        <source>Can&apos;t write the session file %1: %2
 The edited pictures are kept: save them again, or close without saving.</source>
         <translation>Não é possível escrever o ficheiro da medição %1: %2
 As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</translation>
@@ -2747,8 +2755,8 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
         <translation>Ver diagrama de área ótimo</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Baixa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Reduzida&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Ótima&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Aumentada&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Baixa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Reduzida&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Ótima&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Aumentada&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2766,8 +2774,8 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
         <translation>Informação</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Baixa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Reduzida&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Ótima&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Aumentada&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Baixa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Reduzida&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Ótima&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Aumentada&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2893,8 +2901,8 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Baixa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Reduzida&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Ótima&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Aumentada&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Baixa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Reduzida&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Ótima&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Aumentada&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3001,8 +3009,8 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
         <translation>Órgãos e sistemas</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Baixa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Reduzida&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Ótima&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Aumentada&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Baixa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Reduzida&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Ótima&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Aumentada&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3047,8 +3055,8 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
         <translation>Equilíbrio esquerda - direita (simpático - parassimpático)</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Baixa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Reduzida&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Ótima&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Aumentada&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Baixa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Reduzida&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Ótima&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Aumentada&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3162,8 +3170,8 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
         <translation>Passe o rato para ver a descrição</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</source>
-        <translation>Para usar música individual, precisa do Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</translation>
+        <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>Para usar música individual, precisa do Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3186,7 +3194,7 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
         <translation>Ficheiros PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Não é possível escrever %1.</translation>
     </message>
     <message>
@@ -3280,32 +3288,32 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
         <translation>Aqui pode ver a distribuição real dos setores de cada dedo clicando em qualquer dedo: aparece uma janela de contexto.&lt;br&gt;&lt;br&gt;Clique no botão da paleta (no canto superior esquerdo da janela de contexto) para ver a imagem em bruto em tons de cinzento.&lt;br&gt;Este modo usa 256 níveis, pelo que é muito mais informativo para a análise visual do que o modo a cores, com apenas 10 níveis.</translation>
     </message>
     <message>
-        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the "Fingers" tab.</source>
-        <translation>Este separador destina-se à avaliação visual do brilho, para encontrar emissões anómalas.&lt;br&gt;&lt;br&gt;A luz à volta do modelo do corpo não é uma fotografia: é uma projeção dos setores das dez imagens dos dedos nas zonas do corpo que os setores representam, desenhada em cores artificiais. As vistas esquerda e direita mostram os dois lados, a vista do meio a frente.&lt;br&gt;&lt;br&gt;Procure locais onde o brilho seja muito mais estreito ou muito mais largo do que no resto do corpo, falhas no contorno e pontos brilhantes isolados. Passe o rato sobre uma parte do brilho para ver de que setor do dedo provém; clique para abrir esse dedo.&lt;br&gt;&lt;br&gt;O número no título é a energia da vista frontal em 10&lt;sup&gt;-2&lt;/sup&gt; Joules. As imagens em bruto dos dedos em tons de cinzento estão no separador "Dedos".</translation>
+        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the &quot;Fingers&quot; tab.</source>
+        <translation>Este separador destina-se à avaliação visual do brilho, para encontrar emissões anómalas.&lt;br&gt;&lt;br&gt;A luz à volta do modelo do corpo não é uma fotografia: é uma projeção dos setores das dez imagens dos dedos nas zonas do corpo que os setores representam, desenhada em cores artificiais. As vistas esquerda e direita mostram os dois lados, a vista do meio a frente.&lt;br&gt;&lt;br&gt;Procure locais onde o brilho seja muito mais estreito ou muito mais largo do que no resto do corpo, falhas no contorno e pontos brilhantes isolados. Passe o rato sobre uma parte do brilho para ver de que setor do dedo provém; clique para abrir esse dedo.&lt;br&gt;&lt;br&gt;O número no título é a energia da vista frontal em 10&lt;sup&gt;-2&lt;/sup&gt; Joules. As imagens em bruto dos dedos em tons de cinzento estão no separador &quot;Dedos&quot;.</translation>
     </message>
     <message>
-        <source>"Yin – Yang balance" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian's left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
-        <translation>O programa "Equilíbrio Yin – Yang" trata dos 12 meridianos energéticos com base na Medicina Tradicional Chinesa (MTC).&lt;br&gt;&lt;br&gt;Cada meridiano é alimentado por setores das imagens dos dedos: os setores da mão esquerda dão o lado esquerdo do meridiano, os da mão direita o lado direito. Selecione um meridiano na lista para ver o seu trajeto no corpo, os setores dos dedos e a descrição.&lt;br&gt;&lt;br&gt;Para cada meridiano são indicados dois valores, entre parênteses a seguir ao nome e como os dois quadrados antes dele: a energia (o quadrado esquerdo), a energia média dos seus setores em 10&lt;sup&gt;-2&lt;/sup&gt; Joules, e o equilíbrio (o quadrado direito), a proximidade entre as energias dos lados esquerdo e direito, em que 100% significa iguais.&lt;br&gt;&lt;br&gt;Um meridiano que tem setores apenas numa mão não tem um segundo lado para comparar, pelo que não mostra equilíbrio e o seu quadrado direito fica vazio.</translation>
+        <source>&quot;Yin – Yang balance&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian&apos;s left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
+        <translation>O programa &quot;Equilíbrio Yin – Yang&quot; trata dos 12 meridianos energéticos com base na Medicina Tradicional Chinesa (MTC).&lt;br&gt;&lt;br&gt;Cada meridiano é alimentado por setores das imagens dos dedos: os setores da mão esquerda dão o lado esquerdo do meridiano, os da mão direita o lado direito. Selecione um meridiano na lista para ver o seu trajeto no corpo, os setores dos dedos e a descrição.&lt;br&gt;&lt;br&gt;Para cada meridiano são indicados dois valores, entre parênteses a seguir ao nome e como os dois quadrados antes dele: a energia (o quadrado esquerdo), a energia média dos seus setores em 10&lt;sup&gt;-2&lt;/sup&gt; Joules, e o equilíbrio (o quadrado direito), a proximidade entre as energias dos lados esquerdo e direito, em que 100% significa iguais.&lt;br&gt;&lt;br&gt;Um meridiano que tem setores apenas numa mão não tem um segundo lado para comparar, pelo que não mostra equilíbrio e o seu quadrado direito fica vazio.</translation>
     </message>
     <message>
-        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: "Calm" 0.0 to 2.0, "Optimal" 2.0 to 3.0, "Increased" 3.0 to 4.0, "High" 4.0 to 6.0, "Very high" 6.0 to 8.0, "Excessive" 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: "Low" below 20, "Lowered" 20 to 40, "Optimal" 40 to 60, "Heightened" 60 to 80, "High" above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: "Very low" below 40%, "Low" 40% to 70%, "Optimal" 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: "Optimal" -5 to 5, "Medium" 5 to 10, "High" 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): "Optimal" up to 5, "Medium" 5 to 10, "High" above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: "Optimal" up to 1.5, "Medium" 1.5 to 2.3, "High" above 2.3.</source>
-        <translation>Neste separador vê os parâmetros integrais de toda a leitura. Estão disponíveis para leituras completas e leituras de stress.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – a tensão do sistema nervoso: "Calmo" de 0,0 a 2,0, "Ótimo" de 2,0 a 3,0, "Aumentado" de 3,0 a 4,0, "Alto" de 4,0 a 6,0, "Muito alto" de 6,0 a 8,0, "Excessivo" de 8,0 a 10,0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energia&lt;/b&gt; – a reserva de energia de todo o corpo: "Baixa" abaixo de 20, "Reduzida" de 20 a 40, "Ótima" de 40 a 60, "Elevada" de 60 a 80, "Alta" acima de 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Equilíbrio dos órgãos&lt;/b&gt; – a uniformidade com que a energia dos órgãos pares se reparte entre os lados esquerdo e direito: "Muito baixo" abaixo de 40%, "Baixo" de 40% a 70%, "Ótimo" de 70% a 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desequilíbrio dos órgãos, %&lt;/b&gt; – que lado predomina e com que intensidade; valores negativos indicam a mão esquerda, valores positivos a mão direita: "Ótimo" de -5 a 5, "Médio" de 5 a 10, "Alto" de 10 a 15 em qualquer dos sentidos.&lt;br&gt;&lt;br&gt;&lt;b&gt;Número de órgãos em desequilíbrio&lt;/b&gt; – quantos órgãos têm mais energia à esquerda (barra esquerda) e à direita (barra direita): "Ótimo" até 5, "Médio" de 5 a 10, "Alto" acima de 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energia média de desequilíbrio&lt;/b&gt; – a dimensão da diferença entre os lados, em 10&lt;sup&gt;-2&lt;/sup&gt; Joules: "Ótima" até 1,5, "Média" de 1,5 a 2,3, "Alta" acima de 2,3.</translation>
+        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: &quot;Calm&quot; 0.0 to 2.0, &quot;Optimal&quot; 2.0 to 3.0, &quot;Increased&quot; 3.0 to 4.0, &quot;High&quot; 4.0 to 6.0, &quot;Very high&quot; 6.0 to 8.0, &quot;Excessive&quot; 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: &quot;Low&quot; below 20, &quot;Lowered&quot; 20 to 40, &quot;Optimal&quot; 40 to 60, &quot;Heightened&quot; 60 to 80, &quot;High&quot; above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: &quot;Very low&quot; below 40%, &quot;Low&quot; 40% to 70%, &quot;Optimal&quot; 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: &quot;Optimal&quot; -5 to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): &quot;Optimal&quot; up to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: &quot;Optimal&quot; up to 1.5, &quot;Medium&quot; 1.5 to 2.3, &quot;High&quot; above 2.3.</source>
+        <translation>Neste separador vê os parâmetros integrais de toda a leitura. Estão disponíveis para leituras completas e leituras de stress.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – a tensão do sistema nervoso: &quot;Calmo&quot; de 0,0 a 2,0, &quot;Ótimo&quot; de 2,0 a 3,0, &quot;Aumentado&quot; de 3,0 a 4,0, &quot;Alto&quot; de 4,0 a 6,0, &quot;Muito alto&quot; de 6,0 a 8,0, &quot;Excessivo&quot; de 8,0 a 10,0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energia&lt;/b&gt; – a reserva de energia de todo o corpo: &quot;Baixa&quot; abaixo de 20, &quot;Reduzida&quot; de 20 a 40, &quot;Ótima&quot; de 40 a 60, &quot;Elevada&quot; de 60 a 80, &quot;Alta&quot; acima de 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Equilíbrio dos órgãos&lt;/b&gt; – a uniformidade com que a energia dos órgãos pares se reparte entre os lados esquerdo e direito: &quot;Muito baixo&quot; abaixo de 40%, &quot;Baixo&quot; de 40% a 70%, &quot;Ótimo&quot; de 70% a 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Desequilíbrio dos órgãos, %&lt;/b&gt; – que lado predomina e com que intensidade; valores negativos indicam a mão esquerda, valores positivos a mão direita: &quot;Ótimo&quot; de -5 a 5, &quot;Médio&quot; de 5 a 10, &quot;Alto&quot; de 10 a 15 em qualquer dos sentidos.&lt;br&gt;&lt;br&gt;&lt;b&gt;Número de órgãos em desequilíbrio&lt;/b&gt; – quantos órgãos têm mais energia à esquerda (barra esquerda) e à direita (barra direita): &quot;Ótimo&quot; até 5, &quot;Médio&quot; de 5 a 10, &quot;Alto&quot; acima de 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energia média de desequilíbrio&lt;/b&gt; – a dimensão da diferença entre os lados, em 10&lt;sup&gt;-2&lt;/sup&gt; Joules: &quot;Ótima&quot; até 1,5, &quot;Média&quot; de 1,5 a 2,3, &quot;Alta&quot; acima de 2,3.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). "See optimal area diagram" draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
-        <translation>O valor de cada órgão e sistema baseia-se no parâmetro Área do brilho: a razão entre o brilho do cilindro de calibração e o do dedo.&lt;br&gt;&lt;br&gt;O círculo esquerdo mostra os setores da mão esquerda, o círculo direito os da mão direita. O anel verde é o intervalo ótimo de -1 a 1; os pontos dentro dele estão reduzidos (abaixo de -1) ou baixos (abaixo de -2), os pontos fora dele elevados (acima de 1) ou altos (acima de 2). "Ver diagrama de área ótimo" desenha o intervalo ótimo como referência.&lt;br&gt;&lt;br&gt;Um setor muito diferente entre o diagrama esquerdo e o direito indica um desequilíbrio desse órgão ou sistema: compare os dois lados setor a setor. As diferenças que se repetem em várias leituras importam mais do que uma isolada. Clique num setor para abrir a imagem do dedo.</translation>
+        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). &quot;See optimal area diagram&quot; draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
+        <translation>O valor de cada órgão e sistema baseia-se no parâmetro Área do brilho: a razão entre o brilho do cilindro de calibração e o do dedo.&lt;br&gt;&lt;br&gt;O círculo esquerdo mostra os setores da mão esquerda, o círculo direito os da mão direita. O anel verde é o intervalo ótimo de -1 a 1; os pontos dentro dele estão reduzidos (abaixo de -1) ou baixos (abaixo de -2), os pontos fora dele elevados (acima de 1) ou altos (acima de 2). &quot;Ver diagrama de área ótimo&quot; desenha o intervalo ótimo como referência.&lt;br&gt;&lt;br&gt;Um setor muito diferente entre o diagrama esquerdo e o direito indica um desequilíbrio desse órgão ou sistema: compare os dois lados setor a setor. As diferenças que se repetem em várias leituras importam mais do que uma isolada. Clique num setor para abrir a imagem do dedo.</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;"Show area diagram" lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
-        <translation>O valor de cada órgão e sistema baseia-se no parâmetro Energia (Área * Intensidade * Coeficiente de correção).&lt;br&gt;&lt;br&gt;Os valores estão em 10&lt;sup&gt;-2&lt;/sup&gt; Joules: até 2 baixa, de 2 a 4 reduzida, de 4 a 6 ótima, de 6 a 8 elevada, acima de 8 alta. A reserva de energia por baixo do diagrama indica quanta energia o corpo tem disponível.&lt;br&gt;&lt;br&gt;Tal como no diagrama de área, o círculo esquerdo é a mão esquerda e o círculo direito a mão direita; um setor muito diferente entre os dois indica um desequilíbrio desse órgão ou sistema.&lt;br&gt;&lt;br&gt;"Mostrar diagrama de área" sobrepõe os valores de área aos valores de energia. Os setores cuja energia está bem acima do que a área sugere são marcados a amarelo, os que estão bem abaixo a vermelho, os restantes a verde.</translation>
+        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;&quot;Show area diagram&quot; lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
+        <translation>O valor de cada órgão e sistema baseia-se no parâmetro Energia (Área * Intensidade * Coeficiente de correção).&lt;br&gt;&lt;br&gt;Os valores estão em 10&lt;sup&gt;-2&lt;/sup&gt; Joules: até 2 baixa, de 2 a 4 reduzida, de 4 a 6 ótima, de 6 a 8 elevada, acima de 8 alta. A reserva de energia por baixo do diagrama indica quanta energia o corpo tem disponível.&lt;br&gt;&lt;br&gt;Tal como no diagrama de área, o círculo esquerdo é a mão esquerda e o círculo direito a mão direita; um setor muito diferente entre os dois indica um desequilíbrio desse órgão ou sistema.&lt;br&gt;&lt;br&gt;&quot;Mostrar diagrama de área&quot; sobrepõe os valores de área aos valores de energia. Os setores cuja energia está bem acima do que a área sugere são marcados a amarelo, os que estão bem abaixo a vermelho, os restantes a verde.</translation>
     </message>
     <message>
-        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the "Organs energy" tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
-        <translation>Lista de órgãos e sistemas que têm setores em ambas as mãos. Preste atenção às colunas destacadas e também às colunas mais altas e mais baixas, mesmo que não estejam destacadas.&lt;br&gt;Colunas esbatidas – desequilíbrio inferior a 20%, normal.&lt;br&gt;Colunas destacadas – estado de desequilíbrio, diferença de energia significativa (mais de 20%) entre as mãos esquerda e direita.&lt;br&gt;Um desequilíbrio temporário pode ocorrer em quase qualquer órgão ou sistema – pode ser uma reação normal de adaptação do organismo a processos ou influências internas ou externas.&lt;br&gt;Para a interpretação, é importante ver os resultados de várias leituras da mesma pessoa e encontrar as colunas frequente ou constantemente em desequilíbrio.&lt;br&gt;Por exemplo, se uma coluna estiver destacada apenas em 1 de 4 leituras, trata-se muito provavelmente de uma adaptação temporária. Nada de preocupante.&lt;br&gt;Um desequilíbrio superior a 40% é considerado significativo, mesmo que registado apenas uma vez. Veja o valor real do desequilíbrio no separador "Energia dos órgãos".&lt;br&gt;&lt;i&gt;&lt;b&gt;Sugestão&lt;/b&gt;: encontre no máximo os 3 órgãos mais desequilibrados e concentre-se neles.&lt;/i&gt;</translation>
+        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the &quot;Organs energy&quot; tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
+        <translation>Lista de órgãos e sistemas que têm setores em ambas as mãos. Preste atenção às colunas destacadas e também às colunas mais altas e mais baixas, mesmo que não estejam destacadas.&lt;br&gt;Colunas esbatidas – desequilíbrio inferior a 20%, normal.&lt;br&gt;Colunas destacadas – estado de desequilíbrio, diferença de energia significativa (mais de 20%) entre as mãos esquerda e direita.&lt;br&gt;Um desequilíbrio temporário pode ocorrer em quase qualquer órgão ou sistema – pode ser uma reação normal de adaptação do organismo a processos ou influências internas ou externas.&lt;br&gt;Para a interpretação, é importante ver os resultados de várias leituras da mesma pessoa e encontrar as colunas frequente ou constantemente em desequilíbrio.&lt;br&gt;Por exemplo, se uma coluna estiver destacada apenas em 1 de 4 leituras, trata-se muito provavelmente de uma adaptação temporária. Nada de preocupante.&lt;br&gt;Um desequilíbrio superior a 40% é considerado significativo, mesmo que registado apenas uma vez. Veja o valor real do desequilíbrio no separador &quot;Energia dos órgãos&quot;.&lt;br&gt;&lt;i&gt;&lt;b&gt;Sugestão&lt;/b&gt;: encontre no máximo os 3 órgãos mais desequilibrados e concentre-se neles.&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the "Balance" tab and "Energy reserve" diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
-        <translation>Lista completa de órgãos e sistemas com os respetivos níveis de Energia e Equilíbrio.&lt;br&gt;Os valores são os mesmos do separador "Equilíbrio" e dos diagramas "Reserva de energia", mais os valores médios de todo o sistema.&lt;br&gt;Aqui pode avaliar não só os parâmetros Energia e Equilíbrio, mas também fazer uma análise visual do brilho e ver que setores são tidos em conta.&lt;br&gt;O quadrado esquerdo representa o valor de Energia e o quadrado direito o valor de Equilíbrio. Os valores reais são indicados entre parênteses logo a seguir ao nome do órgão ou sistema, pela mesma ordem.&lt;br&gt;No sistema digestivo, a maioria dos órgãos tem setores apenas numa mão, pelo que não tem o parâmetro Equilíbrio (uma vez que não pode ser calculado). Para estes órgãos só pode ver o parâmetro Energia.</translation>
+        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the &quot;Balance&quot; tab and &quot;Energy reserve&quot; diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
+        <translation>Lista completa de órgãos e sistemas com os respetivos níveis de Energia e Equilíbrio.&lt;br&gt;Os valores são os mesmos do separador &quot;Equilíbrio&quot; e dos diagramas &quot;Reserva de energia&quot;, mais os valores médios de todo o sistema.&lt;br&gt;Aqui pode avaliar não só os parâmetros Energia e Equilíbrio, mas também fazer uma análise visual do brilho e ver que setores são tidos em conta.&lt;br&gt;O quadrado esquerdo representa o valor de Energia e o quadrado direito o valor de Equilíbrio. Os valores reais são indicados entre parênteses logo a seguir ao nome do órgão ou sistema, pela mesma ordem.&lt;br&gt;No sistema digestivo, a maioria dos órgãos tem setores apenas numa mão, pelo que não tem o parâmetro Equilíbrio (uma vez que não pode ser calculado). Para estes órgãos só pode ver o parâmetro Energia.</translation>
     </message>
     <message>
         <source>This graph is dependent on the date of birth as all 3 biorhythms – physical, emotional and intellectual, are calculated from this date. If there is no date of birth assigned to the Card – you will not see Biorhythms tab in the scan results.&lt;br&gt;&lt;br&gt;Each cycle has its own length (wavelength). You can select the months for which you want to see the forecast.&lt;br&gt;&lt;br&gt;Pay attention to the days when all 3 cycles are at the bottom (hypofunction). These days may represent difficult period for the person. Ask the person to be more careful on such days.</source>
@@ -3386,8 +3394,8 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
         <translation>Meridiano</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Baixa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Reduzida&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Ótima&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Aumentada&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Baixa&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Reduzida&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Ótima&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Aumentada&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;Alta&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Description</source>
@@ -3572,7 +3580,7 @@ Do you want to save it?</source>
 Pretende guardá-la?</translation>
     </message>
     <message>
-        <source>Can't save the note of the session of %1: %2</source>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
         <translation>Não é possível guardar a nota da medição de %1: %2</translation>
     </message>
 </context>
@@ -3751,7 +3759,7 @@ PNG (*.png)</source>
 PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't insert %1: it is no picture, and larger than %2 as text.</source>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
         <translation>Não é possível inserir %1: não é uma imagem e, como texto, é maior que %2.</translation>
     </message>
 </context>
@@ -4183,11 +4191,11 @@ PNG (*.png)</translation>
 <context>
     <name>GMDDocument</name>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>Não é possível abrir %1: %2</translation>
     </message>
     <message>
-        <source>Can't read %1: %2</source>
+        <source>Can&apos;t read %1: %2</source>
         <translation>Não é possível ler %1: %2</translation>
     </message>
     <message>
@@ -4427,7 +4435,7 @@ PNG (*.png)</translation>
         <translation>Lembrar-me</translation>
     </message>
     <message>
-        <source>Don't need to connect?</source>
+        <source>Don&apos;t need to connect?</source>
         <translation>Não precisa de ligação?</translation>
     </message>
     <message>
@@ -4478,8 +4486,8 @@ PNG (*.png)</translation>
         <translation>O serviço recusou o início de sessão (erro %1).</translation>
     </message>
     <message>
-        <source>Can't init data source: the service address "%1" is not valid (setting %2).</source>
-        <translation>Não é possível inicializar a origem de dados: o endereço do serviço "%1" não é válido (definição %2).</translation>
+        <source>Can&apos;t init data source: the service address &quot;%1&quot; is not valid (setting %2).</source>
+        <translation>Não é possível inicializar a origem de dados: o endereço do serviço &quot;%1&quot; não é válido (definição %2).</translation>
     </message>
     <message>
         <source>The login was cancelled.</source>
@@ -4528,7 +4536,7 @@ PNG (*.png)</translation>
         <translation>Abrir</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>Não é possível abrir %1: %2</translation>
     </message>
     <message>
@@ -4628,7 +4636,7 @@ PNG (*.png)</translation>
         <translation>Pare a medição.</translation>
     </message>
     <message>
-        <source>Can't close while uploading.</source>
+        <source>Can&apos;t close while uploading.</source>
         <translation>Não é possível fechar durante o carregamento.</translation>
     </message>
     <message>
@@ -4656,7 +4664,7 @@ PNG (*.png)</translation>
         <translation>Aguarde. Isto pode demorar alguns instantes.</translation>
     </message>
     <message>
-        <source>Can't write the debug information to %1.</source>
+        <source>Can&apos;t write the debug information to %1.</source>
         <translation>Não é possível escrever as informações de depuração em %1.</translation>
     </message>
     <message>
@@ -4939,7 +4947,7 @@ PNG (*.png)</translation>
         <translation>Valor</translation>
     </message>
     <message>
-        <source>Student's t-test</source>
+        <source>Student&apos;s t-test</source>
         <translation>Teste t de Student</translation>
     </message>
     <message>
@@ -5244,7 +5252,7 @@ PNG (*.png)</translation>
         <translation>Descontraído e confiante; confortável no ambiente, com um objetivo definido.</translation>
     </message>
     <message>
-        <source>Several equally essential tasks keep changing the person's plans.</source>
+        <source>Several equally essential tasks keep changing the person&apos;s plans.</source>
         <translation>Várias tarefas igualmente essenciais alteram constantemente os planos da pessoa.</translation>
     </message>
     <message>
@@ -5423,7 +5431,7 @@ PNG (*.png)</translation>
         <translation>Medição</translation>
     </message>
     <message>
-        <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
+        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
         <translation>Os dados de calibração não existem ou estão desatualizados. Proceda à calibração.</translation>
     </message>
     <message>
@@ -5603,7 +5611,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>New</source>
-        <extracomment>Legend name of the series being measured now (the new data), not the command "New"</extracomment>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>Novo</translation>
     </message>
     <message>
@@ -5689,7 +5697,7 @@ Do you want to analyze the session before leaving?</source>
 Pretende analisar a medição antes de sair?</translation>
     </message>
     <message>
-        <source>The session is not complete yet, so it can't be analyzed: the fingers captured so far are lost when you leave.
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
 Discard them and leave the session?</source>
         <translation>A medição ainda não está completa, por isso não pode ser analisada: os dedos captados até agora perdem-se ao sair.
 Descartá-los e sair da medição?</translation>
@@ -5710,8 +5718,8 @@ Descartá-los e sair da medição?</translation>
         <translation>1. Introduza o nome da pessoa ou do ambiente:</translation>
     </message>
     <message>
-        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Introduza o nome, a data de nascimento e o sexo de um utilizador existente exatamente como constam da sua conta. Se preencher os campos de "Trabalhar offline" para um novo utilizador, será criado automaticamente um novo perfil no próximo início de sessão.</translation>
+        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
+        <translation>Introduza o nome, a data de nascimento e o sexo de um utilizador existente exatamente como constam da sua conta. Se preencher os campos de &quot;Trabalhar offline&quot; para um novo utilizador, será criado automaticamente um novo perfil no próximo início de sessão.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -6283,7 +6291,7 @@ PNG (*.png)</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Can't open the picture %1: %2</source>
+        <source>Can&apos;t open the picture %1: %2</source>
         <translation>Não é possível abrir a imagem %1: %2</translation>
     </message>
     <message>
@@ -6302,8 +6310,8 @@ PNG (*.png)</translation>
         <translation>Propriedades</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Geral&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Geral&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -6322,8 +6330,8 @@ PNG (*.png)</translation>
         <translation>&lt;b&gt;Modificada&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;Informação do utilizador&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;Informação do utilizador&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6568,15 +6576,15 @@ Espaço livre %2 (%3)</translation>
 <context>
     <name>Report</name>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>Não é possível criar o documento PDF.</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>Não é possível escrever %1: %2</translation>
     </message>
     <message>
-        <source>Can't create the page pictures.</source>
+        <source>Can&apos;t create the page pictures.</source>
         <translation>Não é possível criar as imagens das páginas.</translation>
     </message>
 </context>
@@ -6621,7 +6629,7 @@ Espaço livre %2 (%3)</translation>
 <context>
     <name>ResultWindows</name>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Não é possível escrever %1.</translation>
     </message>
     <message>
@@ -6657,7 +6665,7 @@ Espaço livre %2 (%3)</translation>
         <translation>A cada %1 segundos</translation>
     </message>
     <message>
-        <source>Can't create experiment on server, please contact administrator.</source>
+        <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>Não é possível criar a medição no servidor; contacte o administrador.</translation>
     </message>
     <message>
@@ -6675,11 +6683,11 @@ Verifique a ligação à Internet.</translation>
         <translation>O servidor não aceitou a imagem do dedo (erro %1). Volte a ler o dedo.</translation>
     </message>
     <message>
-        <source>Can't store the finger image in the cache folder.</source>
+        <source>Can&apos;t store the finger image in the cache folder.</source>
         <translation type="vanished">Não é possível guardar a imagem do dedo na pasta de cache.</translation>
     </message>
     <message>
-        <source>Can't create the series journal %1.</source>
+        <source>Can&apos;t create the series journal %1.</source>
         <translation type="vanished">Não é possível criar o diário da série %1.</translation>
     </message>
     <message>
@@ -6691,31 +6699,31 @@ Verifique a ligação à Internet.</translation>
         <translation>Dinâmico</translation>
     </message>
     <message>
-        <source>Can't start video recording: %1</source>
+        <source>Can&apos;t start video recording: %1</source>
         <translation>Não é possível iniciar a gravação de vídeo: %1</translation>
     </message>
     <message>
-        <source>Can't finish the video: %1</source>
+        <source>Can&apos;t finish the video: %1</source>
         <translation>Não é possível concluir o vídeo: %1</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1.</source>
+        <source>Can&apos;t write the experiment to %1.</source>
         <translation type="vanished">Não é possível escrever a medição em %1.</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Não é possível escrever a imagem do dedo %1: %2. O dedo não foi registado; volte a lê-lo quando houver espaço no disco.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series did not start.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
         <translation>Não é possível escrever o diário da série %1: %2. A série não foi iniciada.</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
         <translation>Não é possível escrever o diário da série %1: %2. A série foi parada; as linhas registadas antes são mantidas.</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1: %2</source>
+        <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>Não é possível escrever a medição em %1: %2</translation>
     </message>
     <message>
@@ -6723,11 +6731,11 @@ Verifique a ligação à Internet.</translation>
         <translation>A série não foi carregada: %1 É mantida nas medições offline para ser carregada mais tarde.</translation>
     </message>
     <message>
-        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera's connection and scan again.</source>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>Não foi possível analisar a imagem da câmara, pelo que nada foi capturado. Verifique a ligação da câmara e digitalize novamente.</translation>
     </message>
     <message>
-        <source>Can't write the session journal %1. The session did not start.</source>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>Não é possível escrever o registo da medição %1. A medição não foi iniciada.</translation>
     </message>
     <message>
@@ -6774,6 +6782,14 @@ Verifique a ligação à Internet.</translation>
     <message>
         <source>Please select suitable device</source>
         <translation>Selecione um dispositivo adequado</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>É aberto o primeiro dispositivo que esta ligação encontrar.</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>Qualquer dispositivo</translation>
     </message>
 </context>
 <context>
@@ -6845,7 +6861,7 @@ Pretende guardar as alterações?</translation>
         <translation>O servidor recusou a medição (código %1).</translation>
     </message>
     <message>
-        <source>The server's answer could not be read.</source>
+        <source>The server&apos;s answer could not be read.</source>
         <translation>Não foi possível ler a resposta do servidor.</translation>
     </message>
 </context>
@@ -7011,7 +7027,7 @@ Pretende guardar as alterações?</translation>
         <translation>Informação</translation>
     </message>
     <message>
-        <source>the session can't be shown</source>
+        <source>the session can&apos;t be shown</source>
         <translation>não é possível mostrar a sessão</translation>
     </message>
 </context>
@@ -7169,7 +7185,7 @@ Pretende guardar as alterações?</translation>
         <translation type="vanished">Erro ao guardar o ficheiro %1</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The session stays as it is.</source>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Não é possível escrever a imagem do dedo %1. A medição mantém-se como estava.</translation>
     </message>
 </context>
@@ -7243,8 +7259,8 @@ Pretende guardar as alterações?</translation>
         <translation>Erro</translation>
     </message>
     <message>
-        <source>Error exporting frames for file "%1"</source>
-        <translation>Erro ao exportar fotogramas do ficheiro "%1"</translation>
+        <source>Error exporting frames for file &quot;%1&quot;</source>
+        <translation>Erro ao exportar fotogramas do ficheiro &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Question</source>
@@ -7278,7 +7294,7 @@ Pretende guardar as alterações?</translation>
         <translation>Guardar como</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Não é possível escrever %1.</translation>
     </message>
     <message>
@@ -7538,7 +7554,7 @@ Pretende guardar as alterações?</translation>
         <translation>Ficheiros PNG (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>Não é possível escrever %1.</translation>
     </message>
     <message>

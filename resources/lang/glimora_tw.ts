@@ -252,7 +252,7 @@
 <context>
     <name>AppConfig</name>
     <message>
-        <source>Can't write the settings file %1: %2</source>
+        <source>Can&apos;t write the settings file %1: %2</source>
         <translation>無法寫入設定檔 %1：%2</translation>
     </message>
     <message>
@@ -283,7 +283,7 @@
         <translation>年</translation>
     </message>
     <message>
-        <source>The data folder %1 can't be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
+        <source>The data folder %1 can&apos;t be written. Settings, the log, the caches and the remembered login are not kept; the program goes on without them.</source>
         <translation>無法寫入資料資料夾 %1。設定、記錄檔、快取和已記住的登入資訊將不會保存；程式將在沒有這些資料的情況下繼續執行。</translation>
     </message>
 </context>
@@ -571,11 +571,11 @@ Do you want to save your changes?</source>
         <translation>儲存指令碼</translation>
     </message>
     <message>
-        <source>Could not open "%1"</source>
+        <source>Could not open &quot;%1&quot;</source>
         <translation>無法開啟「%1」</translation>
     </message>
     <message>
-        <source>Could not write to file "%1"</source>
+        <source>Could not write to file &quot;%1&quot;</source>
         <translation>無法寫入檔案「%1」</translation>
     </message>
     <message>
@@ -610,7 +610,7 @@ Do you want to save your changes?</source>
         <translation>鈦圓柱體位置不正確。</translation>
     </message>
     <message>
-        <source>Can't calibrate device.</source>
+        <source>Can&apos;t calibrate device.</source>
         <translation>無法校正裝置。</translation>
     </message>
     <message>
@@ -618,7 +618,7 @@ Do you want to save your changes?</source>
         <translation>校正失敗。請檢查校正纜線的連接後再試一次。如果問題仍然存在，請聯絡當地代理商。</translation>
     </message>
     <message>
-        <source>Can't write the calibration session %1: %2</source>
+        <source>Can&apos;t write the calibration session %1: %2</source>
         <translation>無法寫入校正量測 %1：%2</translation>
     </message>
 </context>
@@ -1331,8 +1331,8 @@ Do you want to save your changes?</source>
         <translation>&lt;b&gt;自律神經系統中樞（ANS 中樞）&lt;/b&gt;&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;1. &lt;b&gt;所控制的器官與系統：&lt;/b&gt;生殖系統、骨盆區域、腿部、大腸、腎臟、膀胱。&lt;br&gt;&lt;b&gt;心理層面：&lt;/b&gt;安全、生存、穩定、耐心、物質需求。&lt;br&gt;2. &lt;b&gt;所控制的器官與系統：&lt;/b&gt;腎上腺、骨骼、牙齒、指甲、小腸、下背部。&lt;br&gt;&lt;b&gt;心理層面：&lt;/b&gt;熱情、自我評價、恐懼、性、與他人的關係。&lt;br&gt;3. &lt;b&gt;所控制的器官與系統：&lt;/b&gt;胰臟、肝臟、消化系統、胃、膽囊、脾臟。&lt;br&gt;&lt;b&gt;心理層面：&lt;/b&gt;自我表達、自我肯定、意志、個人力量。&lt;br&gt;4. &lt;b&gt;所控制的器官與系統：&lt;/b&gt;心血管系統、血液循環、肺、胸腺、手臂。&lt;br&gt;&lt;b&gt;生理層面：&lt;/b&gt;心律、血壓、呼吸。&lt;br&gt;5. &lt;b&gt;所控制的器官與系統：&lt;/b&gt;甲狀腺、頸部、咽喉、聲音、上呼吸道。&lt;br&gt;&lt;b&gt;心理層面：&lt;/b&gt;情感、靈感、創造、溝通。&lt;br&gt;6. &lt;b&gt;所控制的器官與系統：&lt;/b&gt;腦下垂體和松果體、眼、耳、鼻。&lt;br&gt;&lt;b&gt;心理層面：&lt;/b&gt;理性、意志、智力、邏輯、直覺。&lt;br&gt;7. &lt;b&gt;所控制的器官與系統：&lt;/b&gt;下視丘、大腦、右腦半球、中樞神經系統。&lt;br&gt;&lt;b&gt;心理層面：&lt;/b&gt;靈性、智慧、人格的完整性。</translation>
     </message>
     <message>
-        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color="#e87d1d"&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others' approval.&lt;br&gt;&lt;font color="#fff353"&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color="#00a14b"&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color="#0096d6"&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one's opinion.&lt;br&gt;&lt;font color="#004693"&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one's own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color="#4516a0"&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
-        <translation>身心醫學方法。器官的能量狀態與心理狀態之間的關聯。&lt;br&gt;圖中各中樞的大小表示其能量；其左右兩部分之間的平衡表示能量消耗的均衡程度。&lt;br&gt;圖中的區間：灰色或綠色 - 正常；黃色 - 中度偏離；紅色 - 高度偏離。&lt;br&gt;左側反映社會生活（外向），右側反映私人生活（內向）。&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color="#d31145"&gt;脈輪 1 - 紅色&lt;/font&gt;&lt;br&gt;極度內向：對未來的恐懼、不安全感。&lt;br&gt;極度外向：貪婪、追求物質保障。&lt;br&gt;&lt;font color="#e87d1d"&gt;脈輪 2 - 橙色&lt;/font&gt;&lt;br&gt;極度內向：內疚、自我評價低。&lt;br&gt;極度外向：依賴享樂和他人的認可。&lt;br&gt;&lt;font color="#fff353"&gt;脈輪 3 - 黃色&lt;/font&gt;&lt;br&gt;極度內向：自我懷疑、缺乏意志力。&lt;br&gt;極度外向：追求權力與控制。&lt;br&gt;&lt;font color="#00a14b"&gt;脈輪 4 - 綠色&lt;/font&gt;&lt;br&gt;極度內向：孤獨、封閉情感。&lt;br&gt;極度外向：自我犧牲、依賴人際關係。&lt;br&gt;&lt;font color="#0096d6"&gt;脈輪 5 - 淺藍色&lt;/font&gt;&lt;br&gt;極度內向：難以表達自己。&lt;br&gt;極度外向：多話、強加自己的觀點。&lt;br&gt;&lt;font color="#004693"&gt;脈輪 6 - 藍色&lt;/font&gt;&lt;br&gt;極度內向：沉溺於自己的想法。&lt;br&gt;極度外向：過度理性、不信任直覺。&lt;br&gt;&lt;font color="#4516a0"&gt;脈輪 7 - 紫紅色&lt;/font&gt;&lt;br&gt;極度內向：脫離外界。&lt;br&gt;極度外向：狂熱、脫離現實。</translation>
+        <source>Psychosomatic approach. Connection of energetic state of organs with psychological state.&lt;br&gt;The size of a centre on the chart shows its energy; the balance between its left and right parts shows how evenly that energy is spent.&lt;br&gt;The corridors of the chart: grey or green - norm; yellow - average deviation; red - high deviation.&lt;br&gt;The left side reflects social life (extraversion), the right side private life (introversion).&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;Chakra 1 - Red&lt;/font&gt;&lt;br&gt;Extreme introversion: fear of the future, insecurity.&lt;br&gt;Extreme extraversion: greed, striving for material security.&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;Chakra 2 - Orange&lt;/font&gt;&lt;br&gt;Extreme introversion: guilt, low self-appraisal.&lt;br&gt;Extreme extraversion: dependence on pleasure and on others&apos; approval.&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;Chakra 3 - Yellow&lt;/font&gt;&lt;br&gt;Extreme introversion: self-doubt, lack of will.&lt;br&gt;Extreme extraversion: striving for power and control.&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;Chakra 4 - Green&lt;/font&gt;&lt;br&gt;Extreme introversion: loneliness, closed feelings.&lt;br&gt;Extreme extraversion: self-sacrifice, dependence on relations.&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;Chakra 5 - Light blue&lt;/font&gt;&lt;br&gt;Extreme introversion: difficulty in expressing oneself.&lt;br&gt;Extreme extraversion: talkativeness, imposing one&apos;s opinion.&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;Chakra 6 - Blue&lt;/font&gt;&lt;br&gt;Extreme introversion: withdrawal into one&apos;s own ideas.&lt;br&gt;Extreme extraversion: excessive rationality, distrust of intuition.&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;Chakra 7 - Magenta&lt;/font&gt;&lt;br&gt;Extreme introversion: detachment from the world.&lt;br&gt;Extreme extraversion: fanaticism, loss of touch with reality.</source>
+        <translation>身心醫學方法。器官的能量狀態與心理狀態之間的關聯。&lt;br&gt;圖中各中樞的大小表示其能量；其左右兩部分之間的平衡表示能量消耗的均衡程度。&lt;br&gt;圖中的區間：灰色或綠色 - 正常；黃色 - 中度偏離；紅色 - 高度偏離。&lt;br&gt;左側反映社會生活（外向），右側反映私人生活（內向）。&lt;br&gt;&lt;span&gt;&amp;nbsp;&lt;/span&gt;&lt;br&gt;&lt;font color=&quot;#d31145&quot;&gt;脈輪 1 - 紅色&lt;/font&gt;&lt;br&gt;極度內向：對未來的恐懼、不安全感。&lt;br&gt;極度外向：貪婪、追求物質保障。&lt;br&gt;&lt;font color=&quot;#e87d1d&quot;&gt;脈輪 2 - 橙色&lt;/font&gt;&lt;br&gt;極度內向：內疚、自我評價低。&lt;br&gt;極度外向：依賴享樂和他人的認可。&lt;br&gt;&lt;font color=&quot;#fff353&quot;&gt;脈輪 3 - 黃色&lt;/font&gt;&lt;br&gt;極度內向：自我懷疑、缺乏意志力。&lt;br&gt;極度外向：追求權力與控制。&lt;br&gt;&lt;font color=&quot;#00a14b&quot;&gt;脈輪 4 - 綠色&lt;/font&gt;&lt;br&gt;極度內向：孤獨、封閉情感。&lt;br&gt;極度外向：自我犧牲、依賴人際關係。&lt;br&gt;&lt;font color=&quot;#0096d6&quot;&gt;脈輪 5 - 淺藍色&lt;/font&gt;&lt;br&gt;極度內向：難以表達自己。&lt;br&gt;極度外向：多話、強加自己的觀點。&lt;br&gt;&lt;font color=&quot;#004693&quot;&gt;脈輪 6 - 藍色&lt;/font&gt;&lt;br&gt;極度內向：沉溺於自己的想法。&lt;br&gt;極度外向：過度理性、不信任直覺。&lt;br&gt;&lt;font color=&quot;#4516a0&quot;&gt;脈輪 7 - 紫紅色&lt;/font&gt;&lt;br&gt;極度內向：脫離外界。&lt;br&gt;極度外向：狂熱、脫離現實。</translation>
     </message>
 </context>
 <context>
@@ -1500,8 +1500,8 @@ Do you want to save your changes?</source>
         <translation>雲圖</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align="center"&gt;&lt;tr&gt;&lt;td width="15" style="background-color:#e6859f"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;很低&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#f0ba8a"&gt;&lt;/td&gt;&lt;td style="white-space:nowrap"&gt;&amp;nbsp;低&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;最佳&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;高&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" style="background-color:#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;很高&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;Low&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Optimal&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;Very High&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;table align=&quot;center&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;很低&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td style=&quot;white-space:nowrap&quot;&gt;&amp;nbsp;低&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;最佳&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;高&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; style=&quot;background-color:#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;&amp;nbsp;很高&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Neurodynamic characteristics</source>
@@ -1668,7 +1668,7 @@ Do you want to save your changes?</source>
         <translation>%1 未參與比較：其文件尚未下載。</translation>
     </message>
     <message>
-        <source>%1 is not compared: its document can't be read (%2).</source>
+        <source>%1 is not compared: its document can&apos;t be read (%2).</source>
         <translation>%1 未參與比較：無法讀取其文件（%2）。</translation>
     </message>
     <message>
@@ -1691,11 +1691,19 @@ Do you want to save your changes?</source>
         <source>%1 holds no pictures.</source>
         <translation>%1 不含任何影像。</translation>
     </message>
+    <message>
+        <source>To compare sessions, choose two or more sessions of the same type in a session list and press &quot;Compare&quot; there. They are listed here, by type.</source>
+        <translation>要比較量測，請在量測清單中選擇兩個或更多相同類型的量測，然後在那裡按「比較」。它們會依類型列在這裡。</translation>
+    </message>
+    <message>
+        <source>Add at least one more session of this type to compare it with.</source>
+        <translation>請再新增至少一個此類型的量測以進行比較。</translation>
+    </message>
 </context>
 <context>
     <name>CustomMessageForm</name>
     <message>
-        <source>Don't show this message again</source>
+        <source>Don&apos;t show this message again</source>
         <translation>不再顯示此訊息</translation>
     </message>
     <message>
@@ -1722,11 +1730,11 @@ Do you want to save your changes?</source>
         <translation>另存為 CSV</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>無法寫入 %1。</translation>
     </message>
     <message>
@@ -1741,7 +1749,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DataFile</name>
     <message>
-        <source>%1 is no session document: it has no "%2" node.</source>
+        <source>%1 is no session document: it has no &quot;%2&quot; node.</source>
         <translation>%1 不是量測文件：缺少「%2」節點。</translation>
     </message>
     <message>
@@ -2381,7 +2389,7 @@ Do you want to save your changes?</source>
         <translation>圖片已損毀：%1</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>無法開啟 %1：%2</translation>
     </message>
 </context>
@@ -2513,7 +2521,7 @@ Do you want to save your changes?</source>
 <context>
     <name>DownloadSource</name>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
@@ -2608,15 +2616,15 @@ Do you want to save your changes?</source>
         <translation>列印文件</translation>
     </message>
     <message>
-        <source>Can't print the document.</source>
+        <source>Can&apos;t print the document.</source>
         <translation>無法列印文件。</translation>
     </message>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>無法建立 PDF 文件。</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
@@ -2690,7 +2698,7 @@ Do you want to save your changes?</source>
         <translation>關閉</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The picture stays as it was.</source>
+        <source>Can&apos;t write the finger picture %1. The picture stays as it was.</source>
         <translation>無法寫入手指影像 %1。影像維持不變。</translation>
     </message>
     <message>
@@ -2700,7 +2708,7 @@ Do you want to save your changes?</source>
 是否要儲存變更？</translation>
     </message>
     <message>
-        <source>Can't write the session file %1: %2
+        <source>Can&apos;t write the session file %1: %2
 The edited pictures are kept: save them again, or close without saving.</source>
         <translation>無法寫入量測檔案 %1：%2
 已編輯的影像仍然保留：請再次儲存，或不儲存直接關閉。</translation>
@@ -2747,8 +2755,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>檢視最佳面積圖</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2766,8 +2774,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>資訊</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -2893,8 +2901,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3001,8 +3009,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>器官與系統</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3047,8 +3055,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>左右平衡（交感 - 副交感）</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -3162,8 +3170,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>將滑鼠游標停在上面可檢視說明</translation>
     </message>
     <message>
-        <source>To use individual music you need to have Tandrel (&lt;a href="%1"&gt;%2&lt;/a&gt;)</source>
-        <translation>若要使用個人化音樂，您需要 Tandrel（&lt;a href="%1"&gt;%2&lt;/a&gt;）</translation>
+        <source>To use individual music you need to have Tandrel (&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;)</source>
+        <translation>若要使用個人化音樂，您需要 Tandrel（&lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;）</translation>
     </message>
     <message>
         <source>How to interprete?</source>
@@ -3186,7 +3194,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>PNG 檔案 (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>無法寫入 %1。</translation>
     </message>
     <message>
@@ -3280,31 +3288,31 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>按一下任一手指會彈出視窗，顯示該手指實際的扇區分布。&lt;br&gt;&lt;br&gt;按一下彈出視窗左上角的色盤按鈕，即可以灰階模式檢視原始影像。&lt;br&gt;此模式使用 256 個灰階，因此在目視分析方面比僅有 10 個色階的彩色模式包含更多資訊。</translation>
     </message>
     <message>
-        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the "Fingers" tab.</source>
+        <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;&lt;br&gt;The light around the body model is not a photograph: it is a projection of the sectors of all ten finger pictures onto the zones of the body that the sectors stand for, drawn in artificial colours. The left and right views show the two sides, the middle view the front.&lt;br&gt;&lt;br&gt;Look for places where the glow is much narrower or much wider than around the rest of the body, for gaps in the outline and for single bright spots. Hover over a part of the glow to see which finger sector it comes from; click it to open that finger.&lt;br&gt;&lt;br&gt;The number in the title is the energy of the front view in 10&lt;sup&gt;-2&lt;/sup&gt; Joules. The raw grey-scale pictures of the fingers are on the &quot;Fingers&quot; tab.</source>
         <translation>此分頁用於目視評估輝光，以發現異常發射。&lt;br&gt;&lt;br&gt;身體模型周圍的光並非照片：它是將全部十個手指影像的扇區投射到這些扇區所代表的身體區域上，並以人工色彩繪製而成。左右視圖顯示身體兩側，中間視圖顯示正面。&lt;br&gt;&lt;br&gt;請留意輝光比身體其他部位明顯更窄或更寬的位置、輪廓中的缺口以及孤立的亮點。將滑鼠游標停在輝光的某一部分上，可檢視其來自哪個手指扇區；按一下即可開啟該手指。&lt;br&gt;&lt;br&gt;標題中的數字是正面視圖的能量，單位為 10&lt;sup&gt;-2&lt;/sup&gt; 焦耳。手指的原始灰階影像位於「手指」分頁中。</translation>
     </message>
     <message>
-        <source>"Yin – Yang balance" program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian's left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
+        <source>&quot;Yin – Yang balance&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;Each meridian is fed by sectors of the finger pictures: the sectors of the left hand give the meridian&apos;s left side, those of the right hand its right side. Select a meridian in the list to see its course on the body, its finger sectors and its description.&lt;br&gt;&lt;br&gt;Two values are given for every meridian, in brackets after its name and as the two squares before it: the energy (the left square), the mean energy of its sectors in 10&lt;sup&gt;-2&lt;/sup&gt; Joules, and the balance (the right square), how close the energies of its left and right side are, 100% meaning equal.&lt;br&gt;&lt;br&gt;A meridian that has sectors on one hand only has no second side to compare, so it shows no balance and its right square stays empty.</source>
         <translation>「陰陽平衡」程式涉及基於傳統中醫（TCM）的 12 條能量經絡。&lt;br&gt;&lt;br&gt;每條經絡的資料來自手指影像的扇區：左手扇區構成經絡的左側，右手扇區構成其右側。在清單中選擇一條經絡，即可檢視其在身體上的循行路線、對應的手指扇區及說明。&lt;br&gt;&lt;br&gt;每條經絡提供兩個數值，顯示在其名稱後的括號中，以及名稱前的兩個方塊中：能量（左方塊），即其各扇區的平均能量，單位為 10&lt;sup&gt;-2&lt;/sup&gt; 焦耳；平衡（右方塊），即其左右兩側能量的接近程度，100% 表示完全相等。&lt;br&gt;&lt;br&gt;僅在一隻手上有扇區的經絡沒有可供比較的另一側，因此不顯示平衡，其右方塊保持空白。</translation>
     </message>
     <message>
-        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: "Calm" 0.0 to 2.0, "Optimal" 2.0 to 3.0, "Increased" 3.0 to 4.0, "High" 4.0 to 6.0, "Very high" 6.0 to 8.0, "Excessive" 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: "Low" below 20, "Lowered" 20 to 40, "Optimal" 40 to 60, "Heightened" 60 to 80, "High" above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: "Very low" below 40%, "Low" 40% to 70%, "Optimal" 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: "Optimal" -5 to 5, "Medium" 5 to 10, "High" 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): "Optimal" up to 5, "Medium" 5 to 10, "High" above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: "Optimal" up to 1.5, "Medium" 1.5 to 2.3, "High" above 2.3.</source>
+        <source>In this tab you see integral parameters of the whole scan. They are available for full scans and for stress scans.&lt;br&gt;&lt;br&gt;&lt;b&gt;Stress&lt;/b&gt; – the tension of the nervous system: &quot;Calm&quot; 0.0 to 2.0, &quot;Optimal&quot; 2.0 to 3.0, &quot;Increased&quot; 3.0 to 4.0, &quot;High&quot; 4.0 to 6.0, &quot;Very high&quot; 6.0 to 8.0, &quot;Excessive&quot; 8.0 to 10.0.&lt;br&gt;&lt;br&gt;&lt;b&gt;Energy&lt;/b&gt; – the energy reserve of the whole body: &quot;Low&quot; below 20, &quot;Lowered&quot; 20 to 40, &quot;Optimal&quot; 40 to 60, &quot;Heightened&quot; 60 to 80, &quot;High&quot; above 80.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs balance&lt;/b&gt; – how evenly the energy of the paired organs is shared between the left and the right side: &quot;Very low&quot; below 40%, &quot;Low&quot; 40% to 70%, &quot;Optimal&quot; 70% to 100%.&lt;br&gt;&lt;br&gt;&lt;b&gt;Organs disbalance, %&lt;/b&gt; – which side dominates and how strongly; negative values mean the left hand, positive values the right hand: &quot;Optimal&quot; -5 to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; 10 to 15 either way.&lt;br&gt;&lt;br&gt;&lt;b&gt;Number of organs in disbalance&lt;/b&gt; – how many organs have more energy on the left (left bar) and on the right (right bar): &quot;Optimal&quot; up to 5, &quot;Medium&quot; 5 to 10, &quot;High&quot; above 10.&lt;br&gt;&lt;br&gt;&lt;b&gt;Averaged disbalance energy&lt;/b&gt; – how large the difference between the sides is, in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: &quot;Optimal&quot; up to 1.5, &quot;Medium&quot; 1.5 to 2.3, &quot;High&quot; above 2.3.</source>
         <translation>此分頁顯示整個掃描的綜合參數。完整掃描和壓力掃描均提供這些參數。&lt;br&gt;&lt;br&gt;&lt;b&gt;壓力&lt;/b&gt; – 神經系統的緊張程度：「平靜」0.0 至 2.0，「最佳」2.0 至 3.0，「偏高」3.0 至 4.0，「高」4.0 至 6.0，「很高」6.0 至 8.0，「過度」8.0 至 10.0。&lt;br&gt;&lt;br&gt;&lt;b&gt;能量&lt;/b&gt; – 整個身體的能量儲備：「低」低於 20，「偏低」20 至 40，「最佳」40 至 60，「偏高」60 至 80，「高」高於 80。&lt;br&gt;&lt;br&gt;&lt;b&gt;器官平衡&lt;/b&gt; – 成對器官的能量在左右兩側之間分配的均衡程度：「很低」低於 40%，「低」40% 至 70%，「最佳」70% 至 100%。&lt;br&gt;&lt;br&gt;&lt;b&gt;器官失衡，%&lt;/b&gt; – 哪一側占優以及占優程度；負值表示左手，正值表示右手：「最佳」-5 至 5，「中等」5 至 10，「高」10 至 15（任一方向）。&lt;br&gt;&lt;br&gt;&lt;b&gt;失衡器官數&lt;/b&gt; – 左側能量較多（左條）和右側能量較多（右條）的器官數量：「最佳」不超過 5，「中等」5 至 10，「高」超過 10。&lt;br&gt;&lt;br&gt;&lt;b&gt;平均失衡能量&lt;/b&gt; – 兩側之間差異的大小，單位為 10&lt;sup&gt;-2&lt;/sup&gt; 焦耳：「最佳」不超過 1.5，「中等」1.5 至 2.3，「高」超過 2.3。</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). "See optimal area diagram" draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
+        <source>Value for each organ and system is based on Area parameter of glow: ratio between the calibration cylinder and finger glow.&lt;br&gt;&lt;br&gt;The left circle shows the sectors of the left hand, the right circle those of the right hand. The green ring is the optimal range from -1 to 1; points inside it are lowered (below -1) or low (below -2), points outside it heightened (above 1) or high (above 2). &quot;See optimal area diagram&quot; draws the optimal range as a reference.&lt;br&gt;&lt;br&gt;A sector that differs much between the left and the right diagram shows an imbalance of that organ or system: compare the two sides sector by sector. Differences that come back in several scans matter more than a single one. Click a sector to open its finger picture.</source>
         <translation>每個器官和系統的數值基於輝光的面積參數：手指輝光與校正圓柱體輝光之間的比值。&lt;br&gt;&lt;br&gt;左圓顯示左手的扇區，右圓顯示右手的扇區。綠色環為 -1 至 1 的最佳範圍；環內的點為偏低（低於 -1）或低（低於 -2），環外的點為偏高（高於 1）或高（高於 2）。「檢視最佳面積圖」會繪製最佳範圍作為參考。&lt;br&gt;&lt;br&gt;如果某個扇區在左右兩圖之間差異很大，則表示該器官或系統失衡：請逐一比較兩側的扇區。在多次掃描中反覆出現的差異比單次差異更重要。按一下扇區可開啟其手指影像。</translation>
     </message>
     <message>
-        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;"Show area diagram" lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
+        <source>Value for each organ and system is based on Energy parameter (Area * Intensity * Correction coefficient).&lt;br&gt;&lt;br&gt;The values are in 10&lt;sup&gt;-2&lt;/sup&gt; Joules: up to 2 low, 2 to 4 lowered, 4 to 6 optimal, 6 to 8 heightened, above 8 high. The energy reserve under the diagram tells how much energy the body has to spare.&lt;br&gt;&lt;br&gt;As on the area diagram, the left circle is the left hand and the right circle the right hand; a sector that differs much between the two shows an imbalance of that organ or system.&lt;br&gt;&lt;br&gt;&quot;Show area diagram&quot; lays the area values over the energy values. Sectors whose energy is well above what their area suggests are marked yellow, those well below it red, the others green.</source>
         <translation>每個器官和系統的數值基於能量參數（面積 * 強度 * 校正係數）。&lt;br&gt;&lt;br&gt;數值單位為 10&lt;sup&gt;-2&lt;/sup&gt; 焦耳：不超過 2 為低，2 至 4 為偏低，4 至 6 為最佳，6 至 8 為偏高，高於 8 為高。圖下方的能量儲備表示身體有多少富餘能量。&lt;br&gt;&lt;br&gt;與面積圖一樣，左圓為左手，右圓為右手；如果某個扇區在兩者之間差異很大，則表示該器官或系統失衡。&lt;br&gt;&lt;br&gt;「顯示面積圖」會將面積值疊加在能量值上。能量明顯高於其面積所對應水準的扇區標為黃色，明顯低於的標為紅色，其餘標為綠色。</translation>
     </message>
     <message>
-        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the "Organs energy" tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
+        <source>List of organs and systems that have sectors on both hands. Pay attention to the highlighted columns and also the highest and lowest columns, even if they are not highlighted.&lt;br&gt;Dimmed columns – imbalance is below 20%, normal.&lt;br&gt;Highlighted columns – imbalanced state, significant (over 20%) difference of energy between left and right hands.&lt;br&gt;Temporary imbalance can happen almost for any organ or system – it can be a normal adaptation reaction of the organism to any internal or external processes/influences.&lt;br&gt;It is important for the interpretation to see results of several scans for the given person and find the columns that are frequently or constantly imbalanced.&lt;br&gt;For example, if some column is highlighted only in 1 scan from 4 – it is most probably some temporary adaptation. Nothing to worry about.&lt;br&gt;Imbalance higher than 40% is considered as significant even if captured only once. See the actual imbalance value on the &quot;Organs energy&quot; tab.&lt;br&gt;&lt;i&gt;&lt;b&gt;Hint&lt;/b&gt;: Find maximum 3 most imbalanced organs and concentrate on them.&lt;/i&gt;</source>
         <translation>在雙手上都有扇區的器官與系統清單。請注意醒目標示的長條，以及最高和最低的長條，即使它們沒有醒目標示。&lt;br&gt;暗色長條 – 失衡低於 20%，屬於正常。&lt;br&gt;醒目標示的長條 – 失衡狀態，左右手之間的能量差異顯著（超過 20%）。&lt;br&gt;幾乎任何器官或系統都可能出現暫時性失衡，這可能是機體對各種內部或外部過程/影響的正常適應反應。&lt;br&gt;解讀時，重要的是檢視該受測者多次掃描的結果，找出經常或持續失衡的長條。&lt;br&gt;例如，如果某個長條在 4 次掃描中只有 1 次醒目標示，那很可能只是暫時的適應，無需擔心。&lt;br&gt;失衡高於 40% 時，即使只出現一次也視為顯著。實際失衡值請檢視「器官能量」分頁。&lt;br&gt;&lt;i&gt;&lt;b&gt;提示&lt;/b&gt;：最多找出 3 個失衡最明顯的器官，並重點關注它們。&lt;/i&gt;</translation>
     </message>
     <message>
-        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the "Balance" tab and "Energy reserve" diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
+        <source>Full list of organs and systems and corresponding Energy and Balance levels.&lt;br&gt;Values are the same as on the &quot;Balance&quot; tab and &quot;Energy reserve&quot; diagrams + average values for the whole system.&lt;br&gt;Here you can assess not only the Energy and Balance parameters, but also make a visual analysis of the glow and see which sectors are taken into consideration.&lt;br&gt;Left square represents Energy value, while right square represents Balance value. Actual values are given in the brackets right after the name of the organ or system in the same sequence.&lt;br&gt;In the Digestive system most of the organs have sectors only on one hand – henceforth they do not have the Balance parameter (as it can’t be calculated). For these organs you can see only the Energy parameter.</source>
         <translation>器官與系統的完整清單及其對應的能量和平衡水準。&lt;br&gt;數值與「平衡」分頁和「能量儲備」圖中的相同，另加整個系統的平均值。&lt;br&gt;在這裡不僅可以評估能量和平衡參數，還可以對輝光進行目視分析，並檢視納入計算的扇區。&lt;br&gt;左方塊表示能量值，右方塊表示平衡值。實際數值依相同順序列在器官或系統名稱後的括號中。&lt;br&gt;消化系統中的大多數器官僅在一隻手上有扇區，因此沒有平衡參數（無法計算）。對於這些器官，只能看到能量參數。</translation>
     </message>
     <message>
@@ -3386,8 +3394,8 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <translation>經絡</translation>
     </message>
     <message>
-        <source>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table align="center" border="0" cellspacing="0" cellpadding="2"&gt;&lt;tr&gt;&lt;td width="15" bgcolor="#e6859f"&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#f0ba8a"&gt;&lt;/td&gt;&lt;td nowrap="nowrap"&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#b3d79c"&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fbf9d2"&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width="15" bgcolor="#fcf5a5"&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <source>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;Low&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;Lowered&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;Optimal&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;Increased&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;High&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table align=&quot;center&quot; border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#e6859f&quot;&gt;&lt;/td&gt;&lt;td&gt;低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#f0ba8a&quot;&gt;&lt;/td&gt;&lt;td nowrap=&quot;nowrap&quot;&gt;偏低&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#b3d79c&quot;&gt;&lt;/td&gt;&lt;td&gt;最佳&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fbf9d2&quot;&gt;&lt;/td&gt;&lt;td&gt;偏高&lt;/td&gt;&lt;td&gt;&amp;nbsp;&amp;nbsp;&lt;/td&gt;&lt;td width=&quot;15&quot; bgcolor=&quot;#fcf5a5&quot;&gt;&lt;/td&gt;&lt;td&gt;高&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Description</source>
@@ -3572,7 +3580,7 @@ Do you want to save it?</source>
 是否要儲存？</translation>
     </message>
     <message>
-        <source>Can't save the note of the session of %1: %2</source>
+        <source>Can&apos;t save the note of the session of %1: %2</source>
         <translation>無法儲存 %1 量測的備註：%2</translation>
     </message>
 </context>
@@ -3751,7 +3759,7 @@ PNG (*.png)</source>
 PNG 影像 (*.png)</translation>
     </message>
     <message>
-        <source>Can't insert %1: it is no picture, and larger than %2 as text.</source>
+        <source>Can&apos;t insert %1: it is no picture, and larger than %2 as text.</source>
         <translation>無法插入 %1：它不是圖片，而作為文字又大於 %2。</translation>
     </message>
 </context>
@@ -4183,11 +4191,11 @@ PNG 影像 (*.png)</translation>
 <context>
     <name>GMDDocument</name>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>無法開啟 %1：%2</translation>
     </message>
     <message>
-        <source>Can't read %1: %2</source>
+        <source>Can&apos;t read %1: %2</source>
         <translation>無法讀取 %1：%2</translation>
     </message>
     <message>
@@ -4427,7 +4435,7 @@ PNG 影像 (*.png)</translation>
         <translation>記住我</translation>
     </message>
     <message>
-        <source>Don't need to connect?</source>
+        <source>Don&apos;t need to connect?</source>
         <translation>不需要連線？</translation>
     </message>
     <message>
@@ -4478,7 +4486,7 @@ PNG 影像 (*.png)</translation>
         <translation>服務拒絕了登入（錯誤 %1）。</translation>
     </message>
     <message>
-        <source>Can't init data source: the service address "%1" is not valid (setting %2).</source>
+        <source>Can&apos;t init data source: the service address &quot;%1&quot; is not valid (setting %2).</source>
         <translation>無法初始化資料來源：服務位址「%1」無效（設定 %2）。</translation>
     </message>
     <message>
@@ -4528,7 +4536,7 @@ PNG 影像 (*.png)</translation>
         <translation>開啟</translation>
     </message>
     <message>
-        <source>Can't open %1: %2</source>
+        <source>Can&apos;t open %1: %2</source>
         <translation>無法開啟 %1：%2</translation>
     </message>
     <message>
@@ -4628,7 +4636,7 @@ PNG 影像 (*.png)</translation>
         <translation>請先停止量測。</translation>
     </message>
     <message>
-        <source>Can't close while uploading.</source>
+        <source>Can&apos;t close while uploading.</source>
         <translation>正在上傳，無法關閉。</translation>
     </message>
     <message>
@@ -4656,7 +4664,7 @@ PNG 影像 (*.png)</translation>
         <translation>請耐心等候。這可能需要一些時間。</translation>
     </message>
     <message>
-        <source>Can't write the debug information to %1.</source>
+        <source>Can&apos;t write the debug information to %1.</source>
         <translation>無法將偵錯資訊寫入 %1。</translation>
     </message>
     <message>
@@ -4939,7 +4947,7 @@ PNG 影像 (*.png)</translation>
         <translation>數值</translation>
     </message>
     <message>
-        <source>Student's t-test</source>
+        <source>Student&apos;s t-test</source>
         <translation>Student t 檢定</translation>
     </message>
     <message>
@@ -5244,7 +5252,7 @@ PNG 影像 (*.png)</translation>
         <translation>放鬆且信任他人；在周圍環境中感到舒適，有明確的目標。</translation>
     </message>
     <message>
-        <source>Several equally essential tasks keep changing the person's plans.</source>
+        <source>Several equally essential tasks keep changing the person&apos;s plans.</source>
         <translation>多項同等重要的任務不斷改變此人的計畫。</translation>
     </message>
     <message>
@@ -5423,7 +5431,7 @@ PNG 影像 (*.png)</translation>
         <translation>量測</translation>
     </message>
     <message>
-        <source>Calibration data doesn't exist or is obsolete. Please proceed to calibration.</source>
+        <source>Calibration data doesn&apos;t exist or is obsolete. Please proceed to calibration.</source>
         <translation>校正資料不存在或已過期。請進行校正。</translation>
     </message>
     <message>
@@ -5602,7 +5610,7 @@ PNG 影像 (*.png)</translation>
     </message>
     <message>
         <source>New</source>
-        <extracomment>Legend name of the series being measured now (the new data), not the command "New"</extracomment>
+        <extracomment>Legend name of the series being measured now (the new data), not the command &quot;New&quot;</extracomment>
         <translation>新資料</translation>
     </message>
     <message>
@@ -5688,7 +5696,7 @@ Do you want to analyze the session before leaving?</source>
 是否要在離開前分析本次量測？</translation>
     </message>
     <message>
-        <source>The session is not complete yet, so it can't be analyzed: the fingers captured so far are lost when you leave.
+        <source>The session is not complete yet, so it can&apos;t be analyzed: the fingers captured so far are lost when you leave.
 Discard them and leave the session?</source>
         <translation>量測尚未完成，因此無法分析：離開後，目前已擷取的手指將會遺失。
 是否要捨棄這些手指並離開量測？</translation>
@@ -5709,7 +5717,7 @@ Discard them and leave the session?</source>
         <translation>1. 輸入人員或環境名稱：</translation>
     </message>
     <message>
-        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into "Work Offline" fields for a new user, a new profile will automatically be created upon next log-in.</source>
+        <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
         <translation>請完全依照帳戶中顯示的資訊輸入現有使用者的姓名、出生日期和性別。如果在「離線工作」欄位中為新使用者輸入資訊，下次登入時將自動建立新的個人檔案。</translation>
     </message>
     <message>
@@ -6282,7 +6290,7 @@ PNG 影像 (*.png)</translation>
 <context>
     <name>PictureFile</name>
     <message>
-        <source>Can't open the picture %1: %2</source>
+        <source>Can&apos;t open the picture %1: %2</source>
         <translation>無法開啟圖片 %1：%2</translation>
     </message>
     <message>
@@ -6301,8 +6309,8 @@ PNG 影像 (*.png)</translation>
         <translation>內容</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;General&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;一般&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;General&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;一般&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;File name&lt;/b&gt;</source>
@@ -6321,8 +6329,8 @@ PNG 影像 (*.png)</translation>
         <translation>&lt;b&gt;修改時間&lt;/b&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;&lt;font size="+2"&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
-        <translation>&lt;b&gt;&lt;font size="+2"&gt;使用者資訊&lt;/font&gt;&lt;/b&gt;</translation>
+        <source>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;User info&lt;/font&gt;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&lt;font size=&quot;+2&quot;&gt;使用者資訊&lt;/font&gt;&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -6567,15 +6575,15 @@ Free space %2 (%3)</source>
 <context>
     <name>Report</name>
     <message>
-        <source>Can't create the PDF document.</source>
+        <source>Can&apos;t create the PDF document.</source>
         <translation>無法建立 PDF 文件。</translation>
     </message>
     <message>
-        <source>Can't write %1: %2</source>
+        <source>Can&apos;t write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
-        <source>Can't create the page pictures.</source>
+        <source>Can&apos;t create the page pictures.</source>
         <translation>無法建立頁面圖片。</translation>
     </message>
 </context>
@@ -6620,7 +6628,7 @@ Free space %2 (%3)</source>
 <context>
     <name>ResultWindows</name>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>無法寫入 %1。</translation>
     </message>
     <message>
@@ -6656,7 +6664,7 @@ Free space %2 (%3)</source>
         <translation>每 %1 秒</translation>
     </message>
     <message>
-        <source>Can't create experiment on server, please contact administrator.</source>
+        <source>Can&apos;t create experiment on server, please contact administrator.</source>
         <translation>無法在伺服器上建立量測，請聯絡管理員。</translation>
     </message>
     <message>
@@ -6674,11 +6682,11 @@ Please check internet connection.</source>
         <translation>伺服器未接受手指影像（錯誤 %1）。請重新掃描該手指。</translation>
     </message>
     <message>
-        <source>Can't store the finger image in the cache folder.</source>
+        <source>Can&apos;t store the finger image in the cache folder.</source>
         <translation type="vanished">無法將手指影像存入快取資料夾。</translation>
     </message>
     <message>
-        <source>Can't create the series journal %1.</source>
+        <source>Can&apos;t create the series journal %1.</source>
         <translation type="vanished">無法建立序列日誌 %1。</translation>
     </message>
     <message>
@@ -6690,31 +6698,31 @@ Please check internet connection.</source>
         <translation>動態</translation>
     </message>
     <message>
-        <source>Can't start video recording: %1</source>
+        <source>Can&apos;t start video recording: %1</source>
         <translation>無法開始錄製影片：%1</translation>
     </message>
     <message>
-        <source>Can't finish the video: %1</source>
+        <source>Can&apos;t finish the video: %1</source>
         <translation>無法完成影片：%1</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1.</source>
+        <source>Can&apos;t write the experiment to %1.</source>
         <translation type="vanished">無法將量測寫入 %1。</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
+        <source>Can&apos;t write the finger picture %1: %2. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>無法寫入手指影像 %1：%2。此手指未被擷取；磁碟有空間後請重新掃描。</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series did not start.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series did not start.</source>
         <translation>無法寫入序列日誌 %1：%2。序列未開始。</translation>
     </message>
     <message>
-        <source>Can't write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
+        <source>Can&apos;t write the series journal %1: %2. The series stopped; the rows recorded before are kept.</source>
         <translation>無法寫入序列日誌 %1：%2。序列已停止；先前記錄的資料列會保留。</translation>
     </message>
     <message>
-        <source>Can't write the experiment to %1: %2</source>
+        <source>Can&apos;t write the experiment to %1: %2</source>
         <translation>無法將量測寫入 %1：%2</translation>
     </message>
     <message>
@@ -6722,11 +6730,11 @@ Please check internet connection.</source>
         <translation>序列未上傳：%1 它已保留在離線量測中，可稍後上傳。</translation>
     </message>
     <message>
-        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera's connection and scan again.</source>
+        <source>The picture from the camera could not be analysed, so nothing was captured. Check the camera&apos;s connection and scan again.</source>
         <translation>無法分析來自相機的影像，因此未擷取任何內容。請檢查相機連線後重新掃描。</translation>
     </message>
     <message>
-        <source>Can't write the session journal %1. The session did not start.</source>
+        <source>Can&apos;t write the session journal %1. The session did not start.</source>
         <translation>無法寫入測量日誌 %1。測量未開始。</translation>
     </message>
     <message>
@@ -6773,6 +6781,14 @@ Please check internet connection.</source>
     <message>
         <source>Please select suitable device</source>
         <translation>請選擇合適的裝置</translation>
+    </message>
+    <message>
+        <source>The first device that this connection finds is opened.</source>
+        <translation>將開啟此連線找到的第一個裝置。</translation>
+    </message>
+    <message>
+        <source>Any device</source>
+        <translation>任意裝置</translation>
     </message>
 </context>
 <context>
@@ -6844,7 +6860,7 @@ Do you want to save your changes?</source>
         <translation>伺服器拒絕了此量測（代碼 %1）。</translation>
     </message>
     <message>
-        <source>The server's answer could not be read.</source>
+        <source>The server&apos;s answer could not be read.</source>
         <translation>無法讀取伺服器的回覆。</translation>
     </message>
 </context>
@@ -7010,7 +7026,7 @@ Do you want to save your changes?</source>
         <translation>資訊</translation>
     </message>
     <message>
-        <source>the session can't be shown</source>
+        <source>the session can&apos;t be shown</source>
         <translation>無法顯示該量測</translation>
     </message>
 </context>
@@ -7168,7 +7184,7 @@ Do you want to save your changes?</source>
         <translation type="vanished">儲存檔案 %1 時發生錯誤</translation>
     </message>
     <message>
-        <source>Can't write the finger picture %1. The session stays as it is.</source>
+        <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>無法寫入手指影像 %1。量測維持不變。</translation>
     </message>
 </context>
@@ -7242,7 +7258,7 @@ Do you want to save your changes?</source>
         <translation>錯誤</translation>
     </message>
     <message>
-        <source>Error exporting frames for file "%1"</source>
+        <source>Error exporting frames for file &quot;%1&quot;</source>
         <translation>匯出檔案「%1」的影格時發生錯誤</translation>
     </message>
     <message>
@@ -7277,7 +7293,7 @@ Do you want to save your changes?</source>
         <translation>另存新檔</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>無法寫入 %1。</translation>
     </message>
     <message>
@@ -7537,7 +7553,7 @@ Do you want to save your changes?</source>
         <translation>PNG 檔案 (*.png)</translation>
     </message>
     <message>
-        <source>Can't write %1.</source>
+        <source>Can&apos;t write %1.</source>
         <translation>無法寫入 %1。</translation>
     </message>
     <message>

@@ -2,7 +2,9 @@
 #include "app/appenginewidgets.h"
 #include "app/deployment.h"
 #include "app/experimenttypes.h"
+#include "app/themeicon.h"
 #include "app/thememanager.h"
+#include "capture/newexpwindow.h"
 #include "fakeservice.h"
 #include "lists/cardsjsonmodel.h"
 #include "server/logindialog.h"
@@ -18,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QHash>
 #include <QIcon>
 #include <QLabel>
@@ -27,6 +30,7 @@
 #include <QPixmap>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -129,9 +133,10 @@ double needed(const QWidget* widget)
 
 } // namespace
 
-// Every text of the login window and the main window stands out from its
-// background in both themes by WCAG's contrast ratio: the theme's palette and
-// style sheet as the widgets get them, the colours of the logo included.
+// Every text of the login window, the offline window and the main window stands
+// out from its background in both themes by WCAG's contrast ratio: the theme's
+// palette and style sheet as the widgets get them, the colours of the logo and of
+// the icons included.
 class TestThemeContrast : public QObject
 {
     Q_OBJECT
@@ -185,6 +190,14 @@ private slots:
         checkWindow(&login);
         checkLogo(login.findChild<QLabel*>(QStringLiteral("TopLogoLabel")));
 
+        // The offline window carries the logo as well.
+        std::unique_ptr<NewExperimentWindow> offline(new NewExperimentWindow());
+        offline->setAttribute(Qt::WA_DeleteOnClose, false);
+        offline->show();
+        checkWindow(offline.get());
+        checkLogo(offline->findChild<QLabel*>(QStringLiteral("TopLogoLabel")));
+        offline.reset();
+
         UserData::instance()->parseFunctions({{QStringLiteral("functions"),
             QJsonObject {{QStringLiteral("scan"), QJsonObject {{QStringLiteral("full_scan"), 1}}},
                 {QStringLiteral("view"), QJsonObject()}}}});
@@ -202,6 +215,85 @@ private slots:
                 menu->palette().color(QPalette::Active, QPalette::WindowText),
                 menu->palette().color(QPalette::Active, QPalette::Window));
         }
+        QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
+    }
+
+    void twoToneIcons_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("background");
+        QTest::newRow("dark") << true << int(QIcon::Normal) << int(QPalette::Window);
+        QTest::newRow("dark, active") << true << int(QIcon::Active) << int(QPalette::Window);
+        QTest::newRow("dark, selected") << true << int(QIcon::Selected) << int(QPalette::Highlight);
+        QTest::newRow("light, selected")
+            << false << int(QIcon::Selected) << int(QPalette::Highlight);
+    }
+
+    // A grey icon with white paper inside it (the light half of the yin-yang, the bolt in the
+    // heart, the hole of a cog) keeps its ink and its paper apart wherever the theme recolours
+    // it, and its ink stands out from the background, as the parts of a control do (3:1).
+    void twoToneIcons()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, mode);
+        QFETCH(int, background);
+        ThemeManager::instance()->setDarkTheme(dark);
+        const QColor behind
+            = QApplication::palette().color(QPalette::Active, QPalette::ColorRole(background));
+        const QSize size(24, 24);
+        m_failures.clear();
+        QStringList twoTone;
+        QDirIterator icons(QStringLiteral(":/images/icons"), {QStringLiteral("*.svg")});
+        while (icons.hasNext()) {
+            const QString path = icons.next();
+            const QImage drawn
+                = QIcon(path).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage shown = themeIcon(path)
+                                     .pixmap(size, QIcon::Mode(mode))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32);
+            if (drawn.size() != shown.size())
+                continue;
+            // Mean colours as seen over the background, of the pixels drawn in ink and of
+            // those drawn as paper; a coloured icon is not recoloured and is left out.
+            double sums[2][3] = {};
+            int counts[2] = {};
+            bool grey = true;
+            for (int y = 0; y < drawn.height() && grey; ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QColor pixel = drawn.pixelColor(x, y);
+                    const int high = qMax(pixel.red(), qMax(pixel.green(), pixel.blue()));
+                    const int low = qMin(pixel.red(), qMin(pixel.green(), pixel.blue()));
+                    if (pixel.alpha() >= 32 && high - low > 8) {
+                        grey = false;
+                        break;
+                    }
+                    if (pixel.alpha() < 255 || (high > 0x90 && high < 0xf0))
+                        continue;
+                    const int part = high <= 0x90 ? 0 : 1;
+                    const QColor seen = over(shown.pixelColor(x, y), behind);
+                    sums[part][0] += seen.redF();
+                    sums[part][1] += seen.greenF();
+                    sums[part][2] += seen.blueF();
+                    ++counts[part];
+                }
+            }
+            if (!grey || counts[0] < 6 || counts[1] < 6)
+                continue;
+            const QString name = path.section(QLatin1Char('/'), -1);
+            twoTone.append(name);
+            QColor parts[2];
+            for (int part = 0; part < 2; ++part) {
+                parts[part] = QColor::fromRgbF(sums[part][0] / counts[part],
+                    sums[part][1] / counts[part], sums[part][2] / counts[part]);
+            }
+            checkPart(name + QStringLiteral(" ink"), parts[0], behind, 3.0);
+            checkPart(name + QStringLiteral(" paper"), parts[1], parts[0], 3.0);
+        }
+        QVERIFY2(twoTone.contains(QStringLiteral("yin-yang.svg"))
+                && twoTone.contains(QStringLiteral("organs_energy.svg")),
+            qPrintable(twoTone.join(QLatin1Char(' '))));
         QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
     }
 

@@ -424,9 +424,13 @@ private slots:
         screen.show();
         DeviceController* controller = DeviceController::instance();
         whenModal<SelectDeviceDialog>([](SelectDeviceDialog* dialog) {
-            child<QRadioButton>(*dialog, "FromListButton")->click();
+            // It opens at the transport in force, which names no device of its own.
+            QVERIFY(child<QRadioButton>(*dialog, "FromListButton")->isChecked());
             auto* types = child<QComboBox>(*dialog, "TypeCombo");
-            types->setCurrentIndex(types->findText("Emulator"));
+            QCOMPARE(types->currentText(), QStringLiteral("Emulator"));
+            auto* names = child<QComboBox>(*dialog, "NameCombo");
+            QCOMPARE(names->currentText(), QStringLiteral("Any device"));
+            names->setCurrentIndex(names->findText("Emulator"));
             child<QDialogButtonBox>(*dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
         });
         QSignalSpy reopened(controller, &DeviceController::connectedChanged);

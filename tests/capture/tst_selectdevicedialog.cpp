@@ -75,6 +75,13 @@ private slots:
             << "Emulator" << true << "Emulator" << QStringList {"Emulator"} << "Zel device emulator"
             << "Selected device:\nEmulator (Emulator)"
             << "Emulator|Emulator";
+        // The settings may name a transport without a device: it is shown as chosen.
+        QTest::newRow("transport without device")
+            << "Emulator"
+            << "" << true << "Emulator" << QStringList {"Any device", "Emulator"}
+            << "The first device that this connection finds is opened."
+            << "Selected device:\nEmulator (Any device)"
+            << "Emulator|";
         // A camera unplugged for now stays the choice rather than giving way to another.
         QTest::newRow("vanished device")
             << "Emulator"

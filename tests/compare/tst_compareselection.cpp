@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
@@ -30,6 +31,13 @@ QStringList shownNames(const CompareWindow& window)
     for (int row = 0; row < model->rowCount(); ++row)
         names << model->index(row, CompareModel::NameColumn).data().toString();
     return names;
+}
+
+// The hint over the list as the page shows it; empty while it is hidden.
+QString listHint(const CompareWindow& window)
+{
+    const auto* hint = child<QLabel>(&window, "ListHintLabel");
+    return hint->isVisibleTo(&window) ? hint->text() : QString();
 }
 
 void clickCell(QTableView* table, int row, int column)
@@ -108,13 +116,17 @@ private slots:
         QCOMPARE(window.compareCount(), 2);
     }
 
-    void buttonsFollowTheShownRows()
+    // The buttons, and the hint that says how to fill the list while it holds too few sessions
+    // of the shown type to compare.
+    void buttonsAndHintFollowTheShownRows()
     {
         CompareWindow window;
         Page page(window);
         Page* ui = &page;
         QVERIFY(!ui->CompareButton->isEnabled());
         QVERIFY(!ui->ClearAllButton->isEnabled());
+        const QString howToFill = listHint(window);
+        QVERIFY2(howToFill.contains("session list"), qPrintable(howToFill));
         window.addToCompare(card("Anna"), session(1, ExperimentTypes::STRESSTEST_SCAN, at(5)));
         window.addToCompare(card("Bo"), session(2, ExperimentTypes::STRESSTEST_SCAN, at(6)));
         window.addToCompare(card("Cy"), session(3, ExperimentTypes::FULL_SCAN, at(7)));
@@ -122,10 +134,15 @@ private slots:
         QCOMPARE(window.currentCompareExpType(), int(ExperimentTypes::FULL_SCAN));
         QVERIFY(!ui->CompareButton->isEnabled());
         QVERIFY(ui->ClearAllButton->isEnabled());
+        QVERIFY2(listHint(window).contains("one more"), qPrintable(listHint(window)));
         ui->ExpTypeComboBox->setCurrentIndex(
             ui->ExpTypeComboBox->findData(int(ExperimentTypes::STRESSTEST_SCAN)));
         QVERIFY(ui->CompareButton->isEnabled());
         QCOMPARE(shownNames(window), (QStringList {"Anna", "Bo"}));
+        QCOMPARE(listHint(window), QString());
+        ui->ExpTypeComboBox->setCurrentIndex(
+            ui->ExpTypeComboBox->findData(int(ExperimentTypes::ENVIRONMENT_SCAN)));
+        QCOMPARE(listHint(window), howToFill);
 
         QSignalSpy removed(window.getModel(), &BaseListModel::itemRemoved);
         ui->ClearAllButton->click();
@@ -133,6 +150,7 @@ private slots:
         QCOMPARE(removed.count(), 3);
         QVERIFY(!ui->CompareButton->isEnabled());
         QVERIFY(!ui->ClearAllButton->isEnabled());
+        QCOMPARE(listHint(window), howToFill);
     }
 
     void deleteCellAsksFirst()

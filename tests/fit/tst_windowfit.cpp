@@ -74,8 +74,6 @@ struct Step
 {
     QString name;
     std::function<void(QWidget*)> enter;
-    // Whether the tab bars and tool bars show everything at the default size.
-    bool barsFit = true;
 };
 
 // A window of the program: how to open it (shown at its default size) and the states to look
@@ -193,16 +191,13 @@ Step captureStep(const char* name, const char* action)
             }};
 }
 
-// A view of the comparison of two full scans. Its page bar does not show all its pages at the
-// default size yet; the views are looked at for their texts.
+// A view of the comparison of two full scans.
 Step compareStep(const char* name, const char* action)
 {
-    return {QStringLiteral("compared-%1").arg(QLatin1String(name)),
-        [action](QWidget* window) {
-            if (auto* comparison = window->findChild<CompareWindow*>())
-                trigger(comparison, action);
-        },
-        false};
+    return {QStringLiteral("compared-%1").arg(QLatin1String(name)), [action](QWidget* window) {
+                if (auto* comparison = window->findChild<CompareWindow*>())
+                    trigger(comparison, action);
+            }};
 }
 
 // The session window of a fixture document, on each of its pages.
@@ -301,8 +296,7 @@ QVector<WindowCase> windowCases()
                     ScreenshotSupport::chooseForComparison(
                         *window, sessions.value(0), sessions.value(4));
                     ScreenshotSupport::compareChosen(*window);
-                },
-                false},
+                }},
             compareStep("energy", "actionEnergy_field"), compareStep("chakras", "actionChakras"),
             compareStep("analysis", "actionAnalysis"), compareStep("diagram", "actionDiagram_S"),
             compareStep("balance", "actionBalance"), compareStep("fingers", "actionFingers"),
@@ -449,15 +443,25 @@ QVector<WindowCase> windowCases()
             return shown(dialog);
         },
         {}};
+    // As the capture screen opens it: at the camera chosen in the settings.
+    cases << WindowCase {QStringLiteral("SelectDevice"),
+        [](FakeService&) -> QWidget* {
+            auto* dialog = new SelectDeviceDialog();
+            const DeviceController* controller = DeviceController::instance();
+            dialog->setPrefferedHardware(
+                controller->prefferedHardware(), controller->prefferedHardwareName());
+            return shown(dialog);
+        },
+        {}};
     cases << plain<SettingsDialog>("Settings") << plain<editCardLabelDialog>("EditCardLabel")
           << plain<EditOfflineExpDialog>("EditOfflineSession")
           << plain<VideoListWindow>("VideoList") << plain<ViewLogsWindow>("ViewLogs")
           << plain<PropertiesDialog>("Properties") << plain<AddLabelDialog>("AddLabel")
           << plain<LabelsIntervalDialog>("LabelsInterval") << plain<MonStatwindow>("MonStat")
           << plain<LabelsDialog>("Labels") << plain<DeviceConfigForm>("DeviceConfig")
-          << plain<SelectDeviceDialog>("SelectDevice") << plain<PageOptionsDialog>("PageOptions")
-          << plain<TuneDeviceDialog>("TuneDevice") << plain<SelectDirDialog>("SelectDir")
-          << plain<LonePlotScaleDialog>("PlotScale") << plain<ParamsExportDialog>("ParamsExport");
+          << plain<PageOptionsDialog>("PageOptions") << plain<TuneDeviceDialog>("TuneDevice")
+          << plain<SelectDirDialog>("SelectDir") << plain<LonePlotScaleDialog>("PlotScale")
+          << plain<ParamsExportDialog>("ParamsExport");
     return cases;
 }
 
@@ -490,13 +494,11 @@ private:
     quint16 m_port = 0;
     QString m_shots;
 
-    void look(
-        QWidget* window, const QString& name, bool defaultSize, bool barsFit, QStringList& found)
+    void look(QWidget* window, const QString& name, bool defaultSize, QStringList& found)
     {
         settle(window);
         WindowFit::Options options;
         options.defaultSize = defaultSize;
-        options.barsFit = barsFit;
         // At its least size a window fits the smallest screen when it is shown on one; one that
         // sizes itself to its screen (a zoomed picture) keeps more on a larger screen.
         const QSize screen = QGuiApplication::primaryScreen()->availableSize();
@@ -525,12 +527,12 @@ private:
             qWarning("Can't write %s", qPrintable(file));
     }
 
-    void lookBothSizes(QWidget* window, const QString& name, bool barsFit, QStringList& found)
+    void lookBothSizes(QWidget* window, const QString& name, QStringList& found)
     {
         const QSize normal = window->size();
-        look(window, name, true, barsFit, found);
+        look(window, name, true, found);
         window->resize(1, 1);
-        look(window, name, false, barsFit, found);
+        look(window, name, false, found);
         window->resize(normal);
         settle(window);
     }
@@ -605,11 +607,10 @@ private slots:
         QVERIFY(window);
         QStringList found;
         if (windowCase.steps.isEmpty())
-            lookBothSizes(window.get(), windowCase.name, true, found);
+            lookBothSizes(window.get(), windowCase.name, found);
         for (const Step& step : windowCase.steps) {
             step.enter(window.get());
-            lookBothSizes(
-                window.get(), windowCase.name + QLatin1Char('/') + step.name, step.barsFit, found);
+            lookBothSizes(window.get(), windowCase.name + QLatin1Char('/') + step.name, found);
         }
         window.reset();
         for (const QString& line : qAsConst(found)) {

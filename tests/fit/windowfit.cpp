@@ -270,7 +270,10 @@ void checkTabBar(const QTabBar* bar, const Options& options, QStringList& out)
         }
         if (text.isEmpty())
             continue;
-        int need = metrics.horizontalAdvance(text);
+        // A caption may take two lines: the wider one counts.
+        int need = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            need = qMax(need, metrics.horizontalAdvance(line));
         if (!bar->tabIcon(i).isNull())
             need += bar->iconSize().width() + 4;
         for (const auto side : {QTabBar::LeftSide, QTabBar::RightSide}) {
@@ -283,7 +286,7 @@ void checkTabBar(const QTabBar* bar, const Options& options, QStringList& out)
                 QStringLiteral("%1 needs %2, has %3").arg(quoted(text)).arg(need).arg(has));
         }
     }
-    if (!options.defaultSize || !options.barsFit)
+    if (!options.defaultSize)
         return;
     for (const QToolButton* scroll :
         bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -325,7 +328,7 @@ void checkHeader(const QHeaderView* header, QStringList& out)
 
 void checkToolBar(const QToolBar* bar, const Options& options, QStringList& out)
 {
-    if (!options.defaultSize || !options.barsFit || !onScreen(bar))
+    if (!options.defaultSize || !onScreen(bar))
         return;
     const auto* extension = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
     if (!extension || !extension->isVisible())

@@ -27,8 +27,6 @@ struct Options
     // At the default size tab bars must not scroll and tool bars must show every action; at
     // the minimum size only texts and overlaps count.
     bool defaultSize = true;
-    // Tab bars and tool bars looked at for scrolling and hidden actions.
-    bool barsFit = true;
 };
 
 // The findings of the window as it is now (shown and laid out).

@@ -28,6 +28,8 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
@@ -661,6 +663,35 @@ private slots:
 
         stack->setCurrentWidget(widePage);
         QTRY_VERIFY(window.layout()->minimumSize().width() >= 900);
+    }
+
+    // Captions too wide for the tabs' room take two lines, and one again where they fit.
+    void tabCaptionsGiveWay()
+    {
+        QTabWidget tabs;
+        tabs.setUsesScrollButtons(true);
+        const QStringList captions {"Right thumb", "Right index", "Right middle", "Right ring",
+            "Right little", "Left thumb", "Left index", "Left middle", "Left ring", "Left little"};
+        for (const QString& caption : captions)
+            tabs.addTab(new QWidget(), caption);
+        const int oneLine = tabs.tabBar()->sizeHint().width();
+        keepTabCaptionsInSight(&tabs);
+        const auto shown = [&tabs] {
+            QStringList texts;
+            for (int i = 0; i < tabs.count(); ++i)
+                texts << tabs.tabText(i);
+            return texts;
+        };
+        tabs.resize(oneLine * 3 / 4, 300);
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        QTRY_COMPARE(shown().first(), QStringLiteral("Right\nthumb"));
+        QCOMPARE(shown().last(), QStringLiteral("Left\nlittle"));
+        QVERIFY(tabs.tabBar()->sizeHint().width() <= tabs.width());
+        QVERIFY(tabs.tabBar()->tabRect(0).height() >= 2 * tabs.fontMetrics().lineSpacing());
+
+        tabs.resize(oneLine + 40, 300);
+        QTRY_COMPARE(shown(), captions);
     }
 
     void layouts()
