@@ -3,6 +3,7 @@
 #include "capture/videobackend.h"
 #include "capture/videocodec_p.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -190,6 +191,8 @@ private:
 
 class FfmpegReader : public VideoBackend::Reader, private Failure
 {
+    static constexpr int ConvertedLineAlignment = 64;
+
 public:
     ~FfmpegReader() override
     {
@@ -285,10 +288,29 @@ private:
         }
         const int* table = sws_getCoefficients(SWS_CS_ITU601);
         sws_setColorspaceDetails(m_scaler, table, 0, table, 1, 0, 1 << 16, 1 << 16);
-        QImage picture(width, height, QImage::Format_Indexed8);
-        uint8_t* target[1] = {picture.bits()};
-        const int targetStride[1] = {int(picture.bytesPerLine())};
+        // The converter's vector code stores whole blocks of pixels, past the end of a line as
+        // narrow as the picture: it writes into lines aligned and padded as FFmpeg's own frames
+        // are, and the picture takes its lines from there.
+        const int stride = FFALIGN(width, ConvertedLineAlignment);
+        const size_t bytes = size_t(stride) * size_t(height) + ConvertedLineAlignment;
+        if (bytes > m_convertedBytes) {
+            m_converted.reset(static_cast<uint8_t*>(av_malloc(bytes)));
+            m_convertedBytes = m_converted ? bytes : 0;
+            if (!m_converted) {
+                fail(QStringLiteral("Can't read %1: out of memory").arg(m_path));
+                return QImage();
+            }
+        }
+        uint8_t* target[1] = {m_converted.get()};
+        const int targetStride[1] = {stride};
         sws_scale(m_scaler, m_frame->data, m_frame->linesize, 0, height, target, targetStride);
+        QImage picture(width, height, QImage::Format_Indexed8);
+        if (picture.isNull()) {
+            fail(QStringLiteral("Can't read %1: out of memory").arg(m_path));
+            return QImage();
+        }
+        for (int y = 0; y < height; ++y)
+            memcpy(picture.scanLine(y), m_converted.get() + size_t(y) * size_t(stride), width);
         return picture;
     }
 
@@ -297,6 +319,8 @@ private:
     AVFrame* m_frame = nullptr;
     AVPacket* m_packet = nullptr;
     SwsContext* m_scaler = nullptr;
+    std::unique_ptr<uint8_t, decltype(&av_free)> m_converted {nullptr, &av_free};
+    size_t m_convertedBytes = 0;
     int m_streamIndex = -1;
     bool m_flushed = false;
     QString m_path;
