@@ -113,7 +113,7 @@ bool CustomPrintPreviewDialog::exportToPDFFile(const QString& path)
     }
     QString error;
     if (!PdfText::restoreFile(path, &error)) {
-        m_errorString = tr("Can't write %1: %2").arg(path, error);
+        m_errorString = tr("Can't write %1: %2").arg(shownPath(path), error);
         return false;
     }
     return true;

@@ -333,7 +333,8 @@ void EditDocumentWindow::on_actionPrint_triggered()
             if (PdfText::restoreFile(printer.outputFileName(), &error)) {
                 m_editor->document()->setModified(false);
             } else {
-                m_errorString = tr("Can't write %1: %2").arg(printer.outputFileName(), error);
+                m_errorString
+                    = tr("Can't write %1: %2").arg(shownPath(printer.outputFileName()), error);
                 showError();
             }
         } else {

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPicture>
+#include <QtGui/private/qtextengine_p.h>
 #include <QtMath>
 
 #include <algorithm>
@@ -132,8 +133,22 @@ void PicturesPaintEngine::drawPixmap(const QRectF& r, const QPixmap& pm, const Q
 
 void PicturesPaintEngine::drawTextItem(const QPointF& p, const QTextItem& textItem)
 {
-    if (m_inner)
+    if (!m_inner)
+        return;
+    const auto& item = static_cast<const QTextItemInt&>(textItem);
+    if (!(textItem.renderFlags() & QTextItem::RightToLeft) || item.num_chars == 0) {
         m_inner->drawTextItem(p, textItem);
+        return;
+    }
+    // A picture keeps an item's characters and lays them out again left to right when it is
+    // played: the blanks and brackets of a right-to-left run would turn round ("(05:59"
+    // after an Arabic word). Marks of that direction on both sides keep the run as it was laid
+    // out; they draw nothing.
+    const QString text = QChar(0x200F) + QString(item.chars, item.num_chars) + QChar(0x200F);
+    QTextItemInt marked = item;
+    marked.chars = text.unicode();
+    marked.num_chars = int(text.size());
+    m_inner->drawTextItem(p, marked);
 }
 
 void PicturesPaintEngine::drawTiledPixmap(const QRectF& r, const QPixmap& pixmap, const QPointF& s)

@@ -54,7 +54,9 @@ void ParamsReport::prepareReport()
     for (const DataFile* session : sessions) {
         if (!title.isEmpty())
             title += QLatin1Char(',');
-        title += session->defaultSaveFileName(QString(), QString());
+        // Each title (date, time and name) is one piece: in a right-to-left paragraph the
+        // pieces of two titles would mix.
+        title += leftToRightIsolate(session->defaultSaveFileName(QString(), QString()));
     }
     setReportText(key(ReportKeys::FullTitle), title);
 

@@ -30,8 +30,10 @@ void PvCompareReport::prepareReport()
     const QString rowEnd = QStringLiteral("</tr></table>");
     for (int i = 0; i < sessions.size(); ++i) {
         const DataFile* session = sessions.at(i);
-        names.append(htmlSpecialChars(session->userName() + QLatin1Char(' ')
-            + session->created().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+        // The time keeps its order after a name in Arabic letters.
+        names.append(htmlSpecialChars(session->userName()) + QLatin1Char(' ')
+            + leftToRightIsolate(
+                session->created().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
         // Two pictures per row, each row a table of its own.
         if (i % 2 == 0) {
             if (i > 0) {

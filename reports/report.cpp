@@ -65,6 +65,13 @@ void Report::setReportText(const QString& name, const QString& text)
     const QByteArray key = name.toLocal8Bit();
     setProperty(key.constData(), text);
     m_textKeys.insert(key);
+    m_leftToRightKeys.remove(key);
+}
+
+void Report::setLeftToRightText(const QString& name, const QString& text)
+{
+    setReportText(name, text);
+    m_leftToRightKeys.insert(name.toLocal8Bit());
 }
 
 bool Report::reportFlag(const QString& name) const
@@ -94,12 +101,12 @@ void Report::setTemplateText(const QString& text)
 
 void Report::prepareReport()
 {
-    setReportText(
+    setLeftToRightText(
         key(ReportKeys::Created), m_created.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    setReportText(
+    setLeftToRightText(
         key(ReportKeys::CreatedDate), m_created.date().toString(QStringLiteral("yyyy-MM-dd")));
     setReportText(key(ReportKeys::Name), m_userName);
-    setReportText(key(ReportKeys::Birthday),
+    setLeftToRightText(key(ReportKeys::Birthday),
         m_birthday.isValid() ? m_birthday.toString(QStringLiteral("yyyy-MM-dd")) : QString());
     const UserData* user = UserData::instance();
     setReportText(key(ReportKeys::SiteUrl),
@@ -122,6 +129,8 @@ QString Report::content()
         QString value = property(name.constData()).toString();
         if (m_textKeys.contains(name))
             value = htmlSpecialChars(value);
+        if (m_leftToRightKeys.contains(name))
+            value = leftToRightIsolate(value);
         text.replace(
             QLatin1String("[%") + QString::fromLocal8Bit(name) + QLatin1String("%]"), value);
     }

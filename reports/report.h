@@ -52,6 +52,9 @@ public:
     Q_INVOKABLE void setReportValue(const QString& name, const QVariant& value);
     // A plain-text value: escaped when it enters the HTML.
     Q_INVOKABLE void setReportText(const QString& name, const QString& text);
+    // A plain-text value shown as one left-to-right piece: a date or a time keeps its order
+    // in a right-to-left paragraph (see leftToRightIsolate). The value itself stays as it is.
+    void setLeftToRightText(const QString& name, const QString& text);
     Q_INVOKABLE bool reportFlag(const QString& name) const;
     Q_INVOKABLE void setReportFlag(const QString& name, bool value);
 
@@ -117,5 +120,7 @@ private:
     QMap<QUrl, QVariant> m_resources;
     // Keys whose values are plain text.
     QSet<QByteArray> m_textKeys;
+    // Plain-text keys whose value is shown as one left-to-right piece (dates and times).
+    QSet<QByteArray> m_leftToRightKeys;
     QString m_errorString;
 };

@@ -250,7 +250,7 @@ void EnergyWindow::saveAllPictures()
     QStringList failed;
     const auto save = [&failed](bool written, const QString& path) {
         if (!written)
-            failed << path;
+            failed << shownPath(path);
     };
 
     if (ui->actionEnergy_field->isVisible()) {

@@ -1,8 +1,10 @@
+#include "paintedtexts.h"
 #include "reports/imagepageddevice.h"
 #include "testsupport.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPicture>
 
 namespace {
 
@@ -163,6 +165,59 @@ private slots:
         }
         // Rendering again gives the same pages.
         QCOMPARE(device.renderPages().at(0), pages.at(0));
+    }
+
+    // A page picture shows each run of text as it was laid out: in a right-to-left line the
+    // blanks and brackets of a right-to-left run keep its direction ("(05:59)" after an Arabic
+    // word, not ")05:59(").
+    void textRunsAsLaidOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << "Begin (05:59) t-test" << Qt::LeftToRight;
+        QTest::newRow("right to left") << QStringLiteral(
+            "\u0627\u0644\u0628\u062F\u0627\u064A\u0629 (05:59) \u0627\u062E\u062A"
+            "\u0628\u0627\u0631 t") << Qt::RightToLeft;
+    }
+
+    void textRunsAsLaidOut()
+    {
+        QFETCH(QString, text);
+        QFETCH(Qt::LayoutDirection, direction);
+        const QSize size(600, 60);
+        const auto paint = [&](QPainter& painter) {
+            painter.setLayoutDirection(direction);
+            painter.drawText(QRect(QPoint(), size), Qt::AlignCenter, text);
+        };
+        ImagePagedDevice device;
+        device.setResolution(96);
+        QPainter painter(&device);
+        paint(painter);
+        painter.end();
+        const QPicture* page = device.pages().constFirst();
+        // Each run's letters (marks of direction draw nothing), direction and left end.
+        const auto runs = [](const QVector<PaintedTexts::Text>& texts, QVector<int>* lefts) {
+            QStringList shown;
+            for (const PaintedTexts::Text& run : texts) {
+                const QString letters = QString(run.text).remove(QChar(0x200F));
+                if (letters.trimmed().isEmpty())
+                    continue;
+                shown << letters + (run.rightToLeft ? QStringLiteral(" rtl") : QString());
+                *lefts << run.box.left();
+            }
+            return shown;
+        };
+        QVector<int> laidOutLefts;
+        QVector<int> playedLefts;
+        const QStringList laidOut = runs(PaintedTexts::record(size, paint), &laidOutLefts);
+        const QStringList played
+            = runs(PaintedTexts::record(
+                       size, [page](QPainter& player) { player.drawPicture(0, 0, *page); }),
+                &playedLefts);
+        QVERIFY(!laidOut.isEmpty());
+        QCOMPARE(played, laidOut);
+        for (int i = 0; i < laidOut.size(); ++i)
+            QVERIFY2(qAbs(playedLefts.at(i) - laidOutLefts.at(i)) <= 2, qPrintable(laidOut.at(i)));
     }
 
     void secondRunDiscardsTheFirst()

@@ -1,4 +1,7 @@
 #include "document/datafile.h"
+#include "reports/paramsreport.h"
+#include "reports/pvcomparereport.h"
+#include "reports/pvfullreport.h"
 #include "reports/report.h"
 #include "reports/reportkeys.h"
 #include "reporttestsupport.h"
@@ -6,7 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -106,6 +112,56 @@ private slots:
             QVERIFY2(info.text.contains(text), qPrintable(text));
         for (const QString& text : qAsConst(absent))
             QVERIFY2(!info.text.contains(text), qPrintable(text));
+    }
+
+    // Under a right-to-left language a heading that names a person in Arabic letters keeps
+    // its dates and times in their order ("13:07", never "07:13" or "05-03-2024").
+    void headingsOfArabicNamesKeepTheirDates_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("parameters")
+            << "parameters" << QStringList {"2024-03-05 13_07", "2024-04-05 09_30 - Anna Berg"}
+            << QStringList {"07_13", "30_09", "05-03-2024", "05-04-2024"};
+        QTest::newRow("energy") << "energy" << QStringList {"2024-03-05 13:07:00"}
+                                << QStringList {"05-03-2024", "00:07:13"};
+        QTest::newRow("comparison")
+            << "comparison" << QStringList {"2024-03-05 13:07:00", "Anna Berg 2024-04-05 09:30:00"}
+            << QStringList {"05-03-2024", "00:07:13"};
+    }
+
+    void headingsOfArabicNamesKeepTheirDates()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Libya));
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        auto arabic = ReportTest::fullScan(
+            QStringLiteral("\u0623\u062D\u0645\u062F"), QDateTime(QDate(2024, 3, 5), QTime(13, 7)));
+        auto latin = ReportTest::fullScan(
+            QStringLiteral("Anna Berg"), QDateTime(QDate(2024, 4, 5), QTime(9, 30)));
+        std::unique_ptr<Report> report;
+        if (kind == QLatin1String("parameters")) {
+            report = std::make_unique<ParamsReport>(false);
+            report->setDataFileList({arabic.get(), latin.get()});
+        } else if (kind == QLatin1String("energy")) {
+            report = std::make_unique<PvFullReport>();
+            report->setDataFile(arabic.get());
+        } else {
+            report = std::make_unique<PvCompareReport>();
+            report->setDataFileList({arabic.get(), latin.get()});
+        }
+        const ReportTest::PdfInfo pdf = ReportTest::readPdf(report->saveToPDF(100));
+        QVERIFY(pdf.ok);
+        for (const QString& text : qAsConst(present))
+            QVERIFY2(pdf.text.contains(text), qPrintable(text));
+        for (const QString& text : qAsConst(absent))
+            QVERIFY2(!pdf.text.contains(text), qPrintable(text));
+        // The values themselves stay as they are: the PDF's title has no direction marks.
+        QVERIFY(!report->reportValue(QStringLiteral("CREATED")).toString().contains(QChar(0x2066)));
     }
 
     void pdfTitleOnFirstSave()

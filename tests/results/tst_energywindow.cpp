@@ -24,6 +24,7 @@
 #include "widgets/quickinfowidget.h"
 
 #include "../document/resulttesthelpers.h"
+#include "fulldisk.h"
 #include "modalwatcher.h"
 #include "reports/editdocumentwindow.h"
 #include "reports/exttextedit.h"
@@ -43,8 +44,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -1020,6 +1023,45 @@ private slots:
             QVERIFY(file.startsWith(m_session->defaultSaveFileName() + QStringLiteral(" (")));
         QVERIFY(overlay->isChecked());
         QVERIFY(window->energyDiagram()->diagramData().value(1).visible || pictures == 1);
+    }
+
+    // Pictures that can't be written are listed by their paths; under a right-to-left
+    // language each path is one left-to-right piece, so that its "/" stay in their places.
+    void unwrittenPicturesNamePaths_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Libya);
+    }
+
+    void unwrittenPicturesNamePaths()
+    {
+        QFETCH(QLocale, locale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        auto window = open(TestSupport::dataPath(QStringLiteral("document/offline_fullscan.gmd")));
+        QTemporaryDir folder;
+        chooseFolderWhenAsked(folder.path());
+        QString shown;
+        whenModal<QMessageBox>([&shown](QMessageBox* box) {
+            shown = box->text();
+            box->accept();
+        });
+        {
+            FullDisk disk;
+            QVERIFY(disk.active());
+            window->findChild<QToolButton*>(QStringLiteral("EnergyFieldSaveAllPicturesButton"))
+                ->click();
+        }
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() >= 2, qPrintable(shown));
+        for (const QString& path : lines.mid(1)) {
+            const QString plain
+                = QDir::fromNativeSeparators(path).remove(QChar(0x2066)).remove(QChar(0x2069));
+            QVERIFY2(plain.startsWith(folder.path() + QLatin1Char('/')), qPrintable(path));
+            QCOMPARE(path, shownPath(plain));
+        }
     }
 
     void writtenInformationOpensAsSpecified()
