@@ -3,6 +3,7 @@
 #include "app/filewrite.h"
 #include "app/pdftext.h"
 #include "app/utils.h"
+#include "reports/imagepageddevice.h"
 
 #include "widgets/filedialogs.h"
 #include "widgets/toolbaractions.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrintPreviewWidget>
@@ -31,6 +33,9 @@ CustomPrintPreviewDialog::CustomPrintPreviewDialog(QPrinter* printer, QWidget* p
     setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowState(windowState() | Qt::WindowMaximized);
+    if (QPrintPreviewWidget* preview = previewWidget())
+        connect(preview, &QPrintPreviewWidget::paintRequested, this,
+            &CustomPrintPreviewDialog::paintOnto);
 
     QToolBar* toolBar = findChild<QToolBar*>();
     if (!toolBar)
@@ -73,6 +78,30 @@ void CustomPrintPreviewDialog::setCSVExport(bool enabled)
 {
     if (m_csvAction)
         m_csvAction->setVisible(enabled);
+}
+
+void CustomPrintPreviewDialog::paintOnto(QPrinter* printer)
+{
+    // While the preview is made, the printer records its pages as pictures of Qt's own.
+    if (printer->paintEngine()->type() != QPaintEngine::Picture) {
+        emit paintPages(printer);
+        return;
+    }
+    // Those pictures lay each right-to-left run out again left to right when the preview
+    // shows them: the blanks and brackets of Arabic text would turn round. Page pictures keep
+    // the runs as laid out, and played onto the preview's pages they stay so.
+    ImagePagedDevice pages;
+    pages.setPageLayout(printer->pageLayout());
+    pages.setResolution(printer->resolution());
+    emit paintPages(&pages);
+    if (pages.pageCount() == 0)
+        return;
+    QPainter painter(printer);
+    for (int i = 0; i < pages.pageCount(); ++i) {
+        if (i > 0)
+            printer->newPage();
+        painter.drawPicture(0, 0, *pages.pages().at(i));
+    }
 }
 
 QPrintPreviewWidget* CustomPrintPreviewDialog::previewWidget() const

@@ -4,12 +4,13 @@
 #include <QString>
 
 class QAction;
+class QPagedPaintDevice;
 class QPrinter;
 class QPrintPreviewWidget;
 
 // Qt's print preview with "Save as picture", "Save as PDF" and, where the caller switches it
-// on, "Save as CSV" on its tool bar. The caller paints the pages on paintRequested and writes
-// the CSV on onExportToCSV.
+// on, "Save as CSV" on its tool bar. The caller paints the pages on paintPages and writes the
+// CSV on onExportToCSV. (Qt's paintRequested still comes too; a caller uses one of the two.)
 class CustomPrintPreviewDialog : public QPrintPreviewDialog
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
     QString errorString() const { return m_errorString; }
 
 signals:
+    // Paint the report onto the device: the printer when printing or writing the PDF, page
+    // pictures of the printer's page layout and resolution for the preview.
+    void paintPages(QPagedPaintDevice* device);
     void onExportToCSV();
 
 public slots:
@@ -35,6 +39,7 @@ public slots:
     void exportToCSV();
 
 private:
+    void paintOnto(QPrinter* printer);
     QPrintPreviewWidget* previewWidget() const;
     void showError();
 

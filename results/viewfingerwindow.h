@@ -14,9 +14,9 @@ class FingerParam;
 class FingerProperty;
 class FingerSector;
 class ImageHistogramWidget;
+class QPagedPaintDevice;
 class QPlotNumericAxis;
 class QPlotWidget;
-class QPrinter;
 
 namespace Ui {
 class ViewFingerWindow;
@@ -98,7 +98,7 @@ private slots:
     void on_CopyToClipBoardButton_clicked();
     void on_SaveAsPictureButton_clicked();
     void on_PrintButton_clicked();
-    void paintRequested(QPrinter* printer);
+    void paintRequested(QPagedPaintDevice* device);
     void on_InfoExportToCSVButton_clicked();
     void on_ShowFingerParamsInfopushButton_clicked();
 

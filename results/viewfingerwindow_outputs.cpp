@@ -48,16 +48,16 @@ void ViewFingerWindow::on_PrintButton_clicked()
     printer.setPageOrientation(QPageLayout::Landscape);
     CustomPrintPreviewDialog preview(&printer, this);
     connect(
-        &preview, &QPrintPreviewDialog::paintRequested, this, &ViewFingerWindow::paintRequested);
+        &preview, &CustomPrintPreviewDialog::paintPages, this, &ViewFingerWindow::paintRequested);
     preview.exec();
 }
 
-void ViewFingerWindow::paintRequested(QPrinter* printer)
+void ViewFingerWindow::paintRequested(QPagedPaintDevice* device)
 {
-    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const QRect page = device->pageLayout().paintRectPixels(device->logicalDpiX());
     const int width = page.right() - page.left();
     const int height = page.bottom() - page.top();
-    QPainter painter(printer);
+    QPainter painter(device);
     painter.setFont(setupFontSize(this, 16));
     painter.setPen(Qt::black);
     painter.drawText(QRectF(0, 0, width + 1, height + 1), caption(), QTextOption());

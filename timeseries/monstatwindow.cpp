@@ -215,15 +215,15 @@ void MonStatwindow::on_actionCalculate_triggered()
     preview.setCSVExport(
         UserData::instance()->checkPermission(AccountKeys::key(AccountKeys::FunctionView),
             AccountKeys::key(AccountKeys::OptionExportToCsv)));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &MonStatwindow::paintRequested);
+    connect(&preview, &CustomPrintPreviewDialog::paintPages, this, &MonStatwindow::paintRequested);
     connect(
         &preview, &CustomPrintPreviewDialog::onExportToCSV, this, &MonStatwindow::onExportToCSV);
     preview.exec();
 }
 
-void MonStatwindow::paintRequested(QPrinter* printer)
+void MonStatwindow::paintRequested(QPagedPaintDevice* device)
 {
-    StatisticsReport(multiPlot).paint(printer, m_csvTable);
+    StatisticsReport(multiPlot).paint(device, m_csvTable);
 }
 
 void MonStatwindow::onExportToCSV()

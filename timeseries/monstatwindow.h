@@ -8,7 +8,7 @@
 #include <memory>
 
 class MultiPlotWidget;
-class QPrinter;
+class QPagedPaintDevice;
 namespace Ui {
 class MonStatwindow;
 }
@@ -51,7 +51,7 @@ private slots:
     void updateScrollBar(int positionx, int positiony, int totalwidth, int pagewidth);
     void rightClicked(int index);
     void on_actionCalculate_triggered();
-    void paintRequested(QPrinter* printer);
+    void paintRequested(QPagedPaintDevice* device);
     void onExportToCSV();
 
 private:

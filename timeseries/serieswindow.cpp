@@ -329,7 +329,7 @@ void SeriesWindow::on_actionPrint_triggered()
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     CustomPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &SeriesWindow::paintRequested);
+    connect(&preview, &CustomPrintPreviewDialog::paintPages, this, &SeriesWindow::paintPages);
     preview.exec();
     m_selectedOnly = false;
 }
@@ -343,11 +343,6 @@ void SeriesWindow::on_actionPrintSelected_triggered()
 MultiPlotWidget* SeriesWindow::makePrintCopy()
 {
     return new MultiPlotWidget(this);
-}
-
-void SeriesWindow::paintRequested(QPrinter* printer)
-{
-    paintPages(printer);
 }
 
 void SeriesWindow::paintPages(QPagedPaintDevice* device)

@@ -11,7 +11,6 @@ class MultiPlotWidget;
 class QAction;
 class QCloseEvent;
 class QPagedPaintDevice;
-class QPrinter;
 class QResizeEvent;
 class QScrollBar;
 class QToolBar;
@@ -138,7 +137,6 @@ protected slots:
     void on_actionSave_as_picture_triggered();
     void on_SB_valueChanged(int value);
     void onPlotSelectionChanged();
-    void paintRequested(QPrinter* printer);
     void updateScrollBar(int positionx, int positiony, int totalwidth, int pagewidth);
     void on_actionZoomInVertical_triggered();
     void on_actionZoomOutVertical_triggered();

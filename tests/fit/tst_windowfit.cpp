@@ -416,11 +416,12 @@ QVector<WindowCase> windowCases()
             auto* dialog = new CustomPrintPreviewDialog(printer);
             dialog->setCSVExport(true);
             QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
-            QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, [](QPrinter* target) {
-                QTextDocument report;
-                report.setHtml(QStringLiteral("<h1>Anna Berg</h1><p>Energy 4.27</p>"));
-                report.print(target);
-            });
+            QObject::connect(
+                dialog, &CustomPrintPreviewDialog::paintPages, [](QPagedPaintDevice* target) {
+                    QTextDocument report;
+                    report.setHtml(QStringLiteral("<h1>Anna Berg</h1><p>Energy 4.27</p>"));
+                    report.print(target);
+                });
             return shown(dialog);
         },
         {}};

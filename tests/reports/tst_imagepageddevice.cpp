@@ -170,15 +170,7 @@ private slots:
     // A page picture shows each run of text as it was laid out: in a right-to-left line the
     // blanks and brackets of a right-to-left run keep its direction ("(05:59)" after an Arabic
     // word, not ")05:59(").
-    void textRunsAsLaidOut_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("left to right") << "Begin (05:59) t-test" << Qt::LeftToRight;
-        QTest::newRow("right to left") << QStringLiteral(
-            "\u0627\u0644\u0628\u062F\u0627\u064A\u0629 (05:59) \u0627\u062E\u062A"
-            "\u0628\u0627\u0631 t") << Qt::RightToLeft;
-    }
+    void textRunsAsLaidOut_data() { PaintedTexts::addBracketedTimeRows(); }
 
     void textRunsAsLaidOut()
     {

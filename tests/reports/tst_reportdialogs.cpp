@@ -1,18 +1,24 @@
 #include "app/appconfig.h"
+#include "paintedtexts.h"
 #include "reports/customprintpreviewdialog.h"
 #include "reports/fullreportoptionsdialog.h"
+#include "reports/imagepageddevice.h"
 #include "reporttestsupport.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,9 +26,9 @@ const QStringList Boxes = {"AboutCheck", "EnergyCheck", "AnalysisCheck", "Diagra
     "DiagramRCheck", "BalanceCheck", "ChakraCheck", "ChakraDescrCheck", "DoshasCheck",
     "BiorhytmsCheck", "YinYangCheck", "OrgansCheck", "ConclusionsCheck"};
 
-void paintChart(QPrinter* printer)
+void paintChart(QPagedPaintDevice* device)
 {
-    QPainter painter(printer);
+    QPainter painter(device);
     painter.drawText(QRect(0, 0, 2000, 400), QStringLiteral("Chart of the series"));
     painter.drawRect(QRect(100, 500, 1500, 800));
 }
@@ -133,7 +139,7 @@ private slots:
         const QPrinter::OutputFormat format = printer.outputFormat();
         const QString fileName = printer.outputFileName();
         CustomPrintPreviewDialog dialog(&printer);
-        connect(&dialog, &QPrintPreviewDialog::paintRequested, &paintChart);
+        connect(&dialog, &CustomPrintPreviewDialog::paintPages, &paintChart);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::PatienceMs));
 
@@ -160,6 +166,56 @@ private slots:
         QCOMPARE(picture.size(), view->size());
         QVERIFY(!dialog.exportToPictureFile(dir.filePath(QStringLiteral("missing/chart.png"))));
         QVERIFY(!dialog.errorString().isEmpty());
+    }
+
+    // The preview shows each run of text as the page pictures and the PDF do: in a
+    // right-to-left line the blanks and brackets of a right-to-left run keep its direction.
+    void previewShowsRunsAsLaidOut_data() { PaintedTexts::addBracketedTimeRows(); }
+
+    void previewShowsRunsAsLaidOut()
+    {
+        QFETCH(QString, text);
+        QFETCH(Qt::LayoutDirection, direction);
+        const auto paint = [&](QPagedPaintDevice* device) {
+            QPainter painter(device);
+            painter.setLayoutDirection(direction);
+            painter.drawText(QRect(0, 0, 600, 60), Qt::AlignCenter, text);
+        };
+        // Each run's letters (marks of direction draw nothing) and direction, from the left.
+        const auto runs = [](QVector<PaintedTexts::Text> texts) {
+            std::stable_sort(texts.begin(), texts.end(),
+                [](const PaintedTexts::Text& a, const PaintedTexts::Text& b) {
+                    return a.box.left() < b.box.left();
+                });
+            QStringList shown;
+            for (const PaintedTexts::Text& run : texts) {
+                const QString letters = QString(run.text).remove(QChar(0x200F));
+                if (!letters.trimmed().isEmpty())
+                    shown << letters + (run.rightToLeft ? QStringLiteral(" rtl") : QString());
+            }
+            return shown;
+        };
+
+        QPrinter printer(QPrinter::ScreenResolution);
+        ImagePagedDevice pages;
+        pages.setPageLayout(printer.pageLayout());
+        pages.setResolution(printer.resolution());
+        paint(&pages);
+        const QPicture* page = pages.pages().constFirst();
+        const QStringList laidOut = runs(PaintedTexts::record(
+            QSize(600, 60), [page](QPainter& player) { player.drawPicture(0, 0, *page); }));
+        QVERIFY(!laidOut.isEmpty());
+
+        CustomPrintPreviewDialog dialog(&printer);
+        connect(&dialog, &CustomPrintPreviewDialog::paintPages, paint);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::PatienceMs));
+        const QGraphicsView* view
+            = dialog.findChild<QPrintPreviewWidget*>()->findChild<QGraphicsView*>();
+        // The preview keeps each page it showed as a pixmap; painted afresh, its texts are seen.
+        for (QGraphicsItem* item : view->scene()->items())
+            item->setCacheMode(QGraphicsItem::NoCache);
+        QCOMPARE(runs(PaintedTexts::ownTexts(view->viewport())), laidOut);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWidget>
 
 namespace PaintedTexts {
@@ -247,6 +248,16 @@ QStringList reorderedSeparators(const QVector<Text>& texts)
         }
     }
     return found;
+}
+
+void addBracketedTimeRows()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << "Begin (05:59) t-test" << Qt::LeftToRight;
+    QTest::newRow("right to left") << QStringLiteral(
+        "\u0627\u0644\u0628\u062F\u0627\u064A\u0629 (05:59) \u0627\u062E\u062A"
+        "\u0628\u0627\u0631 t") << Qt::RightToLeft;
 }
 
 } // namespace PaintedTexts

@@ -55,4 +55,9 @@ QStringList overlaps(const QVector<Text>& texts);
 // A separator after a right-to-left mark is meant so (dates of right-to-left languages).
 QStringList reorderedSeparators(const QVector<Text>& texts);
 
+// Test rows "left to right" and "right to left" (columns "text", a QString, and "direction", a
+// Qt::LayoutDirection): a heading with a time in brackets and a test's name, in English and
+// in Arabic, where a right-to-left run has blanks and brackets at its ends.
+void addBracketedTimeRows();
+
 } // namespace PaintedTexts
