@@ -2,6 +2,7 @@
 
 #include "app/debuglogger.h"
 #include "app/filewrite.h"
+#include "app/jsontext.h"
 #include "app/utilsgui.h"
 
 #include <QDir>
@@ -232,7 +233,7 @@ QJsonObject AppConfig::jsonValue(const QString& key, const QJsonObject& defaultJ
     const QByteArray text = value(key).toByteArray();
     if (text.isEmpty())
         return defaultJSON;
-    return QJsonDocument::fromJson(QByteArray::fromBase64(text)).object();
+    return JsonText::read(QByteArray::fromBase64(text)).object();
 }
 
 bool AppConfig::contains(const QString& key) const

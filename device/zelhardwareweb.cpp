@@ -2,6 +2,7 @@
 
 #include "app/debuglogger.h"
 #include "app/deployment.h"
+#include "app/jsontext.h"
 #include "app/utils.h"
 #include "device/relayprotocol.h"
 
@@ -134,7 +135,7 @@ void ZelHardwareWeb::sendListCommand()
 void ZelHardwareWeb::onTextMessageReceived(const QString& message)
 {
     LOG.noquote() << "received:" << message.left(LogLength);
-    const QJsonDocument document = QJsonDocument::fromJson(message.toLatin1());
+    const QJsonDocument document = JsonText::read(message.toLatin1());
     if (!document.isObject())
         return;
     const QJsonObject object = document.object();

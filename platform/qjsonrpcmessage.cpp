@@ -1,5 +1,7 @@
 #include "platform/qjsonrpcmessage.h"
 
+#include "app/jsontext.h"
+
 #include <QJsonDocument>
 
 #include <atomic>
@@ -104,7 +106,7 @@ QJsonRpcMessage QJsonRpcMessage::fromObject(const QJsonObject& object)
 
 QJsonRpcMessage QJsonRpcMessage::fromJson(const QByteArray& json)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(json);
+    const QJsonDocument document = JsonText::read(json);
     if (!document.isObject())
         return QJsonRpcMessage();
     return fromObject(document.object());

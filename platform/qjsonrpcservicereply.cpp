@@ -1,6 +1,7 @@
 #include "platform/qjsonrpcservicereply.h"
 
 #include "app/debuglogger.h"
+#include "app/jsontext.h"
 
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -110,7 +111,7 @@ void QJsonRpcServiceReply::networkFinished()
 // A server may send its error object with an HTTP error status, so the body is read first.
 QJsonRpcMessage QJsonRpcServiceReply::readAnswer(const QByteArray& body, bool networkFailed) const
 {
-    const QJsonDocument document = QJsonDocument::fromJson(body);
+    const QJsonDocument document = JsonText::read(body);
     if (!document.isObject())
         return QJsonRpcMessage();
     LOG.noquote() << QStringLiteral("received: %1")

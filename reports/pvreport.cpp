@@ -2,6 +2,7 @@
 
 #include "app/changerule.h"
 #include "app/htmlsafety.h"
+#include "app/jsontext.h"
 #include "app/utils.h"
 #include "reports/reportkeys.h"
 
@@ -32,7 +33,7 @@ QSize PvReport::pictureBox(int width, int height)
 QString PvReport::productRows(const QString& json)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+    const QJsonDocument document = JsonText::read(json.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return QString();
     const QJsonValue items = document.object().value(QStringLiteral("items"));

@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/changerule.h"
 #include "app/deployment.h"
+#include "app/jsontext.h"
 #include "app/utils.h"
 #include "platform/qjsonrpcmessage.h"
 #include "server/serverkeys.h"
@@ -97,7 +98,7 @@ void UserData::reset()
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
     if (!bytes.isEmpty()) {
-        const QJsonDocument document = QJsonDocument::fromJson(bytes);
+        const QJsonDocument document = JsonText::read(bytes);
         const QString edition = Deployment::productKey();
         if (document.isObject() && document.object().contains(edition))
             parseFunctions(document.object().value(edition).toObject());

@@ -1,5 +1,6 @@
 #include "tools/logviewer.h"
 
+#include "app/jsontext.h"
 #include "tools/fontzoom.h"
 #include "tools/loghighlighter.h"
 #include "widgets/simpleimagepanel.h"
@@ -101,7 +102,7 @@ QString indentedJson(const QString& body)
 {
     const int end = jsonObjectEnd(body);
     if (end > 0) {
-        const QJsonDocument document = QJsonDocument::fromJson(body.left(end).toUtf8());
+        const QJsonDocument document = JsonText::read(body.left(end).toUtf8());
         if (document.isObject())
             return QString::fromUtf8(document.toJson(QJsonDocument::Indented)).trimmed();
     }

@@ -1,5 +1,6 @@
 #include "fakesource.h"
 
+#include "app/jsontext.h"
 #include "platform/qjsonrpcmessage.h"
 #include "server/contentsourcemanager.h"
 
@@ -48,7 +49,7 @@ QJsonRpcMessage FakeSource::answer(const QJsonRpcMessage& request)
         return request.createErrorResponse(
             QJsonRpcMessage::InvalidRequest, QString::fromUtf8(body.mid(1)));
     // The result is any JSON value: wrapped in an array to be read on its own.
-    const QJsonArray wrapped = QJsonDocument::fromJson("[" + body + "]").array();
+    const QJsonArray wrapped = JsonText::read("[" + body + "]").array();
     return request.createResponse(wrapped.isEmpty() ? QJsonValue() : wrapped.at(0));
 }
 

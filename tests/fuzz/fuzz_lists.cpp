@@ -3,6 +3,7 @@
 // moves, deletes) whose requests are answered with the input's replies. The first line picks
 // the model and holds the script; each further line is the "result" of the next answer (a
 // line starting with "!" answers with an error). Every row is then read through every role.
+#include "app/jsontext.h"
 #include "fakesource.h"
 #include "fuzzsupport.h"
 #include "lists/cardsjsonmodel.h"
@@ -53,7 +54,7 @@ void settle(JSONModel& model)
 // The fields of an edit: the next reply line read as an object.
 QVariantMap fields()
 {
-    return QJsonDocument::fromJson(FakeSource::peek()).object().toVariantMap();
+    return JsonText::read(FakeSource::peek()).object().toVariantMap();
 }
 
 void readEverything(const JSONModel& model)
