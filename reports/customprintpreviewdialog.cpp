@@ -1,6 +1,7 @@
 #include "reports/customprintpreviewdialog.h"
 
 #include "app/filewrite.h"
+#include "app/pdfcompression.h"
 #include "app/pdftext.h"
 #include "app/utils.h"
 #include "reports/imagepageddevice.h"
@@ -132,7 +133,10 @@ bool CustomPrintPreviewDialog::exportToPDFFile(const QString& path)
     const QString fileName = m_printer->outputFileName();
     m_printer->setOutputFileName(path);
     m_printer->setOutputFormat(QPrinter::PdfFormat);
-    preview->print();
+    {
+        const QuickPdfCompression quick;
+        preview->print();
+    }
     const bool failed = m_printer->printerState() == QPrinter::Error;
     m_printer->setOutputFormat(format);
     m_printer->setOutputFileName(fileName);

@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/deployment.h"
 #include "app/filewrite.h"
+#include "app/pdfcompression.h"
 #include "app/pdftext.h"
 #include "app/utils.h"
 #include "reports/exttextedit.h"
@@ -352,6 +353,7 @@ QByteArray EditDocumentWindow::documentPdf() const
         return QByteArray();
     bool printed = false;
     {
+        const QuickPdfCompression quick;
         QPdfWriter writer(&buffer);
         writer.setCreator(QString::fromLatin1(Deployment::OrganisationName));
         writer.setTitle(m_title);

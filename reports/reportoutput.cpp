@@ -4,6 +4,7 @@
 
 #include "app/deployment.h"
 #include "app/filewrite.h"
+#include "app/pdfcompression.h"
 #include "app/pdftext.h"
 #include "app/utils.h"
 #include "reports/imagepageddevice.h"
@@ -54,6 +55,7 @@ QByteArray Report::saveToPDF(int resolution)
     content();
     bool printed = false;
     {
+        const QuickPdfCompression quick;
         QPdfWriter writer(&buffer);
         writer.setCreator(QString::fromLatin1(Deployment::ProductName));
         writer.setResolution(resolution);

@@ -31,6 +31,7 @@ libmp3lame-dev
 libsoundtouch-dev
 libalglib-dev
 libftdi1-dev
+zlib1g-dev
 libavcodec-dev
 libavformat-dev
 libswscale-dev

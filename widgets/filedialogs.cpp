@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/csvfile.h"
+#include "app/pdfcompression.h"
 #include "app/pdftext.h"
 #include "widgets/widgetkeys.h"
 
@@ -78,7 +79,10 @@ bool printToPDF(const QString& path, QTextDocument* document)
     const QSizeF page = printer.pageLayout().fullRect(QPageLayout::Point).size();
     document->setPageSize(page - QSizeF(50.0, 50.0));
     printer.setPageMargins(QMarginsF(25.0, 25.0, 25.0, 25.0), QPageLayout::Point);
-    document->print(&printer);
+    {
+        const QuickPdfCompression quick;
+        document->print(&printer);
+    }
     return printer.printerState() != QPrinter::Error && QFileInfo(path).size() > 0
         && PdfText::restoreFile(path, nullptr);
 }
