@@ -104,6 +104,7 @@ bool ReplayScript::parse(const QByteArray& text, QString* error)
     m_step = 0;
     m_writePos = 0;
     m_input.clear();
+    m_inputPos = 0;
     m_lost = false;
     advance();
     return true;
@@ -164,6 +165,7 @@ bool ReplayScript::open(QString* error)
         m_lost = false;
         ++m_step;
         m_input.clear();
+        m_inputPos = 0;
         advance();
     }
     if (m_step < m_steps.size() && m_steps.at(m_step).kind == Step::Refuse) {
@@ -206,15 +208,25 @@ void ReplayScript::write(const QByteArray& data)
 QByteArray ReplayScript::read(qint64 maxSize)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const QByteArray out = m_input.left(int(qMin<qint64>(maxSize, m_input.size())));
-    m_input.remove(0, out.size());
+    // The camera's models read a byte at a time: taking bytes off the front of a long answer
+    // one by one would move the rest each time, so the front is dropped only once it is half.
+    const int count = int(qBound<qint64>(0, maxSize, m_input.size() - m_inputPos));
+    const QByteArray out = m_input.mid(m_inputPos, count);
+    m_inputPos += count;
+    if (m_inputPos >= m_input.size()) {
+        m_input.clear();
+        m_inputPos = 0;
+    } else if (m_inputPos > m_input.size() / 2) {
+        m_input.remove(0, m_inputPos);
+        m_inputPos = 0;
+    }
     return out;
 }
 
 qint64 ReplayScript::available() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_input.size();
+    return m_input.size() - m_inputPos;
 }
 
 bool ReplayScript::lost() const

@@ -62,6 +62,7 @@ private:
     int m_step = 0;
     int m_writePos = 0;
     QByteArray m_input;
+    int m_inputPos = 0; // what was read of m_input
     QByteArray m_written;
     QStringList m_mismatches;
     bool m_lost = false;
