@@ -19,11 +19,11 @@ QByteArray sample()
     return text;
 }
 
-// What deflateInit() at the default level makes of the bytes, as Qt's PDF engine calls it.
-QByteArray deflatedAtTheDefaultLevel(const QByteArray& bytes)
+// What deflateInit() makes of the bytes, at the default level as Qt's PDF engine calls it.
+QByteArray deflatedAt(const QByteArray& bytes, int level = Z_DEFAULT_COMPRESSION)
 {
     z_stream stream {};
-    if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK)
+    if (deflateInit(&stream, level) != Z_OK)
         return QByteArray();
     QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))), '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
@@ -109,27 +109,28 @@ private slots:
         const QByteArray text = sample();
         const QByteArray usual = compressedAt(text, Z_DEFAULT_COMPRESSION);
         const QByteArray fastest = compressedAt(text, Z_BEST_SPEED);
-        QVERIFY(usual != fastest);
-        QCOMPARE(deflatedAtTheDefaultLevel(text), usual);
+        const QByteArray best = compressedAt(text, Z_BEST_COMPRESSION);
+        QVERIFY(usual != fastest && best != fastest);
+        QCOMPARE(deflatedAt(text), usual);
         QVERIFY(!QuickPdfCompression::active());
         {
             const QuickPdfCompression quick;
             QVERIFY(QuickPdfCompression::active());
-            QCOMPARE(deflatedAtTheDefaultLevel(text), fastest);
+            QCOMPARE(deflatedAt(text), fastest);
             // An explicit level is kept.
-            QCOMPARE(compressedAt(text, 9), compressedAt(text, 9));
+            QCOMPARE(deflatedAt(text, Z_BEST_COMPRESSION), best);
             QByteArray elsewhere;
-            std::thread other([&] { elsewhere = deflatedAtTheDefaultLevel(text); });
+            std::thread other([&] { elsewhere = deflatedAt(text); });
             other.join();
             QCOMPARE(elsewhere, usual);
             {
                 const QuickPdfCompression nested;
-                QCOMPARE(deflatedAtTheDefaultLevel(text), fastest);
+                QCOMPARE(deflatedAt(text), fastest);
             }
-            QCOMPARE(deflatedAtTheDefaultLevel(text), fastest);
+            QCOMPARE(deflatedAt(text), fastest);
         }
         QVERIFY(!QuickPdfCompression::active());
-        QCOMPARE(deflatedAtTheDefaultLevel(text), usual);
+        QCOMPARE(deflatedAt(text), usual);
     }
 
     // A PDF written in the scope holds the same streams, compressed at the fastest level.
