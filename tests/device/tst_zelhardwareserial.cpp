@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -124,8 +125,10 @@ private:
     int m_fd;
 };
 
-// Plays a replay script as the camera on the peer end, in a thread of its own.
-class ScriptedCamera : public QThread
+// Plays a replay script as the camera on the peer end, in a thread of its own. A joined
+// std::thread, so that ThreadSanitizer sees the thread's last use of the script ordered before
+// the test lets it go (a QThread's wait is made inside Qt, where it does not look).
+class ScriptedCamera
 {
 public:
     ScriptedCamera(const PeerEnd& peer, std::shared_ptr<ReplayScript> script)
@@ -133,14 +136,22 @@ public:
         , m_script(std::move(script))
     {
     }
-    ~ScriptedCamera() override
+    ~ScriptedCamera()
     {
         m_stop = true;
-        wait();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    ScriptedCamera(const ScriptedCamera&) = delete;
+    ScriptedCamera& operator=(const ScriptedCamera&) = delete;
+
+    void start()
+    {
+        m_thread = std::thread([this] { run(); });
     }
 
-protected:
-    void run() override
+private:
+    void run()
     {
         while (!m_stop) {
             const QByteArray written = m_peer.poll(20);
@@ -152,10 +163,10 @@ protected:
         }
     }
 
-private:
     const PeerEnd& m_peer;
     std::shared_ptr<ReplayScript> m_script;
     std::atomic<bool> m_stop {false};
+    std::thread m_thread;
 };
 } // namespace
 
