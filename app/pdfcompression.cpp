@@ -29,7 +29,7 @@ bool QuickPdfCompression::active()
 extern "C" __attribute__((visibility("default"))) int deflateInit_(
     z_streamp stream, int level, const char* version, int streamSize)
 {
-    if (level == Z_DEFAULT_COMPRESSION && t_scopes > 0)
+    if (level == Z_DEFAULT_COMPRESSION && QuickPdfCompression::active())
         level = Z_BEST_SPEED;
     // zlib's memory level for deflateInit() (DEF_MEM_LEVEL in its zutil.h).
     constexpr int DefaultMemoryLevel = 8;
