@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 const char* const LockFile = "instance.lock";
@@ -66,6 +67,32 @@ DataFolderLock::Result DataFolderLock::tryLock()
         m_lock.getLockInfo(&m_holderPid, &m_holderHost, &m_holderApplication);
     }
     return HeldByOther;
+}
+
+qint64 DataFolderLock::runningHolder()
+{
+    return runningHolder(getDataStorageDir());
+}
+
+qint64 DataFolderLock::runningHolder(const QString& folder)
+{
+    // Qt's own test of a holder (its process, the program's name, the machine's boot) tells a
+    // running holder from a number used again; a lock nobody holds is taken and given back.
+    QLockFile probe(withSlash(folder) + QLatin1String(LockFile));
+    probe.setStaleLockTime(0);
+    if (probe.tryLock(0)) {
+        probe.unlock();
+        return 0;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (probe.error() != QLockFile::LockFailedError)
+        return QFileInfo::exists(folder) ? -1 : 0;
+    // Given up between the two looks: nobody holds it.
+    if (!probe.getLockInfo(&pid, &host, &application))
+        return 0;
+    return pid;
 }
 
 bool DataFolderLock::noteServer(const QString& serverName)

@@ -1,5 +1,6 @@
 #include "document/offlinefingercache.h"
 
+#include "app/datafolderlock.h"
 #include "app/debuglogger.h"
 #include "app/ellipse.h"
 #include "app/filewrite.h"
@@ -16,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 const QString OfflineFingerCache::RecordSeparator = QStringLiteral("!expdatasplitter!");
 
@@ -70,6 +72,16 @@ bool processRuns(qint64 pid)
     return close < 0 || line.mid(close + 2, 1) != "Z";
 }
 
+// Whether another program of this data folder runs as the process: the one that holds the
+// folder's lock. Any other process with that number (after a reboot, say) is none of ours.
+// Where the folder can't tell, any process of that number counts.
+bool otherProgramRuns(qint64 pid, qint64 holder)
+{
+    if (pid <= 0 || pid == QCoreApplication::applicationPid())
+        return false;
+    return holder < 0 ? processRuns(pid) : pid == holder;
+}
+
 // Pictures of caches whose program no longer runs ("off_finger_" process "_" cache "_" index),
 // and any left under this cache's own name by an ended program that had the same process id.
 // Pictures with a journal belong to a session that is not done with: they stay.
@@ -80,6 +92,7 @@ void removeLeftovers(const QString& folder, const QString& ownPrefix)
     const QStringList files = QDir(folder).entryList(
         QStringList {FilePrefix + QStringLiteral("*") + FileSuffix}, QDir::Files);
     QHash<QString, bool> journalled;
+    std::optional<qint64> holder;
     for (const QString& file : files) {
         const QRegularExpressionMatch match = name.match(file);
         const QString prefix = match.hasMatch() ? match.captured(1) : QString();
@@ -97,7 +110,11 @@ void removeLeftovers(const QString& folder, const QString& ownPrefix)
         if (!match.hasMatch())
             continue;
         const qint64 pid = match.captured(2).toLongLong();
-        if (pid != self && !processRuns(pid))
+        if (pid == self)
+            continue;
+        if (!holder)
+            holder = DataFolderLock::runningHolder();
+        if (!otherProgramRuns(pid, *holder))
             QFile::remove(folder + file);
     }
 }
@@ -512,8 +529,10 @@ bool OfflineFingerCache::readJournal(const QString& path, Journal& journal)
     static const QRegularExpression name(QStringLiteral("^off_finger_(\\d+)_\\d+\\.journal$"));
     const QRegularExpressionMatch match = name.match(QFileInfo(path).fileName());
     const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong() : 0;
-    journal.live = liveJournals().contains(path)
-        || (pid != QCoreApplication::applicationPid() && processRuns(pid));
+    // This program's own journals are those its caches write; another program's are live
+    // while it holds the data folder.
+    journal.live
+        = liveJournals().contains(path) || otherProgramRuns(pid, DataFolderLock::runningHolder());
     return true;
 }
 

@@ -63,7 +63,7 @@ public:
         QMap<int, FingerCacheRecord> records;
         // The file name of the document the session was saved as; empty while unsaved.
         QString savedAs;
-        // A cache of a running program writes it.
+        // A cache of this program writes it, or of the program that holds the data folder.
         bool live = false;
         // The folder and the name part of its pictures.
         QString picturePrefix;
