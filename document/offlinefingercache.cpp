@@ -16,6 +16,8 @@
 #include <QSet>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <optional>
 
@@ -249,17 +251,38 @@ void OfflineFingerCache::closeJournal()
         return;
     liveJournals().remove(m_journal->fileName());
     m_journal.reset();
+    m_savedAs.clear();
+}
+
+static QByteArray savedEntry(const QString& documentPath)
+{
+    const QString name = documentPath.isEmpty() ? QString() : QFileInfo(documentPath).fileName();
+    return encoded([&name](QDataStream& out) { out << qint32(SavedEntry) << name; });
+}
+
+bool OfflineFingerCache::noteSaving(const QString& documentPath, QString* error)
+{
+    if (!m_journal)
+        return true;
+    QString cause;
+    if (!FileWrite::append(*m_journal, savedEntry(documentPath), &cause, true)) {
+        LOG.noquote() << QStringLiteral("Can't note the document %1 in the session journal %2: %3")
+                             .arg(documentPath, m_journal->fileName(), cause);
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(shownPath(m_journal->fileName()), cause);
+        return false;
+    }
+    m_savedAs = documentPath.isEmpty() ? QString() : QFileInfo(documentPath).fileName();
+    return true;
 }
 
 bool OfflineFingerCache::handOver(const QString& documentPath, QString* error)
 {
     bool noted = true;
     if (m_journal) {
-        const QByteArray entry = encoded([&](QDataStream& out) {
-            out << qint32(SavedEntry) << QFileInfo(documentPath).fileName();
-        });
         const QString path = m_journal->fileName();
-        noted = journal(entry, error);
+        noted = (!m_savedAs.isEmpty() && m_savedAs == QFileInfo(documentPath).fileName())
+            || noteSaving(documentPath, error);
         closeJournal();
         // A journal that can't say it was saved would offer the session once more: the
         // document holds every picture, so journal and pictures go now.
@@ -546,10 +569,13 @@ QString OfflineFingerCache::offlineString(const Journal& journal, int* count)
 bool OfflineFingerCache::markSaved(
     const QString& journalPath, const QString& documentPath, QString* error)
 {
-    const QByteArray entry = encoded(
-        [&](QDataStream& out) { out << qint32(SavedEntry) << QFileInfo(documentPath).fileName(); });
     QString cause;
-    if (FileWrite::append(journalPath, entry, &cause))
+    QFile file(journalPath);
+    if (!file.exists())
+        cause = QString::fromLocal8Bit(std::strerror(ENOENT));
+    else if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        cause = file.errorString();
+    else if (FileWrite::append(file, savedEntry(documentPath), &cause, true))
         return true;
     if (error)
         *error = QStringLiteral("%1: %2").arg(shownPath(journalPath), cause);

@@ -132,10 +132,15 @@ public:
     bool startJournal(const SessionInfo& session, QString* error = nullptr);
     bool hasJournal() const { return bool(m_journal); }
     QString journalFileName() const;
+    // The session is about to be written as the document (an empty path: its writing failed,
+    // it is not): the journal says so first, synced, so that the next start finds the document
+    // of a program killed while writing it instead of storing the session once more. True
+    // without a journal; false with the cause when the journal can't say it.
+    bool noteSaving(const QString& documentPath, QString* error = nullptr);
     // The session was saved as the document: its pictures and journal now belong to the
     // document and go with it (removeSessionFiles); the cache goes on empty, under a name of its
-    // own. False when the journal can't note it, with the cause: the pictures still go with
-    // the document, and the next start offers the session once more.
+    // own. False when the journal can't name the document, with the cause: journal and pictures
+    // then go at once (the document holds every picture).
     bool handOver(const QString& documentPath, QString* error = nullptr);
 
     // The journals of the cache folder, by name.
@@ -146,7 +151,8 @@ public:
     // The offline data string of the journal's records whose pictures are there, in ascending
     // index order; count tells how many made it.
     static QString offlineString(const Journal& journal, int* count = nullptr);
-    // Notes in the journal that its session was saved as the document.
+    // Notes in the journal, synced, that its session is (about to be) saved as the document; an
+    // empty path takes it back.
     static bool markSaved(
         const QString& journalPath, const QString& documentPath, QString* error = nullptr);
     // Deletes the journal and its pictures.
@@ -169,6 +175,8 @@ private:
     // "off_finger_" and this cache's own part.
     QString m_prefix;
     std::unique_ptr<QFile> m_journal;
+    // The document the journal names (a file name), empty while it names none.
+    QString m_savedAs;
     QMap<int, FingerCacheRecord> m_records;
     // Whether pictures of this cache may be in the folder.
     bool m_wroteFiles = false;

@@ -1,5 +1,6 @@
 #include "app/datafolderlock.h"
 #include "app/deployment.h"
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "capture/capturetimes.h"
 #include "capture/experimenttempfile.h"
@@ -200,6 +201,74 @@ private slots:
         }
         // Accepted: the session, its pictures and its journal are gone.
         QCOMPARE(cacheFiles(QStringLiteral("off_*")), QStringList());
+    }
+
+    // A kill at each step of keeping a session: once its document's name was taken, once the
+    // journal named it, once the document was written (a series' journal goes after that). The
+    // next start offers the session only while its document is not written, takes away the
+    // name taken for nothing, and the session is stored once and uploaded once.
+    void killWhileKeepingStoresOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("offered");
+        for (const char* kind : {"full", "series"}) {
+            QTest::addRow("%s, name taken", kind) << kind << 0 << true;
+            QTest::addRow("%s, named in the journal", kind) << kind << 1 << true;
+            QTest::addRow("%s, document written", kind) << kind << 2 << false;
+        }
+    }
+
+    void killWhileKeepingStoresOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, step);
+        QFETCH(bool, offered);
+        const bool series = kind == QLatin1String("series");
+        runAndKill(kind, series ? 2 : 1);
+        const QList<InterruptedSessions::Session> found = InterruptedSessions::find();
+        QCOMPARE(found.size(), 1);
+        const QString journal = found.first().journal;
+        const auto note = [&journal, series](const QString& document) {
+            return series ? ExperimentTempFile::noteStored(journal, document)
+                          : OfflineFingerCache::markSaved(journal, document);
+        };
+        if (step < 2) {
+            const QString reserved = FileWrite::reserveNumbered(
+                cacheFolder(), QStringLiteral("off_"), QStringLiteral("gmd"));
+            QVERIFY(!reserved.isEmpty());
+            QVERIFY(step == 0 || note(reserved));
+        } else {
+            const QString before = journal + QStringLiteral(".before");
+            QVERIFY(QFile::copy(journal, before));
+            QString document;
+            QVERIFY(InterruptedSessions::keep(found.first(), &document, nullptr));
+            QFile::remove(journal);
+            QVERIFY(QFile::rename(before, journal));
+            QVERIFY(note(document));
+        }
+
+        if (offered) {
+            whenModal<QMessageBox>([](QMessageBox* box) {
+                box->findChild<QPushButton*>(QStringLiteral("KeepButton"))->click();
+            });
+        }
+        QCOMPARE(InterruptedSessionPrompt::run(nullptr), offered ? 1 : 0);
+        const QStringList documents = cacheFiles(QStringLiteral("off_*.gmd"));
+        QCOMPARE(documents.size(), 1);
+        DataFile stored;
+        QVERIFY(stored.load(cacheFolder() + documents.first()));
+        QCOMPARE(stored.userName(), QStringLiteral("Eva Lind"));
+        QCOMPARE(InterruptedSessionPrompt::run(nullptr), 0);
+
+        UploadWidget panel;
+        QCOMPARE(panel.table()->uploadModel()->getCount(), 1);
+        QSignalSpy ended(&panel, &UploadWidget::endUploading);
+        panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(m_service.calls(Upload).size(), 1);
+        QCOMPARE(cacheFiles(QStringLiteral("off_*")), QStringList());
+        QVERIFY(ExperimentTempFile::allJournals().isEmpty());
     }
 
     // A dead program's process id may belong to any process now (after a reboot, say): only a
