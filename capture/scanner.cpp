@@ -758,9 +758,16 @@ bool Scanner::storeReceivedFinger(
     if (m_offlineCache->addFile(
             index, finger, frame.param->ellipse(), frame.imageFiltered, addData, &cause))
         return true;
-    setError(tr("Can't write the finger picture %1: %2. The finger was not taken; scan it "
-                "again when there is room on the disk.")
-                 .arg(shownPath(m_offlineCache->getFingerFileName(index)), cause));
+    QString message = tr("Can't write the finger picture %1: %2. The finger was not taken; scan "
+                         "it again when there is room on the disk.")
+                          .arg(shownPath(m_offlineCache->failedFileName()), cause);
+    if (m_offlineCache->journalUnsure())
+        message += QLatin1Char(' ')
+            + tr("The session journal %1 could not be set right: should the program end before "
+                 "the session is saved, the next start may offer this finger with it, or miss "
+                 "the fingers taken after it.")
+                  .arg(shownPath(m_offlineCache->journalFileName()));
+    setError(message);
     stopAfterFailedWrite();
     setCanScan(scanAllowed() && !m_isWaiting);
     setCanReset(true);

@@ -33,10 +33,13 @@ const QString FieldSeparator = QStringLiteral("!expdatasplitter_int!");
 constexpr QDataStream::Version JournalVersion = QDataStream::Qt_5_2;
 constexpr quint32 JournalMagic = 0x474c4a31;
 enum JournalEntry : qint32 {
+    // A record whose picture has the index's own name (journals of earlier versions).
     FingerEntry = 1,
     RemovedEntry = 2,
     FingerForAllEntry = 3,
-    SavedEntry = 4
+    SavedEntry = 4,
+    // A record with the name of its picture.
+    FingerPictureEntry = 5
 };
 
 // Caches of one process are told apart by a number that is never used twice.
@@ -89,7 +92,8 @@ bool otherProgramRuns(qint64 pid, qint64 holder)
 // Pictures with a journal belong to a session that is not done with: they stay.
 void removeLeftovers(const QString& folder, const QString& ownPrefix)
 {
-    static const QRegularExpression name(QStringLiteral("^(off_finger_(\\d+)_\\d+_)-?\\d+\\.png$"));
+    static const QRegularExpression name(
+        QStringLiteral("^(off_finger_(\\d+)_\\d+_)-?\\d+(?:_\\d+)?\\.png$"));
     const qint64 self = QCoreApplication::applicationPid();
     const QStringList files = QDir(folder).entryList(
         QStringList {FilePrefix + QStringLiteral("*") + FileSuffix}, QDir::Files);
@@ -130,13 +134,23 @@ QByteArray encoded(const std::function<void(QDataStream&)>& write)
     return bytes;
 }
 
-QByteArray fingerEntry(int index, const OfflineFingerCache::FingerCacheRecord& record)
+QByteArray fingerEntry(
+    int index, const OfflineFingerCache::FingerCacheRecord& record, const QString& picture)
 {
     return encoded([&](QDataStream& out) {
         const Ellipse* e = record.ellipse.data();
-        out << qint32(FingerEntry) << qint32(index) << qint32(record.fingerType) << e->cx()
-            << e->cy() << e->axisA() << e->axisB() << e->theta() << record.extra;
+        out << qint32(FingerPictureEntry) << qint32(index) << qint32(record.fingerType) << e->cx()
+            << e->cy() << e->axisA() << e->axisB() << e->theta() << record.extra
+            << QFileInfo(picture).fileName();
     });
+}
+
+// A picture's name in a journal of the prefix: one of that cache's own, nothing else.
+bool isPictureOf(const QString& name, const QString& prefix)
+{
+    static const QRegularExpression picture(
+        QStringLiteral("^off_finger_\\d+_\\d+_-?\\d+(?:_\\d+)?\\.png$"));
+    return name.startsWith(prefix) && picture.match(name).hasMatch();
 }
 
 // The finger records in ascending index order as an offline data string; a record whose picture
@@ -201,7 +215,7 @@ void OfflineFingerCache::takeNewPrefix()
 
 QString OfflineFingerCache::Journal::pictureFileName(int index) const
 {
-    return picturePrefix + QString::number(index) + FileSuffix;
+    return pictures.value(index, picturePrefix + QString::number(index) + FileSuffix);
 }
 
 QString OfflineFingerCache::journalFileName() const
@@ -218,7 +232,7 @@ bool OfflineFingerCache::startJournal(const SessionInfo& session, QString* error
             << session.userBirthday << session.chipId << session.startTime.toUTC();
     });
     for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it)
-        bytes += fingerEntry(it.key(), *it);
+        bytes += fingerEntry(it.key(), *it, m_pictures.value(it.key()));
     QString cause;
     m_journal = FileWrite::createNew(path, bytes, &cause);
     if (!m_journal) {
@@ -231,13 +245,26 @@ bool OfflineFingerCache::startJournal(const SessionInfo& session, QString* error
     return true;
 }
 
-bool OfflineFingerCache::journal(const QByteArray& entry, QString* error)
+bool OfflineFingerCache::journal(const QByteArray& entry, QString* error, bool* cutBack)
 {
+    if (cutBack)
+        *cutBack = true;
     if (!m_journal)
         return true;
+    const qint64 before = m_journal->size();
     QString cause;
     if (FileWrite::append(*m_journal, entry, &cause, true))
         return true;
+    // A failed append is cut off again; where that fails too, the journal may end in the
+    // entry, whole or in part.
+    if (m_journal->size() != before) {
+        m_journalUnsure = true;
+        if (cutBack)
+            *cutBack = false;
+        LOG.noquote() << QStringLiteral("Can't cut the session journal %1 back to %2 bytes")
+                             .arg(m_journal->fileName())
+                             .arg(before);
+    }
     LOG.noquote() << QStringLiteral("Can't write the session journal %1: %2")
                          .arg(m_journal->fileName(), cause);
     if (error)
@@ -252,6 +279,7 @@ void OfflineFingerCache::closeJournal()
     liveJournals().remove(m_journal->fileName());
     m_journal.reset();
     m_savedAs.clear();
+    m_journalUnsure = false;
 }
 
 static QByteArray savedEntry(const QString& documentPath)
@@ -294,6 +322,8 @@ bool OfflineFingerCache::handOver(const QString& documentPath, QString* error)
         }
     }
     m_records.clear();
+    m_pictures.clear();
+    m_pictured.clear();
     m_wroteFiles = false;
     m_writeError.clear();
     takeNewPrefix();
@@ -318,51 +348,78 @@ void OfflineFingerCache::clear()
         QFile::remove(path);
     }
     m_records.clear();
+    m_pictures.clear();
+    m_pictured.clear();
     m_writeError.clear();
 }
 
 QString OfflineFingerCache::getFingerFileName(int index) const
 {
-    return m_folder + m_prefix + QString::number(index) + FileSuffix;
+    const auto held = m_pictures.constFind(index);
+    return held != m_pictures.constEnd() ? *held : nextPictureFileName(index);
+}
+
+QString OfflineFingerCache::nextPictureFileName(int index) const
+{
+    // An index's first picture has its own name, each later one a number of its own as well:
+    // a name is never written twice, so no record finds another capture's picture under it.
+    QString name = m_folder + m_prefix + QString::number(index);
+    if (m_pictured.contains(index))
+        name += QLatin1Char('_') + QString::number(m_pictureNumber + 1);
+    return name + FileSuffix;
+}
+
+void OfflineFingerCache::pictureKept(int index)
+{
+    if (m_pictured.contains(index))
+        ++m_pictureNumber;
+    m_pictured.insert(index);
 }
 
 bool OfflineFingerCache::addFile(int index, FingerType::Type finger, const Ellipse* ellipse,
     const QImage& picture, const QString& extra, QString* error)
 {
-    const QString path = getFingerFileName(index);
     FingerCacheRecord record;
     record.fingerType = finger;
     copyValues(ellipse, record.ellipse.data());
     record.extra = extra;
-    // The journal has the record before the picture replaces the one it held: a record
-    // without its picture is left out when the session is offered again.
-    QString cause;
-    if (!journal(fingerEntry(index, record), &cause)) {
-        if (error)
-            *error = cause;
-        m_writeError = cause;
-        return false;
-    }
+    // The picture is written first, under a name of its own, and then the journal's record
+    // that names it: whatever fails on the way, the journal's records and the cache's keep the
+    // picture they had, and a record read back always has the picture it was written with.
+    const QString path = nextPictureFileName(index);
     m_wroteFiles = true;
+    QString cause;
     if (!FileWrite::writeImage(picture, path, "PNG", &cause)) {
-        // What the journal said is taken back, as far as it can be.
-        const auto held = m_records.constFind(index);
-        journal(held != m_records.constEnd() ? fingerEntry(index, *held)
-                                             : encoded([index](QDataStream& out) {
-                                                   out << qint32(RemovedEntry) << qint32(index);
-                                               }),
-            nullptr);
         if (error)
             *error = cause;
         return writeFailed(path, cause);
     }
-    m_writeError.clear();
+    bool cutBack = true;
+    if (!journal(fingerEntry(index, record, path), &cause, &cutBack)) {
+        // A journal that may end in the record keeps its picture.
+        if (cutBack)
+            QFile::remove(path);
+        else
+            pictureKept(index);
+        if (error)
+            *error = cause;
+        m_failedFile = path;
+        m_writeError = cause;
+        return false;
+    }
+    pictureKept(index);
+    const QString replaced = m_pictures.value(index);
     m_records.insert(index, record);
+    m_pictures.insert(index, path);
+    if (!replaced.isEmpty())
+        QFile::remove(replaced);
+    m_writeError.clear();
     return true;
 }
 
 bool OfflineFingerCache::writeFailed(const QString& path, const QString& cause)
 {
+    m_failedFile = path;
     LOG.noquote()
         << QStringLiteral("Can't save the offline finger picture %1: %2").arg(path, cause);
     m_writeError = QStringLiteral("%1: %2").arg(shownPath(path), cause);
@@ -384,6 +441,7 @@ void OfflineFingerCache::removeFile(int index)
         nullptr);
     QFile::remove(getFingerFileName(index));
     m_records.remove(index);
+    m_pictures.remove(index);
 }
 
 void OfflineFingerCache::changeFingerNum(FingerType::Type finger)
@@ -461,12 +519,14 @@ bool OfflineFingerCache::loadFromOffline(const QString& text, int firstRecord)
         record.fingerType = FingerType::Type(finger);
         record.ellipse->set(fields.at(1).toDouble(), fields.at(2).toDouble(), 0, 0, 0);
         record.extra = fields.size() >= 5 ? fields.at(4) : QString();
-        const QString path = getFingerFileName(index);
+        const QString path = nextPictureFileName(index);
         m_wroteFiles = true;
         QString cause;
         if (!FileWrite::write(path, QByteArray::fromBase64(fields.at(3).toLatin1()), &cause))
             return writeFailed(path, cause);
+        pictureKept(index);
         m_records.insert(index, record);
+        m_pictures.insert(index, path);
     }
     m_writeError.clear();
     return true;
@@ -510,28 +570,39 @@ bool OfflineFingerCache::readJournal(const QString& path, Journal& journal)
     while (!in.atEnd()) {
         qint32 kind = 0;
         in >> kind;
-        if (kind == FingerEntry) {
+        if (kind == FingerEntry || kind == FingerPictureEntry) {
             qint32 index = 0;
             qint32 finger = 0;
             double values[5] = {};
             QString extra;
+            QString picture;
             in >> index >> finger;
             for (double& value : values)
                 in >> value;
             in >> extra;
+            if (kind == FingerPictureEntry)
+                in >> picture;
             if (in.status() != QDataStream::Ok || finger < 0 || finger >= FingerType::Count)
+                break;
+            // The picture's name comes from the file: only a picture of this journal is taken.
+            if (kind == FingerPictureEntry && !isPictureOf(picture, prefix))
                 break;
             FingerCacheRecord record;
             record.fingerType = FingerType::Type(finger);
             record.ellipse->set(values[0], values[1], values[2], values[3], values[4]);
             record.extra = extra;
             journal.records.insert(index, record);
+            if (kind == FingerPictureEntry)
+                journal.pictures.insert(index, folder + picture);
+            else
+                journal.pictures.remove(index);
         } else if (kind == RemovedEntry) {
             qint32 index = 0;
             in >> index;
             if (in.status() != QDataStream::Ok)
                 break;
             journal.records.remove(index);
+            journal.pictures.remove(index);
         } else if (kind == FingerForAllEntry) {
             qint32 finger = 0;
             in >> finger;

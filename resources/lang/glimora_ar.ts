@@ -6746,6 +6746,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>لا يحتوي المجلد %1 على صور يمكن لهذه الجلسة استيرادها.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>تعذّر تصحيح سجل القياس %1: إذا انتهى البرنامج قبل حفظ القياس، فقد يعرضه التشغيل التالي مع هذا الإصبع، أو من دون الأصابع المأخوذة بعده.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

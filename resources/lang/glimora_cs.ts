@@ -6743,6 +6743,10 @@ Zkontrolujte připojení k internetu.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Složka %1 neobsahuje žádné obrázky, které by tato relace mohla importovat.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>Deník měření %1 nelze opravit: pokud program skončí dříve, než bude měření uloženo, může ho příští spuštění nabídnout i s tímto prstem, nebo bez prstů sejmutých po něm.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

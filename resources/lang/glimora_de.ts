@@ -6742,6 +6742,10 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Der Ordner %1 enthält keine Bilder, die diese Sitzung importieren kann.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>Das Messprotokoll %1 konnte nicht berichtigt werden: Endet das Programm, bevor die Messung gespeichert ist, bietet der nächste Start sie womöglich mit diesem Finger an oder ohne die danach aufgenommenen Finger.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

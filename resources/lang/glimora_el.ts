@@ -6742,6 +6742,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Ο φάκελος %1 δεν περιέχει εικόνες που μπορεί να εισαγάγει αυτή η συνεδρία.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>Δεν ήταν δυνατή η διόρθωση του ημερολογίου μέτρησης %1: αν το πρόγραμμα τερματιστεί πριν αποθηκευτεί η μέτρηση, η επόμενη εκκίνηση μπορεί να την προσφέρει μαζί με αυτό το δάχτυλο ή χωρίς τα δάχτυλα που λήφθηκαν μετά από αυτό.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

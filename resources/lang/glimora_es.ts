@@ -6742,6 +6742,10 @@ Compruebe la conexión a Internet.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>La carpeta %1 no contiene imágenes que esta sesión pueda importar.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>No se pudo corregir el registro de la medición %1: si el programa termina antes de que se guarde la medición, el próximo inicio puede ofrecerla con este dedo o sin los dedos tomados después de él.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

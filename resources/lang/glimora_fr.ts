@@ -6742,6 +6742,10 @@ Vérifiez la connexion Internet.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Le dossier %1 ne contient aucune image que cette séance peut importer.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>Le journal de la mesure %1 n&apos;a pas pu être corrigé&#xa0;: si le programme s&apos;arrête avant l&apos;enregistrement de la mesure, le prochain démarrage pourra la proposer avec ce doigt, ou sans les doigts pris après lui.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6741,6 +6741,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>A(z) %1 mappában nincs olyan kép, amelyet ez a munkamenet importálni tud.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>A(z) %1 mérési napló nem javítható: ha a program a mérés mentése előtt leáll, a következő indítás felkínálhatja ezzel az ujjal együtt, vagy az utána felvett ujjak nélkül.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

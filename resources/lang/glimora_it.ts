@@ -6742,6 +6742,10 @@ Controllare la connessione a Internet.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>La cartella %1 non contiene immagini che questa sessione possa importare.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>Impossibile correggere il registro della misurazione %1: se il programma termina prima che la misurazione sia salvata, il prossimo avvio potrebbe proporla con questo dito o senza le dita acquisite dopo di esso.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

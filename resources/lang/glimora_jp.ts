@@ -6741,6 +6741,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>フォルダー %1 には、このセッションで取り込める画像がありません。</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>測定ジャーナル %1 を修正できませんでした。測定を保存する前にプログラムが終了すると、次回の起動時にこの指を含めて提示されるか、この後に撮影した指が欠ける可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

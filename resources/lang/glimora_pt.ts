@@ -6742,6 +6742,10 @@ Verifique a ligação à Internet.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>A pasta %1 não contém imagens que esta sessão possa importar.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>Não foi possível corrigir o registo da medição %1: se o programa terminar antes de a medição ser guardada, o próximo início poderá oferecê-la com este dedo, ou sem os dedos captados depois dele.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6743,6 +6743,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>В папке %1 нет изображений, которые может импортировать этот сеанс.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>Не удалось исправить журнал измерения %1: если программа завершится до сохранения измерения, при следующем запуске оно может быть предложено с этим пальцем или без пальцев, снятых после него.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6742,6 +6742,10 @@ Kontrollera internetanslutningen.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Mappen %1 innehåller inga bilder som den här sessionen kan importera.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>Mätningens journal %1 kunde inte rättas: om programmet avslutas innan mätningen har sparats kan nästa start erbjuda den med det här fingret, eller utan fingrarna som togs efter det.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6744,6 +6744,10 @@ Preverite internetno povezavo.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Mapa %1 ne vsebuje slik, ki bi jih ta seja lahko uvozila.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>Dnevnika meritve %1 ni bilo mogoče popraviti: če se program konča, preden je meritev shranjena, jo lahko naslednji zagon ponudi s tem prstom ali brez prstov, posnetih za njim.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

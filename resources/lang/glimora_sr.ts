@@ -6743,6 +6743,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Фасцикла %1 не садржи слике које ова сесија може да увезе.</translation>
     </message>
+    <message>
+        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
+        <translation>Дневник мерења %1 није могао да се исправи: ако се програм заврши пре него што се мерење сачува, следеће покретање може да га понуди са овим прстом или без прстију снимљених после њега.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
