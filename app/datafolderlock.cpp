@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
+
+#include <sys/file.h>
 
 namespace {
 const char* const LockFile = "instance.lock";
@@ -76,23 +79,21 @@ qint64 DataFolderLock::runningHolder()
 
 qint64 DataFolderLock::runningHolder(const QString& folder)
 {
-    // Qt's own test of a holder (its process, the program's name, the machine's boot) tells a
-    // running holder from a number used again; a lock nobody holds is taken and given back.
-    QLockFile probe(withSlash(folder) + QLatin1String(LockFile));
-    probe.setStaleLockTime(0);
-    if (probe.tryLock(0)) {
-        probe.unlock();
+    // The holder keeps the lock file locked (flock) for as long as it runs; the lock of a
+    // program that ended, or of a boot before, is locked by nobody, whatever runs under its
+    // number now.
+    QFile file(withSlash(folder) + QLatin1String(LockFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return file.exists() ? -1 : 0;
+    if (::flock(file.handle(), LOCK_SH | LOCK_NB) == 0) {
+        ::flock(file.handle(), LOCK_UN);
         return 0;
     }
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (probe.error() != QLockFile::LockFailedError)
-        return QFileInfo::exists(folder) ? -1 : 0;
-    // Given up between the two looks: nobody holds it.
-    if (!probe.getLockInfo(&pid, &host, &application))
-        return 0;
-    return pid;
+    if (errno != EWOULDBLOCK)
+        return -1;
+    bool ok = false;
+    const qint64 pid = file.readLine().trimmed().toLongLong(&ok);
+    return ok && pid > 0 ? pid : -1;
 }
 
 bool DataFolderLock::noteServer(const QString& serverName)

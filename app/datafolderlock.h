@@ -45,8 +45,8 @@ public:
     QString refusal(bool handedOver) const;
 
     // The process of the program that holds the data folder now (this program's when it does),
-    // 0 when none does and -1 when the folder can't tell (it can't hold a lock). A lock left by
-    // a program that no longer runs names nobody, whatever process has its number now.
+    // 0 when none does and -1 when the lock can't tell. A lock left by a program that no longer
+    // runs names nobody, whatever process has its number now.
     static qint64 runningHolder();
     static qint64 runningHolder(const QString& folder);
 
