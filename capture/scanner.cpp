@@ -763,10 +763,8 @@ bool Scanner::storeReceivedFinger(
                           .arg(shownPath(m_offlineCache->failedFileName()), cause);
     if (m_offlineCache->journalUnsure())
         message += QLatin1Char(' ')
-            + tr("The session journal %1 could not be set right: should the program end before "
-                 "the session is saved, the next start may offer this finger with it, or miss "
-                 "the fingers taken after it.")
-                  .arg(shownPath(m_offlineCache->journalFileName()));
+            + tr("The session journal could not be set right either: after a crash, the session "
+                 "offered may differ from this one.");
     setError(message);
     stopAfterFailedWrite();
     setCanScan(scanAllowed() && !m_isWaiting);

@@ -6747,8 +6747,8 @@ Please check internet connection.</source>
         <translation>لا يحتوي المجلد %1 على صور يمكن لهذه الجلسة استيرادها.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>تعذّر تصحيح سجل القياس %1: إذا انتهى البرنامج قبل حفظ القياس، فقد يعرضه التشغيل التالي مع هذا الإصبع، أو من دون الأصابع المأخوذة بعده.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>كما تعذّر تصحيح سجل القياس: بعد تعطّل البرنامج، قد يختلف القياس المعروض عن هذا القياس.</translation>
     </message>
 </context>
 <context>

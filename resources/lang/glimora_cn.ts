@@ -6742,8 +6742,8 @@ Please check internet connection.</source>
         <translation>文件夹 %1 中没有本次测量可以导入的图片。</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>无法修正测量日志 %1：如果程序在测量保存之前结束，下次启动时可能会连同此手指一起提供该测量，或缺少此后采集的手指。</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>测量日志也无法修正：程序崩溃后，提供的测量可能与本次不同。</translation>
     </message>
 </context>
 <context>

@@ -6744,8 +6744,8 @@ Zkontrolujte připojení k internetu.</translation>
         <translation>Složka %1 neobsahuje žádné obrázky, které by tato relace mohla importovat.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>Deník měření %1 nelze opravit: pokud program skončí dříve, než bude měření uloženo, může ho příští spuštění nabídnout i s tímto prstem, nebo bez prstů sejmutých po něm.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Ani deník měření nelze opravit: po pádu programu se nabídnuté měření může od tohoto lišit.</translation>
     </message>
 </context>
 <context>

@@ -6743,8 +6743,8 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <translation>Der Ordner %1 enthält keine Bilder, die diese Sitzung importieren kann.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>Das Messprotokoll %1 konnte nicht berichtigt werden: Endet das Programm, bevor die Messung gespeichert ist, bietet der nächste Start sie womöglich mit diesem Finger an oder ohne die danach aufgenommenen Finger.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Auch das Messprotokoll ließ sich nicht berichtigen: Nach einem Absturz weicht die angebotene Messung evtl. ab.</translation>
     </message>
 </context>
 <context>

@@ -6743,8 +6743,8 @@ Please check internet connection.</source>
         <translation>Ο φάκελος %1 δεν περιέχει εικόνες που μπορεί να εισαγάγει αυτή η συνεδρία.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>Δεν ήταν δυνατή η διόρθωση του ημερολογίου μέτρησης %1: αν το πρόγραμμα τερματιστεί πριν αποθηκευτεί η μέτρηση, η επόμενη εκκίνηση μπορεί να την προσφέρει μαζί με αυτό το δάχτυλο ή χωρίς τα δάχτυλα που λήφθηκαν μετά από αυτό.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Ούτε το ημερολόγιο μέτρησης μπόρεσε να διορθωθεί: μετά από κατάρρευση, η μέτρηση που προσφέρεται μπορεί να διαφέρει από αυτήν.</translation>
     </message>
 </context>
 <context>

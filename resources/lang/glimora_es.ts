@@ -6743,8 +6743,8 @@ Compruebe la conexión a Internet.</translation>
         <translation>La carpeta %1 no contiene imágenes que esta sesión pueda importar.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>No se pudo corregir el registro de la medición %1: si el programa termina antes de que se guarde la medición, el próximo inicio puede ofrecerla con este dedo o sin los dedos tomados después de él.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Tampoco se pudo corregir el registro de la medición: tras un fallo, la medición ofrecida puede diferir de esta.</translation>
     </message>
 </context>
 <context>

@@ -6743,8 +6743,8 @@ Vérifiez la connexion Internet.</translation>
         <translation>Le dossier %1 ne contient aucune image que cette séance peut importer.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>Le journal de la mesure %1 n&apos;a pas pu être corrigé&#xa0;: si le programme s&apos;arrête avant l&apos;enregistrement de la mesure, le prochain démarrage pourra la proposer avec ce doigt, ou sans les doigts pris après lui.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Le journal de la mesure n&apos;a pas pu être corrigé non plus&#xa0;: après un plantage, la mesure proposée pourra différer de celle-ci.</translation>
     </message>
 </context>
 <context>

@@ -6742,8 +6742,8 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <translation>A(z) %1 mappában nincs olyan kép, amelyet ez a munkamenet importálni tud.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>A(z) %1 mérési napló nem javítható: ha a program a mérés mentése előtt leáll, a következő indítás felkínálhatja ezzel az ujjal együtt, vagy az utána felvett ujjak nélkül.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>A mérési naplót sem sikerült kijavítani: összeomlás után a felkínált mérés eltérhet ettől.</translation>
     </message>
 </context>
 <context>

@@ -6743,8 +6743,8 @@ Controllare la connessione a Internet.</translation>
         <translation>La cartella %1 non contiene immagini che questa sessione possa importare.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>Impossibile correggere il registro della misurazione %1: se il programma termina prima che la misurazione sia salvata, il prossimo avvio potrebbe proporla con questo dito o senza le dita acquisite dopo di esso.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Non è stato possibile correggere nemmeno il registro della misurazione: dopo un arresto anomalo, la misurazione proposta potrebbe differire da questa.</translation>
     </message>
 </context>
 <context>

@@ -6742,8 +6742,8 @@ Please check internet connection.</source>
         <translation>フォルダー %1 には、このセッションで取り込める画像がありません。</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>測定ジャーナル %1 を修正できませんでした。測定を保存する前にプログラムが終了すると、次回の起動時にこの指を含めて提示されるか、この後に撮影した指が欠ける可能性があります。</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>測定ジャーナルも修正できませんでした。異常終了した場合、提示される測定がこの測定と異なる可能性があります。</translation>
     </message>
 </context>
 <context>

@@ -6742,8 +6742,8 @@ Please check internet connection.</source>
         <translation>%1 폴더에 이 세션에서 가져올 수 있는 사진이 없습니다.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>측정 기록 %1을(를) 바로잡을 수 없습니다. 측정을 저장하기 전에 프로그램이 종료되면 다음 시작 시 이 손가락이 포함된 채로 제공되거나 이후에 촬영한 손가락이 빠질 수 있습니다.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>측정 기록도 바로잡을 수 없습니다. 비정상 종료 후 제공되는 측정이 이 측정과 다를 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -6743,8 +6743,8 @@ Controleer de internetverbinding.</translation>
         <translation>De map %1 bevat geen afbeeldingen die deze sessie kan importeren.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>Het meetlogboek %1 kon niet worden hersteld: als het programma stopt voordat de meting is opgeslagen, kan de volgende start haar met deze vinger aanbieden, of zonder de vingers die daarna zijn opgenomen.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Ook het meetlogboek kon niet worden hersteld: na een crash kan de aangeboden meting van deze afwijken.</translation>
     </message>
 </context>
 <context>

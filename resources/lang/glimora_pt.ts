@@ -6743,8 +6743,8 @@ Verifique a ligação à Internet.</translation>
         <translation>A pasta %1 não contém imagens que esta sessão possa importar.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>Não foi possível corrigir o registo da medição %1: se o programa terminar antes de a medição ser guardada, o próximo início poderá oferecê-la com este dedo, ou sem os dedos captados depois dele.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Também não foi possível corrigir o registo da medição: após uma falha, a medição oferecida poderá ser diferente desta.</translation>
     </message>
 </context>
 <context>

@@ -6744,8 +6744,8 @@ Verificați conexiunea la internet.</translation>
         <translation>Dosarul %1 nu conține imagini pe care această sesiune să le poată importa.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>Jurnalul măsurătorii %1 nu a putut fi corectat: dacă programul se oprește înainte ca măsurătoarea să fie salvată, următoarea pornire o poate oferi cu acest deget sau fără degetele preluate după el.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Nici jurnalul măsurătorii nu a putut fi corectat: după o oprire neașteptată, măsurătoarea oferită poate diferi de aceasta.</translation>
     </message>
 </context>
 <context>

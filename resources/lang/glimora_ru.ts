@@ -6744,8 +6744,8 @@ Please check internet connection.</source>
         <translation>В папке %1 нет изображений, которые может импортировать этот сеанс.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>Не удалось исправить журнал измерения %1: если программа завершится до сохранения измерения, при следующем запуске оно может быть предложено с этим пальцем или без пальцев, снятых после него.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Журнал измерения тоже не удалось исправить: после сбоя предложенное измерение может отличаться от этого.</translation>
     </message>
 </context>
 <context>

@@ -6743,8 +6743,8 @@ Kontrollera internetanslutningen.</translation>
         <translation>Mappen %1 innehåller inga bilder som den här sessionen kan importera.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>Mätningens journal %1 kunde inte rättas: om programmet avslutas innan mätningen har sparats kan nästa start erbjuda den med det här fingret, eller utan fingrarna som togs efter det.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Inte heller mätningens journal kunde rättas: efter en krasch kan den erbjudna mätningen skilja sig från den här.</translation>
     </message>
 </context>
 <context>

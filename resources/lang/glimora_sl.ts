@@ -6745,8 +6745,8 @@ Preverite internetno povezavo.</translation>
         <translation>Mapa %1 ne vsebuje slik, ki bi jih ta seja lahko uvozila.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>Dnevnika meritve %1 ni bilo mogoče popraviti: če se program konča, preden je meritev shranjena, jo lahko naslednji zagon ponudi s tem prstom ali brez prstov, posnetih za njim.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Tudi dnevnika meritve ni bilo mogoče popraviti: po sesutju se lahko ponujena meritev razlikuje od te.</translation>
     </message>
 </context>
 <context>

@@ -6744,8 +6744,8 @@ Please check internet connection.</source>
         <translation>Фасцикла %1 не садржи слике које ова сесија може да увезе.</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>Дневник мерења %1 није могао да се исправи: ако се програм заврши пре него што се мерење сачува, следеће покретање може да га понуди са овим прстом или без прстију снимљених после њега.</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Ни дневник мерења није могао да се исправи: после пада програма понуђено мерење може да се разликује од овог.</translation>
     </message>
 </context>
 <context>

@@ -6742,8 +6742,8 @@ Please check internet connection.</source>
         <translation>資料夾 %1 中沒有本次測量可以匯入的圖片。</translation>
     </message>
     <message>
-        <source>The session journal %1 could not be set right: should the program end before the session is saved, the next start may offer this finger with it, or miss the fingers taken after it.</source>
-        <translation>無法修正測量日誌 %1：若程式在測量儲存之前結束，下次啟動時可能會連同此手指一起提供該測量，或缺少之後擷取的手指。</translation>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>測量日誌也無法修正：程式當機後，提供的測量可能與本次不同。</translation>
     </message>
 </context>
 <context>
