@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+
+#include <sys/file.h>
+
 namespace {
 const char* const LockFile = "instance.lock";
 const char* const ServerNoteFile = "instance.server";
@@ -66,6 +70,30 @@ DataFolderLock::Result DataFolderLock::tryLock()
         m_lock.getLockInfo(&m_holderPid, &m_holderHost, &m_holderApplication);
     }
     return HeldByOther;
+}
+
+qint64 DataFolderLock::runningHolder()
+{
+    return runningHolder(getDataStorageDir());
+}
+
+qint64 DataFolderLock::runningHolder(const QString& folder)
+{
+    // The holder keeps the lock file locked (flock) for as long as it runs; the lock of a
+    // program that ended, or of a boot before, is locked by nobody, whatever runs under its
+    // number now.
+    QFile file(withSlash(folder) + QLatin1String(LockFile));
+    if (!file.open(QIODevice::ReadOnly))
+        return file.exists() ? -1 : 0;
+    if (::flock(file.handle(), LOCK_SH | LOCK_NB) == 0) {
+        ::flock(file.handle(), LOCK_UN);
+        return 0;
+    }
+    if (errno != EWOULDBLOCK)
+        return -1;
+    bool ok = false;
+    const qint64 pid = file.readLine().trimmed().toLongLong(&ok);
+    return ok && pid > 0 ? pid : -1;
 }
 
 bool DataFolderLock::noteServer(const QString& serverName)

@@ -44,6 +44,12 @@ public:
     // For the user: the folder is in use, and by which process.
     QString refusal(bool handedOver) const;
 
+    // The process of the program that holds the data folder now (this program's when it does),
+    // 0 when none does and -1 when the lock can't tell. A lock left by a program that no longer
+    // runs names nobody, whatever process has its number now.
+    static qint64 runningHolder();
+    static qint64 runningHolder(const QString& folder);
+
     QString folder() const { return m_folder; }
     QString lockFileName() const;
 

@@ -44,5 +44,8 @@ inline constexpr char KeptJournalExtension[] = "tmp";
 
 // Rows of the environment data: a data row "time;area;intensity", a label row "lbl;rows;text".
 inline constexpr char LabelRowPrefix[] = "lbl;";
+// A series journal's note of the document its series is stored as ("stored;off_3.gmd"; nothing
+// after the ";" takes it back): no row of the data.
+inline constexpr char StoredRowPrefix[] = "stored;";
 
 } // namespace CaptureKeys

@@ -4,6 +4,7 @@
 #include "app/filewrite.h"
 #include "app/utils.h"
 #include "capture/capturekeys.h"
+#include "capture/offlinedocuments.h"
 #include "document/datafile.h"
 #include "document/offlinefingercache.h"
 #include "server/contentsourcemanager.h"
@@ -13,12 +14,14 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
 #include <limits>
 
 #include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,7 +112,8 @@ QString notUploaded(const ExperimentTempFile::Contents& contents, const QString&
 QString uploadJournal(const QString& path, const QString& login)
 {
     ExperimentTempFile::Contents contents;
-    if (!ExperimentTempFile::read(path, contents))
+    if (!ExperimentTempFile::read(path, contents)
+        || ExperimentTempFile::settleStored(path, contents))
         return QString();
     if (contents.rows.isEmpty()) {
         QFile::remove(path);
@@ -259,14 +263,75 @@ bool ExperimentTempFile::read(const QString& path, Contents& contents)
     if (in.status() != QDataStream::Ok)
         return false;
     contents.rows.clear();
+    contents.storedAs.clear();
+    const QString stored = QLatin1String(CaptureKeys::StoredRowPrefix);
     while (!in.atEnd()) {
         QString row;
         in >> row;
         if (in.status() != QDataStream::Ok)
             break;
-        contents.rows.append(row);
+        if (row.startsWith(stored))
+            contents.storedAs = row.mid(stored.size());
+        else
+            contents.rows.append(row);
     }
     return true;
+}
+
+namespace {
+QByteArray storedRow(const QString& documentPath)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(StreamVersion);
+    out << QLatin1String(CaptureKeys::StoredRowPrefix)
+            + (documentPath.isEmpty() ? QString() : QFileInfo(documentPath).fileName());
+    return bytes;
+}
+} // namespace
+
+bool ExperimentTempFile::noteStored(QFile& journal, const QString& documentPath, QString* error)
+{
+    QString cause;
+    if (FileWrite::append(journal, storedRow(documentPath), &cause, true))
+        return true;
+    LOG.noquote() << QStringLiteral("Can't note the document %1 in the series journal %2: %3")
+                         .arg(documentPath, journal.fileName(), cause);
+    if (error)
+        *error = cause;
+    return false;
+}
+
+bool ExperimentTempFile::noteStored(
+    const QString& path, const QString& documentPath, QString* error)
+{
+    QFile journal(path);
+    // Appending to a journal that is gone would make a new one.
+    if (!journal.exists()
+        || !journal.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        if (error)
+            *error = journal.exists() ? journal.errorString()
+                                      : QString::fromLocal8Bit(std::strerror(ENOENT));
+        return false;
+    }
+    return noteStored(journal, documentPath, error);
+}
+
+bool ExperimentTempFile::settleStored(const QString& path, Contents& contents)
+{
+    if (contents.storedAs.isEmpty())
+        return false;
+    const QString document = QFileInfo(path).absolutePath() + QLatin1Char('/') + contents.storedAs;
+    if (OfflineDocuments::state(document) != OfflineDocuments::State::Reserved) {
+        LOG.noquote() << QStringLiteral("Series journal %1 was stored as %2").arg(path, document);
+        QFile::remove(path);
+        return true;
+    }
+    if (noteStored(path, QString())) {
+        QFile::remove(document);
+        contents.storedAs.clear();
+    }
+    return false;
 }
 
 int ExperimentTempFile::lengthOf(const QStringList& rows)

@@ -40,6 +40,8 @@ public:
         qint32 type = ExperimentTypes::ENVIRONMENT_SCAN;
         // Complete rows only: a row cut short by a crash is left out.
         QStringList rows;
+        // The file name of the document the series is stored as; empty while it is not.
+        QString storedAs;
     };
 
     // The journal of a running series, open for its rows.
@@ -56,6 +58,17 @@ public:
     // One row at the end of the journal; false when the write fails (the cause in error). A
     // row that fails half way is cut off again: the rows before stay readable.
     static bool append(QFile& journal, const QString& row, QString* error = nullptr);
+    // Notes in the journal, synced, the document its series is about to be stored as (an empty
+    // path takes it back): the next start finds that document instead of storing or uploading
+    // the series once more. False with the cause when the journal can't take it.
+    static bool noteStored(QFile& journal, const QString& documentPath, QString* error = nullptr);
+    static bool noteStored(
+        const QString& path, const QString& documentPath, QString* error = nullptr);
+    // A journal that names the document of its series, read into contents: when that document
+    // was written (or went after its upload) the journal is done with, deleted, and the result
+    // true. When its writing was cut short (an empty reservation), the journal no longer names
+    // it (the reservation goes too) and waits as before; false then, and for any other journal.
+    static bool settleStored(const QString& path, Contents& contents);
     // The journal as an offline session record; false without a journal or with a session
     // type outside the known ones.
     static bool getData(DataFile& document, QString& login, int& cardId);

@@ -1,15 +1,18 @@
 #include "capture/interruptedsessions.h"
 
-#include "app/filewrite.h"
+#include "app/datafolderlock.h"
+#include "app/debuglogger.h"
 #include "app/utils.h"
 #include "capture/capturekeys.h"
 #include "capture/experimenttempfile.h"
+#include "capture/offlinedocuments.h"
 #include "document/datafile.h"
 #include "document/offlinefingercache.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 
@@ -26,26 +29,15 @@ int dataRows(const QStringList& rows)
         [&label](const QString& row) { return !row.startsWith(label); }));
 }
 
-// The document under a name taken for it alone; the path, or empty with the cause.
-QString store(DataFile& document, QString* error)
+// The document under a name taken for it alone, noted in its journal first; the path, or empty
+// with the cause. noted: whether the journal names it.
+QString store(DataFile& document, const OfflineDocuments::Note& note, bool* noted, QString* error)
 {
+    QString failed;
     QString cause;
-    const QString folder = cacheFolder();
-    const QString path
-        = FileWrite::reserveNumbered(folder, QLatin1String(CaptureKeys::OfflineDocumentPrefix),
-            QLatin1String(CaptureKeys::OfflineDocumentExtension), &cause);
-    if (path.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(shownPath(folder), cause);
-        return QString();
-    }
-    document.setFileName(path);
-    if (!document.saveFile()) {
-        QFile::remove(path);
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(shownPath(path), document.saveError());
-        return QString();
-    }
+    const QString path = OfflineDocuments::save(document, note, noted, &failed, &cause);
+    if (path.isEmpty() && error)
+        *error = QStringLiteral("%1: %2").arg(shownPath(failed), cause);
     return path;
 }
 } // namespace
@@ -54,15 +46,27 @@ QList<InterruptedSessions::Session> InterruptedSessions::find()
 {
     QList<Session> sessions;
     const QString folder = cacheFolder();
+    // The documents that journals name: their reservations stay.
+    QSet<QString> named;
     for (const QString& path : OfflineFingerCache::journalFiles()) {
         OfflineFingerCache::Journal journal;
         if (!OfflineFingerCache::readJournal(path, journal) || journal.live)
             continue;
         if (!journal.savedAs.isEmpty()) {
+            const OfflineDocuments::State stored
+                = OfflineDocuments::state(folder + journal.savedAs);
             // Pictures of a stored session go with its document.
-            if (!QFile::exists(folder + journal.savedAs))
+            if (stored == OfflineDocuments::State::Written)
+                continue;
+            if (stored == OfflineDocuments::State::Gone) {
                 OfflineFingerCache::removeJournal(journal);
-            continue;
+                continue;
+            }
+            // Its writing was cut short: offered again, once the journal no longer names it.
+            if (OfflineFingerCache::markSaved(path, QString()))
+                journal.savedAs.clear();
+            else
+                named.insert(journal.savedAs);
         }
         int fingers = 0;
         OfflineFingerCache::offlineString(journal, &fingers);
@@ -80,8 +84,13 @@ QList<InterruptedSessions::Session> InterruptedSessions::find()
     }
     for (const QString& path : ExperimentTempFile::allJournals()) {
         ExperimentTempFile::Contents contents;
+        if (!ExperimentTempFile::read(path, contents)
+            || ExperimentTempFile::settleStored(path, contents))
+            continue;
+        if (!contents.storedAs.isEmpty())
+            named.insert(contents.storedAs);
         // A journal of an account waits for its login.
-        if (!ExperimentTempFile::read(path, contents) || !contents.login.isEmpty())
+        if (!contents.login.isEmpty())
             continue;
         const int rows = dataRows(contents.rows);
         if (rows == 0) {
@@ -96,6 +105,13 @@ QList<InterruptedSessions::Session> InterruptedSessions::find()
         session.startTime = contents.startTime;
         session.count = rows;
         sessions.append(session);
+    }
+    // A kill between taking a document's name and writing it left an empty file; while
+    // another program of the folder runs, one may be its save under way.
+    const qint64 holder = DataFolderLock::runningHolder();
+    if (holder <= 0 || holder == QCoreApplication::applicationPid()) {
+        for (const QString& path : OfflineDocuments::removeReservations(named))
+            LOG.noquote() << QStringLiteral("Removed %1, left by an interrupted save").arg(path);
     }
     std::stable_sort(sessions.begin(), sessions.end(),
         [](const Session& a, const Session& b) { return a.startTime < b.startTime; });
@@ -129,7 +145,13 @@ bool InterruptedSessions::keep(const Session& session, QString* documentPath, QS
                 *error = shownPath(session.journal);
             return false;
         }
-        const QString path = store(document, error);
+        bool noted = false;
+        const QString path = store(
+            document,
+            [&session](const QString& name) {
+                return ExperimentTempFile::noteStored(session.journal, name);
+            },
+            &noted, error);
         if (path.isEmpty())
             return false;
         QFile::remove(session.journal);
@@ -158,12 +180,17 @@ bool InterruptedSessions::keep(const Session& session, QString* documentPath, QS
     document.setExpType(ExperimentTypes::Type(journal.session.type));
     document.setOfflineDataString(data);
     document.setExpLength(0);
-    const QString path = store(document, error);
+    bool noted = false;
+    const QString path = store(
+        document,
+        [&session](
+            const QString& name) { return OfflineFingerCache::markSaved(session.journal, name); },
+        &noted, error);
     if (path.isEmpty())
         return false;
     // The pictures go with the document; a journal that can't say so would offer the session
     // again, and the document holds every picture.
-    if (!OfflineFingerCache::markSaved(session.journal, path))
+    if (!noted)
         OfflineFingerCache::removeJournal(journal);
     if (documentPath)
         *documentPath = path;

@@ -11,8 +11,11 @@
 // at start: offline full, stress and one-finger sessions whose journal was neither saved nor
 // discarded, and environment series recorded offline whose journal was never stored. Kept,
 // each becomes an offline session "off_<n>.gmd" like any other, uploaded later from the upload
-// page; discarded, its journal goes. Looking for them also takes away what holds nothing: a
-// finger journal without a finger, or one whose saved document is gone.
+// page; discarded, its journal goes. A session whose journal names a document that was
+// written is done with, one whose document is still the empty file its name was taken with is
+// offered again: a session is never stored twice. Looking for them also takes away what holds
+// nothing: a finger journal without a finger, one whose saved document is gone, a series
+// journal whose document was written, and the empty files of documents no journal names.
 //
 // Called at start, before any session runs: a series journal of this program's own running
 // series would look interrupted too.
@@ -36,9 +39,9 @@ public:
     static QList<Session> find();
     // What the user is asked about the session.
     static QString question(const Session& session);
-    // Stores the session as an offline session document; its journal then goes (a finger
-    // session's pictures go with the document). False with the cause in error; the journal then
-    // stays.
+    // Stores the session as an offline session document, named in its journal before it is
+    // written; its journal then goes (a finger session's journal and pictures go with the
+    // document). False with the cause in error; the journal then stays.
     static bool keep(const Session& session, QString* documentPath, QString* error);
     static void discard(const Session& session);
 };

@@ -758,9 +758,14 @@ bool Scanner::storeReceivedFinger(
     if (m_offlineCache->addFile(
             index, finger, frame.param->ellipse(), frame.imageFiltered, addData, &cause))
         return true;
-    setError(tr("Can't write the finger picture %1: %2. The finger was not taken; scan it "
-                "again when there is room on the disk.")
-                 .arg(shownPath(m_offlineCache->getFingerFileName(index)), cause));
+    QString message = tr("Can't write the finger picture %1: %2. The finger was not taken; scan "
+                         "it again when there is room on the disk.")
+                          .arg(shownPath(m_offlineCache->failedFileName()), cause);
+    if (m_offlineCache->journalUnsure())
+        message += QLatin1Char(' ')
+            + tr("The session journal could not be set right either: after a crash, the session "
+                 "offered may differ from this one.");
+    setError(message);
     stopAfterFailedWrite();
     setCanScan(scanAllowed() && !m_isWaiting);
     setCanReset(true);

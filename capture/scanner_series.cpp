@@ -7,12 +7,12 @@
 #include "app/debuglogger.h"
 #include "app/devicetype.h"
 #include "app/ellipse.h"
-#include "app/filewrite.h"
 #include "app/utils.h"
 #include "app/utilsgui.h"
 #include "capture/capturekeys.h"
 #include "capture/capturetimes.h"
 #include "capture/experimenttempfile.h"
+#include "capture/offlinedocuments.h"
 #include "capture/videoencoder.h"
 #include "device/devicecontroller.h"
 #include "document/datafile.h"
@@ -526,24 +526,25 @@ bool Scanner::saveOfflineExperiment(QString& path)
     document.setExpType(m_currentMode);
     document.setOfflineDataString(data);
     document.setExpLength(length);
-    // The name is the session's own before anything is written: no other save takes it or
-    // writes over it.
-    const QString folder = cacheFolder();
+    // The name is the session's own before anything is written, and its journal names it
+    // before it is written: a kill on the way never stores the session twice.
+    const bool series = m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN;
+    bool noted = false;
+    QString failed;
     QString cause;
-    path = FileWrite::reserveNumbered(folder, QLatin1String(CaptureKeys::OfflineDocumentPrefix),
-        QLatin1String(CaptureKeys::OfflineDocumentExtension), &cause);
+    path = OfflineDocuments::save(
+        document,
+        [this, series](const QString& name) {
+            if (!series)
+                return m_offlineCache->noteSaving(name);
+            return m_journal && ExperimentTempFile::noteStored(*m_journal, name);
+        },
+        &noted, &failed, &cause);
     if (path.isEmpty()) {
-        setError(tr("Can't write the experiment to %1: %2").arg(shownPath(folder), cause));
+        setError(tr("Can't write the experiment to %1: %2").arg(shownPath(failed), cause));
         return false;
     }
-    document.setFileName(path);
-    if (!document.saveFile()) {
-        QFile::remove(path);
-        setError(
-            tr("Can't write the experiment to %1: %2").arg(shownPath(path), document.saveError()));
-        return false;
-    }
-    if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
+    if (series) {
         m_environmentData.clear();
         // Only this series' own journal goes; one that waits for its upload stays.
         ExperimentTempFile::remove(m_journal);

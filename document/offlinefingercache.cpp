@@ -1,5 +1,6 @@
 #include "document/offlinefingercache.h"
 
+#include "app/datafolderlock.h"
 #include "app/debuglogger.h"
 #include "app/ellipse.h"
 #include "app/filewrite.h"
@@ -15,7 +16,10 @@
 #include <QSet>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <functional>
+#include <optional>
 
 const QString OfflineFingerCache::RecordSeparator = QStringLiteral("!expdatasplitter!");
 
@@ -29,10 +33,13 @@ const QString FieldSeparator = QStringLiteral("!expdatasplitter_int!");
 constexpr QDataStream::Version JournalVersion = QDataStream::Qt_5_2;
 constexpr quint32 JournalMagic = 0x474c4a31;
 enum JournalEntry : qint32 {
+    // A record whose picture has the index's own name (journals of earlier versions).
     FingerEntry = 1,
     RemovedEntry = 2,
     FingerForAllEntry = 3,
-    SavedEntry = 4
+    SavedEntry = 4,
+    // A record with the name of its picture.
+    FingerPictureEntry = 5
 };
 
 // Caches of one process are told apart by a number that is never used twice.
@@ -70,16 +77,28 @@ bool processRuns(qint64 pid)
     return close < 0 || line.mid(close + 2, 1) != "Z";
 }
 
+// Whether another program of this data folder runs as the process: the one that holds the
+// folder's lock. Any other process with that number (after a reboot, say) is none of ours.
+// Where the folder can't tell, any process of that number counts.
+bool otherProgramRuns(qint64 pid, qint64 holder)
+{
+    if (pid <= 0 || pid == QCoreApplication::applicationPid())
+        return false;
+    return holder < 0 ? processRuns(pid) : pid == holder;
+}
+
 // Pictures of caches whose program no longer runs ("off_finger_" process "_" cache "_" index),
 // and any left under this cache's own name by an ended program that had the same process id.
 // Pictures with a journal belong to a session that is not done with: they stay.
 void removeLeftovers(const QString& folder, const QString& ownPrefix)
 {
-    static const QRegularExpression name(QStringLiteral("^(off_finger_(\\d+)_\\d+_)-?\\d+\\.png$"));
+    static const QRegularExpression name(
+        QStringLiteral("^(off_finger_(\\d+)_\\d+_)-?\\d+(?:_\\d+)?\\.png$"));
     const qint64 self = QCoreApplication::applicationPid();
     const QStringList files = QDir(folder).entryList(
         QStringList {FilePrefix + QStringLiteral("*") + FileSuffix}, QDir::Files);
     QHash<QString, bool> journalled;
+    std::optional<qint64> holder;
     for (const QString& file : files) {
         const QRegularExpressionMatch match = name.match(file);
         const QString prefix = match.hasMatch() ? match.captured(1) : QString();
@@ -97,7 +116,11 @@ void removeLeftovers(const QString& folder, const QString& ownPrefix)
         if (!match.hasMatch())
             continue;
         const qint64 pid = match.captured(2).toLongLong();
-        if (pid != self && !processRuns(pid))
+        if (pid == self)
+            continue;
+        if (!holder)
+            holder = DataFolderLock::runningHolder();
+        if (!otherProgramRuns(pid, *holder))
             QFile::remove(folder + file);
     }
 }
@@ -111,13 +134,23 @@ QByteArray encoded(const std::function<void(QDataStream&)>& write)
     return bytes;
 }
 
-QByteArray fingerEntry(int index, const OfflineFingerCache::FingerCacheRecord& record)
+QByteArray fingerEntry(
+    int index, const OfflineFingerCache::FingerCacheRecord& record, const QString& picture)
 {
     return encoded([&](QDataStream& out) {
         const Ellipse* e = record.ellipse.data();
-        out << qint32(FingerEntry) << qint32(index) << qint32(record.fingerType) << e->cx()
-            << e->cy() << e->axisA() << e->axisB() << e->theta() << record.extra;
+        out << qint32(FingerPictureEntry) << qint32(index) << qint32(record.fingerType) << e->cx()
+            << e->cy() << e->axisA() << e->axisB() << e->theta() << record.extra
+            << QFileInfo(picture).fileName();
     });
+}
+
+// A picture's name in a journal of the prefix: one of that cache's own, nothing else.
+bool isPictureOf(const QString& name, const QString& prefix)
+{
+    static const QRegularExpression picture(
+        QStringLiteral("^off_finger_\\d+_\\d+_-?\\d+(?:_\\d+)?\\.png$"));
+    return name.startsWith(prefix) && picture.match(name).hasMatch();
 }
 
 // The finger records in ascending index order as an offline data string; a record whose picture
@@ -182,7 +215,7 @@ void OfflineFingerCache::takeNewPrefix()
 
 QString OfflineFingerCache::Journal::pictureFileName(int index) const
 {
-    return picturePrefix + QString::number(index) + FileSuffix;
+    return pictures.value(index, picturePrefix + QString::number(index) + FileSuffix);
 }
 
 QString OfflineFingerCache::journalFileName() const
@@ -199,7 +232,7 @@ bool OfflineFingerCache::startJournal(const SessionInfo& session, QString* error
             << session.userBirthday << session.chipId << session.startTime.toUTC();
     });
     for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it)
-        bytes += fingerEntry(it.key(), *it);
+        bytes += fingerEntry(it.key(), *it, m_pictures.value(it.key()));
     QString cause;
     m_journal = FileWrite::createNew(path, bytes, &cause);
     if (!m_journal) {
@@ -212,13 +245,26 @@ bool OfflineFingerCache::startJournal(const SessionInfo& session, QString* error
     return true;
 }
 
-bool OfflineFingerCache::journal(const QByteArray& entry, QString* error)
+bool OfflineFingerCache::journal(const QByteArray& entry, QString* error, bool* cutBack)
 {
+    if (cutBack)
+        *cutBack = true;
     if (!m_journal)
         return true;
+    const qint64 before = m_journal->size();
     QString cause;
     if (FileWrite::append(*m_journal, entry, &cause, true))
         return true;
+    // A failed append is cut off again; where that fails too, the journal may end in the
+    // entry, whole or in part.
+    if (m_journal->size() != before) {
+        m_journalUnsure = true;
+        if (cutBack)
+            *cutBack = false;
+        LOG.noquote() << QStringLiteral("Can't cut the session journal %1 back to %2 bytes")
+                             .arg(m_journal->fileName())
+                             .arg(before);
+    }
     LOG.noquote() << QStringLiteral("Can't write the session journal %1: %2")
                          .arg(m_journal->fileName(), cause);
     if (error)
@@ -232,17 +278,39 @@ void OfflineFingerCache::closeJournal()
         return;
     liveJournals().remove(m_journal->fileName());
     m_journal.reset();
+    m_savedAs.clear();
+    m_journalUnsure = false;
+}
+
+static QByteArray savedEntry(const QString& documentPath)
+{
+    const QString name = documentPath.isEmpty() ? QString() : QFileInfo(documentPath).fileName();
+    return encoded([&name](QDataStream& out) { out << qint32(SavedEntry) << name; });
+}
+
+bool OfflineFingerCache::noteSaving(const QString& documentPath, QString* error)
+{
+    if (!m_journal)
+        return true;
+    QString cause;
+    if (!FileWrite::append(*m_journal, savedEntry(documentPath), &cause, true)) {
+        LOG.noquote() << QStringLiteral("Can't note the document %1 in the session journal %2: %3")
+                             .arg(documentPath, m_journal->fileName(), cause);
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(shownPath(m_journal->fileName()), cause);
+        return false;
+    }
+    m_savedAs = documentPath.isEmpty() ? QString() : QFileInfo(documentPath).fileName();
+    return true;
 }
 
 bool OfflineFingerCache::handOver(const QString& documentPath, QString* error)
 {
     bool noted = true;
     if (m_journal) {
-        const QByteArray entry = encoded([&](QDataStream& out) {
-            out << qint32(SavedEntry) << QFileInfo(documentPath).fileName();
-        });
         const QString path = m_journal->fileName();
-        noted = journal(entry, error);
+        noted = (!m_savedAs.isEmpty() && m_savedAs == QFileInfo(documentPath).fileName())
+            || noteSaving(documentPath, error);
         closeJournal();
         // A journal that can't say it was saved would offer the session once more: the
         // document holds every picture, so journal and pictures go now.
@@ -254,6 +322,8 @@ bool OfflineFingerCache::handOver(const QString& documentPath, QString* error)
         }
     }
     m_records.clear();
+    m_pictures.clear();
+    m_pictured.clear();
     m_wroteFiles = false;
     m_writeError.clear();
     takeNewPrefix();
@@ -278,51 +348,78 @@ void OfflineFingerCache::clear()
         QFile::remove(path);
     }
     m_records.clear();
+    m_pictures.clear();
+    m_pictured.clear();
     m_writeError.clear();
 }
 
 QString OfflineFingerCache::getFingerFileName(int index) const
 {
-    return m_folder + m_prefix + QString::number(index) + FileSuffix;
+    const auto held = m_pictures.constFind(index);
+    return held != m_pictures.constEnd() ? *held : nextPictureFileName(index);
+}
+
+QString OfflineFingerCache::nextPictureFileName(int index) const
+{
+    // An index's first picture has its own name, each later one a number of its own as well:
+    // a name is never written twice, so no record finds another capture's picture under it.
+    QString name = m_folder + m_prefix + QString::number(index);
+    if (m_pictured.contains(index))
+        name += QLatin1Char('_') + QString::number(m_pictureNumber + 1);
+    return name + FileSuffix;
+}
+
+void OfflineFingerCache::pictureKept(int index)
+{
+    if (m_pictured.contains(index))
+        ++m_pictureNumber;
+    m_pictured.insert(index);
 }
 
 bool OfflineFingerCache::addFile(int index, FingerType::Type finger, const Ellipse* ellipse,
     const QImage& picture, const QString& extra, QString* error)
 {
-    const QString path = getFingerFileName(index);
     FingerCacheRecord record;
     record.fingerType = finger;
     copyValues(ellipse, record.ellipse.data());
     record.extra = extra;
-    // The journal has the record before the picture replaces the one it held: a record
-    // without its picture is left out when the session is offered again.
-    QString cause;
-    if (!journal(fingerEntry(index, record), &cause)) {
-        if (error)
-            *error = cause;
-        m_writeError = cause;
-        return false;
-    }
+    // The picture is written first, under a name of its own, and then the journal's record
+    // that names it: whatever fails on the way, the journal's records and the cache's keep the
+    // picture they had, and a record read back always has the picture it was written with.
+    const QString path = nextPictureFileName(index);
     m_wroteFiles = true;
+    QString cause;
     if (!FileWrite::writeImage(picture, path, "PNG", &cause)) {
-        // What the journal said is taken back, as far as it can be.
-        const auto held = m_records.constFind(index);
-        journal(held != m_records.constEnd() ? fingerEntry(index, *held)
-                                             : encoded([index](QDataStream& out) {
-                                                   out << qint32(RemovedEntry) << qint32(index);
-                                               }),
-            nullptr);
         if (error)
             *error = cause;
         return writeFailed(path, cause);
     }
-    m_writeError.clear();
+    bool cutBack = true;
+    if (!journal(fingerEntry(index, record, path), &cause, &cutBack)) {
+        // A journal that may end in the record keeps its picture.
+        if (cutBack)
+            QFile::remove(path);
+        else
+            pictureKept(index);
+        if (error)
+            *error = cause;
+        m_failedFile = path;
+        m_writeError = cause;
+        return false;
+    }
+    pictureKept(index);
+    const QString replaced = m_pictures.value(index);
     m_records.insert(index, record);
+    m_pictures.insert(index, path);
+    if (!replaced.isEmpty())
+        QFile::remove(replaced);
+    m_writeError.clear();
     return true;
 }
 
 bool OfflineFingerCache::writeFailed(const QString& path, const QString& cause)
 {
+    m_failedFile = path;
     LOG.noquote()
         << QStringLiteral("Can't save the offline finger picture %1: %2").arg(path, cause);
     m_writeError = QStringLiteral("%1: %2").arg(shownPath(path), cause);
@@ -344,6 +441,7 @@ void OfflineFingerCache::removeFile(int index)
         nullptr);
     QFile::remove(getFingerFileName(index));
     m_records.remove(index);
+    m_pictures.remove(index);
 }
 
 void OfflineFingerCache::changeFingerNum(FingerType::Type finger)
@@ -421,12 +519,14 @@ bool OfflineFingerCache::loadFromOffline(const QString& text, int firstRecord)
         record.fingerType = FingerType::Type(finger);
         record.ellipse->set(fields.at(1).toDouble(), fields.at(2).toDouble(), 0, 0, 0);
         record.extra = fields.size() >= 5 ? fields.at(4) : QString();
-        const QString path = getFingerFileName(index);
+        const QString path = nextPictureFileName(index);
         m_wroteFiles = true;
         QString cause;
         if (!FileWrite::write(path, QByteArray::fromBase64(fields.at(3).toLatin1()), &cause))
             return writeFailed(path, cause);
+        pictureKept(index);
         m_records.insert(index, record);
+        m_pictures.insert(index, path);
     }
     m_writeError.clear();
     return true;
@@ -470,28 +570,39 @@ bool OfflineFingerCache::readJournal(const QString& path, Journal& journal)
     while (!in.atEnd()) {
         qint32 kind = 0;
         in >> kind;
-        if (kind == FingerEntry) {
+        if (kind == FingerEntry || kind == FingerPictureEntry) {
             qint32 index = 0;
             qint32 finger = 0;
             double values[5] = {};
             QString extra;
+            QString picture;
             in >> index >> finger;
             for (double& value : values)
                 in >> value;
             in >> extra;
+            if (kind == FingerPictureEntry)
+                in >> picture;
             if (in.status() != QDataStream::Ok || finger < 0 || finger >= FingerType::Count)
+                break;
+            // The picture's name comes from the file: only a picture of this journal is taken.
+            if (kind == FingerPictureEntry && !isPictureOf(picture, prefix))
                 break;
             FingerCacheRecord record;
             record.fingerType = FingerType::Type(finger);
             record.ellipse->set(values[0], values[1], values[2], values[3], values[4]);
             record.extra = extra;
             journal.records.insert(index, record);
+            if (kind == FingerPictureEntry)
+                journal.pictures.insert(index, folder + picture);
+            else
+                journal.pictures.remove(index);
         } else if (kind == RemovedEntry) {
             qint32 index = 0;
             in >> index;
             if (in.status() != QDataStream::Ok)
                 break;
             journal.records.remove(index);
+            journal.pictures.remove(index);
         } else if (kind == FingerForAllEntry) {
             qint32 finger = 0;
             in >> finger;
@@ -512,8 +623,10 @@ bool OfflineFingerCache::readJournal(const QString& path, Journal& journal)
     static const QRegularExpression name(QStringLiteral("^off_finger_(\\d+)_\\d+\\.journal$"));
     const QRegularExpressionMatch match = name.match(QFileInfo(path).fileName());
     const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong() : 0;
-    journal.live = liveJournals().contains(path)
-        || (pid != QCoreApplication::applicationPid() && processRuns(pid));
+    // This program's own journals are those its caches write; another program's are live
+    // while it holds the data folder.
+    journal.live
+        = liveJournals().contains(path) || otherProgramRuns(pid, DataFolderLock::runningHolder());
     return true;
 }
 
@@ -527,10 +640,13 @@ QString OfflineFingerCache::offlineString(const Journal& journal, int* count)
 bool OfflineFingerCache::markSaved(
     const QString& journalPath, const QString& documentPath, QString* error)
 {
-    const QByteArray entry = encoded(
-        [&](QDataStream& out) { out << qint32(SavedEntry) << QFileInfo(documentPath).fileName(); });
     QString cause;
-    if (FileWrite::append(journalPath, entry, &cause))
+    QFile file(journalPath);
+    if (!file.exists())
+        cause = QString::fromLocal8Bit(std::strerror(ENOENT));
+    else if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        cause = file.errorString();
+    else if (FileWrite::append(file, savedEntry(documentPath), &cause, true))
         return true;
     if (error)
         *error = QStringLiteral("%1: %2").arg(shownPath(journalPath), cause);

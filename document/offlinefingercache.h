@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 
@@ -21,9 +22,9 @@ class QFile;
 // ellipse centre, the Base64 PNG and an extra text joined by "!expdatasplitter_int!".
 //
 // Each cache names its files with a part of its own ("off_finger_", process, cache, index,
-// ".png"), so two caches alive at once never delete each other's pictures; the "off_" prefix
-// keeps the download caches' cleaning away from them. Used from the GUI thread; getFile may
-// run on pool threads while nothing changes the cache.
+// for a picture taken again "_" and a number, ".png"), so two caches alive at once never delete
+// each other's pictures; the "off_" prefix keeps the download caches' cleaning away from them. Used
+// from the GUI thread; getFile may run on pool threads while nothing changes the cache.
 //
 // The session controller keeps a journal of its cache ("off_finger_<process>_<cache>.journal"
 // beside the pictures): the session, then every change of the records, each synced as it is
@@ -63,10 +64,12 @@ public:
         QMap<int, FingerCacheRecord> records;
         // The file name of the document the session was saved as; empty while unsaved.
         QString savedAs;
-        // A cache of a running program writes it.
+        // A cache of this program writes it, or of the program that holds the data folder.
         bool live = false;
         // The folder and the name part of its pictures.
         QString picturePrefix;
+        // The picture of each record that names its own (else the index's name).
+        QMap<int, QString> pictures;
 
         QString pictureFileName(int index) const;
     };
@@ -85,10 +88,11 @@ public:
     // Deletes this cache's pictures and records.
     void clear();
 
-    // Saves the picture as PNG and stores a record (a copy of the ellipse values) under index,
-    // replacing any. False when the picture could not be written, with the cause in error: the
-    // cache then keeps what it held under index (record and picture), so no record ever points
-    // at a picture that is not there.
+    // Saves the picture as PNG under a new name and stores a record (a copy of the ellipse
+    // values) under index, replacing any (its picture goes). False when the picture or its
+    // journal record could not be written, with the cause in error: the cache and its journal
+    // then keep what they held under index (record and picture), so no record ever points at a
+    // picture that is not there or that another capture wrote.
     bool addFile(int index, FingerType::Type finger, const Ellipse* ellipse, const QImage& picture,
         const QString& extra, QString* error = nullptr);
     // addFile keeping the extra text of the record under index.
@@ -111,6 +115,7 @@ public:
     QList<int> indexes() const { return m_records.keys(); }
     // -1 when empty.
     int maxIndex() const { return m_records.isEmpty() ? -1 : m_records.lastKey(); }
+    // The picture of the index; for an index without a record, the name its next one takes.
     QString getFingerFileName(int index) const;
 
     // The records in ascending index order as an offline data string; empty when there are
@@ -126,16 +131,27 @@ public:
     bool loadFromOffline(const QString& text, int firstRecord);
     // Why the last picture could not be written ("<file>: <cause>"); empty when it could.
     QString writeError() const { return m_writeError; }
+    // The picture that the last failed write was for.
+    QString failedFileName() const { return m_failedFile; }
+    // A journal write failed and could not be cut off again: from there on the journal may
+    // hold that record, or end in a part of it that hides every later change from the next
+    // start. Stays so until the journal is replaced.
+    bool journalUnsure() const { return m_journalUnsure; }
 
     // From now on every change of the records also goes to the journal, the records held now
     // first. False when the journal can't be written, with the cause (then there is none).
     bool startJournal(const SessionInfo& session, QString* error = nullptr);
     bool hasJournal() const { return bool(m_journal); }
     QString journalFileName() const;
+    // The session is about to be written as the document (an empty path: its writing failed,
+    // it is not): the journal says so first, synced, so that the next start finds the document
+    // of a program killed while writing it instead of storing the session once more. True
+    // without a journal; false with the cause when the journal can't say it.
+    bool noteSaving(const QString& documentPath, QString* error = nullptr);
     // The session was saved as the document: its pictures and journal now belong to the
     // document and go with it (removeSessionFiles); the cache goes on empty, under a name of its
-    // own. False when the journal can't note it, with the cause: the pictures still go with
-    // the document, and the next start offers the session once more.
+    // own. False when the journal can't name the document, with the cause: journal and pictures
+    // then go at once (the document holds every picture).
     bool handOver(const QString& documentPath, QString* error = nullptr);
 
     // The journals of the cache folder, by name.
@@ -146,7 +162,8 @@ public:
     // The offline data string of the journal's records whose pictures are there, in ascending
     // index order; count tells how many made it.
     static QString offlineString(const Journal& journal, int* count = nullptr);
-    // Notes in the journal that its session was saved as the document.
+    // Notes in the journal, synced, that its session is (about to be) saved as the document; an
+    // empty path takes it back.
     static bool markSaved(
         const QString& journalPath, const QString& documentPath, QString* error = nullptr);
     // Deletes the journal and its pictures.
@@ -161,15 +178,29 @@ private:
     // A name part that no file of the folder has: pictures of another session are never
     // written over.
     void takeNewPrefix();
-    // One change of the records for the journal; true without a journal.
-    bool journal(const QByteArray& entry, QString* error);
+    // One change of the records for the journal; true without a journal. cutBack: whether a
+    // failed write left the journal as it was.
+    bool journal(const QByteArray& entry, QString* error, bool* cutBack = nullptr);
+    // The name the index's next picture takes; once a picture was kept under it, the next one
+    // takes another.
+    QString nextPictureFileName(int index) const;
+    void pictureKept(int index);
     void closeJournal();
 
     QString m_folder;
     // "off_finger_" and this cache's own part.
     QString m_prefix;
     std::unique_ptr<QFile> m_journal;
+    // The document the journal names (a file name), empty while it names none.
+    QString m_savedAs;
     QMap<int, FingerCacheRecord> m_records;
+    // The picture file of each record.
+    QMap<int, QString> m_pictures;
+    // The indexes that had a picture since the cache was last cleared.
+    QSet<int> m_pictured;
+    int m_pictureNumber = 0;
+    QString m_failedFile;
+    bool m_journalUnsure = false;
     // Whether pictures of this cache may be in the folder.
     bool m_wroteFiles = false;
     QString m_writeError;

@@ -43,6 +43,10 @@ void UploadModel::reload()
         QString(), QDir::Time | QDir::Reversed);
     int number = 0;
     for (const QFileInfo& info : files) {
+        // A name taken for a session whose writing a kill cut short: no session, and the next
+        // start removes it.
+        if (info.size() == 0)
+            continue;
         QSharedPointer<UploadItem> item(new UploadItem());
         const QString path = info.absoluteFilePath();
         DataFile session;

@@ -6746,6 +6746,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>لا يحتوي المجلد %1 على صور يمكن لهذه الجلسة استيرادها.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>كما تعذّر تصحيح سجل القياس: بعد تعطّل البرنامج، قد يختلف القياس المعروض عن هذا القياس.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6741,6 +6741,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>文件夹 %1 中没有本次测量可以导入的图片。</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>测量日志也无法修正：程序崩溃后，提供的测量可能与本次不同。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6743,6 +6743,10 @@ Zkontrolujte připojení k internetu.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Složka %1 neobsahuje žádné obrázky, které by tato relace mohla importovat.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Ani deník měření nelze opravit: po pádu programu se nabídnuté měření může od tohoto lišit.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

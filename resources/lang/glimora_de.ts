@@ -6742,6 +6742,10 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Der Ordner %1 enthält keine Bilder, die diese Sitzung importieren kann.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Auch das Messprotokoll ließ sich nicht berichtigen: Nach einem Absturz weicht die angebotene Messung evtl. ab.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6742,6 +6742,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Ο φάκελος %1 δεν περιέχει εικόνες που μπορεί να εισαγάγει αυτή η συνεδρία.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Ούτε το ημερολόγιο μέτρησης μπόρεσε να διορθωθεί: μετά από κατάρρευση, η μέτρηση που προσφέρεται μπορεί να διαφέρει από αυτήν.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6742,6 +6742,10 @@ Compruebe la conexión a Internet.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>La carpeta %1 no contiene imágenes que esta sesión pueda importar.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Tampoco se pudo corregir el registro de la medición: tras un fallo, la medición ofrecida puede diferir de esta.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

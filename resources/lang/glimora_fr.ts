@@ -6742,6 +6742,10 @@ Vérifiez la connexion Internet.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Le dossier %1 ne contient aucune image que cette séance peut importer.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Le journal de la mesure n&apos;a pas pu être corrigé non plus&#xa0;: après un plantage, la mesure proposée pourra différer de celle-ci.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6741,6 +6741,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>A(z) %1 mappában nincs olyan kép, amelyet ez a munkamenet importálni tud.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>A mérési naplót sem sikerült kijavítani: összeomlás után a felkínált mérés eltérhet ettől.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

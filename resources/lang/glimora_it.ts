@@ -6742,6 +6742,10 @@ Controllare la connessione a Internet.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>La cartella %1 non contiene immagini che questa sessione possa importare.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Non è stato possibile correggere nemmeno il registro della misurazione: dopo un arresto anomalo, la misurazione proposta potrebbe differire da questa.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6741,6 +6741,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>フォルダー %1 には、このセッションで取り込める画像がありません。</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>測定ジャーナルも修正できませんでした。異常終了した場合、提示される測定がこの測定と異なる可能性があります。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6741,6 +6741,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>%1 폴더에 이 세션에서 가져올 수 있는 사진이 없습니다.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>측정 기록도 바로잡을 수 없습니다. 비정상 종료 후 제공되는 측정이 이 측정과 다를 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

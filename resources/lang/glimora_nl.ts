@@ -6742,6 +6742,10 @@ Controleer de internetverbinding.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>De map %1 bevat geen afbeeldingen die deze sessie kan importeren.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Ook het meetlogboek kon niet worden hersteld: na een crash kan de aangeboden meting van deze afwijken.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6742,6 +6742,10 @@ Verifique a ligação à Internet.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>A pasta %1 não contém imagens que esta sessão possa importar.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Também não foi possível corrigir o registo da medição: após uma falha, a medição oferecida poderá ser diferente desta.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

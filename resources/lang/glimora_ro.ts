@@ -6743,6 +6743,10 @@ Verificați conexiunea la internet.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Dosarul %1 nu conține imagini pe care această sesiune să le poată importa.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Nici jurnalul măsurătorii nu a putut fi corectat: după o oprire neașteptată, măsurătoarea oferită poate diferi de aceasta.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

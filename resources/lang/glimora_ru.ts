@@ -6743,6 +6743,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>В папке %1 нет изображений, которые может импортировать этот сеанс.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Журнал измерения тоже не удалось исправить: после сбоя предложенное измерение может отличаться от этого.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

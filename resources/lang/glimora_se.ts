@@ -6742,6 +6742,10 @@ Kontrollera internetanslutningen.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Mappen %1 innehåller inga bilder som den här sessionen kan importera.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Inte heller mätningens journal kunde rättas: efter en krasch kan den erbjudna mätningen skilja sig från den här.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6744,6 +6744,10 @@ Preverite internetno povezavo.</translation>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Mapa %1 ne vsebuje slik, ki bi jih ta seja lahko uvozila.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Tudi dnevnika meritve ni bilo mogoče popraviti: po sesutju se lahko ponujena meritev razlikuje od te.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

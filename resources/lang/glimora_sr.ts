@@ -6743,6 +6743,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>Фасцикла %1 не садржи слике које ова сесија може да увезе.</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>Ни дневник мерења није могао да се исправи: после пада програма понуђено мерење може да се разликује од овог.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6741,6 +6741,10 @@ Please check internet connection.</source>
         <source>The folder %1 holds no pictures this session can import.</source>
         <translation>資料夾 %1 中沒有本次測量可以匯入的圖片。</translation>
     </message>
+    <message>
+        <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
+        <translation>測量日誌也無法修正：程式當機後，提供的測量可能與本次不同。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -1,3 +1,4 @@
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "badanswers.h"
 #include "capture/experimenttempfile.h"
@@ -434,6 +435,51 @@ private slots:
         // Bob's journal waits for bob; the empty one of dave is gone.
         QCOMPARE(ExperimentTempFile::keptJournals().size(), 1);
         QVERIFY(!ExperimentTempFile::exists());
+    }
+
+    // A series of an account stored as its document (kept for the upload page) and killed
+    // before its journal went: the start-up upload does not send it a second time. Its
+    // journal goes; only a store that was cut short (the name taken, nothing written) leaves
+    // the journal to be sent, and the name taken goes.
+    void storedSeriesIsNotSentAgain_data()
+    {
+        QTest::addColumn<int>("document"); // 0 written, 1 its name taken, 2 gone (uploaded)
+        QTest::addColumn<int>("calls");
+        QTest::newRow("document written") << 0 << 0;
+        QTest::newRow("name taken, nothing written") << 1 << 1;
+        QTest::newRow("document uploaded") << 2 << 0;
+    }
+
+    void storedSeriesIsNotSentAgain()
+    {
+        QFETCH(int, document);
+        QFETCH(int, calls);
+        QVERIFY(startJournal(QStringLiteral("bob")));
+        QVERIFY(appendRow(row(0)));
+        QVERIFY(appendRow(row(10)));
+        const QString path
+            = FileWrite::reserveNumbered(checkLocalDirectory(QStringLiteral("cache")),
+                QStringLiteral("off_"), QStringLiteral("gmd"));
+        QVERIFY(!path.isEmpty());
+        QVERIFY(ExperimentTempFile::noteStored(*journal(), path));
+        if (document == 0) {
+            DataFile stored;
+            QString login;
+            int cardId = 0;
+            QVERIFY(ExperimentTempFile::getData(stored, login, cardId));
+            QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(0), row(10)}));
+            stored.setFileName(path);
+            QVERIFY(stored.saveFile());
+        } else if (document == 2) {
+            QVERIFY(QFile::remove(path));
+        }
+        journal().reset();
+
+        QVERIFY(ExperimentTempFile::upload(QStringLiteral("bob")).isEmpty());
+        QCOMPARE(m_service.calls(QStringLiteral("exp_uploadExperiment")).size(), calls);
+        QVERIFY(!ExperimentTempFile::exists());
+        QCOMPARE(QFile::exists(path), document == 0);
+        QFile::remove(path);
     }
 
     // A series removes its own journal, under whatever name it waits by then, and no other.

@@ -1,4 +1,6 @@
+#include "app/datafolderlock.h"
 #include "app/deployment.h"
+#include "app/filewrite.h"
 #include "app/utils.h"
 #include "capture/capturetimes.h"
 #include "capture/experimenttempfile.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -28,6 +31,7 @@ using namespace ScannerTestSupport;
 
 namespace {
 const char* const SessionArgument = "--offline-session";
+const char* const HoldArgument = "--hold-data-folder";
 const QString Upload = QStringLiteral("exp_uploadExperiment");
 const QDate Birthday(1975, 11, 2);
 
@@ -41,12 +45,17 @@ QStringList cacheFiles(const QString& pattern)
     return QDir(cacheFolder()).entryList({pattern}, QDir::Files, QDir::Name);
 }
 
-void report(int count)
+void report(const QByteArray& line)
 {
     QFile out;
     out.open(stdout, QIODevice::WriteOnly);
-    out.write(QByteArray::number(count) + '\n');
+    out.write(line + '\n');
     out.flush();
+}
+
+void report(int count)
+{
+    report(QByteArray::number(count));
 }
 
 // The child process: an offline session on the emulated camera that reports each finger taken
@@ -194,6 +203,101 @@ private slots:
         QCOMPARE(cacheFiles(QStringLiteral("off_*")), QStringList());
     }
 
+    // A kill at each step of keeping a session: once its document's name was taken, once the
+    // journal named it, once the document was written (a series' journal goes after that). The
+    // next start offers the session only while its document is not written, takes away the
+    // name taken for nothing, and the session is stored once and uploaded once.
+    void killWhileKeepingStoresOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("offered");
+        for (const char* kind : {"full", "series"}) {
+            QTest::addRow("%s, name taken", kind) << kind << 0 << true;
+            QTest::addRow("%s, named in the journal", kind) << kind << 1 << true;
+            QTest::addRow("%s, document written", kind) << kind << 2 << false;
+        }
+    }
+
+    void killWhileKeepingStoresOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, step);
+        QFETCH(bool, offered);
+        const bool series = kind == QLatin1String("series");
+        runAndKill(kind, series ? 2 : 1);
+        const QList<InterruptedSessions::Session> found = InterruptedSessions::find();
+        QCOMPARE(found.size(), 1);
+        const QString journal = found.first().journal;
+        const auto note = [&journal, series](const QString& document) {
+            return series ? ExperimentTempFile::noteStored(journal, document)
+                          : OfflineFingerCache::markSaved(journal, document);
+        };
+        if (step < 2) {
+            const QString reserved = FileWrite::reserveNumbered(
+                cacheFolder(), QStringLiteral("off_"), QStringLiteral("gmd"));
+            QVERIFY(!reserved.isEmpty());
+            QVERIFY(step == 0 || note(reserved));
+        } else {
+            const QString before = journal + QStringLiteral(".before");
+            QVERIFY(QFile::copy(journal, before));
+            QString document;
+            QVERIFY(InterruptedSessions::keep(found.first(), &document, nullptr));
+            QFile::remove(journal);
+            QVERIFY(QFile::rename(before, journal));
+            QVERIFY(note(document));
+        }
+
+        if (offered) {
+            whenModal<QMessageBox>([](QMessageBox* box) {
+                box->findChild<QPushButton*>(QStringLiteral("KeepButton"))->click();
+            });
+        }
+        QCOMPARE(InterruptedSessionPrompt::run(nullptr), offered ? 1 : 0);
+        const QStringList documents = cacheFiles(QStringLiteral("off_*.gmd"));
+        QCOMPARE(documents.size(), 1);
+        DataFile stored;
+        QVERIFY(stored.load(cacheFolder() + documents.first()));
+        QCOMPARE(stored.userName(), QStringLiteral("Eva Lind"));
+        QCOMPARE(InterruptedSessionPrompt::run(nullptr), 0);
+
+        UploadWidget panel;
+        QCOMPARE(panel.table()->uploadModel()->getCount(), 1);
+        QSignalSpy ended(&panel, &UploadWidget::endUploading);
+        panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(m_service.calls(Upload).size(), 1);
+        QCOMPARE(cacheFiles(QStringLiteral("off_*")), QStringList());
+        QVERIFY(ExperimentTempFile::allJournals().isEmpty());
+    }
+
+    // A dead program's process id may belong to any process now (after a reboot, say): only a
+    // program that holds the data folder keeps its journal from the offer.
+    void journalOfAProcessThatHoldsNoFolderIsOffered()
+    {
+        runAndKill(QStringLiteral("full"), 1);
+        const QStringList journals = OfflineFingerCache::journalFiles();
+        QCOMPARE(journals.size(), 1);
+        // Process 1 always runs, and is no program of this folder.
+        QString journal = renamedToProcess(journals.first(), 1);
+        QCOMPARE(InterruptedSessions::find().size(), 1);
+
+        QProcess holder;
+        holder.setProgram(QCoreApplication::applicationFilePath());
+        holder.setArguments({QLatin1String(HoldArgument)});
+        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        holder.start();
+        QVERIFY(holder.waitForReadyRead(TestSupport::PatienceMs));
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+        journal = renamedToProcess(journal, holder.processId());
+        QVERIFY(InterruptedSessions::find().isEmpty());
+        // Its lock stays behind when it is killed, and names nobody then.
+        holder.kill();
+        holder.waitForFinished();
+        QCOMPARE(InterruptedSessions::find().size(), 1);
+        QVERIFY(QFile::exists(journal));
+    }
+
     // Discarded, the interrupted session goes whole and is not offered again.
     void discardedSessionGoes()
     {
@@ -208,6 +312,15 @@ private slots:
     }
 
 private:
+    // The journal as one of the process pid; its new path.
+    static QString renamedToProcess(const QString& path, qint64 pid)
+    {
+        const QString name = QFileInfo(path).fileName().section(QLatin1Char('_'), 3);
+        const QString renamed
+            = cacheFolder() + QStringLiteral("off_finger_%1_%2").arg(pid).arg(name);
+        return QFile::rename(path, renamed) ? renamed : QString();
+    }
+
     // Runs an offline session in a child process and kills it once it reported the count; the
     // last count it reported.
     int runAndKill(const QString& kind, int count)
@@ -241,6 +354,18 @@ private:
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], HoldArgument) == 0) {
+        // A program of the same data folder, holding it until it is killed.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QLatin1String(Deployment::OrganisationName));
+        QCoreApplication::setOrganizationDomain(QLatin1String(Deployment::DefaultDomain));
+        QCoreApplication app(argc, argv);
+        DataFolderLock lock;
+        if (lock.tryLock() != DataFolderLock::Locked)
+            return 2;
+        report("held");
+        return QCoreApplication::exec();
+    }
     if (argc > 2 && qstrcmp(argv[1], SessionArgument) == 0) {
         // The parent's environment, folders and names: the same data folder.
         QStandardPaths::setTestModeEnabled(true);

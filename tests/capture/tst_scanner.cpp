@@ -5,6 +5,7 @@
 #include "badanswers.h"
 #include "capture/capturetimes.h"
 #include "capture/experimenttempfile.h"
+#include "capture/interruptedsessions.h"
 #include "capture/scanner.h"
 #include "capture/videodecoder.h"
 #include "device/devicecontroller.h"
@@ -961,6 +962,65 @@ private slots:
         QVERIFY(capture(scanner));
         QCOMPARE(scanner.offlineCache()->indexes(), QList<int>({0, 1}));
         QVERIFY(!file2ba(scanner.offlineCache()->getFingerFileName(1)).isEmpty());
+    }
+
+    // An offline session whose document can't be written stays the session's: after a crash
+    // it is offered at the next start, whether its journal could take back the name it noted
+    // for the document or not, and no name stays taken for it. Once there is room it is stored
+    // once.
+    void sessionThatCannotBeStoredStaysOffered_data()
+    {
+        QTest::addColumn<bool>("takenBack");
+        QTest::newRow("name taken back") << true;
+        QTest::newRow("name left in the journal") << false;
+    }
+
+    void sessionThatCannotBeStoredStaysOffered()
+    {
+        QFETCH(bool, takenBack);
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.setUserName(QStringLiteral("Ann Lee"));
+        scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+        QVERIFY(capture(scanner));
+        const QString journal = scanner.offlineCache()->journalFileName();
+        // Room in the journal for the note of "off_0.gmd" (and for taking it back), none for
+        // the document.
+        const qint64 note = 4 + 4 + 2 * 9;
+        const qint64 back = 4 + 4;
+        QSignalSpy ended(&scanner, &Scanner::endCalculate);
+        {
+            FullDisk full(QFileInfo(journal).size() + note + (takenBack ? back : 0));
+            QVERIFY(full.active());
+            scanner.calculate();
+        }
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.first().at(0).toBool(), true);
+        QVERIFY2(scanner.errorString().contains(QStringLiteral("off_0.gmd")),
+            qPrintable(scanner.errorString()));
+        const QStringList reserved
+            = QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")}, QDir::Files);
+        QCOMPARE(reserved, takenBack ? QStringList() : QStringList {QStringLiteral("off_0.gmd")});
+
+        // The journal as a crash would leave it, found at the next start.
+        const QString crashed = cacheFolder()
+            + QStringLiteral("off_finger_%1_999999.journal")
+                  .arg(QCoreApplication::applicationPid());
+        QVERIFY(QFile::copy(journal, crashed));
+        const QList<InterruptedSessions::Session> found = InterruptedSessions::find();
+        QFile::remove(crashed);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().userName, QStringLiteral("Ann Lee"));
+        QCOMPARE(found.first().count, 1);
+        QVERIFY(
+            QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")}, QDir::Files).isEmpty());
+
+        scanner.calculate();
+        QCOMPARE(ended.count(), 2);
+        QCOMPARE(ended.last().at(0).toBool(), false);
+        QCOMPARE(QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")}, QDir::Files),
+            QStringList {QStringLiteral("off_0.gmd")});
+        OfflineFingerCache::removeSessionFiles(cacheFolder() + QStringLiteral("off_0.gmd"));
     }
 
     // A series whose journal can't be started does not start, and says which file.

@@ -1,5 +1,6 @@
 #include "app/ellipse.h"
 #include "app/utils.h"
+#include "document/documentpicture.h"
 #include "document/offlinefingercache.h"
 
 #include "fulldisk.h"
@@ -7,6 +8,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -369,6 +371,97 @@ private slots:
         QVERIFY(QFile::exists(path));
         OfflineFingerCache::removeSessionFiles(document);
         QVERIFY(!QFile::exists(path));
+        QVERIFY(fingerFiles().isEmpty());
+    }
+
+    // A finger taken again whose picture can't be written while the journal has room for one
+    // record but not for two: the journal keeps the record of the capture whose picture is
+    // there, and a crash now would offer the first capture whole. A later retake that is
+    // written pairs its own record and picture.
+    void retakeThatCannotBeWrittenKeepsRecordAndPictureTogether()
+    {
+        Ellipse first;
+        first.set(11, 12, 13, 14, 0.1);
+        Ellipse second;
+        second.set(21, 22, 23, 24, 0.2);
+        QImage noise(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y) {
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(
+                    x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x + y * 53) % 256));
+        }
+        OfflineFingerCache cache;
+        QVERIFY(cache.startJournal(OfflineFingerCache::SessionInfo()));
+        QVERIFY(cache.addFile(0, FingerType::FINGER_1R, &first, picture(10), "first"));
+        const QByteArray firstPicture = file2ba(cache.getFingerFileName(0));
+        const QString path = cache.journalFileName();
+        QString error;
+        bool retaken = true;
+        {
+            FullDisk full(QFileInfo(path).size() + 100);
+            QVERIFY(full.active());
+            retaken = cache.addFile(0, FingerType::FINGER_1R, &second, noise, "second", &error);
+        }
+        QVERIFY(!retaken);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!cache.journalUnsure());
+
+        const auto crashed = [&path]() {
+            OfflineFingerCache::Journal journal;
+            if (!OfflineFingerCache::readJournal(path, journal) || journal.records.size() != 1)
+                return OfflineFingerCache::Journal();
+            return journal;
+        };
+        OfflineFingerCache::Journal journal = crashed();
+        QCOMPARE(journal.records.value(0).ellipse->cx(), 11.0);
+        QCOMPARE(journal.records.value(0).extra, QStringLiteral("first"));
+        QCOMPARE(file2ba(journal.pictureFileName(0)), firstPicture);
+        QCOMPARE(OfflineFingerCache::offlineString(journal), cache.getOfflineString());
+
+        QVERIFY(cache.addFile(0, FingerType::FINGER_1R, &second, noise, "second"));
+        journal = crashed();
+        QCOMPARE(journal.records.value(0).ellipse->cx(), 21.0);
+        QCOMPARE(journal.records.value(0).extra, QStringLiteral("second"));
+        QCOMPARE(journal.pictureFileName(0), cache.getFingerFileName(0));
+        QCOMPARE(DocumentPicture::load(journal.pictureFileName(0)), noise);
+        // The first capture's picture went with its record.
+        QCOMPARE(fingerFiles().size(), 1);
+    }
+
+    // A journal as the earlier versions wrote it, each picture under its index's own name:
+    // read back with its records and pictures.
+    void journalOfAnEarlierVersionReads()
+    {
+        const QString folder = cacheFolder();
+        const QString prefix = QStringLiteral("off_finger_999999998_4_");
+        QVERIFY(picture(30).save(folder + prefix + QStringLiteral("2.png"), "PNG"));
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_2);
+            out << quint32(0x474c4a31) << prefix << qint32(2) << QStringLiteral("Eva Lind")
+                << qint32(1) << QDate(1975, 11, 2) << QStringLiteral("A0F3")
+                << QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::UTC);
+            // Finger records: kind, index, finger, centre, axes, angle, extra text.
+            out << qint32(1) << qint32(2) << qint32(4) << 10.5 << 20.25 << 30.0 << 40.0 << 1.5
+                << QStringLiteral("extra");
+            out << qint32(1) << qint32(3) << qint32(5) << 1.0 << 2.0 << 3.0 << 4.0 << 0.5
+                << QString();
+            out << qint32(2) << qint32(3);
+        }
+        const QString path = folder + QStringLiteral("off_finger_999999998_4.journal");
+        QVERIFY(ba2file(path, bytes));
+        OfflineFingerCache::Journal journal;
+        QVERIFY(OfflineFingerCache::readJournal(path, journal));
+        QCOMPARE(journal.session.userName, QStringLiteral("Eva Lind"));
+        QCOMPARE(journal.records.keys(), QList<int> {2});
+        QCOMPARE(journal.records.value(2).fingerType, FingerType::FINGER_5R);
+        QCOMPARE(journal.records.value(2).ellipse->axisB(), 40.0);
+        QCOMPARE(journal.pictureFileName(2), folder + prefix + QStringLiteral("2.png"));
+        int count = 0;
+        QVERIFY(OfflineFingerCache::offlineString(journal, &count).contains(pngBase64(30)));
+        QCOMPARE(count, 1);
+        OfflineFingerCache::removeJournal(journal);
         QVERIFY(fingerFiles().isEmpty());
     }
 

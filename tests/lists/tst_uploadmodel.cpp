@@ -36,6 +36,10 @@ private slots:
         QVERIFY(!paths.isEmpty());
         QVERIFY(
             QFile::copy(TestSupport::dataPath("document/stresstest.gmd"), cacheDir() + "42.gmd"));
+        // The name a kill left taken before the session was written into it holds no session.
+        QFile reserved(cacheDir() + "off_9.gmd");
+        QVERIFY(reserved.open(QIODevice::NewOnly));
+        reserved.close();
         m_model->reload();
         QCOMPARE(m_model->getCount(), 3);
         QCOMPARE(m_model->getIdByRow(0), 0);
