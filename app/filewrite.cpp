@@ -27,12 +27,6 @@ QString systemError(int code = errno)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
-// A write cut short by a full disk sets no error of the file: the cause is the system's.
-QString causeOf(const QFileDevice& file)
-{
-    return file.error() != QFileDevice::NoError ? file.errorString() : systemError();
-}
-
 // Some file systems report a full disk or a lost device only when the data is synced.
 bool syncToDisk(int handle)
 {
@@ -57,6 +51,16 @@ bool openExclusive(QFile& file, QIODevice::OpenMode mode)
 
 namespace FileWrite {
 
+// A write cut short by a full disk sets no error of the file, and a flush that writes only part
+// of the buffer sets one without a text ("Unknown error"): the cause is then the system's.
+QString causeOf(const QFileDevice& file)
+{
+    const int code = errno;
+    if (file.error() != QFileDevice::NoError && file.errorString() != QFile().errorString())
+        return file.errorString();
+    return code != 0 ? systemError(code) : file.errorString();
+}
+
 bool commit(QSaveFile& file, QString* error)
 {
     if (!file.isOpen())
@@ -75,7 +79,7 @@ bool commit(QSaveFile& file, QString* error)
     if (DataFolder::contains(file.fileName()))
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!file.commit())
-        return fail(error, file.errorString());
+        return fail(error, causeOf(file));
     return true;
 }
 
@@ -106,7 +110,7 @@ bool append(const QString& path, const QByteArray& bytes, QString* error)
         return false;
     file.close();
     if (file.error() != QFileDevice::NoError)
-        return fail(error, file.errorString());
+        return fail(error, causeOf(file));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QFile;
+class QFileDevice;
 class QImage;
 class QSaveFile;
 
@@ -43,6 +44,9 @@ QString reserveNumbered(
     const QString& folder, const QString& base, const QString& extension, QString* error = nullptr);
 // Copies the content of source into path, in pieces, every step checked.
 bool copy(const QString& source, const QString& path, QString* error = nullptr);
+// The cause of the file's failed write, flush or close, asked right after it: the toolkit's text,
+// or the system's where the toolkit has none (a flush that wrote only part of its buffer).
+QString causeOf(const QFileDevice& file);
 // Encodes the picture in memory and writes it; false when it does not encode or write.
 bool writeImage(const QImage& picture, const QString& path, const char* format,
     QString* error = nullptr, int quality = -1);

@@ -293,7 +293,7 @@ bool GMDDocument::save(const QString& fileName, QString* error) const
         if (stream.status() == QTextStream::Ok && FileWrite::commit(file, &cause))
             return true;
         if (cause.isEmpty())
-            cause = file.errorString();
+            cause = FileWrite::causeOf(file);
     } else {
         cause = file.errorString();
     }

@@ -5,6 +5,7 @@
 # Fonts: DejaVu covers the Latin, Greek, Cyrillic and Arabic languages the program offers,
 # WenQuanYi Micro Hei the Chinese, Japanese and Korean ones.
 # Qt's own catalogues translate the standard dialogs and buttons into the program's languages.
+# valgrind and time measure the start (scripts/startcost.sh).
 set -eu
 
 PACKAGES="
@@ -37,6 +38,8 @@ libavformat-dev
 libswscale-dev
 libavutil-dev
 libbenchmark-dev
+valgrind
+time
 socat
 xvfb
 xauth

@@ -1,11 +1,14 @@
 #!/bin/sh
 # What a start to the login window costs against the start benchmark's hello-world window, in
 # figures that a busy machine does not blur: the instructions each runs until its first window
-# is painted (valgrind's callgrind), those of the GUI thread alone (the window waits for them;
-# other threads run beside it), the largest resident size, and the shared libraries loaded.
+# is painted (valgrind's callgrind), of all its threads and of the GUI thread alone (the window
+# waits for those; the other threads run beside it when there are cores for them), the largest
+# resident size, and the shared libraries loaded.
 # Both run as the start benchmark runs them (benchmarks/app/bm_start.cpp): GLIMORA_EXIT_WHEN_SHOWN
 # set, a home and a folder of temporary files of their own, under an Xvfb of their own (else
-# the offscreen platform). The wall time of a start is the start benchmark's.
+# the offscreen platform). The wait from the process start to the window shown (wall time) is
+# the start benchmark's; it follows the instructions of all threads where the start has one
+# core, those of the GUI thread where the other threads find cores of their own.
 #
 #   scripts/startcost.sh [BUILD_DIR] [RUNS]     # default build-bench, 3 runs of each
 #
@@ -95,8 +98,8 @@ awk -v pi="${program_ir% *}" -v bi="${baseline_ir% *}" -v pg="${program_ir#* }" 
     -v bg="${baseline_ir#* }" -v pk="$program_kb" -v bk="$baseline_kb" \
     -v pl="$program_libs" -v bl="$baseline_libs" 'BEGIN {
     printf "%-30s %14s %14s %8s\n", "", "program", "hello world", "ratio"
+    printf "%-30s %14.1f %14.1f %8.2f\n", "instructions, all threads (M)", pi / 1e6, bi / 1e6, pi / bi
     printf "%-30s %14.1f %14.1f %8.2f\n", "instructions, GUI thread (M)", pg / 1e6, bg / 1e6, pg / bg
-    printf "%-30s %14.1f %14.1f %8.2f\n", "instructions, all (M)", pi / 1e6, bi / 1e6, pi / bi
     printf "%-30s %14.1f %14.1f %8.2f\n", "peak resident (MB)", pk / 1024, bk / 1024, pk / bk
     printf "%-30s %14d %14d\n", "shared libraries", pl, bl
 }'

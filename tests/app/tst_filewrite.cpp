@@ -11,8 +11,12 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
+
+#include <sys/mount.h>
 
 namespace {
 using Writer = std::function<bool(const QString& path, QString* error)>;
@@ -34,6 +38,54 @@ QImage picture()
             image.scanLine(y)[x] = uchar((x * 7 + y * 13) & 0xff);
     return image;
 }
+
+QString systemText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Grey noise: a picture that compresses to about its own size.
+QImage noise()
+{
+    QImage image(400, 400, QImage::Format_Grayscale8);
+    quint32 state = 1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.scanLine(y)[x] = uchar(state >> 24);
+        }
+    }
+    return image;
+}
+
+constexpr int PageSize = 4096;
+
+// A memory disk of the given size mounted on the folder while the object lives.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString& folder, int bytes)
+        : m_folder(QFile::encodeName(folder))
+    {
+        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0700";
+        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                        options.constData())
+            == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return m_mounted; }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
 
 QByteArray contents(const QString& path)
 {
@@ -84,30 +136,84 @@ private slots:
         });
     }
 
-    // On a full disk a write says so with the cause, and the file keeps what it held.
+    // On a full disk a write says so with the system's cause, also when a part of it still fit
+    // (the toolkit has no text for a flush cut short), and the file keeps what it held.
     void writers()
     {
         QFETCH(Writer, writer);
         const QString path = m_dir.filePath(QStringLiteral("kept.gmd"));
         QVERIFY(FileWrite::write(path, "earlier content\n"));
         QString error;
-        bool written = true;
-        {
-            // Nothing is reported while the limit holds: the test's output may be a file.
-            FullDisk full;
-            QVERIFY(full.active());
-            written = writer(path, &error);
+        for (const rlim_t room : {rlim_t(0), rlim_t(3)}) {
+            bool written = true;
+            error.clear();
+            {
+                // Nothing is reported while the limit holds: the test's output may be a file.
+                FullDisk full(room);
+                QVERIFY(full.active());
+                written = writer(path, &error);
+            }
+            QVERIFY(!written);
+            QCOMPARE(error, systemText(EFBIG));
+            QCOMPARE(contents(path), QByteArray("earlier content\n"));
+            // No temporary of the failed save is left beside it.
+            QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList {"kept.gmd"});
         }
-        QVERIFY(!written);
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(contents(path), QByteArray("earlier content\n"));
-        // No temporary of the failed save is left beside it.
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList {"kept.gmd"});
 
         // With room again the same write goes through.
         error.clear();
         QVERIFY2(writer(path, &error), qPrintable(error));
         QVERIFY(contents(path) != QByteArray("earlier content\n"));
+    }
+
+    // The writes of the user's files that are larger than the room left on a real disk.
+    void realFullDisk_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::newRow("bytes") << Writer([](const QString& path, QString* error) {
+            return FileWrite::write(path, bigBytes(), error);
+        });
+        QTest::newRow("picture") << Writer([](const QString& path, QString* error) {
+            return FileWrite::writeImage(noise(), path, "PNG", error);
+        });
+        QTest::newRow("data stream") << Writer([](const QString& path, QString* error) {
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                return false;
+            QDataStream out(&file);
+            for (int i = 0; i < 100; ++i)
+                out << QByteArray(1000, char('a' + i % 26));
+            return FileWrite::commit(file, error);
+        });
+        QTest::newRow("append") << Writer([](const QString& path, QString* error) {
+            return FileWrite::append(path, bigBytes(), error);
+        });
+        QTest::newRow("copy") << Writer([this](const QString& path, QString* error) {
+            const QString source = m_dir.filePath(QStringLiteral("source.gmd"));
+            return FileWrite::write(source, bigBytes()) && FileWrite::copy(source, path, error);
+        });
+    }
+
+    // A small disk of its own that fills up while a file is written (only root can make one):
+    // the write fails with the disk's own cause and leaves the file as it was.
+    void realFullDisk()
+    {
+        QFETCH(Writer, writer);
+        const QString folder = m_dir.filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(folder));
+        const SmallDisk disk(folder, 16 * PageSize);
+        if (!disk.mounted())
+            QSKIP("No small disk of its own can be mounted here (root only)");
+        const QString path = folder + QStringLiteral("/kept.gmd");
+        QVERIFY(FileWrite::write(path, "earlier content\n"));
+        // Three pages of room: the writes fit in part.
+        QVERIFY(
+            FileWrite::write(folder + QStringLiteral("/filler"), QByteArray(12 * PageSize, 'f')));
+        QString error;
+        QVERIFY(!writer(path, &error));
+        QCOMPARE(error, systemText(ENOSPC));
+        QCOMPARE(contents(path), QByteArray("earlier content\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList({"filler", "kept.gmd"}));
     }
 
     void writtenPictureReadsBack()
@@ -134,7 +240,7 @@ private slots:
             appended = FileWrite::append(path, "row2-too-long;", &error);
         }
         QVERIFY(!appended);
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(error, systemText(EFBIG));
         QCOMPARE(contents(path), QByteArray("header;row1;"));
         QVERIFY(FileWrite::append(path, "row3;"));
         QCOMPARE(contents(path), QByteArray("header;row1;row3;"));

@@ -1,11 +1,26 @@
 // JSON text from outside: read as Qt reads it, except a text whose object repeats the name of
-// an object or array value, which Qt's parser would read with memory it never frees (the
-// sanitizer suite sees that memory if such a text gets through).
+// an object or array value, names compared as Qt compares them, which Qt's parser would read
+// with memory it never frees (the sanitizer suite sees that memory if such a text gets
+// through).
 #include "app/jsontext.h"
 
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QTest>
+
+namespace {
+// One object of 100,000 names, each with an object of its own: 1.2 MB.
+QByteArray manyObjectNames()
+{
+    QByteArray text = "{";
+    for (int i = 0; i < 100000; ++i) {
+        if (i > 0)
+            text += ',';
+        text += "\"k" + QByteArray::number(i).rightJustified(5, '0') + "\":{}";
+    }
+    return text + '}';
+}
+} // namespace
 
 class TestJsonText : public QObject
 {
@@ -22,8 +37,13 @@ private slots:
         QTest::newRow("a name again in a nested object")
             << QByteArray("{\"a\":{\"a\":{\"a\":[]}}}") << false;
         QTest::newRow("scalar repeated") << QByteArray("{\"a\":1,\"a\":2}") << false;
-        QTest::newRow("scalar, then object")
-            << QByteArray("{\"a\":1,\"a\":{\"b\":[1,2]}}") << false;
+        // Which of the values Qt keeps depends on its sort of the names: past sixteen names
+        // it may keep the number and lose the object.
+        QTest::newRow("scalar, then object") << QByteArray("{\"a\":1,\"a\":{\"b\":[1,2]}}") << true;
+        QTest::newRow("scalar, then object, past sixteen names") << QByteArray(
+            "{\"m\":1,\"o\":1,\"k\":1,\"f\":1,\"d\":1,\"c\":1,\"p\":1,\"a\":1,\"l\":1,"
+            "\"n\":1,\"h\":1,\"j\":1,\"g\":1,\"b\":1,\"i\":1,\"e\":1,\"m\":{}}")
+                                                                 << true;
         QTest::newRow("braces and quotes in strings")
             << QByteArray("{\"x\":\"{\\\"a\\\":{}}\",\"a\":{},\"y\":\"\\\"a\\\"\"}") << false;
         QTest::newRow("object, then number") << QByteArray("{\"a\":{\"b\":1},\"a\":2}") << true;
@@ -31,6 +51,28 @@ private slots:
         QTest::newRow("deeper down")
             << QByteArray("{\"r\":[{\"k\":{\"v\":\"w\"},\"m\":0,\"k\":null}]}") << true;
         QTest::newRow("the name escaped") << QByteArray("{\"a\":{},\"\\u0061\":1}") << true;
+        QTest::newRow("a byte escaped") << QByteArray("{\"q\":[],\"\\q\":1}") << true;
+        // Against an unescaped name, a lone surrogate counts as U+FFFD; between escaped names
+        // the code units count.
+        QTest::newRow("U+FFFD, then a lone surrogate")
+            << QByteArray("{\"\xef\xbf\xbd\":{\"\":8},\"\\udbff\":{}}") << true;
+        QTest::newRow("a lone surrogate, then U+FFFD")
+            << QByteArray("{\"\\ud800\":{},\"\xef\xbf\xbd\":1}") << true;
+        QTest::newRow("two lone surrogates")
+            << QByteArray("{\"\\ud800\":{},\"\\udbff\":1}") << false;
+        QTest::newRow("U+FFFD escaped, then a lone surrogate")
+            << QByteArray("{\"\\ufffd\":{},\"\\ud800\":1}") << false;
+        QTest::newRow("a lone surrogate twice")
+            << QByteArray("{\"\\udfff\":[],\"\\udfff\":[]}") << true;
+        QTest::newRow("a pair escaped, then its character")
+            << QByteArray("{\"\\ud83d\\ude00\":[],\"\xf0\x9f\x98\x80\":1}") << true;
+        QTest::newRow("a lone high surrogate before a character")
+            << QByteArray("{\"\\ud83d\xf0\x9f\x98\x80\":{},\"\xef\xbf\xbd\xf0\x9f\x98\x80\":1}")
+            << true;
+        // Qt stores a backslash before a byte above 127 as U+D7BF and a lone low surrogate.
+        QTest::newRow("a high byte escaped")
+            << QByteArray("{\"\\\xc3\":{},\"\xed\x9e\xbf\\udfc3\":1}") << true;
+        QTest::newRow("many object names") << manyObjectNames() << false;
         QTest::newRow("not JSON") << QByteArray("{\"a\":{\"b\":") << false;
         QTest::newRow("stray closers") << QByteArray("]]}{\"") << false;
     }

@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -239,8 +241,9 @@ private slots:
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
 
-    // An edited session that can't be written on a full disk says why and leaves its file as
-    // it was, readable; with room again the edit is written.
+    // An edited session that can't be written on a full disk says why (the system's cause, also
+    // when a part of it still fit) and leaves its file as it was, readable; with room again the
+    // edit is written.
     void fullDiskKeepsTheDocument()
     {
         const QString path = fixtureCopy(QStringLiteral("environment"));
@@ -248,15 +251,18 @@ private slots:
         DataFile file;
         QVERIFY(file.load(path));
         file.setComments(QStringLiteral("edited"));
-        bool saved = true;
-        {
-            FullDisk full;
-            QVERIFY(full.active());
-            saved = file.saveFile();
+        for (const rlim_t room : {rlim_t(0), rlim_t(100)}) {
+            bool saved = true;
+            {
+                FullDisk full(room);
+                QVERIFY(full.active());
+                saved = file.saveFile();
+            }
+            QVERIFY(!saved);
+            const QString cause = QString::fromLocal8Bit(std::strerror(EFBIG));
+            QVERIFY2(file.saveError().endsWith(cause), qPrintable(file.saveError()));
+            QCOMPARE(TestSupport::readText(path).toUtf8(), before);
         }
-        QVERIFY(!saved);
-        QVERIFY(!file.saveError().isEmpty());
-        QCOMPARE(TestSupport::readText(path).toUtf8(), before);
         QVERIFY(file.saveFile());
         QVERIFY(file.saveError().isEmpty());
         DataFile reread;

@@ -4,6 +4,7 @@
 #include "server/remotedownloadsource.h"
 #include "servertestsupport.h"
 
+#include "fulldisk.h"
 #include "testsupport.h"
 
 #include <QDateTime>
@@ -11,6 +12,8 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using namespace ServerTestSupport;
@@ -318,6 +321,29 @@ private slots:
             = logEntriesStartingWith(QStringLiteral("Problem opening save file '"));
         QCOMPARE(problems.size(), 1);
         QVERIFY(problems.first().contains(source->getTempCacheFileName(12)));
+    }
+
+    // A document the disk takes only in part is a failed download that names the disk's cause,
+    // and no cut-off file stays in the cache.
+    void fullDiskIsADownloadError()
+    {
+        m_service.setDocument(14, Document);
+        auto source = documents();
+        QSignalSpy finished(source.get(), &DownloadSource::finished);
+        bool ended = false;
+        {
+            FullDisk full(20);
+            QVERIFY(full.active());
+            source->append(14);
+            ended = finished.wait(TestSupport::PatienceMs);
+        }
+        QVERIFY(ended);
+        QCOMPARE(finished.at(0).at(0).toInt(), 14);
+        QCOMPARE(finished.at(0).at(1).toBool(), true);
+        const QString error = finished.at(0).at(2).toString();
+        QVERIFY2(error.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+        QVERIFY(!source->exists(14));
+        QVERIFY(!QFileInfo::exists(source->getTempCacheFileName(14)));
     }
 
     void credentialsCannotChangeTheQuery_data()
