@@ -1,5 +1,6 @@
 #include "capture/newexpwidget.h"
 
+#include "app/blockingcall.h"
 #include "app/colortable.h"
 #include "app/deployment.h"
 #include "app/ellipse.h"
@@ -141,8 +142,11 @@ void NewExpWidget::setUpNoticeLabels()
     ui->ErrorLabel->setWordWrap(true);
     ui->WarningCalibrationLabel->setText(ui->WarningCalibrationLabel->text()
         + QStringLiteral(" <a href=\"#\">") + tr("Calibrate") + QStringLiteral("</a>."));
-    connect(ui->WarningCalibrationLabel, &QLabel::linkActivated, this,
-        [this] { beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN); });
+    // The calibration takes the place of the session on the screen: that one goes first.
+    connect(ui->WarningCalibrationLabel, &QLabel::linkActivated, this, [this] {
+        if (leave() == Leaving::Discarded)
+            beginNewExperiment(ExperimentTypes::CALIBRATION_SCAN);
+    });
     m_emulatorCalibrationLabel = new InformationLabel(this);
     m_emulatorCalibrationLabel->setObjectName(QStringLiteral("EmulatorCalibrationLabel"));
     m_emulatorCalibrationLabel->setStyle(InformationLabel::Warning);
@@ -339,9 +343,10 @@ void NewExpWidget::connectScanner()
 void NewExpWidget::connectScanButtons()
 {
     Scanner* s = m_scanner;
+    // Stop/Reset begins the session again: what it captured goes only when the user says so.
     for (QToolButton* button :
         {ui->EnergyResetButton, ui->Params_ResetButton, ui->OneFinger_ResetButton})
-        connect(button, &QToolButton::clicked, s, &Scanner::reset);
+        connect(button, &QToolButton::clicked, this, [this] { leave(); });
     for (QToolButton* button :
         {ui->Energy_GetDataButton, ui->Params_GetDataButton, ui->OneFinger_GetDataButton})
         connect(button, &QToolButton::clicked, s, &Scanner::scan);
@@ -498,6 +503,11 @@ void NewExpWidget::beginNewExperiment(ExperimentTypes::Type type)
 bool NewExpWidget::isExpStarted() const
 {
     return m_scanner->expStarted() || m_calibrator->working();
+}
+
+bool NewExpWidget::isCalibrating() const
+{
+    return m_calibrator->working();
 }
 
 void NewExpWidget::addLabel(const QString& label)
@@ -889,32 +899,81 @@ void NewExpWidget::endRecalcFingers(bool error)
 
 bool NewExpWidget::holdsCapturedFingers() const
 {
-    return m_scanner->expStarted() && !m_scanner->offlineCache()->indexes().isEmpty();
+    return m_scanner->expStarted() && m_scanner->offlineCache()->count() > 0;
+}
+
+bool NewExpWidget::runsSerie() const
+{
+    return m_scanner->expStarted() && m_scanner->canStop();
+}
+
+QString NewExpWidget::leavingQuestion(bool& canSave) const
+{
+    const bool complete = m_scanner->canAnalyze();
+    if (runsSerie()) {
+        canSave = true;
+        return m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN
+            ? tr("The series is still being recorded and is not saved yet.\nDo you want to stop "
+                 "it and save what it recorded?")
+            : tr("The series is still taking pictures, and they are not saved yet.\nDo you want "
+                 "to stop it and keep the pictures taken so far?");
+    }
+    // Offline, whatever was captured can be kept for a later upload; online only a complete
+    // session can be analyzed.
+    canSave = m_offline || complete;
+    if (m_offline) {
+        return complete ? tr("The fingers captured in this session are not saved yet.\nDo you "
+                             "want to keep the session for a later upload before leaving?")
+                        : tr("The session is not complete yet, and the fingers captured so far "
+                             "are not saved.\nDo you want to keep them as an offline session for "
+                             "a later upload?");
+    }
+    return complete ? tr("The fingers captured in this session are not saved yet.\nDo you want "
+                         "to analyze the session before leaving?")
+                    : tr("The session is not complete yet, so it can't be analyzed: the fingers "
+                         "captured so far are lost when you leave.\nDiscard them and leave the "
+                         "session?");
+}
+
+NewExpWidget::Leaving NewExpWidget::leave()
+{
+    // A capture or the analysis waits for the service: the session is not dropped under it.
+    if (BlockingCall::isRunning())
+        return Leaving::Stayed;
+    if (runsSerie() || holdsCapturedFingers()) {
+        bool canSave = false;
+        const QString question = leavingQuestion(canSave);
+        switch (askAboutUnsavedWork(this, windowTitle(), question, canSave)) {
+        case UnsavedWork::Cancel:
+            return Leaving::Stayed;
+        case UnsavedWork::Save:
+            if (runsSerie()) {
+                // The series ends as a stopped one does: the environment's is saved then, the
+                // pictures of the one-finger series stay on the screen.
+                m_scanner->stopSerie();
+                return Leaving::Stayed;
+            }
+            // Analyzed online, kept offline; a failure keeps the session on the screen.
+            m_scanner->calculate();
+            return m_scanner->expStarted() ? Leaving::Stayed : Leaving::Saved;
+        case UnsavedWork::Discard:
+            break;
+        }
+    }
+    m_scanner->discard();
+    return Leaving::Discarded;
+}
+
+bool NewExpWidget::leaveSession()
+{
+    return leave() != Leaving::Stayed;
 }
 
 void NewExpWidget::onCancelButtonClicked()
 {
-    // The fingers captured so far live only in this session until it is analysed: leaving
-    // asks first.
-    if (holdsCapturedFingers()) {
-        const bool complete = m_scanner->canAnalyze();
-        const UnsavedWork answer = askAboutUnsavedWork(this, windowTitle(),
-            complete ? tr("The fingers captured in this session are not saved yet.\nDo you want "
-                          "to analyze the session before leaving?")
-                     : tr("The session is not complete yet, so it can't be analyzed: the fingers "
-                          "captured so far are lost when you leave.\nDiscard them and leave the "
-                          "session?"),
-            complete);
-        if (answer == UnsavedWork::Cancel)
-            return;
-        if (answer == UnsavedWork::Save) {
-            // Analyze: the screen is left once the session is computed.
-            m_scanner->calculate();
-            return;
-        }
-    }
-    m_scanner->reset();
-    emit expEnded(false, true);
+    // A saved session has ended already.
+    if (leave() == Leaving::Discarded)
+        emit expEnded(false, true);
 }
 
 // ---- Frames ------------------------------------------------------------------------------

@@ -63,6 +63,15 @@ public:
     void setUserBirthday(const QDate& birthday);
     void beginNewExperiment(ExperimentTypes::Type type);
     bool isExpStarted() const;
+    bool isCalibrating() const;
+    // Before the host leaves the screen (its close, log out): when the session holds fingers
+    // that were captured and not stored, or runs a series, asks whether to save it, discard it
+    // or stay. Save analyzes a complete session online and keeps any offline, as an offline
+    // session for a later upload; with a series running it stops the series, which is then
+    // stored as it ends, and the screen stays. False when the screen stays: the user said so,
+    // the session could not be stored, or a call to the service is running. Otherwise the
+    // session was stored or dropped, and the host may go.
+    bool leaveSession();
     void addLabel(const QString& label);
 
     Scanner* scanner() const { return m_scanner; }
@@ -188,8 +197,18 @@ private:
     void environmentFrame();
     // The keyboard of the ten- and two-finger pages; true when the key was taken.
     bool fingerKey(int key, bool autoRepeat);
-    // Fingers were captured in the running session and not analysed yet.
+    // Fingers were captured in the running session and not stored yet (analysed online,
+    // saved offline).
     bool holdsCapturedFingers() const;
+    // A series of the session runs.
+    bool runsSerie() const;
+    // What leaving the session came to.
+    enum class Leaving { Stayed, Saved, Discarded };
+    // The question of leaving the session, and whether it can offer to save it.
+    QString leavingQuestion(bool& canSave) const;
+    // Asks before the session goes (leaveSession); a discarded session is dropped and begins
+    // again, a saved one has announced its end.
+    Leaving leave();
     // The screen waits for the service: disabled, with the wait panel and the panel's overlay.
     void blockForService(bool download);
     void unblockAfterService();

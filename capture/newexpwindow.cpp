@@ -163,10 +163,13 @@ void NewExperimentWindow::expEnded(bool iscalc, bool cancel)
 
 bool NewExperimentWindow::refuseLeaving()
 {
-    if (!m_experimentWidget->isExpStarted())
-        return false;
-    QMessageBox::information(this, windowTitle(), tr("Please stop the experiment."));
-    return true;
+    // A calibration is stopped with its own button.
+    if (m_experimentWidget->isCalibrating()) {
+        QMessageBox::information(this, windowTitle(), tr("Please stop the experiment."));
+        return true;
+    }
+    // The fingers or the series taken are kept, dropped or stay, as the user says.
+    return !m_experimentWidget->leaveSession();
 }
 
 void NewExperimentWindow::closeEvent(QCloseEvent* event)

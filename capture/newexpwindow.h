@@ -27,7 +27,7 @@ public:
     ExperimentTypes::Type currentType() const { return m_currentType; }
 
 public slots:
-    // Escape leaves like a close: not while a session runs.
+    // Escape leaves like a close.
     void reject() override;
 
 protected:
@@ -43,7 +43,8 @@ private slots:
     void expEnded(bool iscalc, bool cancel);
 
 private:
-    // Refuses to leave while a session runs; true when it refused.
+    // Refuses to leave while a calibration runs or while the user keeps the session on the
+    // screen; true when it refused.
     bool refuseLeaving();
     void checkAndBegin(ExperimentTypes::Type type);
 

@@ -1003,7 +1003,10 @@ void Scanner::calculate()
         if (!m_comments.isEmpty())
             ok = m_rpcWorker->postComments(m_expId, m_comments) && ok;
     }
-    setExpStarted(false);
+    // Fingers whose analysis or save failed are still the session's: a capture after it adds
+    // to them instead of starting a session that drops them.
+    if (ok || !isFingerSession(m_currentMode))
+        setExpStarted(false);
     setCanScan(m_controller->connected());
     if (!ok)
         setCanReset(true);

@@ -232,6 +232,9 @@ public:
     bool saveOfflineExperiment(QString& path);
     // Stops the camera's series if this session started one that still runs.
     void stopRunningSerie();
+    // The user drops the session: a series of it stops, and what it captured or recorded goes
+    // with its journal; then the same kind of session begins again.
+    void discard();
 
     // A label as it may be recorded: no record separators, line breaks or field separators.
     static QString cleanLabel(const QString& label);

@@ -87,6 +87,18 @@ void Scanner::stopRunningSerie()
         m_controller->stopSerie();
 }
 
+void Scanner::discard()
+{
+    // A series of the session stops with it, and the rows it recorded go with their journal.
+    // Pictures still to be imported are not fed: an imported series ends as its queue does.
+    stopRunningSerie();
+    m_importQueue.clear();
+    queueImportStep();
+    m_environmentData.clear();
+    ExperimentTempFile::remove(m_journal);
+    reset();
+}
+
 void Scanner::endSerie()
 {
     // Frames still waiting belong to the series: it ends after them.

@@ -150,6 +150,9 @@ void EditOfflineExpDialog::accept()
 
 void EditOfflineExpDialog::onEditFingerClicked(FingerPanel* panel, FingerType::Type finger)
 {
+    // The tile of a finger the session was kept without has no picture to retouch.
+    if (panel->isEmptyImage())
+        return;
     auto editor = std::make_unique<EditImageWindow>(this);
     const Ellipse none;
     editor->setImage(panel->getOriginalImage(), none);

@@ -460,15 +460,25 @@ bool MainWindow::canCloseOrPrompt()
     // A nested event loop of a blocking call runs: it ends first.
     if (!isIdle())
         return true;
-    if (m_newExpWidget && m_newExpWidget->isExpStarted()) {
-        QMessageBox::information(this, windowTitle(), tr("Please stop the experiment."));
-        return true;
-    }
+    // A refusal that needs no answer comes before the questions whose answers drop work.
     if (m_uploadWidget->isSubmitting()) {
         QMessageBox::information(this, windowTitle(), tr("Can't close while uploading."));
         return true;
     }
-    return !leaveUnsavedWork();
+    return !leaveMeasurement() || !leaveUnsavedWork();
+}
+
+bool MainWindow::leaveMeasurement()
+{
+    if (!m_newExpWidget)
+        return true;
+    // A calibration is stopped with its own button.
+    if (m_newExpWidget->isCalibrating()) {
+        QMessageBox::information(this, windowTitle(), tr("Please stop the experiment."));
+        return false;
+    }
+    // The fingers or the series taken are analyzed, dropped or stay, as the user says.
+    return m_newExpWidget->leaveSession();
 }
 
 bool MainWindow::leaveUnsavedWork()

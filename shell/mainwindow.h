@@ -71,6 +71,10 @@ public:
     // then closes the other windows. False when the user keeps some work (or a note could not
     // be saved).
     bool leaveUnsavedWork();
+    // Before the window closes or logs out: the measurement on the capture page asks about
+    // what it captured and did not store; a running calibration refuses. False when the
+    // capture page stays.
+    bool leaveMeasurement();
 
     // Open to the tests and the screenshots.
     CardListWidget* cardList() const { return m_cardsList; }

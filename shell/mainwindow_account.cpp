@@ -61,9 +61,9 @@ void MainWindow::on_actionMy_Account_triggered()
 
 void MainWindow::on_actionLog_out_triggered()
 {
-    // The notes of the lists and the windows of the program go with this one: each that holds
-    // unsaved work asks first.
-    if (!isIdle() || !leaveUnsavedWork())
+    // The measurement on the capture page, the notes of the lists and the windows of the
+    // program go with this one: each that holds unsaved work asks first.
+    if (!isIdle() || !leaveMeasurement() || !leaveUnsavedWork())
         return;
     QCoreApplication::exit(LogoutExitCode);
 }

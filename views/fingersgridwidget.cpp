@@ -17,6 +17,7 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QtConcurrent>
 
 namespace {
@@ -45,6 +46,7 @@ void FingersGridWidget::setupFingersGrid(int columns, const QVector<FingerType::
     const FingerPanel::Handler& remove)
 {
     clear();
+    m_recordsByFinger = false;
     columns = qMax(1, columns);
     for (int i = 0; i < fingers.size(); ++i) {
         FingerPanel* panel = addPanel(fingers.at(i), receiver, clicked, edit, remove);
@@ -59,6 +61,7 @@ void FingersGridWidget::setupQuorGrid(QObject* receiver, const FingerPanel::Hand
     for (int i = 0; i < FingerType::Count; ++i)
         fingers.append(FingerType::Type(i));
     setupFingersGrid(5, fingers, receiver, clicked, edit, remove);
+    m_recordsByFinger = true;
 }
 
 void FingersGridWidget::setupTwoFingersGrid(QObject* receiver, const FingerPanel::Handler& clicked,
@@ -66,6 +69,7 @@ void FingersGridWidget::setupTwoFingersGrid(QObject* receiver, const FingerPanel
 {
     setupFingersGrid(
         2, {FingerType::FINGER_4L, FingerType::FINGER_4R}, receiver, clicked, edit, remove);
+    m_recordsByFinger = true;
 }
 
 bool FingersGridWidget::setupOneFingersGrid(const DataFile* file, QObject* receiver,
@@ -237,6 +241,8 @@ bool FingersGridWidget::loadFromOfflineString(const QString& text, int firstReco
     if (!loaded)
         return false;
     m_cache = std::move(rebuilt);
+    if (m_recordsByFinger)
+        placeRecordsByFinger();
 
     struct Job
     {
@@ -268,19 +274,49 @@ bool FingersGridWidget::loadFromOfflineString(const QString& text, int firstReco
     running.waitForFinished();
     PoolHandOver::collect();
 
-    bool all = true;
+    // A session kept before all its fingers were taken opens with the tiles of the missing
+    // ones empty, and nothing to edit there.
+    int shown = 0;
     for (int i = 0; i < m_panels.size(); ++i) {
         const Job& job = jobs[std::size_t(i)];
+        FingerPanel* panel = m_panels.at(i);
         if (!job.found) {
-            all = false;
+            panel->setText(tr("No image"));
+            panel->setShowEditButton(false);
             continue;
         }
-        FingerPanel* panel = m_panels.at(i);
         panel->setFinger(job.finger);
         panel->setEllipse(job.ellipse.get());
         panel->setPicture(job.picture, job.spectrum, false, true);
+        ++shown;
     }
-    return all;
+    return shown > 0;
+}
+
+void FingersGridWidget::placeRecordsByFinger()
+{
+    // The text holds the records in the order of their indexes, not one per tile: each panel
+    // takes the record of its finger as its own, so that an edit replaces that record. A panel
+    // without one gets an index of no record.
+    const QList<int> records = m_cache->indexes();
+    QSet<int> taken;
+    int spare = records.isEmpty() ? 0 : records.last() + 1;
+    for (FingerPanel* panel : qAsConst(m_panels)) {
+        int own = -1;
+        for (int index : records) {
+            FingerType::Type finger = FingerType::FINGER_1R;
+            if (!taken.contains(index) && m_cache->getFingerType(index, finger)
+                && finger == panel->finger()) {
+                own = index;
+                break;
+            }
+        }
+        if (own < 0)
+            own = spare++;
+        else
+            taken.insert(own);
+        panel->setProperty(IndexProperty, own);
+    }
 }
 
 QString FingersGridWidget::saveToOfflineString() const

@@ -69,7 +69,9 @@ public:
     // Fills the panels from the session's finger results; see the class notes in the source.
     bool load(const DataFile* file, bool after);
     // Rebuilds the offline cache from the text and loads every panel from the record of its
-    // index; true when every panel found its record.
+    // index; a panel without a record is emptied. A ten- or two-finger grid first gives each
+    // panel the index of its finger's record. True when the text loaded and some panel shows a
+    // record.
     bool loadFromOfflineString(const QString& text, int firstRecord);
     QString saveToOfflineString() const;
     void setOffline(bool offline);
@@ -110,12 +112,15 @@ public:
 
 private:
     void animateScroll(bool vertical);
+    void placeRecordsByFinger();
 
     QGridLayout* m_layout;
     QVector<FingerPanel*> m_panels;
     QScrollArea* m_scroll = nullptr;
     int m_minPanelWidth = -1;
     bool m_offline = false;
+    // Set up as a ten- or two-finger grid: offline records go to the panel of their finger.
+    bool m_recordsByFinger = false;
     std::unique_ptr<OfflineFingerCache> m_cache;
     QString m_offlineWriteError;
 };

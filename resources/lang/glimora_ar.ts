@@ -5706,6 +5706,30 @@ Discard them and leave the session?</source>
         <translation>القياس لم يكتمل بعد، لذا لا يمكن تحليله: ستُفقد الأصابع الملتقطة حتى الآن عند المغادرة.
 هل تريد تجاهلها ومغادرة القياس؟</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>لا تزال السلسلة قيد التسجيل ولم تُحفظ بعد.
+هل تريد إيقافها وحفظ ما سجّلته؟</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>لا تزال السلسلة تلتقط الصور، ولم تُحفظ بعد.
+هل تريد إيقافها والاحتفاظ بالصور الملتقطة حتى الآن؟</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>الأصابع الملتقطة في هذا القياس لم تُحفظ بعد.
+هل تريد الاحتفاظ بالقياس لرفعه لاحقًا قبل المغادرة؟</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>القياس لم يكتمل بعد، والأصابع الملتقطة حتى الآن لم تُحفظ.
+هل تريد الاحتفاظ بها كقياس دون اتصال لرفعه لاحقًا؟</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

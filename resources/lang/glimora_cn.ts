@@ -5701,6 +5701,30 @@ Discard them and leave the session?</source>
         <translation>测量尚未完成，因此无法分析：离开后，目前已采集的手指将会丢失。
 是否放弃这些手指并离开测量？</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>序列仍在记录中，尚未保存。
+是否停止序列并保存已记录的内容？</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>序列仍在拍摄图像，这些图像尚未保存。
+是否停止序列并保留目前已拍摄的图像？</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>本次测量中采集的手指尚未保存。
+是否在离开前保留本次测量以便稍后上传？</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>本次测量尚未完成，目前采集的手指尚未保存。
+是否将其保留为离线测量以便稍后上传？</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5703,6 +5703,30 @@ Discard them and leave the session?</source>
         <translation>Měření ještě není úplné, a proto ho nelze analyzovat: dosud nasnímané prsty se při odchodu ztratí.
 Zahodit je a opustit měření?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>Série se stále zaznamenává a ještě není uložena.
+Chcete ji zastavit a uložit, co zaznamenala?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>Série stále pořizuje snímky a ty ještě nejsou uloženy.
+Chcete ji zastavit a ponechat dosud pořízené snímky?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Prsty nasnímané v tomto měření ještě nejsou uloženy.
+Chcete měření před odchodem ponechat k pozdějšímu nahrání?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>Měření ještě není úplné a dosud nasnímané prsty nejsou uloženy.
+Chcete je ponechat jako offline měření k pozdějšímu nahrání?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

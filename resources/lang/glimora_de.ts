@@ -5702,6 +5702,30 @@ Discard them and leave the session?</source>
         <translation>Die Messung ist noch nicht vollständig und kann daher nicht analysiert werden: Die bisher aufgenommenen Finger gehen beim Verlassen verloren.
 Möchten Sie sie verwerfen und die Messung verlassen?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>Die Serie wird noch aufgezeichnet und ist noch nicht gespeichert.
+Möchten Sie sie beenden und speichern, was sie aufgezeichnet hat?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>Die Serie nimmt noch Bilder auf, und diese sind noch nicht gespeichert.
+Möchten Sie sie beenden und die bisher aufgenommenen Bilder behalten?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Die in dieser Messung aufgenommenen Finger sind noch nicht gespeichert.
+Möchten Sie die Messung vor dem Verlassen für ein späteres Hochladen behalten?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>Die Messung ist noch nicht vollständig, und die bisher aufgenommenen Finger sind nicht gespeichert.
+Möchten Sie sie als Offline-Messung für ein späteres Hochladen behalten?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5702,6 +5702,30 @@ Discard them and leave the session?</source>
         <translation>Η μέτρηση δεν έχει ολοκληρωθεί ακόμη, οπότε δεν μπορεί να αναλυθεί: τα δάκτυλα που καταγράφηκαν μέχρι τώρα χάνονται αν φύγετε.
 Απόρριψη και έξοδος από τη μέτρηση;</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>Η σειρά καταγράφεται ακόμη και δεν έχει αποθηκευτεί.
+Θέλετε να τη σταματήσετε και να αποθηκεύσετε ό,τι κατέγραψε;</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>Η σειρά λαμβάνει ακόμη εικόνες, οι οποίες δεν έχουν αποθηκευτεί.
+Θέλετε να τη σταματήσετε και να κρατήσετε τις εικόνες που έχουν ληφθεί ως τώρα;</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Τα δάκτυλα που καταγράφηκαν σε αυτή τη μέτρηση δεν έχουν αποθηκευτεί ακόμη.
+Θέλετε να κρατήσετε τη μέτρηση για μεταγενέστερη μεταφόρτωση πριν φύγετε;</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>Η μέτρηση δεν έχει ολοκληρωθεί ακόμη και τα δάκτυλα που καταγράφηκαν ως τώρα δεν έχουν αποθηκευτεί.
+Θέλετε να τα κρατήσετε ως μέτρηση εκτός σύνδεσης για μεταγενέστερη μεταφόρτωση;</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5702,6 +5702,30 @@ Discard them and leave the session?</source>
         <translation>La medición aún no está completa, por lo que no se puede analizar: los dedos capturados hasta ahora se perderán al salir.
 ¿Descartarlos y salir de la medición?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>La serie aún se está registrando y no se ha guardado.
+¿Desea detenerla y guardar lo que ha registrado?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>La serie aún está tomando imágenes, que no se han guardado.
+¿Desea detenerla y conservar las imágenes tomadas hasta ahora?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Los dedos capturados en esta medición aún no se han guardado.
+¿Desea conservar la medición para subirla más tarde antes de salir?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>La medición aún no está completa y los dedos capturados hasta ahora no se han guardado.
+¿Desea conservarlos como medición sin conexión para subirla más tarde?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

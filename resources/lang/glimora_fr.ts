@@ -5702,6 +5702,30 @@ Discard them and leave the session?</source>
         <translation>La mesure n&apos;est pas encore complète et ne peut donc pas être analysée : les doigts capturés jusqu&apos;ici seront perdus si vous la quittez.
 Les abandonner et quitter la mesure ?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>La série est encore en cours d&apos;enregistrement et n&apos;est pas encore enregistrée.
+Voulez-vous l&apos;arrêter et enregistrer ce qu&apos;elle a relevé&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>La série prend encore des images, qui ne sont pas encore enregistrées.
+Voulez-vous l&apos;arrêter et conserver les images prises jusqu&apos;ici&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Les doigts capturés pendant cette mesure ne sont pas encore enregistrés.
+Voulez-vous conserver la mesure pour un transfert ultérieur avant de la quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>La mesure n&apos;est pas encore complète et les doigts capturés jusqu&apos;ici ne sont pas enregistrés.
+Voulez-vous les conserver comme mesure hors ligne pour un transfert ultérieur&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

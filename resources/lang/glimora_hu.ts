@@ -5701,6 +5701,30 @@ Discard them and leave the session?</source>
         <translation>A mérés még nem teljes, ezért nem elemezhető: az eddig rögzített ujjak kilépéskor elvesznek.
 Elveti őket, és kilép a mérésből?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>A sorozat felvétele még tart, és még nincs mentve.
+Szeretné leállítani, és menteni, amit rögzített?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>A sorozat még képeket készít, és ezek még nincsenek mentve.
+Szeretné leállítani, és megtartani az eddig készült képeket?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Az ebben a mérésben rögzített ujjak még nincsenek mentve.
+Szeretné kilépés előtt megtartani a mérést a későbbi feltöltéshez?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>A mérés még nem teljes, és az eddig rögzített ujjak nincsenek mentve.
+Szeretné megtartani őket offline mérésként a későbbi feltöltéshez?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5702,6 +5702,30 @@ Discard them and leave the session?</source>
         <translation>La misurazione non è ancora completa, quindi non può essere analizzata: le dita acquisite finora andranno perse uscendo.
 Scartarle e uscire dalla misurazione?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>La serie è ancora in registrazione e non è ancora stata salvata.
+Interromperla e salvare ciò che ha registrato?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>La serie sta ancora acquisendo immagini, che non sono ancora state salvate.
+Interromperla e conservare le immagini acquisite finora?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Le dita acquisite in questa misurazione non sono ancora state salvate.
+Conservare la misurazione per un caricamento successivo prima di uscire?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>La misurazione non è ancora completa e le dita acquisite finora non sono state salvate.
+Conservarle come misurazione offline per un caricamento successivo?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

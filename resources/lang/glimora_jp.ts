@@ -5701,6 +5701,30 @@ Discard them and leave the session?</source>
         <translation>測定がまだ完了していないため、分析できません。ここまでに撮影した指は終了すると失われます。
 破棄して測定を終了しますか？</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>シリーズはまだ記録中で、保存されていません。
+シリーズを停止して、記録した内容を保存しますか？</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>シリーズはまだ画像を撮影中で、画像は保存されていません。
+シリーズを停止して、これまでに撮影した画像を残しますか？</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>この測定で撮影した指はまだ保存されていません。
+終了する前に、後でアップロードできるよう測定を残しますか？</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>測定はまだ完了しておらず、これまでに撮影した指は保存されていません。
+後でアップロードできるよう、オフライン測定として残しますか？</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5701,6 +5701,30 @@ Discard them and leave the session?</source>
         <translation>측정이 아직 완료되지 않아 분석할 수 없습니다. 지금까지 촬영한 손가락은 나가면 사라집니다.
 이를 버리고 측정을 종료하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>시리즈가 아직 기록 중이며 저장되지 않았습니다.
+시리즈를 중지하고 기록된 내용을 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>시리즈가 아직 이미지를 촬영 중이며, 이미지가 저장되지 않았습니다.
+시리즈를 중지하고 지금까지 촬영한 이미지를 보관하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>이 측정에서 촬영한 손가락이 아직 저장되지 않았습니다.
+나가기 전에 나중에 업로드할 수 있도록 측정을 보관하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>측정이 아직 완료되지 않았으며 지금까지 촬영한 손가락이 저장되지 않았습니다.
+나중에 업로드할 수 있도록 오프라인 측정으로 보관하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5702,6 +5702,30 @@ Discard them and leave the session?</source>
         <translation>De meting is nog niet compleet en kan daarom niet worden geanalyseerd: de tot nu toe vastgelegde vingers gaan verloren als u deze verlaat.
 Deze verwerpen en de meting verlaten?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>De reeks wordt nog opgenomen en is nog niet opgeslagen.
+Wilt u de reeks stoppen en opslaan wat is opgenomen?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>De reeks maakt nog beelden, en die zijn nog niet opgeslagen.
+Wilt u de reeks stoppen en de tot nu toe gemaakte beelden bewaren?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>De vingers die in deze meting zijn vastgelegd, zijn nog niet opgeslagen.
+Wilt u de meting bewaren om later te uploaden voordat u deze verlaat?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>De meting is nog niet volledig, en de tot nu toe vastgelegde vingers zijn niet opgeslagen.
+Wilt u ze bewaren als offlinemeting om later te uploaden?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

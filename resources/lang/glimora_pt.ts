@@ -5702,6 +5702,30 @@ Discard them and leave the session?</source>
         <translation>A medição ainda não está completa, por isso não pode ser analisada: os dedos captados até agora perdem-se ao sair.
 Descartá-los e sair da medição?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>A série ainda está a ser registada e ainda não foi guardada.
+Pretende pará-la e guardar o que registou?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>A série ainda está a captar imagens, que ainda não foram guardadas.
+Pretende pará-la e manter as imagens captadas até agora?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Os dedos captados nesta medição ainda não foram guardados.
+Pretende manter a medição para a carregar mais tarde antes de sair?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>A medição ainda não está completa e os dedos captados até agora não foram guardados.
+Pretende mantê-los como medição offline para carregar mais tarde?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5703,6 +5703,30 @@ Discard them and leave the session?</source>
         <translation>Măsurătoarea nu este încă completă, deci nu poate fi analizată: degetele capturate până acum se pierd la ieșire.
 Renunțați la ele și ieșiți din măsurătoare?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>Seria încă se înregistrează și nu este încă salvată.
+Doriți să o opriți și să salvați ce a înregistrat?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>Seria încă preia imagini, iar acestea nu sunt încă salvate.
+Doriți să o opriți și să păstrați imaginile preluate până acum?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Degetele capturate în această măsurătoare nu sunt încă salvate.
+Doriți să păstrați măsurătoarea pentru o încărcare ulterioară înainte de a ieși?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>Măsurătoarea nu este încă completă, iar degetele capturate până acum nu sunt salvate.
+Doriți să le păstrați ca măsurătoare offline pentru o încărcare ulterioară?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

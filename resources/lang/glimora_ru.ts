@@ -5703,6 +5703,30 @@ Discard them and leave the session?</source>
         <translation>Измерение ещё не завершено, поэтому его нельзя проанализировать: снятые до сих пор пальцы будут потеряны при выходе.
 Отказаться от них и выйти из измерения?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>Серия ещё записывается и пока не сохранена.
+Остановить её и сохранить записанное?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>Серия ещё делает снимки, и они пока не сохранены.
+Остановить её и оставить уже сделанные снимки?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Пальцы, снятые в этом измерении, ещё не сохранены.
+Сохранить измерение для последующей загрузки перед выходом?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>Измерение ещё не завершено, и снятые пальцы пока не сохранены.
+Сохранить их как офлайн-измерение для последующей загрузки?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5702,6 +5702,30 @@ Discard them and leave the session?</source>
         <translation>Mätningen är inte klar än och kan därför inte analyseras: fingrarna som har tagits hittills går förlorade när du lämnar den.
 Kasta dem och lämna mätningen?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>Serien spelas fortfarande in och är inte sparad än.
+Vill du stoppa den och spara det som har spelats in?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>Serien tar fortfarande bilder, och de är inte sparade än.
+Vill du stoppa den och behålla bilderna som har tagits hittills?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Fingrarna som har tagits i den här mätningen är inte sparade än.
+Vill du behålla mätningen för senare uppladdning innan du lämnar den?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>Mätningen är inte klar än, och fingrarna som har tagits hittills är inte sparade.
+Vill du behålla dem som en offlinemätning för senare uppladdning?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

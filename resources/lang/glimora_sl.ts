@@ -5704,6 +5704,30 @@ Discard them and leave the session?</source>
         <translation>Meritev še ni dokončana, zato je ni mogoče analizirati: doslej zajeti prsti se ob odhodu izgubijo.
 Jih zavržem in zapustim meritev?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>Serija se še snema in še ni shranjena.
+Ali jo želite ustaviti in shraniti, kar je posnela?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>Serija še zajema slike, ki še niso shranjene.
+Ali jo želite ustaviti in obdržati doslej zajete slike?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Prsti, zajeti v tej meritvi, še niso shranjeni.
+Ali želite meritev pred odhodom obdržati za poznejše nalaganje?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>Meritev še ni dokončana in doslej zajeti prsti niso shranjeni.
+Ali jih želite obdržati kot meritev brez povezave za poznejše nalaganje?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5703,6 +5703,30 @@ Discard them and leave the session?</source>
         <translation>Мерење још није потпуно, па не може да се анализира: до сада снимљени прсти се губе када изађете.
 Одбацити их и изаћи из мерења?</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>Серија се још снима и још није сачувана.
+Да ли желите да је зауставите и сачувате оно што је снимила?</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>Серија још снима слике, а оне још нису сачуване.
+Да ли желите да је зауставите и задржите досад снимљене слике?</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>Прсти снимљени у овом мерењу још нису сачувани.
+Да ли желите да пре изласка задржите мерење за касније отпремање?</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>Мерење још није завршено, а досад снимљени прсти нису сачувани.
+Да ли желите да их задржите као мерење ван мреже за касније отпремање?</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

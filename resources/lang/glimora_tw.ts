@@ -5701,6 +5701,30 @@ Discard them and leave the session?</source>
         <translation>量測尚未完成，因此無法分析：離開後，目前已擷取的手指將會遺失。
 是否要捨棄這些手指並離開量測？</translation>
     </message>
+    <message>
+        <source>The series is still being recorded and is not saved yet.
+Do you want to stop it and save what it recorded?</source>
+        <translation>序列仍在記錄中，尚未儲存。
+是否要停止序列並儲存已記錄的內容？</translation>
+    </message>
+    <message>
+        <source>The series is still taking pictures, and they are not saved yet.
+Do you want to stop it and keep the pictures taken so far?</source>
+        <translation>序列仍在拍攝影像，這些影像尚未儲存。
+是否要停止序列並保留目前已拍攝的影像？</translation>
+    </message>
+    <message>
+        <source>The fingers captured in this session are not saved yet.
+Do you want to keep the session for a later upload before leaving?</source>
+        <translation>本次量測中擷取的手指尚未儲存。
+是否要在離開前保留本次量測以便稍後上傳？</translation>
+    </message>
+    <message>
+        <source>The session is not complete yet, and the fingers captured so far are not saved.
+Do you want to keep them as an offline session for a later upload?</source>
+        <translation>本次量測尚未完成，目前擷取的手指尚未儲存。
+是否要將其保留為離線量測以便稍後上傳？</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

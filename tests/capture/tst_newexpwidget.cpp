@@ -1,9 +1,12 @@
+#include "app/utils.h"
 #include "capture/capturetimes.h"
+#include "capture/experimenttempfile.h"
 #include "capture/grabimagepreviewwidget.h"
 #include "capture/newexpwidget.h"
 #include "capture/scanner.h"
 #include "device/devicecontroller.h"
 #include "device/zelemulator.h"
+#include "document/datafile.h"
 #include "document/offlinefingercache.h"
 #include "fulldisk.h"
 #include "modalwatcher.h"
@@ -28,6 +31,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <optional>
+
 using namespace ServerTestSupport;
 using namespace ScannerTestSupport;
 
@@ -41,6 +46,40 @@ T* child(const QWidget& parent, const char* name)
 QWidget* widget(const QWidget& parent, const char* name)
 {
     return child<QWidget>(parent, name);
+}
+
+// The page's buttons of a finger session: Scan, Stop/Reset and Cancel.
+struct PageButtons
+{
+    const char* scan;
+    const char* reset;
+    const char* cancel;
+};
+
+PageButtons pageButtons(int type)
+{
+    switch (type) {
+    case ExperimentTypes::FULL_SCAN:
+        return {"Energy_GetDataButton", "EnergyResetButton", "Energy_CancelButton"};
+    case ExperimentTypes::STRESSTEST_SCAN:
+        return {"Params_GetDataButton", "Params_ResetButton", "Params_CancelButton"};
+    default:
+        return {"OneFinger_GetDataButton", "OneFinger_ResetButton", "OneFinger_CancelButton"};
+    }
+}
+
+// The offline sessions kept in the cache folder.
+QStringList keptSessions()
+{
+    return QDir(checkLocalDirectory(QStringLiteral("cache")))
+        .entryList({QStringLiteral("off_*.gmd")}, QDir::Files, QDir::Name);
+}
+
+void removeKeptSessions()
+{
+    QDir cache(checkLocalDirectory(QStringLiteral("cache")));
+    for (const QString& name : keptSessions())
+        cache.remove(name);
 }
 
 bool clickToCapture(NewExpWidget& screen, const char* button)
@@ -220,8 +259,12 @@ private slots:
             QStringLiteral("Scan complete. Please click <b>Analyze</b> to submit."));
         QVERIFY(!widget(screen, "EnergyErrorFingersLabel")->isVisible());
 
-        // Stop starts over: the panels empty again.
-        QTest::mouseClick(child<QToolButton>(screen, "EnergyResetButton"), Qt::LeftButton);
+        // Stop starts over once the user drops what was taken: the panels empty again.
+        {
+            const QuestionWatch question {QMessageBox::Discard};
+            QTest::mouseClick(child<QToolButton>(screen, "EnergyResetButton"), Qt::LeftButton);
+            QVERIFY(question.asked());
+        }
         QVERIFY(screen.fullScanGrid()->getPanel(3)->isEmptyImage());
         QVERIFY(!child<QToolButton>(screen, "Energy_NextButton")->isEnabled());
     }
@@ -541,6 +584,255 @@ private slots:
         }
     }
 
+    void leavingAsksAboutWhatWasTaken_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("captures");
+        // Stop/Reset, Cancel, the calibration link, or the host leaving the screen.
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("canSave");
+        const int full = ExperimentTypes::FULL_SCAN;
+        const int stress = ExperimentTypes::STRESSTEST_SCAN;
+        const int one = ExperimentTypes::ONEFINGER_SCAN;
+        const int save = QMessageBox::Save;
+        const int discard = QMessageBox::Discard;
+        const int stay = QMessageBox::Cancel;
+        QTest::newRow("offline full scan, stop, kept")
+            << true << full << 2 << "stop" << save << true;
+        QTest::newRow("offline full scan, stop, discarded")
+            << true << full << 2 << "stop" << discard << true;
+        QTest::newRow("offline full scan, stop, stays")
+            << true << full << 2 << "stop" << stay << true;
+        QTest::newRow("offline stress scan, stop, kept")
+            << true << stress << 1 << "stop" << save << true;
+        QTest::newRow("offline stress scan complete, stop, kept")
+            << true << stress << 2 << "stop" << save << true;
+        QTest::newRow("offline one finger, stop, kept")
+            << true << one << 2 << "stop" << save << true;
+        QTest::newRow("offline one finger, stop, discarded")
+            << true << one << 1 << "stop" << discard << true;
+        QTest::newRow("offline, nothing taken, stop")
+            << true << full << 0 << "stop" << stay << true;
+        QTest::newRow("offline full scan, calibration, stays")
+            << true << full << 1 << "calibrate" << stay << true;
+        QTest::newRow("offline full scan, calibration, discarded")
+            << true << full << 1 << "calibrate" << discard << true;
+        QTest::newRow("offline full scan, host, kept")
+            << true << full << 1 << "host" << save << true;
+        QTest::newRow("offline stress scan, host, stays")
+            << true << stress << 1 << "host" << stay << true;
+        QTest::newRow("online stress scan, stop, discarded")
+            << false << stress << 1 << "stop" << discard << false;
+        QTest::newRow("online stress scan complete, stop, analyzed")
+            << false << stress << 2 << "stop" << save << true;
+        QTest::newRow("online one finger, cancel, discarded")
+            << false << one << 1 << "cancel" << discard << false;
+        QTest::newRow("online full scan, host, discarded")
+            << false << full << 1 << "host" << discard << false;
+    }
+
+    // Every way of leaving the session asks first when fingers were taken and not stored:
+    // Save keeps an offline session of what was taken (complete or not) and analyzes a
+    // complete one online, Discard drops the fingers and their journal, Cancel keeps them all
+    // on the screen.
+    void leavingAsksAboutWhatWasTaken()
+    {
+        QFETCH(bool, offline);
+        QFETCH(int, type);
+        QFETCH(int, captures);
+        QFETCH(QString, way);
+        QFETCH(int, answer);
+        QFETCH(bool, canSave);
+        removeKeptSessions();
+        NewExpWidget screen(offline);
+        screen.show();
+        screen.setUserName(QStringLiteral("Ann Lee"));
+        screen.beginNewExperiment(ExperimentTypes::Type(type));
+        const PageButtons buttons = pageButtons(type);
+        for (int i = 0; i < captures; ++i)
+            QVERIFY(clickToCapture(screen, buttons.scan));
+        Scanner* scanner = screen.scanner();
+        const QString journal = scanner->offlineCache()->journalFileName();
+        QCOMPARE(!journal.isEmpty() && QFile::exists(journal), offline && captures > 0);
+        QWidget* page = child<QStackedWidget>(screen, "stackedWidget")->currentWidget();
+        QSignalSpy ended(&screen, &NewExpWidget::expEnded);
+
+        bool left = false;
+        {
+            const QuestionWatch question {QMessageBox::StandardButton(answer)};
+            if (way == QLatin1String("stop"))
+                QTest::mouseClick(child<QToolButton>(screen, buttons.reset), Qt::LeftButton);
+            else if (way == QLatin1String("cancel"))
+                QTest::mouseClick(child<QToolButton>(screen, buttons.cancel), Qt::LeftButton);
+            else if (way == QLatin1String("calibrate"))
+                emit child<QLabel>(screen, "WarningCalibrationLabel")->linkActivated("#");
+            else
+                left = screen.leaveSession();
+            QCOMPARE(question.asked(), captures > 0);
+            if (captures > 0) {
+                QCOMPARE(question.buttons().testFlag(QMessageBox::Save), canSave);
+                QVERIFY(question.buttons().testFlag(QMessageBox::Discard));
+            }
+        }
+        const QWidget* shown = child<QStackedWidget>(screen, "stackedWidget")->currentWidget();
+        if (captures == 0)
+            answer = QMessageBox::Discard;
+        switch (answer) {
+        case QMessageBox::Cancel:
+            QCOMPARE(ended.count(), 0);
+            QVERIFY(!left);
+            QCOMPARE(shown, page);
+            QVERIFY(scanner->expStarted());
+            QCOMPARE(scanner->offlineCache()->count(), captures);
+            QCOMPARE(QFile::exists(journal), offline);
+            QVERIFY(keptSessions().isEmpty());
+            break;
+        case QMessageBox::Discard:
+            QCOMPARE(ended.count(), way == QLatin1String("cancel") ? 1 : 0);
+            QCOMPARE(left, way == QLatin1String("host"));
+            QCOMPARE(shown->objectName(),
+                way == QLatin1String("calibrate") ? QStringLiteral("CalibrationPage")
+                                                  : page->objectName());
+            QVERIFY(!scanner->expStarted());
+            // Online the pictures go with the next session's first capture.
+            if (offline)
+                QCOMPARE(scanner->offlineCache()->count(), 0);
+            QVERIFY(journal.isEmpty() || !QFile::exists(journal));
+            QVERIFY(keptSessions().isEmpty());
+            break;
+        default: {
+            QCOMPARE(ended.count(), 1);
+            QCOMPARE(ended.first(), (QList<QVariant> {true, false}));
+            QCOMPARE(left, way == QLatin1String("host"));
+            QVERIFY(!scanner->expStarted());
+            if (!offline) {
+                QCOMPARE(m_service.calls(QStringLiteral("exp_calcExp")).size(), 1);
+                break;
+            }
+            const QStringList kept = keptSessions();
+            QCOMPARE(kept.size(), 1);
+            DataFile document;
+            QVERIFY(document.load(checkLocalDirectory(QStringLiteral("cache")) + kept.first()));
+            QCOMPARE(int(document.expType()), type);
+            QCOMPARE(document.userName(), QStringLiteral("Ann Lee"));
+            QCOMPARE(document.offlineDataString()
+                         .split(OfflineFingerCache::RecordSeparator, Qt::SkipEmptyParts)
+                         .size(),
+                captures);
+            break;
+        }
+        }
+        removeKeptSessions();
+    }
+
+    // An offline session that can't be kept (a full disk) stays on the screen with its fingers
+    // and journal, and the screen says why; kept again once there is room, it goes.
+    void sessionThatCannotBeKeptStays()
+    {
+        removeKeptSessions();
+        NewExpWidget screen(true);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::FULL_SCAN);
+        QVERIFY(clickToCapture(screen, "Energy_GetDataButton"));
+        Scanner* scanner = screen.scanner();
+        const QString journal = scanner->offlineCache()->journalFileName();
+        bool left = true;
+        {
+            std::optional<FullDisk> full(std::in_place);
+            QVERIFY(full->active());
+            const BoxesInTurn answers {{QMessageBox::Save, QMessageBox::Ok}};
+            left = screen.leaveSession();
+        }
+        QVERIFY(!left);
+        QVERIFY(scanner->isError());
+        QVERIFY(scanner->expStarted());
+        QCOMPARE(scanner->offlineCache()->count(), 1);
+        QVERIFY(QFile::exists(journal));
+        QVERIFY(keptSessions().isEmpty());
+        {
+            const BoxesInTurn answers {{QMessageBox::Save}};
+            QVERIFY(screen.leaveSession());
+        }
+        QCOMPARE(keptSessions().size(), 1);
+        removeKeptSessions();
+    }
+
+    void runningSeriesAsksBeforeItGoes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("answer");
+        const int environment = ExperimentTypes::ENVIRONMENT_SCAN;
+        QTest::newRow("environment, stopped and saved") << environment << int(QMessageBox::Save);
+        QTest::newRow("environment, discarded") << environment << int(QMessageBox::Discard);
+        QTest::newRow("environment, goes on") << environment << int(QMessageBox::Cancel);
+        QTest::newRow("one finger, stopped and kept on the screen")
+            << int(ExperimentTypes::ONEFINGER_SCAN) << int(QMessageBox::Save);
+        QTest::newRow("one finger, discarded")
+            << int(ExperimentTypes::ONEFINGER_SCAN) << int(QMessageBox::Discard);
+    }
+
+    // An offline screen left while its series runs asks first: Save stops the series, which is
+    // then stored as a stopped one is (the environment's at once, the one-finger pictures stay
+    // on the screen), and the screen stays; Discard stops it and drops what it recorded;
+    // Cancel lets it go on.
+    void runningSeriesAsksBeforeItGoes()
+    {
+        QFETCH(int, type);
+        QFETCH(int, answer);
+        removeKeptSessions();
+        NewExpWidget screen(true);
+        screen.show();
+        screen.beginNewExperiment(ExperimentTypes::Type(type));
+        Scanner* scanner = screen.scanner();
+        const bool environment = type == ExperimentTypes::ENVIRONMENT_SCAN;
+        scanner->captureTimes()->setNumSkipTime(0);
+        QSignalSpy taken(scanner, &Scanner::imageReceived);
+        scanner->startSerie(100, 0);
+        QTRY_VERIFY(environment ? scanner->dataRowCount() > 0 : taken.count() > 0);
+        QSignalSpy ended(&screen, &NewExpWidget::expEnded);
+        bool left = false;
+        {
+            const QuestionWatch question {QMessageBox::StandardButton(answer)};
+            left = screen.leaveSession();
+            QVERIFY(question.asked());
+            QVERIFY(question.buttons().testFlag(QMessageBox::Save));
+        }
+        QCOMPARE(left, answer == QMessageBox::Discard);
+        DeviceController* controller = DeviceController::instance();
+        if (answer == QMessageBox::Cancel) {
+            QVERIFY(controller->isSerie());
+            QVERIFY(ExperimentTempFile::exists());
+            const int rows = scanner->dataRowCount();
+            QTRY_VERIFY(scanner->dataRowCount() > rows);
+            scanner->stopSerie();
+            QVERIFY(ended.wait(TestSupport::PatienceMs) || !ended.isEmpty());
+            removeKeptSessions();
+            return;
+        }
+        QTRY_VERIFY(!controller->isSerie());
+        QTRY_VERIFY(!scanner->canStop());
+        QVERIFY(!ExperimentTempFile::exists());
+        if (answer == QMessageBox::Discard) {
+            QVERIFY(keptSessions().isEmpty());
+            QCOMPARE(scanner->offlineCache()->count(), 0);
+            QVERIFY(!scanner->expStarted());
+            QCOMPARE(ended.count(), 0);
+            return;
+        }
+        if (environment) {
+            QTRY_COMPARE(ended.count(), 1);
+            QCOMPARE(ended.first(), (QList<QVariant> {true, false}));
+            QCOMPARE(keptSessions().size(), 1);
+        } else {
+            QVERIFY(scanner->offlineCache()->count() > 0);
+            QVERIFY(scanner->expStarted());
+            QVERIFY(keptSessions().isEmpty());
+        }
+        removeKeptSessions();
+    }
+
     void failedAnalyzeSaysSo()
     {
         NewExpWidget screen(false);
@@ -560,6 +852,14 @@ private slots:
         QCOMPARE(ended.count(), 0);
         QVERIFY(child<QToolButton>(screen, "Params_NextButton")->isEnabled());
         QVERIFY(child<QToolButton>(screen, "Params_ResetButton")->isEnabled());
+        // The fingers are still the session's: Stop asks about them, and kept they stay.
+        {
+            const QuestionWatch question {QMessageBox::Cancel};
+            QTest::mouseClick(child<QToolButton>(screen, "Params_ResetButton"), Qt::LeftButton);
+            QVERIFY(question.asked());
+        }
+        QVERIFY(screen.scanner()->expStarted());
+        QCOMPARE(screen.scanner()->offlineCache()->count(), 2);
         QTest::mouseClick(child<QToolButton>(screen, "Params_NextButton"), Qt::LeftButton);
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended.first(), (QList<QVariant> {true, false}));

@@ -4,6 +4,7 @@
 #include "capture/scanner.h"
 #include "device/devicecontroller.h"
 #include "document/datafile.h"
+#include "document/offlinefingercache.h"
 #include "modalwatcher.h"
 #include "scannertestsupport.h"
 #include "server/userdata.h"
@@ -46,6 +47,17 @@ std::shared_ptr<QString> watchMessage()
         box->accept();
     });
     return text;
+}
+// A new offline window with the name "Ann Lee" typed, the offline sessions of the cache folder
+// removed first.
+NewExperimentWindow* openForAnn(QDir& cache)
+{
+    for (const QString& name : cache.entryList({QStringLiteral("off_*.gmd")}))
+        cache.remove(name);
+    auto* window = new NewExperimentWindow();
+    window->show();
+    child<QLineEdit>(window, "InfoNameEdit")->setText(QStringLiteral("Ann Lee"));
+    return window;
 }
 } // namespace
 
@@ -196,29 +208,85 @@ private slots:
         }
     }
 
-    // A session in the window: it can't be closed while it runs; once saved it is in the cache
+    void leavingWithFingersTaken_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("closed, kept") << false << int(QMessageBox::Save);
+        QTest::newRow("closed, discarded") << false << int(QMessageBox::Discard);
+        QTest::newRow("escape, kept") << true << int(QMessageBox::Save);
+        QTest::newRow("escape, discarded") << true << int(QMessageBox::Discard);
+    }
+
+    // Leaving the window with three fingers of a full scan taken: Save keeps them as an offline
+    // session, says so and goes; Discard drops them with their journal and goes.
+    void leavingWithFingersTaken()
+    {
+        QFETCH(bool, escape);
+        QFETCH(int, answer);
+        QDir cache(checkLocalDirectory(QStringLiteral("cache")));
+        QPointer<NewExperimentWindow> window = openForAnn(cache);
+        QTest::mouseClick(child<QToolButton>(window, "FullScanButton"), Qt::LeftButton);
+        Scanner* scanner = window->experimentWidget()->scanner();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(capture(*scanner));
+        const QString journal = scanner->offlineCache()->journalFileName();
+        QVERIFY(QFile::exists(journal));
+        const bool keep = answer == QMessageBox::Save;
+        QStringList boxes;
+        {
+            const BoxesInTurn answers {{QMessageBox::StandardButton(answer), QMessageBox::Ok}};
+            if (escape)
+                QTest::keyClick(window, Qt::Key_Escape);
+            else
+                window->close();
+            boxes = answers.texts();
+        }
+        QTRY_VERIFY(!window);
+        QCOMPARE(boxes.size(), keep ? 2 : 1);
+        QVERIFY2(
+            boxes.first().contains(QStringLiteral("not complete yet")), qPrintable(boxes.first()));
+        const QStringList kept = cache.entryList({QStringLiteral("off_*.gmd")});
+        QCOMPARE(kept.size(), keep ? 1 : 0);
+        if (!keep) {
+            QVERIFY(!QFile::exists(journal));
+            return;
+        }
+        QCOMPARE(boxes.last(),
+            QStringLiteral("Scan has been saved. To see the results, log into the software and "
+                           "click <b>Upload</b>."));
+        DataFile document;
+        QVERIFY(document.load(cache.filePath(kept.first())));
+        QCOMPARE(document.userName(), QStringLiteral("Ann Lee"));
+        QCOMPARE(document.offlineDataString()
+                     .split(OfflineFingerCache::RecordSeparator, Qt::SkipEmptyParts)
+                     .size(),
+            3);
+        cache.remove(kept.first());
+    }
+
+    // A session in the window: closing it asks about what was taken; once saved it is in the cache
     // folder, the window says so and offers the types again with the person kept.
     void savedSessionGoesBackToTheChoice()
     {
         QDir cache(checkLocalDirectory(QStringLiteral("cache")));
-        for (const QString& name : cache.entryList({QStringLiteral("off_*.gmd")}))
-            cache.remove(name);
-        QPointer<NewExperimentWindow> window = new NewExperimentWindow();
-        window->show();
-        child<QLineEdit>(window, "InfoNameEdit")->setText(QStringLiteral("Ann Lee"));
+        QPointer<NewExperimentWindow> window = openForAnn(cache);
         child<QRadioButton>(window, "InfoMaleButton")->setChecked(true);
         QTest::mouseClick(child<QToolButton>(window, "FullScanButton"), Qt::LeftButton);
         Scanner* scanner = window->experimentWidget()->scanner();
         QVERIFY(capture(*scanner));
 
-        std::shared_ptr<QString> refused = watchMessage();
-        window->close();
-        QCOMPARE(*refused, QStringLiteral("Please stop the experiment."));
-        QVERIFY(window && window->isVisible());
-        refused = watchMessage();
-        QTest::keyClick(window, Qt::Key_Escape);
-        QCOMPARE(*refused, QStringLiteral("Please stop the experiment."));
-        QVERIFY(window && window->isVisible());
+        // Closed or left with Escape, the window asks about the finger taken; kept, it stays.
+        for (const bool escape : {false, true}) {
+            const QuestionWatch question {QMessageBox::Cancel};
+            if (escape)
+                QTest::keyClick(window, Qt::Key_Escape);
+            else
+                window->close();
+            QVERIFY(question.asked());
+            QVERIFY(window && window->isVisible());
+        }
+        QCOMPARE(scanner->offlineCache()->count(), 1);
 
         for (int i = 1; i < 10; ++i)
             QVERIFY(capture(*scanner));

@@ -1,14 +1,19 @@
 // Pictures of the questions about unsaved work, for looking at by eye (not a test): the capture
 // screen's Cancel with an incomplete and with a complete stress scan, the offline-session
-// editor and the finger image editor closed after an edit, the report editor closed after an
-// edit, the session list's note left for another session and the offline-session editor's save
-// on a full disk, in English, German and Arabic, each over its window on the whole screen. Run
-// it on a screen with the folder to write into:
+// editor (with a full scan and with one kept with three fingers) and the finger image editor
+// closed after an edit, the report editor closed after an edit, the session list's note left
+// for another session and the offline-session editor's save on a full disk, and the offline
+// capture window's Stop with an incomplete full scan, its close with a complete stress scan and
+// its Escape during an environment series, in English, German and Arabic, each over its window
+// on the whole screen. Run it on a screen with the folder to write into:
 // tests/fit/onscreen.sh questions_screens /tmp/questions
+#include "capture/capturetimes.h"
 #include "capture/newexpwidget.h"
+#include "capture/newexpwindow.h"
 #include "capture/scanner.h"
 #include "device/devicecontroller.h"
 #include "document/datafile.h"
+#include "document/offlinefingercache.h"
 #include "fakeservice.h"
 #include "fulldisk.h"
 #include "mainwindowtestsupport.h"
@@ -27,6 +32,8 @@
 
 #include "screenshotsupport.h"
 
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -86,6 +93,78 @@ void captureScreen(const QString& prefix, int fingers, const char* name)
     screen.findChild<QToolButton*>(QStringLiteral("Params_CancelButton"))->click();
 }
 
+// The offline capture window with the session of the type begun and the fingers taken (or a
+// series running); the question of the way out is shot, then the session is dropped.
+void offlineCapture(const QString& prefix, ExperimentTypes::Type type, int fingers,
+    const std::function<void(NewExperimentWindow*)>& leave, const char* name)
+{
+    NewExperimentWindow window;
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window, TestSupport::PatienceMs);
+    window.findChild<QLineEdit*>(QStringLiteral("InfoNameEdit"))
+        ->setText(QStringLiteral("Ann Lee"));
+    const char* const start = type == ExperimentTypes::FULL_SCAN ? "FullScanButton"
+        : type == ExperimentTypes::STRESSTEST_SCAN               ? "QuickScanButton"
+                                                                 : "CorvaneButton";
+    window.findChild<QToolButton*>(QLatin1String(start))->click();
+    Scanner* scanner = window.experimentWidget()->scanner();
+    if (type == ExperimentTypes::ENVIRONMENT_SCAN) {
+        scanner->captureTimes()->setNumSkipTime(0);
+        scanner->startSerie(1000, 0);
+        (void)QTest::qWaitFor([scanner] { return scanner->dataRowCount() > 1; });
+    }
+    for (int i = 0; i < fingers; ++i) {
+        QSignalSpy handled(scanner, &Scanner::endUploadFinger);
+        scanner->scan();
+        if (!handled.wait(TestSupport::PatienceMs) && handled.isEmpty())
+            qWarning("Finger %d was not captured", i);
+    }
+    QTest::qWait(300);
+    shootQuestion(prefix, name);
+    leave(&window);
+    whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
+    window.experimentWidget()->leaveSession();
+    QTest::qWait(300);
+}
+
+// The session in the offline-session editor, shown, with a dot painted on its first tile; that
+// tile.
+FingerPanel* editFirstFinger(EditOfflineExpDialog& dialog, DataFile& file)
+{
+    dialog.load(file);
+    dialog.show();
+    (void)QTest::qWaitForWindowExposed(&dialog, TestSupport::PatienceMs);
+    FingerPanel* panel = dialog.fingersGrid()->getPanel(0);
+    whenModal<EditImageWindow>([](EditImageWindow* editor) {
+        paintDot(editor);
+        editor->accept();
+    });
+    emit panel->clicked(panel->finger());
+    QTest::qWait(300);
+    return panel;
+}
+
+// A full scan kept with its first three fingers taken, in the offline-session editor closed after
+// an edit: the other tiles are empty.
+void keptSessionEditor(const QString& prefix)
+{
+    QTemporaryDir folder;
+    DataFile file;
+    if (!file.load(TestSupport::dataPath(QStringLiteral("document/offline_fullscan.gmd")))) {
+        qWarning("Can't load the offline full scan");
+        return;
+    }
+    const QStringList records = file.offlineDataString().split(OfflineFingerCache::RecordSeparator);
+    file.setOfflineDataString(records.mid(0, 4).join(OfflineFingerCache::RecordSeparator));
+    file.setFileName(folder.filePath(QStringLiteral("kept.gmd")));
+    EditOfflineExpDialog dialog;
+    editFirstFinger(dialog, file);
+    shootQuestion(prefix, "2b_kept_session_editor");
+    dialog.findChild<QToolButton*>(QStringLiteral("CloseButton"))->click();
+    whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Discard)->click(); });
+    dialog.findChild<QToolButton*>(QStringLiteral("CloseButton"))->click();
+}
+
 void offlineEditor(const QString& prefix)
 {
     QTemporaryDir folder;
@@ -98,16 +177,7 @@ void offlineEditor(const QString& prefix)
         return;
     }
     EditOfflineExpDialog dialog;
-    dialog.load(file);
-    dialog.show();
-    (void)QTest::qWaitForWindowExposed(&dialog, TestSupport::PatienceMs);
-    FingerPanel* panel = dialog.fingersGrid()->getPanel(0);
-    whenModal<EditImageWindow>([](EditImageWindow* editor) {
-        paintDot(editor);
-        editor->accept();
-    });
-    emit panel->clicked(panel->finger());
-    QTest::qWait(300);
+    FingerPanel* panel = editFirstFinger(dialog, file);
     shootQuestion(prefix, "2_offline_session_editor");
     dialog.findChild<QToolButton*>(QStringLiteral("CloseButton"))->click();
 
@@ -182,8 +252,22 @@ int main(int argc, char** argv)
             captureScreen(prefix, 1, "1a_capture_incomplete");
             captureScreen(prefix, 2, "1b_capture_complete");
             offlineEditor(prefix);
+            keptSessionEditor(prefix);
             reportEditor(prefix);
             sessionNote(prefix);
+            offlineCapture(
+                prefix, ExperimentTypes::FULL_SCAN, 2,
+                [](NewExperimentWindow* window) {
+                    window->findChild<QToolButton*>(QStringLiteral("EnergyResetButton"))->click();
+                },
+                "7a_offline_stop_incomplete");
+            offlineCapture(
+                prefix, ExperimentTypes::STRESSTEST_SCAN, 2,
+                [](NewExperimentWindow* window) { window->close(); }, "7b_offline_close_complete");
+            offlineCapture(
+                prefix, ExperimentTypes::ENVIRONMENT_SCAN, 0,
+                [](NewExperimentWindow* window) { QTest::keyClick(window, Qt::Key_Escape); },
+                "7c_offline_series");
         }
     });
 }

@@ -33,6 +33,16 @@ void paintAndSave(EditImageWindow* editor)
     editor->findChild<QToolButton*>(QStringLiteral("SaveAndCloseButton"))->click();
 }
 
+bool editable(const FingerPanel* panel)
+{
+    const QList<QToolButton*> buttons = panel->findChildren<QToolButton*>();
+    for (const QToolButton* button : buttons) {
+        if (button->toolTip() == QLatin1String("Edit image") && !button->isHidden())
+            return true;
+    }
+    return false;
+}
+
 // How many pixels of two pictures of one size hold another index.
 int changedPixels(const QImage& before, const QImage& after)
 {
@@ -192,6 +202,102 @@ private slots:
             EditOfflineExpDialog again;
             QVERIFY(again.load(reread));
             QCOMPARE(again.fingersGrid()->getPanel(0)->getOriginalImage(), edited);
+        }
+    }
+
+    void keptWithFingersMissing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("fingers"); // as the session was taken
+        QTest::newRow("full scan, three fingers")
+            << int(ExperimentTypes::FULL_SCAN) << QList<int>({0, 1, 2});
+        QTest::newRow("full scan, one finger")
+            << int(ExperimentTypes::FULL_SCAN) << QList<int>({4});
+        QTest::newRow("full scan, fingers apart")
+            << int(ExperimentTypes::FULL_SCAN) << QList<int>({5, 0, 3});
+        QTest::newRow("stress scan, right ring finger")
+            << int(ExperimentTypes::STRESSTEST_SCAN) << QList<int>({3});
+        QTest::newRow("stress scan, both")
+            << int(ExperimentTypes::STRESSTEST_SCAN) << QList<int>({int(FingerType::FINGER_4L), 3});
+    }
+
+    // A session kept before all its fingers were taken opens in the upload panel's editor: each
+    // finger on its own tile, the other tiles empty and not editable; an edit replaces that
+    // finger's record and nothing else.
+    void keptWithFingersMissing()
+    {
+        QFETCH(int, type);
+        QFETCH(QList<int>, fingers);
+        DataFile full;
+        QVERIFY(full.load(m_path));
+        QMap<int, QString> byFinger;
+        for (const QString& record :
+            full.offlineDataString().split(QLatin1String(Splitter), Qt::SkipEmptyParts))
+            byFinger.insert(
+                record.section(QStringLiteral("!expdatasplitter_int!"), 0, 0).toInt(), record);
+        QString text;
+        for (int finger : qAsConst(fingers))
+            text += QLatin1String(Splitter) + byFinger.value(finger);
+        full.setExpType(ExperimentTypes::Type(type));
+        full.setOfflineDataString(text);
+        QVERIFY(full.saveFile());
+
+        DataFile kept;
+        QVERIFY(kept.load(m_path));
+        std::unique_ptr<OfflineSessionEditor> editor
+            = EditOfflineExpDialog::editorFactory()(nullptr);
+        QVERIFY(editor->load(kept));
+        QStringList wrong;
+        int edited = -1;
+        auto strayEditor = std::make_shared<bool>(false);
+        whenModal<EditOfflineExpDialog>([&](EditOfflineExpDialog* dialog) {
+            QVector<FingerPanel*> missing;
+            FingerPanel* taken = nullptr;
+            for (FingerPanel* panel : dialog->fingersGrid()->getPanels()) {
+                const bool present = fingers.contains(int(panel->finger()));
+                if (panel->isEmptyImage() == present || editable(panel) != present)
+                    wrong.append(FingerType::name(panel->finger()));
+                if (!present)
+                    missing.append(panel);
+                else if (!taken)
+                    taken = panel;
+            }
+            if (!taken)
+                return;
+            whenModal<EditImageWindow>(paintAndSave);
+            emit taken->clicked(taken->finger());
+            edited = int(taken->finger());
+            // An empty tile has nothing to retouch: no editor opens. The watch is over once
+            // the clicks have been handled, so that it leaves the next editor alone.
+            auto watching = std::make_shared<bool>(true);
+            whenModal<EditImageWindow>(
+                [watching, strayEditor](EditImageWindow* window) {
+                    if (!*watching)
+                        return;
+                    *strayEditor = true;
+                    window->reject();
+                },
+                200);
+            for (FingerPanel* panel : qAsConst(missing))
+                emit panel->clicked(panel->finger());
+            *watching = false;
+            dialog->findChild<QToolButton*>(QStringLiteral("SaveButton"))->click();
+        });
+        QVERIFY(editor->exec());
+        QCOMPARE(wrong, QStringList());
+        QVERIFY(!*strayEditor);
+        QVERIFY(edited >= 0);
+
+        // The edit went to its finger's record; the session keeps its fingers in their order.
+        DataFile reread;
+        QVERIFY(reread.load(m_path));
+        const QStringList records
+            = reread.offlineDataString().split(QLatin1String(Splitter), Qt::SkipEmptyParts);
+        QCOMPARE(records.size(), fingers.size());
+        for (int i = 0; i < fingers.size(); ++i) {
+            QCOMPARE(records.at(i).section(QStringLiteral("!expdatasplitter_int!"), 0, 0).toInt(),
+                fingers.at(i));
+            QCOMPARE(records.at(i) != byFinger.value(fingers.at(i)), fingers.at(i) == edited);
         }
     }
 

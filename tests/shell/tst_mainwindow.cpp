@@ -3,10 +3,12 @@
 #include "app/utilsgui.h"
 #include "capture/experimenttempfile.h"
 #include "capture/newexpwidget.h"
+#include "capture/scanner.h"
 #include "compare/comparewindow.h"
 #include "compare/trackerwidget.h"
 #include "device/devicecontroller.h"
 #include "document/datafile.h"
+#include "document/offlinefingercache.h"
 #include "lists/baselistmodel.h"
 #include "lists/explistmodel.h"
 #include "lists/labeljsonmodel.h"
@@ -119,44 +121,16 @@ QString cached(const QString& name)
         + name;
 }
 
-// Answers the message boxes that the next steps show with the buttons in turn and keeps their
-// texts; boxes after the last answer, or after the watch has gone, are left to others.
-class BoxesInTurn
+// Closing or logging out, with the work kept or discarded.
+void closingOrLoggingOut()
 {
-public:
-    explicit BoxesInTurn(const QList<QMessageBox::StandardButton>& answers)
-        : m_state(std::make_shared<State>())
-    {
-        m_state->answers = answers;
-        watch(m_state);
-    }
-    ~BoxesInTurn() { m_state->watching = false; }
-    BoxesInTurn(const BoxesInTurn&) = delete;
-    BoxesInTurn& operator=(const BoxesInTurn&) = delete;
-
-    QStringList texts() const { return m_state->texts; }
-
-private:
-    struct State
-    {
-        QList<QMessageBox::StandardButton> answers;
-        QStringList texts;
-        bool watching = true;
-    };
-    static void watch(const std::shared_ptr<State>& state)
-    {
-        whenModal<QMessageBox>([state](QMessageBox* box) {
-            if (!state->watching || state->answers.isEmpty())
-                return;
-            state->texts << box->text();
-            QAbstractButton* button = box->button(state->answers.takeFirst());
-            if (!state->answers.isEmpty())
-                watch(state);
-            (button ? button : box->button(QMessageBox::Cancel))->click();
-        });
-    }
-    std::shared_ptr<State> m_state;
-};
+    QTest::addColumn<bool>("logOut");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("closing, kept") << false << int(QMessageBox::Cancel);
+    QTest::newRow("closing, discarded") << false << int(QMessageBox::Discard);
+    QTest::newRow("log out, kept") << true << int(QMessageBox::Cancel);
+    QTest::newRow("log out, discarded") << true << int(QMessageBox::Discard);
+}
 
 // Chooses the card and its newest session in the window's database page and types at the end
 // of its note; the session's id.
@@ -878,15 +852,7 @@ private slots:
         delete viewer();
     }
 
-    void otherWindowsAskFirst_data()
-    {
-        QTest::addColumn<bool>("logOut");
-        QTest::addColumn<int>("answer");
-        QTest::newRow("closing, kept") << false << int(QMessageBox::Cancel);
-        QTest::newRow("closing, discarded") << false << int(QMessageBox::Discard);
-        QTest::newRow("log out, kept") << true << int(QMessageBox::Cancel);
-        QTest::newRow("log out, discarded") << true << int(QMessageBox::Discard);
-    }
+    void otherWindowsAskFirst_data() { closingOrLoggingOut(); }
 
     // The program's other windows go when the main window closes or logs out: an edited report
     // asks first, and kept open it keeps the main window and the program.
@@ -919,6 +885,48 @@ private slots:
         QVERIFY(report && report->isVisible());
         report->editor()->document()->setModified(false);
         delete report;
+    }
+
+    void measurementAsksBeforeTheWindowGoes_data() { closingOrLoggingOut(); }
+
+    // A finger taken on the capture page and not analyzed: closing or logging out asks first;
+    // kept, the window stays on the capture page with the finger.
+    void measurementAsksBeforeTheWindowGoes()
+    {
+        QFETCH(bool, logOut);
+        QFETCH(int, answer);
+        MainWindow window;
+        QVERIFY(showLoaded(window));
+        QTRY_VERIFY(DeviceController::instance()->connected());
+        CardListWidget* cards = window.cardList();
+        cards->cardsTable->selectRow(cards->cardsModel->getRowById(m_seed.anna));
+        window.action("actionNewParameters")->trigger();
+        Scanner* scanner = window.getExperimentWidget()->scanner();
+        QTRY_VERIFY(scanner->canScan());
+        QSignalSpy handled(scanner, &Scanner::endUploadFinger);
+        scanner->scan();
+        QVERIFY(handled.wait(TestSupport::PatienceMs) || !handled.isEmpty());
+        QCOMPARE(scanner->offlineCache()->count(), 1);
+
+        const bool goes = answer == QMessageBox::Discard;
+        {
+            const QuestionWatch question {QMessageBox::StandardButton(answer)};
+            if (logOut)
+                QCOMPARE(exitCodeOf([&window] { window.action("actionLog_out")->trigger(); }),
+                    goes ? MainWindow::LogoutExitCode : StillRunning);
+            else
+                QCOMPARE(exitCodeOf([&window] { window.close(); }), goes ? 0 : StillRunning);
+            QVERIFY(question.asked());
+            QVERIFY(question.text().contains(QStringLiteral("fingers captured so far")));
+        }
+        if (goes) {
+            QVERIFY(!scanner->expStarted());
+            return;
+        }
+        QVERIFY(window.isVisible());
+        QCOMPARE(page(window), QStringLiteral("NewExpPage"));
+        QVERIFY(scanner->expStarted());
+        QCOMPARE(scanner->offlineCache()->count(), 1);
     }
 
     void unsavedNoteAsksBeforeTheWindowGoes_data()

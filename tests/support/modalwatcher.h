@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -72,5 +73,44 @@ private:
         QString text;
         QMessageBox::StandardButtons buttons;
     };
+    std::shared_ptr<State> m_state;
+};
+
+// Answers the message boxes that the next steps show with the buttons in turn and keeps their
+// texts; boxes after the last answer, or after the watch has gone, are left to others.
+class BoxesInTurn
+{
+public:
+    explicit BoxesInTurn(const QList<QMessageBox::StandardButton>& answers)
+        : m_state(std::make_shared<State>())
+    {
+        m_state->answers = answers;
+        watch(m_state);
+    }
+    ~BoxesInTurn() { m_state->watching = false; }
+    BoxesInTurn(const BoxesInTurn&) = delete;
+    BoxesInTurn& operator=(const BoxesInTurn&) = delete;
+
+    QStringList texts() const { return m_state->texts; }
+
+private:
+    struct State
+    {
+        QList<QMessageBox::StandardButton> answers;
+        QStringList texts;
+        bool watching = true;
+    };
+    static void watch(const std::shared_ptr<State>& state)
+    {
+        whenModal<QMessageBox>([state](QMessageBox* box) {
+            if (!state->watching || state->answers.isEmpty())
+                return;
+            state->texts << box->text();
+            QAbstractButton* button = box->button(state->answers.takeFirst());
+            if (!state->answers.isEmpty())
+                watch(state);
+            (button ? button : box->button(QMessageBox::Cancel))->click();
+        });
+    }
     std::shared_ptr<State> m_state;
 };

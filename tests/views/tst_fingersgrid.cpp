@@ -184,6 +184,37 @@ private slots:
         QCOMPARE(grid.saveToOfflineString(), kept);
     }
 
+    // A ten-finger grid shows each offline record on its finger's tile, whatever its place in
+    // the text; loaded again from a session with fewer fingers, the other tiles are emptied.
+    void offlineRecordsFindTheirFingers()
+    {
+        DataFile file;
+        QVERIFY(file.load(ResultTest::fixture(QStringLiteral("offline_fullscan"))));
+        const QString text = file.offlineDataString();
+        FingersGridWidget grid;
+        grid.setupQuorGrid(nullptr, nullptr);
+        QVERIFY(grid.loadFromOfflineString(text, 0));
+        QCOMPARE(emptiness(grid), QVector<bool>(10, false));
+        for (int i = 0; i < 10; ++i) {
+            FingerPanel* panel = grid.getPanel(i);
+            QCOMPARE(int(panel->finger()), i);
+            FingerType::Type cached = FingerType::FINGER_1R;
+            QVERIFY(grid.offlineCache()->getFingerType(grid.indexOf(panel), cached));
+            QCOMPARE(cached, panel->finger());
+        }
+        QCOMPARE(grid.saveToOfflineString(), text);
+
+        // The first three records of the text: the left thumb, the right thumb and the left
+        // index finger.
+        const QStringList records = text.split(OfflineFingerCache::RecordSeparator);
+        QVERIFY(grid.loadFromOfflineString(
+            records.mid(0, 4).join(OfflineFingerCache::RecordSeparator), 0));
+        QVector<bool> empty(10, true);
+        empty[FingerType::FINGER_1L] = empty[FingerType::FINGER_1R] = empty[FingerType::FINGER_2L]
+            = false;
+        QCOMPARE(emptiness(grid), empty);
+    }
+
     void exportRowsFollowTheColumns()
     {
         DataFile file;
