@@ -25,7 +25,8 @@ QByteArray fileBytes(const QString& path)
 }
 
 // Cards, labels and sessions made from the fixture documents, so that a user trying the
-// program sees lists; each session serves its document.
+// program sees lists; each session serves its document. They are the demo account's; the
+// second account has the person whose session it sent the demo account.
 void seedLists(FakeService& service, const QString& folder, const QString& login)
 {
     FakeLists& lists = service.lists();
@@ -74,8 +75,15 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
     for (const QString& name : {QStringLiteral("Karl Weber"), QStringLiteral("Kim Lee"),
              QStringLiteral("Olga Petrova"), QStringLiteral("Zoe Martin")})
         lists.addCard(name);
-    const int received = lists.addReceived(login, QLatin1String(FakeDemo::ColleagueLogin),
-        QStringLiteral("Maria Lenz"), 2, QDateTime::currentSecsSinceEpoch() - 86400);
+    lists.giveUnowned(login);
+
+    const QString colleague = QLatin1String(FakeDemo::ColleagueLogin);
+    const QString person = QStringLiteral("Maria Lenz");
+    const qint64 measured = QDateTime::currentSecsSinceEpoch() - 86400;
+    const int own = lists.addSession(lists.addCard(person), 2, measured);
+    lists.giveUnowned(colleague);
+    service.setDocument(own, firstDocument);
+    const int received = lists.addReceived(login, colleague, person, 2, measured);
     service.setDocument(received, firstDocument);
 }
 
@@ -179,8 +187,13 @@ bool setUp(FakeService& service, const Options& options, QString* error)
     setUpProducts(service, options.dataFolder);
     service.setCalibrationParams(QLatin1String(ZelHardwareEmulator::ChipId), emulatorCalibration());
 
-    if (!options.stateFile.isEmpty() && QFile::exists(options.stateFile))
-        return service.useStateFile(options.stateFile, error);
+    if (!options.stateFile.isEmpty() && QFile::exists(options.stateFile)) {
+        if (!service.useStateFile(options.stateFile, error))
+            return false;
+        // A state kept before the accounts had lists of their own: all of it is the demo's.
+        service.lists().giveUnowned(options.login);
+        return true;
+    }
     seedLists(service, options.documentFolder, options.login);
     return options.stateFile.isEmpty() || service.useStateFile(options.stateFile, error);
 }
