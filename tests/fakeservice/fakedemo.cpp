@@ -4,6 +4,7 @@
 #include "device/zelhardwareemulator.h"
 #include "document/analysisparams.h"
 #include "document/datafile.h"
+#include "fakedocuments.h"
 #include "fakeservice.h"
 
 #include <QBuffer>
@@ -36,7 +37,6 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
 
     const QStringList files
         = QDir(folder).entryList(QStringList {QStringLiteral("*.gmd")}, QDir::Files, QDir::Name);
-    QByteArray firstDocument;
     for (const QString& fileName : files) {
         if (fileName.startsWith(QLatin1String("broken_")))
             continue;
@@ -67,10 +67,7 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
             lists.setSessionParams(id,
                 QJsonObject {{CompareKeys::key(CompareKeys::EnergyPath), analysis->energy()},
                     {CompareKeys::key(CompareKeys::StressPath), analysis->stress()}});
-        const QByteArray bytes = file.readAll();
-        service.setDocument(id, bytes);
-        if (firstDocument.isEmpty())
-            firstDocument = bytes;
+        service.setDocument(id, file.readAll());
     }
     for (const QString& name : {QStringLiteral("Karl Weber"), QStringLiteral("Kim Lee"),
              QStringLiteral("Olga Petrova"), QStringLiteral("Zoe Martin")})
@@ -80,11 +77,18 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
     const QString colleague = QLatin1String(FakeDemo::ColleagueLogin);
     const QString person = QStringLiteral("Maria Lenz");
     const qint64 measured = QDateTime::currentSecsSinceEpoch() - 86400;
-    const int own = lists.addSession(lists.addCard(person), 2, measured);
+    const int own = lists.addSession(lists.addCard(person, 1), 2, measured);
     lists.giveUnowned(colleague);
-    service.setDocument(own, firstDocument);
+    // Her full scan, with her name and time in its header, on both sides.
+    FakeDocuments::Header header;
+    header.name = person;
+    header.sex = 1;
+    header.created = measured;
+    const QByteArray scan = FakeDocuments::compose(
+        fileBytes(folder + QStringLiteral("/fullscan.gmd")), 2, header, {});
+    service.setDocument(own, scan);
     const int received = lists.addReceived(login, colleague, person, 2, measured);
-    service.setDocument(received, firstDocument);
+    service.setDocument(received, scan);
 }
 
 // A product's picture: a jar of the colour with a pale label and a dark lid on a pale ground,
