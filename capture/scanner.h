@@ -374,6 +374,12 @@ private:
     void stopAfterFailedWrite();
     void startVideo();
     void stopVideo(bool failed);
+    // The name of a series' video started or created at the time.
+    QString videoName(const QDateTime& time) const;
+    // The ended video takes the session's created time into its name.
+    void nameVideoAfterSession();
+    // When the session was created: a series at its first data row, any other at its start.
+    QDateTime sessionCreated() const;
     void updateOfferedIntervals();
     QString cacheFolder() const;
     QString startMessage(int code, int expId) const;

@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
 
@@ -60,6 +61,7 @@ bool Scanner::prepareToStartSerie()
         }
         m_frameCounter = 0;
         setOnPreview(true);
+        m_videoFileName.clear();
         if (m_recordVideo)
             startVideo();
     }
@@ -120,6 +122,8 @@ void Scanner::finishSerie()
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
         if (m_isVideoRecording)
             stopVideo(false);
+        if (!m_environmentData.isEmpty())
+            nameVideoAfterSession();
         setOnPreview(false);
         if (!m_environmentData.isEmpty())
             calculate();
@@ -269,15 +273,20 @@ int Scanner::fpsInterval(int index) const
 
 // ---- Video -------------------------------------------------------------------------------
 
+QString Scanner::videoName(const QDateTime& time) const
+{
+    const QDateTime local = time.toLocalTime();
+    return QStringLiteral("%1_%2_%3.%4")
+        .arg(tr("Dynamic"), local.toString(QStringLiteral("yyyy-MM-dd-hh-mm")))
+        .arg(local.toSecsSinceEpoch())
+        .arg(VideoEncoder::extension());
+}
+
 void Scanner::startVideo()
 {
     const FPSData entry = m_fpsOffered.value(findFPSIndex(captureDelayTime()));
-    const QString name
-        = QStringLiteral("%1_%2_%3.%4")
-              .arg(tr("Dynamic"), m_startTime.toString(QStringLiteral("yyyy-MM-dd-hh-mm")))
-              .arg(m_startTime.toSecsSinceEpoch())
-              .arg(VideoEncoder::extension());
-    m_videoFileName = checkLocalDirectory(QLatin1String(CaptureKeys::VideoFolder)) + name;
+    m_videoFileName
+        = checkLocalDirectory(QLatin1String(CaptureKeys::VideoFolder)) + videoName(m_startTime);
     QSize size = m_controller->imageSize();
     if (!size.isValid())
         size = QSize(DeviceController::FakeWidth, DeviceController::FakeHeight);
@@ -301,6 +310,26 @@ void Scanner::stopVideo(bool failed)
         setError(tr("Can't finish the video: %1").arg(m_videoEncoder->errorString()));
     }
     setIsVideoRecording(false);
+}
+
+void Scanner::nameVideoAfterSession()
+{
+    // The video starts before the wait, the session at its first data row: the viewer finds
+    // the video by the session's time, so the video takes that time once it is written.
+    if (m_videoFileName.isEmpty() || !QFile::exists(m_videoFileName))
+        return;
+    const QString named = QFileInfo(m_videoFileName).absolutePath() + QLatin1Char('/')
+        + videoName(sessionCreated());
+    if (named == m_videoFileName)
+        return;
+    // An existing file of that name is never replaced; the viewer then finds the video by the
+    // time it began.
+    if (QFile::exists(named) || !QFile::rename(m_videoFileName, named)) {
+        LOG.noquote() << QStringLiteral("Can't rename the video %1 to %2")
+                             .arg(m_videoFileName, QFileInfo(named).fileName());
+        return;
+    }
+    m_videoFileName = named;
 }
 
 // ---- Import ------------------------------------------------------------------------------
@@ -500,6 +529,14 @@ void Scanner::ellipseUp()
 
 // ---- Offline documents -------------------------------------------------------------------
 
+QDateTime Scanner::sessionCreated() const
+{
+    // A series starts when its first row was recorded, after the wait before it.
+    return m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN && m_firstDataTime
+        ? QDateTime::fromSecsSinceEpoch(m_firstDataTime, Qt::UTC)
+        : m_startTime.toUTC();
+}
+
 bool Scanner::saveOfflineExperiment(QString& path)
 {
     path.clear();
@@ -524,10 +561,7 @@ bool Scanner::saveOfflineExperiment(QString& path)
 
     DataFile document;
     document.setComments(m_comments);
-    // A series starts when its first row was recorded, after the wait before it.
-    const QDateTime created = m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN && m_firstDataTime
-        ? QDateTime::fromSecsSinceEpoch(m_firstDataTime, Qt::UTC)
-        : m_startTime.toUTC();
+    const QDateTime created = sessionCreated();
     document.setCreated(created);
     document.setModified(created);
     document.setIsOffline(true);

@@ -177,32 +177,47 @@ QString conclusions(const OrgansParams* organs, const AnalysisParams* analysis)
     constexpr double EvenSides = 100.0;
     constexpr int Listed = 3;
     // The analysis counts the organs in disbalance, and its page shows the count: the
-    // conclusions say the same and name the paired organs whose sides differ most.
+    // conclusions say the same and name the paired organs and systems whose sides differ
+    // most.
     const bool counted = analysis && analysis->loaded();
     const int left = counted ? analysis->leftDisbalanceOrgansCount() : 0;
     const int right = counted ? analysis->rightDisbalanceOrgansCount() : 0;
     const double imbalancedBelow = counted ? EvenSides : ImbalancedBelow;
-    QVector<const Organ*> low;
-    QVector<const Organ*> imbalanced;
-    if (organs) {
-        for (const Organ* organ : organs->organsForSystem(-1)) {
-            if (organ->value() < LowEnergy)
-                low.append(organ);
-            if (organ->isPair() && organ->balance() < imbalancedBelow)
-                imbalanced.append(organ);
-        }
+    // The organs of the organ list, then the systems the report's organ table shows beside
+    // them: the rules weigh both alike.
+    struct Entry
+    {
+        QString name;
+        double value;
+        bool isPair;
+        double balance;
+    };
+    QVector<Entry> entries;
+    if (organs && organs->loaded()) {
+        for (const Organ* organ : organs->organsForSystem(-1))
+            entries.append({organ->name(), organ->value(), organ->isPair(), organ->balance()});
+        for (const System* system : organs->systemList())
+            entries.append({system->name(), system->value(), system->isPair(), system->balance()});
     }
-    std::stable_sort(low.begin(), low.end(),
-        [](const Organ* a, const Organ* b) { return a->value() < b->value(); });
+    QVector<Entry> low;
+    QVector<Entry> imbalanced;
+    for (const Entry& entry : qAsConst(entries)) {
+        if (entry.value < LowEnergy)
+            low.append(entry);
+        if (entry.isPair && entry.balance < imbalancedBelow)
+            imbalanced.append(entry);
+    }
+    std::stable_sort(
+        low.begin(), low.end(), [](const Entry& a, const Entry& b) { return a.value < b.value; });
     std::stable_sort(imbalanced.begin(), imbalanced.end(),
-        [](const Organ* a, const Organ* b) { return a->balance() < b->balance(); });
-    const auto list = [](const QVector<const Organ*>& entries, bool balance) {
+        [](const Entry& a, const Entry& b) { return a.balance < b.balance; });
+    const auto list = [](const QVector<Entry>& listed, bool balance) {
         QString items;
-        for (int i = 0; i < entries.size() && i < Listed; ++i) {
-            const Organ* organ = entries.at(i);
+        for (int i = 0; i < listed.size() && i < Listed; ++i) {
+            const Entry& entry = listed.at(i);
             items += QStringLiteral("<li>%1 (%2)</li>")
-                         .arg(organ->name().toHtmlEscaped(),
-                             itemText(QString(), organ->value(), balance, organ->balance())
+                         .arg(entry.name.toHtmlEscaped(),
+                             itemText(QString(), entry.value, balance, entry.balance)
                                  .mid(2)
                                  .chopped(1));
         }
@@ -233,7 +248,8 @@ QString conclusions(const OrgansParams* organs, const AnalysisParams* analysis)
         return html;
     return html
         + paragraph(QCoreApplication::translate("EnergyWindowLogic",
-            "No paired organ differs by more than %1% between the left and the right side.")
+            "No paired organ or system differs by more than %1% between the left and the right "
+            "side.")
                         .arg(shownNumber(100.0 - EvenBalance, 'g', 6)));
 }
 

@@ -94,10 +94,11 @@ QString meridianList(const OrgansParams* organs, int pictures);
 // from 1, "1. name  2. name".
 QString balanceLegend(const OrgansParams* organs);
 
-// The conclusions of the full report: the organs with the lowest energy and those with the
-// largest difference between the sides, as HTML lists (at most three each). With the analysis
-// the number of organs in disbalance is the one the analysis page shows (left and right); none
-// in disbalance lists no imbalance. Without it, the pairs whose sides differ by more than 20%.
+// The conclusions of the full report: the organs (of the organ list) and systems with the
+// lowest energy and those with the largest difference between the sides, as HTML lists (at
+// most three each). With the analysis the number of organs in disbalance is the one the
+// analysis page shows (left and right); none in disbalance lists no imbalance. Without it,
+// the pairs whose sides differ by more than 20%.
 QString conclusions(const OrgansParams* organs, const AnalysisParams* analysis);
 
 } // namespace FullReportModel

@@ -12,9 +12,47 @@
 #include "widgets/lineplot.h"
 #include "widgets/widgethelpers.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QToolButton>
 
 namespace K = TimeSeriesKeys;
+
+namespace {
+// The time a video's name ends with ("..._1700000000.mpg"), in seconds since 1970; -1 for a
+// name of another form.
+qint64 videoTime(const QFileInfo& video)
+{
+    bool ok = false;
+    const qint64 seconds = video.completeBaseName().section(QLatin1Char('_'), -1).toLongLong(&ok);
+    return ok && seconds > 0 ? seconds : -1;
+}
+
+// The session's video in the folder: the one named by the session's created time. A series
+// stored before its video took that name has it under the time its wait began, before its
+// first row (its created time): of the videos begun before that row and still written after
+// it, the one begun last. A video that ended before the row belongs to an earlier session.
+QString sessionVideo(const QString& folder, const QDateTime& created)
+{
+    const qint64 time = created.toSecsSinceEpoch();
+    const QString named = QStringLiteral("%1.%2").arg(time).arg(K::VideoExtension);
+    const QFileInfoList videos = listDirectory(
+        folder, QStringLiteral("*.%1").arg(K::VideoExtension), QString(), QDir::Unsorted);
+    QString found;
+    qint64 foundTime = -1;
+    for (const QFileInfo& video : videos) {
+        if (video.fileName().endsWith(named))
+            return video.absoluteFilePath();
+        const qint64 begun = videoTime(video);
+        if (begun < 0 || begun > time || begun <= foundTime
+            || video.lastModified().toSecsSinceEpoch() < time)
+            continue;
+        found = video.absoluteFilePath();
+        foundTime = begun;
+    }
+    return found;
+}
+} // namespace
 
 MonWindow::MonWindow(QWidget* parent, QWidget* owner, const QVector<int>& visiblePlots)
     : SeriesWindow(parent, owner, K::EnvironmentPath)
@@ -54,15 +92,11 @@ bool MonWindow::loadFile(DataFile* file)
     if (m_playButton
         && UserData::instance()->checkPermission(AccountKeys::key(AccountKeys::FunctionAddons),
             AccountKeys::key(AccountKeys::OptionRecordVideo))) {
-        const QString filter = QStringLiteral("*%1.%2")
-                                   .arg(file->created().toSecsSinceEpoch())
-                                   .arg(K::VideoExtension);
-        const QFileInfoList videos
-            = listDirectory(checkLocalDirectory(K::VideoFolder), filter, QString(), QDir::Unsorted);
-        if (videos.isEmpty()) {
+        const QString video = sessionVideo(checkLocalDirectory(K::VideoFolder), file->created());
+        if (video.isEmpty()) {
             m_playButton->hide();
         } else {
-            m_playButton->setProperty(K::VideoFileProperty, videos.constFirst().absoluteFilePath());
+            m_playButton->setProperty(K::VideoFileProperty, video);
             m_playButton->show();
             m_playButton->raise();
         }

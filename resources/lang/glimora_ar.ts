@@ -3352,7 +3352,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>لا يوجد عضو مزدوج يختلف بأكثر من %1% بين الجانبين الأيسر والأيمن.</translation>
+        <translation type="vanished">لا يوجد عضو مزدوج يختلف بأكثر من %1% بين الجانبين الأيسر والأيمن.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ The edited pictures are kept: save them again, or close without saving.</source>
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>عدد الأعضاء غير المتوازنة: %1 في الجانب الأيسر، %2 في الجانب الأيمن.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>لا يوجد عضو مزدوج أو جهاز يختلف بأكثر من %1% بين الجانبين الأيسر والأيمن.</translation>
     </message>
 </context>
 <context>

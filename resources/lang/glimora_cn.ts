@@ -3352,7 +3352,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>没有成对器官的左右两侧差异超过 %1%。</translation>
+        <translation type="vanished">没有成对器官的左右两侧差异超过 %1%。</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ The edited pictures are kept: save them again, or close without saving.</source>
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>失衡器官数：左侧 %1 个，右侧 %2 个。</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>没有成对器官或系统的左右两侧差异超过 %1%。</translation>
     </message>
 </context>
 <context>

@@ -3352,7 +3352,7 @@ Upravené obrázky zůstávají: uložte je znovu, nebo zavřete bez uložení.<
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Žádný párový orgán se mezi levou a pravou stranou neliší o více než %1%.</translation>
+        <translation type="vanished">Žádný párový orgán se mezi levou a pravou stranou neliší o více než %1%.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ Upravené obrázky zůstávají: uložte je znovu, nebo zavřete bez uložení.<
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Počet orgánů v nerovnováze: %1 na levé straně, %2 na pravé straně.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Žádný párový orgán ani systém se mezi levou a pravou stranou neliší o více než %1%.</translation>
     </message>
 </context>
 <context>

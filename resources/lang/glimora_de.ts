@@ -3352,7 +3352,7 @@ Die bearbeiteten Bilder bleiben erhalten: Speichern Sie sie erneut oder schließ
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Kein paariges Organ unterscheidet sich zwischen linker und rechter Seite um mehr als %1 %.</translation>
+        <translation type="vanished">Kein paariges Organ unterscheidet sich zwischen linker und rechter Seite um mehr als %1 %.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ Die bearbeiteten Bilder bleiben erhalten: Speichern Sie sie erneut oder schließ
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Anzahl der Organe im Ungleichgewicht: %1 auf der linken Seite, %2 auf der rechten Seite.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Kein paariges Organ und kein System unterscheidet sich zwischen linker und rechter Seite um mehr als %1 %.</translation>
     </message>
 </context>
 <context>

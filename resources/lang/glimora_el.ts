@@ -3352,7 +3352,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Κανένα ζυγό όργανο δεν διαφέρει περισσότερο από %1% ανάμεσα στην αριστερή και τη δεξιά πλευρά.</translation>
+        <translation type="vanished">Κανένα ζυγό όργανο δεν διαφέρει περισσότερο από %1% ανάμεσα στην αριστερή και τη δεξιά πλευρά.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ The edited pictures are kept: save them again, or close without saving.</source>
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Αριθμός οργάνων σε ανισορροπία: %1 στην αριστερή πλευρά, %2 στη δεξιά πλευρά.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Κανένα ζυγό όργανο ή σύστημα δεν διαφέρει περισσότερο από %1% ανάμεσα στην αριστερή και τη δεξιά πλευρά.</translation>
     </message>
 </context>
 <context>

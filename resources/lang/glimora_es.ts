@@ -3352,7 +3352,7 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Ningún órgano par difiere en más del %1 % entre el lado izquierdo y el derecho.</translation>
+        <translation type="vanished">Ningún órgano par difiere en más del %1 % entre el lado izquierdo y el derecho.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Número de órganos en desequilibrio: %1 en el lado izquierdo, %2 en el lado derecho.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Ningún órgano par ni sistema difiere en más del %1 % entre el lado izquierdo y el derecho.</translation>
     </message>
 </context>
 <context>

@@ -3352,7 +3352,7 @@ Les images modifiées sont conservées&#xa0;: enregistrez-les à nouveau ou ferm
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Aucun organe pair ne diffère de plus de %1 % entre le côté gauche et le côté droit.</translation>
+        <translation type="vanished">Aucun organe pair ne diffère de plus de %1 % entre le côté gauche et le côté droit.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ Les images modifiées sont conservées&#xa0;: enregistrez-les à nouveau ou ferm
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Nombre d&apos;organes en déséquilibre : %1 du côté gauche, %2 du côté droit.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Aucun organe pair ni système ne diffère de plus de %1 % entre le côté gauche et le côté droit.</translation>
     </message>
 </context>
 <context>

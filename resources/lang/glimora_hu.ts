@@ -3352,7 +3352,7 @@ A szerkesztett képek megmaradnak: mentse őket újra, vagy zárja be mentés n�
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Egyik páros szerv esetében sem nagyobb %1%-nál a bal és a jobb oldal közötti különbség.</translation>
+        <translation type="vanished">Egyik páros szerv esetében sem nagyobb %1%-nál a bal és a jobb oldal közötti különbség.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ A szerkesztett képek megmaradnak: mentse őket újra, vagy zárja be mentés n�
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Egyensúlyhiányos szervek száma: %1 a bal oldalon, %2 a jobb oldalon.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Egyik páros szerv vagy rendszer esetében sem nagyobb %1%-nál a bal és a jobb oldal közötti különbség.</translation>
     </message>
 </context>
 <context>

@@ -3352,7 +3352,7 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Nessun organo pari differisce di oltre il %1% tra lato sinistro e destro.</translation>
+        <translation type="vanished">Nessun organo pari differisce di oltre il %1% tra lato sinistro e destro.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Numero di organi in squilibrio: %1 sul lato sinistro, %2 sul lato destro.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Nessun organo pari o sistema differisce di oltre il %1% tra lato sinistro e destro.</translation>
     </message>
 </context>
 <context>

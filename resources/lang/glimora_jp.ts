@@ -3352,7 +3352,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>左右で %1% を超えて異なる対の器官はありません。</translation>
+        <translation type="vanished">左右で %1% を超えて異なる対の器官はありません。</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ The edited pictures are kept: save them again, or close without saving.</source>
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>アンバランス器官数：左側 %1、右側 %2。</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>左右で %1% を超えて異なる対の器官または系統はありません。</translation>
     </message>
 </context>
 <context>

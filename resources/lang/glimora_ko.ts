@@ -3352,7 +3352,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>왼쪽과 오른쪽이 %1% 넘게 차이 나는 쌍 기관이 없습니다.</translation>
+        <translation type="vanished">왼쪽과 오른쪽이 %1% 넘게 차이 나는 쌍 기관이 없습니다.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ The edited pictures are kept: save them again, or close without saving.</source>
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>불균형 기관 수: 왼쪽 %1, 오른쪽 %2.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>왼쪽과 오른쪽이 %1% 넘게 차이 나는 쌍 기관이나 계통이 없습니다.</translation>
     </message>
 </context>
 <context>

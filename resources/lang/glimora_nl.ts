@@ -3352,7 +3352,7 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Geen enkel gepaard orgaan verschilt meer dan %1% tussen de linker- en de rechterkant.</translation>
+        <translation type="vanished">Geen enkel gepaard orgaan verschilt meer dan %1% tussen de linker- en de rechterkant.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Aantal organen in onbalans: %1 aan de linkerkant, %2 aan de rechterkant.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Geen enkel gepaard orgaan of systeem verschilt meer dan %1% tussen de linker- en de rechterkant.</translation>
     </message>
 </context>
 <context>

@@ -3352,7 +3352,7 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Nenhum órgão par difere mais de %1% entre os lados esquerdo e direito.</translation>
+        <translation type="vanished">Nenhum órgão par difere mais de %1% entre os lados esquerdo e direito.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Número de órgãos em desequilíbrio: %1 no lado esquerdo, %2 no lado direito.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Nenhum órgão par ou sistema difere mais de %1% entre os lados esquerdo e direito.</translation>
     </message>
 </context>
 <context>

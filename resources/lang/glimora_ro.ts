@@ -3352,7 +3352,7 @@ Imaginile editate se păstrează: salvați-le din nou sau închideți fără a s
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Niciun organ pereche nu diferă cu mai mult de %1% între partea stângă și cea dreaptă.</translation>
+        <translation type="vanished">Niciun organ pereche nu diferă cu mai mult de %1% între partea stângă și cea dreaptă.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ Imaginile editate se păstrează: salvați-le din nou sau închideți fără a s
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Număr de organe în dezechilibru: %1 pe partea stângă, %2 pe partea dreaptă.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Niciun organ pereche și niciun sistem nu diferă cu mai mult de %1% între partea stângă și cea dreaptă.</translation>
     </message>
 </context>
 <context>

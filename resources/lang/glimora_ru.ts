@@ -3352,7 +3352,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Ни один парный орган не различается более чем на %1% между левой и правой сторонами.</translation>
+        <translation type="vanished">Ни один парный орган не различается более чем на %1% между левой и правой сторонами.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ The edited pictures are kept: save them again, or close without saving.</source>
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Число органов в дисбалансе: %1 с левой стороны, %2 с правой стороны.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Ни один парный орган или система не различается более чем на %1% между левой и правой сторонами.</translation>
     </message>
 </context>
 <context>

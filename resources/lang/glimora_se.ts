@@ -3352,7 +3352,7 @@ De redigerade bilderna finns kvar: spara dem igen eller stäng utan att spara.</
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Inget parat organ skiljer sig med mer än %1 % mellan vänster och höger sida.</translation>
+        <translation type="vanished">Inget parat organ skiljer sig med mer än %1 % mellan vänster och höger sida.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ De redigerade bilderna finns kvar: spara dem igen eller stäng utan att spara.</
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Antal organ i obalans: %1 på vänster sida, %2 på höger sida.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Inget parat organ eller system skiljer sig med mer än %1 % mellan vänster och höger sida.</translation>
     </message>
 </context>
 <context>

@@ -3352,7 +3352,7 @@ Urejene slike ostanejo: shranite jih znova ali zaprite brez shranjevanja.</trans
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Noben parni organ se med levo in desno stranjo ne razlikuje za več kot %1%.</translation>
+        <translation type="vanished">Noben parni organ se med levo in desno stranjo ne razlikuje za več kot %1%.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ Urejene slike ostanejo: shranite jih znova ali zaprite brez shranjevanja.</trans
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Število organov v neravnovesju: %1 na levi strani, %2 na desni strani.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Noben parni organ ali sistem se med levo in desno stranjo ne razlikuje za več kot %1%.</translation>
     </message>
 </context>
 <context>

@@ -3352,7 +3352,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>Ниједан парни орган се не разликује за више од %1% између леве и десне стране.</translation>
+        <translation type="vanished">Ниједан парни орган се не разликује за више од %1% између леве и десне стране.</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ The edited pictures are kept: save them again, or close without saving.</source>
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>Број органа у дисбалансу: %1 на левој страни, %2 на десној страни.</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>Ниједан парни орган ни систем се не разликује за више од %1% између леве и десне стране.</translation>
     </message>
 </context>
 <context>

@@ -3352,7 +3352,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>No paired organ differs by more than %1% between the left and the right side.</source>
-        <translation>沒有成對器官的左右兩側差異超過 %1%。</translation>
+        <translation type="vanished">沒有成對器官的左右兩側差異超過 %1%。</translation>
     </message>
     <message>
         <source>No organ is in disbalance.</source>
@@ -3361,6 +3361,10 @@ The edited pictures are kept: save them again, or close without saving.</source>
     <message>
         <source>Number of organs in disbalance: %1 on the left side, %2 on the right side.</source>
         <translation>失衡器官數：左側 %1 個，右側 %2 個。</translation>
+    </message>
+    <message>
+        <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
+        <translation>沒有成對器官或系統的左右兩側差異超過 %1%。</translation>
     </message>
 </context>
 <context>

@@ -4,15 +4,18 @@
 #include "capture/grabimagepreviewwidget.h"
 #include "capture/newexpwidget.h"
 #include "capture/scanner.h"
+#include "capture/videodecoder.h"
 #include "device/devicecontroller.h"
 #include "device/zelemulator.h"
 #include "document/datafile.h"
 #include "document/offlinefingercache.h"
+#include "fakedocuments.h"
 #include "fulldisk.h"
 #include "modalwatcher.h"
 #include "scannertestsupport.h"
 #include "server/userdata.h"
 #include "servertestsupport.h"
+#include "timeseries/monwindow.h"
 #include "timeseries/multiplotwidget.h"
 #include "views/fingerpanel.h"
 #include "views/fingersgridwidget.h"
@@ -504,6 +507,65 @@ private slots:
                                  .params.value("expdata")
                                  .toString();
         QVERIFY(data.contains(QStringLiteral(";door,open")));
+    }
+
+    // A series recorded with its video: the session begins at its first row, after the wait,
+    // and its viewer, over the document the service makes of the upload, plays the video
+    // recorded from the start.
+    void recordedSeriesPlaysItsVideo()
+    {
+        const QString videos = checkLocalDirectory(QStringLiteral("video"));
+        QDir(videos).removeRecursively();
+        struct Restore
+        {
+            ~Restore() { UserData::instance()->reset(); }
+        } restore;
+        UserData::instance()->load(QJsonObject {
+            {"functions", QJsonObject {{"addons", QJsonObject {{"record_video", true}}}}}});
+
+        QDateTime start;
+        {
+            NewExpWidget screen(false);
+            screen.show();
+            screen.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+            Scanner* scanner = screen.scanner();
+            scanner->setRecordVideo(true);
+            scanner->captureTimes()->setCaptureDelayTime(100);
+            // Over a second of waiting: the first row comes in a later second than the start.
+            scanner->captureTimes()->setNumSkipTime(1500);
+            QSignalSpy ended(&screen, &NewExpWidget::expEnded);
+            scanner->startSerie(100, 20);
+            QVERIFY(ended.wait(TestSupport::PatienceMs) || !ended.isEmpty());
+            scanner->setRecordVideo(false);
+            start = scanner->startTime();
+        }
+        const QJsonObject upload
+            = m_service.calls(QStringLiteral("exp_uploadExperiment")).value(0).params;
+        FakeDocuments::Header header;
+        header.created = upload.value(QStringLiteral("created")).toVariant().toLongLong();
+        QVERIFY(header.created > start.toSecsSinceEpoch());
+        QFile fixture(TestSupport::dataPath(QStringLiteral("document/environment.gmd")));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QString served = TestSupport::homePath() + QStringLiteral("/served.gmd");
+        QFile document(served);
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        document.write(FakeDocuments::compose(
+            fixture.readAll(), 1, header, {}, upload.value(QStringLiteral("expdata")).toString()));
+        document.close();
+
+        DataFile session;
+        QVERIFY(session.load(served));
+        MonWindow window(nullptr, nullptr, {0, 1});
+        QVERIFY(window.loadFile(&session));
+        QVERIFY(window.playButton() && !window.playButton()->isHidden());
+        const QString played = window.playButton()->property("videofile").toString();
+        const QFileInfoList recorded = QDir(videos).entryInfoList(QDir::Files);
+        QCOMPARE(recorded.size(), 1);
+        QCOMPARE(played, recorded.first().absoluteFilePath());
+        VideoDecoder decoder;
+        QVERIFY2(decoder.open(played), qPrintable(decoder.errorString()));
+        QVERIFY(!decoder.readFrame().isNull());
+        QDir(videos).removeRecursively();
     }
 
     // A screen closed in the middle of a series leaves the camera free for the next one.

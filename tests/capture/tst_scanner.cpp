@@ -880,13 +880,23 @@ private slots:
         QVERIFY(!scanner.isVideoRecording());
         QCOMPARE(frames.size(), 5);
 
+        // Named by the session's time, its first row, which its viewer looks for.
+        const QStringList documents
+            = QDir(cacheFolder()).entryList({QStringLiteral("off_*.gmd")}, QDir::Files);
+        QCOMPARE(documents.size(), 1);
+        DataFile session;
+        QVERIFY(session.load(cacheFolder() + documents.first()));
+        const QDateTime created = session.created().toLocalTime();
+        QCOMPARE(created.toSecsSinceEpoch(), qint64(scanner.firstDataTime()));
         const QFileInfo video(scanner.videoFileName());
         QCOMPARE(
             video.absolutePath() + QLatin1Char('/'), checkLocalDirectory(QStringLiteral("video")));
         QCOMPARE(video.fileName(),
             QStringLiteral("Dynamic_%1_%2.mpg")
-                .arg(scanner.startTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm")))
-                .arg(scanner.startTime().toSecsSinceEpoch()));
+                .arg(created.toString(QStringLiteral("yyyy-MM-dd-hh-mm")))
+                .arg(created.toSecsSinceEpoch()));
+        QCOMPARE(QDir(checkLocalDirectory(QStringLiteral("video"))).entryList(QDir::Files),
+            QStringList {video.fileName()});
         VideoDecoder decoder;
         QVERIFY2(decoder.open(video.absoluteFilePath()), qPrintable(decoder.errorString()));
         for (const QImage& frame : qAsConst(frames)) {

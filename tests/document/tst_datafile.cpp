@@ -8,6 +8,7 @@
 #include "document/gmddocument.h"
 #include "document/gmdnode.h"
 #include "document/organsparams.h"
+#include "document/system.h"
 
 #include "fulldisk.h"
 #include "gmdtesthelpers.h"
@@ -723,10 +724,11 @@ private slots:
         // default disbalance.
         QCOMPARE(organs->organList().at(1)->value(), 4.0);
         QCOMPARE(organs->organList().at(1)->balance(), 100.0);
-        // Urinary system names organ 1 twice and an organ that does not exist.
-        const QVector<const Organ*> urinary = organs->systemOrgans(organs->systemList().at(1));
-        QCOMPARE(urinary.size(), 2);
-        QCOMPARE(urinary.at(0), organs->organList().at(1));
+        // Urinary system is the kidney's alone, with the kidney's one side.
+        const System* urinary = organs->systemList().at(1);
+        QCOMPARE(organs->systemOrgans(urinary), QVector<const Organ*> {organs->organList().at(1)});
+        QVERIFY(!urinary->isPair());
+        QCOMPARE(urinary->value(), 4.0);
         QCOMPARE(organs->meridianList().size(), 12);
         QCOMPARE(organs->doshaList().size(), 3);
         QCOMPARE(organs->doshaList().at(0)->value(), 1.0); // both sides 6, less 5

@@ -270,7 +270,9 @@ private slots:
         QCOMPARE(row(one, 1), (QStringList {"Cardiovascular system", "", "5.75", "95.50"}));
         QCOMPARE(row(one, 2), (QStringList {"", "Heart (W)", "5.75", "95.50"}));
         QCOMPARE(row(one, 3), (QStringList {"", "Lungs (W)", "5.00", "100.00"}));
-        QCOMPARE(one.rowCount(), 7);
+        QCOMPARE(row(one, 4), (QStringList {"Urinary system", "", "4.00", "100.00"}));
+        QCOMPARE(row(one, 5), (QStringList {"", "Kidney (W)", "4.00", "100.00"}));
+        QCOMPARE(one.rowCount(), 6);
 
         QVERIFY(sessions.add(fixture(QStringLiteral("fullscan"))));
         StringTable two;
@@ -278,10 +280,10 @@ private slots:
         QCOMPARE(row(two, 0), QStringList {"Organs and systems"});
         QCOMPARE(row(two, 1), (QStringList {"System", "Organ", "Energy"}));
         QCOMPARE(row(two, 2), (QStringList {"Cardiovascular system", "", "5.75", "5.75"}));
-        QCOMPARE(row(two, 8), QStringList());
-        QCOMPARE(row(two, 9), (QStringList {"System", "Organ", "Balance"}));
-        QCOMPARE(row(two, 10), (QStringList {"Cardiovascular system", "", "95.50", "95.50"}));
-        QCOMPARE(two.rowCount(), 16);
+        QCOMPARE(row(two, 7), QStringList());
+        QCOMPARE(row(two, 8), (QStringList {"System", "Organ", "Balance"}));
+        QCOMPARE(row(two, 9), (QStringList {"Cardiovascular system", "", "95.50", "95.50"}));
+        QCOMPARE(two.rowCount(), 14);
 
         StringTable none;
         DataFile::createOrgansTable(DataFileList(), none, true);

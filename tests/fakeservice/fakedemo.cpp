@@ -4,6 +4,7 @@
 #include "device/zelhardwareemulator.h"
 #include "document/analysisparams.h"
 #include "document/datafile.h"
+#include "fakedocuments.h"
 #include "fakeservice.h"
 
 #include <QBuffer>
@@ -25,7 +26,8 @@ QByteArray fileBytes(const QString& path)
 }
 
 // Cards, labels and sessions made from the fixture documents, so that a user trying the
-// program sees lists; each session serves its document.
+// program sees lists; each session serves its document. They are the demo account's; the
+// second account has the person whose session it sent the demo account.
 void seedLists(FakeService& service, const QString& folder, const QString& login)
 {
     FakeLists& lists = service.lists();
@@ -35,7 +37,6 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
 
     const QStringList files
         = QDir(folder).entryList(QStringList {QStringLiteral("*.gmd")}, QDir::Files, QDir::Name);
-    QByteArray firstDocument;
     for (const QString& fileName : files) {
         if (fileName.startsWith(QLatin1String("broken_")))
             continue;
@@ -66,17 +67,28 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
             lists.setSessionParams(id,
                 QJsonObject {{CompareKeys::key(CompareKeys::EnergyPath), analysis->energy()},
                     {CompareKeys::key(CompareKeys::StressPath), analysis->stress()}});
-        const QByteArray bytes = file.readAll();
-        service.setDocument(id, bytes);
-        if (firstDocument.isEmpty())
-            firstDocument = bytes;
+        service.setDocument(id, file.readAll());
     }
     for (const QString& name : {QStringLiteral("Karl Weber"), QStringLiteral("Kim Lee"),
              QStringLiteral("Olga Petrova"), QStringLiteral("Zoe Martin")})
         lists.addCard(name);
-    const int received = lists.addReceived(login, QLatin1String(FakeDemo::ColleagueLogin),
-        QStringLiteral("Maria Lenz"), 2, QDateTime::currentSecsSinceEpoch() - 86400);
-    service.setDocument(received, firstDocument);
+    lists.giveUnowned(login);
+
+    const QString colleague = QLatin1String(FakeDemo::ColleagueLogin);
+    const QString person = QStringLiteral("Maria Lenz");
+    const qint64 measured = QDateTime::currentSecsSinceEpoch() - 86400;
+    const int own = lists.addSession(lists.addCard(person, 1), 2, measured);
+    lists.giveUnowned(colleague);
+    // Her full scan, with her name and time in its header, on both sides.
+    FakeDocuments::Header header;
+    header.name = person;
+    header.sex = 1;
+    header.created = measured;
+    const QByteArray scan = FakeDocuments::compose(
+        fileBytes(folder + QStringLiteral("/fullscan.gmd")), 2, header, {});
+    service.setDocument(own, scan);
+    const int received = lists.addReceived(login, colleague, person, 2, measured);
+    service.setDocument(received, scan);
 }
 
 // A product's picture: a jar of the colour with a pale label and a dark lid on a pale ground,
@@ -179,8 +191,13 @@ bool setUp(FakeService& service, const Options& options, QString* error)
     setUpProducts(service, options.dataFolder);
     service.setCalibrationParams(QLatin1String(ZelHardwareEmulator::ChipId), emulatorCalibration());
 
-    if (!options.stateFile.isEmpty() && QFile::exists(options.stateFile))
-        return service.useStateFile(options.stateFile, error);
+    if (!options.stateFile.isEmpty() && QFile::exists(options.stateFile)) {
+        if (!service.useStateFile(options.stateFile, error))
+            return false;
+        // A state kept before the accounts had lists of their own: all of it is the demo's.
+        service.lists().giveUnowned(options.login);
+        return true;
+    }
     seedLists(service, options.documentFolder, options.login);
     return options.stateFile.isEmpty() || service.useStateFile(options.stateFile, error);
 }

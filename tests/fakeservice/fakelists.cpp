@@ -131,6 +131,12 @@ QString birthdayText(const QDate& date)
 {
     return date.isValid() ? date.toString(QLatin1String(DateFormat)) : QLatin1String(NoDate);
 }
+
+// A row of no account is every account's.
+bool ownedBy(const QString& account, const QString& login)
+{
+    return account.isEmpty() || account == login;
+}
 } // namespace
 
 int FakeLists::addLabel(bool forSessions, const QString& name, qint32 color)
@@ -232,6 +238,40 @@ int FakeLists::receivedCount(const QString& login) const
     return count;
 }
 
+void FakeLists::giveUnowned(const QString& login)
+{
+    for (Card& card : m_cards)
+        card.account = card.account.isEmpty() ? login : card.account;
+    for (Label& label : m_labels)
+        label.account = label.account.isEmpty() ? login : label.account;
+}
+
+bool FakeLists::sessionVisible(int id, const QString& login) const
+{
+    const Session* found = session(id);
+    return found && sees(*found, login);
+}
+
+FakeLists::Card* FakeLists::ownCard(int id, const QString& login)
+{
+    Card* card = findCard(id);
+    return card && ownedBy(card->account, login) ? card : nullptr;
+}
+
+bool FakeLists::sees(const Session& session, const QString& login) const
+{
+    if (!session.recipient.isEmpty())
+        return session.recipient == login;
+    const Card* owner = card(session.cardId);
+    return !owner || ownedBy(owner->account, login);
+}
+
+FakeLists::Session* FakeLists::visibleSession(int id, const QString& login)
+{
+    Session* session = findSession(id);
+    return session && sees(*session, login) ? session : nullptr;
+}
+
 FakeLists::Card* FakeLists::findCard(int id)
 {
     for (Card& card : m_cards) {
@@ -259,12 +299,12 @@ QString FakeLists::labelName(int id) const
     return QString();
 }
 
-bool FakeLists::labelExists(int id, bool forSessions) const
+bool FakeLists::labelExists(int id, bool forSessions, const QString& login) const
 {
     if (id == 0)
         return true;
     for (const Label& label : m_labels) {
-        if (label.id == id && label.forSessions == forSessions)
+        if (label.id == id && label.forSessions == forSessions && ownedBy(label.account, login))
             return true;
     }
     return false;
@@ -275,25 +315,25 @@ QJsonValue FakeLists::answer(
 {
     *found = true;
     if (method == key(ServiceMethods::LabelsGetLabels))
-        return getLabels(params);
+        return getLabels(params, login);
     if (method == key(ServiceMethods::LabelsAddLabel))
-        return addLabelFrom(params);
+        return addLabelFrom(params, login);
     if (method == key(ServiceMethods::LabelsEditLabel))
-        return editLabel(params);
+        return editLabel(params, login);
     if (method == key(ServiceMethods::LabelsDeleteLabel))
-        return deleteLabel(params);
+        return deleteLabel(params, login);
     if (method == key(ServiceMethods::CardsGetCards))
-        return getCards(params);
+        return getCards(params, login);
     if (method == key(ServiceMethods::CardsGetCard))
-        return getCard(params);
+        return getCard(params, login);
     if (method == key(ServiceMethods::CardsAddCard))
-        return addCardFrom(params);
+        return addCardFrom(params, login);
     if (method == key(ServiceMethods::CardsEditCard))
-        return editCard(params);
+        return editCard(params, login);
     if (method == key(ServiceMethods::CardsDeleteCard))
-        return deleteCard(params);
+        return deleteCard(params, login);
     if (method == key(ServiceMethods::CardsFindCard))
-        return findCard(params);
+        return findCard(params, login);
     if (method == key(ServiceMethods::ExpGetExpList))
         return getSessions(ListKind::CardSessions, params, login);
     if (method == key(ServiceMethods::ExpGetLastExpList))
@@ -304,54 +344,56 @@ QJsonValue FakeLists::answer(
         QJsonObject fields = params;
         fields.insert(key(KeyId), params.value(key(KeyExpId)));
         fields.remove(key(KeyExpId));
-        return editSession(fields);
+        return editSession(fields, login);
     }
     if (method == key(ServiceMethods::ExpEditExpFields))
-        return editSession(params.value(key(KeyFields)).toObject());
+        return editSession(params.value(key(KeyFields)).toObject(), login);
     if (method == key(ServiceMethods::ExpDeleteExp))
-        return deleteSession(params);
+        return deleteSession(params, login);
     if (method == key(ServiceMethods::ExpMoveExp))
-        return moveSession(params);
+        return moveSession(params, login);
     if (method == key(ServiceMethods::ExpSendExp))
         return sendSession(params, login);
     if (method == QLatin1String("exp_uploadExperiment"))
-        return uploadSession(params);
+        return uploadSession(params, login);
     if (method == key(ServiceMethods::ExpGetParams))
-        return getParams(params);
+        return getParams(params, login);
     *found = false;
     return QJsonValue();
 }
 
 // ---- Labels ----------------------------------------------------------------------------------
 
-QJsonValue FakeLists::getLabels(const QJsonObject& params) const
+QJsonValue FakeLists::getLabels(const QJsonObject& params, const QString& login) const
 {
     const bool forSessions = params.value(key(KeyIsExp)).toBool();
     QList<QJsonObject> rows;
     for (const Label& label : m_labels) {
-        if (label.forSessions == forSessions)
+        if (label.forSessions == forSessions && ownedBy(label.account, login))
             rows.append(QJsonObject {{key(KeyId), label.id}, {QStringLiteral("name"), label.name},
                 {QStringLiteral("color"), label.color}});
     }
     return page(rows, QJsonObject(), KeyLabelList);
 }
 
-int FakeLists::addLabelFrom(const QJsonObject& params)
+int FakeLists::addLabelFrom(const QJsonObject& params, const QString& login)
 {
     const QJsonObject fields = params.value(key(KeyFieldsArray)).toObject();
     if (!fields.value(QStringLiteral("name")).isString())
         return Refused;
     addLabel(params.value(key(KeyIsExp)).toBool(), fields.value(QStringLiteral("name")).toString(),
         intOf(fields, "color"));
+    m_labels.last().account = login;
     return Done;
 }
 
-int FakeLists::editLabel(const QJsonObject& params)
+int FakeLists::editLabel(const QJsonObject& params, const QString& login)
 {
     const QJsonObject fields = params.value(key(KeyFieldsArray)).toObject();
     const int id = intOf(fields, KeyId, -1);
     for (Label& label : m_labels) {
-        if (label.id != id || label.forSessions != params.value(key(KeyIsExp)).toBool())
+        if (label.id != id || label.forSessions != params.value(key(KeyIsExp)).toBool()
+            || !ownedBy(label.account, login))
             continue;
         if (fields.contains(QStringLiteral("name")))
             label.name = fields.value(QStringLiteral("name")).toString();
@@ -362,12 +404,13 @@ int FakeLists::editLabel(const QJsonObject& params)
     return Refused;
 }
 
-int FakeLists::deleteLabel(const QJsonObject& params)
+int FakeLists::deleteLabel(const QJsonObject& params, const QString& login)
 {
     const int id = intOf(params, KeyId, -1);
     const bool forSessions = params.value(key(KeyIsExp)).toBool();
     for (int i = 0; i < m_labels.size(); ++i) {
-        if (m_labels.at(i).id != id || m_labels.at(i).forSessions != forSessions)
+        if (m_labels.at(i).id != id || m_labels.at(i).forSessions != forSessions
+            || !ownedBy(m_labels.at(i).account, login))
             continue;
         m_labels.removeAt(i);
         if (forSessions) {
@@ -432,14 +475,15 @@ void FakeLists::sortRows(QList<QJsonObject>& rows, const QString& orderField, Li
     });
 }
 
-QJsonValue FakeLists::getCards(const QJsonObject& params) const
+QJsonValue FakeLists::getCards(const QJsonObject& params, const QString& login) const
 {
     const QString text = params.value(key(KeyQFilter)).toString();
     const QString labels = params.value(key(KeyQLabelFilter)).toString();
     QList<QJsonObject> rows;
     QSet<QChar> letters;
     for (const Card& card : m_cards) {
-        if (!card.name.contains(text, Qt::CaseInsensitive) || !labelPasses(labels, card.label))
+        if (!ownedBy(card.account, login) || !card.name.contains(text, Qt::CaseInsensitive)
+            || !labelPasses(labels, card.label))
             continue;
         rows.append(cardJson(card));
         const QString name = card.name.trimmed().toUpper();
@@ -457,20 +501,20 @@ QJsonValue FakeLists::getCards(const QJsonObject& params) const
     return result;
 }
 
-QJsonValue FakeLists::getCard(const QJsonObject& params) const
+QJsonValue FakeLists::getCard(const QJsonObject& params, const QString& login) const
 {
     const Card* found = card(intOf(params, KeyId, -1));
-    if (!found)
+    if (!found || !ownedBy(found->account, login))
         return QJsonObject {{key(KeyErrorCode), 1}, {key(KeyTotal), 0}};
     return QJsonObject {{key(KeyErrorCode), 0}, {key(KeyTotal), 1},
         {key(KeyCardsList), QJsonArray {cardJson(*found)}}};
 }
 
-bool FakeLists::applyCardFields(Card& card, const QJsonObject& fields)
+bool FakeLists::applyCardFields(Card& card, const QJsonObject& fields, const QString& login)
 {
     if (fields.contains(QStringLiteral("label"))) {
         const int label = intOf(fields, "label", -1);
-        if (!labelExists(label, false))
+        if (!labelExists(label, false, login))
             return false;
         card.label = label;
     }
@@ -486,34 +530,35 @@ bool FakeLists::applyCardFields(Card& card, const QJsonObject& fields)
     return true;
 }
 
-int FakeLists::addCardFrom(const QJsonObject& params)
+int FakeLists::addCardFrom(const QJsonObject& params, const QString& login)
 {
     Card card;
-    if (!applyCardFields(card, params.value(key(KeyFieldsArray)).toObject()))
+    if (!applyCardFields(card, params.value(key(KeyFieldsArray)).toObject(), login))
         return UnknownLabel;
     card.id = m_nextCardId++;
+    card.account = login;
     m_cards.append(card);
     return Done;
 }
 
-int FakeLists::editCard(const QJsonObject& params)
+int FakeLists::editCard(const QJsonObject& params, const QString& login)
 {
     const QJsonObject fields = params.value(key(KeyFieldsArray)).toObject();
-    Card* card = findCard(intOf(fields, KeyId, -1));
+    Card* card = ownCard(intOf(fields, KeyId, -1), login);
     if (!card)
         return Refused;
     Card changed = *card;
-    if (!applyCardFields(changed, fields))
+    if (!applyCardFields(changed, fields, login))
         return UnknownLabel;
     *card = changed;
     return Done;
 }
 
-int FakeLists::deleteCard(const QJsonObject& params)
+int FakeLists::deleteCard(const QJsonObject& params, const QString& login)
 {
     const int id = intOf(params, KeyId, -1);
     for (int i = 0; i < m_cards.size(); ++i) {
-        if (m_cards.at(i).id != id)
+        if (m_cards.at(i).id != id || !ownedBy(m_cards.at(i).account, login))
             continue;
         m_cards.removeAt(i);
         for (int s = m_sessions.size() - 1; s >= 0; --s) {
@@ -525,13 +570,15 @@ int FakeLists::deleteCard(const QJsonObject& params)
     return Refused;
 }
 
-QJsonValue FakeLists::findCard(const QJsonObject& params) const
+QJsonValue FakeLists::findCard(const QJsonObject& params, const QString& login) const
 {
     const QString name = params.value(key(KeyFName)).toString();
     const int pageSize = intOf(params, KeyPageSize);
     QList<QJsonObject> rows;
-    for (const Card& card : m_cards)
-        rows.append(cardJson(card));
+    for (const Card& card : m_cards) {
+        if (ownedBy(card.account, login))
+            rows.append(cardJson(card));
+    }
     sortRows(rows, params.value(key(KeyOrderField)).toString(), ListKind::Cards);
     const bool marker = name.size() == 7 && name.startsWith(QLatin1String("###"))
         && name.endsWith(QLatin1String("***"));
@@ -574,7 +621,8 @@ QJsonValue FakeLists::getSessions(
     if (!parseDateFilter(params.value(key(KeyYmdFilter)).toString(), datePasses))
         return listError(2);
     const int cardId = intOf(params, KeyCardId, -1);
-    if (kind == ListKind::CardSessions && !card(cardId))
+    const Card* owner = card(cardId);
+    if (kind == ListKind::CardSessions && (!owner || !ownedBy(owner->account, login)))
         return listError(1);
     const int type = intOf(params, KeyTypeFilter, -1);
     const QString labels = params.value(key(KeyLabelFilter)).toString();
@@ -583,6 +631,8 @@ QJsonValue FakeLists::getSessions(
     for (const Session& session : m_sessions) {
         const bool received = !session.recipient.isEmpty();
         if (kind == ListKind::ReceivedSessions ? session.recipient != login : received)
+            continue;
+        if (!sees(session, login))
             continue;
         if (kind == ListKind::CardSessions && session.cardId != cardId)
             continue;
@@ -616,7 +666,7 @@ bool FakeLists::setSessionComments(int id, const QString& comments)
 }
 
 // The requested paths of the listed sessions; a session without any of them is left out.
-QJsonValue FakeLists::getParams(const QJsonObject& params) const
+QJsonValue FakeLists::getParams(const QJsonObject& params, const QString& login) const
 {
     const QStringList ids = params.value(CompareKeys::key(CompareKeys::KeyIdList))
                                 .toString()
@@ -628,7 +678,7 @@ QJsonValue FakeLists::getParams(const QJsonObject& params) const
     for (const QString& text : ids) {
         bool ok = false;
         const Session* found = session(text.trimmed().toInt(&ok));
-        if (!ok || !found)
+        if (!ok || !found || !sees(*found, login))
             continue;
         QJsonObject entry;
         for (const QString& path : paths) {
@@ -641,14 +691,14 @@ QJsonValue FakeLists::getParams(const QJsonObject& params) const
     return QJsonObject {{key(KeyErrorCode), 0}, {CompareKeys::key(CompareKeys::KeyValues), values}};
 }
 
-int FakeLists::editSession(const QJsonObject& fields)
+int FakeLists::editSession(const QJsonObject& fields, const QString& login)
 {
-    Session* session = findSession(intOf(fields, KeyId, -1));
+    Session* session = visibleSession(intOf(fields, KeyId, -1), login);
     if (!session)
         return Refused;
     if (fields.contains(QStringLiteral("label"))) {
         const int label = intOf(fields, "label", -1);
-        if (!labelExists(label, true))
+        if (!labelExists(label, true, login))
             return UnknownLabel;
         session->label = label;
     }
@@ -659,9 +709,11 @@ int FakeLists::editSession(const QJsonObject& fields)
     return Done;
 }
 
-int FakeLists::deleteSession(const QJsonObject& params)
+int FakeLists::deleteSession(const QJsonObject& params, const QString& login)
 {
     const int id = intOf(params, KeyExpId, -1);
+    if (!visibleSession(id, login))
+        return Refused;
     for (int i = 0; i < m_sessions.size(); ++i) {
         if (m_sessions.at(i).id == id) {
             m_sessions.removeAt(i);
@@ -671,10 +723,10 @@ int FakeLists::deleteSession(const QJsonObject& params)
     return Refused;
 }
 
-int FakeLists::moveSession(const QJsonObject& params)
+int FakeLists::moveSession(const QJsonObject& params, const QString& login)
 {
-    Session* session = findSession(intOf(params, KeyExpId, -1));
-    const Card* destination = card(intOf(params, KeyDestCardId, -1));
+    Session* session = visibleSession(intOf(params, KeyExpId, -1), login);
+    const Card* destination = ownCard(intOf(params, KeyDestCardId, -1), login);
     if (!session || !destination || !session->recipient.isEmpty())
         return Refused;
     session->cardId = destination->id;
@@ -685,7 +737,7 @@ int FakeLists::sendSession(const QJsonObject& params, const QString& login)
 {
     const int id = intOf(params, KeyExpId, -1);
     const QString recipient = params.value(key(KeySendLogin)).toString().trimmed();
-    const Session* original = session(id);
+    const Session* original = visibleSession(id, login);
     if (!original)
         return Refused;
     if (recipient.isEmpty() || !accountExists || !accountExists(recipient))
@@ -707,23 +759,25 @@ int FakeLists::sendSession(const QJsonObject& params, const QString& login)
     return Done;
 }
 
-int FakeLists::uploadSession(const QJsonObject& params)
+int FakeLists::uploadSession(const QJsonObject& params, const QString& login)
 {
-    // An uploaded offline session lands on the card of its person (made when missing).
+    // An uploaded offline session lands on the account's card of its person (made when
+    // missing).
     const QJsonObject person = params.value(key(KeyFieldsArray)).toObject();
     const QString name = person.value(QStringLiteral("name")).toString();
     int cardId = intOf(params, KeyCardId, -1);
-    if (!card(cardId)) {
+    if (!ownCard(cardId, login)) {
         cardId = -1;
         for (const Card& card : m_cards) {
-            if (card.name == name)
+            if (card.name == name && ownedBy(card.account, login))
                 cardId = card.id;
         }
     }
     if (cardId < 0) {
         Card card;
-        applyCardFields(card, person);
+        applyCardFields(card, person, login);
         card.id = m_nextCardId++;
+        card.account = login;
         m_cards.append(card);
         cardId = card.id;
     }

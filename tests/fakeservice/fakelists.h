@@ -12,6 +12,10 @@
 // the sessions received from other accounts. It answers the list methods with paging,
 // sorting and filters, finds cards, and applies edits, deletes, moves and sends. Filter texts
 // are only ever compared as data, and only columns of a fixed list can order a query.
+// Each account has its own cards and labels, and the sessions on its cards; a session sent to
+// an account is that account's on its received list only. Rows made without an account (by a
+// test that logs in as one account, or read from a state file of before accounts) are every
+// account's until giveUnowned gives them to one.
 class FakeLists
 {
 public:
@@ -23,6 +27,8 @@ public:
         QDate birthday;
         QString comments;
         int label = 0;
+        // The account whose card it is; empty: every account's.
+        QString account;
     };
     struct Label
     {
@@ -30,6 +36,8 @@ public:
         bool forSessions = false;
         QString name;
         qint32 color = 0;
+        // The account whose label it is; empty: every account's.
+        QString account;
     };
     struct Session
     {
@@ -76,6 +84,11 @@ public:
         int repeat = 0;
     };
     SampleLabels addSampleLabels();
+    // The cards and labels made without an account become the login's, and with its cards the
+    // sessions on them.
+    void giveUnowned(const QString& login);
+    // Whether the login sees the listed session: one on its card or sent to it.
+    bool sessionVisible(int id, const QString& login) const;
     // Empties the lists; ids start again from the first.
     void clear();
 
@@ -103,33 +116,41 @@ public:
 private:
     enum class ListKind { Cards, CardSessions, LastSessions, ReceivedSessions };
 
-    QJsonValue getLabels(const QJsonObject& params) const;
-    int addLabelFrom(const QJsonObject& params);
-    int editLabel(const QJsonObject& params);
-    int deleteLabel(const QJsonObject& params);
-    QJsonValue getCards(const QJsonObject& params) const;
-    QJsonValue getCard(const QJsonObject& params) const;
-    int addCardFrom(const QJsonObject& params);
-    int editCard(const QJsonObject& params);
-    int deleteCard(const QJsonObject& params);
-    QJsonValue findCard(const QJsonObject& params) const;
+    QJsonValue getLabels(const QJsonObject& params, const QString& login) const;
+    int addLabelFrom(const QJsonObject& params, const QString& login);
+    int editLabel(const QJsonObject& params, const QString& login);
+    int deleteLabel(const QJsonObject& params, const QString& login);
+    QJsonValue getCards(const QJsonObject& params, const QString& login) const;
+    QJsonValue getCard(const QJsonObject& params, const QString& login) const;
+    int addCardFrom(const QJsonObject& params, const QString& login);
+    int editCard(const QJsonObject& params, const QString& login);
+    int deleteCard(const QJsonObject& params, const QString& login);
+    QJsonValue findCard(const QJsonObject& params, const QString& login) const;
     QJsonValue getSessions(ListKind kind, const QJsonObject& params, const QString& login) const;
-    int editSession(const QJsonObject& fields);
-    int deleteSession(const QJsonObject& params);
-    int moveSession(const QJsonObject& params);
+    int editSession(const QJsonObject& fields, const QString& login);
+    int deleteSession(const QJsonObject& params, const QString& login);
+    int moveSession(const QJsonObject& params, const QString& login);
     int sendSession(const QJsonObject& params, const QString& login);
-    int uploadSession(const QJsonObject& params);
-    QJsonValue getParams(const QJsonObject& params) const;
+    int uploadSession(const QJsonObject& params, const QString& login);
+    QJsonValue getParams(const QJsonObject& params, const QString& login) const;
 
     QJsonObject cardJson(const Card& card) const;
     QJsonObject sessionJson(const Session& session, ListKind kind) const;
     // Orders rows by a column of the fixed list (unknown columns keep the default order).
     void sortRows(QList<QJsonObject>& rows, const QString& orderField, ListKind kind) const;
     QString labelName(int id) const;
-    bool labelExists(int id, bool forSessions) const;
+    // No label (0), or one of the login's of that kind.
+    bool labelExists(int id, bool forSessions, const QString& login) const;
     Card* findCard(int id);
     Session* findSession(int id);
-    bool applyCardFields(Card& card, const QJsonObject& fields);
+    // The login's own card, or null.
+    Card* ownCard(int id, const QString& login);
+    // Whether the login sees the session: it is on one of the login's cards, on a card of
+    // no account, or sent to the login.
+    bool sees(const Session& session, const QString& login) const;
+    // The session the login sees, or null.
+    Session* visibleSession(int id, const QString& login);
+    bool applyCardFields(Card& card, const QJsonObject& fields, const QString& login);
 
     QList<Card> m_cards;
     QList<Label> m_labels;

@@ -457,8 +457,13 @@ QJsonValue FakeService::builtInResult(const FakeRequest& request, bool* found)
     if (method == QLatin1String("exp_updateExpComments")) {
         // A listed session keeps its note in its row (its document reads it from there).
         const QString comments = request.params.value(QLatin1String("comments")).toString();
-        if (!m_lists.setSessionComments(session, comments) && m_started.contains(session))
+        if (m_lists.session(session)) {
+            if (!m_lists.sessionVisible(session, request.login))
+                return QJsonValue(1);
+            m_lists.setSessionComments(session, comments);
+        } else if (m_started.contains(session)) {
             m_started[session].comments = comments;
+        }
         return QJsonValue(0);
     }
     if (method == QLatin1String("exp_removeFinger") && m_started.contains(session))
@@ -581,13 +586,17 @@ QByteArray FakeService::keptDocument(int id) const
 QByteArray FakeService::builtInDownload(const FakeRequest& request, bool report, int* status) const
 {
     *status = 200;
+    const int id = request.query.value(QStringLiteral("expid")).toInt();
     if (m_checkDownloads) {
-        const auto account = m_accounts.constFind(request.query.value(QStringLiteral("login")));
+        const QString login = request.query.value(QStringLiteral("login"));
+        const auto account = m_accounts.constFind(login);
         if (account == m_accounts.constEnd()
             || account->passwordHash != request.query.value(QStringLiteral("pass")))
             return "Access denied";
+        // Another account's session is not this account's to read.
+        if (m_lists.session(id) && !m_lists.sessionVisible(id, login))
+            return "Access denied";
     }
-    const int id = request.query.value(QStringLiteral("expid")).toInt();
     const QHash<int, QByteArray>& bodies = report ? m_reports : m_documents;
     if (!report && m_kept.contains(id) && m_lists.session(id))
         return keptDocument(id);

@@ -67,13 +67,15 @@ QJsonObject FakeLists::toState() const
 {
     QJsonArray cards;
     for (const Card& card : m_cards)
-        cards.append(QJsonObject {{key("id"), card.id}, {key("name"), card.name},
-            {key("sex"), card.sex}, {key("birthday"), dateText(card.birthday)},
-            {key("comments"), card.comments}, {key("label"), card.label}});
+        cards.append(
+            QJsonObject {{key("id"), card.id}, {key("name"), card.name}, {key("sex"), card.sex},
+                {key("birthday"), dateText(card.birthday)}, {key("comments"), card.comments},
+                {key("label"), card.label}, {key("account"), card.account}});
     QJsonArray labels;
     for (const Label& label : m_labels)
         labels.append(QJsonObject {{key("id"), label.id}, {key("forSessions"), label.forSessions},
-            {key("name"), label.name}, {key("color"), label.color}});
+            {key("name"), label.name}, {key("color"), label.color},
+            {key("account"), label.account}});
     QJsonArray sessions;
     for (const Session& session : m_sessions)
         sessions.append(QJsonObject {{key("id"), session.id}, {key("cardId"), session.cardId},
@@ -112,6 +114,8 @@ bool FakeLists::fromState(const QJsonObject& state)
         card.birthday = dateOf(row, "birthday");
         card.comments = row.value(key("comments")).toString();
         card.label = int(number(row, "label"));
+        // A state of before accounts has none: its rows are every account's.
+        card.account = row.value(key("account")).toString();
         cards.append(card);
     }
     QList<Label> labels;
@@ -122,6 +126,7 @@ bool FakeLists::fromState(const QJsonObject& state)
         label.forSessions = row.value(key("forSessions")).toBool();
         label.name = row.value(key("name")).toString();
         label.color = qint32(number(row, "color"));
+        label.account = row.value(key("account")).toString();
         labels.append(label);
     }
     QList<Session> sessions;

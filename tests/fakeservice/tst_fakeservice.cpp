@@ -1,12 +1,14 @@
 #include "../capture/syntheticframe.h"
 #include "../server/servertestsupport.h"
 #include "app/ellipse.h"
+#include "app/filewrite.h"
 #include "capture/framepipeline.h"
 #include "document/datafile.h"
 #include "document/fingerparam.h"
 #include "document/fingerparams.h"
 #include "document/fingersector.h"
 #include "document/offlinefingercache.h"
+#include "fakedemo.h"
 #include "server/contentsourcemanager.h"
 #include "server/networkmanager.h"
 #include "server/remotecontentsource.h"
@@ -15,8 +17,11 @@
 
 #include "testsupport.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <cmath>
@@ -296,6 +301,143 @@ private slots:
         QCOMPARE(broken.readAll(), QByteArray("{\"format\": 1, \"lists\": "));
     }
 
+    // Two accounts, each with its own cards, labels, sessions and notes: neither lists, reads,
+    // changes nor downloads the other's, and a session one sends arrives on the other's
+    // received list only.
+    void accountsKeepTheirOwnLists()
+    {
+        m_service.addAccount(QStringLiteral("ann"), QStringLiteral("a"), {});
+        m_service.addAccount(QStringLiteral("ben"), QStringLiteral("b"), {});
+        m_service.setCheckDownloadCredentials(true);
+        const auto restore = qScopeGuard([this] {
+            m_service.setCheckDownloadCredentials(false);
+            ContentSourceManager::instance()->setLoginPass(
+                QStringLiteral("bob"), QStringLiteral("h"));
+        });
+        ContentSource* source = ContentSourceManager::instance()->createSource(this);
+        const auto as = [source](const char* login) {
+            const QString name = QLatin1String(login);
+            ContentSourceManager::instance()->setLoginPass(name, name.left(1));
+            source->setLoginPassword(name, name.left(1));
+        };
+        const auto call = [source](const char* method, const QJsonObject& params) {
+            return source->sendSimpleBlockingRequest(QLatin1String(method), params);
+        };
+        const auto names = [source](const char* method, const QJsonObject& params, const char* list,
+                               const char* field) {
+            QJsonObject result;
+            source->sendSimpleBlockingRequest(QLatin1String(method), params, result);
+            QStringList found;
+            for (const QJsonValue& row : result.value(QLatin1String(list)).toArray())
+                found.append(row.toObject().value(QLatin1String(field)).toVariant().toString());
+            return found;
+        };
+
+        as("ann");
+        QCOMPARE(call("labels_addLabel",
+                     {{"isexp", false}, {"fieldsarray", QJsonObject {{"name", "Ann's"}}}}),
+            0);
+        const int label = m_service.lists().labels().last().id;
+        QCOMPARE(call("cards_addCard",
+                     {{"fieldsarray", QJsonObject {{"name", "Ida Ann"}, {"label", label}}}}),
+            0);
+        const int card = m_service.lists().cards().last().id;
+        RPCWorker worker;
+        int id = -1;
+        QCOMPARE(worker.startExperiment(
+                     card, id, 2, QStringLiteral("Ann's note"), QLatin1String(ChipId)),
+            0);
+        QVERIFY(worker.calc(id));
+        const QString sessionId = QString::number(id);
+        const QByteArray document = download(m_service, id, "ann", "a");
+        QVERIFY(document.startsWith("<glimora>"));
+
+        // The other account sees none of it, and can change none of it.
+        as("ben");
+        QVERIFY(!names("cards_getCards", {}, "cardslist", "name").contains("Ida Ann"));
+        QVERIFY(
+            !names("labels_getLabels", {{"isexp", false}}, "labellist", "name").contains("Ann's"));
+        QVERIFY(!names("exp_getLastExpList", {}, "explist", "id").contains(sessionId));
+        QVERIFY(names("exp_getExpList", {{"cardid", card}}, "explist", "id").isEmpty());
+        QVERIFY(names("cards_getCard", {{"id", card}}, "cardslist", "name").isEmpty());
+        QCOMPARE(download(m_service, id, "ben", "b"), QByteArray("Access denied"));
+        QCOMPARE(call("cards_addCard",
+                     {{"fieldsarray", QJsonObject {{"name", "Ben's"}, {"label", label}}}}),
+            3);
+        for (const auto& change : QList<QPair<const char*, QJsonObject>> {
+                 {"cards_editCard", {{"fieldsarray", QJsonObject {{"id", card}, {"name", "X"}}}}},
+                 {"cards_deleteCard", {{"id", card}}},
+                 {"labels_editLabel",
+                     {{"isexp", false}, {"fieldsarray", QJsonObject {{"id", label}}}}},
+                 {"labels_deleteLabel", {{"isexp", false}, {"id", label}}},
+                 {"exp_updateExpComments", {{"expid", id}, {"comments", "Ben's"}}},
+                 {"exp_editExpFields", {{"fields", QJsonObject {{"id", id}, {"comments", "X"}}}}},
+                 {"exp_deleteExp", {{"expid", id}}},
+                 {"exp_sendExp", {{"expid", id}, {"sendlogin", "ben"}}}})
+            QVERIFY2(call(change.first, change.second) != 0, change.first);
+        QCOMPARE(m_service.lists().card(card)->name, QStringLiteral("Ida Ann"));
+        QCOMPARE(m_service.lists().labels().last().name, QStringLiteral("Ann's"));
+        QCOMPARE(m_service.lists().session(id)->comments, QStringLiteral("Ann's note"));
+
+        // Sent, it is the other account's on its received list, and nowhere else.
+        as("ann");
+        QCOMPARE(call("exp_sendExp", {{"expid", id}, {"sendlogin", "ben"}}), 0);
+        const int copy = m_service.lists().sessions().last().id;
+        QVERIFY(names("exp_getLastExpList", {}, "explist", "id").contains(sessionId));
+        QVERIFY(names("exp_getReceivedExpList", {}, "explist", "id").isEmpty());
+        as("ben");
+        QCOMPARE(names("exp_getReceivedExpList", {}, "explist", "id"),
+            QStringList {QString::number(copy)});
+        QVERIFY(!names("exp_getLastExpList", {}, "explist", "id").contains(QString::number(copy)));
+        QVERIFY(!names("cards_getCards", {}, "cardslist", "name").contains("Ida Ann"));
+        QCOMPARE(download(m_service, copy, "ben", "b"), document);
+        QCOMPARE(download(m_service, copy, "ann", "a"), QByteArray("Access denied"));
+    }
+
+    // A state file of before accounts is the demo account's: the second account has none of
+    // its cards, labels or sessions.
+    void stateOfBeforeAccountsIsTheDemos()
+    {
+        QJsonObject lists = m_service.state().value("lists").toObject();
+        for (const char* name : {"cards", "labels"}) {
+            QJsonArray rows;
+            for (const QJsonValue& row : lists.value(QLatin1String(name)).toArray()) {
+                QJsonObject fields = row.toObject();
+                fields.remove("account");
+                rows.append(fields);
+            }
+            lists.insert(QLatin1String(name), rows);
+        }
+        QJsonObject state = m_service.state();
+        state.insert("lists", lists);
+        const QString path = TestSupport::homePath() + QStringLiteral("/old-state.json");
+        QString error;
+        QVERIFY(FileWrite::write(path, QJsonDocument(state).toJson(), &error));
+        FakeService demo;
+        FakeDemo::Options options;
+        options.dataFolder = TestSupport::dataPath(QStringLiteral("server/service"));
+        options.documentFolder = TestSupport::dataPath(QStringLiteral("document"));
+        options.stateFile = path;
+        QVERIFY2(FakeDemo::setUp(demo, options, &error), qPrintable(error));
+        const auto rows = [&demo](const char* method, const QJsonObject& params,
+                              const QString& login, const char* list) {
+            bool found = false;
+            return demo.lists()
+                .answer(QLatin1String(method), params, login, &found)
+                .toObject()
+                .value(QLatin1String(list))
+                .toArray()
+                .size();
+        };
+        const int cards = m_service.lists().cards().size();
+        QVERIFY(cards > 0);
+        QCOMPARE(rows("cards_getCards", {}, "demo", "cardslist"), cards);
+        QCOMPARE(rows("cards_getCards", {}, "colleague", "cardslist"), 0);
+        QCOMPARE(rows("labels_getLabels", {{"isexp", true}}, "colleague", "labellist"), 0);
+        QCOMPARE(rows("exp_getLastExpList", {}, "colleague", "explist"), 0);
+        QVERIFY(rows("exp_getLastExpList", {}, "demo", "explist") > 0);
+    }
+
 private:
     // The fixtures whose results the documents of new sessions get.
     static bool computeDocuments(FakeService& service)
@@ -313,12 +455,15 @@ private:
         return true;
     }
 
-    // The document of the session as the service serves it.
-    static QByteArray download(const FakeService& service, int id)
+    // The document of the session as the service serves it to the login.
+    static QByteArray download(
+        const FakeService& service, int id, const char* login = "bob", const char* password = "h")
     {
         QNetworkAccessManager manager;
         QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(service.address()
-            + QStringLiteral("/tqa/expget.php?login=bob&pass=h&expid=%1").arg(id))));
+            + QStringLiteral("/tqa/expget.php?login=%1&pass=%2&expid=%3")
+                  .arg(QLatin1String(login), FakeService::md5(QLatin1String(password)))
+                  .arg(id))));
         QSignalSpy finished(reply, &QNetworkReply::finished);
         if (!finished.wait(30000))
             return QByteArray();

@@ -1,5 +1,6 @@
 #include "document/analysisparams.h"
 #include "document/datafile.h"
+#include "document/gmdnode.h"
 #include "document/organsparams.h"
 #include "reports/comparereportmodel.h"
 #include "reports/fullreportmodel.h"
@@ -148,10 +149,11 @@ private slots:
         QCOMPARE(report.reportValue("BALANCELEGEND").toString(),
             QStringLiteral("1. Heart (W)  2. Lungs (W)"));
 
-        // The organ tree as a table: each system, then its organs, an organ named twice once.
+        // The organ tree as a table: each system, then its organs; a system of one organ with
+        // one side has no balance either.
         const QString organs = report.reportValue("ORGANSLIST").toString();
         const QStringList order {"<b>Cardiovascular system (5.75/96%)", "Heart (W) (5.75/96%)",
-            "Lungs (W) (5.00/100%)", "<b>Urinary system (4.25/88%)", "Kidney (W) (4.00)"};
+            "Lungs (W) (5.00/100%)", "<b>Urinary system (4.00)</b>", "Kidney (W) (4.00)"};
         int at = 0;
         for (const QString& entry : order) {
             const int found = organs.indexOf(entry, at);
@@ -183,30 +185,50 @@ private slots:
                  "Herbal tea", "Yin of Lungs", "Urinary system", "Largest imbalance"})
             QVERIFY2(html.contains(QLatin1String(shown)), shown);
         QCOMPARE(html.count(QStringLiteral("Kidney")), 1);
+
+        // A system may name an organ more than once: the table lists it once.
+        session->path(QStringLiteral("energy/organs/systems"))
+            ->appendValue(QStringLiteral("Organs1"), QStringLiteral("1|1"));
+        session->organsParams()->load(QStringLiteral("energy/organs"), ExperimentTypes::FULL_SCAN);
+        QCOMPARE(session->organsParams()
+                     ->systemOrgans(session->organsParams()->systemList().at(1))
+                     .size(),
+            2);
+        PvFullReport again;
+        fillFull(again, session.get());
+        QCOMPARE(again.reportValue("ORGANSLIST").toString().count(QStringLiteral("Kidney")), 1);
     }
 
     // The conclusions say the number of organs in disbalance that the analysis holds, and name
-    // an imbalance only where that number has one.
+    // an imbalance, of organs and systems alike, only where that number has one.
     void fullReportConclusions_data()
     {
         QTest::addColumn<bool>("analysis");
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("right");
+        QTest::addColumn<double>("system"); // the cardiovascular system's disbalance
         QTest::addColumn<QString>("said");
         QTest::addColumn<bool>("heartListed");
-        QTest::newRow("the fixture's 3 and 5")
-            << true << 3 << 5
-            << "Number of organs in disbalance: 3 on the left side, 5 on the right side." << true;
+        QTest::addColumn<QString>("systemListed");
+        // The heart's sides differ by 4.5%, the liver's (not in the organ list) by 8%.
+        QTest::newRow("the fixture's 1 and 1")
+            << true << 1 << 1 << 4.5
+            << "Number of organs in disbalance: 1 on the left side, 1 on the right side." << true
+            << "<li>Cardiovascular system (5.75/96%)</li>";
         QTest::newRow("none in disbalance")
-            << true << 0 << 0 << "No organ is in disbalance." << false;
+            << true << 0 << 0 << 4.5 << "No organ is in disbalance." << false << QString();
         QTest::newRow("on the right only")
-            << true << 0 << 2
-            << "Number of organs in disbalance: 0 on the left side, 2 on the right side." << true;
-        // The heart's sides differ by 4.5%.
+            << true << 0 << 2 << 4.5
+            << "Number of organs in disbalance: 0 on the left side, 2 on the right side." << true
+            << "<li>Cardiovascular system (5.75/96%)</li>";
         QTest::newRow("no analysis")
-            << false << 0 << 0
-            << "No paired organ differs by more than 20% between the left and the right side."
-            << false;
+            << false << 0 << 0 << 4.5
+            << "No paired organ or system differs by more than 20% between the left and the "
+               "right side."
+            << false << QString();
+        QTest::newRow("no analysis, a system above 20%")
+            << false << 0 << 0 << 30.0 << QString() << false
+            << "<li>Cardiovascular system (5.75/70%)</li>";
     }
 
     void fullReportConclusions()
@@ -214,11 +236,16 @@ private slots:
         QFETCH(bool, analysis);
         QFETCH(int, left);
         QFETCH(int, right);
+        QFETCH(double, system);
         QFETCH(QString, said);
         QFETCH(bool, heartListed);
+        QFETCH(QString, systemListed);
         auto session = analysis ? loaded(ResultTest::fixture(QStringLiteral("fullscan")))
                                 : loaded(ResultTest::fixtureWithout(
                                     QStringLiteral("fullscan"), QStringLiteral("energy/params")));
+        session->path(QStringLiteral("energy/organs/systems"))
+            ->appendValue(QStringLiteral("Disbalance0"), system);
+        session->organsParams()->load(QStringLiteral("energy/organs"), ExperimentTypes::FULL_SCAN);
         AnalysisParams* counts = session->analysisParams();
         QCOMPARE(counts->loaded(), analysis);
         if (analysis) {
@@ -230,6 +257,9 @@ private slots:
         const QString conclusions = report.reportValue("CONCLUSIONS").toString();
         const QString imbalance = conclusions.mid(conclusions.indexOf("Largest imbalance"));
         QVERIFY2(imbalance.contains(said), qPrintable(imbalance));
+        QCOMPARE(imbalance.contains("Cardiovascular system"), !systemListed.isEmpty());
+        if (!systemListed.isEmpty())
+            QVERIFY2(imbalance.contains(systemListed), qPrintable(imbalance));
         if (analysis)
             QCOMPARE(imbalance.contains(QStringLiteral("%1 on the left side, %2 on the right side")
                                             .arg(counts->leftDisbalanceOrgansCount())

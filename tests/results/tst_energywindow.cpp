@@ -814,11 +814,11 @@ private slots:
         QTest::addColumn<bool>("analysis");
         QTest::addColumn<QString>("said");
         QTest::addColumn<bool>("heartListed");
-        QTest::newRow("the fixture's 3 and 5")
-            << "3"
-            << "5"
+        QTest::newRow("the fixture's 1 and 1")
+            << "1"
+            << "1"
             << "4.5" << true
-            << "Number of organs in disbalance: 3 on the left side, 5 on the right side." << true;
+            << "Number of organs in disbalance: 1 on the left side, 1 on the right side." << true;
         QTest::newRow("none, though the heart's sides differ")
             << "0"
             << "0"
@@ -833,14 +833,15 @@ private slots:
             << "4"
             << "0" << true
             << "Number of organs in disbalance: 1 on the left side, 4 on the right side." << false;
-        QTest::newRow("no analysis: a difference above 20%") << "3"
-                                                             << "5"
+        QTest::newRow("no analysis: a difference above 20%") << "1"
+                                                             << "1"
                                                              << "30" << false << QString() << true;
         QTest::newRow("no analysis: none above 20%")
-            << "3"
-            << "5"
+            << "1"
+            << "1"
             << "10" << false
-            << "No paired organ differs by more than 20% between the left and the right side."
+            << "No paired organ or system differs by more than 20% between the left and the "
+               "right side."
             << false;
     }
 
@@ -853,9 +854,9 @@ private slots:
         QFETCH(QString, said);
         QFETCH(bool, heartListed);
         QMap<QString, QString> values {
-            {"<LeftDisbalanceOrgansCount value=\"3\"/>",
+            {"<LeftDisbalanceOrgansCount value=\"1\"/>",
                 QString("<LeftDisbalanceOrgansCount value=\"%1\"/>").arg(left)},
-            {"<RightDisbalanceOrgansCount value=\"5\"/>",
+            {"<RightDisbalanceOrgansCount value=\"1\"/>",
                 QString("<RightDisbalanceOrgansCount value=\"%1\"/>").arg(right)},
             {"<Disbalance0 value=\"4.5000000000\"/>\n                <ShowInOrgans0",
                 QString("<Disbalance0 value=\"%1\"/>\n                <ShowInOrgans0").arg(heart)}};
@@ -920,7 +921,7 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("Sahasrara")));
         QVERIFY(!text.contains(QStringLiteral("Yin - Yang meridians")));
         QVERIFY(text.contains(QStringLiteral("Herbal tea")));
-        // The fixture's system names its kidney twice; the report lists it once.
+        // The kidney is listed with its system once.
         QCOMPARE(text.count(QStringLiteral("Kidney")), 1);
         delete editor;
     }

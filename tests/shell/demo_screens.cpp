@@ -1,14 +1,18 @@
 // Pictures of the demo's road against the fake service as the demo runs it, for looking at by
 // eye (not a test): the products page of a full scan, its report window with the window's
 // title drawn above it (a virtual screen has no window manager to draw it), the calibration
-// page with the emulator and a birthday after today refused, in English, German and Arabic.
+// page with the emulator, a birthday after today refused, an environment series with the
+// video recorded before its first row, and the database page of the second account, in
+// English, German and Arabic.
 // Run it with the folder to write into: demo_screens /work/screens/demo
 #include "app/appenginewidgets.h"
+#include "app/utils.h"
 #include "capture/newexpwidget.h"
 #include "fakedemo.h"
 #include "mainwindowtestsupport.h"
 #include "modalwatcher.h"
 #include "reports/editdocumentwindow.h"
+#include "reports/exttextedit.h"
 #include "reports/fullreportoptionsdialog.h"
 #include "results/energywindow.h"
 #include "results/viewexpwidget.h"
@@ -17,6 +21,7 @@
 #include "shell/cardeditdialog.h"
 #include "shell/explistview.h"
 #include "shell/explistwidget.h"
+#include "timeseries/monwindow.h"
 #include "widgets/datecombowidget.h"
 
 #include <QDialogButtonBox>
@@ -24,6 +29,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
 
 using namespace MainWindowTestSupport;
 using namespace ScreenshotSupport;
@@ -52,19 +59,15 @@ QPixmap withTitle(QWidget* window)
     return framed;
 }
 
-void shootAll(FakeService& service, const QString& prefix)
+// Clicks the card of that name, then makes the first of its sessions that passes current.
+void chooseSession(MainWindow& window, FakeService& service, const QString& person,
+    const std::function<bool(const FakeLists::Session&)>& passes)
 {
-    // As the login of the demo's service answers: the sessions others sent, counted.
-    QJsonObject info = accountInfo(service);
-    info.insert(QStringLiteral("sentexpcount"),
-        service.lists().receivedCount(QLatin1String(ListsTestSupport::Login)));
-    signIn(info);
-    MainWindow window;
-    showLoaded(window, QSize(1200, 760));
+    settleAll(window);
     CardListWidget* cards = window.cardList();
     QTableView* table = cards->cardsTable;
     for (int row = 0; row < cards->cardsModel->getCount(); ++row) {
-        if (cards->cardsModel->getItemByRow(row)->property("name") == QLatin1String("Anna Berg"))
+        if (cards->cardsModel->getItemByRow(row)->property("name") == person)
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                 table->visualRect(table->model()->index(row, 1)).center());
     }
@@ -73,9 +76,56 @@ void shootAll(FakeService& service, const QString& prefix)
     for (int row = 0; row < sessions->model->getCount(); ++row) {
         const FakeLists::Session* session
             = service.lists().session(sessions->model->getIdByRow(row));
-        if (session && session->exptype == 2 && session->comments.startsWith("Morning"))
+        if (session && passes(*session)) {
             sessions->table->makeRowCurrent(row);
+            return;
+        }
     }
+}
+
+// The login of the demo's service as it answers that account: the sessions others sent,
+// counted.
+void signInAs(FakeService& service, const char* login)
+{
+    QJsonObject info = accountInfo(service);
+    info.insert(
+        QStringLiteral("sentexpcount"), service.lists().receivedCount(QLatin1String(login)));
+    ContentSourceManager::instance()->setLoginPass(
+        QLatin1String(login), FakeService::md5(QLatin1String(login)));
+    signIn(info, QLatin1String(login));
+}
+
+// The demo's environment series with its video as a series stored before the video took the
+// session's time has it: named at the start of the wait, three minutes before the first row,
+// and written until after it.
+void placeOlderVideo(FakeService& service)
+{
+    for (const FakeLists::Session& session : service.lists().sessions()) {
+        if (session.exptype != 1)
+            continue;
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(session.dt - 180);
+        QFile video(checkLocalDirectory(QStringLiteral("video"))
+            + QStringLiteral("Dynamic_%1_%2.mpg")
+                  .arg(start.toString(QStringLiteral("yyyy-MM-dd-hh-mm")))
+                  .arg(start.toSecsSinceEpoch()));
+        if (!video.open(QIODevice::WriteOnly) || !video.flush()
+            || !video.setFileTime(
+                QDateTime::fromSecsSinceEpoch(session.dt + 60), QFileDevice::FileModificationTime))
+            qWarning("Can't write %s", qPrintable(video.fileName()));
+        return;
+    }
+}
+
+void shootAll(FakeService& service, const QString& prefix)
+{
+    signInAs(service, ListsTestSupport::Login);
+    MainWindow window;
+    showLoaded(window, QSize(1200, 760));
+    CardListWidget* cards = window.cardList();
+    chooseSession(
+        window, service, QStringLiteral("Anna Berg"), [](const FakeLists::Session& session) {
+            return session.exptype == 2 && session.comments.startsWith("Morning");
+        });
     ViewExpWidget* viewer = window.databaseView()->viewerWidget();
     (void)QTest::qWaitFor([viewer] { return qobject_cast<EnergyWindow*>(viewer->currentWindow()); },
         TestSupport::PatienceMs);
@@ -100,6 +150,27 @@ void shootAll(FakeService& service, const QString& prefix)
         (void)QTest::qWaitForWindowExposed(editor, TestSupport::PatienceMs);
         QTest::qWait(800);
         save(withTitle(editor), prefix, "2_report_window");
+        // The organ table and the conclusions, each scrolled to the top of the window.
+        const QList<QPair<QString, const char*>> parts {
+            {QCoreApplication::translate("Organs and systems names", "Urinary system"),
+                "2b_report_organs"},
+            {QCoreApplication::translate("EnergyWindowLogic", "Largest imbalance"),
+                "2c_report_conclusions"}};
+        for (const auto& part : parts) {
+            QTextEdit* text = editor->editor();
+            const QTextCursor found = text->document()->find(part.first);
+            if (found.isNull()) {
+                qWarning("The report does not hold %s", qPrintable(part.first));
+                continue;
+            }
+            // The document is laid out as it is shown: scrolled again once the range is whole.
+            QScrollBar* bar = text->verticalScrollBar();
+            for (int pass = 0; pass < 2; ++pass) {
+                bar->setValue(bar->value() + text->cursorRect(found).top() - 200);
+                QTest::qWait(300);
+            }
+            save(withTitle(editor), prefix, part.second);
+        }
         delete editor;
     }
 
@@ -126,6 +197,31 @@ void shootAll(FakeService& service, const QString& prefix)
         dialog->reject();
     });
     cards->findChild<QAction*>(QStringLiteral("actionAddCard"))->trigger();
+
+    window.action("actionDatabase")->trigger();
+    chooseSession(window, service, QStringLiteral("Laboratory"),
+        [](const FakeLists::Session& session) { return session.exptype == 1; });
+    (void)QTest::qWaitFor([viewer] { return qobject_cast<MonWindow*>(viewer->currentWindow()); },
+        TestSupport::PatienceMs);
+    QTest::qWait(300);
+    save(window.grab(), prefix, "5_series_video");
+}
+
+// The second account's database page: its own persons, none of the demo account's.
+void shootColleague(FakeService& service, const QString& prefix)
+{
+    signInAs(service, FakeDemo::ColleagueLogin);
+    {
+        MainWindow window;
+        showLoaded(window, QSize(1200, 760));
+        settleAll(window);
+        ViewExpWidget* viewer = window.databaseView()->viewerWidget();
+        (void)QTest::qWaitFor(
+            [viewer] { return qobject_cast<EnergyWindow*>(viewer->currentWindow()); },
+            TestSupport::PatienceMs);
+        QTest::qWait(300);
+        save(window.grab(), prefix, "6_colleague_database");
+    }
 }
 } // namespace
 
@@ -138,9 +234,11 @@ int main(int argc, char** argv)
         FakeDemo::setUp(service, options);
         DeviceController* camera = DeviceController::instance();
         (void)QTest::qWaitFor([camera] { return camera->connected(); }, TestSupport::PatienceMs);
+        placeOlderVideo(service);
         for (const char* code : {"en", "de", "ar"}) {
             useLanguage(code);
             shootAll(service, QLatin1String(code));
+            shootColleague(service, QLatin1String(code));
         }
     });
 }

@@ -270,6 +270,15 @@ private slots:
             QCOMPARE(UserData::instance()->sentExperimentCount(), 1);
             MainWindow window;
             QVERIFY(showLoaded(window));
+            // Its own persons only, none of the demo account's.
+            const auto persons = [&window] {
+                QStringList names;
+                const CardListWidget* cards = window.cardList();
+                for (int i = 0; i < cards->cardsModel->getCount(); ++i)
+                    names.append(cards->cardsModel->getItemByRow(i)->property("name").toString());
+                return names;
+            };
+            QTRY_COMPARE(persons(), QStringList {QStringLiteral("Maria Lenz")});
             window.action("actionReceived")->trigger();
             ExpRecvWidget* received = window.receivedSessions();
             QTRY_COMPARE(received->model->getCount(), 1);

@@ -201,9 +201,9 @@ void chooseFile(const QString& path)
 QByteArray withDisbalance(const QString& left, const QString& right, const QString& heart)
 {
     QString text = QString::fromUtf8(fixture(QStringLiteral("fullscan")));
-    text.replace(QStringLiteral("<LeftDisbalanceOrgansCount value=\"3\"/>"),
+    text.replace(QStringLiteral("<LeftDisbalanceOrgansCount value=\"1\"/>"),
         QStringLiteral("<LeftDisbalanceOrgansCount value=\"%1\"/>").arg(left));
-    text.replace(QStringLiteral("<RightDisbalanceOrgansCount value=\"5\"/>"),
+    text.replace(QStringLiteral("<RightDisbalanceOrgansCount value=\"1\"/>"),
         QStringLiteral("<RightDisbalanceOrgansCount value=\"%1\"/>").arg(right));
     text.replace(
         QStringLiteral("<Disbalance0 value=\"4.5000000000\"/>\n                <ShowInOrgans0"),
@@ -281,17 +281,17 @@ private slots:
         QTest::addColumn<QString>("right");
         QTest::addColumn<QString>("heart");
         QTest::addColumn<QString>("conclusion");
-        QTest::newRow("English") << false << "3"
-                                 << "5"
+        QTest::newRow("English") << false << "1"
+                                 << "2"
                                  << "4.5"
-                                 << "Number of organs in disbalance: 3 on the left side, 5 on the "
+                                 << "Number of organs in disbalance: 1 on the left side, 2 on the "
                                     "right side.";
         QTest::newRow("English, none in disbalance") << false << "0"
                                                      << "0"
                                                      << "40"
                                                      << "No organ is in disbalance.";
-        QTest::newRow("Arabic, right to left") << true << "3"
-                                               << "5"
+        QTest::newRow("Arabic, right to left") << true << "1"
+                                               << "1"
                                                << "4.5" << QString();
     }
 

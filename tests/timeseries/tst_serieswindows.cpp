@@ -15,6 +15,7 @@
 #include "testsupport.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -61,6 +62,18 @@ std::unique_ptr<DataFile> session(const QString& path, const QString& area,
     if (!entropy.isEmpty())
         file->setSaveData(path, "plotm", entropy);
     return file;
+}
+
+// A video file in the data folder's video folder, last written at the time (seconds since
+// 1970); its path, or empty when it can't be made.
+QString videoFile(const QString& name, qint64 written)
+{
+    QFile video(checkLocalDirectory("video") + name);
+    if (!video.open(QIODevice::WriteOnly) || video.write("mpg") != 3 || !video.flush()
+        || !video.setFileTime(
+            QDateTime::fromSecsSinceEpoch(written), QFileDevice::FileModificationTime))
+        return QString();
+    return QFileInfo(video).absoluteFilePath();
 }
 
 QAction* action(QWidget& window, const char* name)
@@ -292,16 +305,16 @@ private slots:
     void videoOfTheSession()
     {
         allow(true, true);
-        QFile video(checkLocalDirectory("video") + QString("clip_%1.mpg").arg(T0));
-        QVERIFY(video.open(QIODevice::WriteOnly));
-        video.close();
+        QDir(checkLocalDirectory("video")).removeRecursively();
+        // Written until half a minute after the session's start.
+        const QString video = videoFile(QString("clip_%1.mpg").arg(T0), T0 + 30);
+        QVERIFY(!video.isEmpty());
         MonWindow window(nullptr, nullptr, {0, 1});
         QVERIFY(window.playButton());
         auto file = session("plotdata", seriesText(wave(30, 1000)), seriesText(wave(30, 40)));
         QVERIFY(window.loadFile(file.get()));
         QVERIFY(!window.playButton()->isHidden());
-        QCOMPARE(window.playButton()->property("videofile").toString(),
-            QFileInfo(video).absoluteFilePath());
+        QCOMPARE(window.playButton()->property("videofile").toString(), video);
         // No video player here: the user is told, with the file to open.
         TestSupport::tolerateMessage(QRegularExpression("openDocument"));
         QString told;
@@ -310,10 +323,65 @@ private slots:
             box->accept();
         });
         window.playButton()->click();
-        QCOMPARE(told, "NoPlayerMessage " + shownPath(QFileInfo(video).absoluteFilePath()));
-        file->setCreated(QDateTime::fromSecsSinceEpoch(T0 + 1, Qt::UTC));
+        QCOMPARE(told, "NoPlayerMessage " + shownPath(video));
+        // A session begun after the video had ended is another one.
+        file->setCreated(QDateTime::fromSecsSinceEpoch(T0 + 31, Qt::UTC));
         QVERIFY(window.loadFile(file.get()));
         QVERIFY(window.playButton()->isHidden());
+    }
+
+    // A series stored before its video took the session's created time (its first row) keeps
+    // the video named by the time its wait began: the viewer still finds it, and never one of
+    // another session. Times are seconds from the session's created time: each video begins
+    // and was last written at those times.
+    void videoOfAnOlderSeries_data()
+    {
+        QTest::addColumn<QStringList>("videos"); // name:begun:written
+        QTest::addColumn<QString>("played");
+        QTest::newRow("named at its wait, three minutes before")
+            << QStringList {"Dynamic_2023-11-14-22-10_:-180:120"} << "Dynamic_2023-11-14-22-10_";
+        QTest::newRow("the earlier session's video ended before")
+            << QStringList {"Dynamic_a_:-900:-600", "Dynamic_b_:-180:120"} << "Dynamic_b_";
+        QTest::newRow("only an earlier session's video")
+            << QStringList {"Dynamic_a_:-900:-600"} << QString();
+        QTest::newRow("a later session's video") << QStringList {"Dynamic_c_:30:300"} << QString();
+        QTest::newRow("of two still written, the one begun last")
+            << QStringList {"copied_a_:-900:900", "copied_b_:-180:900"} << "copied_b_";
+        QTest::newRow("its own name wins")
+            << QStringList {"Dynamic_b_:-180:120", "Dynamic_own_:0:-5000"} << "Dynamic_own_";
+        QTest::newRow("a name without a time") << QStringList {"holiday:-180:120"} << QString();
+    }
+
+    void videoOfAnOlderSeries()
+    {
+        QFETCH(QStringList, videos);
+        QFETCH(QString, played);
+        allow(true, true);
+        const QDir folder(checkLocalDirectory("video"));
+        QDir(folder).removeRecursively();
+        const int created = T0 + 600;
+        QString expected;
+        for (const QString& video : videos) {
+            const QStringList parts = video.split(':');
+            const QString prefix = parts.at(0);
+            const QString name = prefix.endsWith('_')
+                ? QString("%1%2.mpg").arg(prefix).arg(created + parts.at(1).toInt())
+                : prefix + ".mpg";
+            const QString path = videoFile(name, created + parts.at(2).toInt());
+            QVERIFY(!path.isEmpty());
+            if (prefix == played)
+                expected = path;
+        }
+        QCOMPARE(expected.isEmpty(), played.isEmpty());
+        MonWindow window(nullptr, nullptr, {0, 1});
+        auto file = session("plotdata", seriesText(wave(30, 1000), {}, created),
+            seriesText(wave(30, 40), {}, created));
+        file->setCreated(QDateTime::fromSecsSinceEpoch(created, Qt::UTC));
+        QVERIFY(window.loadFile(file.get()));
+        QCOMPARE(window.playButton()->isHidden(), played.isEmpty());
+        if (!played.isEmpty())
+            QCOMPARE(window.playButton()->property("videofile").toString(), expected);
+        QDir(folder).removeRecursively();
     }
 
     void saveSelectedThroughTheViewer()
