@@ -20,7 +20,11 @@ public:
     {
     }
 
-    bool begin(QPaintDevice*) override { return true; }
+    bool begin(QPaintDevice*) override
+    {
+        ++paints;
+        return true;
+    }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override { }
     Type type() const override { return QPaintEngine::User; }
@@ -68,6 +72,7 @@ public:
     }
 
     QVector<Text> texts;
+    int paints = 0;
     // Where the painting lies in the coordinates asked about, and the widget painting.
     QPointF origin;
     QRect bounds;
@@ -150,6 +155,19 @@ QVector<Text> ownTexts(QWidget* widget)
         widget->render(&painter, QPoint(), visible, QWidget::RenderFlags());
     }
     return device.engine().texts;
+}
+
+QVector<Text> recordPaint(QWidget* widget, QPaintDevice*& redirection)
+{
+    if (!widget->isVisible())
+        return {};
+    RecordingDevice device(widget->size());
+    device.engine().widget = widget;
+    redirection = &device;
+    widget->update();
+    const bool painted = QTest::qWaitFor([&device] { return device.engine().paints > 0; });
+    redirection = nullptr;
+    return painted ? device.engine().texts : QVector<Text>();
 }
 
 QVector<Text> ofWindow(QWidget* window)

@@ -1,0 +1,304 @@
+#include "app/appconfig.h"
+#include "app/languagelocale.h"
+#include "app/utils.h"
+#include "document/analysiszones.h"
+#include "document/analysiszoneslist.h"
+#include "document/datafile.h"
+#include "document/fingerparam.h"
+#include "document/fingerparams.h"
+#include "views/aurawidget.h"
+#include "views/chakrawidget.h"
+#include "views/fingerpanel.h"
+#include "widgets/barchartwidget.h"
+#include "widgets/hzonesbarwidget.h"
+#include "widgets/imagehistogramwidget.h"
+#include "widgets/legendwidget.h"
+
+#include "paintedtexts.h"
+#include "tests/document/resulttesthelpers.h"
+#include "tests/widgets/plottesthelpers.h"
+#include "testsupport.h"
+
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using PaintedTexts::Recorded;
+using Texts = QVector<PaintedTexts::Text>;
+
+namespace {
+
+// Where the texts of a right-to-left painting belong: where the left-to-right one has them
+// (charts whose values stand at fixed places, the body's sides), or mirrored with the whole
+// widget.
+enum class Placement { Kept, Mirrored };
+
+// One text as a reader finds it on the screen: the runs drawn next to each other on one line
+// (a text of both directions is drawn as several runs, in either order) with their letters.
+struct Piece
+{
+    QString text;
+    QString letters;
+    QRect box;
+};
+
+QString lettersOf(const QString& text)
+{
+    QString letters;
+    for (const QChar c : text) {
+        if (!c.isSpace() && c.category() != QChar::Other_Format)
+            letters += c;
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+QVector<Piece> piecesOf(Texts runs)
+{
+    std::sort(
+        runs.begin(), runs.end(), [](const PaintedTexts::Text& a, const PaintedTexts::Text& b) {
+            return std::make_pair(a.box.top(), a.box.left())
+                < std::make_pair(b.box.top(), b.box.left());
+        });
+    // Runs of one text lie a blank apart at most.
+    constexpr int Blank = 6;
+    QVector<Piece> pieces;
+    for (const PaintedTexts::Text& run : qAsConst(runs)) {
+        if (!pieces.isEmpty()) {
+            Piece& last = pieces.last();
+            if (last.box.top() == run.box.top() && last.box.height() == run.box.height()
+                && run.box.left() - last.box.right() <= Blank) {
+                last.text += run.text;
+                last.box |= run.box;
+                continue;
+            }
+        }
+        pieces.append({run.text, QString(), run.box});
+    }
+    for (Piece& piece : pieces)
+        piece.letters = lettersOf(piece.text);
+    return pieces;
+}
+
+// A shown widget and what records its next paint event.
+struct Shown
+{
+    std::unique_ptr<QWidget> widget;
+    std::function<Texts()> record;
+};
+
+template<typename W>
+Shown shownWith(std::unique_ptr<Recorded<W>> widget)
+{
+    Recorded<W>* recorded = widget.get();
+    return {std::move(widget), [recorded] { return recorded->paintedTexts(); }};
+}
+
+const DataFile& fullScan()
+{
+    static DataFile file;
+    if (file.fileName().isEmpty())
+        file.load(ResultTest::fixture(QStringLiteral("fullscan")));
+    return file;
+}
+
+void addZones(HZonesBarWidget& bar, const AnalysisZones* zones, double step)
+{
+    for (const AnalysisZone* zone : zones->zoneList())
+        bar.addZone(zone, step);
+}
+
+// The views of the analysis pages, each filled as its page fills it; texts in English.
+struct ViewCase
+{
+    const char* name;
+    QSize size;
+    Placement placement;
+    std::function<Shown()> make;
+    // Texts that follow the reading direction where the rest keeps its place (a title).
+    QStringList leading = {};
+};
+
+const QVector<ViewCase>& viewCases()
+{
+    static const QVector<ViewCase> cases {
+        {"picture histogram", QSize(600, 220), Placement::Kept,
+            [] {
+                auto widget = std::make_unique<Recorded<ImageHistogramWidget>>();
+                std::array<int, 256> counts {};
+                for (int level = 0; level < 256; ++level)
+                    counts[std::size_t(level)] = level < 40 ? 900 - 20 * level : 20;
+                QVector<unsigned int> palette;
+                for (int level = 0; level < 256; ++level)
+                    palette.append(qRgb(level, level, level));
+                widget->loadHistogram(palette, counts);
+                return shownWith(std::move(widget));
+            }},
+        {"zone bar", QSize(700, 150), Placement::Mirrored,
+            [] {
+                auto widget = std::make_unique<Recorded<HZonesBarWidget>>();
+                addZones(*widget, AnalysisZonesList::instance()->energy(), 10);
+                widget->setTitle(QStringLiteral("Energy"));
+                widget->addValue(QStringLiteral("Anna"), 48.5, QString(), QColor());
+                widget->calcAll();
+                return shownWith(std::move(widget));
+            }},
+        {"zone bar of the body's sides", QSize(700, 120), Placement::Kept,
+            [] {
+                auto widget = std::make_unique<Recorded<HZonesBarWidget>>();
+                addZones(*widget, AnalysisZonesList::instance()->organsDisbalanceCount(), 5);
+                widget->setTitle(QStringLiteral("Number of organs in disbalance, N"));
+                widget->setKeepSides(true);
+                widget->setAbsValues(true);
+                widget->setAbsPosZoneValues(true);
+                widget->setDrawZoneBars(false);
+                widget->setDrawZeroLine(true);
+                widget->setPrecission(0);
+                widget->addDoubleValue(
+                    QStringLiteral("Anna"), -3, 5, QString(), QColor(), QColor());
+                widget->setLastValueSuffix(QStringLiteral("L"), QStringLiteral("R"));
+                widget->calcAll();
+                return shownWith(std::move(widget));
+            },
+            {QStringLiteral("Number of organs")}},
+        {"bar chart", QSize(500, 300), Placement::Kept,
+            [] {
+                auto widget = std::make_unique<Recorded<BarChartWidget>>();
+                widget->setPlotName(QStringLiteral("Left energy"));
+                widget->addValue(QStringLiteral("Anna"), 12.35);
+                widget->addValue(QStringLiteral("Boris"), -3.5);
+                return shownWith(std::move(widget));
+            }},
+        {"legend", QSize(260, 120), Placement::Kept,
+            [] {
+                auto widget = std::make_unique<LegendWidget>();
+                auto* viewport = new Recorded<QWidget>();
+                widget->setViewport(viewport);
+                widget->addLegendItem(Qt::red, QStringLiteral("Anna"), QStringLiteral("Morning"));
+                widget->addLegendItem(Qt::blue, QStringLiteral("Boris"), QString());
+                return Shown {std::move(widget), [viewport] { return viewport->paintedTexts(); }};
+            }},
+        {"chakras", QSize(500, 500), Placement::Kept,
+            [] {
+                auto widget = std::make_unique<Recorded<ChakraWidget>>();
+                widget->load(&fullScan(), QStringLiteral("Anna"));
+                widget->prepareAll();
+                widget->setShowInfo(false);
+                return shownWith(std::move(widget));
+            }},
+        {"energy field", QSize(700, 400), Placement::Kept,
+            [] {
+                auto widget = std::make_unique<Recorded<AuraWidget>>();
+                widget->load(&fullScan(), QStringLiteral("Anna"));
+                widget->prepareAll();
+                return shownWith(std::move(widget));
+            }},
+        {"finger", QSize(300, 260), Placement::Kept,
+            [] {
+                auto widget = std::make_unique<Recorded<FingerPanel>>();
+                widget->load(fullScan().fingerParams()->get(FingerType::FINGER_1R));
+                widget->setShowSectors(true);
+                return shownWith(std::move(widget));
+            }},
+    };
+    return cases;
+}
+
+// What the view paints shown in a window of that direction, the application's too (as the
+// program has it in a right-to-left language).
+Texts paintedIn(const ViewCase& view, Qt::LayoutDirection direction)
+{
+    const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+    QGuiApplication::setLayoutDirection(direction);
+    Shown shown = view.make();
+    shown.widget->setLayoutDirection(direction);
+    shown.widget->resize(view.size);
+    shown.widget->show();
+    Texts texts;
+    if (QTest::qWaitForWindowExposed(shown.widget.get()))
+        texts = shown.record();
+    shown.widget.reset();
+    QGuiApplication::setLayoutDirection(before);
+    return texts;
+}
+
+QRect mirroredIn(const QRect& box, int width)
+{
+    return QRect(width - 1 - box.right(), box.top(), box.width(), box.height());
+}
+
+bool near(const QRect& a, const QRect& b)
+{
+    return qAbs(a.left() - b.left()) <= 2 && qAbs(a.right() - b.right()) <= 2 && a.top() == b.top()
+        && a.bottom() == b.bottom();
+}
+
+QString describe(const Piece& piece)
+{
+    return QStringLiteral("\"%1\" at %2,%3")
+        .arg(piece.text.trimmed())
+        .arg(piece.box.left())
+        .arg(piece.box.top());
+}
+
+} // namespace
+
+// The charts, scales and diagrams painted by a shown right-to-left widget in a right-to-left
+// application, in its own paint event: every text stands where the left-to-right painting has
+// it, or mirrored where the whole view mirrors; none swaps with its neighbours.
+class TestPaintDirection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        PlotTest::useFixedFont();
+        AppConfig::instance()->load(getSettingsFileName());
+        // Numbers and units as the Arabic catalogue writes them, in both directions.
+        QLocale::setDefault(LanguageLocale::forLanguage(QStringLiteral("ar")));
+        QVERIFY(!fullScan().fileName().isEmpty());
+    }
+
+    void textsKeepTheirPlaces_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < viewCases().size(); ++i)
+            QTest::newRow(viewCases().at(i).name) << i;
+    }
+
+    void textsKeepTheirPlaces()
+    {
+        QFETCH(int, index);
+        const ViewCase& view = viewCases().at(index);
+        const QVector<Piece> leftToRight = piecesOf(paintedIn(view, Qt::LeftToRight));
+        const QVector<Piece> rightToLeft = piecesOf(paintedIn(view, Qt::RightToLeft));
+        QVERIFY(!leftToRight.isEmpty());
+        QStringList moved;
+        for (const Piece& piece : leftToRight) {
+            const bool leading = std::any_of(view.leading.cbegin(), view.leading.cend(),
+                [&piece](const QString& text) { return piece.text.contains(text); });
+            const QRect expected = view.placement == Placement::Kept && !leading
+                ? piece.box
+                : mirroredIn(piece.box, view.size.width());
+            const bool found
+                = std::any_of(rightToLeft.cbegin(), rightToLeft.cend(), [&](const Piece& other) {
+                      return other.letters == piece.letters && near(other.box, expected);
+                  });
+            if (!found)
+                moved << describe(piece);
+        }
+        QStringList drawn;
+        for (const Piece& piece : rightToLeft)
+            drawn << describe(piece);
+        QVERIFY2(moved.isEmpty(),
+            qPrintable(
+                QStringLiteral("Moved: %1\nRight to left: %2")
+                    .arg(moved.join(QStringLiteral("; ")), drawn.join(QStringLiteral("; ")))));
+    }
+};
+
+GLIMORA_TEST_MAIN(TestPaintDirection)
+#include "tst_paintdirection.moc"
