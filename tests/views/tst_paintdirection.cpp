@@ -13,6 +13,8 @@
 #include "widgets/hzonesbarwidget.h"
 #include "widgets/imagehistogramwidget.h"
 #include "widgets/legendwidget.h"
+#include "widgets/lineplot.h"
+#include "widgets/lineplot_p.h"
 
 #include "paintedtexts.h"
 #include "tests/document/resulttesthelpers.h"
@@ -20,6 +22,7 @@
 #include "testsupport.h"
 
 #include <QStandardItemModel>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -27,6 +30,8 @@
 
 using PaintedTexts::Recorded;
 using Texts = QVector<PaintedTexts::Text>;
+// What a view in Arabic must show of its own texts: an empty answer, or what is wrong.
+using Check = std::function<QString(const Texts&, QWidget*)>;
 
 namespace {
 
@@ -208,17 +213,20 @@ const QVector<ViewCase>& viewCases()
 
 // What the view paints shown in a window of that direction, the application's too (as the
 // program has it in a right-to-left language).
-Texts paintedIn(const ViewCase& view, Qt::LayoutDirection direction)
+Texts paintedIn(const std::function<Shown()>& make, const QSize& size,
+    Qt::LayoutDirection direction, const Check& check = {}, QString* found = nullptr)
 {
     const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
     QGuiApplication::setLayoutDirection(direction);
-    Shown shown = view.make();
+    Shown shown = make();
     shown.widget->setLayoutDirection(direction);
-    shown.widget->resize(view.size);
+    shown.widget->resize(size);
     shown.widget->show();
     Texts texts;
     if (QTest::qWaitForWindowExposed(shown.widget.get()))
         texts = shown.record();
+    if (check && found)
+        *found = check(texts, shown.widget.get());
     shown.widget.reset();
     QGuiApplication::setLayoutDirection(before);
     return texts;
@@ -241,6 +249,90 @@ QString describe(const Piece& piece)
         .arg(piece.text.trimmed())
         .arg(piece.box.left())
         .arg(piece.box.top());
+}
+
+QString side(const char* name)
+{
+    return QCoreApplication::translate("SEBContainerWidget", name, "Side");
+}
+
+// A text with the power of ten ("(×10ˉ²)") keeps it whole, as one left-to-right run.
+QString powerWhole(const Texts& texts, QWidget*)
+{
+    for (const PaintedTexts::Text& text : texts) {
+        QString plain = text.text;
+        plain.remove(QChar(0x200E));
+        if (plain.contains(QStringLiteral("(×10ˉ²)")))
+            return QString();
+    }
+    return QStringLiteral("no run holds \"(×10ˉ²)\" whole");
+}
+
+// The views that mix Arabic words with numbers and units, filled as their pages fill them and
+// shown with the Arabic catalogue.
+struct ArabicCase
+{
+    const char* name;
+    QSize size;
+    std::function<Shown()> make;
+    Check check;
+};
+
+const QVector<ArabicCase>& arabicCases()
+{
+    static const QVector<ArabicCase> cases {
+        {"zone bar caption with the energy unit", QSize(700, 150),
+            [] {
+                auto widget = std::make_unique<Recorded<HZonesBarWidget>>();
+                const AnalysisZones* zones
+                    = AnalysisZonesList::instance()->organsDisbalanceDomination();
+                widget->setTitle(zones->name());
+                addZones(*widget, zones, 0.5);
+                widget->setKeepSides(true);
+                widget->setAbsValues(true);
+                widget->setAbsPosZoneValues(true);
+                widget->addDoubleValue(
+                    QStringLiteral("Anna"), -1.25, 0.75, QString(), QColor(), QColor());
+                widget->setLastValueSuffix(side("L"), side("R"));
+                widget->calcAll();
+                return shownWith(std::move(widget));
+            },
+            powerWhole},
+        {"energy field captions", QSize(700, 400),
+            [] {
+                auto widget = std::make_unique<Recorded<AuraWidget>>();
+                widget->load(&fullScan(), QStringLiteral("Anna"));
+                widget->prepareAll();
+                return shownWith(std::move(widget));
+            },
+            powerWhole},
+        {"series plot caption", QSize(600, 250),
+            [] {
+                auto widget = std::make_unique<Recorded<LinePlotWidget>>();
+                widget->addNewPlotData(QStringLiteral("Anna"));
+                for (int i = 0; i < 60; ++i)
+                    widget->addValue(30 + i % 10, 1000 + i, false);
+                widget->setYAxisLabel(QCoreApplication::translate("MultiPlotWidget", "r.u."));
+                return shownWith(std::move(widget));
+            },
+            [](const Texts& texts, QWidget* widget) {
+                // The unit's descenders end above the top grid line.
+                auto* plot = static_cast<LinePlotWidget*>(widget);
+                const QString unit = plot->d()->yAxisLabel;
+                const int top = plot->d()->drawRect.top();
+                for (const PaintedTexts::Text& text : texts) {
+                    if (!unit.contains(text.text.trimmed()))
+                        continue;
+                    if (text.box.bottom() >= top)
+                        return QStringLiteral("\"%1\" reaches %2, the top grid line is at %3")
+                            .arg(text.text)
+                            .arg(text.box.bottom())
+                            .arg(top);
+                }
+                return QString();
+            }},
+    };
+    return cases;
 }
 
 } // namespace
@@ -273,8 +365,10 @@ private slots:
     {
         QFETCH(int, index);
         const ViewCase& view = viewCases().at(index);
-        const QVector<Piece> leftToRight = piecesOf(paintedIn(view, Qt::LeftToRight));
-        const QVector<Piece> rightToLeft = piecesOf(paintedIn(view, Qt::RightToLeft));
+        const QVector<Piece> leftToRight
+            = piecesOf(paintedIn(view.make, view.size, Qt::LeftToRight));
+        const QVector<Piece> rightToLeft
+            = piecesOf(paintedIn(view.make, view.size, Qt::RightToLeft));
         QVERIFY(!leftToRight.isEmpty());
         QStringList moved;
         for (const Piece& piece : leftToRight) {
@@ -297,6 +391,34 @@ private slots:
             qPrintable(
                 QStringLiteral("Moved: %1\nRight to left: %2")
                     .arg(moved.join(QStringLiteral("; ")), drawn.join(QStringLiteral("; ")))));
+    }
+
+    // In Arabic the numbers, units and powers of ten among the words read as they are written:
+    // no separator between two left-to-right runs is laid out right to left ("(²ˉ10×)"), and
+    // each view's own texts stand clear of its lines.
+    void arabicTextsReadAsWritten_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < arabicCases().size(); ++i)
+            QTest::newRow(arabicCases().at(i).name) << i;
+    }
+
+    void arabicTextsReadAsWritten()
+    {
+        QFETCH(int, index);
+        const ArabicCase& view = arabicCases().at(index);
+        QTranslator arabic;
+        QVERIFY(arabic.load(QStringLiteral(":/lang/glimora_ar")));
+        QCoreApplication::installTranslator(&arabic);
+        AnalysisZonesList::instance()->loadItems();
+        QString found;
+        const Texts texts = paintedIn(view.make, view.size, Qt::RightToLeft, view.check, &found);
+        QCoreApplication::removeTranslator(&arabic);
+        AnalysisZonesList::instance()->loadItems();
+        QVERIFY(!texts.isEmpty());
+        const QStringList turned = PaintedTexts::reorderedSeparators(texts);
+        QVERIFY2(turned.isEmpty(), qPrintable(turned.join(QStringLiteral("; "))));
+        QVERIFY2(found.isEmpty(), qPrintable(found));
     }
 };
 
