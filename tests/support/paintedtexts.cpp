@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace PaintedTexts {
 
 namespace {
@@ -178,6 +180,43 @@ QVector<Text> ofWindow(QWidget* window)
             texts += ownTexts(child);
     }
     return texts;
+}
+
+QVector<Piece> pieces(QVector<Text> runs, Qt::LayoutDirection reading)
+{
+    std::sort(runs.begin(), runs.end(), [](const Text& a, const Text& b) {
+        return std::make_pair(a.box.top(), a.box.left())
+            < std::make_pair(b.box.top(), b.box.left());
+    });
+    // The runs of one text lie a blank apart at most (a run of blanks alone is not recorded).
+    constexpr int Blank = 6;
+    QVector<QVector<const Text*>> lines;
+    QRect line;
+    for (const Text& run : qAsConst(runs)) {
+        if (!lines.isEmpty() && line.top() == run.box.top() && line.height() == run.box.height()
+            && run.box.left() - line.right() <= Blank) {
+            lines.last().append(&run);
+            line |= run.box;
+            continue;
+        }
+        lines.append({&run});
+        line = run.box;
+    }
+    QVector<Piece> found;
+    for (QVector<const Text*>& line : lines) {
+        if (reading == Qt::RightToLeft)
+            std::reverse(line.begin(), line.end());
+        Piece piece;
+        for (const Text* run : qAsConst(line)) {
+            for (const QChar c : run->text) {
+                if (c.category() != QChar::Other_Format)
+                    piece.text += c;
+            }
+            piece.box |= run->box;
+        }
+        found.append(piece);
+    }
+    return found;
 }
 
 QStringList foreignDecimalNumbers(const QString& text, const QLocale& locale)

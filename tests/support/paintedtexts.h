@@ -72,6 +72,16 @@ private:
     QPaintDevice* m_redirection = nullptr;
 };
 
+// One text as a reader finds it: the runs drawn next to each other on one line (a text of
+// both directions is drawn as several runs) joined in the order a reader of that direction
+// meets them (from the right for right to left), without the invisible direction marks.
+struct Piece
+{
+    QString text;
+    QRect box;
+};
+QVector<Piece> pieces(QVector<Text> runs, Qt::LayoutDirection reading = Qt::LeftToRight);
+
 // The numbers in the text written with a decimal mark other than the locale's: "3.25" under a
 // locale that writes "3,25". Runs of digits with more than one mark (dates, versions,
 // addresses) and a mark before exactly three digits (grouping) are no decimal numbers.

@@ -21,6 +21,7 @@
 #include "tests/widgets/plottesthelpers.h"
 #include "testsupport.h"
 
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTranslator>
 
@@ -40,51 +41,13 @@ namespace {
 // widget.
 enum class Placement { Kept, Mirrored };
 
-// One text as a reader finds it on the screen: the runs drawn next to each other on one line
-// (a text of both directions is drawn as several runs, in either order) with their letters.
-struct Piece
-{
-    QString text;
-    QString letters;
-    QRect box;
-};
-
+// The letters of a text, whatever the order of its runs.
 QString lettersOf(const QString& text)
 {
-    QString letters;
-    for (const QChar c : text) {
-        if (!c.isSpace() && c.category() != QChar::Other_Format)
-            letters += c;
-    }
+    QString letters = text;
+    letters.remove(QRegularExpression(QStringLiteral("\\s")));
     std::sort(letters.begin(), letters.end());
     return letters;
-}
-
-QVector<Piece> piecesOf(Texts runs)
-{
-    std::sort(
-        runs.begin(), runs.end(), [](const PaintedTexts::Text& a, const PaintedTexts::Text& b) {
-            return std::make_pair(a.box.top(), a.box.left())
-                < std::make_pair(b.box.top(), b.box.left());
-        });
-    // Runs of one text lie a blank apart at most.
-    constexpr int Blank = 6;
-    QVector<Piece> pieces;
-    for (const PaintedTexts::Text& run : qAsConst(runs)) {
-        if (!pieces.isEmpty()) {
-            Piece& last = pieces.last();
-            if (last.box.top() == run.box.top() && last.box.height() == run.box.height()
-                && run.box.left() - last.box.right() <= Blank) {
-                last.text += run.text;
-                last.box |= run.box;
-                continue;
-            }
-        }
-        pieces.append({run.text, QString(), run.box});
-    }
-    for (Piece& piece : pieces)
-        piece.letters = lettersOf(piece.text);
-    return pieces;
 }
 
 // A shown widget and what records its next paint event.
@@ -243,7 +206,7 @@ bool near(const QRect& a, const QRect& b)
         && a.bottom() == b.bottom();
 }
 
-QString describe(const Piece& piece)
+QString describe(const PaintedTexts::Piece& piece)
 {
     return QStringLiteral("\"%1\" at %2,%3")
         .arg(piece.text.trimmed())
@@ -365,27 +328,28 @@ private slots:
     {
         QFETCH(int, index);
         const ViewCase& view = viewCases().at(index);
-        const QVector<Piece> leftToRight
-            = piecesOf(paintedIn(view.make, view.size, Qt::LeftToRight));
-        const QVector<Piece> rightToLeft
-            = piecesOf(paintedIn(view.make, view.size, Qt::RightToLeft));
+        const QVector<PaintedTexts::Piece> leftToRight
+            = PaintedTexts::pieces(paintedIn(view.make, view.size, Qt::LeftToRight));
+        const QVector<PaintedTexts::Piece> rightToLeft
+            = PaintedTexts::pieces(paintedIn(view.make, view.size, Qt::RightToLeft));
         QVERIFY(!leftToRight.isEmpty());
         QStringList moved;
-        for (const Piece& piece : leftToRight) {
+        for (const PaintedTexts::Piece& piece : leftToRight) {
             const bool leading = std::any_of(view.leading.cbegin(), view.leading.cend(),
                 [&piece](const QString& text) { return piece.text.contains(text); });
             const QRect expected = view.placement == Placement::Kept && !leading
                 ? piece.box
                 : mirroredIn(piece.box, view.size.width());
-            const bool found
-                = std::any_of(rightToLeft.cbegin(), rightToLeft.cend(), [&](const Piece& other) {
-                      return other.letters == piece.letters && near(other.box, expected);
-                  });
+            const bool found = std::any_of(
+                rightToLeft.cbegin(), rightToLeft.cend(), [&](const PaintedTexts::Piece& other) {
+                    return lettersOf(other.text) == lettersOf(piece.text)
+                        && near(other.box, expected);
+                });
             if (!found)
                 moved << describe(piece);
         }
         QStringList drawn;
-        for (const Piece& piece : rightToLeft)
+        for (const PaintedTexts::Piece& piece : rightToLeft)
             drawn << describe(piece);
         QVERIFY2(moved.isEmpty(),
             qPrintable(
