@@ -4537,7 +4537,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t open %1: %2</source>
-        <translation>Δεν είναι δυνατό το άνοιγμα του %1: %2</translation>
+        <translation type="vanished">Δεν είναι δυνατό το άνοιγμα του %1: %2</translation>
     </message>
     <message>
         <source>Full Scan</source>
@@ -4686,6 +4686,10 @@ PNG (*.png)</translation>
     <message>
         <source>Warning</source>
         <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του %1</translation>
     </message>
 </context>
 <context>

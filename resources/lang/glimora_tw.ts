@@ -4537,7 +4537,7 @@ PNG 影像 (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t open %1: %2</source>
-        <translation>無法開啟 %1：%2</translation>
+        <translation type="vanished">無法開啟 %1：%2</translation>
     </message>
     <message>
         <source>Full Scan</source>
@@ -4686,6 +4686,10 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1</source>
+        <translation>無法開啟 %1</translation>
     </message>
 </context>
 <context>

@@ -272,7 +272,14 @@ QStringList reorderedSeparators(const QVector<Text>& texts)
     // to left there ("5-3" for 3 to 5), as it is meant to.
     static const QString separators = QStringLiteral("_:/\\\u00d7\u02c9\u207b.,");
     auto isSeparator = [](const QString& text) {
-        const QString trimmed = text.trimmed();
+        // The isolates' and embeddings' marks draw nothing: a run of a mark and a colon is a
+        // colon.
+        QString trimmed;
+        for (const QChar c : text) {
+            if (c.category() != QChar::Other_Format)
+                trimmed += c;
+        }
+        trimmed = trimmed.trimmed();
         if (trimmed.isEmpty() || text.contains(QChar(0x200F)))
             return false;
         for (const QChar c : trimmed) {
