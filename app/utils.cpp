@@ -325,6 +325,11 @@ QString leftToRightIsolate(const QString& text)
     return QChar(0x2066) + text + QChar(0x2069);
 }
 
+QString ownDirectionIsolate(const QString& text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 QString shownPath(const QString& path)
 {
     return leftToRightIsolate(QDir::toNativeSeparators(path));

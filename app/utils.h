@@ -98,6 +98,10 @@ QString getLocalTimeZoneOffset();
 // units, times, file names): under a right-to-left language wrapped in a left-to-right isolate
 // (U+2066 ... U+2069), so that it is neither reversed nor mirrored; otherwise as it is.
 QString leftToRightIsolate(const QString& text);
+// A text of its own direction (a user's label, a session's title) inside a sentence of
+// either direction: wrapped in a first-strong isolate (U+2068 ... U+2069), so that neither
+// turns the other round.
+QString ownDirectionIsolate(const QString& text);
 // A file's path as a message shows it: native separators, one left-to-right piece.
 QString shownPath(const QString& path);
 // An address ("ws://relay.example:8080/") as one left-to-right piece that a wrapped line never

@@ -444,8 +444,12 @@ bool MainWindow::openFileFromDisk(const QString& path, QWidget* messageParent)
     if (SingleExperimentWindow::open(path, &error))
         return true;
     // Not waited for: a start that names a document must not stop before its main window.
+    // The path ends its line and the cause, a paragraph of its own direction, follows on the
+    // next: a colon after the path stood at its start in a right-to-left language, beside a
+    // cause that begins left to right ("XML ERROR: 3").
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Open"),
-        tr("Can't open %1: %2").arg(shownPath(path), error), QMessageBox::Ok, messageParent);
+        tr("Can't open %1").arg(shownPath(path)) + QLatin1Char('\n') + error, QMessageBox::Ok,
+        messageParent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // The path is shown as it is, never as markup.
     box->setTextFormat(Qt::PlainText);

@@ -13,6 +13,7 @@
 #include "widgets/plotwidget.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -184,6 +185,11 @@ QString StatisticsReport::lengthText(int seconds)
         .arg(s, 2, 10, QLatin1Char('0'));
 }
 
+QString StatisticsReport::segmentHeading(const QString& label, int seconds)
+{
+    return QStringLiteral("%1 (%2)").arg(ownDirectionIsolate(label), lengthText(seconds));
+}
+
 QVector<StatLblData> StatisticsReport::calcStatData(
     const QVector<LinePlotValue>& values, int width) const
 {
@@ -317,6 +323,10 @@ void StatisticsReport::paint(QPagedPaintDevice* device, StringTable& table) cons
     QPainter painter;
     if (!painter.begin(device))
         return;
+    // A painter on a page has no direction of its own, and each text would take that of its
+    // first letter: a heading that starts with a user's Latin label turned the Arabic words
+    // after it round. The pages read in the language's direction, as its windows do.
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     if (sets == 1) {
         StringTable one;
         paintOneDataset(device, painter, 0, one, QString());
@@ -381,7 +391,8 @@ void StatisticsReport::paintPlotPage(QPagedPaintDevice* device, QPainter& painte
     if (!name.isEmpty()) {
         painter.setFont(withPointSize(original, 14));
         painter.setPen(Qt::black);
-        painter.drawText(page, Qt::AlignRight | Qt::AlignTop, name);
+        painter.drawText(
+            page, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop, ownDirectionIsolate(name));
         painter.setFont(withPointSize(original, 12));
     }
     const int h = painter.fontMetrics().height();
@@ -408,8 +419,7 @@ QRect StatisticsReport::paintSegmentValues(QPagedPaintDevice* device, QPainter& 
     for (int i = 0; i < n; ++i)
         cells.append(QString::number(i + 1));
     for (int i = 0; i < n; ++i)
-        cells.append(
-            QStringLiteral("%1 (%2)").arg(stats.at(i).label, lengthText(stats.at(i).duration)));
+        cells.append(segmentHeading(stats.at(i).label, stats.at(i).duration));
     for (int i = 0; i < n; ++i) {
         const double value = deviation ? stats.at(i).deviation : stats.at(i).mean;
         // A segment without a value (the entropy of a short series) shows none.
@@ -456,7 +466,9 @@ void StatisticsReport::paintSegmentTests(QPagedPaintDevice* device, QPainter& pa
         else
             table.set(2 + i, column + 2, NoValue);
         testCells.append(
-            QStringLiteral("%1/%2 (%3)").arg(test.endLabel, test.beginLabel).arg(count));
+            QStringLiteral("%1/%2 (%3)")
+                .arg(ownDirectionIsolate(test.endLabel), ownDirectionIsolate(test.beginLabel))
+                .arg(count));
         tRow.append(test.tTestDone ? number(test.tTestP, 4) : NoValue);
         mRow.append(test.mannWhitneyDone ? number(test.mannWhitneyP, 4) : NoValue);
     }
@@ -497,8 +509,7 @@ void StatisticsReport::paintActivityPage(
     for (int i = 0; i < n; ++i)
         cells.append(QString::number(i + 1));
     for (int i = 0; i < n; ++i)
-        cells.append(QStringLiteral("%1 (%2)").arg(
-            activity.at(i).label, lengthText(activity.at(i).duration)));
+        cells.append(segmentHeading(activity.at(i).label, activity.at(i).duration));
     for (int i = 0; i < n; ++i) {
         const bool rated = activity.at(i).pointCount >= ActivityWidth;
         cells.append(rated ? number(activity.at(i).deviation, 2) : NoValue);
@@ -524,7 +535,7 @@ void StatisticsReport::paintActivityLegend(
     QVector<TableColorData> colors(4, TableColorData {Qt::transparent, Qt::black});
     for (const ActivityRow& row : ActivityScale) {
         legend << tr(row.type) << tr(row.use) << tr(row.influence)
-               << QString::fromLatin1(row.range);
+               << leftToRightIsolate(QString::fromLatin1(row.range));
         const bool light
             = row.color != ProgramColors::PDarkBlue && row.color != ProgramColors::PRed;
         for (int c = 0; c < 4; ++c)

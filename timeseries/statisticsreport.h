@@ -72,6 +72,9 @@ public:
     QVector<StatTableData> calcStatTableData(const QVector<LinePlotValue>& values) const;
     // "hh:mm:ss" of a length in seconds, "mm:ss" under an hour; hours do not wrap at a day.
     static QString lengthText(int seconds);
+    // The heading of a segment on a page, "label (length)": the label keeps its own
+    // direction, the heading takes the page's.
+    static QString segmentHeading(const QString& label, int seconds);
 
 private:
     // The values of a plot's data set (none when it has no such set).

@@ -138,8 +138,9 @@ void SidebarWidget::paintEvent(QPaintEvent* event)
     painter.setFont(font);
     const int textHeight = QFontMetrics(font).height();
     for (const BlockInfo& line : qAsConst(lines)) {
-        painter.drawText(0, line.top, width() - indicatorWidth - 4, textHeight, Qt::AlignRight,
-            QString::number(line.number));
+        // Beside the folding column at the right, in every language.
+        painter.drawText(0, line.top, width() - indicatorWidth - 4, textHeight,
+            Qt::AlignRight | Qt::AlignAbsolute, QString::number(line.number));
     }
     if (indicatorWidth <= 0)
         return;

@@ -188,8 +188,20 @@ std::pair<LabelPlace, LabelPlace> pairLabels(
 {
     const bool oneSide = (end1 < zero && end2 < zero) || (end1 > zero && end2 > zero);
     if (!oneSide) {
-        return {placeLabel(c, top, bottom, zero, end1, tw1, 0),
-            placeLabel(c, top, bottom, zero, end2, tw2, 0)};
+        LabelPlace first = placeLabel(c, top, bottom, zero, end1, tw1, 0);
+        LabelPlace second = placeLabel(c, top, bottom, zero, end2, tw2, 0);
+        // The two sides are labelled alike: when one label has no room in its bar, the other
+        // stands beyond its bar's end too, where there is room for it.
+        auto beyond = [&](LabelPlace& place, int end, int tw) {
+            const LabelPlace outside = outsideLabel(c, top, bottom, end, end > zero, 0);
+            if (tw <= outside.box.width())
+                place = outside;
+        };
+        if (first.inside && !second.inside)
+            beyond(first, end1, tw1);
+        else if (second.inside && !first.inside)
+            beyond(second, end2, tw2);
+        return {first, second};
     }
     const bool firstOuter = std::abs(end1 - zero) >= std::abs(end2 - zero);
     const int outerEnd = firstOuter ? end1 : end2;

@@ -96,8 +96,10 @@ void ImageHistogramWidgetPrivate::paintTo(QPainter& painter, const QRect& rect, 
     painter.setPen(textColor);
     const int bandTop = m_area.bottom() + fh / 4;
     const QRect band(QPoint(m_area.left(), bandTop), QPoint(m_area.right(), bandTop + fh - 1));
-    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, zero);
-    painter.drawText(band, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("255"));
+    // The levels run from 0 at the left in every language: so do their labels.
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, zero);
+    painter.drawText(
+        band, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, QStringLiteral("255"));
     painter.drawText(band, Qt::AlignCenter, tr("Intensity"));
 }
 

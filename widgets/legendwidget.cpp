@@ -153,9 +153,10 @@ void LegendWidget::paintItem(QPainter* painter, const QStandardItem* item, QRect
         return;
     const QString name = painter->fontMetrics().elidedText(
         item->data(Qt::DisplayRole).toString(), Qt::ElideRight, rect.right() - x + 1);
+    // The name stays beside its square, which is at the left in every language.
     painter->drawText(
         QRect(QPoint(x, rect.top()), QPoint(rect.right(), rect.top() + SquareSize - 1)),
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+        Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine, name);
     const QString comment = commentOf(item);
     const QRect area(QPoint(x, rect.top() + SquareSize), rect.bottomRight());
     if (!withComments || comment.isEmpty() || area.isEmpty())

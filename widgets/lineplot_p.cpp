@@ -194,6 +194,7 @@ LinePlotLayout LinePlotWidgetPrivate::computeLayout(
     draw.setLeft(
         draw.left() + plot.horizontalAdvance(shownNumber(99999.0, 'f', std::max(precission, 0))));
     layout.drawRect = draw;
+    layout.captionBaseline = draw.top() - std::max(a / 4, plot.descent() + 1);
     if (layout.range > 0)
         layout.pixelsPerUnit = layout.drawHeight() / layout.range * scaleY;
     layout.zeroLine

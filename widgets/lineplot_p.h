@@ -22,6 +22,9 @@ struct LinePlotLayout
     int pointStep = 1;
     QRect titleBand; // empty without a title
     QRect drawRect; // the plot area in target pixels
+    // The line above the plot area (the value axis's caption, the labels): its descenders, deep
+    // in Arabic, end above the top grid line.
+    int captionBaseline = 0;
     double max = 0.0;
     double min = 0.0;
     double range = 0.0;

@@ -206,7 +206,6 @@ void LinePlotWidgetPrivate::paintLines(QPainter& painter, const QRect& target,
     placeGraph(layout, getMaxValuesCount() * ps);
     if (layout.range <= 0)
         return;
-    const int a = layout.ascent;
     const int u = layout.unit;
     const int first = viewPositionX / ps;
     const int last = first + (draw.width() + ps - 1) / ps + 1;
@@ -264,7 +263,7 @@ void LinePlotWidgetPrivate::paintLines(QPainter& painter, const QRect& target,
             const int x = points.at(i - first).x();
             painter.setPen(pens.label);
             painter.drawLine(x, draw.top(), x, draw.bottom());
-            painter.drawText(std::max(x, captionEnd), draw.top() - a / 4, label);
+            painter.drawText(std::max(x, captionEnd), layout.captionBaseline, label);
         }
         if (!set.points.isEmpty()) {
             LinePlotTimeAxis::Axis axis;
@@ -429,7 +428,7 @@ void LinePlotWidgetPrivate::paintAxes(
     painter.drawPolygon(QPolygonF({QPointF(draw.right() + a / 2.0, draw.bottom()),
         QPointF(draw.right(), draw.bottom() - third),
         QPointF(draw.right(), draw.bottom() + third)}));
-    painter.drawText(draw.left() + 4 * z / 5, draw.top() - a / 4, yAxisLabel);
+    painter.drawText(draw.left() + 4 * z / 5, layout.captionBaseline, yAxisLabel);
     const int labelWidth = painter.fontMetrics().horizontalAdvance(xAxisLabel);
     painter.drawText(draw.right() - a / 5 - labelWidth, draw.bottom() - a / 3, xAxisLabel);
     painter.restore();

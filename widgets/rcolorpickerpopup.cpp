@@ -127,8 +127,9 @@ void RColorPickerPopup::paintEvent(QPaintEvent*)
     drawMenuFrame(&painter, this);
     if (m_keyVisible) {
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(
-            QRect(10, 1, width(), 19), Qt::AlignLeft | Qt::AlignVCenter, tr("Standard"));
+        // Over the first column of the colours, which run from the left in every language.
+        painter.drawText(QRect(10, 1, width(), 19),
+            Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter, tr("Standard"));
     }
     layoutCells();
     const QPoint mouse = mapFromGlobal(QCursor::pos());

@@ -4541,7 +4541,7 @@ PNG 图像 (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t open %1: %2</source>
-        <translation>无法打开 %1：%2</translation>
+        <translation type="vanished">无法打开 %1：%2</translation>
     </message>
     <message>
         <source>Full Scan</source>
@@ -4690,6 +4690,10 @@ PNG 图像 (*.png)</translation>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1</source>
+        <translation>无法打开 %1</translation>
     </message>
 </context>
 <context>

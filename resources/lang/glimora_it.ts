@@ -4541,7 +4541,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t open %1: %2</source>
-        <translation>Impossibile aprire %1: %2</translation>
+        <translation type="vanished">Impossibile aprire %1: %2</translation>
     </message>
     <message>
         <source>Full Scan</source>
@@ -4690,6 +4690,10 @@ PNG (*.png)</translation>
     <message>
         <source>Warning</source>
         <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1</source>
+        <translation>Impossibile aprire %1</translation>
     </message>
 </context>
 <context>

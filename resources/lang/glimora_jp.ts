@@ -4541,7 +4541,7 @@ PNG 画像 (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t open %1: %2</source>
-        <translation>%1 を開けません：%2</translation>
+        <translation type="vanished">%1 を開けません：%2</translation>
     </message>
     <message>
         <source>Full Scan</source>
@@ -4690,6 +4690,10 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>Warning</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1</source>
+        <translation>%1 を開けません</translation>
     </message>
 </context>
 <context>

@@ -4541,7 +4541,7 @@ PNG 이미지 (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t open %1: %2</source>
-        <translation>%1을(를) 열 수 없습니다: %2</translation>
+        <translation type="vanished">%1을(를) 열 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Full Scan</source>
@@ -4690,6 +4690,10 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>Warning</source>
         <translation>경고</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1</source>
+        <translation>%1을(를) 열 수 없습니다</translation>
     </message>
 </context>
 <context>

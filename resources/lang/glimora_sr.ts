@@ -4541,7 +4541,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Can&apos;t open %1: %2</source>
-        <translation>Није могуће отворити %1: %2</translation>
+        <translation type="vanished">Није могуће отворити %1: %2</translation>
     </message>
     <message>
         <source>Full Scan</source>
@@ -4690,6 +4690,10 @@ PNG (*.png)</translation>
     <message>
         <source>Warning</source>
         <translation>Упозорење</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open %1</source>
+        <translation>Није могуће отворити %1</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,7 @@
 #include <QDir>
 #include <QPrinter>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
@@ -443,7 +444,12 @@ QVector<WindowCase> windowCases()
             dialog->addFPSStrings({QStringLiteral("1 sec"), QStringLiteral("5 sec")});
             return shown(dialog);
         },
-        {}};
+        {{QStringLiteral("ellipse"), [](QWidget*) {}},
+            {QStringLiteral("spectrum"), [](QWidget* dialog) {
+                 if (auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("tabWidget")))
+                     tabs->setCurrentWidget(
+                         dialog->findChild<QWidget*>(QStringLiteral("SpectrumTab")));
+             }}}};
     // As the capture screen opens it: at the camera chosen in the settings.
     cases << WindowCase {QStringLiteral("SelectDevice"),
         [](FakeService&) -> QWidget* {

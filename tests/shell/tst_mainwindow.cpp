@@ -1,5 +1,7 @@
 #include "app/appconfig.h"
 #include "app/blockingcall.h"
+#include "app/languagelocale.h"
+#include "app/utils.h"
 #include "app/utilsgui.h"
 #include "capture/experimenttempfile.h"
 #include "capture/newexpwidget.h"
@@ -15,6 +17,7 @@
 #include "lists/uploadwidget.h"
 #include "mainwindowtestsupport.h"
 #include "modalwatcher.h"
+#include "paintedtexts.h"
 #include "reports/editdocumentwindow.h"
 #include "reports/exttextedit.h"
 #include "reports/smalltexteditorwidget.h"
@@ -339,17 +342,48 @@ private slots:
         QCOMPARE(documentWindows().size(), windows);
     }
 
-    // A document that does not open is discarded; the user learns why.
+    // A document that does not open is discarded; the user learns why: the path ends the
+    // first line and the cause follows below, so that in Arabic no colon stands at the path's
+    // start beside a cause that begins left to right.
+    void laterStartWithABrokenDocument_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("no session document") << "broken_truncated.gmd" << Qt::LeftToRight;
+        QTest::newRow("damaged, right to left") << "broken_deep_nesting.gmd" << Qt::RightToLeft;
+    }
+
     void laterStartWithABrokenDocument()
     {
+        QFETCH(QString, fixture);
+        QFETCH(Qt::LayoutDirection, direction);
+        TestSupport::TestLanguage arabic({{QStringLiteral("MainWindow/Can't open %1"),
+            QString::fromUtf8("\u064A\u062A\u0639\u0630\u0631 \u0641\u062A\u062D %1")}});
+        const QLocale before;
+        if (direction == Qt::RightToLeft) {
+            QCoreApplication::installTranslator(&arabic);
+            QLocale::setDefault(LanguageLocale::forLanguage(QStringLiteral("ar")));
+        }
+        QGuiApplication::setLayoutDirection(direction);
         MainWindow window;
         window.show();
-        window.handleMessage(
-            TestSupport::dataPath(QStringLiteral("document/broken_truncated.gmd")));
+        // A short path: the message keeps the path and the cause's start on one line.
+        const QString path = TestSupport::homePath() + QLatin1Char('/') + fixture;
+        QFile::remove(path);
+        QVERIFY(QFile::copy(TestSupport::dataPath(QStringLiteral("document/") + fixture), path));
+        window.handleMessage(path);
         QVERIFY(documentWindows().isEmpty());
         auto* box = window.findChild<QMessageBox*>();
         QVERIFY(box);
-        QVERIFY(box->text().contains(QLatin1String("broken_truncated.gmd")));
+        const QString firstLine = box->text().section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(firstLine.endsWith(shownPath(path)), qPrintable(box->text()));
+        QVERIFY(!box->text().section(QLatin1Char('\n'), 1).isEmpty());
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QStringList turned = PaintedTexts::reorderedSeparators(PaintedTexts::ofWindow(box));
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&arabic);
+        QVERIFY2(turned.isEmpty(), qPrintable(turned.join(QStringLiteral("; "))));
         box->close();
     }
 

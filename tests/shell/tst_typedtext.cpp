@@ -244,7 +244,7 @@ const QMap<QString, Place>& places()
                 const QString shown = messageBoxText(
                     [&](QWidget* parent) { MainWindow::openFileFromDisk(folder + typed, parent); },
                     false);
-                return shown.section(folder, 1).section(QStringLiteral(": "), 0, 0);
+                return shown.section(folder, 1).section(QLatin1Char('\n'), 0, 0);
             }},
         {QStringLiteral("message overlay"),
             [](const QString& typed) {

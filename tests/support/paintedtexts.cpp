@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace PaintedTexts {
 
 namespace {
@@ -20,7 +22,11 @@ public:
     {
     }
 
-    bool begin(QPaintDevice*) override { return true; }
+    bool begin(QPaintDevice*) override
+    {
+        ++paints;
+        return true;
+    }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override { }
     Type type() const override { return QPaintEngine::User; }
@@ -68,6 +74,7 @@ public:
     }
 
     QVector<Text> texts;
+    int paints = 0;
     // Where the painting lies in the coordinates asked about, and the widget painting.
     QPointF origin;
     QRect bounds;
@@ -152,6 +159,19 @@ QVector<Text> ownTexts(QWidget* widget)
     return device.engine().texts;
 }
 
+QVector<Text> recordPaint(QWidget* widget, QPaintDevice*& redirection)
+{
+    if (!widget->isVisible())
+        return {};
+    RecordingDevice device(widget->size());
+    device.engine().widget = widget;
+    redirection = &device;
+    widget->update();
+    const bool painted = QTest::qWaitFor([&device] { return device.engine().paints > 0; });
+    redirection = nullptr;
+    return painted ? device.engine().texts : QVector<Text>();
+}
+
 QVector<Text> ofWindow(QWidget* window)
 {
     QVector<Text> texts = ownTexts(window);
@@ -160,6 +180,43 @@ QVector<Text> ofWindow(QWidget* window)
             texts += ownTexts(child);
     }
     return texts;
+}
+
+QVector<Piece> pieces(QVector<Text> runs, Qt::LayoutDirection reading)
+{
+    std::sort(runs.begin(), runs.end(), [](const Text& a, const Text& b) {
+        return std::make_pair(a.box.top(), a.box.left())
+            < std::make_pair(b.box.top(), b.box.left());
+    });
+    // The runs of one text lie a blank apart at most (a run of blanks alone is not recorded).
+    constexpr int Blank = 6;
+    QVector<QVector<const Text*>> lines;
+    QRect line;
+    for (const Text& run : qAsConst(runs)) {
+        if (!lines.isEmpty() && line.top() == run.box.top() && line.height() == run.box.height()
+            && run.box.left() - line.right() <= Blank) {
+            lines.last().append(&run);
+            line |= run.box;
+            continue;
+        }
+        lines.append({&run});
+        line = run.box;
+    }
+    QVector<Piece> found;
+    for (QVector<const Text*>& line : lines) {
+        if (reading == Qt::RightToLeft)
+            std::reverse(line.begin(), line.end());
+        Piece piece;
+        for (const Text* run : qAsConst(line)) {
+            for (const QChar c : run->text) {
+                if (c.category() != QChar::Other_Format)
+                    piece.text += c;
+            }
+            piece.box |= run->box;
+        }
+        found.append(piece);
+    }
+    return found;
 }
 
 QStringList foreignDecimalNumbers(const QString& text, const QLocale& locale)
@@ -215,7 +272,14 @@ QStringList reorderedSeparators(const QVector<Text>& texts)
     // to left there ("5-3" for 3 to 5), as it is meant to.
     static const QString separators = QStringLiteral("_:/\\\u00d7\u02c9\u207b.,");
     auto isSeparator = [](const QString& text) {
-        const QString trimmed = text.trimmed();
+        // The isolates' and embeddings' marks draw nothing: a run of a mark and a colon is a
+        // colon.
+        QString trimmed;
+        for (const QChar c : text) {
+            if (c.category() != QChar::Other_Format)
+                trimmed += c;
+        }
+        trimmed = trimmed.trimmed();
         if (trimmed.isEmpty() || text.contains(QChar(0x200F)))
             return false;
         for (const QChar c : trimmed) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QPaintDevice;
 class QPainter;
 class QWidget;
 
@@ -39,6 +40,47 @@ QVector<Text> ownTexts(QWidget* widget);
 
 // What every shown widget of the window paints, the window's own painting included.
 QVector<Text> ofWindow(QWidget* window);
+
+// What the shown widget draws in its next own paint event, in its own coordinates: the
+// widget is asked to update and its painter, begun on the widget as on the screen (with the
+// widget's font and the application's layout direction, as a painter on a widget always
+// has), draws into a recorder that redirection points at meanwhile. Empty when no paint
+// event came.
+QVector<Text> recordPaint(QWidget* widget, QPaintDevice*& redirection);
+
+// A widget of the class W whose own paint events can be recorded (recordPaint) while it is
+// shown.
+template<typename W>
+class Recorded : public W
+{
+public:
+    using W::W;
+
+    QVector<Text> paintedTexts() { return recordPaint(this, m_redirection); }
+
+protected:
+    QPaintDevice* redirected(QPoint* offset) const override
+    {
+        if (!m_redirection)
+            return W::redirected(offset);
+        if (offset)
+            *offset = QPoint();
+        return m_redirection;
+    }
+
+private:
+    QPaintDevice* m_redirection = nullptr;
+};
+
+// One text as a reader finds it: the runs drawn next to each other on one line (a text of
+// both directions is drawn as several runs) joined in the order a reader of that direction
+// meets them (from the right for right to left), without the invisible direction marks.
+struct Piece
+{
+    QString text;
+    QRect box;
+};
+QVector<Piece> pieces(QVector<Text> runs, Qt::LayoutDirection reading = Qt::LeftToRight);
 
 // The numbers in the text written with a decimal mark other than the locale's: "3.25" under a
 // locale that writes "3,25". Runs of digits with more than one mark (dates, versions,

@@ -264,6 +264,50 @@ private slots:
         QVERIFY(numbers > 10);
     }
 
+    // The headings of the segments and of their tests read in the language's direction, a
+    // user's label of the other direction kept whole: in Arabic "eyes closed/البداية (100)"
+    // read from the right, not the Arabic word and its count turned round after the label.
+    void reportHeadingsReadInTheLanguage_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("begin");
+        QTest::newRow("left to right") << Qt::LeftToRight << "Begin";
+        QTest::newRow("right to left") << Qt::RightToLeft << QString::fromUtf8("البداية");
+    }
+
+    void reportHeadingsReadInTheLanguage()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, begin);
+        TestSupport::TestLanguage language({{QStringLiteral("MonStatwindow/Begin"), begin}});
+        QCoreApplication::installTranslator(&language);
+        const QLocale before;
+        QLocale::setDefault(LanguageLocale::forLanguage(
+            direction == Qt::RightToLeft ? QStringLiteral("ar") : QStringLiteral("en")));
+        QGuiApplication::setLayoutDirection(direction);
+        MultiPlotWidget plots;
+        loadSeries(plots, 300, {});
+        plots.addLabel(QStringLiteral("eyes closed"), 100);
+        ImagePagedDevice device;
+        device.setResolution(96);
+        StringTable table;
+        StatisticsReport(&plots).paint(&device, table);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&language);
+        QVERIFY(device.pageCount() > 0);
+        const auto runs = PaintedTexts::record(QSize(1200, 900),
+            [&device](QPainter& painter) { painter.drawPicture(0, 0, *device.pages().first()); });
+        QStringList read;
+        for (const PaintedTexts::Piece& piece : PaintedTexts::pieces(runs, direction))
+            read << piece.text;
+        for (const QString& heading : {QStringLiteral("eyes closed/%1 (100)").arg(begin),
+                 QStringLiteral("%1 (01:40)").arg(begin), QStringLiteral("eyes closed (03:19)")})
+            QVERIFY2(read.contains(heading), qPrintable(read.join(QStringLiteral(" | "))));
+        // The numbers file keeps the plain heading.
+        QCOMPARE(table.at(2, 1), QStringLiteral("eyes closed/%1").arg(begin));
+    }
+
     void reportWithoutLongSegments()
     {
         MultiPlotWidget plots;

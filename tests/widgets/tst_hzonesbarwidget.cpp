@@ -384,6 +384,47 @@ private slots:
         QVERIFY(qAbs(second.zeroLine->line.x1() - zero) <= 1);
     }
 
+    // The two sides of a row are labelled alike: both inside their bars, or both beyond their
+    // ends when one has no room inside ("3 يسار" beyond its bar while "5 يمين" stood in its
+    // own), unless there is no room beyond the end either.
+    void sidesLabelledAlike_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("value2");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("firstInside");
+        QTest::addColumn<bool>("secondInside");
+        QTest::newRow("room in both") << -3.0 << 2.0 << 1000 << true << true;
+        QTest::newRow("no room in the right one") << -3.0 << 2.0 << 300 << false << false;
+        QTest::newRow("no room in the left one") << -0.5 << 2.5 << 600 << false << false;
+        QTest::newRow("no room beyond the left end") << -6.0 << 0.1 << 1000 << true << false;
+    }
+
+    void sidesLabelledAlike()
+    {
+        QFETCH(double, value);
+        QFETCH(double, value2);
+        QFETCH(int, width);
+        QFETCH(bool, firstInside);
+        QFETCH(bool, secondInside);
+        QObject owner;
+        HZonesBarWidgetPrivate bar;
+        addSignedZones(bar, &owner);
+        bar.keepSides = true;
+        bar.absValues = true;
+        bar.addDoubleValue(QStringLiteral("sides"), value, value2, QString(), QColor(), QColor());
+        bar.setLastValueSuffix(QString::fromUtf8("يسار"), QString::fromUtf8("يمين"));
+        bar.calcAll();
+        const HZonesBarLayout layout = bar.layout(canvasOf(QRect(0, 0, width, 110), false, true));
+        QCOMPARE(layout.parts.size(), 2);
+        for (const HZonesBarPart& part : layout.parts) {
+            const int middle = part.label.box.center().x();
+            const bool inside = middle > part.bar.left() && middle < part.bar.right();
+            QVERIFY2(
+                inside == (part.second ? secondInside : firstInside), qPrintable(part.label.text));
+        }
+    }
+
     void suffixes()
     {
         HZonesBarWidget widget;
