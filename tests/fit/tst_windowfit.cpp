@@ -44,6 +44,8 @@
 #include "timeseries/labelsdialog.h"
 #include "timeseries/labelsintervaldialog.h"
 #include "timeseries/monstatwindow.h"
+#include "timeseries/multiplotwidget.h"
+#include "timeseries/serieswindow.h"
 #include "tools/calcscriptwindow.h"
 #include "tools/viewlogswindow.h"
 #include "widgets/loneplotscaledialog.h"
@@ -323,6 +325,26 @@ QVector<WindowCase> windowCases()
           << sessionWindow("environment", 0) << sessionWindow("onefinger", 0)
           << sessionWindow("meditation", 0) << sessionWindow("beforeafter", 0)
           << sessionWindow("calibration", 0);
+    // The statistics over the environment session, every plot shown as a user may choose.
+    cases << WindowCase {QStringLiteral("MonStat-environment"),
+        [](FakeService&) -> QWidget* {
+            std::unique_ptr<SingleExperimentWindow> session(SingleExperimentWindow::open(
+                ResultsTest::sessionCopy(QStringLiteral("environment.gmd"))));
+            if (!session)
+                return nullptr;
+            (void)QTest::qWaitFor(
+                [&session] { return session->viewer()->currentWindow() != nullptr; }, 10000);
+            auto* series = qobject_cast<SeriesWindow*>(session->viewer()->currentWindow());
+            if (!series)
+                return nullptr;
+            MultiPlotWidget* plots = series->plotWidget();
+            for (int i = 0; i < plots->plotCount(); ++i)
+                plots->setVisiblePlot(i, true, true);
+            auto* dialog = new MonStatwindow();
+            dialog->loadFrom(plots);
+            return shown(dialog);
+        },
+        {}};
     // The offline capture window, one per kind of capture: a capture once begun stays there.
     const struct
     {
