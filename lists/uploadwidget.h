@@ -102,7 +102,8 @@ private:
 };
 
 // The panel "Offline experiments": the sessions measured offline, uploaded one after another
-// when the user presses Upload; each accepted file is deleted.
+// when the user presses Upload; each accepted file is deleted, and the panel says how many
+// went when the run ends.
 class UploadWidget : public QWidget
 {
     Q_OBJECT
@@ -139,6 +140,8 @@ private:
     void editRow(int row);
     void deleteRow(int row);
     void warn(const QString& text);
+    // Says beside the Upload button how many of the run's sessions went.
+    void showRunResult();
     int currentRow() const;
 
     std::unique_ptr<Ui::UploadWidget> ui;
@@ -147,5 +150,7 @@ private:
     // The record whose request is under way (rows may be deleted meanwhile).
     QSharedPointer<UploadItem> m_current;
     bool m_submitting = false;
+    // The sessions the service took in this run.
+    int m_uploadedInRun = 0;
     OfflineEditorFactory m_editorFactory;
 };

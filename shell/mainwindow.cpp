@@ -374,14 +374,12 @@ void MainWindow::uploadLeftOverJournal()
 
 void MainWindow::drawReceivedCounter()
 {
-    UserData* user = UserData::instance();
+    // The sessions received since the Received page was last opened; none without a badge.
+    const UserData* user = UserData::instance();
     if (user->sentExperimentCount() <= 0)
         return;
-    if (user->receivedExperimentsCount() > 0)
-        setOnOffIconCounter(ui->actionReceived,
-            QStringLiteral(":/images/icons/inbox-arrow-down.svg"), ui->toolBar->iconSize(),
-            user->receivedExperimentsCount(), true, false);
-    user->viewReceived();
+    setOnOffIconCounter(ui->actionReceived, QStringLiteral(":/images/icons/inbox-arrow-down.svg"),
+        ui->toolBar->iconSize(), user->receivedExperimentsCount(), true, false);
 }
 
 bool MainWindow::isIdle()
@@ -416,6 +414,11 @@ void MainWindow::on_actionCompare_triggered()
 void MainWindow::on_actionReceived_triggered()
 {
     ui->MainStackedWidget->setCurrentWidget(ui->ReceivedScansPage);
+    // Seen now: the badge goes, here and at the next login.
+    if (UserData::instance()->receivedExperimentsCount() > 0) {
+        UserData::instance()->viewReceived();
+        drawReceivedCounter();
+    }
 }
 
 void MainWindow::on_actionUpload_triggered()

@@ -462,8 +462,8 @@ private slots:
             QVERIFY(showLoaded(window));
             const QSize size = toolBar(window)->iconSize();
             QVERIFY(hasBadge(window.action("actionReceived"), size));
-            // Seen now: the next window shows no count.
-            QCOMPARE(UserData::instance()->receivedExperimentsCount(), 0);
+            // Shown is not seen: the sessions stay new until the Received page opens.
+            QCOMPARE(UserData::instance()->receivedExperimentsCount(), 2);
             QVERIFY(window.action("actionUpload")->isVisible());
             QVERIFY(hasBadge(window.action("actionUpload"), size));
             QVERIFY(!hasBadge(window.action("actionCompare"), size));
@@ -475,9 +475,21 @@ private slots:
             QVERIFY(!hasBadge(window.action("actionCompare"), size));
             QVERIFY(hasBadge(window.action("actionUpload"), size));
         }
-        MainWindow next;
-        QVERIFY(showLoaded(next));
-        QVERIFY(!hasBadge(next.action("actionReceived"), toolBar(next)->iconSize()));
+        // A later login still counts them; opening the page takes the badge, for the next
+        // login too.
+        signIn(m_info);
+        {
+            MainWindow next;
+            QVERIFY(showLoaded(next));
+            QVERIFY(hasBadge(next.action("actionReceived"), toolBar(next)->iconSize()));
+            next.action("actionReceived")->trigger();
+            QVERIFY(!hasBadge(next.action("actionReceived"), toolBar(next)->iconSize()));
+        }
+        signIn(m_info);
+        QCOMPARE(UserData::instance()->receivedExperimentsCount(), 0);
+        MainWindow last;
+        QVERIFY(showLoaded(last));
+        QVERIFY(!hasBadge(last.action("actionReceived"), toolBar(last)->iconSize()));
 
         // Without editing rights there is no Upload tab.
         QJsonObject functions = m_info.value(QStringLiteral("functions")).toObject();
@@ -828,7 +840,7 @@ private slots:
                 m_service.address() + QStringLiteral("/account/")}));
     }
 
-    // The debug archive: written where asked; a failed write is shown.
+    // The debug archive: written where asked, and said so; a failed write is shown.
     void debugArchive()
     {
         MainWindow window;
@@ -839,18 +851,21 @@ private slots:
         answers.files = QStringList {good, bad, QString()};
         window.action("actionSaveDebugInfo")->trigger();
         QVERIFY(QFile(good).size() > 0);
-        QVERIFY(answers.boxes.isEmpty());
+        const QStringList saved {QStringLiteral("The debug information was saved to %1.")
+                                     .arg(QDir::toNativeSeparators(good))};
+        QCOMPARE(answers.boxes, saved);
 
         window.action("actionSaveDebugInfo")->trigger();
         QCOMPARE(answers.boxes,
-            QStringList {QStringLiteral("Can't write the debug information to %1.")
-                             .arg(QDir::toNativeSeparators(bad))});
+            saved
+                + QStringList {QStringLiteral("Can't write the debug information to %1.")
+                                   .arg(QDir::toNativeSeparators(bad))});
         QVERIFY(!window.findChild<QWidget*>(QStringLiteral("SavingDebugInfoMessage")));
 
-        // A cancelled dialog writes nothing.
+        // A cancelled dialog writes nothing and says nothing.
         window.action("actionSaveDebugInfo")->trigger();
         QCOMPARE(answers.filesAsked, 3);
-        QCOMPARE(answers.boxes.size(), 1);
+        QCOMPARE(answers.boxes.size(), 2);
     }
 
     // The log viewer behind the service password: asked once per window while it matched;
