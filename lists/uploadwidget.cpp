@@ -372,6 +372,11 @@ void UploadWidget::showRunResult()
             : tr("%1 of %2 sessions uploaded.").arg(m_uploadedInRun).arg(tried));
 }
 
+QString UploadWidget::runResult() const
+{
+    return ui->RunResultLabel->text();
+}
+
 void UploadWidget::warn(const QString& text)
 {
     // The texts name files and carry the service's words.

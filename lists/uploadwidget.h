@@ -119,6 +119,8 @@ public:
     // Back to ready: failed rows wait again, progress hidden, Upload enabled.
     void reset();
     bool isSubmitting() const { return m_submitting; }
+    // What the panel says of the last run: how many of its sessions went.
+    QString runResult() const;
     int getNumUploads() const;
     bool isAnyUploadsCanBe() const;
 

@@ -1090,11 +1090,17 @@ private slots:
             m_service.releaseStalled();
             QTRY_VERIFY(!window.uploadPanel()->isSubmitting());
 
+            // Nothing is left to upload: the page goes, and a box says what went.
+            QTRY_COMPARE(answers.boxes,
+                (QStringList {QStringLiteral("Can't close while uploading."),
+                    QStringLiteral("1 of 1 sessions uploaded.")}));
+            QCOMPARE(page(window), QStringLiteral("DatabasePage"));
+
             auto* splitter = window.findChild<QSplitter*>(QStringLiteral("CardsSplitter"));
             splitter->setSizes({300, 880});
             sizes = splitter->sizes();
             QVERIFY(window.close());
-            QCOMPARE(answers.boxes.size(), 1);
+            QCOMPARE(answers.boxes.size(), 2);
         }
         for (const char* key : {"main/geometry", "main/cardsSplitter", "main/trackerSplitter",
                  "main/expListSplitter", "main/lastScansSplitter", "main/receivedScansSplitter"})
