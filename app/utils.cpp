@@ -122,8 +122,13 @@ QString shownDateTime(const QDateTime& time)
 
 QString shownDateFormat()
 {
+    // English short dates put the month first in one country and the day in another: they
+    // read year first, as the session times do.
+    const QLocale locale;
+    if (locale.language() == QLocale::English)
+        return QStringLiteral("yyyy-MM-dd");
     // Short formats of some languages write two digits of the year; a birthday needs four.
-    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return format;

@@ -41,9 +41,10 @@ QString shownNumber(double value, char format = 'f', int precision = 2);
 QString withShownDecimalMark(const QString& number);
 // A date with the month's name and a time of day: "Friday, 18 December 2026 10:05:07".
 QString shownDateTime(const QDateTime& time);
-// The language's short date format with the year in full ("dd.MM.yyyy", "M/d/yyyy").
+// The language's short date format with the year in full ("dd.MM.yyyy"); in English the year
+// comes first ("yyyy-MM-dd").
 QString shownDateFormat();
-// A date in that format ("18.12.2026", "12/18/2026").
+// A date in that format ("18.12.2026", "2026-12-18").
 QString shownDate(const QDate& date);
 // What the person dialogs say of a birthday before it goes to the service: empty for none or
 // a day up to today, else why it is refused ("The birthday 30.11.2028 is after today.").

@@ -517,6 +517,9 @@ bool Scanner::prepareToStart()
 
 void Scanner::scan()
 {
+    // A new capture leaves behind what went wrong before it (a failed import, a refused
+    // picture): what this one meets shows anew.
+    clearError();
     setCanScan(false);
     setCanReset(false);
     setScanning(true);

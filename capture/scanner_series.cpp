@@ -72,6 +72,7 @@ bool Scanner::prepareToStartSerie()
 
 void Scanner::startSerie(int interval, int numimages, int maxbadimages)
 {
+    clearError();
     if (!prepareToStartSerie())
         return;
     m_controller->startSerie(interval, numimages, 0, 0, maxbadimages);
@@ -338,6 +339,7 @@ void Scanner::import(const QString& directory)
 {
     if (!m_canScan)
         return;
+    clearError();
     m_importQueue.clear();
     const QString filter = QStringLiteral("*.bmp");
     bool refused = false;

@@ -402,6 +402,10 @@ void TrackerWidget::refreshPlot()
         m_valuesPlot->addPoint(values, datas);
         labels.append(bucket.label);
     }
+    // The legend names a cycle only where it is drawn: a line needs two days (none on a
+    // single day, none without a birthday).
+    for (QPlotPointsArray* cycle : cycles)
+        cycle->showInLegend = cycle->getPointsNumber() > 1;
     m_xAxis->showGridLines(m_model->isDay() || !longRange);
     m_xAxis->setMarkLabels(labels);
     m_plotWidget->fullUpdate();

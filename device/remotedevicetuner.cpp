@@ -164,7 +164,7 @@ void RemoteDeviceTuner::sendAnswer(int resourceId, const QJsonValue& value)
 
 void RemoteDeviceTuner::addEvent(const QString& text)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    emit textEvent(shownDate(now.date()) + QLatin1Char(' ')
-        + now.time().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') + text);
+    // Stamped as the debug log's lines are, in every language.
+    emit textEvent(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+        + QLatin1Char(' ') + text);
 }

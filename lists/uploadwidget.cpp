@@ -271,6 +271,8 @@ bool UploadWidget::isAnyUploadsCanBe() const
 void UploadWidget::on_UploadButton_clicked()
 {
     reset();
+    m_uploadedInRun = 0;
+    ui->RunResultLabel->clear();
     ui->UploadButton->setEnabled(false);
     ui->progressBarTotal->show();
     QTimer::singleShot(0, this, &UploadWidget::startNextUpload);
@@ -292,6 +294,7 @@ void UploadWidget::startNextUpload()
     const int row = model->nextUploadItemIndex();
     if (row < 0) {
         m_current.reset();
+        showRunResult();
         ui->progressBarTotal->hide();
         ui->UploadButton->setEnabled(isAnyUploadsCanBe());
         emit endUploading();
@@ -329,6 +332,7 @@ void UploadWidget::readResponse(QJsonRpcMessage response)
             Calibrator::setCalibrationDates(item->chipId(), 0, 0);
         model->setRowStatus(row, UploadItem::UPLOADED, QString());
         removeSession(item->path());
+        ++m_uploadedInRun;
     } else if (answer.is(UploadNotCalculable)) {
         model->setRowStatus(row, UploadItem::ERROR_UPLOAD, uploadErrorText(UploadNotCalculable));
     } else {
@@ -353,9 +357,24 @@ void UploadWidget::stopRun(int row, const QString& text)
     m_table->uploadModel()->setRowStatus(row, UploadItem::ERROR_UPLOAD, text);
     m_current.reset();
     m_submitting = false;
+    showRunResult();
     warn(text);
     ui->progressBarTotal->hide();
     ui->UploadButton->setEnabled(isAnyUploadsCanBe());
+}
+
+void UploadWidget::showRunResult()
+{
+    // The rows tell each session's state; the line above them tells what the run did.
+    const int tried = ui->progressBarTotal->maximum();
+    ui->RunResultLabel->setText(tried == 0
+            ? tr("No session was waiting to be uploaded.")
+            : tr("%1 of %2 sessions uploaded.").arg(m_uploadedInRun).arg(tried));
+}
+
+QString UploadWidget::runResult() const
+{
+    return ui->RunResultLabel->text();
 }
 
 void UploadWidget::warn(const QString& text)

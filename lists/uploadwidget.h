@@ -102,7 +102,8 @@ private:
 };
 
 // The panel "Offline experiments": the sessions measured offline, uploaded one after another
-// when the user presses Upload; each accepted file is deleted.
+// when the user presses Upload; each accepted file is deleted, and the panel says how many
+// went when the run ends.
 class UploadWidget : public QWidget
 {
     Q_OBJECT
@@ -118,6 +119,8 @@ public:
     // Back to ready: failed rows wait again, progress hidden, Upload enabled.
     void reset();
     bool isSubmitting() const { return m_submitting; }
+    // What the panel says of the last run: how many of its sessions went.
+    QString runResult() const;
     int getNumUploads() const;
     bool isAnyUploadsCanBe() const;
 
@@ -139,6 +142,8 @@ private:
     void editRow(int row);
     void deleteRow(int row);
     void warn(const QString& text);
+    // Says beside the Upload button how many of the run's sessions went.
+    void showRunResult();
     int currentRow() const;
 
     std::unique_ptr<Ui::UploadWidget> ui;
@@ -147,5 +152,7 @@ private:
     // The record whose request is under way (rows may be deleted meanwhile).
     QSharedPointer<UploadItem> m_current;
     bool m_submitting = false;
+    // The sessions the service took in this run.
+    int m_uploadedInRun = 0;
     OfflineEditorFactory m_editorFactory;
 };

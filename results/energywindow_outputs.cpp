@@ -383,6 +383,10 @@ void EnergyWindow::createMusic()
         if (!QFile::exists(record.sampleFile)) {
             LOG << "Music file does not exist:" << record.sampleFile;
             finish();
+            if (self)
+                showPlainMessage(self, QMessageBox::Warning, tr("Save music"),
+                    tr("The music could not be made: its sound %1 is missing.")
+                        .arg(shownPath(record.sampleFile)));
             return;
         }
     }
@@ -397,7 +401,12 @@ void EnergyWindow::createMusic()
     const bool written = music.generateMusic(params, ChakraMusic::PitchFactor,
         ChakraMusic::GainFactor, ChakraMusic::ShiftedSeconds, ChakraMusic::PureSeconds, path, true);
     finish();
-    if (!written && self)
+    if (!self)
+        return;
+    if (written)
+        showPlainMessage(self, QMessageBox::Information, tr("Save music"),
+            tr("The music was saved to %1.").arg(shownPath(path)));
+    else
         showPlainMessage(self, QMessageBox::Warning, tr("Save music"),
             tr("The music could not be written: %1").arg(music.errorString()));
 }

@@ -49,7 +49,7 @@
 #include <QToolButton>
 
 namespace {
-// The least size of the window (as its form sets it).
+// The least size of the window (as its form sets it) where the screen has room for it.
 const QSize LeastSize(1000, 600);
 const char* const ArgumentSeparator = "##########";
 const char* const DebugArgument = "-d";
@@ -98,6 +98,7 @@ MainWindow::MainWindow(QWidget* parent)
 {
     setRTL(this);
     ui->setupUi(this);
+    setMinimumSize(leastSize());
     setWindowTitle(QStringLiteral("%1 %2 - %3")
                        .arg(QLatin1String(Deployment::ProductName), QStringLiteral(GLIMORA_VERSION),
                            UserData::instance()->login()));
@@ -265,13 +266,23 @@ void MainWindow::setUpToolBar()
     keepToolBarActionsInSight(ui->toolBar);
 }
 
+QSize MainWindow::leastSize()
+{
+    const QSize room = getWindowRoomOnScreen(this);
+    return room.isEmpty() ? LeastSize : LeastSize.boundedTo(room);
+}
+
 bool MainWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    // The window keeps its least size, and grows it to what its pages need in the language
-    // shown, so that no page is squeezed below the room its texts take.
-    if (event->type() == QEvent::LayoutRequest && layout()) {
-        const QSize needed = layout()->minimumSize().expandedTo(LeastSize);
+    // The window keeps its least size within the screen it is on, and grows it to what its
+    // pages need in the language shown, so that no page is squeezed below the room its texts
+    // take.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::LayoutRequest || type == QEvent::Show
+            || type == QEvent::ScreenChangeInternal)
+        && layout()) {
+        const QSize needed = layout()->minimumSize().expandedTo(leastSize());
         if (needed != minimumSize())
             setMinimumSize(needed);
     }
@@ -363,14 +374,12 @@ void MainWindow::uploadLeftOverJournal()
 
 void MainWindow::drawReceivedCounter()
 {
-    UserData* user = UserData::instance();
+    // The sessions received since the Received page was last opened; none without a badge.
+    const UserData* user = UserData::instance();
     if (user->sentExperimentCount() <= 0)
         return;
-    if (user->receivedExperimentsCount() > 0)
-        setOnOffIconCounter(ui->actionReceived,
-            QStringLiteral(":/images/icons/inbox-arrow-down.svg"), ui->toolBar->iconSize(),
-            user->receivedExperimentsCount(), true, false);
-    user->viewReceived();
+    setOnOffIconCounter(ui->actionReceived, QStringLiteral(":/images/icons/inbox-arrow-down.svg"),
+        ui->toolBar->iconSize(), user->receivedExperimentsCount(), true, false);
 }
 
 bool MainWindow::isIdle()
@@ -405,6 +414,11 @@ void MainWindow::on_actionCompare_triggered()
 void MainWindow::on_actionReceived_triggered()
 {
     ui->MainStackedWidget->setCurrentWidget(ui->ReceivedScansPage);
+    // Seen now: the badge goes, here and at the next login.
+    if (UserData::instance()->receivedExperimentsCount() > 0) {
+        UserData::instance()->viewReceived();
+        drawReceivedCounter();
+    }
 }
 
 void MainWindow::on_actionUpload_triggered()

@@ -156,6 +156,8 @@ private slots:
     void on_actionSettings_triggered();
 
 private:
+    // The form's least size, within what the screen the window is on leaves.
+    QSize leastSize();
     void setUpToolBar();
     void setUpDatabasePage();
     void setUpSessionPage(ExpListWidgetBase* list, void (MainWindow::*changed)(),

@@ -102,7 +102,10 @@ void MainWindow::on_actionSaveDebugInfo_triggered()
         overlay->repaint();
         saved = DebugLogger::instance()->saveLogArchive(path);
     }
-    if (!saved)
+    if (saved)
+        showPlainMessage(this, QMessageBox::Information, windowTitle(),
+            tr("The debug information was saved to %1.").arg(shownPath(path)));
+    else
         showPlainMessage(this, QMessageBox::Warning, windowTitle(),
             tr("Can't write the debug information to %1.").arg(shownPath(path)));
 }

@@ -19,6 +19,7 @@
 #include "shell/shellkeys.h"
 #include "ui_mainwindow.h"
 #include "widgets/badgeicons.h"
+#include "widgets/widgethelpers.h"
 
 namespace {
 const char* const CompareIcon = ":/images/icons/scale-balance.svg";
@@ -192,7 +193,11 @@ void MainWindow::endUploading()
 {
     m_cardsList->cardsModel->refreshData();
     m_expLastWidget->refreshData();
+    const bool shown = ui->MainStackedWidget->currentWidget() == ui->UploadPage;
     updateUploadButton();
+    // With nothing left to upload the page goes at once: a box says what the run did.
+    if (shown && ui->MainStackedWidget->currentWidget() != ui->UploadPage)
+        showPlainMessage(this, QMessageBox::Information, tr("Upload"), m_uploadWidget->runResult());
 }
 
 void MainWindow::updateCounterIcons()

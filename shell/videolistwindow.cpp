@@ -170,7 +170,7 @@ void VideoListWindow::on_ExportFramesButton_clicked()
     if (m_exporting)
         return;
     const QString folder
-        = SelectDirDialog::path(tr("Select a directory to save the video"), QString(), this);
+        = SelectDirDialog::path(tr("Select a directory to save the frames"), QString(), this);
     if (folder.isEmpty())
         return;
     QString target = QDir::toNativeSeparators(QDir(folder).absolutePath());

@@ -16,16 +16,33 @@
 #include "widgets/toolbaractions.h"
 #include "widgets/windowplacement.h"
 
+#include <QEvent>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QToolButton>
+
+#include <algorithm>
+#include <limits>
 
 namespace K = TimeSeriesKeys;
 
 namespace {
 // The least width of the hint above the plots.
 const int InfoMinimumWidth = 360;
+
+// The height the label's plain text takes wrapped at that width, with its margins. QLabel's own
+// height for a width never goes below the label's least height, which follows this one.
+int wrappedHeight(const QLabel* label, int width)
+{
+    const QMargins margins = label->contentsMargins();
+    const int inner = 2 * label->margin();
+    const int room = std::max(1, width - margins.left() - margins.right() - inner);
+    const QRect text = label->fontMetrics().boundingRect(
+        QRect(0, 0, room, std::numeric_limits<int>::max() / 2), Qt::TextWordWrap, label->text());
+    return text.height() + margins.top() + margins.bottom() + inner;
+}
 } // namespace
 
 MonStatwindow::MonStatwindow(QWidget* parent)
@@ -65,14 +82,28 @@ MonStatwindow::MonStatwindow(QWidget* parent)
     multiPlot->setVisiblePlot(0, true, false);
     multiPlot->setVisiblePlot(1, true, false);
     ui->infoLabel->setShowBorder(false);
-    // At the window's narrowest the hint still reads whole: it keeps a width and the height
-    // its wrapped text needs there.
+    // At the window's narrowest the hint still reads whole: it keeps a width, and at every
+    // width the height its text needs wrapped there.
     ui->infoLabel->ensurePolished();
+    m_infoLeastHeight = ui->infoLabel->minimumHeight();
     ui->infoLabel->setMinimumWidth(InfoMinimumWidth);
-    ui->infoLabel->setMinimumHeight(ui->infoLabel->heightForWidth(InfoMinimumWidth));
+    ui->infoLabel->setMinimumHeight(
+        std::max(m_infoLeastHeight, wrappedHeight(ui->infoLabel, InfoMinimumWidth)));
+    ui->infoLabel->installEventFilter(this);
 }
 
 MonStatwindow::~MonStatwindow() = default;
+
+bool MonStatwindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->infoLabel && event->type() == QEvent::Resize) {
+        const int needed
+            = std::max(m_infoLeastHeight, wrappedHeight(ui->infoLabel, ui->infoLabel->width()));
+        if (needed != ui->infoLabel->minimumHeight())
+            ui->infoLabel->setMinimumHeight(needed);
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void MonStatwindow::updateCalculate()
 {

@@ -37,6 +37,9 @@ public:
 public slots:
     void updateNavigation();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void on_actionEdit_labels_triggered();
     void on_actionZoomIn_triggered();
@@ -60,6 +63,8 @@ private:
     std::unique_ptr<Ui::MonStatwindow> ui;
     StringTable m_csvTable;
     PlotNavigation m_navigation;
+    // The hint's own least height, for its icon and margins.
+    int m_infoLeastHeight = 0;
 
     friend class TestStatisticsWindow;
 };

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QVariantMap>
 
@@ -44,11 +45,25 @@ void PlotInfo::assign(const PlotInfo* other)
 
 MultiPlotWidget::MultiPlotWidget(QWidget* parent)
     : QWidget(parent)
-    , m_layout(new QVBoxLayout(this))
     , m_menu(new QMenu(this))
 {
+    // The charts keep a height that can be read; where the widget is lower than the shown
+    // charts need, they scroll, and at its least the widget shows one of them.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("PlotsScrollArea"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumHeight(ReadableChartHeight);
+    auto* charts = new QWidget(scroll);
+    m_layout = new QVBoxLayout(charts);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
+    scroll->setWidget(charts);
+    outer->addWidget(scroll);
     createPlot(tr("Area"), tr("px"), K::Area, nullptr, true);
     createPlot(tr("Intensity"), tr("r.u."), K::Intensity, nullptr, true);
     createPlot(tr("Energy"), tr("10E-2 J"), K::Energy, plotEncalcfunction, true);
@@ -67,7 +82,8 @@ void MultiPlotWidget::createMedPlots()
 void MultiPlotWidget::createPlot(const QString& title, const QString& units,
     const QString& saveName, PlotCalcFunction function, bool inMenu)
 {
-    auto* chart = new LinePlotWidget(this);
+    auto* chart = new LinePlotWidget(m_layout->parentWidget());
+    chart->setMinimumHeight(ReadableChartHeight);
     chart->setXAxisLabel(tr("Time"));
     chart->setYAxisLabel(units.toUpper());
     chart->setTitle(title);

@@ -38,13 +38,17 @@ struct PlotInfo
 // The column of line charts of one environment or meditation series: area and intensity as
 // measured, energy, area deviation and entropy derived from them (the meditation set adds the
 // stored entropy and the mean area). The charts share scrolling, zoom, options, the selected
-// block and labels; a menu shows and hides them. Fed live point by point, or loaded from and
-// saved to a session document.
+// block and labels; a menu shows and hides them. Each chart keeps a readable height, and the
+// column scrolls where the widget is lower than its shown charts. Fed live point by point, or
+// loaded from and saved to a session document.
 class MultiPlotWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The least height of a chart: below it the value scale shows too few lines to be read.
+    static constexpr int ReadableChartHeight = 150;
+
     explicit MultiPlotWidget(QWidget* parent = nullptr);
     ~MultiPlotWidget() override;
 

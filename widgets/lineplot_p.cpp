@@ -4,6 +4,7 @@
 #include "app/utils.h"
 #include "widgets/plotmapping.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -178,6 +179,22 @@ LinePlotLayout LinePlotWidgetPrivate::computeLayout(
     draw.setRight(draw.right() - (z / 4 + a));
     draw.setTop(draw.top() + 3 * a / 2 + z / 4);
     draw.setBottom(draw.bottom() - (z / 2 + z / 4 + 2 * a));
+    // The Min, Max and Mid values stand beside the series, not over it, where the plot keeps
+    // at least their width; the time axis's arrow keeps its room before them. The column is as
+    // wide as the value scale's numbers, whatever the values: the charts of one column scroll
+    // together, so their plot areas keep one width.
+    if (const LineDataSet* set = calcValuesSet()) {
+        int width = 0;
+        for (CalcValue row : calcValues(*set)) {
+            row.value = 99999.0;
+            width = std::max(width, calcValueWidth(plot, row));
+        }
+        if (draw.width() - width - a > width) {
+            layout.valuesColumn
+                = QRect(QPoint(draw.right() - width + 1, draw.top()), draw.bottomRight());
+            draw.setRight(layout.valuesColumn.left() - 1 - a);
+        }
+    }
 
     if (autoScale) {
         double highest = 0.0;
@@ -295,6 +312,28 @@ void LinePlotWidgetPrivate::drawPolyLine(
     const QBrush brush(painter.pen().color());
     for (const QLine& span : spans)
         painter.fillRect(QRect(span.p1(), span.p2()), brush);
+}
+
+const LineDataSet* LinePlotWidgetPrivate::calcValuesSet() const
+{
+    if (!showCalcValues || showAsBars || selectedDataSet < 0 || selectedDataSet >= dataSets.size())
+        return nullptr;
+    const LineDataSet& set = dataSets.at(selectedDataSet);
+    return set.points.isEmpty() || set.low > set.high ? nullptr : &set;
+}
+
+QVector<LinePlotWidgetPrivate::CalcValue> LinePlotWidgetPrivate::calcValues(const LineDataSet& set)
+{
+    return {{QCoreApplication::translate("LinePlotWidgetPrivate", "Min"), set.low},
+        {QCoreApplication::translate("LinePlotWidgetPrivate", "Max"), set.high},
+        {QCoreApplication::translate("LinePlotWidgetPrivate", "Mid"), set.getMiddle()}};
+}
+
+int LinePlotWidgetPrivate::calcValueWidth(const QFontMetrics& plot, const CalcValue& row) const
+{
+    const QString number = shownNumber(row.value, 'f', std::max(precission, 0));
+    return plot.horizontalAdvance(QStringLiteral(": ") + number)
+        + plot.horizontalAdvance(QStringLiteral("%1:").arg(row.name));
 }
 
 void LinePlotWidgetPrivate::drawAddTextValues(

@@ -25,6 +25,9 @@ struct LinePlotLayout
     // The line above the plot area (the value axis's caption, the labels): its descenders, deep
     // in Arabic, end above the top grid line.
     int captionBaseline = 0;
+    // The column right of the plot area that holds the Min, Max and Mid values, clear of the
+    // series; empty when they are not shown.
+    QRect valuesColumn;
     double max = 0.0;
     double min = 0.0;
     double range = 0.0;
@@ -82,6 +85,17 @@ public:
     };
     static QVector<BarLabel> barLabels(const LineDataSet& set, int bar, int groupWidth);
 
+    // The set whose Min, Max and Mid are shown; null when none are.
+    const LineDataSet* calcValuesSet() const;
+    // The rows of the Min, Max and Mid block of the set, named in the language shown.
+    struct CalcValue
+    {
+        QString name;
+        double value = 0.0;
+    };
+    static QVector<CalcValue> calcValues(const LineDataSet& set);
+    // The width of one row as drawAddTextValues draws it.
+    int calcValueWidth(const QFontMetrics& plot, const CalcValue& row) const;
     // Draws one row of the Min, Max and Mid block.
     void drawAddTextValues(
         QPainter& painter, QRect& rect, const QString& name, double value, const QPen& pen) const;
@@ -144,8 +158,7 @@ private:
     void paintBlock(QPainter& painter, const QRect& target, const LinePlotLayout& layout) const;
     void paintTimeStripes(QPainter& painter, const QRect& target, const LinePlotLayout& layout,
         const Pens& pens, int first, int last, int step) const;
-    void paintCalcValues(QPainter& painter, const LinePlotLayout& layout, const Pens& pens,
-        const LineDataSet& set) const;
+    void paintCalcValues(QPainter& painter, const LinePlotLayout& layout, const Pens& pens) const;
     void paintAxes(QPainter& painter, const LinePlotLayout& layout, const Pens& pens) const;
     // The lines and texts of the time axis.
     void paintTimeTicks(QPainter& painter, const LinePlotLayout& layout, const Pens& pens,

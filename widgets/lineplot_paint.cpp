@@ -135,12 +135,14 @@ void LinePlotWidgetPrivate::paintValueGrid(
     const bool everyText = division * layout.pixelsPerUnit > a;
     const QStringList texts = PlotMarks::labels(
         layout.min, layout.min + layout.range, graduation + 1, precission, false);
+    // The lines stop before the column of the Min, Max and Mid values.
+    const int lineEnd = layout.valuesColumn.isEmpty() ? target.right() : draw.right() + a / 2;
     for (int j = 0; j <= graduation; ++j) {
         const double value = layout.min + j * division;
         const int y = layout.valueRow(value);
         if (y < draw.bottom()) {
             painter.setPen(pens.grid);
-            painter.drawLine(draw.left(), y, target.right(), y);
+            painter.drawLine(draw.left(), y, lineEnd, y);
         }
         if (everyText || j == 0 || j == graduation) {
             const QString text = withShownDecimalMark(texts.at(j));
@@ -156,8 +158,14 @@ void LinePlotWidgetPrivate::paintTimeStripes(QPainter& painter, const QRect& tar
     const LinePlotLayout& layout, const Pens& pens, int first, int last, int step) const
 {
     const QRect& draw = layout.drawRect;
+    // The stripes end with the series: past its last point no time is marked.
+    QRect columns = plotColumns(draw, target);
+    columns.setRight(
+        std::min(columns.right(), indexColumn(layout, viewPositionX, getMaxValuesCount() - 1)));
+    if (columns.width() <= 0)
+        return;
     painter.save();
-    painter.setClipRect(plotColumns(draw, target));
+    painter.setClipRect(columns);
     const QColor& stripe = pens.stripe;
     const int width = step * layout.pointStep;
     for (int j = first / step; j <= last / step; ++j) {
@@ -277,26 +285,21 @@ void LinePlotWidgetPrivate::paintLines(QPainter& painter, const QRect& target,
                 painter, layout, pens, LinePlotTimeAxis::ticks(axis, painter.fontMetrics()));
         }
         painter.restore();
-        paintCalcValues(painter, layout, pens, set);
     }
+    paintCalcValues(painter, layout, pens);
 }
 
 void LinePlotWidgetPrivate::paintCalcValues(
-    QPainter& painter, const LinePlotLayout& layout, const Pens& pens, const LineDataSet& set) const
+    QPainter& painter, const LinePlotLayout& layout, const Pens& pens) const
 {
-    if (!showCalcValues || set.points.isEmpty() || set.low > set.high)
+    const LineDataSet* set = calcValuesSet();
+    if (!set)
         return;
     const int lineHeight = painter.fontMetrics().height();
-    const QPair<const char*, double> rows[]
-        = {{QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Min"), set.low},
-            {QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Max"), set.high},
-            {QT_TRANSLATE_NOOP("LinePlotWidgetPrivate", "Mid"), set.getMiddle()}};
-    QRect row = layout.drawRect;
-    for (const auto& entry : rows) {
+    QRect row = layout.valuesColumn.isEmpty() ? layout.drawRect : layout.valuesColumn;
+    for (const CalcValue& entry : calcValues(*set)) {
         QRect rect = row;
-        drawAddTextValues(painter, rect,
-            QCoreApplication::translate("LinePlotWidgetPrivate", entry.first), entry.second,
-            pens.text);
+        drawAddTextValues(painter, rect, entry.name, entry.value, pens.text);
         row.setTop(row.top() + lineHeight);
     }
 }

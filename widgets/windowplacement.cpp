@@ -116,6 +116,19 @@ QSize getOpeningInnerSize(QWidget* widget, int margin)
     return getMaxWindowInnerSize(widget, margin).boundedTo(largest);
 }
 
+QSize getWindowRoomOnScreen(QWidget* window)
+{
+    if (!window)
+        return QSize();
+    QWidget* top = window->window();
+    const QScreen* screen = top->windowHandle() ? top->windowHandle()->screen() : top->screen();
+    if (!screen)
+        return QSize();
+    const QMargins decoration = knownDecoration(top);
+    return screen->availableSize()
+        - QSize(decoration.left() + decoration.right(), decoration.top() + decoration.bottom());
+}
+
 QRect fitFrameInArea(const QRect& frame, const QRect& area, const QSize& smallestFrame)
 {
     const QSize size = frame.size().boundedTo(area.size()).expandedTo(smallestFrame);
@@ -126,7 +139,7 @@ QRect fitFrameInArea(const QRect& frame, const QRect& area, const QSize& smalles
 
 void fitWindowOnDesktop(QWidget* window)
 {
-    if (!window || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!window || (window->windowState() & Qt::WindowFullScreen))
         return;
     const QRect area = getActiveScreenRect(window);
     if (area.isNull())
@@ -136,7 +149,10 @@ void fitWindowOnDesktop(QWidget* window)
     const QSize smallest
         = window->minimumSize().expandedTo(window->minimumSizeHint().boundedTo(window->size()))
         + QSize(decoration.left() + decoration.right(), decoration.top() + decoration.bottom());
-    const QRect fitted = fitFrameInArea(frame, area, smallest);
+    // A maximised window takes the area, as the window manager makes it; where one does,
+    // this is only the size the window comes back to.
+    const QRect wanted = (window->windowState() & Qt::WindowMaximized) ? area : frame;
+    const QRect fitted = fitFrameInArea(wanted, area, smallest);
     if (fitted != frame)
         window->setGeometry(fitted.marginsRemoved(decoration));
 }

@@ -22,6 +22,11 @@ QPoint positionWindowFitDesktop(QWidget* widget);
 // The largest client size that keeps the framed window inside the area with the margin free.
 QSize getMaxWindowInnerSize(QWidget* widget, int margin);
 
+// The client size a window can take on the screen it is on, or on the one it opens on before
+// its first showing: the screen's area less the decoration windows get there. An empty size
+// without any screen.
+QSize getWindowRoomOnScreen(QWidget* window);
+
 // The largest frame a window opens with on any screen: a small laptop's. A window that sizes
 // itself to its screen (a zoomed picture) stops there on a large screen too, and stays usable
 // beside the main window.
@@ -34,7 +39,8 @@ QSize getOpeningInnerSize(QWidget* widget, int margin);
 // one that does not is shrunk and moved the least.
 QRect fitFrameInArea(const QRect& frame, const QRect& area, const QSize& smallestFrame);
 // Applies the rule to a top-level window on its screen's area; nothing without one, nor for a
-// maximised or full-screen window.
+// full-screen window. A maximised window gets the whole area: where no window manager
+// maximises it, that is the size it keeps.
 void fitWindowOnDesktop(QWidget* window);
 // From now on every top-level window and dialog (not pop-ups or tool tips) is fitted when it
 // is shown. Called once at start-up.

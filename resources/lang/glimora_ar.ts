@@ -3323,6 +3323,14 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>(Energy report)</source>
         <translation>(تقرير الطاقة)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>تعذر إنشاء الموسيقى: الصوت %1 مفقود.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>حُفظت الموسيقى في %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>يتعذر فتح %1</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>حُفظت معلومات التصحيح في %1.</translation>
     </message>
 </context>
 <context>
@@ -7228,6 +7240,14 @@ Do you want to save your changes?</source>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>تتعذر كتابة صورة الإصبع %1. يبقى القياس كما هو.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>لم يكن هناك قياس بانتظار الرفع.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>رُفع %1 من %2 من القياسات.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7313,6 +7333,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>حُفظت الإطارات في المجلد %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>اختر مجلداً لحفظ الإطارات</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>(Energy report)</source>
         <translation>（能量报告）</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>无法生成音乐：缺少声音 %1。</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>音乐已保存到 %1。</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG 图像 (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>调试信息已保存到 %1。</translation>
     </message>
 </context>
 <context>
@@ -7223,6 +7235,14 @@ Do you want to save your changes?</source>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>无法写入手指图像 %1。测量保持不变。</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>没有等待上传的测量。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>已上传 %1 / %2 个测量。</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7308,6 +7328,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>帧已保存到文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>选择保存帧的文件夹</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ Upravené obrázky zůstávají: uložte je znovu, nebo zavřete bez uložení.<
         <source>(Energy report)</source>
         <translation>(Energetická zpráva)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>Hudbu nelze vytvořit: chybí její zvuk %1.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>Hudba byla uložena do %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>Nelze otevřít %1</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>Ladicí informace byly uloženy do %1.</translation>
     </message>
 </context>
 <context>
@@ -7225,6 +7237,14 @@ Chcete uložit změny?</translation>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Nelze zapsat obrázek prstu %1. Měření zůstává beze změny.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>Žádné měření nečekalo na nahrání.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>Nahráno %1 z %2 měření.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7310,6 +7330,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>Snímky byly uloženy do složky %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Vyberte složku pro uložení snímků</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ Die bearbeiteten Bilder bleiben erhalten: Speichern Sie sie erneut oder schließ
         <source>(Energy report)</source>
         <translation>(Energiebericht)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>Die Musik konnte nicht erstellt werden: Ihr Klang %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>Die Musik wurde in %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>Die Debug-Informationen wurden in %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -7224,6 +7236,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Das Fingerbild %1 kann nicht geschrieben werden. Die Messung bleibt unverändert.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>Keine Messung wartete auf das Hochladen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>%1 von %2 Messungen hochgeladen.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7309,6 +7329,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>Die Einzelbilder wurden im Ordner %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Ordner zum Speichern der Einzelbilder auswählen</translation>
     </message>
 </context>
 <context>

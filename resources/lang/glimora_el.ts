@@ -3323,6 +3323,14 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>(Energy report)</source>
         <translation>(Αναφορά ενέργειας)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία της μουσικής: λείπει ο ήχος %1.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>Η μουσική αποθηκεύτηκε στο %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του %1</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>Οι πληροφορίες αποσφαλμάτωσης αποθηκεύτηκαν στο %1.</translation>
     </message>
 </context>
 <context>
@@ -7224,6 +7236,14 @@ Do you want to save your changes?</source>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Δεν είναι δυνατή η εγγραφή της εικόνας δακτύλου %1. Η μέτρηση παραμένει όπως ήταν.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>Καμία μέτρηση δεν περίμενε μεταφόρτωση.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>Μεταφορτώθηκαν %1 από %2 μετρήσεις.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7309,6 +7329,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>Τα καρέ αποθηκεύτηκαν στον φάκελο %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Επιλέξτε φάκελο για την αποθήκευση των καρέ</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
         <source>(Energy report)</source>
         <translation>(Informe energético)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>No se pudo crear la música: falta su sonido %1.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>La música se guardó en %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>No se puede abrir %1</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>La información de depuración se guardó en %1.</translation>
     </message>
 </context>
 <context>
@@ -7224,6 +7236,14 @@ Do you want to save your changes?</source>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>No se puede escribir la imagen del dedo %1. La medición sigue como estaba.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>No había ninguna medición esperando a subirse.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>Se subieron %1 de %2 mediciones.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7309,6 +7329,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>Los fotogramas se guardaron en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Seleccione una carpeta para guardar los fotogramas</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ Les images modifiées sont conservées&#xa0;: enregistrez-les à nouveau ou ferm
         <source>(Energy report)</source>
         <translation>(Rapport énergétique)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>Impossible de créer la musique&#xa0;: le son %1 est manquant.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>La musique a été enregistrée dans %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>Impossible d&apos;ouvrir %1</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>Les informations de débogage ont été enregistrées dans %1.</translation>
     </message>
 </context>
 <context>
@@ -7224,6 +7236,14 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Impossible d&apos;écrire l&apos;image du doigt %1. La mesure reste inchangée.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>Aucune mesure n&apos;attendait d&apos;être transférée.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>%1 mesures sur %2 transférées.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7309,6 +7329,10 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>Les images ont été enregistrées dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Sélectionnez un dossier pour enregistrer les images</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ A szerkesztett képek megmaradnak: mentse őket újra, vagy zárja be mentés n�
         <source>(Energy report)</source>
         <translation>(Energiajelentés)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>A zene nem hozható létre: a(z) %1 hang hiányzik.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>A zene mentve ide: %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>A(z) %1 nem nyitható meg</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>A hibakeresési információk mentve ide: %1.</translation>
     </message>
 </context>
 <context>
@@ -7223,6 +7235,14 @@ Szeretné menteni a módosításokat?</translation>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>A(z) %1 ujjkép nem írható. A mérés változatlan marad.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>Egy mérés sem várt feltöltésre.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>%2 mérésből %1 feltöltve.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7308,6 +7328,10 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>A képkockák mentve a(z) %1 mappába</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Válasszon mappát a képkockák mentéséhez</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
         <source>(Energy report)</source>
         <translation>(Rapporto energetico)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>Impossibile creare la musica: manca il suono %1.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>La musica è stata salvata in %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>Impossibile aprire %1</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>Le informazioni di debug sono state salvate in %1.</translation>
     </message>
 </context>
 <context>
@@ -7224,6 +7236,14 @@ Salvare le modifiche?</translation>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Impossibile scrivere l&apos;immagine del dito %1. La misurazione resta com&apos;era.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>Nessuna misurazione era in attesa di caricamento.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>%1 di %2 misurazioni caricate.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7309,6 +7329,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>I fotogrammi sono stati salvati nella cartella %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Selezionare una cartella in cui salvare i fotogrammi</translation>
     </message>
 </context>
 <context>

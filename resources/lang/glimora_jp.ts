@@ -3323,6 +3323,14 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>(Energy report)</source>
         <translation>（エネルギーレポート）</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>音楽を作成できませんでした：サウンド %1 がありません。</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>音楽を %1 に保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG 画像 (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>%1 を開けません</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>デバッグ情報を %1 に保存しました。</translation>
     </message>
 </context>
 <context>
@@ -7223,6 +7235,14 @@ Do you want to save your changes?</source>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>指の画像 %1 に書き込めません。測定は元のままです。</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>アップロードを待つ測定はありませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>%2 件中 %1 件の測定をアップロードしました。</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7308,6 +7328,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>フレームはフォルダー %1 に保存されました</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>フレームを保存するフォルダーを選択</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>(Energy report)</source>
         <translation>(에너지 보고서)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>음악을 만들 수 없습니다: 사운드 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>음악이 %1에 저장되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG 이미지 (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>%1을(를) 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>디버그 정보가 %1에 저장되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -7223,6 +7235,14 @@ Do you want to save your changes?</source>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>손가락 이미지 %1에 쓸 수 없습니다. 측정은 그대로 유지됩니다.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>업로드를 기다리는 측정이 없었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>측정 %2개 중 %1개를 업로드했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7308,6 +7328,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>프레임이 %1 폴더에 저장되었습니다</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>프레임을 저장할 폴더 선택</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
         <source>(Energy report)</source>
         <translation>(Energierapport)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>De muziek kon niet worden gemaakt: het geluid %1 ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>De muziek is opgeslagen in %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>Kan %1 niet openen</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>De debuginformatie is opgeslagen in %1.</translation>
     </message>
 </context>
 <context>
@@ -7224,6 +7236,14 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Kan de vingerafbeelding %1 niet schrijven. De meting blijft zoals ze was.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>Er wachtte geen meting om te worden geüpload.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>%1 van %2 metingen geüpload.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7309,6 +7329,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>De beelden zijn opgeslagen in de map %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Selecteer een map om de beelden op te slaan</translation>
     </message>
 </context>
 <context>

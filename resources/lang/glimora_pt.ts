@@ -3323,6 +3323,14 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
         <source>(Energy report)</source>
         <translation>(Relatório energético)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>Não foi possível criar a música: falta o som %1.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>A música foi guardada em %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>Não é possível abrir %1</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>As informações de depuração foram guardadas em %1.</translation>
     </message>
 </context>
 <context>
@@ -7224,6 +7236,14 @@ Pretende guardar as alterações?</translation>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Não é possível escrever a imagem do dedo %1. A medição mantém-se como estava.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>Nenhuma medição aguardava carregamento.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>%1 de %2 medições carregadas.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7309,6 +7329,10 @@ Pretende guardar as alterações?</translation>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>Os fotogramas foram guardados na pasta %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Selecione uma pasta para guardar os fotogramas</translation>
     </message>
 </context>
 <context>

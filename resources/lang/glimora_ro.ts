@@ -3323,6 +3323,14 @@ Imaginile editate se păstrează: salvați-le din nou sau închideți fără a s
         <source>(Energy report)</source>
         <translation>(Raport energetic)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>Muzica nu a putut fi creată: lipsește sunetul %1.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>Muzica a fost salvată în %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>Nu se poate deschide %1</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>Informațiile de depanare au fost salvate în %1.</translation>
     </message>
 </context>
 <context>
@@ -7225,6 +7237,14 @@ Doriți să salvați modificările?</translation>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Imaginea degetului %1 nu poate fi scrisă. Măsurătoarea rămâne neschimbată.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>Nicio măsurătoare nu aștepta să fie încărcată.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>%1 din %2 măsurători încărcate.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7310,6 +7330,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>Cadrele au fost salvate în dosarul %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Selectați un director pentru salvarea cadrelor</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>(Energy report)</source>
         <translation>(Энергетический отчёт)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>Не удалось создать музыку: отсутствует звук %1.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>Музыка сохранена в %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>Не удалось открыть %1</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>Отладочная информация сохранена в %1.</translation>
     </message>
 </context>
 <context>
@@ -7225,6 +7237,14 @@ Do you want to save your changes?</source>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Не удалось записать изображение пальца %1. Измерение осталось прежним.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>Нет измерений, ожидающих загрузки.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>Загружено измерений: %1 из %2.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7310,6 +7330,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>Кадры сохранены в папке %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Выберите папку для сохранения кадров</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ De redigerade bilderna finns kvar: spara dem igen eller stäng utan att spara.</
         <source>(Energy report)</source>
         <translation>(Energirapport)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>Musiken kunde inte skapas: ljudet %1 saknas.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>Musiken sparades i %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>Det går inte att öppna %1</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>Felsökningsinformationen sparades i %1.</translation>
     </message>
 </context>
 <context>
@@ -7224,6 +7236,14 @@ Vill du spara ändringarna?</translation>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Det går inte att skriva fingerbilden %1. Mätningen förblir som den var.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>Ingen mätning väntade på att laddas upp.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>%1 av %2 mätningar uppladdade.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7309,6 +7329,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>Bildrutorna sparades i mappen %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Välj en mapp att spara bildrutorna i</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ Urejene slike ostanejo: shranite jih znova ali zaprite brez shranjevanja.</trans
         <source>(Energy report)</source>
         <translation>(Energijsko poročilo)</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>Glasbe ni bilo mogoče ustvariti: manjka zvok %1.</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>Glasba je bila shranjena v %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>%1 ni mogoče odpreti</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>Informacije za odpravljanje napak so bile shranjene v %1.</translation>
     </message>
 </context>
 <context>
@@ -7226,6 +7238,14 @@ Ali želite shraniti spremembe?</translation>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>Slike prsta %1 ni mogoče zapisati. Meritev ostane nespremenjena.</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>Nobena meritev ni čakala na nalaganje.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>Naloženih meritev: %1 od %2.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7311,6 +7331,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>Sličice so bile shranjene v mapo %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>Izberite mapo za shranjevanje sličic</translation>
     </message>
 </context>
 <context>

@@ -3323,6 +3323,14 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>(Energy report)</source>
         <translation>（能量報告）</translation>
     </message>
+    <message>
+        <source>The music could not be made: its sound %1 is missing.</source>
+        <translation>無法產生音樂：缺少聲音 %1。</translation>
+    </message>
+    <message>
+        <source>The music was saved to %1.</source>
+        <translation>音樂已儲存至 %1。</translation>
+    </message>
 </context>
 <context>
     <name>EnergyWindowLogic</name>
@@ -4694,6 +4702,10 @@ PNG 影像 (*.png)</translation>
     <message>
         <source>Can&apos;t open %1</source>
         <translation>無法開啟 %1</translation>
+    </message>
+    <message>
+        <source>The debug information was saved to %1.</source>
+        <translation>偵錯資訊已儲存至 %1。</translation>
     </message>
 </context>
 <context>
@@ -7223,6 +7235,14 @@ Do you want to save your changes?</source>
         <source>Can&apos;t write the finger picture %1. The session stays as it is.</source>
         <translation>無法寫入手指影像 %1。量測維持不變。</translation>
     </message>
+    <message>
+        <source>No session was waiting to be uploaded.</source>
+        <translation>沒有等待上傳的量測。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 sessions uploaded.</source>
+        <translation>已上傳 %1 / %2 筆量測。</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
@@ -7308,6 +7328,10 @@ Do you want to save your changes?</source>
     <message>
         <source>The frames were saved in the folder %1</source>
         <translation>影格已儲存至資料夾 %1</translation>
+    </message>
+    <message>
+        <source>Select a directory to save the frames</source>
+        <translation>選擇儲存影格的資料夾</translation>
     </message>
 </context>
 <context>

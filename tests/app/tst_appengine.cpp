@@ -288,7 +288,7 @@ private slots:
             const char* birthday;
             const char* created;
             const char* mark;
-        } rows[] = {{"en", "5/17/1990", "Friday, December 18, 2026 10:05:07", "4.27"},
+        } rows[] = {{"en", "1990-05-17", "Friday, December 18, 2026 10:05:07", "4.27"},
             {"ar", "17\u200f/5\u200f/1990", "الجمعة، 18 ديسمبر 2026 10:05:07", "4,27"},
             {"cn", "1990/5/17", "2026年12月18日星期五 10:05:07", "4.27"},
             {"cs", "17.05.1990", "pátek 18. prosince 2026 10:05:07", "4,27"},

@@ -668,7 +668,8 @@ private slots:
         QVERIFY(!scanner.isSerie());
     }
 
-    // An import that leaves a file out, or finds nothing to take, says why.
+    // An import that leaves a file out, or finds nothing to take, says why until the next
+    // capture.
     void importThatTakesNothingSaysWhy_data()
     {
         QTest::addColumn<int>("mode");
@@ -699,6 +700,10 @@ private slots:
         QVERIFY2(scanner.errorString().contains(told), qPrintable(scanner.errorString()));
         QVERIFY(scanner.errorString().contains(QDir::toNativeSeparators(folder.path())));
         QTRY_COMPARE(scanner.importQueueSize(), 0);
+        // The next capture leaves the failed import behind.
+        QVERIFY(capture(scanner));
+        QVERIFY(!scanner.isError());
+        QCOMPARE(scanner.errorString(), QString());
     }
 
     // Frames of a fast series that come while the service is slow wait their turn: one

@@ -197,9 +197,11 @@ private slots:
         QCOMPARE(nine.values.at(1).value, 61.0);
         // A value that is no number counts as 0.
         QCOMPARE(tracker.valuesPlot()->groups.at(10).values.at(0).value, 0.0);
-        // No cycles on a single day.
-        for (int c = 0; c < 3; ++c)
+        // No cycles on a single day, nor in the legend.
+        for (int c = 0; c < 3; ++c) {
             QCOMPARE(tracker.cyclePlot(c)->getPointsNumber(), 0);
+            QVERIFY(!tracker.cyclePlot(c)->showInLegend);
+        }
         QCOMPARE(tracker.xAxis()->getMarkLabels().first(), QString("00:00"));
         QVERIFY(tracker.xAxis()->needToShowGridLines());
         QCOMPARE(tracker.yAxis()->getStart(), 0.0);
@@ -241,6 +243,7 @@ private slots:
         for (int c = 0; c < 3; ++c) {
             const QPlotPointsArray* cycle = tracker.cyclePlot(c);
             QCOMPARE(cycle->getPointsNumber(), 10);
+            QVERIFY(cycle->showInLegend);
             for (int d = 0; d < 10; ++d) {
                 const double expected
                     = (std::sin(2 * M_PI * double(days + d) / periods[c]) + 1) * 50;
@@ -249,8 +252,10 @@ private slots:
         }
         // An incomplete birthday draws no cycles but keeps the sessions.
         tracker.birthdayEdit()->setDate(QDate());
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < 3; ++c) {
             QCOMPARE(tracker.cyclePlot(c)->getPointsNumber(), 0);
+            QVERIFY(!tracker.cyclePlot(c)->showInLegend);
+        }
         QCOMPARE(pointsPerBucket(tracker).at(3), 2);
         // A card without a birthday likewise.
         tracker.setCard(person(m_ann, QDate()));

@@ -16,6 +16,7 @@
 
 #include <QHostAddress>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTextBoundaryFinder>
@@ -79,6 +80,11 @@ private slots:
         QVERIFY(hasEvent(spy, "Device connected"));
         QVERIFY(hasEvent(spy, "Connecting to host"));
         QVERIFY(hasEvent(spy, "Remote connection established"));
+        // Each line is stamped year first, as the debug log's are, in every language.
+        const QRegularExpression stamp(
+            QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d "));
+        for (const QString& event : events(spy))
+            QVERIFY2(stamp.match(event).hasMatch(), qPrintable(event));
 
         ZelHardwareWeb web(m_relay.url());
         web.setWaitTime(1000);

@@ -1,5 +1,6 @@
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
+#include "app/applicationattributes.h"
 #include "app/ellipse.h"
 #include "app/languagesource.h"
 #include "app/thememanager.h"
@@ -43,6 +44,8 @@
 #include "timeseries/labelsdialog.h"
 #include "timeseries/labelsintervaldialog.h"
 #include "timeseries/monstatwindow.h"
+#include "timeseries/multiplotwidget.h"
+#include "timeseries/serieswindow.h"
 #include "tools/calcscriptwindow.h"
 #include "tools/viewlogswindow.h"
 #include "widgets/loneplotscaledialog.h"
@@ -145,10 +148,8 @@ T* shown(T* window, QSize size = QSize())
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     if (size.isValid())
         window->resize(size);
-    // No window manager runs on the test screen: a window that asks to be maximized gets the
-    // screen as one would give it.
-    if (window->windowState() & Qt::WindowMaximized)
-        window->resize(QGuiApplication::primaryScreen()->availableSize());
+    // No window manager runs on the test screen: a window that asks to be maximized is seen
+    // as it opens where maximizing is not carried out.
     window->show();
     (void)QTest::qWaitForWindowExposed(window);
     return window;
@@ -325,6 +326,26 @@ QVector<WindowCase> windowCases()
           << sessionWindow("environment", 0) << sessionWindow("onefinger", 0)
           << sessionWindow("meditation", 0) << sessionWindow("beforeafter", 0)
           << sessionWindow("calibration", 0);
+    // The statistics over the environment session, every plot shown as a user may choose.
+    cases << WindowCase {QStringLiteral("MonStat-environment"),
+        [](FakeService&) -> QWidget* {
+            std::unique_ptr<SingleExperimentWindow> session(SingleExperimentWindow::open(
+                ResultsTest::sessionCopy(QStringLiteral("environment.gmd"))));
+            if (!session)
+                return nullptr;
+            (void)QTest::qWaitFor(
+                [&session] { return session->viewer()->currentWindow() != nullptr; }, 10000);
+            auto* series = qobject_cast<SeriesWindow*>(session->viewer()->currentWindow());
+            if (!series)
+                return nullptr;
+            MultiPlotWidget* plots = series->plotWidget();
+            for (int i = 0; i < plots->plotCount(); ++i)
+                plots->setVisiblePlot(i, true, true);
+            auto* dialog = new MonStatwindow();
+            dialog->loadFrom(plots);
+            return shown(dialog);
+        },
+        {}};
     // The offline capture window, one per kind of capture: a capture once begun stays there.
     const struct
     {
@@ -469,6 +490,14 @@ QVector<WindowCase> windowCases()
           << plain<PageOptionsDialog>("PageOptions") << plain<TuneDeviceDialog>("TuneDevice")
           << plain<SelectDirDialog>("SelectDir") << plain<LonePlotScaleDialog>("PlotScale")
           << plain<ParamsExportDialog>("ParamsExport");
+    // As the main window opens it: maximized.
+    cases << WindowCase {QStringLiteral("ViewLogs-maximized"),
+        [](FakeService&) -> QWidget* {
+            auto* viewer = new ViewLogsWindow();
+            viewer->setWindowState(Qt::WindowMaximized);
+            return shown(viewer);
+        },
+        {}};
     return cases;
 }
 
@@ -565,7 +594,9 @@ private slots:
             + (named.isEmpty() ? QString() : QLatin1Char('-') + named);
         QDir(m_shots).removeRecursively();
         QVERIFY(QDir().mkpath(m_shots));
-        const QSize screen = QGuiApplication::primaryScreen()->size();
+        // The screen in its own pixels; the windows see it in the program's scaled ones.
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const QSize screen = (QSizeF(primary->size()) * primary->devicePixelRatio()).toSize();
         QVERIFY2(screen == screenSize(),
             qPrintable(QStringLiteral("screen %1x%2").arg(screen.width()).arg(screen.height())));
     }
@@ -629,5 +660,15 @@ private slots:
     }
 };
 
-GLIMORA_TEST_MAIN(TestWindowFit)
+// The windows are laid out as the program lays them out on this screen: scaled to its
+// resolution as the program's attributes ask.
+int main(int argc, char** argv)
+{
+    TestSupport::prepareEnvironment(argv[0]);
+    setApplicationAttributes();
+    QApplication app(argc, argv);
+    TestWindowFit test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return TestSupport::run(&test, argc, argv);
+}
 #include "tst_windowfit.moc"

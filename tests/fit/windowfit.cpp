@@ -1,6 +1,8 @@
 #include "windowfit.h"
 
 #include "views/fingerpanel.h"
+#include "widgets/lineplot.h"
+#include "widgets/lineplot_p.h"
 
 #include "paintedtexts.h"
 
@@ -400,6 +402,20 @@ void checkFingerPanel(const FingerPanel* panel, QStringList& out)
     }
 }
 
+// A time-series chart keeps the height its value lines need; where the window is too small
+// for its charts they scroll.
+void checkPlot(const LinePlotWidget* plot, QStringList& out)
+{
+    if (onScreen(plot) && plot->height() < ReadablePlotHeight) {
+        out << finding("plot-squeezed", plot,
+            QStringLiteral("%1 %2x%3, needs a height of %4")
+                .arg(quoted(plot->d()->title))
+                .arg(plot->width())
+                .arg(plot->height())
+                .arg(ReadablePlotHeight));
+    }
+}
+
 // ---- Cut by an ancestor ------------------------------------------------------------------
 
 // Whether the widget shows a text or a finger picture: what a reader misses when a parent
@@ -541,7 +557,12 @@ void checkPaintedTexts(QWidget* window, const Options& options, QStringList& out
     for (const PaintedTexts::Text& text : PaintedTexts::ofWindow(window)) {
         if (text.shown.isEmpty())
             continue;
-        perWidget[text.widget].append(text);
+        // Where the reader scrolls, a text at the edge of the view is only partly in sight: it
+        // covers nothing.
+        const bool partlyInSight = text.shown.width() + Slack < text.box.width()
+            || text.shown.height() + Slack < text.box.height();
+        if (!partlyInSight || !scrolledTo(text.widget))
+            perWidget[text.widget].append(text);
         if (showsTypedText(text.widget))
             continue;
         const QStringList numbers = PaintedTexts::foreignDecimalNumbers(text.text);
@@ -623,6 +644,8 @@ QStringList findings(QWidget* window, const Options& options)
             checkCells(view, out);
         else if (const auto* panel = qobject_cast<const FingerPanel*>(widget))
             checkFingerPanel(panel, out);
+        else if (const auto* plot = qobject_cast<const LinePlotWidget*>(widget))
+            checkPlot(plot, out);
         checkClipped(widget, out);
         checkOverlaps(widget, out);
     }

@@ -9,8 +9,8 @@ class QWidget;
 // Measures a shown window as a reader sees it: texts of labels, buttons, check boxes, tabs and
 // headers against the room their widgets have (with the widgets' own font metrics), such
 // widgets and finger tiles that an ancestor cuts, widgets of one layout that cover each
-// other, tab bars that scroll, tool bars that hide actions and windows larger than a small
-// screen. Every finding is one line naming the widget.
+// other, charts too low to read, tab bars that scroll, tool bars that hide actions and windows
+// larger than a small screen. Every finding is one line naming the widget.
 namespace WindowFit {
 
 // Every window opens inside a screen of this size, whatever the screen it is shown on (a
@@ -18,6 +18,8 @@ namespace WindowFit {
 constexpr QSize SmallScreen(1280, 720);
 // Every window can be made as small as this screen (a small laptop's) and still be used.
 constexpr QSize SmallestScreen(1024, 600);
+// A chart of a time series lower than this shows too few value lines to be read.
+constexpr int ReadablePlotHeight = 150;
 
 struct Options
 {

@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -81,6 +82,12 @@ UploadItem::Status status(const UploadWidget& panel, int row)
 {
     return panel.table()->uploadModel()->uploadItem(row)->status();
 }
+
+// What the panel says beside its Upload button about the last run.
+QString resultText(const UploadWidget& panel)
+{
+    return panel.findChild<QLabel*>(QStringLiteral("RunResultLabel"))->text();
+}
 } // namespace
 
 class TestUploadWidget : public QObject
@@ -123,6 +130,7 @@ private slots:
         QVERIFY(progress->isHidden());
         QVERIFY(!button->isEnabled());
         QVERIFY(m_service.calls(Upload).isEmpty());
+        QCOMPARE(resultText(panel), QStringLiteral("No session was waiting to be uploaded."));
     }
 
     void uploadRun_data()
@@ -130,23 +138,29 @@ private slots:
         QTest::addColumn<FakeReply>("first");
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("goesOn");
-        QTest::newRow("accepted") << FakeReply::ofResult(0) << "" << true;
+        QTest::addColumn<QString>("result");
+        QTest::newRow("accepted") << FakeReply::ofResult(0) << "" << true
+                                  << "2 of 2 sessions uploaded.";
         QTest::newRow("not calculable")
             << FakeReply::ofResult(5) << "Experiment data was wrong and can not be calculated."
-            << true;
+            << true << "1 of 2 sessions uploaded.";
         QTest::newRow("bad login")
-            << FakeReply::ofResult(1) << "Invalid login or password. Please try again." << false;
+            << FakeReply::ofResult(1) << "Invalid login or password. Please try again." << false
+            << "0 of 2 sessions uploaded.";
         QTest::newRow("bad password")
-            << FakeReply::ofResult(2) << "Incorrect password, please try again." << false;
-        QTest::newRow("denied") << FakeReply::ofResult(6) << "Access denied." << false;
-        QTest::newRow("other code")
-            << FakeReply::ofResult(9) << "Please check internet connection." << false;
-        QTest::newRow("rpc error")
-            << FakeReply::ofError(-32000, "down")
-            << "Error connect to server. Please check internet connection." << false;
+            << FakeReply::ofResult(2) << "Incorrect password, please try again." << false
+            << "0 of 2 sessions uploaded.";
+        QTest::newRow("denied") << FakeReply::ofResult(6) << "Access denied." << false
+                                << "0 of 2 sessions uploaded.";
+        QTest::newRow("other code") << FakeReply::ofResult(9) << "Please check internet connection."
+                                    << false << "0 of 2 sessions uploaded.";
+        QTest::newRow("rpc error") << FakeReply::ofError(-32000, "down")
+                                   << "Error connect to server. Please check internet connection."
+                                   << false << "0 of 2 sessions uploaded.";
         QTest::newRow("transport error")
             << FakeReply::httpStatus(503)
-            << "Error connect to server. Please check internet connection." << false;
+            << "Error connect to server. Please check internet connection." << false
+            << "0 of 2 sessions uploaded.";
     }
 
     void uploadRun()
@@ -154,6 +168,7 @@ private slots:
         QFETCH(FakeReply, first);
         QFETCH(QString, error);
         QFETCH(bool, goesOn);
+        QFETCH(QString, result);
         const QStringList paths = writeOffline({"fullscan", "stresstest"});
         m_service.addReply(Upload, first);
         UploadWidget panel;
@@ -180,6 +195,7 @@ private slots:
         QCOMPARE(m_service.calls(Upload).size(), goesOn ? 2 : 1);
         QCOMPARE(ended.count(), goesOn ? 1 : 0);
         QCOMPARE(boxes.texts, goesOn ? QStringList() : QStringList {error});
+        QCOMPARE(resultText(panel), result);
         QVERIFY(progress->isHidden());
         QCOMPARE(button->isEnabled(), !firstAccepted);
         QCOMPARE(panel.isAnyUploadsCanBe(), !firstAccepted);
@@ -193,6 +209,9 @@ private slots:
             QTRY_COMPARE(ended.count(), runs + 1);
             QCOMPARE(status(panel, 0), UploadItem::UPLOADED);
             QVERIFY(!QFile::exists(paths.at(0)));
+            QCOMPARE(resultText(panel),
+                goesOn ? QStringLiteral("1 of 1 sessions uploaded.")
+                       : QStringLiteral("2 of 2 sessions uploaded."));
         }
     }
 

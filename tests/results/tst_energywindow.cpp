@@ -995,6 +995,27 @@ private slots:
         QVERIFY(QFileInfo(path).size() > 0);
     }
 
+    // Made to its end, the music says where it went.
+    void chakraMusicSaysWhereItWent()
+    {
+        auto window = open(fullScan());
+        const QString path = TestSupport::homePath() + QStringLiteral("/told.mp3");
+        whenModal<QFileDialog>([path](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QStringList told;
+        whenModal<QMessageBox>([&told](QMessageBox* box) {
+            told << box->text();
+            box->accept();
+        });
+        window->findChild<QToolButton*>(QStringLiteral("CreateMusicButton"))->click();
+        QVERIFY(QFileInfo(path).size() > 0);
+        QCOMPARE(told,
+            QStringList {
+                QStringLiteral("The music was saved to %1.").arg(QDir::toNativeSeparators(path))});
+    }
+
     // One picture per visible page; the energy diagram goes without the overlay, which stays
     // on the page.
     void saveAllPictures_data()

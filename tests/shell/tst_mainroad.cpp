@@ -488,8 +488,14 @@ private slots:
         uploadTab->trigger();
         UploadWidget* upload = window.uploadPanel();
         QSignalSpy ended(upload, &UploadWidget::endUploading);
+        QString told;
+        whenModal<QMessageBox>([&told](QMessageBox* box) {
+            told = box->text();
+            box->accept();
+        });
         child<QPushButton>(upload, "UploadButton")->click();
         QVERIFY(ended.wait(TestSupport::PatienceMs));
+        QTRY_COMPARE(told, QStringLiteral("1 of 1 sessions uploaded."));
 
         const QList<FakeRequest> sent = m_service.calls(QStringLiteral("exp_uploadExperiment"));
         QCOMPARE(sent.size(), 1);
@@ -499,8 +505,8 @@ private slots:
                      .value(QStringLiteral("name"))
                      .toString(),
             name);
-        // Nothing left to upload: the tab goes, the window is back on its cards, which list
-        // the new person.
+        // Nothing left to upload: the tab goes (the box said what went), the window is back on
+        // its cards, which list the new person.
         QVERIFY(!uploadTab->isVisible());
         QCOMPARE(page(window), QStringLiteral("DatabasePage"));
         const CardsJSONModel* people = window.cardList()->cardsModel;

@@ -470,8 +470,8 @@ private slots:
             QVERIFY(showLoaded(window));
             const QSize size = toolBar(window)->iconSize();
             QVERIFY(hasBadge(window.action("actionReceived"), size));
-            // Seen now: the next window shows no count.
-            QCOMPARE(UserData::instance()->receivedExperimentsCount(), 0);
+            // Shown is not seen: the sessions stay new until the Received page opens.
+            QCOMPARE(UserData::instance()->receivedExperimentsCount(), 2);
             QVERIFY(window.action("actionUpload")->isVisible());
             QVERIFY(hasBadge(window.action("actionUpload"), size));
             QVERIFY(!hasBadge(window.action("actionCompare"), size));
@@ -483,9 +483,21 @@ private slots:
             QVERIFY(!hasBadge(window.action("actionCompare"), size));
             QVERIFY(hasBadge(window.action("actionUpload"), size));
         }
-        MainWindow next;
-        QVERIFY(showLoaded(next));
-        QVERIFY(!hasBadge(next.action("actionReceived"), toolBar(next)->iconSize()));
+        // A later login still counts them; opening the page takes the badge, for the next
+        // login too.
+        signIn(m_info);
+        {
+            MainWindow next;
+            QVERIFY(showLoaded(next));
+            QVERIFY(hasBadge(next.action("actionReceived"), toolBar(next)->iconSize()));
+            next.action("actionReceived")->trigger();
+            QVERIFY(!hasBadge(next.action("actionReceived"), toolBar(next)->iconSize()));
+        }
+        signIn(m_info);
+        QCOMPARE(UserData::instance()->receivedExperimentsCount(), 0);
+        MainWindow last;
+        QVERIFY(showLoaded(last));
+        QVERIFY(!hasBadge(last.action("actionReceived"), toolBar(last)->iconSize()));
 
         // Without editing rights there is no Upload tab.
         QJsonObject functions = m_info.value(QStringLiteral("functions")).toObject();
@@ -836,7 +848,7 @@ private slots:
                 m_service.address() + QStringLiteral("/account/")}));
     }
 
-    // The debug archive: written where asked; a failed write is shown.
+    // The debug archive: written where asked, and said so; a failed write is shown.
     void debugArchive()
     {
         MainWindow window;
@@ -847,18 +859,21 @@ private slots:
         answers.files = QStringList {good, bad, QString()};
         window.action("actionSaveDebugInfo")->trigger();
         QVERIFY(QFile(good).size() > 0);
-        QVERIFY(answers.boxes.isEmpty());
+        const QStringList saved {QStringLiteral("The debug information was saved to %1.")
+                                     .arg(QDir::toNativeSeparators(good))};
+        QCOMPARE(answers.boxes, saved);
 
         window.action("actionSaveDebugInfo")->trigger();
         QCOMPARE(answers.boxes,
-            QStringList {QStringLiteral("Can't write the debug information to %1.")
-                             .arg(QDir::toNativeSeparators(bad))});
+            saved
+                + QStringList {QStringLiteral("Can't write the debug information to %1.")
+                                   .arg(QDir::toNativeSeparators(bad))});
         QVERIFY(!window.findChild<QWidget*>(QStringLiteral("SavingDebugInfoMessage")));
 
-        // A cancelled dialog writes nothing.
+        // A cancelled dialog writes nothing and says nothing.
         window.action("actionSaveDebugInfo")->trigger();
         QCOMPARE(answers.filesAsked, 3);
-        QCOMPARE(answers.boxes.size(), 1);
+        QCOMPARE(answers.boxes.size(), 2);
     }
 
     // The log viewer behind the service password: asked once per window while it matched;
@@ -1117,11 +1132,17 @@ private slots:
             m_service.releaseStalled();
             QTRY_VERIFY(!window.uploadPanel()->isSubmitting());
 
+            // Nothing is left to upload: the page goes, and a box says what went.
+            QTRY_COMPARE(answers.boxes,
+                (QStringList {QStringLiteral("Can't close while uploading."),
+                    QStringLiteral("1 of 1 sessions uploaded.")}));
+            QCOMPARE(page(window), QStringLiteral("DatabasePage"));
+
             auto* splitter = window.findChild<QSplitter*>(QStringLiteral("CardsSplitter"));
             splitter->setSizes({300, 880});
             sizes = splitter->sizes();
             QVERIFY(window.close());
-            QCOMPARE(answers.boxes.size(), 1);
+            QCOMPARE(answers.boxes.size(), 2);
         }
         for (const char* key : {"main/geometry", "main/cardsSplitter", "main/trackerSplitter",
                  "main/expListSplitter", "main/lastScansSplitter", "main/receivedScansSplitter"})

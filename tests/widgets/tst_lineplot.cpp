@@ -179,6 +179,54 @@ private slots:
             const QColor colour = PlotTest::pixel(image, x, probeRow);
             QCOMPARE(colour == QColor(Qt::white), interval % 2 == 1);
         }
+
+        // The stripes end with the series: where no point stands, no time is marked.
+        LinePlotWidget shortSeries;
+        shortSeries.setGraduation(0);
+        shortSeries.addNewPlotData("Area");
+        fill(shortSeries, QVector<double>(step + 3, 50.0));
+        image = paint(shortSeries);
+        const int past = columnOf(shortSeries, 2 * step + step / 2);
+        QVERIFY(past < shortSeries.d()->drawRect.right());
+        QCOMPARE(PlotTest::pixel(image, past, probeRow), QColor(Qt::white));
+        QVERIFY(
+            PlotTest::pixel(image, columnOf(shortSeries, step / 2), probeRow) != QColor(Qt::white));
+    }
+
+    // Min, Max and Mid stand in a column of their own right of the plot area, clear of the
+    // series and of the time axis's arrow, and as wide whatever the values: the charts of one
+    // column scroll together.
+    void calcValuesBesideTheSeries()
+    {
+        const QFontMetrics metrics = plotMetrics();
+        QRect drawn;
+        for (const double value : {5.0, 42000.0}) {
+            LinePlotWidget plot;
+            plot.addNewPlotData("Area");
+            fill(plot, {value, 2 * value});
+            QCOMPARE(plot.getSelectedDataSet(), 0);
+            const QRect without = plot.d()->computeLayout(metrics, metrics, Target).drawRect;
+            plot.setShowCalcValues(true);
+            const LinePlotLayout layout = plot.d()->computeLayout(metrics, metrics, Target);
+            QVERIFY(!layout.valuesColumn.isEmpty());
+            QVERIFY(layout.valuesColumn.left() > layout.drawRect.right() + metrics.ascent() / 2);
+            QCOMPARE(layout.valuesColumn.right(), without.right());
+            QCOMPARE(layout.valuesColumn.top(), layout.drawRect.top());
+            QVERIFY(layout.valuesColumn.width() >= metrics.horizontalAdvance(QStringLiteral("Max: ")
+                        + QString::number(2 * value, 'f', plot.getPrecission())));
+            if (drawn.isValid())
+                QCOMPARE(layout.drawRect, drawn);
+            drawn = layout.drawRect;
+        }
+        // Too narrow for a column of its own, the plot keeps its area and the values stand in
+        // its corner.
+        LinePlotWidget narrow;
+        narrow.addNewPlotData("Area");
+        fill(narrow, {1.0, 2.0});
+        narrow.setShowCalcValues(true);
+        QVERIFY(narrow.d()
+                    ->computeLayout(metrics, metrics, QRect(0, 0, 160, 200))
+                    .valuesColumn.isEmpty());
     }
 
     // The time axis of a stored series at every length, with "Show seconds" off unless said:

@@ -84,11 +84,37 @@ private slots:
     {
         const QString documents
             = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QVERIFY(QDir().mkpath(documents));
         {
             SelectDirDialog dialog;
             QCOMPARE(dialog.currentPath(), documents);
         }
         QCOMPARE(AppConfig::instance()->stringValue(currentPathKey), documents);
+        QVERIFY(QDir(documents).removeRecursively());
+    }
+
+    // A folder that is gone would leave the tree at its root, folded: the dialog opens at the
+    // nearest folder above it, or at home.
+    void opensAtAFolderThatIsThere_data()
+    {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("opened");
+        const QString root = m_root.path();
+        QTest::newRow("gone") << root + "/gone/deeper" << root;
+        QTest::newRow("a file") << root + "/notes.txt" << root;
+        QTest::newRow("relative") << "gone/deeper" << QDir::homePath();
+        QTest::newRow("no documents folder") << QString() << QDir::homePath();
+    }
+
+    void opensAtAFolderThatIsThere()
+    {
+        QFETCH(QString, remembered);
+        QFETCH(QString, opened);
+        AppConfig::instance()->setValue(currentPathKey, remembered);
+        QVERIFY(!QFileInfo::exists(
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+        SelectDirDialog dialog;
+        QCOMPARE(dialog.currentPath(), opened);
     }
 
     void fileSelectionGivesItsFolderAndIsRemembered()
