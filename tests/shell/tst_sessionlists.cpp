@@ -72,14 +72,14 @@ void answerSend(const QString& login, QString* preselected, QStringList* boxes)
     });
 }
 
-// The per-card list with two columns of its own after the others: the length shown, the
-// session type not.
+// The per-card list with two columns of its own after the others: the length shown as wide as
+// its texts, the session type not shown.
 class WiderSessionModel : public ExpListModel
 {
 public:
     WiderSessionModel()
     {
-        appendColumn(ListKeys::FieldLength, QStringLiteral("Length"), ColumnView::Shown);
+        appendColumn(ListKeys::FieldLength, QStringLiteral("Length"), ColumnView::Contents);
         appendColumn(ListKeys::FieldExpType, QStringLiteral("Type"), ColumnView::Hidden);
     }
 };
@@ -264,8 +264,9 @@ private slots:
         QVERIFY(settle(*model));
     }
 
-    // A column shows when its model declares it shown, wherever it stands, and stays hidden
-    // otherwise: the table names no column of its own.
+    // A column shows when its model declares it shown, wherever it stands, with the width it
+    // declares, and stays hidden otherwise: the table names no column of its own. The last
+    // column does not take the room of the stretched one.
     void aColumnShowsWhenItsModelSaysSo()
     {
         WiderSessionModel model;
@@ -273,9 +274,13 @@ private slots:
         model.setCardId(m_anna);
         QVERIFY(showLoaded(table, model));
         const int length = model.columnOf(ListKeys::FieldLength);
+        const int time = model.columnOf(ListKeys::RoleCreatedLength);
         QVERIFY(!table.isColumnHidden(length));
-        QVERIFY(table.columnWidth(length) > 0);
         QCOMPARE(model.index(0, length).data().toInt(), 600);
+        QTRY_VERIFY(table.columnWidth(length)
+            >= table.fontMetrics().horizontalAdvance(QStringLiteral("600")));
+        QCOMPARE(table.columnWidth(time) + table.columnWidth(length), table.viewport()->width());
+        QVERIFY(table.columnWidth(time) > table.columnWidth(length));
         QVERIFY(table.isColumnHidden(model.columnOf(ListKeys::FieldExpType)));
         // The columns and the order of the list it extends stay.
         QVERIFY(!table.isColumnHidden(model.columnOf(ListKeys::RoleCreatedLength)));
