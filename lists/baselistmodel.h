@@ -20,9 +20,9 @@ class BaseListModel : public QAbstractListModel
 
 public:
     // How a table of the list shows a column: not at all; sharing the width that the other
-    // shown columns leave (Stretch); as wide as its caption and the texts of its rows in sight
-    // (Contents); or at a width the model gives, which the user may drag where the header
-    // shows (Width).
+    // shown columns leave (Stretch); as wide as the texts of its rows in sight, and its caption
+    // where the header shows (Contents); or at a width the model gives, which the user may
+    // drag where the header shows (Width).
     enum class ColumnView { Hidden, Stretch, Contents, Width };
 
     explicit BaseListModel(QObject* parent = nullptr);

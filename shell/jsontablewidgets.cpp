@@ -30,6 +30,24 @@ bool isListRequest(JSONRequest::JSONRequestType type)
 {
     return type == JSONRequest::List || type == JSONRequest::ListAppend;
 }
+
+// The column header of a list table. While it is hidden (the session tables), a column fitted
+// to its contents is as wide as its texts, not as its caption, which nobody sees.
+class ListHeader : public QHeaderView
+{
+public:
+    explicit ListHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+        setSectionsClickable(true);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        return isHidden() ? QSize(0, 0) : QHeaderView::sectionSizeFromContents(logicalIndex);
+    }
+};
 } // namespace
 
 // The selection of a list table, which asks its check before the current row moves. A refused
@@ -90,6 +108,7 @@ JSONTableView::JSONTableView(JSONModel* model, QWidget* parent)
     : QTableView(parent)
     , m_model(model)
 {
+    setHorizontalHeader(new ListHeader(this));
     updateIcon();
     connect(ThemeManager::instance(), &ThemeManager::changed, this, &JSONTableView::updateIcon);
 
