@@ -31,6 +31,13 @@ inline constexpr char ParamsCacheFile[] = "exp_params_cache.bin";
 inline constexpr char EnergyPath[] = "//*/params/common/Energy";
 inline constexpr char StressPath[] = "//*/params/common/Stress";
 
+// The comparison list's own columns, beside the list fields of lists/listkeys.h: the session
+// type (a property of the row), the column the delete button is drawn in (no value of the
+// row) and the type as a number (a role the model computes).
+inline constexpr char ColumnType[] = "type";
+inline constexpr char ColumnDelete[] = "emptycolumn";
+inline constexpr char RoleIType[] = "itype";
+
 // Pictures.
 inline constexpr char AccountIcon[] = ":/images/icons/account.svg";
 inline constexpr char DeleteIcon[] = ":/images/icons/delete.svg";

@@ -1,21 +1,29 @@
 #include "compare/comparemodel.h"
 
 #include "app/utils.h"
+#include "compare/comparekeys.h"
 #include "lists/compareitem.h"
 #include "widgets/iconsource.h"
+
+namespace {
+const int DeleteColumnWidth = 20;
+} // namespace
 
 CompareModel::CompareModel(QObject* parent)
     : BaseListModel(parent)
 {
-    appendRole(m_createdLengthRole, QByteArrayLiteral("createdlength"));
-    appendRole(m_itypeRole, QByteArrayLiteral("itype"));
-    m_columns.append(qMakePair(QByteArray("id"), QStringLiteral("id")));
-    m_columns.append(qMakePair(QByteArray("name"), tr("Name")));
-    m_columns.append(qMakePair(QByteArray("createdlength"), tr("Created (length)")));
-    m_columns.append(qMakePair(QByteArray("type"), QStringLiteral("type")));
-    m_columns.append(qMakePair(QByteArray("emptycolumn"), QStringLiteral("emptycolumn")));
-    m_columns.append(qMakePair(QByteArray("dt"), QStringLiteral("dt")));
-    m_columns.append(qMakePair(QByteArray("itype"), QStringLiteral("itype")));
+    using namespace ListKeys;
+    using namespace CompareKeys;
+    appendRole(m_createdLengthRole, RoleCreatedLength);
+    appendRole(m_itypeRole, RoleIType);
+    appendColumn(FieldId, QStringLiteral("id"), ColumnView::Hidden);
+    appendColumn(FieldName, tr("Name"), ColumnView::Stretch);
+    appendColumn(RoleCreatedLength, tr("Created (length)"), ColumnView::Stretch);
+    appendColumn(ColumnType, QStringLiteral("type"), ColumnView::Hidden);
+    appendColumn(ColumnDelete, QStringLiteral("emptycolumn"), ColumnView::Width, DeleteColumnWidth);
+    appendColumn(FieldDt, QStringLiteral("dt"), ColumnView::Hidden);
+    appendColumn(RoleIType, QStringLiteral("itype"), ColumnView::Hidden);
+    setOpeningSort(FieldDt, Qt::AscendingOrder);
 }
 
 QSharedPointer<BaseItem> CompareModel::createItem() const
@@ -39,9 +47,9 @@ QVariant CompareModel::getDecoration(int row, int column) const
 {
     if (row < 0 || row >= m_items.size())
         return QVariant();
-    if (column == NameColumn)
+    if (column == columnOf(ListKeys::FieldName))
         return m_noThumbIcon;
-    if (column == CreatedLengthColumn) {
+    if (column == columnOf(ListKeys::RoleCreatedLength)) {
         const auto* item = qobject_cast<const CompareItem*>(m_items.at(row).data());
         return item ? QVariant(IconSource::instance()->icon(item->type())) : QVariant();
     }

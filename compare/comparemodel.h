@@ -2,24 +2,15 @@
 
 #include "lists/baselistmodel.h"
 
-// The sessions listed for comparison, of every type, each with its person. Columns: id,
-// name, creation time with length, type, the delete column, creation time in seconds and the
-// type as a number; the window shows name, time and the delete column.
+// The sessions listed for comparison, of every type, each with its person, oldest first.
+// Columns: id, name, creation time with length, type, the delete column, creation time in
+// seconds and the type as a number; a table shows name and time, sharing its width, and the
+// delete column. The window finds them by name (ListKeys, CompareKeys).
 class CompareModel : public BaseListModel
 {
     Q_OBJECT
 
 public:
-    enum Column {
-        IdColumn = 0,
-        NameColumn = 1,
-        CreatedLengthColumn = 2,
-        TypeColumn = 3,
-        DeleteColumn = 4,
-        DtColumn = 5,
-        ITypeColumn = 6,
-    };
-
     explicit CompareModel(QObject* parent = nullptr);
 
     QSharedPointer<BaseItem> createItem() const override;

@@ -11,6 +11,7 @@
 #include "lists/exptypesmodel.h"
 #include "server/contentsourcemanager.h"
 #include "server/downloadsource.h"
+#include "shell/jsontablewidgets.h"
 #include "shell/nofocusdelegate.h"
 #include "ui_comparewindow.h"
 #include "widgets/iconsource.h"
@@ -23,7 +24,6 @@
 #include <QSortFilterProxyModel>
 
 namespace {
-constexpr int DeleteColumnWidth = 20;
 // The types offered when the catalogue shows none, in this order.
 constexpr ExperimentTypes::Type FallbackTypes[]
     = {ExperimentTypes::FULL_SCAN, ExperimentTypes::ENVIRONMENT_SCAN,
@@ -53,7 +53,7 @@ CompareWindow::CompareWindow(QWidget* parent)
     m_proxyModel = new QSortFilterProxyModel(this);
     m_proxyModel->setSourceModel(m_compareModel);
     // The type as a number, matched whole, picks the rows of the chosen type.
-    m_proxyModel->setFilterKeyColumn(CompareModel::TypeColumn);
+    m_proxyModel->setFilterKeyColumn(m_compareModel->columnOf(CompareKeys::ColumnType));
     m_proxyModel->setFilterRole(m_compareModel->itypeRole());
     m_proxyModel->setDynamicSortFilter(true);
     ui->tableView->setModel(m_proxyModel);
@@ -62,23 +62,13 @@ CompareWindow::CompareWindow(QWidget* parent)
     connect(m_proxyModel, &QAbstractItemModel::rowsRemoved, this,
         &CompareWindow::compareNumRowsChanged);
 
-    for (int column : {CompareModel::IdColumn, CompareModel::TypeColumn, CompareModel::DtColumn,
-             CompareModel::ITypeColumn})
-        ui->tableView->hideColumn(column);
-    ui->tableView->sortByColumn(CompareModel::DtColumn, Qt::AscendingOrder);
-    ui->tableView->setItemDelegateForColumn(
-        CompareModel::NameColumn, new NoFocusDelegate(this, false));
-    ui->tableView->setItemDelegateForColumn(
-        CompareModel::CreatedLengthColumn, new NoFocusDelegate(this, false));
-    ui->tableView->setItemDelegateForColumn(CompareModel::DeleteColumn,
+    showModelColumns(ui->tableView, m_compareModel);
+    for (const char* name : {ListKeys::FieldName, ListKeys::RoleCreatedLength})
+        ui->tableView->setItemDelegateForColumn(
+            m_compareModel->columnOf(name), new NoFocusDelegate(this, false));
+    ui->tableView->setItemDelegateForColumn(m_compareModel->columnOf(CompareKeys::ColumnDelete),
         new DeleteButtonDelegate(CompareKeys::key(CompareKeys::DeleteIcon), this));
-    QHeaderView* rows = ui->tableView->verticalHeader();
-    rows->setSectionResizeMode(QHeaderView::ResizeToContents);
-    QHeaderView* columns = ui->tableView->horizontalHeader();
-    columns->setSectionResizeMode(CompareModel::NameColumn, QHeaderView::Stretch);
-    columns->setSectionResizeMode(CompareModel::CreatedLengthColumn, QHeaderView::Stretch);
-    columns->setSectionResizeMode(CompareModel::DeleteColumn, QHeaderView::Fixed);
-    columns->resizeSection(CompareModel::DeleteColumn, DeleteColumnWidth);
+    ui->tableView->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     ExpTypesModel* types = ExpTypesModel::instance();
     if (types->rowCount() > 0) {
@@ -274,7 +264,8 @@ void CompareWindow::updateListHint()
 
 void CompareWindow::on_tableView_clicked(const QModelIndex& index)
 {
-    if (m_loading || !index.isValid() || index.column() != CompareModel::DeleteColumn)
+    if (m_loading || !index.isValid()
+        || index.column() != m_compareModel->columnOf(CompareKeys::ColumnDelete))
         return;
     if (!askQuestion(this, tr("Question"), tr("Remove from compare ?")))
         return;

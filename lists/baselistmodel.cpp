@@ -16,16 +16,26 @@ BaseListModel::~BaseListModel() = default;
 int BaseListModel::columnOf(const char* name) const
 {
     for (int column = 0; column < m_columns.size(); ++column) {
-        if (m_columns.at(column).first == name)
+        if (m_columns.at(column).name == name)
             return column;
     }
     return -1;
 }
 
-bool BaseListModel::isColumnShown(int column) const
+QByteArray BaseListModel::columnName(int column) const
 {
-    return column >= 0 && column < m_columns.size()
-        && m_shownColumns.contains(m_columns.at(column).first);
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).name : QByteArray();
+}
+
+BaseListModel::ColumnView BaseListModel::columnView(int column) const
+{
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).view
+                                                    : ColumnView::Hidden;
+}
+
+int BaseListModel::columnWidth(int column) const
+{
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).width : 0;
 }
 
 int BaseListModel::openingSortColumn() const
@@ -33,11 +43,11 @@ int BaseListModel::openingSortColumn() const
     return m_openingSort.isEmpty() ? -1 : columnOf(m_openingSort.constData());
 }
 
-void BaseListModel::appendColumn(const char* name, const QString& caption, ColumnView view)
+void BaseListModel::appendColumn(
+    const char* name, const QString& caption, ColumnView view, int width)
 {
-    m_columns.append(qMakePair(QByteArray(name), caption));
-    if (view == ColumnView::Shown)
-        m_shownColumns.append(QByteArray(name));
+    Q_ASSERT((view == ColumnView::Width) == (width > 0));
+    m_columns.append({QByteArray(name), caption, view, view == ColumnView::Width ? width : 0});
 }
 
 void BaseListModel::setOpeningSort(const char* name, Qt::SortOrder order)
@@ -67,7 +77,7 @@ QVariant BaseListModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole: {
         if (index.column() >= m_columns.size())
             return QVariant();
-        const QByteArray& name = m_columns.at(index.column()).first;
+        const QByteArray& name = m_columns.at(index.column()).name;
         if (item->metaObject()->indexOfProperty(name.constData()) >= 0
             && name != QByteArrayLiteral("values") && name != QByteArrayLiteral("objectName"))
             return item->property(name.constData());
@@ -98,7 +108,7 @@ QVariant BaseListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
         || section >= m_columns.size())
         return QVariant();
-    return m_columns.at(section).second;
+    return m_columns.at(section).caption;
 }
 
 Qt::ItemFlags BaseListModel::flags(const QModelIndex& index) const

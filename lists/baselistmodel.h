@@ -5,30 +5,37 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QIcon>
-#include <QPair>
 #include <QVector>
 
 // The item model of a list of records. Every declared property of the row class is a role
 // named after the property (from FirstPropertyRole on, in property order); subclasses add
 // computed roles (appendRole, answered by getCustomData) and table columns (appendColumn: a
-// property or computed role name with its caption, shown or hidden in a table), say which
-// column a table sorts by when it opens, and colour or decorate cells. Tables and painters
-// find a column by its name (columnOf), never by its place.
+// property or computed role name with its caption and how a table shows it: hidden, or with
+// the width it takes), say which column a table sorts by when it opens, and colour or decorate
+// cells. Tables and painters find a column by its name (columnOf), never by its place.
 class BaseListModel : public QAbstractListModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ getCount NOTIFY countChanged)
 
 public:
-    // Whether a table of the list shows a column.
-    enum class ColumnView { Hidden, Shown };
+    // How a table of the list shows a column: not at all; sharing the width that the other
+    // shown columns leave (Stretch); as wide as the texts of its rows in sight, and its caption
+    // where the header shows (Contents); or at a width the model gives, which the user may
+    // drag where the header shows (Width).
+    enum class ColumnView { Hidden, Stretch, Contents, Width };
 
     explicit BaseListModel(QObject* parent = nullptr);
     ~BaseListModel() override;
 
     // The column of the field or computed role (ListKeys); -1 when the list has none.
     int columnOf(const char* name) const;
-    bool isColumnShown(int column) const;
+    // The field or role a column shows; empty for no such column.
+    QByteArray columnName(int column) const;
+    ColumnView columnView(int column) const;
+    bool isColumnShown(int column) const { return columnView(column) != ColumnView::Hidden; }
+    // The width of a Width column in pixels; 0 for the others.
+    int columnWidth(int column) const;
     // The column a table sorts the list by when it opens, -1 for none, and the order.
     int openingSortColumn() const;
     Qt::SortOrder openingSortOrder() const { return m_openingSortOrder; }
@@ -86,8 +93,9 @@ signals:
 protected:
     // Announces the change of every column of the row.
     void emitRowChanged(int row);
-    // Appends the column of a field (a property of the row class) or of a computed role.
-    void appendColumn(const char* name, const QString& caption, ColumnView view);
+    // Appends the column of a field (a property of the row class) or of a computed role; a
+    // Width column names its width in pixels.
+    void appendColumn(const char* name, const QString& caption, ColumnView view, int width = 0);
     // The field or role whose column a table sorts the list by when it opens.
     void setOpeningSort(const char* name, Qt::SortOrder order);
 
@@ -95,11 +103,18 @@ protected:
     static constexpr int FirstPropertyRole = Qt::UserRole + 1;
     static constexpr int FirstCustomRole = 0x100FF;
     QHash<int, QByteArray> m_customRoles;
-    QVector<QPair<QByteArray, QString>> m_columns;
     QIcon m_noThumbIcon;
 
 private:
-    QVector<QByteArray> m_shownColumns;
+    struct Column
+    {
+        QByteArray name;
+        QString caption;
+        ColumnView view;
+        int width;
+    };
+
+    QVector<Column> m_columns;
     QByteArray m_openingSort;
     Qt::SortOrder m_openingSortOrder = Qt::AscendingOrder;
 };

@@ -21,7 +21,7 @@ CardsJSONModel::CardsJSONModel(QObject* parent)
     appendRole(m_sexNameRole, ListKeys::RoleSexName);
     appendRole(m_birthdayStringRole, ListKeys::RoleBirthdayString);
     appendColumn(ListKeys::FieldId, QStringLiteral("id"), ColumnView::Hidden);
-    appendColumn(ListKeys::FieldName, tr("Name"), ColumnView::Shown);
+    appendColumn(ListKeys::FieldName, tr("Name"), ColumnView::Stretch);
     appendColumn(ListKeys::RoleSexName, tr("Sex"), ColumnView::Hidden);
     appendColumn(ListKeys::RoleBirthdayString, tr("Birthday"), ColumnView::Hidden);
     appendColumn(ListKeys::RoleLabelName, tr("Label"), ColumnView::Hidden);

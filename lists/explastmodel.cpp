@@ -8,7 +8,7 @@ ExpLastModel::ExpLastModel(QObject* parent)
 {
     // The table paints the name and the time into the name's cell.
     appendColumn(ListKeys::FieldId, QStringLiteral("id"), ColumnView::Hidden);
-    appendColumn(ListKeys::FieldName, tr("Name"), ColumnView::Shown);
+    appendColumn(ListKeys::FieldName, tr("Name"), ColumnView::Stretch);
     appendColumn(ListKeys::RoleCreatedLength, tr("Created (length)"), ColumnView::Hidden);
     appendColumn(ListKeys::FieldDt, tr("Created"), ColumnView::Hidden);
 }

@@ -7,7 +7,7 @@ ExpListModel::ExpListModel(QObject* parent)
     : ExpModel(parent)
 {
     appendColumn(ListKeys::FieldId, QStringLiteral("id"), ColumnView::Hidden);
-    appendColumn(ListKeys::RoleCreatedLength, tr("Created (length)"), ColumnView::Shown);
+    appendColumn(ListKeys::RoleCreatedLength, tr("Created (length)"), ColumnView::Stretch);
     appendColumn(ListKeys::FieldDt, tr("Created"), ColumnView::Hidden);
     // Newest first.
     setOpeningSort(ListKeys::FieldDt, Qt::DescendingOrder);

@@ -11,7 +11,7 @@ ExpRecvModel::ExpRecvModel(QObject* parent)
     appendColumn(ListKeys::FieldFromLogin, tr("From user"), ColumnView::Hidden);
     appendColumn(ListKeys::FieldName, tr("Name"), ColumnView::Hidden);
     appendColumn(ListKeys::RoleCreatedLength, tr("Created (length)"), ColumnView::Hidden);
-    appendColumn(ListKeys::FieldDt, tr("Created"), ColumnView::Shown);
+    appendColumn(ListKeys::FieldDt, tr("Created"), ColumnView::Stretch);
 }
 
 QSharedPointer<BaseItem> ExpRecvModel::createItem() const

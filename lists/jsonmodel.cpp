@@ -472,11 +472,12 @@ Qt::ItemFlags JSONModel::flags(const QModelIndex& index) const
 
 void JSONModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column >= m_columns.size()) {
+    const QByteArray name = columnName(column);
+    if (name.isEmpty()) {
         m_sortColumn.clear();
         return;
     }
-    m_sortColumn = QString::fromLatin1(m_columns.at(column).first);
+    m_sortColumn = QString::fromLatin1(name);
     m_sortOrder = order;
     refreshData();
 }

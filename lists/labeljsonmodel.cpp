@@ -8,6 +8,8 @@
 namespace {
 // All labels fit on one page.
 const int AllLabels = 1000000;
+// The colour swatch of a label.
+const int ColorColumnWidth = 100;
 } // namespace
 
 LabelJSONModel::LabelJSONModel(QObject* parent)
@@ -15,8 +17,8 @@ LabelJSONModel::LabelJSONModel(QObject* parent)
 {
     m_numLines = AllLabels;
     appendColumn(ListKeys::FieldId, QStringLiteral("id"), ColumnView::Hidden);
-    appendColumn(ListKeys::FieldColor, tr("Color"), ColumnView::Shown);
-    appendColumn(ListKeys::FieldName, tr("Name"), ColumnView::Shown);
+    appendColumn(ListKeys::FieldColor, tr("Color"), ColumnView::Width, ColorColumnWidth);
+    appendColumn(ListKeys::FieldName, tr("Name"), ColumnView::Stretch);
 }
 
 void LabelJSONModel::setIsExperimentLabels(bool value)

@@ -11,6 +11,7 @@
 namespace {
 const char* const OfflineFilter = "off_*.gmd";
 const char* const NameTimeFormat = "yyyy-MM-dd hh:mm:ss";
+const int NameColumnWidth = 350;
 
 bool editableType(ExperimentTypes::Type type)
 {
@@ -22,9 +23,9 @@ bool editableType(ExperimentTypes::Type type)
 UploadModel::UploadModel(QObject* parent)
     : BaseListModel(parent)
 {
-    appendRole(m_statusTextRole, "statustext");
-    m_columns.append(qMakePair(QByteArray("name"), tr("Name")));
-    m_columns.append(qMakePair(QByteArray("statustext"), tr("Status")));
+    appendRole(m_statusTextRole, StatusColumn);
+    appendColumn(NameColumn, tr("Name"), ColumnView::Width, NameColumnWidth);
+    appendColumn(StatusColumn, tr("Status"), ColumnView::Stretch);
 }
 
 QString UploadModel::loadErrorText(const QString& path)
@@ -171,9 +172,9 @@ QVariant UploadModel::getDecoration(int row, int column) const
     const QSharedPointer<UploadItem> item = uploadItem(row);
     if (!item)
         return BaseListModel::getDecoration(row, column);
-    if (column == 0)
+    if (column == columnOf(NameColumn))
         return IconSource::instance()->icon(item->type());
-    if (column == 1) {
+    if (column == columnOf(StatusColumn)) {
         switch (item->status()) {
         case UploadItem::UPLOADED:
             return m_uploadedIcon;

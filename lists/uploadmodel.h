@@ -13,6 +13,10 @@ class UploadModel : public BaseListModel
     Q_OBJECT
 
 public:
+    // The columns: the session's name with its type icon, and its upload state.
+    static constexpr char NameColumn[] = "name";
+    static constexpr char StatusColumn[] = "statustext";
+
     explicit UploadModel(QObject* parent = nullptr);
 
     void setUploadedIcon(const QIcon& icon) { m_uploadedIcon = icon; }

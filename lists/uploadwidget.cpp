@@ -10,6 +10,7 @@
 #include "server/rpcworker.h"
 #include "server/servicemessages.h"
 #include "server/servicemethods.h"
+#include "shell/jsontablewidgets.h"
 #include "ui_uploadwidget.h"
 #include "widgets/widgethelpers.h"
 
@@ -23,8 +24,6 @@
 #include <QToolTip>
 
 namespace {
-const int ColumnStatus = 1;
-const int NameColumnWidth = 350;
 const int IconSide = 16;
 const int MinRowHeight = 22;
 const int RowPadding = 6;
@@ -88,20 +87,23 @@ UploadTableWidget::UploadTableWidget(QWidget* parent)
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setIconSize(QSize(IconSide, IconSide));
     horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultSectionSize(
         qMax(MinRowHeight, fontMetrics().height() + RowPadding));
     setMouseTracking(true);
-    setItemDelegateForColumn(0, new NoFocusDelegate(this, false));
-    setItemDelegateForColumn(ColumnStatus, new UploadCellDelegate(this));
+    showModelColumns(this, m_model);
+    setItemDelegateForColumn(
+        m_model->columnOf(UploadModel::NameColumn), new NoFocusDelegate(this, false));
+    setItemDelegateForColumn(
+        m_model->columnOf(UploadModel::StatusColumn), new UploadCellDelegate(this));
 }
 
 void UploadTableWidget::loadFiles()
 {
     m_model->reload();
-    setColumnWidth(0, NameColumnWidth);
+    // The name column goes back to its width.
+    showModelColumns(this, m_model);
 }
 
 bool UploadTableWidget::hasDeleteButton(int row) const
@@ -133,7 +135,7 @@ bool UploadTableWidget::getMouseCellRect(const QPoint& point, QRect& rect, int& 
 {
     rect = QRect();
     const QModelIndex index = indexAt(point);
-    if (!index.isValid() || index.column() != ColumnStatus)
+    if (!index.isValid() || index.column() != m_model->columnOf(UploadModel::StatusColumn))
         return false;
     row = index.row();
     if (!hasDeleteButton(row))

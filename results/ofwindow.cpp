@@ -9,7 +9,6 @@
 #include "results/resultwindowhelpers.h"
 #include "results/viewfingerwindow.h"
 #include "server/accountkeys.h"
-#include "ui_viewfingerwindow.h"
 #include "views/fingerpanel.h"
 #include "views/fingersgridwidget.h"
 #include "widgets/filedialogs.h"
@@ -62,18 +61,12 @@ OfWindow::OfWindow(QWidget* parent, QWidget* owner)
     m_fingerView = new ViewFingerWindow(this);
     m_fingerView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_fingerView->setShowFingerName(false);
-    Ui::ViewFingerWindow* view = m_fingerView->ui.get();
-    connect(view->ViewSectorsComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_fingerView, &ViewFingerWindow::sectorEntryChosen, this,
         &OfWindow::viewFingerSectorSelected);
-    connect(view->actionShowOriginalImage, &QAction::triggered, this,
-        &OfWindow::actionShowOriginalImageTriggered);
-    connect(view->actionShowOldPalette, &QAction::triggered, this,
-        &OfWindow::actionShowOldPaletteTriggered);
-    connect(view->actionShowNewPalette, &QAction::triggered, this,
-        &OfWindow::actionShowNewPaletteTriggered);
-    connect(view->ShowSectorsButton, &QAbstractButton::toggled, this,
+    connect(m_fingerView, &ViewFingerWindow::paletteChosen, this, &OfWindow::setStripPalette);
+    connect(m_fingerView, &ViewFingerWindow::sectorsShownChanged, this,
         &OfWindow::showSectorsButton_toggled);
-    connect(view->ShowContoursButton, &QAbstractButton::toggled, this,
+    connect(m_fingerView, &ViewFingerWindow::contoursShownChanged, this,
         &OfWindow::showContoursButton_toggled);
     ui->FingersTabLayout->addWidget(m_fingerView);
 
@@ -134,7 +127,7 @@ bool OfWindow::loadFile(DataFile* file)
         m_strip->getScroll()->horizontalScrollBar()->setValue(0);
 
         m_fingerView->setWindowTitle(ui->FingerHeaderLabel->text());
-        m_fingerView->ui->actionMain->trigger();
+        m_fingerView->showMainPage();
 
         const FingerParam* first = file->fingerParams(false)->fingerList().value(0);
         ui->StatSectorCombo->clear();
@@ -226,28 +219,13 @@ void OfWindow::viewFingerSectorSelected(int index)
     }
 }
 
-void OfWindow::setStripPalette(int palette)
+void OfWindow::setStripPalette(ImagePaletteOptions palette)
 {
     if (m_loading)
         return;
     for (FingerPanel* panel : m_strip->getPanels())
-        panel->setShowImagePalette(ImagePaletteOptions(palette));
+        panel->setShowImagePalette(palette);
     saveFingerState();
-}
-
-void OfWindow::actionShowOriginalImageTriggered()
-{
-    setStripPalette(ImagePalette::IMAGE_ORIGINAL);
-}
-
-void OfWindow::actionShowOldPaletteTriggered()
-{
-    setStripPalette(ImagePalette::IMAGE_OLD_PALETTE);
-}
-
-void OfWindow::actionShowNewPaletteTriggered()
-{
-    setStripPalette(ImagePalette::IMAGE_NEW_PALETTE);
 }
 
 void OfWindow::showSectorsButton_toggled(bool checked)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/fingertype.h"
+#include "app/imagepaletteoptions.h"
 #include "results/expwindow.h"
 
 #include <QList>
@@ -73,9 +74,7 @@ private slots:
     void on_StatSaveAsPictureButton_clicked();
     void statComboSelected(int index);
     void viewFingerSectorSelected(int index);
-    void actionShowOriginalImageTriggered();
-    void actionShowOldPaletteTriggered();
-    void actionShowNewPaletteTriggered();
+    void setStripPalette(ImagePaletteOptions palette);
     void showSectorsButton_toggled(bool checked);
     void showContoursButton_toggled(bool checked);
 
@@ -83,7 +82,6 @@ private:
     // A click on a panel of the strip shows its finger.
     void followPanelClicks();
     void setupStatistics();
-    void setStripPalette(int palette);
     // The session's result of the picture at the strip position (its "pindex"); none for an
     // offline session.
     const FingerParam* pictureResult(const FingerPanel* panel) const;

@@ -18,6 +18,33 @@ PropertiesDialog::PropertiesDialog(QWidget* parent)
 
 PropertiesDialog::~PropertiesDialog() = default;
 
+void PropertiesDialog::setHeader(const Header& header)
+{
+    m_header = header;
+    // The file name holds the person's name: shown as text, never as markup.
+    ui->FilenameLabel->setTextFormat(Qt::PlainText);
+    ui->FilenameLabel->setText(header.fileName);
+    ui->CreatedLabel->setText(shownDateTime(header.created.toLocalTime()));
+    ui->ModifiedLabel->setText(shownDateTime(header.modified.toLocalTime()));
+    ui->NameEdit->setText(header.name);
+    QRadioButton* own = header.sex == 0 ? ui->MaleButton : ui->FemaleButton;
+    QRadioButton* other = header.sex == 0 ? ui->FemaleButton : ui->MaleButton;
+    own->setChecked(true);
+    other->setCheckable(false);
+    ui->BirthdayEdit->setDate(header.birthday);
+    ui->CommentsEdit->setPlainText(header.comments);
+}
+
+PropertiesDialog::Header PropertiesDialog::header() const
+{
+    Header header = m_header;
+    header.name = ui->NameEdit->text();
+    header.sex = ui->MaleButton->isChecked() ? 0 : 1;
+    header.birthday = ui->BirthdayEdit->date();
+    header.comments = ui->CommentsEdit->toPlainText();
+    return header;
+}
+
 void PropertiesDialog::setEditable(bool editable)
 {
     ui->EditButton->setEnabled(editable);

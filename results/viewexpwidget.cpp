@@ -1,5 +1,4 @@
 #include "results/viewexpwidget.h"
-#include "ui_propertiesdialog.h"
 #include "ui_viewexpwidget.h"
 
 #include "app/deployment.h"
@@ -156,33 +155,26 @@ bool ViewExpWidget::saveAs()
 bool ViewExpWidget::showProperties(bool editable)
 {
     auto* dialog = new PropertiesDialog(this);
-    Ui::PropertiesDialog* form = dialog->ui.get();
-    // The file name holds the person's name: shown as text, never as markup.
-    form->FilenameLabel->setTextFormat(Qt::PlainText);
-    form->FilenameLabel->setText(
-        m_session->defaultSaveFileName(ResultKeys::key(ResultKeys::DocumentExtension)));
-    form->CreatedLabel->setText(shownDateTime(m_session->created().toLocalTime()));
-    form->ModifiedLabel->setText(shownDateTime(m_session->modified().toLocalTime()));
-    form->NameEdit->setText(m_session->userName());
-    if (m_session->userSex() == 0) {
-        form->MaleButton->setChecked(true);
-        form->FemaleButton->setCheckable(false);
-    } else {
-        form->FemaleButton->setChecked(true);
-        form->MaleButton->setCheckable(false);
-    }
-    form->BirthdayEdit->setDate(m_session->userBirthday());
-    form->CommentsEdit->setPlainText(HtmlSafety::noteToPlainText(m_session->comments()));
+    PropertiesDialog::Header header;
+    header.fileName
+        = m_session->defaultSaveFileName(ResultKeys::key(ResultKeys::DocumentExtension));
+    header.created = m_session->created();
+    header.modified = m_session->modified();
+    header.name = m_session->userName();
+    header.sex = m_session->userSex() == 0 ? 0 : 1;
+    header.birthday = m_session->userBirthday();
+    header.comments = HtmlSafety::noteToPlainText(m_session->comments());
+    dialog->setHeader(header);
     dialog->setEditable(editable);
 
     const bool accepted = dialog->exec() == QDialog::Accepted && editable;
     if (accepted) {
+        const PropertiesDialog::Header edited = dialog->header();
         m_session->setModified(QDateTime::currentDateTimeUtc());
-        m_session->setUserName(form->NameEdit->text());
-        m_session->setUserSex(form->MaleButton->isChecked() ? 0 : 1);
-        m_session->setUserBirthday(form->BirthdayEdit->date());
-        m_session->setComments(
-            HtmlSafety::editedNote(m_session->comments(), form->CommentsEdit->toPlainText()));
+        m_session->setUserName(edited.name);
+        m_session->setUserSex(edited.sex);
+        m_session->setUserBirthday(edited.birthday);
+        m_session->setComments(HtmlSafety::editedNote(m_session->comments(), edited.comments));
     }
     delete dialog;
     return accepted;

@@ -83,6 +83,12 @@ ViewFingerWindow::ViewFingerWindow(QWidget* parent)
     ui->ShowOriginalImageButton->setDefaultAction(ui->actionShowOriginalImage);
     ui->ShowOldPaletteButton->setDefaultAction(ui->actionShowOldPalette);
     ui->ShowNewPaletteButton->setDefaultAction(ui->actionShowNewPalette);
+    connect(ui->ViewSectorsComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+        &ViewFingerWindow::sectorEntryChosen);
+    connect(ui->ShowSectorsButton, &QAbstractButton::toggled, this,
+        &ViewFingerWindow::sectorsShownChanged);
+    connect(ui->ShowContoursButton, &QAbstractButton::toggled, this,
+        &ViewFingerWindow::contoursShownChanged);
 
     m_panel = FingerPanel::create(this, FingerType::FINGER_1R, nullptr, nullptr, nullptr, nullptr);
     ui->FPanelLayout->insertWidget(0, m_panel);
@@ -175,6 +181,11 @@ void ViewFingerWindow::setCurrentPalette(ImagePaletteOptions palette)
 
 // ---- Pages and controls ------------------------------------------------------------------------
 
+void ViewFingerWindow::showMainPage()
+{
+    ui->actionMain->trigger();
+}
+
 void ViewFingerWindow::on_actionMain_triggered()
 {
     ui->MainStackWidget->setCurrentWidget(ui->MainTab);
@@ -203,16 +214,19 @@ void ViewFingerWindow::on_actionDevice_triggered()
 void ViewFingerWindow::on_actionShowOriginalImage_triggered()
 {
     setCurrentPalette(ImagePalette::IMAGE_ORIGINAL);
+    emit paletteChosen(ImagePalette::IMAGE_ORIGINAL);
 }
 
 void ViewFingerWindow::on_actionShowOldPalette_triggered()
 {
     setCurrentPalette(ImagePalette::IMAGE_OLD_PALETTE);
+    emit paletteChosen(ImagePalette::IMAGE_OLD_PALETTE);
 }
 
 void ViewFingerWindow::on_actionShowNewPalette_triggered()
 {
     setCurrentPalette(ImagePalette::IMAGE_NEW_PALETTE);
+    emit paletteChosen(ImagePalette::IMAGE_NEW_PALETTE);
 }
 
 void ViewFingerWindow::on_ShowSectorsButton_toggled(bool checked)

@@ -37,7 +37,8 @@ struct Isolines
 // histogram (Spectrum), the glow outline over the angle (Isoline), a table of every value for
 // the picture and its sectors (Information) and the camera's settings (Device). It copies what
 // it shows, so the session may go away. Opened on its own by showFingerWindow, or embedded by
-// windows that reload it with loadParams.
+// windows that reload it with loadParams and follow the display options the user picks in it
+// (the signals below) to apply them to pictures of their own.
 class ViewFingerWindow : public QWidget
 {
     Q_OBJECT
@@ -63,6 +64,8 @@ public:
     void setSelectedSectors(const QVector<int>& sectors);
     void setShowFingerName(bool show);
     void setCurrentPalette(ImagePaletteOptions palette);
+    // The page of the picture and its values.
+    void showMainPage();
 
     // The isoline records of a contour's beams (up to the shortest list), the angle turned by
     // the ellipse's angle into 0..360 degrees, sorted by angle with equal angles in beam order.
@@ -80,7 +83,15 @@ public:
 
     // "%1" stands for the finger's short name.
     QString captionTemplate;
-    std::unique_ptr<Ui::ViewFingerWindow> ui;
+
+signals:
+    // The entry of the sector selector now chosen: 0 the whole picture, 1 the first sector.
+    void sectorEntryChosen(int entry);
+    // The user chose a palette.
+    void paletteChosen(ImagePaletteOptions palette);
+    // The sector and contour overlays were switched on or off, also by loadParams.
+    void sectorsShownChanged(bool shown);
+    void contoursShownChanged(bool shown);
 
 private slots:
     void on_actionMain_triggered();
@@ -109,6 +120,7 @@ private:
     void addValuesToInfoTable(const QString& name, const QObject* object);
     void setTableLastRowColValue(const QVariant& value, const FingerProperty* property, int column);
 
+    std::unique_ptr<Ui::ViewFingerWindow> ui;
     FingerPanel* m_panel;
     ImageHistogramWidget* m_histogram;
     QPlotWidget* m_isolineChart;

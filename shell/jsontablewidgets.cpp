@@ -30,6 +30,24 @@ bool isListRequest(JSONRequest::JSONRequestType type)
 {
     return type == JSONRequest::List || type == JSONRequest::ListAppend;
 }
+
+// The column header of a list table. While it is hidden (the session tables), a column fitted
+// to its contents is as wide as its texts, not as its caption, which nobody sees.
+class ListHeader : public QHeaderView
+{
+public:
+    explicit ListHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+        setSectionsClickable(true);
+    }
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        return isHidden() ? QSize(0, 0) : QHeaderView::sectionSizeFromContents(logicalIndex);
+    }
+};
 } // namespace
 
 // The selection of a list table, which asks its check before the current row moves. A refused
@@ -90,6 +108,7 @@ JSONTableView::JSONTableView(JSONModel* model, QWidget* parent)
     : QTableView(parent)
     , m_model(model)
 {
+    setHorizontalHeader(new ListHeader(this));
     updateIcon();
     connect(ThemeManager::instance(), &ThemeManager::changed, this, &JSONTableView::updateIcon);
 
@@ -143,13 +162,40 @@ void JSONTableView::setMultiSelect(bool multi)
         multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
+void showModelColumns(QTableView* table, const BaseListModel* model)
+{
+    QHeaderView* header = table->horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const BaseListModel::ColumnView view = model->columnView(column);
+        table->setColumnHidden(column, view == BaseListModel::ColumnView::Hidden);
+        switch (view) {
+        case BaseListModel::ColumnView::Hidden:
+            break;
+        case BaseListModel::ColumnView::Stretch:
+            header->setSectionResizeMode(column, QHeaderView::Stretch);
+            break;
+        case BaseListModel::ColumnView::Contents:
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+            break;
+        case BaseListModel::ColumnView::Width: {
+            const int width = model->columnWidth(column);
+            // The style's least section width would widen a narrow column (an icon's).
+            header->setMinimumSectionSize(qMin(header->minimumSectionSize(), width));
+            header->setSectionResizeMode(column, QHeaderView::Interactive);
+            header->resizeSection(column, width);
+            break;
+        }
+        }
+    }
+    const int sorted = model->openingSortColumn();
+    if (sorted >= 0)
+        table->sortByColumn(sorted, model->openingSortOrder());
+}
+
 void JSONTableView::showModelColumns()
 {
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        setColumnHidden(column, !m_model->isColumnShown(column));
-    const int sorted = m_model->openingSortColumn();
-    if (sorted >= 0)
-        sortByColumn(sorted, m_model->openingSortOrder());
+    ::showModelColumns(this, m_model);
 }
 
 void JSONTableView::enableDragAndDrop(bool enable, QAbstractItemView::DragDropMode mode)

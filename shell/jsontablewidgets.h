@@ -16,6 +16,12 @@ class QAction;
 class QToolBar;
 class QVBoxLayout;
 
+// Shows the columns of a list as its model declares them: each shown column with the width it
+// takes (stretched, fitted to its texts or at its width), the hidden ones hidden, and sorted
+// by the model's opening sort when it has one. No column stretches for being the last one. The
+// table's model is the list model or a proxy that keeps its columns.
+void showModelColumns(QTableView* table, const BaseListModel* model);
+
 // The table of a server-backed list: a banner over the rows while the service is asked
 // ("Please wait...") or after it failed (its error text), the selected record kept selected
 // across reloads (the one chosen last, also while a request was out), and the model's page
@@ -31,8 +37,7 @@ public:
     int verticalSize() const;
     // Extended (Ctrl/Shift) selection, or a single row.
     void setMultiSelect(bool multi);
-    // Shows the columns the model declares shown, hides the others and sorts by the model's
-    // opening sort, when it has one.
+    // The columns as the model declares them (the free showModelColumns).
     void showModelColumns();
     void enableDragAndDrop(bool enable, QAbstractItemView::DragDropMode mode);
 

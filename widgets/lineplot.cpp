@@ -10,7 +10,6 @@
 #include "widgets/widgetkeys.h"
 
 #include <QBuffer>
-#include <QCheckBox>
 #include <QDataStream>
 #include <QMouseEvent>
 #include <QPainter>
@@ -671,11 +670,11 @@ void LinePlotWidget::openScaleDialog()
         manual = true;
     }
     dialog.setBounds(lower, upper);
-    dialog.findChild<QCheckBox*>(QStringLiteral("ManualScaleCheck"))->setChecked(manual);
+    dialog.setManualScale(manual);
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_d->setYMinMax(dialog.lowerBound(), dialog.upperBound());
-    m_d->autoScale = !dialog.findChild<QCheckBox*>(QStringLiteral("ManualScaleCheck"))->isChecked();
+    m_d->autoScale = !dialog.isManualScale();
     repaintNow();
 }
 

@@ -52,6 +52,21 @@ double LonePlotScaleDialog::upperBound() const
     return shown == m_shownUpper ? m_upper : shown;
 }
 
+void LonePlotScaleDialog::setManualScale(bool manual)
+{
+    ui->ManualScaleCheck->setChecked(manual);
+}
+
+bool LonePlotScaleDialog::isManualScale() const
+{
+    return ui->ManualScaleCheck->isChecked();
+}
+
+void LonePlotScaleDialog::hideManualScaleChoice()
+{
+    ui->ManualScaleCheck->hide();
+}
+
 void LonePlotScaleDialog::on_YMinEdit_valueChanged(const QString&)
 {
     ui->ManualScaleCheck->setChecked(true);

@@ -9,7 +9,7 @@ class LonePlotScaleDialog;
 }
 
 // The "Y Axis" dialog in which the user types a chart's value range. It only edits: the
-// caller fills the fields (bounds first, the check box last, since editing a bound checks
+// caller fills the fields (bounds first, the manual choice last, since editing a bound chooses
 // it), runs it and reads the fields back.
 class LonePlotScaleDialog : public QDialog
 {
@@ -24,14 +24,18 @@ public:
     void setBounds(double lower, double upper);
     double lowerBound() const;
     double upperBound() const;
-
-    std::unique_ptr<Ui::LonePlotScaleDialog> ui;
+    // Whether the range is kept as typed rather than fitted to the values.
+    void setManualScale(bool manual);
+    bool isManualScale() const;
+    // Hides the manual choice, for a chart whose range is always the one typed.
+    void hideManualScaleChoice();
 
 private slots:
     void on_YMinEdit_valueChanged(const QString& text);
     void on_YMaxEdit_valueChanged(const QString& text);
 
 private:
+    std::unique_ptr<Ui::LonePlotScaleDialog> ui;
     double m_lower = 0.0;
     double m_upper = 0.0;
     double m_shownLower = 0.0;

@@ -2,7 +2,6 @@
 
 #include "app/changerule.h"
 #include "app/thememanager.h"
-#include "ui_loneplotscaledialog.h"
 #include "widgets/loneplotscaledialog.h"
 #include "widgets/plotbase.h"
 #include "widgets/plotnumericaxis.h"
@@ -132,7 +131,7 @@ void QPlotWidget::mousePressEvent(QMouseEvent* event)
         || qRound(event->localPos().x()) >= m_d->getPlotArea().left())
         return;
     LonePlotScaleDialog dialog(this);
-    dialog.ui->ManualScaleCheck->hide();
+    dialog.hideManualScaleChoice();
     dialog.setBounds(axis->getStart(), axis->getEnd());
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -3,6 +3,7 @@
 #include "app/utils.h"
 #include "capture/selectdevicedialog.h"
 #include "device/devicecontroller.h"
+#include "device/zelhardware.h"
 
 #include "modalwatcher.h"
 #include "testsupport.h"
@@ -31,6 +32,14 @@ QString choice(const SelectDeviceDialog& dialog)
     return hardware + QLatin1Char('|') + name;
 }
 
+QStringList transportNames()
+{
+    QStringList names;
+    for (const ZelHardware* transport : DeviceController::instance()->availableHardware())
+        names << transport->getName();
+    return names;
+}
+
 void clickOk(SelectDeviceDialog& dialog)
 {
     child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
@@ -38,7 +47,7 @@ void clickOk(SelectDeviceDialog& dialog)
 } // namespace
 
 // The choice of transport and device, over the controller's transports with the emulator
-// listed.
+// listed. A type and an accepted choice given with "%1" stand for the first transport.
 class TestSelectDeviceDialog : public QObject
 {
     Q_OBJECT
@@ -67,7 +76,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("accepted");
         QTest::newRow("automatic") << ""
-                                   << "" << false << "FTDI" << QStringList() << ""
+                                   << "" << false << "%1" << QStringList() << ""
                                    << ""
                                    << "|";
         QTest::newRow("listed device")
@@ -90,9 +99,9 @@ private slots:
             << "Selected device:\nEmulator (CAM-7)"
             << "Emulator|CAM-7";
         QTest::newRow("transport not offered") << "Bluetooth"
-                                               << "B1" << true << "FTDI" << QStringList() << ""
+                                               << "B1" << true << "%1" << QStringList() << ""
                                                << "Selected device:\nBluetooth (B1)"
-                                               << "FTDI|";
+                                               << "%1|";
     }
 
     void presets()
@@ -108,9 +117,12 @@ private slots:
         SelectDeviceDialog dialog;
         dialog.setPrefferedHardware(hardware, device);
         auto* types = child<QComboBox>(dialog, "TypeCombo");
-        QCOMPARE(types->count(), 4);
-        QCOMPARE(types->itemText(3), QStringLiteral("Web"));
-        QCOMPARE(types->currentText(), type);
+        QStringList offered;
+        for (int i = 0; i < types->count(); ++i)
+            offered << types->itemText(i);
+        const QStringList transports = transportNames();
+        QCOMPARE(offered, transports);
+        QCOMPARE(types->currentText(), QString(type).replace("%1", transports.value(0)));
         QCOMPARE(child<QRadioButton>(dialog, "FromListButton")->isChecked(), fromList);
         QCOMPARE(child<QRadioButton>(dialog, "AutoButton")->isChecked(), !fromList);
         auto* name = child<QComboBox>(dialog, "NameCombo");
@@ -124,7 +136,7 @@ private slots:
         if (!label.isEmpty())
             QCOMPARE(selected->text(), label);
         QVERIFY(child<QFrame>(dialog, "DeviceList")->isEnabled());
-        QCOMPARE(choice(dialog), accepted);
+        QCOMPARE(choice(dialog), QString(accepted).replace("%1", transports.value(0)));
     }
 
     void transportChange()

@@ -1,3 +1,4 @@
+#include "compare/comparekeys.h"
 #include "compare/comparemodel.h"
 #include "compare/deletebuttondelegate.h"
 #include "lists/carditem.h"
@@ -28,6 +29,11 @@ QSharedPointer<BaseItem> row(int id, ExperimentTypes::Type type, int dt, int len
     QSharedPointer<CompareItem> item(new CompareItem());
     item->assign(card, exp);
     return item;
+}
+
+QModelIndex cell(const CompareModel& model, int row, const char* column)
+{
+    return model.index(row, model.columnOf(column));
 }
 
 int localTime(int hour, int minute)
@@ -67,12 +73,12 @@ private slots:
         model.appendItem(row(11, ExperimentTypes::FULL_SCAN, localTime(9, 30), 0, "Twice"));
         QCOMPARE(model.getCount(), 2);
         QCOMPARE(model.columnCount(), 7);
-        QCOMPARE(model.data(model.index(0, CompareModel::NameColumn)).toString(), "Anna");
+        QCOMPARE(cell(model, 0, ListKeys::FieldName).data().toString(), "Anna");
 
         // A newer name and comment of the same session land in its row.
         model.editItem(row(
             12, ExperimentTypes::STRESSTEST_SCAN, localTime(10, 0), 90, "Bo Lind", "after lunch"));
-        QCOMPARE(model.data(model.index(1, CompareModel::NameColumn)).toString(), "Bo Lind");
+        QCOMPARE(cell(model, 1, ListKeys::FieldName).data().toString(), "Bo Lind");
         QCOMPARE(model.getItem(12)->property("comments").toString(), "after lunch");
 
         model.removeItem(11);
@@ -86,28 +92,27 @@ private slots:
     void cells_data()
     {
         QTest::addColumn<int>("length");
-        QTest::addColumn<int>("column");
+        QTest::addColumn<QByteArray>("column");
         QTest::addColumn<QVariant>("text");
         const int dt = localTime(9, 30);
-        QTest::newRow("time without length")
-            << 0 << int(CompareModel::CreatedLengthColumn) << QVariant("2024-03-05 09:30");
-        QTest::newRow("time with length") << 90 << int(CompareModel::CreatedLengthColumn)
-                                          << QVariant("2024-03-05 09:30 (00:01:30)");
+        const QByteArray time = ListKeys::RoleCreatedLength;
+        QTest::newRow("time without length") << 0 << time << QVariant("2024-03-05 09:30");
+        QTest::newRow("time with length") << 90 << time << QVariant("2024-03-05 09:30 (00:01:30)");
         QTest::newRow("delete column is blank")
-            << 0 << int(CompareModel::DeleteColumn) << QVariant();
-        QTest::newRow("type as number") << 0 << int(CompareModel::ITypeColumn) << QVariant(4);
-        QTest::newRow("seconds") << 0 << int(CompareModel::DtColumn) << QVariant(dt);
+            << 0 << QByteArray(CompareKeys::ColumnDelete) << QVariant();
+        QTest::newRow("type as number") << 0 << QByteArray(CompareKeys::RoleIType) << QVariant(4);
+        QTest::newRow("seconds") << 0 << QByteArray(ListKeys::FieldDt) << QVariant(dt);
     }
 
     void cells()
     {
         QFETCH(int, length);
-        QFETCH(int, column);
+        QFETCH(QByteArray, column);
         QFETCH(QVariant, text);
         CompareModel model;
         model.appendItem(
             row(5, ExperimentTypes::STRESSTEST_SCAN, localTime(9, 30), length, "Anna"));
-        QCOMPARE(model.data(model.index(0, column)), text);
+        QCOMPARE(cell(model, 0, column.constData()).data(), text);
     }
 
     void customDataAndDecoration()
@@ -122,12 +127,10 @@ private slots:
         QPixmap person(8, 8);
         person.fill(Qt::red);
         model.setNoThumbIcon(QIcon(person));
-        QVERIFY(!model.data(model.index(0, CompareModel::NameColumn), Qt::DecorationRole)
-                     .value<QIcon>()
-                     .isNull());
-        QCOMPARE(
-            model.data(model.index(0, CompareModel::IdColumn), Qt::DecorationRole), QVariant());
-        QCOMPARE(model.getDecoration(3, CompareModel::NameColumn), QVariant());
+        QVERIFY(
+            !cell(model, 0, ListKeys::FieldName).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QCOMPARE(cell(model, 0, ListKeys::FieldId).data(Qt::DecorationRole), QVariant());
+        QCOMPARE(model.getDecoration(3, model.columnOf(ListKeys::FieldName)), QVariant());
     }
 
     void iconPlace_data()
@@ -150,7 +153,7 @@ private slots:
     {
         CompareModel model;
         model.appendItem(row(5, ExperimentTypes::FULL_SCAN, localTime(9, 30), 0, "Anna"));
-        const QModelIndex index = model.index(0, CompareModel::DeleteColumn);
+        const QModelIndex index = cell(model, 0, CompareKeys::ColumnDelete);
         QTableView view;
         DeleteButtonDelegate delegate(QStringLiteral(":/images/icons/delete.svg"), &view);
         QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), QModelIndex()), QSize(18, 18));

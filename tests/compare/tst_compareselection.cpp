@@ -1,4 +1,5 @@
 #include "../results/resultstestsupport.h"
+#include "compare/comparekeys.h"
 #include "compare/comparemodel.h"
 #include "compare/comparewindow.h"
 #include "comparetestsupport.h"
@@ -29,7 +30,9 @@ QStringList shownNames(const CompareWindow& window)
     QStringList names;
     const QAbstractItemModel* model = child<QTableView>(&window, "tableView")->model();
     for (int row = 0; row < model->rowCount(); ++row)
-        names << model->index(row, CompareModel::NameColumn).data().toString();
+        names << model->index(row, window.getModel()->columnOf(ListKeys::FieldName))
+                     .data()
+                     .toString();
     return names;
 }
 
@@ -40,9 +43,10 @@ QString listHint(const CompareWindow& window)
     return hint->isVisibleTo(&window) ? hint->text() : QString();
 }
 
-void clickCell(QTableView* table, int row, int column)
+void clickCell(const CompareWindow& window, QTableView* table, int row, const char* column)
 {
-    const QRect cell = table->visualRect(table->model()->index(row, column));
+    const QRect cell
+        = table->visualRect(table->model()->index(row, window.getModel()->columnOf(column)));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
 
@@ -163,16 +167,32 @@ private slots:
         QTableView* table = Page(window).tableView;
         QSignalSpy removed(window.getModel(), &BaseListModel::itemRemoved);
 
-        clickCell(table, 0, CompareModel::NameColumn);
-        clickCell(table, 0, CompareModel::CreatedLengthColumn);
+        // Name and time share the width the delete button leaves; nothing else shows.
+        const BaseListModel* model = window.getModel();
+        QList<int> shown;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (!table->isColumnHidden(column))
+                shown << column;
+        }
+        const int name = model->columnOf(ListKeys::FieldName);
+        const int time = model->columnOf(ListKeys::RoleCreatedLength);
+        const int remove = model->columnOf(CompareKeys::ColumnDelete);
+        QCOMPARE(shown, (QList<int> {name, time, remove}));
+        QCOMPARE(table->columnWidth(remove), 20);
+        QVERIFY(qAbs(table->columnWidth(name) - table->columnWidth(time)) <= 1);
+        QCOMPARE(
+            table->columnWidth(name) + table->columnWidth(time) + 20, table->viewport()->width());
+
+        clickCell(window, table, 0, ListKeys::FieldName);
+        clickCell(window, table, 0, ListKeys::RoleCreatedLength);
         QCOMPARE(window.compareCount(), 2);
 
         answer(QMessageBox::No);
-        clickCell(table, 0, CompareModel::DeleteColumn);
+        clickCell(window, table, 0, CompareKeys::ColumnDelete);
         QCOMPARE(window.compareCount(), 2);
 
         answer(QMessageBox::Yes);
-        clickCell(table, 1, CompareModel::DeleteColumn);
+        clickCell(window, table, 1, CompareKeys::ColumnDelete);
         QCOMPARE(removed.count(), 1);
         QCOMPARE(removed.at(0).at(0).toInt(), 2);
         QCOMPARE(shownNames(window), QStringList {"Anna"});

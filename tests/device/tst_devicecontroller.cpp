@@ -70,7 +70,8 @@ private slots:
         QCOMPARE(kinds,
             QStringList({QStringLiteral("FTDI 1 0"), QStringLiteral("Serial 0 0"),
                 QStringLiteral("Emulator 0 0"), QStringLiteral("Web 0 1")}));
-        QCOMPARE(transports.at(2)->items().size(), 1);
+        const int emulator = kinds.indexOf(QStringLiteral("Emulator 0 0"));
+        QCOMPARE(transports.at(emulator)->items().size(), 1);
         QVERIFY(WorkerLog().contains(
             QStringLiteral("Device EMULATOR opened. ChipID: 490048000351373135383134")));
     }

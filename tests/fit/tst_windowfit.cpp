@@ -290,14 +290,17 @@ QVector<WindowCase> windowCases()
             {QStringLiteral("video"), [](QWidget* window) { trigger(window, "actionVideo"); }},
             {QStringLiteral("tracker"), [](QWidget* window) { trigger(window, "actionTracker"); }},
             {QStringLiteral("compare"), [](QWidget* window) { trigger(window, "actionCompare"); }},
-            {QStringLiteral("compared"),
+            {QStringLiteral("compare-chosen"),
                 [](QWidget* widget) {
                     auto* window = static_cast<MainWindow*>(widget);
                     const QVector<int> sessions
                         = window->property("annaSessions").value<QVector<int>>();
                     ScreenshotSupport::chooseForComparison(
                         *window, sessions.value(0), sessions.value(4));
-                    ScreenshotSupport::compareChosen(*window);
+                }},
+            {QStringLiteral("compared"),
+                [](QWidget* widget) {
+                    ScreenshotSupport::compareChosen(*static_cast<MainWindow*>(widget));
                 }},
             compareStep("energy", "actionEnergy_field"), compareStep("chakras", "actionChakras"),
             compareStep("analysis", "actionAnalysis"), compareStep("diagram", "actionDiagram_S"),

@@ -14,9 +14,9 @@ public:
     CardTable()
     {
         appendRole(sexRole, "sexname");
-        m_columns.append(qMakePair(QByteArray("name"), QStringLiteral("Name")));
-        m_columns.append(qMakePair(QByteArray("sexname"), QStringLiteral("Sex")));
-        m_columns.append(qMakePair(QByteArray("filler"), QStringLiteral("Filler")));
+        appendColumn("name", QStringLiteral("Name"), ColumnView::Stretch);
+        appendColumn("sexname", QStringLiteral("Sex"), ColumnView::Contents);
+        appendColumn("filler", QStringLiteral("Filler"), ColumnView::Hidden);
     }
     QSharedPointer<BaseItem> createItem() const override
     {

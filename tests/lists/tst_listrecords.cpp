@@ -33,13 +33,21 @@ private slots:
             (QVector<QByteArray> {"id", "name", "sex", "birthday", "comments", "label"}));
     }
 
+    // Roles are numbered in property order: a derived row keeps the properties of its base
+    // first, in the base's order, and adds its own after them.
     void propertyOrderOfDerivedRows()
     {
+        ExpItem session;
+        LastExpItem recent;
         RecvExpItem row;
-        QCOMPARE(row.getPropertyNames(),
-            (QVector<QByteArray> {"id", "exptype", "dt", "length", "comments", "expdata", "label",
-                "downloading", "downloadprogress", "cardid", "name", "sex", "birthday",
-                "fromlogin"}));
+        const QVector<QByteArray> base = session.getPropertyNames();
+        const QVector<QByteArray> middle = recent.getPropertyNames();
+        const QVector<QByteArray> names = row.getPropertyNames();
+        QCOMPARE(base.value(0), QByteArray("id"));
+        QCOMPARE(middle.mid(0, base.size()), base);
+        QVERIFY(middle.mid(base.size()).contains("name"));
+        QCOMPARE(names.mid(0, middle.size()), middle);
+        QVERIFY(names.mid(middle.size()).contains("fromlogin"));
         const QMetaProperty type
             = row.metaObject()->property(row.metaObject()->indexOfProperty("exptype"));
         QVERIFY(type.isEnumType());

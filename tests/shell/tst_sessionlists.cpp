@@ -72,14 +72,16 @@ void answerSend(const QString& login, QString* preselected, QStringList* boxes)
     });
 }
 
-// The per-card list with two columns of its own after the others: the length shown, the
-// session type not.
+const char* const LengthCaption = "Length of the session in seconds";
+
+// The per-card list with two columns of its own after the others: the length shown as wide as
+// its texts, the session type not shown.
 class WiderSessionModel : public ExpListModel
 {
 public:
     WiderSessionModel()
     {
-        appendColumn(ListKeys::FieldLength, QStringLiteral("Length"), ColumnView::Shown);
+        appendColumn(ListKeys::FieldLength, QLatin1String(LengthCaption), ColumnView::Contents);
         appendColumn(ListKeys::FieldExpType, QStringLiteral("Type"), ColumnView::Hidden);
     }
 };
@@ -264,8 +266,10 @@ private slots:
         QVERIFY(settle(*model));
     }
 
-    // A column shows when its model declares it shown, wherever it stands, and stays hidden
-    // otherwise: the table names no column of its own.
+    // A column shows when its model declares it shown, wherever it stands, with the width it
+    // declares, and stays hidden otherwise: the table names no column of its own. The last
+    // column does not take the room of the stretched one, and the caption of the hidden header
+    // does not widen it.
     void aColumnShowsWhenItsModelSaysSo()
     {
         WiderSessionModel model;
@@ -273,9 +277,18 @@ private slots:
         model.setCardId(m_anna);
         QVERIFY(showLoaded(table, model));
         const int length = model.columnOf(ListKeys::FieldLength);
+        const int time = model.columnOf(ListKeys::RoleCreatedLength);
         QVERIFY(!table.isColumnHidden(length));
-        QVERIFY(table.columnWidth(length) > 0);
         QCOMPARE(model.index(0, length).data().toInt(), 600);
+        const QFontMetrics metrics = table.fontMetrics();
+        QTRY_VERIFY(table.columnWidth(length) >= metrics.horizontalAdvance(QStringLiteral("600")));
+        QVERIFY(
+            table.columnWidth(length) < metrics.horizontalAdvance(QLatin1String(LengthCaption)));
+        int shownWidth = 0;
+        for (int column = 0; column < model.columnCount(); ++column)
+            shownWidth += table.isColumnHidden(column) ? 0 : table.columnWidth(column);
+        QCOMPARE(shownWidth, table.viewport()->width());
+        QVERIFY(table.columnWidth(time) > table.columnWidth(length));
         QVERIFY(table.isColumnHidden(model.columnOf(ListKeys::FieldExpType)));
         // The columns and the order of the list it extends stay.
         QVERIFY(!table.isColumnHidden(model.columnOf(ListKeys::RoleCreatedLength)));
