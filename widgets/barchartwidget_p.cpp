@@ -100,8 +100,11 @@ void BarChartWidgetPrivate::paintTo(
         return;
     }
 
+    // A caption longer than the chart is wide ends in an ellipsis rather than beyond both
+    // sides, over its neighbours.
     painter.drawText(QRect(QPoint(left, rect.top()), QPoint(right, rect.top() + h - 1)),
-        Qt::AlignCenter, m_plotName);
+        Qt::AlignCenter,
+        painter.fontMetrics().elidedText(m_plotName, Qt::ElideRight, right - left + 1));
     const int top = rect.top() + 2 * h;
     const int bottom = rect.bottom() - h / 2;
     const int height = bottom - top + 1;

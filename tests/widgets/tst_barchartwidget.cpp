@@ -3,8 +3,10 @@
 #include "widgets/barchartwidget_p.h"
 #include "widgets/legendwidget.h"
 
+#include "paintedtexts.h"
 #include "testsupport.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 
 class TestBarChartWidget : public QObject
@@ -108,6 +110,37 @@ private slots:
         for (int y = 250; y < 300; ++y)
             zeroLine = zeroLine || image.pixelColor(0, y) == ProgramColors::PDarkGray;
         QVERIFY(zeroLine);
+    }
+
+    // A caption wider than the chart stays inside it, shortened; one that fits stays whole.
+    void captionKeepsInsideTheChart_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("narrow") << 120 << false;
+        QTest::newRow("wide") << 600 << true;
+    }
+
+    void captionKeepsInsideTheChart()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, whole);
+        const QString caption = QStringLiteral("Alignment of the nerve centres");
+        BarChartWidget widget;
+        widget.setPlotName(caption);
+        widget.addValue(QStringLiteral("Anna"), 76.86);
+        const QRect chart(0, 0, width, 300);
+        const auto texts = PaintedTexts::record(chart.size(), [&widget, &chart](QPainter& painter) {
+            widget.chart()->paintTo(painter, chart, Qt::black);
+        });
+        QVERIFY(!texts.isEmpty());
+        const PaintedTexts::Text& drawn = texts.constFirst();
+        QVERIFY2(chart.contains(drawn.box),
+            qPrintable(QStringLiteral("\"%1\" at %2..%3")
+                           .arg(drawn.text)
+                           .arg(drawn.box.left())
+                           .arg(drawn.box.right())));
+        QCOMPARE(drawn.text == caption, whole);
     }
 };
 
