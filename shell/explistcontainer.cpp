@@ -144,8 +144,8 @@ void ExpListContainer::setUpNotePanel()
     m_noteLabel = new QLabel(captionRow);
     m_noteLabel->setProperty("class", QStringLiteral("headline"));
     setElidedText(m_noteLabel, tr("Add a note"));
-    captionLayout->addWidget(m_noteLabel);
-    captionLayout->addStretch();
+    // The caption takes the room the button leaves; what it does not fill stays empty.
+    captionLayout->addWidget(m_noteLabel, 1);
     m_saveNoteButton = new QToolButton(captionRow);
     m_saveNoteButton->setObjectName(QStringLiteral("AddNoteToExperimentButton"));
     m_saveNoteButton->setText(tr("Save"));
