@@ -610,6 +610,8 @@ void CompareWindow::currentDiagramILegendRowChanged(int currentrow)
         m_diagramJTitle->hide();
         return;
     }
-    m_diagramJTitle->setText(tr("Energy reserve") + QStringLiteral("* %1%").arg(reserve));
+    // As on the session's own page: right to left the percent sign stays behind its number.
+    m_diagramJTitle->setText(tr("Energy reserve") + QStringLiteral("* ")
+        + leftToRightIsolate(QStringLiteral("%1%").arg(reserve)));
     m_diagramJTitle->show();
 }

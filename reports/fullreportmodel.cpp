@@ -103,10 +103,11 @@ int roundHalfUp(double value)
 
 QString itemText(const QString& name, double value, bool hasBalance, double balance)
 {
-    QString text = name + QStringLiteral(" (") + shownNumber(value);
+    QString values = shownNumber(value);
     if (hasBalance)
-        text += QLatin1Char('/') + QString::number(roundHalfUp(balance)) + QLatin1Char('%');
-    return text + QLatin1Char(')');
+        values += QLatin1Char('/') + QString::number(roundHalfUp(balance)) + QLatin1Char('%');
+    // Right to left the percent sign would leave its number for the front of the pair.
+    return name + QStringLiteral(" (") + leftToRightIsolate(values) + QLatin1Char(')');
 }
 
 QString organsTable(const OrgansParams* organs)

@@ -286,7 +286,7 @@ void EnergyWindow::loadEnergyDiagram()
     if (ui->actionDiagramI->isVisible()) {
         const int reserve = FullReportModel::roundHalfUp(file->diagramParams(false)->hs());
         if (reserve >= 0) {
-            form->HSLabel->setText(tr("Energy reserve") + QStringLiteral("* %1%").arg(reserve));
+            form->HSLabel->setText(EnergyWindowLogic::energyReserveText(reserve));
             form->HSLabel->show();
         }
     }

@@ -142,6 +142,12 @@ QString chakrasHeaderSuffix(double midAlign, double midValue)
         .arg(createEnergySuffix(true));
 }
 
+QString energyReserveText(int reserve)
+{
+    return QCoreApplication::translate("EnergyWindow", "Energy reserve") + QStringLiteral("* ")
+        + leftToRightIsolate(QStringLiteral("%1%").arg(reserve));
+}
+
 QString withoutAddressQueries(const QString& text)
 {
     static const QRegularExpression address(

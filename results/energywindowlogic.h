@@ -52,6 +52,10 @@ bool allFingers(const FingerParams* fingers);
 // The text after the Chakras page title: mean alignment and mean energy.
 QString chakrasHeaderSuffix(double midAlign, double midValue);
 
+// The energy reserve under the energy diagram, "Energy reserve* 13%"; right to left the
+// percent sign stays behind its number.
+QString energyReserveText(int reserve);
+
 // The text with the query of every web address cut off (the download addresses carry the
 // login and the password hash there).
 QString withoutAddressQueries(const QString& text);

@@ -53,6 +53,8 @@ const int SendAlreadySent = 20;
 const int NoteMinHeight = 80;
 // Room kept at the sides of the note caption row.
 const int NoteCaptionSideRoom = 4;
+// The least width of the note caption: "Add a note" whole in English.
+const int NoteCaptionLeastWidth = 100;
 
 } // namespace
 
@@ -139,10 +141,11 @@ void ExpListContainer::setUpNotePanel()
     auto* captionRow = new QWidget(m_notePanel);
     auto* captionLayout = new QHBoxLayout(captionRow);
     captionLayout->setContentsMargins(0, 0, 0, 0);
-    m_noteLabel = new QLabel(tr("Add a note"), captionRow);
+    m_noteLabel = new QLabel(captionRow);
     m_noteLabel->setProperty("class", QStringLiteral("headline"));
-    captionLayout->addWidget(m_noteLabel);
-    captionLayout->addStretch();
+    setElidedText(m_noteLabel, tr("Add a note"));
+    // The caption takes the room the button leaves; what it does not fill stays empty.
+    captionLayout->addWidget(m_noteLabel, 1);
     m_saveNoteButton = new QToolButton(captionRow);
     m_saveNoteButton->setObjectName(QStringLiteral("AddNoteToExperimentButton"));
     m_saveNoteButton->setText(tr("Save"));
@@ -155,12 +158,15 @@ void ExpListContainer::setUpNotePanel()
         &ExpListContainer::onexpSaveChangesButtonClicked);
     captionLayout->addWidget(m_saveNoteButton);
     noteLayout->addWidget(captionRow);
-    // The list keeps the width its note caption and button need in the language shown.
+    // The list keeps the width its note caption and button need in the language shown; a
+    // long caption gives way down to a part of it on a small screen.
     m_noteLabel->ensurePolished();
     m_saveNoteButton->ensurePolished();
+    const int caption = qMin(
+        m_noteLabel->fontMetrics().horizontalAdvance(tr("Add a note")), NoteCaptionLeastWidth);
     setMinimumWidth(qMax(minimumWidth(),
-        m_noteLabel->sizeHint().width() + captionLayout->spacing()
-            + m_saveNoteButton->sizeHint().width() + 2 * NoteCaptionSideRoom));
+        caption + captionLayout->spacing() + m_saveNoteButton->sizeHint().width()
+            + 2 * NoteCaptionSideRoom));
     m_noteEditor = new SmallTextEditorWidget(m_notePanel);
     m_noteEditor->setObjectName(QStringLiteral("NoteEditor"));
     m_noteEditor->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

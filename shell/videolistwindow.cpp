@@ -20,6 +20,7 @@
 #include <QStorageInfo>
 
 namespace {
+const int NameColumn = 0;
 const int SizeColumn = 1;
 const int TypeColumn = 2;
 const int DateColumn = 3;
@@ -36,6 +37,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role == Qt::DisplayRole && index.isValid() && !isDir(index)) {
+            // Right to left a name's "_" and "." would leave their places between its parts.
+            if (index.column() == NameColumn)
+                return leftToRightIsolate(QFileSystemModel::data(index, role).toString());
             if (index.column() == SizeColumn)
                 return getFileSizeString(size(index));
             if (index.column() == DateColumn)

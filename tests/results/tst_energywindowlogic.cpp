@@ -1,13 +1,20 @@
 #include "app/colortable.h"
+#include "app/languagelocale.h"
 #include "document/datafile.h"
 #include "document/organ.h"
 #include "document/organsparams.h"
+#include "paintedtexts.h"
 #include "reports/fullreportmodel.h"
 #include "results/energywindowlogic.h"
 #include "testsupport.h"
 #include "views/diagramwidget_p.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -179,6 +186,34 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, cleaned);
         QCOMPARE(EnergyWindowLogic::withoutAddressQueries(text), cleaned);
+    }
+
+    // In Arabic the reserve's percent sign stays behind its number, as the percentages among
+    // the page's other captions are written, also at the end of the label.
+    void energyReserveRightToLeft()
+    {
+        QTranslator arabic;
+        QVERIFY(arabic.load(QStringLiteral(":/lang/glimora_ar")));
+        QCoreApplication::installTranslator(&arabic);
+        const QLocale before;
+        QLocale::setDefault(LanguageLocale::forLanguage(QStringLiteral("ar")));
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        PaintedTexts::Recorded<QLabel> label;
+        label.setText(EnergyWindowLogic::energyReserveText(13));
+        label.resize(300, 30);
+        label.show();
+        QVector<PaintedTexts::Text> texts;
+        if (QTest::qWaitForWindowExposed(&label))
+            texts = label.paintedTexts();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&arabic);
+        QStringList runs;
+        for (const PaintedTexts::Text& text : qAsConst(texts))
+            runs << QLatin1Char('"') + text.text + QLatin1Char('"');
+        QVERIFY2(std::any_of(texts.cbegin(), texts.cend(),
+                     [](const PaintedTexts::Text& text) { return text.text.contains("13%"); }),
+            qPrintable(runs.join(QLatin1Char(' '))));
     }
 };
 

@@ -184,7 +184,8 @@ void shootAll(FakeService& service, const QString& prefix)
 
     whenModal<cardEditDialog>([&prefix](cardEditDialog* dialog) {
         dialog->findChild<QLineEdit*>(QStringLiteral("NameEdit"))->setText(QStringLiteral("Lena"));
-        dialog->birthdayEdit()->setDate(QDate::currentDate().addMonths(3));
+        // The birthday picker offers the years up to this one: the last day of this year.
+        dialog->birthdayEdit()->setDate(QDate(QDate::currentDate().year(), 12, 31));
         whenModal<QMessageBox>([&prefix, dialog](QMessageBox* box) {
             QTest::qWait(200);
             save(withTitle(box), prefix, "4_birthday_refused");

@@ -1,4 +1,5 @@
 #include "app/appconfig.h"
+#include "app/languagelocale.h"
 #include "app/utils.h"
 #include "capture/videoencoder.h"
 #include "modalwatcher.h"
@@ -6,12 +7,14 @@
 #include "widgets/custommessageform.h"
 #include "widgets/selectdirdialog.h"
 
+#include "paintedtexts.h"
 #include "testsupport.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +24,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 void write(const QString& path, const QByteArray& bytes)
@@ -168,6 +173,35 @@ private slots:
         QCOMPARE(sizeText.toString(), size);
         QVERIFY2(info.contains(size), qPrintable(info));
         QCOMPARE(dateText.toString(), QStringLiteral("2024-03-05 13:07"));
+    }
+
+    // In Arabic a file's name reads as it is written, its parts in their order.
+    void namesReadAsWrittenRightToLeft()
+    {
+        const QString name = QStringLiteral("2024-03-05-13-07_Dynamic_1709644020.mpg");
+        write(m_folder + name, QByteArray(100, 'a'));
+        const QLocale before;
+        QLocale::setDefault(LanguageLocale::forLanguage(QStringLiteral("ar")));
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QVector<PaintedTexts::Text> texts;
+        {
+            Page page;
+            auto* cells = new PaintedTexts::Recorded<QWidget>();
+            page.table()->setViewport(cells);
+            page.window.resize(900, 400);
+            page.window.show();
+            QTRY_COMPARE(page.rows(), 1);
+            if (QTest::qWaitForWindowExposed(&page.window))
+                texts = cells->paintedTexts();
+        }
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(before);
+        QStringList runs;
+        for (const PaintedTexts::Text& text : qAsConst(texts))
+            runs << QLatin1Char('"') + text.text + QLatin1Char('"');
+        QVERIFY2(std::any_of(texts.cbegin(), texts.cend(),
+                     [&name](const PaintedTexts::Text& text) { return text.text.contains(name); }),
+            qPrintable(runs.join(QLatin1Char(' '))));
     }
 
     void listsFilesAndEnablesButtonsWithASelection()

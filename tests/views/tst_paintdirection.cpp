@@ -6,6 +6,7 @@
 #include "document/datafile.h"
 #include "document/fingerparam.h"
 #include "document/fingerparams.h"
+#include "reports/fullreportmodel.h"
 #include "views/aurawidget.h"
 #include "views/chakrawidget.h"
 #include "views/fingerpanel.h"
@@ -21,6 +22,7 @@
 #include "tests/widgets/plottesthelpers.h"
 #include "testsupport.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTranslator>
@@ -269,6 +271,26 @@ const QVector<ArabicCase>& arabicCases()
                 return shownWith(std::move(widget));
             },
             powerWhole},
+        {"organ with its energy and balance", QSize(400, 40),
+            [] {
+                auto widget = std::make_unique<Recorded<QLabel>>();
+                widget->setText(FullReportModel::itemText(
+                    QCoreApplication::translate("Organs and systems names", "Urinary system"), 5.75,
+                    true, 96));
+                return shownWith(std::move(widget));
+            },
+            [](const Texts& texts, QWidget*) {
+                // The percent sign stays behind the balance it belongs to.
+                const QString pair = shownNumber(5.75) + QStringLiteral("/96%");
+                for (const PaintedTexts::Text& text : texts) {
+                    if (text.text.contains(pair))
+                        return QString();
+                }
+                QStringList runs;
+                for (const PaintedTexts::Text& text : texts)
+                    runs << QLatin1Char('"') + text.text + QLatin1Char('"');
+                return QStringLiteral("no run holds \"%1\": %2").arg(pair, runs.join(' '));
+            }},
         {"series plot caption", QSize(600, 250),
             [] {
                 auto widget = std::make_unique<Recorded<LinePlotWidget>>();

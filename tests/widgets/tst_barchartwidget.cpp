@@ -6,6 +6,7 @@
 #include "paintedtexts.h"
 #include "testsupport.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 
 class TestBarChartWidget : public QObject
@@ -137,6 +138,37 @@ private slots:
         for (int y = 250; y < 300; ++y)
             zeroLine = zeroLine || image.pixelColor(0, y) == ProgramColors::PDarkGray;
         QVERIFY(zeroLine);
+    }
+
+    // A caption wider than the chart stays inside it, over more lines; one that fits is one run.
+    void captionKeepsInsideTheChart_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("narrow") << 120 << false;
+        QTest::newRow("wide") << 600 << true;
+    }
+
+    void captionKeepsInsideTheChart()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, whole);
+        const QString caption = QStringLiteral("Alignment of the nerve centres");
+        BarChartWidget widget;
+        widget.setPlotName(caption);
+        widget.addValue(QStringLiteral("Anna"), 76.86);
+        const QRect chart(0, 0, width, 300);
+        const auto texts = PaintedTexts::record(chart.size(), [&widget, &chart](QPainter& painter) {
+            widget.chart()->paintTo(painter, chart, Qt::black);
+        });
+        QVERIFY(!texts.isEmpty());
+        const PaintedTexts::Text& drawn = texts.constFirst();
+        QVERIFY2(chart.contains(drawn.box),
+            qPrintable(QStringLiteral("\"%1\" at %2..%3")
+                           .arg(drawn.text)
+                           .arg(drawn.box.left())
+                           .arg(drawn.box.right())));
+        QCOMPARE(drawn.text == caption, whole);
     }
 };
 
