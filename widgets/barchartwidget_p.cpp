@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -100,9 +101,14 @@ void BarChartWidgetPrivate::paintTo(
         return;
     }
 
-    painter.drawText(QRect(QPoint(left, rect.top()), QPoint(right, rect.top() + h - 1)),
-        Qt::AlignCenter, m_plotName);
-    const int top = rect.top() + 2 * h;
+    // A caption wider than the chart goes on over more lines, the bars below them.
+    const int captionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+    const QRect captionRoom(QPoint(left, rect.top()), QPoint(right, rect.bottom()));
+    const int captionHeight
+        = std::max(h, painter.boundingRect(captionRoom, captionFlags, m_plotName).height());
+    painter.drawText(
+        QRect(left, rect.top(), captionRoom.width(), captionHeight), captionFlags, m_plotName);
+    const int top = rect.top() + captionHeight + h;
     const int bottom = rect.bottom() - h / 2;
     const int height = bottom - top + 1;
     const QRect area(QPoint(left, top), QPoint(right, bottom));

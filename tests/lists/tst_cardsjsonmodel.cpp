@@ -80,10 +80,11 @@ private slots:
         QCOMPARE(m_model->data(m_model->index(0, 2)), QVariant("M"));
         QCOMPARE(m_model->data(m_model->index(1, 2)), QVariant("F"));
         QCOMPARE(m_model->data(m_model->index(2, 2)), QVariant("F"));
-        // The date of birth reads as the language in use writes dates, with the year in full.
+        // The date of birth reads as the language in use writes dates, with the year in full;
+        // English puts the year first.
         const QLocale language;
         const std::pair<const char*, const char*> birthdays[]
-            = {{"de_DE", "17.05.1990"}, {"en_US", "5/17/1990"}, {"ja_JP", "1990/05/17"}};
+            = {{"de_DE", "17.05.1990"}, {"en_US", "1990-05-17"}, {"ja_JP", "1990/05/17"}};
         for (const auto& birthday : birthdays) {
             QLocale::setDefault(QLocale(QLatin1String(birthday.first)));
             QCOMPARE(m_model->data(m_model->index(0, 3)), QVariant(birthday.second));

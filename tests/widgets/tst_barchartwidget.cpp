@@ -3,6 +3,7 @@
 #include "widgets/barchartwidget_p.h"
 #include "widgets/legendwidget.h"
 
+#include "paintedtexts.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
@@ -91,6 +92,34 @@ private slots:
         QCOMPARE(chart->getChardDataCount(), 0);
         QCOMPARE(chart->getSelectedChartData(), -1);
         QCOMPARE(legend.model()->rowCount(), 0);
+    }
+
+    void longCaptionGoesOnBelow()
+    {
+        // A caption wider than its chart, as the German and Russian ones of a narrow window are,
+        // goes on over two lines, whole, and the values stand below it.
+        BarChartWidgetPrivate chart;
+        const QString caption = QStringLiteral("Alignment of the nerve centres");
+        chart.setPlotName(caption);
+        chart.addValue(QStringLiteral("First"), 3, QString());
+        const QRect canvas(0, 0, 120, 300);
+        const QVector<PaintedTexts::Text> texts = PaintedTexts::record(canvas.size(),
+            [&chart, &canvas](QPainter& painter) { chart.paintTo(painter, canvas, Qt::black); });
+        QStringList lines;
+        int captionBottom = 0;
+        int valueTop = -1;
+        for (const PaintedTexts::Text& text : texts) {
+            QVERIFY2(canvas.contains(text.box), qPrintable(text.text));
+            if (text.text.at(0).isDigit()) {
+                valueTop = text.box.top();
+            } else {
+                lines << text.text.trimmed();
+                captionBottom = std::max(captionBottom, text.box.bottom());
+            }
+        }
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines.join(QLatin1Char(' ')), caption);
+        QVERIFY(valueTop > captionBottom);
     }
 
     void picture()
