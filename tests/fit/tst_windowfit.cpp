@@ -57,6 +57,7 @@
 #include "../shell/screenshotsupport.h"
 #include "windowfit.h"
 
+#include <QAbstractAnimation>
 #include <QActionGroup>
 #include <QDir>
 #include <QPrinter>
@@ -209,9 +210,14 @@ private:
 };
 
 // Whether the window waits for nothing: no list waits for the service, no table for the page
-// size of its new height and no session document of a list's current row is on its way.
+// size of its new height, no session document of a list's current row is on its way and no
+// animation runs.
 bool idle(const QWidget* window)
 {
+    for (const QAbstractAnimation* animation : window->findChildren<QAbstractAnimation*>()) {
+        if (animation->state() == QAbstractAnimation::Running)
+            return false;
+    }
     for (const JSONModel* model : window->findChildren<JSONModel*>()) {
         if (model->queuedRequests() > 0 || model->isBusy())
             return false;
@@ -242,7 +248,9 @@ QString settle(QWidget* window)
         TestSupport::PatienceMs);
     if (settled)
         return QString();
-    return idle(window) ? watch.lastChange() : QStringLiteral("still waiting for the service");
+    return idle(window)
+        ? watch.lastChange()
+        : QStringLiteral("still waiting for a list, a page size, a document or an animation");
 }
 
 template<typename T>
