@@ -57,6 +57,9 @@ public:
 
     // Called after each page-size adjustment.
     virtual void afterResize();
+    // From a resize until the page size has followed the new height: a moment later, so that a
+    // window dragged to a new size asks the service once rather than at every step.
+    bool pageSizePending() const { return m_resizePending; }
 
     InformationLabel* banner() const { return m_banner; }
     JSONModel* jsonModel() const { return m_model; }

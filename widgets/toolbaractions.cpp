@@ -58,6 +58,15 @@ int barNeed(QToolBar* bar, bool captions, QList<QToolButton*>* buttons = nullptr
     return needed + spacing * (bar->actions().size() + 1) + margins.left() + margins.right();
 }
 
+// Lays the widget out at once when a keeper changed the style of a button in it: the button
+// then has the room of its new style as soon as the event that asked for it has been handled,
+// not only after the layout request it posted.
+void layOutNow(QWidget* widget)
+{
+    if (QLayout* layout = widget->layout())
+        layout->activate();
+}
+
 // Gives the buttons of a tool bar their captions while all of them fit, and shows only their
 // icons (the caption stays their tool tip) while they do not. Every button keeps its width
 // whichever action is checked, so the actions keep their places: a click on a tab never moves
@@ -94,8 +103,15 @@ public:
         m_fitting = true;
         QList<QToolButton*> buttons;
         const bool captions = barNeed(m_bar, true, &buttons) <= m_bar->width();
-        for (QToolButton* button : qAsConst(buttons))
-            button->setToolButtonStyle(captions ? captionStyle(button) : Qt::ToolButtonIconOnly);
+        bool changed = false;
+        for (QToolButton* button : qAsConst(buttons)) {
+            const Qt::ToolButtonStyle style
+                = captions ? captionStyle(button) : Qt::ToolButtonIconOnly;
+            changed = changed || button->toolButtonStyle() != style;
+            button->setToolButtonStyle(style);
+        }
+        if (changed)
+            layOutNow(m_bar);
         m_fitting = false;
     }
 
@@ -108,7 +124,9 @@ private:
 // Gives a button beside the tool bars of a row its caption while the bars' actions fit beside
 // it as icons, and only its icon (the caption becomes its tool tip) while they do not: the
 // actions of the bars stay in sight before the button's caption does. Neither the bars' nor
-// the button's present style counts, so the answer does not swing.
+// the button's present style counts, so the answer does not swing. It answers in the event
+// that changed the row, once the row's layout has handled it, and lays the row out anew:
+// whenever that event has been handled, the button shows what the row's width allows.
 class BesideBarsKeeper : public QObject
 {
 public:
@@ -124,14 +142,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // A bar shown or hidden and the button's new caption ask the row for a new layout.
-        if (watched == m_watched && !m_pending
+        // A bar shown or hidden and the button's new caption ask the row for a new layout. The
+        // row's own layout has handled each of these events before an event filter sees it.
+        if (watched == m_watched
             && (event->type() == QEvent::Resize || event->type() == QEvent::Show
-                || event->type() == QEvent::LayoutRequest)) {
-            // Once the row and its bars are laid out: measuring changes styles for a moment.
-            m_pending = true;
-            QMetaObject::invokeMethod(this, &BesideBarsKeeper::fitLater, Qt::QueuedConnection);
-        }
+                || event->type() == QEvent::LayoutRequest))
+            fit();
         return false;
     }
 
@@ -165,33 +181,34 @@ public:
             return;
         m_state = state;
         m_fitting = true;
+        const int width = m_row->width();
         int needed = buttonWidth(m_button, captionStyle(m_button));
         for (QToolBar* bar : qAsConst(bars))
             needed += barNeed(bar, false);
         const bool caption = needed <= room.width();
-        m_button->setToolButtonStyle(caption ? captionStyle(m_button) : Qt::ToolButtonIconOnly);
+        const Qt::ToolButtonStyle style = caption ? captionStyle(m_button) : Qt::ToolButtonIconOnly;
+        if (m_button->toolButtonStyle() != style) {
+            m_button->setToolButtonStyle(style);
+            layOutNow(m_row);
+        }
         QString tip = m_ownToolTip;
         if (!caption && tip.isEmpty())
             tip = QString(m_button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
         if (m_button->toolTip() != tip)
             m_button->setToolTip(tip);
         m_fitting = false;
+        // A row that is a window of its own may have taken another width from that layout.
+        if (m_row->width() != width)
+            fit();
     }
 
 private:
-    void fitLater()
-    {
-        m_pending = false;
-        fit();
-    }
-
     QPointer<QToolButton> m_button;
     QPointer<QWidget> m_row;
     const QObject* m_watched;
     const QString m_ownToolTip;
     QString m_state;
     bool m_fitting = false;
-    bool m_pending = false;
 };
 const char* const ClassProperty = "class";
 const QString LeftBorder = QStringLiteral("left_border");

@@ -57,6 +57,7 @@
 #include "../shell/screenshotsupport.h"
 #include "windowfit.h"
 
+#include <QAbstractAnimation>
 #include <QActionGroup>
 #include <QDir>
 #include <QPrinter>
@@ -68,6 +69,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace MainWindowTestSupport;
 
@@ -130,16 +132,125 @@ bool useLanguage(const QString& code)
     return false;
 }
 
-// Lets the window settle: queued layouts, list answers and the first paint.
-void settle(QWidget* window)
+// Tells whether anything moved, sized, styled, showed or hid a widget of the window since it
+// was last asked: the events that layouts, polish and the widgets' keepers act on. It counts
+// every event handed out as well, so that the posted ones can be handed out until none is left.
+class LayoutWatch : public QObject
 {
-    for (const JSONModel* model : window->findChildren<JSONModel*>())
-        ListsTestSupport::settle(*model, 5000);
-    // Each level of nested layouts takes one round of posted layout requests.
-    for (int i = 0; i < 8; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+public:
+    explicit LayoutWatch(QWidget* window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
     }
+
+    ~LayoutWatch() override { qApp->removeEventFilter(this); }
+
+    bool changedSinceAsked() { return std::exchange(m_changed, false); }
+    // The widget and the event of the last change, for a window that does not settle.
+    QString lastChange() const { return m_last; }
+
+    // Hands out the posted events, and those they post in turn, until a round hands out none;
+    // false when they keep coming (a transfer on its way, say).
+    bool drainPosted()
+    {
+        for (int round = 0; round < 100; ++round) {
+            const quint64 before = m_delivered;
+            QCoreApplication::sendPostedEvents();
+            if (m_delivered == before)
+                return true;
+        }
+        return false;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        ++m_delivered;
+        if (!m_changed && watched->isWidgetType() && moves(event->type())) {
+            const auto* widget = static_cast<QWidget*>(watched);
+            m_changed = widget == m_window || m_window->isAncestorOf(widget);
+            if (m_changed) {
+                m_last = QStringLiteral("%1 %2").arg(
+                    WindowFit::widgetPath(widget), QString::number(int(event->type())));
+            }
+        }
+        return false;
+    }
+
+private:
+    static bool moves(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::LayoutRequest:
+        case QEvent::Resize:
+        case QEvent::Move:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Polish:
+        case QEvent::PolishRequest:
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::ContentsRectChange:
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    const QWidget* m_window;
+    // Until the first look, whatever came before is taken as a change.
+    bool m_changed = true;
+    quint64 m_delivered = 0;
+    QString m_last;
+};
+
+// Whether the window waits for nothing: no list waits for the service, no table for the page
+// size of its new height, no session document of a list's current row is on its way and no
+// animation runs.
+bool idle(const QWidget* window)
+{
+    for (const QAbstractAnimation* animation : window->findChildren<QAbstractAnimation*>()) {
+        if (animation->state() == QAbstractAnimation::Running)
+            return false;
+    }
+    for (const JSONModel* model : window->findChildren<JSONModel*>()) {
+        if (model->queuedRequests() > 0 || model->isBusy())
+            return false;
+    }
+    DownloadSource* documents = ContentSourceManager::instance()->getDownloadSource(
+        ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    for (const JSONTableView* table : window->findChildren<JSONTableView*>()) {
+        const int current = table->currentId();
+        if (table->pageSizePending()
+            || (documents && current >= 0 && documents->isDownloading(current)))
+            return false;
+    }
+    return true;
+}
+
+// Lets the window settle, whatever the machine's speed: the window system has told every
+// geometry it gave, no posted event is left, nothing the window waits for is on its way, and
+// a whole round of the event loop (timers, the window system, the service's answers) and the
+// events it posted changed no widget of it. Empty then; otherwise what kept changing.
+QString settle(QWidget* window)
+{
+    LayoutWatch watch(window);
+    const bool settled = QTest::qWaitFor(
+        [&watch, window] {
+            QGuiApplication::sync();
+            return watch.drainPosted() && !watch.changedSinceAsked() && idle(window);
+        },
+        TestSupport::PatienceMs);
+    if (settled)
+        return QString();
+    return idle(window)
+        ? watch.lastChange()
+        : QStringLiteral("still waiting for a list, a page size, a document or an animation");
 }
 
 template<typename T>
@@ -212,7 +323,8 @@ WindowCase sessionWindow(const char* fixture, int pages)
                 ResultsTest::sessionCopy(QStringLiteral("%1.gmd").arg(name))));
             if (window) {
                 (void)QTest::qWaitFor(
-                    [window] { return window->viewer()->currentWindow() != nullptr; }, 10000);
+                    [window] { return window->viewer()->currentWindow() != nullptr; },
+                    TestSupport::PatienceMs);
             }
 
             return window;
@@ -254,7 +366,8 @@ QVector<WindowCase> windowCases()
             window->show();
             (void)QTest::qWaitForWindowExposed(window);
             const CardsJSONModel& cards = *window->cardList()->cardsModel;
-            (void)QTest::qWaitFor([&cards] { return cards.getNumLines() > 0; }, 5000);
+            (void)QTest::qWaitFor(
+                [&cards] { return cards.getNumLines() > 0; }, TestSupport::PatienceMs);
             return window;
         },
         {{QStringLiteral("database"),
@@ -270,7 +383,7 @@ QVector<WindowCase> windowCases()
                      [window] {
                          return window->findChild<QWidget*>(QStringLiteral("EnergyWindow"));
                      },
-                     5000);
+                     TestSupport::PatienceMs);
              }},
             {QStringLiteral("recent"),
                 [](QWidget* widget) {
@@ -454,7 +567,8 @@ QVector<WindowCase> windowCases()
         [](FakeService&) -> QWidget* {
             auto* editor = shown(new DeviceParametersEditor());
             (void)QTest::qWaitFor(
-                [] { return DeviceController::instance()->parameters()->count() > 0; }, 5000);
+                [] { return DeviceController::instance()->parameters()->count() > 0; },
+                TestSupport::PatienceMs);
             return editor;
         },
         {}};
@@ -535,7 +649,10 @@ private:
 
     void look(QWidget* window, const QString& name, bool defaultSize, QStringList& found)
     {
-        settle(window);
+        const QString size = defaultSize ? QStringLiteral("default") : QStringLiteral("minimum");
+        const QString unsettled = settle(window);
+        if (!unsettled.isEmpty())
+            found << QStringLiteral("%1 [%2] unsettled: %3").arg(name, size, unsettled);
         WindowFit::Options options;
         options.defaultSize = defaultSize;
         // At its least size a window fits the smallest screen when it is shown on one; one that
@@ -549,7 +666,6 @@ private:
             options.room = screen;
         else
             options.room = WindowFit::SmallScreen.boundedTo(screen);
-        const QString size = defaultSize ? QStringLiteral("default") : QStringLiteral("minimum");
         for (const QString& line : WindowFit::findings(window, options))
             found << QStringLiteral("%1 [%2] %3").arg(name, size, line);
         // A picture of the default size; at the minimum only where something does not fit.

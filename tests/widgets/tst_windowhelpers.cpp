@@ -72,6 +72,13 @@ QStringList classesOf(QToolBar* bar)
     }
     return classes;
 }
+
+// The captions of the tool bar the caption tests fill.
+QStringList allCaptions()
+{
+    return {"Caption number one", "Caption number two", "Caption number three"};
+}
+
 } // namespace
 
 class TestWindowHelpers : public QObject
@@ -475,7 +482,7 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QStringList>("captions");
-        const QStringList all {"Caption number one", "Caption number two", "Caption number three"};
+        const QStringList all = allCaptions();
         QTest::newRow("wide") << 760 << all;
         // Room for the checked action's caption, not for all of them.
         QTest::newRow("narrow") << 330 << QStringList();
@@ -491,9 +498,8 @@ private slots:
         QActionGroup group(&bar);
         QPixmap picture(16, 16);
         picture.fill(Qt::darkGreen);
-        for (const char* text :
-            {"Caption number one", "Caption number two", "Caption number three"}) {
-            QAction* action = group.addAction(QIcon(picture), QLatin1String(text));
+        for (const QString& text : allCaptions()) {
+            QAction* action = group.addAction(QIcon(picture), text);
             action->setCheckable(true);
             addActionToToolBar(&bar, action, QString(), Qt::ToolButtonTextBesideIcon);
         }
@@ -531,6 +537,23 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(shownCaptions(), captions);
         QCOMPARE(places(), before);
+
+        // Widened and narrowed again, the bar is right once its resize has been handled: each
+        // button shows what the width allows and has the room of what it shows.
+        const auto laidOut = [&bar] {
+            for (QAction* action : bar.actions()) {
+                const QWidget* button = bar.widgetForAction(action);
+                if (button->isVisible() && button->width() < button->sizeHint().width())
+                    return false;
+            }
+            return true;
+        };
+        bar.resize(760, 40);
+        QCOMPARE(shownCaptions(), allCaptions());
+        QVERIFY(laidOut());
+        bar.resize(width, 40);
+        QCOMPARE(shownCaptions(), captions);
+        QVERIFY(laidOut());
     }
 
     // A button beside a page bar shows its caption while the bar's actions fit beside it as
@@ -581,6 +604,21 @@ private slots:
         button->setText(QStringLiteral("Back"));
         QTRY_COMPARE(button->toolTip(), caption ? QString() : QStringLiteral("Back"));
         QCOMPARE(button->toolButtonStyle(), style);
+
+        // The bar hidden gives the caption its room back and the bar shown again takes it, each
+        // as soon as the row's layout has taken the change in: the button then shows what the
+        // row allows and has the room of what it shows.
+        button->setText(QStringLiteral("A rather long caption"));
+        QTRY_COMPARE(button->toolButtonStyle(), style);
+        for (const bool barShown : {false, true}) {
+            bar->setVisible(barShown);
+            QCoreApplication::sendPostedEvents(&row, QEvent::LayoutRequest);
+            QCOMPARE(button->toolButtonStyle(), barShown ? style : Qt::ToolButtonTextBesideIcon);
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                qPrintable(QStringLiteral("%1 of %2")
+                               .arg(button->width())
+                               .arg(button->sizeHint().width())));
+        }
     }
 
     // A label whose text may give way asks its row for no room: in a narrow row it shows the
