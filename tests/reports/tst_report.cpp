@@ -5,8 +5,11 @@
 #include "reporttestsupport.h"
 #include "testsupport.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,45 @@ void apply(Report& report, const QStringList& operations)
         else if (kind == QLatin1String("r:"))
             report.setReportValue(name, QVariant());
     }
+}
+
+// The placeholders and sections a template carries: one row per file in the template
+// folder, a language's own file included.
+struct TemplateMarkers
+{
+    const char* row;
+    QString file;
+    QStringList markers;
+};
+
+QVector<TemplateMarkers> templateMarkers()
+{
+    const QStringList full = {"[%NAME%]", "[%CREATED%]", "[%AURADESCR%]", "[%PARAMSHEIGHT%]",
+        "[%BRCURDATE%]", "[%PRODUCTLIST%]", "[%SITEURL%]", "[%SITEURLNAME%]",
+        "<!--ifdef[%BIORHYTMSEXISTS%]-->", "<!--ifdef[%PRODUCTSEXISTS%]-->", "aura.png",
+        "params.png", "chakras.png", "biorhythms.png", ":/reports/reports/hr.png",
+        "<!--ifdef[%ABOUTGLIMORAEXISTS%]-->", "<!--ifdef[%ENERGYFIELDEXISTS%]-->",
+        "<!--ifdef[%DIAGRAMEXISTS%]-->", "<!--ifdef[%DIAGRAMREXISTS%]-->",
+        "<!--ifdef[%ANALYSISEXISTS%]-->", "<!--ifdef[%BALANCEEXISTS%]-->",
+        "<!--ifdef[%CHAKRASEXISTS%]-->", "<!--ifdef[%CHAKRASNORMAL%]-->",
+        "<!--ifdef[%CHAKRASCENTERS%]-->", "<!--ifdef[%DOSHASEXISTS%]-->",
+        "<!--ifdef[%YINYANGEXISTS%]-->", "<!--ifdef[%PARAMSORGANSEXISTS%]-->",
+        "<!--ifdef[%PARAMSCONCLUSIONSEXISTS%]-->", "[%ANALYSISHEADER%]", "[%CHAKRASHEADER%]",
+        "[%DOSHASHEIGHT%]", "[%BALANCELEGEND%]", "[%MERIDIANLIST%]", "[%ORGANSLIST%]",
+        "[%CONCLUSIONS%]", "doshas.png", "orgbalance.png", "diagram.png", "diagramr.png"};
+    return {
+        {"params", "params.html",
+            {"[%FULLTITLE%]", "[%PARAMSLIST%]", "[%SITEURL%]", "[%SITEURLNAME%]",
+                ":/reports/reports/hr.png"}},
+        {"products", "pv_report.html", {"[%PRODUCTLIST%]"}},
+        {"full", "pv_energy_full.html", full},
+        {"full, German", "pv_energy_full_de.html", full},
+        {"full, Spanish", "pv_energy_full_es.html", full},
+        {"compare", "pv_compare.html",
+            {"[%NAMES%]", "[%CREATED%]", "[%AURALIST%]", "[%PARAMSHEIGHT%]", "[%CHAKRALIST%]",
+                "[%BRCURDATE%]", "[%SITEURL%]", "[%SITEURLNAME%]",
+                "<!--ifdef[%BIORHYTMSEXISTS%]-->", "params.png", "biorhythms.png"}},
+    };
 }
 
 } // namespace
@@ -218,32 +260,22 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("markers");
-        const QStringList full = {"[%NAME%]", "[%CREATED%]", "[%AURADESCR%]", "[%PARAMSHEIGHT%]",
-            "[%BRCURDATE%]", "[%PRODUCTLIST%]", "[%SITEURL%]", "[%SITEURLNAME%]",
-            "<!--ifdef[%BIORHYTMSEXISTS%]-->", "<!--ifdef[%PRODUCTSEXISTS%]-->", "aura.png",
-            "params.png", "chakras.png", "biorhythms.png", ":/reports/reports/hr.png",
-            "<!--ifdef[%ABOUTGLIMORAEXISTS%]-->", "<!--ifdef[%ENERGYFIELDEXISTS%]-->",
-            "<!--ifdef[%DIAGRAMEXISTS%]-->", "<!--ifdef[%DIAGRAMREXISTS%]-->",
-            "<!--ifdef[%ANALYSISEXISTS%]-->", "<!--ifdef[%BALANCEEXISTS%]-->",
-            "<!--ifdef[%CHAKRASEXISTS%]-->", "<!--ifdef[%CHAKRASNORMAL%]-->",
-            "<!--ifdef[%CHAKRASCENTERS%]-->", "<!--ifdef[%DOSHASEXISTS%]-->",
-            "<!--ifdef[%YINYANGEXISTS%]-->", "<!--ifdef[%PARAMSORGANSEXISTS%]-->",
-            "<!--ifdef[%PARAMSCONCLUSIONSEXISTS%]-->", "[%ANALYSISHEADER%]", "[%CHAKRASHEADER%]",
-            "[%DOSHASHEIGHT%]", "[%BALANCELEGEND%]", "[%MERIDIANLIST%]", "[%ORGANSLIST%]",
-            "[%CONCLUSIONS%]", "doshas.png", "orgbalance.png", "diagram.png", "diagramr.png"};
-        QTest::newRow("params") << "params.html"
-                                << QStringList {"[%FULLTITLE%]", "[%PARAMSLIST%]", "[%SITEURL%]",
-                                       "[%SITEURLNAME%]", ":/reports/reports/hr.png"};
-        QTest::newRow("products") << "pv_report.html" << QStringList {"[%PRODUCTLIST%]"};
-        QTest::newRow("full") << "pv_energy_full.html" << full;
-        QTest::newRow("full, German") << "pv_energy_full_de.html" << full;
-        QTest::newRow("full, Spanish") << "pv_energy_full_es.html" << full;
-        QTest::newRow("compare") << "pv_compare.html"
-                                 << QStringList {"[%NAMES%]", "[%CREATED%]", "[%AURALIST%]",
-                                        "[%PARAMSHEIGHT%]", "[%CHAKRALIST%]", "[%BRCURDATE%]",
-                                        "[%SITEURL%]", "[%SITEURLNAME%]",
-                                        "<!--ifdef[%BIORHYTMSEXISTS%]-->", "params.png",
-                                        "biorhythms.png"};
+        for (const TemplateMarkers& row : templateMarkers())
+            QTest::newRow(row.row) << row.file << row.markers;
+    }
+
+    // A template in the folder has its row of markers above.
+    void everyTemplateIsChecked()
+    {
+        QStringList checked;
+        for (const TemplateMarkers& row : templateMarkers())
+            checked << row.file;
+        QStringList unchecked = QDir(QLatin1String(ReportKeys::TemplateFolder))
+                                    .entryList({QStringLiteral("*.html")}, QDir::Files);
+        unchecked.erase(std::remove_if(unchecked.begin(), unchecked.end(),
+                            [&checked](const QString& file) { return checked.contains(file); }),
+            unchecked.end());
+        QVERIFY2(unchecked.isEmpty(), qPrintable(unchecked.join(QLatin1String(", "))));
     }
 
     void templates()
