@@ -16,6 +16,7 @@
 #include "lists/compareitem.h"
 #include "reports/neuroreport.h"
 #include "results/comparefieldswidget.h"
+#include "results/energywindowlogic.h"
 #include "results/viewfingerwindow.h"
 #include "server/accountkeys.h"
 #include "server/contentsourcemanager.h"
@@ -262,7 +263,7 @@ void CompareWindow::noteSession(const QString& pattern, const QString& title, co
     };
     m_sessionNotes << filled(title);
     // The title keeps its own direction inside a sentence of a right-to-left language.
-    m_shownNotes << filled(QChar(0x2068) + title + QChar(0x2069)).toHtmlEscaped();
+    m_shownNotes << filled(ownDirectionIsolate(title)).toHtmlEscaped();
 }
 
 void CompareWindow::showSessionNotes()
@@ -611,7 +612,6 @@ void CompareWindow::currentDiagramILegendRowChanged(int currentrow)
         return;
     }
     // As on the session's own page: right to left the percent sign stays behind its number.
-    m_diagramJTitle->setText(tr("Energy reserve") + QStringLiteral("* ")
-        + leftToRightIsolate(QStringLiteral("%1%").arg(reserve)));
+    m_diagramJTitle->setText(EnergyWindowLogic::energyReserveText(reserve));
     m_diagramJTitle->show();
 }

@@ -101,13 +101,19 @@ int roundHalfUp(double value)
     return qFloor(value + 0.5);
 }
 
-QString itemText(const QString& name, double value, bool hasBalance, double balance)
+// The energy, and the balance where there is one: "5,75/96%".
+QString valuesText(double value, bool hasBalance, double balance)
 {
     QString values = shownNumber(value);
     if (hasBalance)
         values += QLatin1Char('/') + QString::number(roundHalfUp(balance)) + QLatin1Char('%');
     // Right to left the percent sign would leave its number for the front of the pair.
-    return name + QStringLiteral(" (") + leftToRightIsolate(values) + QLatin1Char(')');
+    return leftToRightIsolate(values);
+}
+
+QString itemText(const QString& name, double value, bool hasBalance, double balance)
+{
+    return name + QStringLiteral(" (") + valuesText(value, hasBalance, balance) + QLatin1Char(')');
 }
 
 QString organsTable(const OrgansParams* organs)
@@ -218,9 +224,7 @@ QString conclusions(const OrgansParams* organs, const AnalysisParams* analysis)
             const Entry& entry = listed.at(i);
             items += QStringLiteral("<li>%1 (%2)</li>")
                          .arg(entry.name.toHtmlEscaped(),
-                             itemText(QString(), entry.value, balance, entry.balance)
-                                 .mid(2)
-                                 .chopped(1));
+                             valuesText(entry.value, balance, entry.balance));
         }
         return QStringLiteral("<ul>") + items + QStringLiteral("</ul>");
     };

@@ -122,7 +122,6 @@ JSONTableView::JSONTableView(JSONModel* model, QWidget* parent)
 
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setProperty("showSortIndicator", true);
-    horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();
     setVerticalSize(qMax(MinRowHeight, fontMetrics().height() + 6));
 

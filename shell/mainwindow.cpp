@@ -62,7 +62,6 @@ const int SplitterListSize = 200;
 const int SplitterRestSize = 1000;
 const int DatabaseListWidth = 220;
 const int OtherListWidth = 320;
-const int RecentTimeColumnWidth = 130;
 
 bool permitted(const char* function, const char* option = nullptr)
 {
@@ -110,8 +109,6 @@ MainWindow::MainWindow(QWidget* parent)
     setUpDatabasePage();
 
     m_expLastWidget = new ExpLastWidget(this);
-    m_expLastWidget->table->setColumnWidth(
-        m_expLastWidget->model->columnOf(ListKeys::FieldName), RecentTimeColumnWidth);
     setUpSessionPage(
         m_expLastWidget, &MainWindow::expLastChanged, &MainWindow::expLastLabelListChanged);
     m_lastScansView = new ExpListView(m_expLastWidget, this,

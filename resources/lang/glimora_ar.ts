@@ -1569,7 +1569,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>احتياطي الطاقة</translation>
+        <translation type="vanished">احتياطي الطاقة</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

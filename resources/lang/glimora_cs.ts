@@ -1569,7 +1569,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Energetická rezerva</translation>
+        <translation type="vanished">Energetická rezerva</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

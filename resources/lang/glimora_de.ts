@@ -1569,7 +1569,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Energiereserve</translation>
+        <translation type="vanished">Energiereserve</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

@@ -1569,7 +1569,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Reserva de energía</translation>
+        <translation type="vanished">Reserva de energía</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

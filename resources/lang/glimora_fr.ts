@@ -1569,7 +1569,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Réserve d&apos;énergie</translation>
+        <translation type="vanished">Réserve d&apos;énergie</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

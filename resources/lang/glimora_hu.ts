@@ -1569,7 +1569,7 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Energiatartalék</translation>
+        <translation type="vanished">Energiatartalék</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

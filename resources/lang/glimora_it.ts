@@ -1569,7 +1569,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Riserva energetica</translation>
+        <translation type="vanished">Riserva energetica</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

@@ -1569,7 +1569,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>エネルギー予備量</translation>
+        <translation type="vanished">エネルギー予備量</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

@@ -1569,7 +1569,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>에너지 보유량</translation>
+        <translation type="vanished">에너지 보유량</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

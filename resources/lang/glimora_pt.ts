@@ -1569,7 +1569,7 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Reserva de energia</translation>
+        <translation type="vanished">Reserva de energia</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

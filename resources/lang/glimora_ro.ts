@@ -1569,7 +1569,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Rezerva de energie</translation>
+        <translation type="vanished">Rezerva de energie</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

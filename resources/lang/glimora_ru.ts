@@ -1569,7 +1569,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Запас энергии</translation>
+        <translation type="vanished">Запас энергии</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

@@ -1569,7 +1569,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Energireserv</translation>
+        <translation type="vanished">Energireserv</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

@@ -1569,7 +1569,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>Energijska rezerva</translation>
+        <translation type="vanished">Energijska rezerva</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>

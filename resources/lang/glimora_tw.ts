@@ -1569,7 +1569,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Energy reserve</source>
-        <translation>能量儲備</translation>
+        <translation type="vanished">能量儲備</translation>
     </message>
     <message>
         <source>Compare %1 - plots</source>
