@@ -1,6 +1,6 @@
-# The product is built as layered static libraries, one per floor; a floor links only the
-# floors below it, so an include of a higher floor fails at link time and in the tests of the
-# lower floor. GLIMORA_LAYERS lists the floors from the bottom up; GLIMORA_LAYER_DEPS_<layer>
+# The product is built as layered static libraries, one per layer; a layer links only the
+# layers below it, so an include of a higher layer fails at link time and in the tests of the
+# lower layer. GLIMORA_LAYERS lists the layers from the bottom up; GLIMORA_LAYER_DEPS_<layer>
 # lists what each one links (widgets and services do not know each other).
 set(GLIMORA_LAYERS base document services widgets views windows shell app)
 set(GLIMORA_LAYER_DEPS_base "")
@@ -12,7 +12,7 @@ set(GLIMORA_LAYER_DEPS_windows views widgets services document base)
 set(GLIMORA_LAYER_DEPS_shell windows views widgets services document base)
 set(GLIMORA_LAYER_DEPS_app shell windows views widgets services document base)
 
-# Creates the library of every floor (glimorabase, glimoradocument, ...) linked to its floors.
+# Creates the library of every layer (glimorabase, glimoradocument, ...) linked to its layers.
 function(glimora_create_layers)
     foreach(layer IN LISTS GLIMORA_LAYERS)
         add_library(glimora${layer} STATIC)
@@ -25,12 +25,12 @@ endfunction()
 
 # A loaded module: a shared library that the program opens when it first needs it
 # (ModuleLibrary, app/modulelibrary.h), so that a heavy outside library it alone links is not
-# loaded at every start. Its files are claimed by the floor whose code calls it
-# (glimora_add_sources(MODULE <name> LAYER <floor> ...)) and follow that floor's include
-# rule, but are built into the module, not the floor's library; the module links only Qt and
-# its outside library, never a floor, and the floor's code reaches it through an interface of
+# loaded at every start. Its files are claimed by the layer whose code calls it
+# (glimora_add_sources(MODULE <name> LAYER <layer> ...)) and follow that layer's include
+# rule, but are built into the module, not the layer's library; the module links only Qt and
+# its outside library, never a layer, and the layer's code reaches it through an interface of
 # plain virtual functions. It is written next to the program (the build folder), where
-# ModuleLibrary looks first; anything that links the floor builds it first.
+# ModuleLibrary looks first; anything that links the layer builds it first.
 function(glimora_add_module name layer)
     set(target glimora${name})
     add_library(${target} MODULE)
@@ -46,14 +46,14 @@ function(glimora_add_module name layer)
     add_dependencies(glimora${layer} ${target})
 endfunction()
 
-# Claims files of the calling folder for one floor and adds them to that floor's library:
-#   glimora_add_sources(LAYER <floor> [FILES pattern ...])
-#   glimora_add_sources(MODULE <name> LAYER <floor> FILES pattern ...)
+# Claims files of the calling folder for one layer and adds them to that layer's library:
+#   glimora_add_sources(LAYER <layer> [FILES pattern ...])
+#   glimora_add_sources(MODULE <name> LAYER <layer> FILES pattern ...)
 #   glimora_add_sources(EXECUTABLE FILES pattern ...)
 # FILES names .cpp, .h and .ui files of the folder by name or by a glob ("appengine.*",
-# "*command.*"); without it the whole folder is the floor's. EXECUTABLE claims the files the
-# top level builds into the program itself. A folder that feeds two floors names the files of
-# each, with a line on why, so that a new file there is claimed by no floor until someone
+# "*command.*"); without it the whole folder is the layer's. EXECUTABLE claims the files the
+# top level builds into the program itself. A folder that feeds two layers names the files of
+# each, with a line on why, so that a new file there is claimed by no layer until someone
 # decides where it goes: glimora_check_claims then stops the configure step. A pattern that
 # claims nothing stops it as well.
 function(glimora_add_sources)
@@ -103,7 +103,7 @@ function(glimora_add_sources)
 endfunction()
 
 # Stops the configure step, naming each file and its folder, when a .cpp, .h or .ui file below
-# a folder that claims files is claimed by no floor or by two, or when a top-level folder holds
+# a folder that claims files is claimed by no layer or by two, or when a top-level folder holds
 # such files but claims none (it is missing from the folder list of CMakeLists.txt).
 function(glimora_check_claims)
     get_property(folders GLOBAL PROPERTY GLIMORA_CLAIM_FOLDERS)
@@ -150,8 +150,8 @@ function(glimora_check_claims)
     endif()
 endfunction()
 
-# Checks the claims, then writes the layer map for the include check: "layer <floor> <floors it
-# links>" lines, then one "file <path> <floor>" line per product file.
+# Checks the claims, then writes the layer map for the include check: "layer <layer> <layers it
+# links>" lines, then one "file <path> <layer>" line per product file.
 function(glimora_write_layer_map output)
     glimora_check_claims()
     get_property(entries GLOBAL PROPERTY GLIMORA_LAYER_MAP)
@@ -165,12 +165,12 @@ function(glimora_write_layer_map output)
         string(APPEND content "file ${entry}\n")
     endforeach()
     file(GENERATE OUTPUT "${output}" CONTENT "${content}")
-    # A floor without files yet still needs one source to be a library.
+    # A layer without files yet still needs one source to be a library.
     foreach(layer IN LISTS GLIMORA_LAYERS)
         get_target_property(sources glimora${layer} SOURCES)
         if(NOT sources)
             set(stub "${CMAKE_BINARY_DIR}/layers/${layer}.cpp")
-            file(WRITE "${stub}" "// The ${layer} floor has no files yet.\n")
+            file(WRITE "${stub}" "// The ${layer} layer has no files yet.\n")
             target_sources(glimora${layer} PRIVATE "${stub}")
         endif()
     endforeach()
@@ -234,8 +234,8 @@ function(glimora_setup_sanitizer)
     endif()
 endfunction()
 
-# The floor a test or benchmark links: LAYER, else GLIMORA_TEST_LAYER of its folder. A test
-# links only the floor it tests and those below it.
+# The layer a test or benchmark links: LAYER, else GLIMORA_TEST_LAYER of its folder. A test
+# links only the layer it tests and those below it.
 function(glimora_test_layer out)
     cmake_parse_arguments(ARG "" "LAYER" "" ${ARGN})
     set(layer "${ARG_LAYER}")
@@ -248,8 +248,8 @@ function(glimora_test_layer out)
     set(${out} "${layer}" PARENT_SCOPE)
 endfunction()
 
-# One line per test: glimora_add_test(tst_name [LAYER floor] [SOURCES extra.cpp ...] [LABELS ...])
-# The test is tst_name.cpp of the calling folder; it links its floor's library, the resources
+# One line per test: glimora_add_test(tst_name [LAYER layer] [SOURCES extra.cpp ...] [LABELS ...])
+# The test is tst_name.cpp of the calling folder; it links its layer's library, the resources
 # and the test support, and runs headless with its own temporary data folder.
 function(glimora_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT;LAYER" "SOURCES;LABELS" ${ARGN})
@@ -268,7 +268,7 @@ function(glimora_add_test name)
         LABELS "${ARG_LABELS}")
 endfunction()
 
-# One line per benchmark: glimora_add_benchmark(bm_name [LAYER floor] [SOURCES ...])
+# One line per benchmark: glimora_add_benchmark(bm_name [LAYER layer] [SOURCES ...])
 function(glimora_add_benchmark name)
     cmake_parse_arguments(ARG "" "LAYER" "SOURCES" ${ARGN})
     glimora_test_layer(layer LAYER "${ARG_LAYER}")
@@ -278,7 +278,7 @@ function(glimora_add_benchmark name)
     add_dependencies(benchmarks ${name})
 endfunction()
 
-# One line per fuzz harness: glimora_add_fuzzer(fuzz_name [LAYER floor] [SOURCES extra.cpp ...])
+# One line per fuzz harness: glimora_add_fuzzer(fuzz_name [LAYER layer] [SOURCES extra.cpp ...])
 # The harness is fuzz_name.cpp of the calling folder, a LLVMFuzzerTestOneInput. With
 # GLIMORA_FUZZ it links libFuzzer and joins the target "fuzzers"; otherwise it is a replay
 # program, registered as a test that runs every input of its corpus (corpus/fuzz_name).

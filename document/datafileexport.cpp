@@ -50,8 +50,9 @@ double propertyValue(const QObject* object, const QString& name)
     return object->property(name.toLocal8Bit().constData()).toDouble();
 }
 
-template<class T>
-double meanOf(const QVector<FingerParam*>& fingers, T (FingerParam::*value)() const)
+// Owner is FingerParam or the base that reads the glow measures for it.
+template<class T, class Owner>
+double meanOf(const QVector<FingerParam*>& fingers, T (Owner::*value)() const)
 {
     double sum = 0;
     for (const FingerParam* finger : fingers)

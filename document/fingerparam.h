@@ -3,6 +3,7 @@
 #include "app/fingertype.h"
 #include "document/fingermeasuretable.h"
 #include "document/fingersector.h"
+#include "document/glowmeasurevalues.h"
 
 #include <QImage>
 #include <QObject>
@@ -25,51 +26,15 @@ struct CalcParams;
 // the picture and two pseudo-colour versions of it. Most values have a caption property named
 // after them with "Description" appended. Filled from a finger node of a session document or
 // from the analysis record of a live camera frame; read-only for everyone else. The glow
-// measures are the set the finger sector shares (FingerMeasureTable).
-class FingerParam : public QObject
+// measures and their properties are the set the finger sector shares (GlowMeasureValues).
+class FingerParam : public QObject, public GlowMeasureValues<FingerMeasures>
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(QString nameDescription READ nameDescription CONSTANT)
     Q_PROPERTY(FingerType::Type finger READ finger CONSTANT)
     Q_PROPERTY(QString fingerDescription READ fingerDescription CONSTANT)
-    Q_PROPERTY(int area READ area CONSTANT)
-    Q_PROPERTY(QString areaDescription READ areaDescription CONSTANT)
-    Q_PROPERTY(double areaC READ areaC CONSTANT)
-    Q_PROPERTY(QString areaCDescription READ areaCDescription CONSTANT)
-    Q_PROPERTY(double innerArea READ innerArea CONSTANT)
-    Q_PROPERTY(QString innerAreaDescription READ innerAreaDescription CONSTANT)
-    Q_PROPERTY(int innerNoiseArea READ innerNoiseArea CONSTANT)
-    Q_PROPERTY(QString innerNoiseAreaDescription READ innerNoiseAreaDescription CONSTANT)
-    Q_PROPERTY(double innerNoiseAreaPercent READ innerNoiseAreaPercent CONSTANT)
-    Q_PROPERTY(
-        QString innerNoiseAreaPercentDescription READ innerNoiseAreaPercentDescription CONSTANT)
-    Q_PROPERTY(int intensity READ intensity CONSTANT)
-    Q_PROPERTY(QString intensityDescription READ intensityDescription CONSTANT)
-    Q_PROPERTY(double midIntensity READ midIntensity CONSTANT)
-    Q_PROPERTY(QString midIntensityDescription READ midIntensityDescription CONSTANT)
-    Q_PROPERTY(double normArea READ normArea CONSTANT)
-    Q_PROPERTY(QString normAreaDescription READ normAreaDescription CONSTANT)
-    Q_PROPERTY(double coeffEntropy READ coeffEntropy CONSTANT)
-    Q_PROPERTY(QString coeffEntropyDescription READ coeffEntropyDescription CONSTANT)
-    Q_PROPERTY(double outerFormCoeff READ outerFormCoeff CONSTANT)
-    Q_PROPERTY(QString outerFormCoeffDescription READ outerFormCoeffDescription CONSTANT)
-    Q_PROPERTY(double innerContourLength READ innerContourLength CONSTANT)
-    Q_PROPERTY(QString innerContourLengthDescription READ innerContourLengthDescription CONSTANT)
-    Q_PROPERTY(double outerContourLength READ outerContourLength CONSTANT)
-    Q_PROPERTY(QString outerContourLengthDescription READ outerContourLengthDescription CONSTANT)
-    Q_PROPERTY(int outerContourArea READ outerContourArea CONSTANT)
-    Q_PROPERTY(QString outerContourAreaDescription READ outerContourAreaDescription CONSTANT)
-    Q_PROPERTY(double innerContourRadius READ innerContourRadius CONSTANT)
-    Q_PROPERTY(QString innerContourRadiusDescription READ innerContourRadiusDescription CONSTANT)
-    Q_PROPERTY(double outerContourRadius READ outerContourRadius CONSTANT)
-    Q_PROPERTY(QString outerContourRadiusDescription READ outerContourRadiusDescription CONSTANT)
-    Q_PROPERTY(double energy READ energy CONSTANT)
-    Q_PROPERTY(QString energyDescription READ energyDescription CONSTANT)
-    Q_PROPERTY(double energyI READ energyI CONSTANT)
-    Q_PROPERTY(QString energyIDescription READ energyIDescription CONSTANT)
-    Q_PROPERTY(double energyAbs READ energyAbs CONSTANT)
-    Q_PROPERTY(QString energyAbsDescription READ energyAbsDescription CONSTANT)
+    GLIMORA_GLOW_MEASURE_PROPERTIES(double)
     Q_PROPERTY(Ellipse* ellipse READ ellipse CONSTANT)
     Q_PROPERTY(Spectrum* spectrum READ spectrum CONSTANT)
     Q_PROPERTY(Spectrum* spectrumFiltered READ spectrumFiltered CONSTANT)
@@ -121,59 +86,13 @@ public:
     QString nameDescription() const;
     FingerType::Type finger() const { return m_finger; }
     QString fingerDescription() const;
-    int area() const { return m_measures.area; }
-    QString areaDescription() const { return caption(FingerMeasure::Area); }
     // The mean energy of the plain sectors; 0 without sectors.
     double areaC() const;
     QString areaCDescription() const;
-    double innerArea() const { return m_measures.innerArea; }
-    QString innerAreaDescription() const { return caption(FingerMeasure::InnerArea); }
-    int innerNoiseArea() const { return m_measures.innerNoiseArea; }
-    QString innerNoiseAreaDescription() const { return caption(FingerMeasure::InnerNoiseArea); }
-    double innerNoiseAreaPercent() const { return m_measures.innerNoiseAreaPercent; }
-    QString innerNoiseAreaPercentDescription() const
-    {
-        return caption(FingerMeasure::InnerNoiseAreaPercent);
-    }
-    int intensity() const { return m_measures.intensity; }
-    QString intensityDescription() const { return caption(FingerMeasure::Intensity); }
-    double midIntensity() const { return m_measures.midIntensity; }
     QString midIntensityDescription() const { return caption(FingerMeasure::MidIntensity); }
-    double normArea() const { return m_measures.normArea; }
-    QString normAreaDescription() const { return caption(FingerMeasure::NormArea); }
-    double coeffEntropy() const { return m_measures.coeffEntropy; }
-    QString coeffEntropyDescription() const { return caption(FingerMeasure::CoeffEntropy); }
-    double outerFormCoeff() const { return m_measures.outerFormCoeff; }
-    QString outerFormCoeffDescription() const { return caption(FingerMeasure::OuterFormCoeff); }
-    double innerContourLength() const { return m_measures.innerContourLength; }
-    QString innerContourLengthDescription() const
-    {
-        return caption(FingerMeasure::InnerContourLength);
-    }
-    double outerContourLength() const { return m_measures.outerContourLength; }
-    QString outerContourLengthDescription() const
-    {
-        return caption(FingerMeasure::OuterContourLength);
-    }
-    int outerContourArea() const { return m_measures.outerContourArea; }
-    QString outerContourAreaDescription() const { return caption(FingerMeasure::OuterContourArea); }
-    double innerContourRadius() const { return m_measures.innerContourRadius; }
-    QString innerContourRadiusDescription() const
-    {
-        return caption(FingerMeasure::InnerContourRadius);
-    }
-    double outerContourRadius() const { return m_measures.outerContourRadius; }
-    QString outerContourRadiusDescription() const
-    {
-        return caption(FingerMeasure::OuterContourRadius);
-    }
-    double energy() const { return m_measures.energy; }
-    QString energyDescription() const { return caption(FingerMeasure::Energy); }
     // Both report the energy.
     double energyI() const { return m_measures.energy; }
-    QString energyIDescription() const { return caption(FingerMeasure::EnergyI); }
     double energyAbs() const { return m_measures.energy; }
-    QString energyAbsDescription() const { return caption(FingerMeasure::EnergyAbs); }
     Ellipse* ellipse() const { return m_ellipse; }
     Spectrum* spectrum() const { return m_spectrum; }
     Spectrum* spectrumFiltered() const { return m_spectrumFiltered; }
@@ -222,11 +141,9 @@ private:
         const GMDNode* node, bool useAltNames, const QString& prefix, QVector<FingerSector*>& list);
     // Statistics sectors are captioned "Sector" and their own name.
     void nameStatSector(FingerSector* sector) const;
-    static QString caption(FingerMeasure measure) { return FingerMeasureTable::caption(measure); }
 
     QString m_name;
     FingerType::Type m_finger = FingerType::FINGER_1R;
-    FingerMeasures m_measures;
     Ellipse* m_ellipse;
     Spectrum* m_spectrum;
     Spectrum* m_spectrumFiltered;

@@ -2,6 +2,7 @@
 
 #include "app/changerule.h"
 #include "capture/statistics.h"
+#include "document/fingermeasuretable.h"
 #include "document/gmdnames.h"
 #include "document/gmdnode.h"
 

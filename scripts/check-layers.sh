@@ -1,8 +1,8 @@
 #!/bin/sh
-# Fails when a product file includes a header of a floor it does not link (a higher floor,
+# Fails when a product file includes a header of a layer it does not link (a higher layer,
 # or widgets and services reaching each other). Reads the layer map that CMake writes into
-# the build folder (build/layers.map): "layer <floor> <floors it links>" and
-# "file <path> <floor>" lines. Usage: check-layers.sh [layers.map] [source folder]
+# the build folder (build/layers.map): "layer <layer> <layers it links>" and
+# "file <path> <layer>" lines. Usage: check-layers.sh [layers.map] [source folder]
 set -eu
 MAP=${1:-build/layers.map}
 ROOT=${2:-$(cd "$(dirname "$0")/.." && pwd)}

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Runs the program against the stand-alone fake service, for trying every road without the real
-# service: starts the fake on a free port, gives the program a data folder of its own whose
+# Runs the program against the stand-alone fake service, for trying every data flow without the
+# real service: starts the fake on a free port, gives the program a data folder of its own whose
 # settings point at the fake and the camera emulator, prints the login to use and stops the
 # fake when the program ends. ./scripts/run.sh --demo builds both and calls this script.
 # GLIMORA_DEMO_DATA names the data folder (default <build folder>/demo); it is kept between runs,

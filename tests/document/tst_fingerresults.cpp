@@ -13,6 +13,7 @@
 #include "document/fingerparams.h"
 #include "document/fingersector.h"
 #include "document/gmdnode.h"
+#include "document/scripttypes.h"
 #include "document/spectrum.h"
 
 #include "resulttesthelpers.h"
@@ -20,6 +21,9 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QJSEngine>
+#include <QMetaProperty>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 using ResultTest::writeSession;
@@ -51,6 +55,51 @@ QImage greyPicture()
             picture.setPixel(x, y, uint(10 * (x + y) + 5));
     }
     return picture;
+}
+
+// The properties a result shows to documents, reports and scripts, as its meta-object gives
+// them: "type name", then " notify <signal>" and " writable" where it has them; the others
+// must be constant.
+QStringList propertyList(const QMetaObject& meta)
+{
+    QStringList list;
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        QString text = QLatin1String(property.typeName()) + QLatin1Char(' ')
+            + QLatin1String(property.name());
+        if (property.hasNotifySignal())
+            text += QStringLiteral(" notify ") + QLatin1String(property.notifySignal().name());
+        else if (!property.isConstant())
+            text += QStringLiteral(" not constant");
+        if (property.isWritable())
+            text += QStringLiteral(" writable");
+        list.append(text);
+    }
+    return list;
+}
+
+// A value property followed by its caption twin.
+QStringList withTwin(const char* type, const char* name)
+{
+    return {QStringLiteral("%1 %2").arg(QLatin1String(type), QLatin1String(name)),
+        QStringLiteral("QString %1Description").arg(QLatin1String(name))};
+}
+
+// The glow measures that the finger and its sectors both show, each with its twin, in their
+// order; the finger keeps its inner area as a real, a sector as a whole count.
+QStringList sharedMeasures(const char* innerArea)
+{
+    const std::pair<const char*, const char*> measures[] = {{"int", "area"}, {"double", "areaC"},
+        {innerArea, "innerArea"}, {"int", "innerNoiseArea"}, {"double", "innerNoiseAreaPercent"},
+        {"int", "intensity"}, {"double", "midIntensity"}, {"double", "normArea"},
+        {"double", "coeffEntropy"}, {"double", "outerFormCoeff"}, {"double", "innerContourLength"},
+        {"double", "outerContourLength"}, {"int", "outerContourArea"},
+        {"double", "innerContourRadius"}, {"double", "outerContourRadius"}, {"double", "energy"},
+        {"double", "energyI"}, {"double", "energyAbs"}};
+    QStringList list;
+    for (const auto& measure : measures)
+        list << withTwin(measure.first, measure.second);
+    return list;
 }
 
 // A fingers node holding one finger "F" that fill completes.
@@ -386,6 +435,100 @@ private slots:
             fromAnalysis.load(record, QImage());
             check(fromAnalysis);
         }
+    }
+
+    // Documents, reports and user scripts read the results by these names and types, in this
+    // order; the two results declare their shared measures alike.
+    void propertyLists_data()
+    {
+        QTest::addColumn<bool>("isSector");
+        QTest::addColumn<QStringList>("expected");
+        QStringList finger = withTwin("QString", "name") + withTwin("FingerType::Type", "finger")
+            + sharedMeasures("double");
+        finger << "Ellipse* ellipse"
+               << "Spectrum* spectrum"
+               << "Spectrum* spectrumFiltered" << withTwin("uchar", "noiseLevel")
+               << "Contour* contour"
+               << "QImage picture"
+               << "QImage pictureEnergy"
+               << "QImage pictureNewEnergy"
+               << "QString pictureError"
+               << "QVector<QRgb> palette"
+               << "QVector<QRgb> paletteEnergy"
+               << "QVector<QRgb> paletteNewEnergy"
+               << "QVariantList paletteData"
+               << "QVariantList paletteEnergyData"
+               << "QVariantList paletteNewEnergyData"
+               << "QStringList sectorNames"
+               << "QStringList statSectorNames"
+               << "double varS"
+               << "double varSCal"
+               << "double varI"
+               << "double varR"
+               << "double stress"
+               << "QQmlListProperty<FingerSector> sectors notify sectorsChanged"
+               << "QQmlListProperty<FingerSector> statSectors notify statSectorsChanged"
+               << "FingerDeviceInfo* deviceInfo";
+        QTest::newRow("finger") << false << finger;
+        const QStringList sector
+            = QStringList {"QString name notify nameChanged writable", "QString nameDescription"}
+            + withTwin("double", "startAngle") + withTwin("double", "endAngle")
+            + sharedMeasures("int") + withTwin("int", "startContourIndex")
+            + withTwin("int", "endContourIndex");
+        QTest::newRow("sector") << true << sector;
+    }
+
+    void propertyLists()
+    {
+        QFETCH(bool, isSector);
+        QFETCH(QStringList, expected);
+        const QMetaObject& meta
+            = isSector ? FingerSector::staticMetaObject : FingerParam::staticMetaObject;
+        QCOMPARE(propertyList(meta), expected);
+    }
+
+    // A script reads every shared measure and its caption, of the finger and of a sector
+    // reached through the finger's list, as the C++ getters give them.
+    void scriptsReadTheMeasures()
+    {
+        const auto fill = [](FingerMeasure m, auto& field) {
+            field = std::decay_t<decltype(field)>(10 + int(m) + 0.5);
+        };
+        CalcParams record;
+        forEachMeasure(record, fill);
+        record.sectors.initSector(0, 90, "Jaw");
+        forEachMeasure(record.sectors[0], fill);
+        FingerParam finger;
+        finger.load(record, QImage());
+        QCOMPARE(finger.sectorList().size(), 1);
+
+        // As the session record does for the scripts that start from it.
+        ScriptTypes::registerDocumentTypes();
+        QJSEngine engine;
+        QQmlEngine::setObjectOwnership(&finger, QQmlEngine::CppOwnership);
+        engine.globalObject().setProperty(QStringLiteral("f"), engine.newQObject(&finger));
+        const QObject* sector = finger.sectorList().at(0);
+        for (int i = 0; i < FingerMeasureCount; ++i) {
+            const QByteArray name = FingerMeasureTable::row(FingerMeasure(i)).property;
+            for (const QByteArray& property : {name, name + "Description"}) {
+                const struct
+                {
+                    QString path;
+                    const QObject* object;
+                } reads[]
+                    = {{QStringLiteral("f."), &finger}, {QStringLiteral("f.sectors[0]."), sector}};
+                for (const auto& read : reads) {
+                    const QString expression = read.path + QLatin1String(property);
+                    const QJSValue value = engine.evaluate(expression);
+                    QVERIFY2(!value.isError() && !value.isUndefined(), qPrintable(expression));
+                    QVERIFY2(value.strictlyEquals(
+                                 engine.toScriptValue(read.object->property(property.constData()))),
+                        qPrintable(expression + QStringLiteral(" = ") + value.toString()));
+                }
+            }
+        }
+        engine.collectGarbage();
+        QCOMPARE(finger.sectorList().size(), 1);
     }
 
     void captureSettings_data()
