@@ -405,7 +405,7 @@ bool OfflineFingerCache::addFile(int index, FingerType::Type finger, const Ellip
             pictureKept(index);
         if (error)
             *error = cause;
-        m_failedFile = path;
+        m_failedFile = journalFileName();
         m_writeError = cause;
         return false;
     }

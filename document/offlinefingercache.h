@@ -131,7 +131,8 @@ public:
     bool loadFromOffline(const QString& text, int firstRecord);
     // Why the last picture could not be written ("<file>: <cause>"); empty when it could.
     QString writeError() const { return m_writeError; }
-    // The picture that the last failed write was for.
+    // The file that the last failed write was for: the picture, or the journal when its record
+    // could not be written.
     QString failedFileName() const { return m_failedFile; }
     // A journal write failed and could not be cut off again: from there on the journal may
     // hold that record, or end in a part of it that hides every later change from the next
