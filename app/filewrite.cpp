@@ -130,6 +130,39 @@ bool append(QFile& file, const QByteArray& bytes, QString* error, bool sync)
     return fail(error, cause);
 }
 
+std::unique_ptr<QFile> openCutBack(const QString& path, qint64 size, QString* error)
+{
+    auto file = std::make_unique<QFile>(path);
+    // Opening a journal that is gone would make a new one.
+    if (!file->exists()) {
+        fail(error, systemError(ENOENT));
+        return nullptr;
+    }
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        fail(error, file->errorString());
+        return nullptr;
+    }
+    if (file->size() > size) {
+        QString cause;
+        if (!file->resize(size))
+            cause = file->errorString();
+        else if (!syncToDisk(file->handle()))
+            cause = systemError();
+        if (!cause.isEmpty()) {
+            fail(error, cause);
+            return nullptr;
+        }
+    }
+    return file;
+}
+
+bool cutBack(const QString& path, qint64 size, QString* error)
+{
+    if (QFileInfo(path).size() <= size)
+        return true;
+    return bool(openCutBack(path, size, error));
+}
+
 std::unique_ptr<QFile> createNew(const QString& path, const QByteArray& bytes, QString* error)
 {
     auto file = std::make_unique<QFile>(path);

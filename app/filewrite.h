@@ -31,6 +31,14 @@ bool append(const QString& path, const QByteArray& bytes, QString* error = nullp
 // Appends the bytes to a file open for writing (a journal kept open while it grows), cut off
 // again when the write fails; synced when asked.
 bool append(QFile& file, const QByteArray& bytes, QString* error = nullptr, bool sync = false);
+// Cuts a journal back to its first size bytes, where its last whole record ends, and syncs the
+// cut, the way a write-ahead log recovers: a crash or power cut may leave the last append torn
+// or the file's new length filled with zero bytes, and an append behind that would be hidden
+// from every reader. A file no longer than size is left as it is.
+bool cutBack(const QString& path, qint64 size, QString* error = nullptr);
+// Opens an existing journal for appends (unbuffered), cut back to size as cutBack does; null
+// with the cause in error when it is missing or a step fails.
+std::unique_ptr<QFile> openCutBack(const QString& path, qint64 size, QString* error = nullptr);
 // Makes a file that must not exist yet (no other writer can make or replace it meanwhile),
 // owner-only from the start in the data folder, with the bytes written and synced. The file stays
 // open for appends; null with the cause in error when it exists or a step fails (then nothing is

@@ -264,12 +264,17 @@ bool ExperimentTempFile::read(const QString& path, Contents& contents)
         return false;
     contents.rows.clear();
     contents.storedAs.clear();
+    contents.wholeSize = file.pos();
     const QString stored = QLatin1String(CaptureKeys::StoredRowPrefix);
     while (!in.atEnd()) {
         QString row;
         in >> row;
         if (in.status() != QDataStream::Ok)
             break;
+        // No row is empty: these are zero bytes, and a cut back drops them at the end.
+        if (row.isEmpty())
+            continue;
+        contents.wholeSize = file.pos();
         if (row.startsWith(stored))
             contents.storedAs = row.mid(stored.size());
         else
@@ -305,16 +310,22 @@ bool ExperimentTempFile::noteStored(QFile& journal, const QString& documentPath,
 bool ExperimentTempFile::noteStored(
     const QString& path, const QString& documentPath, QString* error)
 {
-    QFile journal(path);
-    // Appending to a journal that is gone would make a new one.
-    if (!journal.exists()
-        || !journal.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    // The note goes right behind the last whole row, where the next start reads it.
+    Contents contents;
+    QString cause;
+    std::unique_ptr<QFile> journal;
+    if (!read(path, contents))
+        cause = QString::fromLocal8Bit(std::strerror(QFile::exists(path) ? EBADMSG : ENOENT));
+    else
+        journal = FileWrite::openCutBack(path, contents.wholeSize, &cause);
+    if (!journal) {
+        LOG.noquote() << QStringLiteral("Can't note the document %1 in the series journal %2: %3")
+                             .arg(documentPath, path, cause);
         if (error)
-            *error = journal.exists() ? journal.errorString()
-                                      : QString::fromLocal8Bit(std::strerror(ENOENT));
+            *error = cause;
         return false;
     }
-    return noteStored(journal, documentPath, error);
+    return noteStored(*journal, documentPath, error);
 }
 
 bool ExperimentTempFile::settleStored(const QString& path, Contents& contents)

@@ -38,10 +38,13 @@ public:
         QString chipId;
         QDateTime startTime;
         qint32 type = ExperimentTypes::ENVIRONMENT_SCAN;
-        // Complete rows only: a row cut short by a crash is left out.
+        // Complete rows only: a row cut short by a crash is left out, and so are the empty
+        // rows that zero bytes left by a power cut read as.
         QStringList rows;
         // The file name of the document the series is stored as; empty while it is not.
         QString storedAs;
+        // Where the last whole row ends: what follows is torn, or zero bytes.
+        qint64 wholeSize = 0;
     };
 
     // The journal of a running series, open for its rows.
@@ -60,7 +63,8 @@ public:
     static bool append(QFile& journal, const QString& row, QString* error = nullptr);
     // Notes in the journal, synced, the document its series is about to be stored as (an empty
     // path takes it back): the next start finds that document instead of storing or uploading
-    // the series once more. False with the cause when the journal can't take it.
+    // the series once more. False with the cause when the journal can't take it. A journal
+    // named by its path is cut back to its last whole row first, so that the note is read back.
     static bool noteStored(QFile& journal, const QString& documentPath, QString* error = nullptr);
     static bool noteStored(
         const QString& path, const QString& documentPath, QString* error = nullptr);

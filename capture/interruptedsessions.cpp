@@ -50,7 +50,12 @@ QList<InterruptedSessions::Session> InterruptedSessions::find()
     QSet<QString> named;
     for (const QString& path : OfflineFingerCache::journalFiles()) {
         OfflineFingerCache::Journal journal;
-        if (!OfflineFingerCache::readJournal(path, journal) || journal.live)
+        if (!OfflineFingerCache::readJournal(path, journal)) {
+            // Killed before its header was whole: it holds no finger.
+            OfflineFingerCache::removeTorn(path);
+            continue;
+        }
+        if (journal.live)
             continue;
         if (!journal.savedAs.isEmpty()) {
             const OfflineDocuments::State stored

@@ -14,8 +14,11 @@
 // page; discarded, its journal goes. A session whose journal names a document that was
 // written is done with, one whose document is still the empty file its name was taken with is
 // offered again: a session is never stored twice. Looking for them also takes away what holds
-// nothing: a finger journal without a finger, one whose saved document is gone, a series
-// journal whose document was written, and the empty files of documents no journal names.
+// nothing: a finger journal without a finger or without a whole header, one whose saved
+// document is gone, a series journal whose document was written, and the empty files of
+// documents no journal names. A journal whose end a crash or power cut tore is cut back to its
+// last whole record before anything is noted in it, so that the note is read back and the
+// session is offered once.
 //
 // Called at start, before any session runs: a series journal of this program's own running
 // series would look interrupted too.

@@ -761,9 +761,14 @@ bool Scanner::storeReceivedFinger(
     if (m_offlineCache->addFile(
             index, finger, frame.param->ellipse(), frame.imageFiltered, addData, &cause))
         return true;
-    QString message = tr("Can't write the finger picture %1: %2. The finger was not taken; scan "
-                         "it again when there is room on the disk.")
-                          .arg(shownPath(m_offlineCache->failedFileName()), cause);
+    // The journal's cause names its file already.
+    QString message = m_offlineCache->failedFileName() == m_offlineCache->journalFileName()
+        ? tr("Can't write the session journal %1. The finger was not taken; scan it again when "
+             "there is room on the disk.")
+              .arg(cause)
+        : tr("Can't write the finger picture %1: %2. The finger was not taken; scan it again "
+             "when there is room on the disk.")
+              .arg(shownPath(m_offlineCache->failedFileName()), cause);
     if (m_offlineCache->journalUnsure())
         message += QLatin1Char(' ')
             + tr("The session journal could not be set right either: after a crash, the session "

@@ -15,10 +15,12 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 
 const QString OfflineFingerCache::RecordSeparator = QStringLiteral("!expdatasplitter!");
@@ -403,7 +405,7 @@ bool OfflineFingerCache::addFile(int index, FingerType::Type finger, const Ellip
             pictureKept(index);
         if (error)
             *error = cause;
-        m_failedFile = path;
+        m_failedFile = journalFileName();
         m_writeError = cause;
         return false;
     }
@@ -545,29 +547,67 @@ QStringList OfflineFingerCache::journalFiles()
     return paths;
 }
 
-bool OfflineFingerCache::readJournal(const QString& path, Journal& journal)
+namespace {
+// How much of a journal file reads.
+enum class JournalRead {
+    // Its header and the records up to the last whole one.
+    Whole,
+    // No whole header: a program killed before or while writing it, or its bytes lost.
+    Torn,
+    // Missing, not to be opened, or a file of another kind.
+    Unreadable,
+};
+
+// The name of a document a journal names: a file of the journal's folder, nothing else. A name
+// whose bytes a power cut left as zeros is no name.
+bool isDocumentName(const QString& name)
+{
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return std::none_of(name.cbegin(), name.cend(),
+        [](QChar c) { return c.unicode() < 0x20 || c == QLatin1Char('/'); });
+}
+
+// Whether the journal is being written: by a cache of this program, or of the program that
+// holds the data folder.
+bool isLive(const QString& path)
+{
+    static const QRegularExpression name(QStringLiteral("^off_finger_(\\d+)_\\d+\\.journal$"));
+    const QRegularExpressionMatch match = name.match(QFileInfo(path).fileName());
+    const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+    return liveJournals().contains(path) || otherProgramRuns(pid, DataFolderLock::runningHolder());
+}
+
+// Reads the journal's header and then its records, up to the last whole one: a record cut
+// short, or one that reads as no record at all (zero bytes), ends the journal. end: where the
+// last whole record (or the header) ends.
+JournalRead parseJournal(const QString& path, OfflineFingerCache::Journal& journal, qint64& end)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return JournalRead::Unreadable;
     QDataStream in(&file);
     in.setVersion(JournalVersion);
     quint32 magic = 0;
     QString prefix;
-    SessionInfo session;
+    OfflineFingerCache::SessionInfo session;
     in >> magic >> prefix >> session.type >> session.userName >> session.userSex
         >> session.userBirthday >> session.chipId >> session.startTime;
+    // Zero bytes where a header should be are what a power cut leaves of one.
+    if (magic != JournalMagic && magic != 0)
+        return JournalRead::Unreadable;
     static const QRegularExpression ownPrefix(QStringLiteral("^off_finger_\\d+_\\d+_$"));
     // The prefix names files beside the journal: nothing but a cache's own name part is taken.
     if (in.status() != QDataStream::Ok || magic != JournalMagic
         || !ownPrefix.match(prefix).hasMatch())
-        return false;
-    journal = Journal();
+        return JournalRead::Torn;
+    journal = OfflineFingerCache::Journal();
     journal.path = path;
     journal.session = session;
     const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
     journal.picturePrefix = folder + prefix;
-    while (!in.atEnd()) {
+    end = file.pos();
+    for (;;) {
         qint32 kind = 0;
         in >> kind;
         if (kind == FingerEntry || kind == FingerPictureEntry) {
@@ -587,7 +627,7 @@ bool OfflineFingerCache::readJournal(const QString& path, Journal& journal)
             // The picture's name comes from the file: only a picture of this journal is taken.
             if (kind == FingerPictureEntry && !isPictureOf(picture, prefix))
                 break;
-            FingerCacheRecord record;
+            OfflineFingerCache::FingerCacheRecord record;
             record.fingerType = FingerType::Type(finger);
             record.ellipse->set(values[0], values[1], values[2], values[3], values[4]);
             record.extra = extra;
@@ -608,25 +648,62 @@ bool OfflineFingerCache::readJournal(const QString& path, Journal& journal)
             in >> finger;
             if (in.status() != QDataStream::Ok || finger < 0 || finger >= FingerType::Count)
                 break;
-            for (FingerCacheRecord& record : journal.records)
+            for (OfflineFingerCache::FingerCacheRecord& record : journal.records)
                 record.fingerType = FingerType::Type(finger);
         } else if (kind == SavedEntry) {
             QString name;
             in >> name;
-            if (in.status() != QDataStream::Ok)
+            if (in.status() != QDataStream::Ok || !isDocumentName(name))
                 break;
             journal.savedAs = name;
         } else {
             break;
         }
+        end = file.pos();
     }
-    static const QRegularExpression name(QStringLiteral("^off_finger_(\\d+)_\\d+\\.journal$"));
-    const QRegularExpressionMatch match = name.match(QFileInfo(path).fileName());
-    const qint64 pid = match.hasMatch() ? match.captured(1).toLongLong() : 0;
-    // This program's own journals are those its caches write; another program's are live
-    // while it holds the data folder.
-    journal.live
-        = liveJournals().contains(path) || otherProgramRuns(pid, DataFolderLock::runningHolder());
+    return JournalRead::Whole;
+}
+
+// Where a journal that no program writes is appended to next: behind its last whole record.
+qint64 appendAt(bool live, qint64 end)
+{
+    return live ? std::numeric_limits<qint64>::max() : end;
+}
+} // namespace
+
+bool OfflineFingerCache::readJournal(const QString& path, Journal& journal)
+{
+    qint64 end = 0;
+    if (parseJournal(path, journal, end) != JournalRead::Whole)
+        return false;
+    journal.live = isLive(path);
+    // The torn end goes on disk, so that what is appended next is read back too. A journal
+    // that can't be cut is read all the same: what it holds is offered.
+    QString cause;
+    if (!FileWrite::cutBack(path, appendAt(journal.live, end), &cause)) {
+        LOG.noquote() << QStringLiteral(
+            "Can't cut the session journal %1 back to its last whole record at %2 bytes: %3")
+                             .arg(path)
+                             .arg(end)
+                             .arg(cause);
+    }
+    return true;
+}
+
+bool OfflineFingerCache::removeTorn(const QString& path)
+{
+    Journal journal;
+    qint64 end = 0;
+    if (parseJournal(path, journal, end) != JournalRead::Torn || isLive(path))
+        return false;
+    // Its pictures have its name part: "off_finger_" process "_" cache "_".
+    journal.path = path;
+    const QFileInfo info(path);
+    journal.picturePrefix
+        = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('_');
+    LOG.noquote()
+        << QStringLiteral("Removed the session journal %1: it holds no whole header").arg(path);
+    removeJournal(journal);
     return true;
 }
 
@@ -640,13 +717,17 @@ QString OfflineFingerCache::offlineString(const Journal& journal, int* count)
 bool OfflineFingerCache::markSaved(
     const QString& journalPath, const QString& documentPath, QString* error)
 {
+    // The note goes right behind the last whole record, where the next start reads it.
     QString cause;
-    QFile file(journalPath);
-    if (!file.exists())
-        cause = QString::fromLocal8Bit(std::strerror(ENOENT));
-    else if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        cause = file.errorString();
-    else if (FileWrite::append(file, savedEntry(documentPath), &cause, true))
+    Journal journal;
+    qint64 end = 0;
+    std::unique_ptr<QFile> file;
+    if (parseJournal(journalPath, journal, end) != JournalRead::Whole)
+        cause
+            = QString::fromLocal8Bit(std::strerror(QFile::exists(journalPath) ? EBADMSG : ENOENT));
+    else
+        file = FileWrite::openCutBack(journalPath, appendAt(isLive(journalPath), end), &cause);
+    if (file && FileWrite::append(*file, savedEntry(documentPath), &cause, true))
         return true;
     if (error)
         *error = QStringLiteral("%1: %2").arg(shownPath(journalPath), cause);

@@ -131,7 +131,8 @@ public:
     bool loadFromOffline(const QString& text, int firstRecord);
     // Why the last picture could not be written ("<file>: <cause>"); empty when it could.
     QString writeError() const { return m_writeError; }
-    // The picture that the last failed write was for.
+    // The file that the last failed write was for: the picture, or the journal when its record
+    // could not be written.
     QString failedFileName() const { return m_failedFile; }
     // A journal write failed and could not be cut off again: from there on the journal may
     // hold that record, or end in a part of it that hides every later change from the next
@@ -156,14 +157,20 @@ public:
 
     // The journals of the cache folder, by name.
     static QStringList journalFiles();
-    // False when the file is missing or its header is unreadable; records cut short by a crash
-    // are left out.
+    // False when the file is missing or its header is unreadable. A crash or power cut may leave
+    // the last record cut short or the file's end zero bytes: the journal holds the records up
+    // to the last whole one, and one that no program writes is cut back to it on disk (synced),
+    // so that a note appended next is read back.
     static bool readJournal(const QString& path, Journal& journal);
+    // A journal of a program that no longer runs that holds no whole header (killed before or
+    // while it was written, or its bytes lost): it goes with its pictures. False for any other.
+    static bool removeTorn(const QString& path);
     // The offline data string of the journal's records whose pictures are there, in ascending
     // index order; count tells how many made it.
     static QString offlineString(const Journal& journal, int* count = nullptr);
     // Notes in the journal, synced, that its session is (about to be) saved as the document; an
-    // empty path takes it back.
+    // empty path takes it back. The note follows the journal's last whole record (the journal is
+    // cut back to it first).
     static bool markSaved(
         const QString& journalPath, const QString& documentPath, QString* error = nullptr);
     // Deletes the journal and its pictures.

@@ -6794,6 +6794,10 @@ Please check internet connection.</source>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>كما تعذّر تصحيح سجل القياس: بعد تعطّل البرنامج، قد يختلف القياس المعروض عن هذا القياس.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>تعذّرت كتابة سجل القياس %1. لم يُعتمد الإصبع؛ امسحه مرة أخرى عندما تتوفر مساحة على القرص.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

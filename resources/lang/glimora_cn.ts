@@ -6789,6 +6789,10 @@ Please check internet connection.</source>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>测量日志也无法修正：程序崩溃后，提供的测量可能与本次不同。</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>无法写入测量日志 %1。该手指未被采集；磁盘有空间后请重新扫描。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6791,6 +6791,10 @@ Zkontrolujte připojení k internetu.</translation>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Ani deník měření nelze opravit: po pádu programu se nabídnuté měření může od tohoto lišit.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Deník měření %1 nelze zapsat. Prst nebyl převzat; naskenujte jej znovu, až bude na disku místo.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

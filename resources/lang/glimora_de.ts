@@ -6790,6 +6790,10 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Auch das Messprotokoll ließ sich nicht berichtigen: Nach einem Absturz weicht die angebotene Messung evtl. ab.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Das Messprotokoll %1 kann nicht geschrieben werden. Der Finger wurde nicht übernommen; scannen Sie ihn erneut, sobald auf dem Datenträger Platz ist.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6790,6 +6790,10 @@ Please check internet connection.</source>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Ούτε το ημερολόγιο μέτρησης μπόρεσε να διορθωθεί: μετά από κατάρρευση, η μέτρηση που προσφέρεται μπορεί να διαφέρει από αυτήν.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του ημερολογίου μέτρησης %1. Το δάκτυλο δεν καταγράφηκε· σαρώστε το ξανά όταν υπάρχει χώρος στον δίσκο.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

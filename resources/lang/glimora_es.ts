@@ -6790,6 +6790,10 @@ Compruebe la conexión a Internet.</translation>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Tampoco se pudo corregir el registro de la medición: tras un fallo, la medición ofrecida puede diferir de esta.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>No se puede escribir el registro de la medición %1. El dedo no se ha registrado; vuelva a escanearlo cuando haya espacio en el disco.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6790,6 +6790,10 @@ Vérifiez la connexion Internet.</translation>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Le journal de la mesure n&apos;a pas pu être corrigé non plus&#xa0;: après un plantage, la mesure proposée pourra différer de celle-ci.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Impossible d&apos;écrire le journal de la mesure %1. Le doigt n&apos;a pas été pris en compte&#xa0;; scannez-le à nouveau lorsqu&apos;il y aura de la place sur le disque.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6789,6 +6789,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>A mérési naplót sem sikerült kijavítani: összeomlás után a felkínált mérés eltérhet ettől.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>A(z) %1 mérési napló nem írható. Az ujj nem került rögzítésre; mérje meg újra, ha lesz hely a lemezen.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

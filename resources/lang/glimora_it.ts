@@ -6790,6 +6790,10 @@ Controllare la connessione a Internet.</translation>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Non è stato possibile correggere nemmeno il registro della misurazione: dopo un arresto anomalo, la misurazione proposta potrebbe differire da questa.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Impossibile scrivere il registro della misurazione %1. Il dito non è stato acquisito; eseguire di nuovo la scansione quando ci sarà spazio sul disco.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

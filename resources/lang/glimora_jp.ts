@@ -6789,6 +6789,10 @@ Please check internet connection.</source>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>測定ジャーナルも修正できませんでした。異常終了した場合、提示される測定がこの測定と異なる可能性があります。</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>測定ジャーナル %1 に書き込めません。この指は取り込まれていません。ディスクに空きができたら、もう一度スキャンしてください。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6789,6 +6789,10 @@ Please check internet connection.</source>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>측정 기록도 바로잡을 수 없습니다. 비정상 종료 후 제공되는 측정이 이 측정과 다를 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>측정 기록 %1을(를) 쓸 수 없습니다. 이 손가락은 저장되지 않았습니다. 디스크에 공간이 생기면 다시 스캔하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

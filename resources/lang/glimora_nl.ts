@@ -6790,6 +6790,10 @@ Controleer de internetverbinding.</translation>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Ook het meetlogboek kon niet worden hersteld: na een crash kan de aangeboden meting van deze afwijken.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Het meetlogboek %1 kan niet worden geschreven. De vinger is niet opgenomen; scan hem opnieuw zodra er ruimte op de schijf is.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

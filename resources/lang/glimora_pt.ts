@@ -6790,6 +6790,10 @@ Verifique a ligação à Internet.</translation>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Também não foi possível corrigir o registo da medição: após uma falha, a medição oferecida poderá ser diferente desta.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Não é possível escrever o registo da medição %1. O dedo não foi registado; volte a lê-lo quando houver espaço no disco.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6791,6 +6791,10 @@ Verificați conexiunea la internet.</translation>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Nici jurnalul măsurătorii nu a putut fi corectat: după o oprire neașteptată, măsurătoarea oferită poate diferi de aceasta.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Jurnalul măsurătorii %1 nu poate fi scris. Degetul nu a fost preluat; scanați-l din nou când există spațiu pe disc.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

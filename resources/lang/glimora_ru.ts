@@ -6791,6 +6791,10 @@ Please check internet connection.</source>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Журнал измерения тоже не удалось исправить: после сбоя предложенное измерение может отличаться от этого.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Не удаётся записать журнал измерения %1. Палец не принят; отсканируйте его ещё раз, когда на диске появится место.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

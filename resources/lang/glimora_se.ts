@@ -6790,6 +6790,10 @@ Kontrollera internetanslutningen.</translation>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Inte heller mätningens journal kunde rättas: efter en krasch kan den erbjudna mätningen skilja sig från den här.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Mätningens journal %1 kan inte skrivas. Fingret togs inte med; skanna det igen när det finns plats på disken.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

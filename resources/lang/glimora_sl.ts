@@ -6792,6 +6792,10 @@ Preverite internetno povezavo.</translation>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Tudi dnevnika meritve ni bilo mogoče popraviti: po sesutju se lahko ponujena meritev razlikuje od te.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Dnevnika meritve %1 ni mogoče zapisati. Prst ni bil zajet; skenirajte ga znova, ko bo na disku prostor.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

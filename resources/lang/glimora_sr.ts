@@ -6791,6 +6791,10 @@ Please check internet connection.</source>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>Ни дневник мерења није могао да се исправи: после пада програма понуђено мерење може да се разликује од овог.</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>Дневник мерења %1 не може да се упише. Прст није преузет; скенирајте га поново када на диску буде места.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -6789,6 +6789,10 @@ Please check internet connection.</source>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
         <translation>測量日誌也無法修正：程式當機後，提供的測量可能與本次不同。</translation>
     </message>
+    <message>
+        <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
+        <translation>無法寫入測量日誌 %1。此手指未被擷取；磁碟有空間後請重新掃描。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -220,23 +220,43 @@ private slots:
         QCOMPARE(ExperimentTempFile::lengthOf(rows), length);
     }
 
-    void rowCutShortIsLeftOut()
+    // A crash or power cut may cut the last row short or leave zero bytes at the end: the rows
+    // before stay, and a note that names the stored document (the Keep at start) goes right
+    // behind them, where the next start reads it.
+    void tornEndIsLeftOut_data()
     {
+        QTest::addColumn<QByteArray>("tear");
+        QTest::addColumn<int>("cut");
+        QTest::newRow("row cut short") << QByteArray() << 5;
+        QTest::newRow("zero bytes") << QByteArray(64, '\0') << 0;
+        QTest::newRow("zero bytes, not a whole length") << QByteArray(63, '\0') << 0;
+        QTest::newRow("a length past the end") << QByteArray("\x7f\xff\xff\xfe\x00\x31", 6) << 0;
+    }
+
+    void tornEndIsLeftOut()
+    {
+        QFETCH(QByteArray, tear);
+        QFETCH(int, cut);
         QVERIFY(startJournal(QStringLiteral("bob")));
         for (int n = 0; n < 3; ++n)
             QVERIFY(appendRow(row(n)));
-        QFile file(ExperimentTempFile::fileName());
-        QVERIFY(file.resize(file.size() - 5));
-        QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(0), row(1)}));
+        journal().reset();
+        const QString path = ExperimentTempFile::fileName();
+        QFile file(path);
+        const qint64 whole = file.size() - (cut > 0 ? 2 * row(2).size() + 4 : 0);
+        QVERIFY(file.resize(file.size() - cut));
+        QVERIFY(FileWrite::append(path, tear));
+        const QStringList rows
+            = cut > 0 ? QStringList({row(0), row(1)}) : QStringList({row(0), row(1), row(2)});
+        QCOMPARE(rowsOf(path), rows);
 
-        // A length that promises more than the file holds.
-        QVERIFY(startJournal(QStringLiteral("bob")));
-        QVERIFY(appendRow(row(0)));
-        QVERIFY(appendRow(row(1)));
-        QVERIFY(file.open(QIODevice::Append));
-        file.write(QByteArray("\x7f\xff\xff\xfe\x00\x31", 6));
-        file.close();
-        QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(0), row(1)}));
+        QVERIFY(ExperimentTempFile::noteStored(path, QStringLiteral("off_3.gmd")));
+        ExperimentTempFile::Contents contents;
+        QVERIFY(ExperimentTempFile::read(path, contents));
+        QCOMPARE(contents.rows, rows);
+        QCOMPARE(contents.storedAs, QStringLiteral("off_3.gmd"));
+        QCOMPARE(contents.wholeSize, file.size());
+        QCOMPARE(file.size(), whole + 4 + 2 * QStringLiteral("stored;off_3.gmd").size());
     }
 
     // On a full disk a journal that can't start says so and leaves no file; a row that can't

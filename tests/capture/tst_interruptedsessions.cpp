@@ -18,13 +18,20 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <map>
+#include <memory>
 
 using namespace ServerTestSupport;
 using namespace ScannerTestSupport;
@@ -34,6 +41,18 @@ const char* const SessionArgument = "--offline-session";
 const char* const HoldArgument = "--hold-data-folder";
 const QString Upload = QStringLiteral("exp_uploadExperiment");
 const QDate Birthday(1975, 11, 2);
+// How much of a journal's part was written: all of it but its last byte; all of it, and then
+// zero bytes.
+constexpr int AllButOne = -1;
+constexpr int Whole = -2;
+
+// A number of bytes written, for a row's name.
+const char* bytes(int written)
+{
+    static QByteArray name;
+    name = written == AllButOne ? QByteArray("all but one") : QByteArray::number(written);
+    return name.constData();
+}
 
 QString cacheFolder()
 {
@@ -59,8 +78,9 @@ void report(int count)
 }
 
 // The child process: an offline session on the emulated camera that reports each finger taken
-// (or each data row of a series) on its output and goes on until it is killed.
-int runSession(const QString& kind)
+// (or each data row of a series) on its output and goes on until it is killed. A full scan
+// stops taking fingers at the given count, and is then saved offline when asked.
+int runSession(const QString& kind, int fingers, bool save)
 {
     ServerTestSupport::prepare();
     if (!connectEmulator())
@@ -83,12 +103,52 @@ int runSession(const QString& kind)
     for (;;) {
         if (!QTest::qWaitFor([&scanner] { return scanner.canScan(); }, TestSupport::PatienceMs))
             return 3;
-        if (scanner.offlineCache()->count() < FingerType::Count && !capture(scanner))
+        if (scanner.offlineCache()->count() < fingers && !capture(scanner))
             return 4;
-        report(scanner.offlineCache()->count());
-        if (scanner.offlineCache()->count() == FingerType::Count)
+        const int taken = scanner.offlineCache()->count();
+        if (taken == fingers) {
+            QSignalSpy stored(&scanner, &Scanner::endCalculate);
+            if (save)
+                scanner.calculate();
+            if (save && (stored.count() != 1 || stored.first().at(0).toBool()))
+                return 5;
+            report(taken);
             return QCoreApplication::exec();
+        }
+        report(taken);
     }
+}
+
+// Where each part of a finger journal begins, its header first and then each record, and where
+// the last one ends.
+QList<qint64> journalParts(const QByteArray& bytes)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_2);
+    quint32 magic = 0;
+    QString text;
+    qint32 number = 0;
+    QDate birthday;
+    QDateTime start;
+    in >> magic >> text >> number >> text >> number >> birthday >> text >> start;
+    QList<qint64> parts {0};
+    while (!in.atEnd()) {
+        parts.append(in.device()->pos());
+        qint32 kind = 0;
+        in >> kind;
+        if (kind == 5) {
+            // Index, finger, centre, axes, angle, extra text, picture.
+            double value = 0;
+            in >> number >> number >> value >> value >> value >> value >> value >> text >> text;
+        } else if (kind == 4) {
+            // The document the session is stored as.
+            in >> text;
+        } else {
+            return {};
+        }
+    }
+    parts.append(bytes.size());
+    return in.status() == QDataStream::Ok ? parts : QList<qint64>();
 }
 
 // The records of an offline data text: the fields of each.
@@ -271,6 +331,110 @@ private slots:
         QVERIFY(ExperimentTempFile::allJournals().isEmpty());
     }
 
+    // A power cut may leave the journal's last append cut short or the file's new length zero
+    // bytes: its header, a finger's record, the note of the Keep at start that names the
+    // document, or the note of the offline save. Whatever tore, the fingers whole before the
+    // tear are offered once and stored once, the upload takes them once, and then nothing of
+    // the session stays; a journal without a whole finger goes at the first start.
+    void tornJournalIsOfferedOnce_data()
+    {
+        // How the journal came to be: a program killed after three fingers, then kept at a
+        // start, or saved offline by the program before the kill.
+        QTest::addColumn<QString>("made");
+        // The part torn: 0 the header, then each record (after three fingers, the note).
+        QTest::addColumn<int>("part");
+        // The bytes of it that were written; AllButOne, or Whole with zero bytes after it.
+        QTest::addColumn<int>("written");
+        // The rest of the torn part zero bytes rather than missing.
+        QTest::addColumn<bool>("zeroed");
+        QTest::addColumn<int>("offered");
+        QTest::newRow("zero bytes after three fingers") << "killed" << 3 << Whole << false << 3;
+        for (int written : {0, 1, 3, 6, 40, AllButOne})
+            QTest::addRow("header, %s", bytes(written)) << "killed" << 0 << written << false << 0;
+        QTest::newRow("header, 6 and zero bytes") << "killed" << 0 << 6 << true << 0;
+        QTest::newRow("header alone") << "killed" << 1 << 0 << false << 0;
+        for (int finger = 1; finger <= 3; ++finger) {
+            for (int written : {1, 3, 6, 40, AllButOne})
+                QTest::addRow("finger %d, %s", finger, bytes(written))
+                    << "killed" << finger << written << false << finger - 1;
+        }
+        for (int written : {6, 40, AllButOne})
+            QTest::addRow("finger 3, %s and zero bytes", bytes(written))
+                << "killed" << 3 << written << true << 2;
+        for (const char* made : {"kept", "saved"}) {
+            for (int written : {1, 3, 6, 12, AllButOne})
+                QTest::addRow("%s note, %s", made, bytes(written))
+                    << made << 4 << written << false << 3;
+            QTest::addRow("%s note, 12 and zero bytes", made) << made << 4 << 12 << true << 3;
+        }
+    }
+
+    void tornJournalIsOfferedOnce()
+    {
+        QFETCH(QString, made);
+        QFETCH(int, part);
+        QFETCH(int, written);
+        QFETCH(bool, zeroed);
+        QFETCH(int, offered);
+        QVERIFY(restore(made));
+        const QStringList journals = cacheFiles(QStringLiteral("off_finger_*.journal"));
+        QCOMPARE(journals.size(), 1);
+        const QString journal = cacheFolder() + journals.first();
+        QByteArray bytes = file2ba(journal);
+        const QList<qint64> parts = journalParts(bytes);
+        QCOMPARE(parts.size(), made == QLatin1String("killed") ? 5 : 6);
+        const qint64 begin = parts.at(part);
+        const qint64 size = parts.at(part + 1) - begin;
+        const qint64 kept = written == Whole ? size : written == AllButOne ? size - 1 : written;
+        QVERIFY(kept <= size);
+        bytes.truncate(int(begin + kept));
+        if (written == Whole)
+            bytes.append(64, '\0');
+        if (zeroed)
+            bytes.append(int(size - kept), '\0');
+        QVERIFY(FileWrite::write(journal, bytes));
+        // A note is written before its document: the document is still the empty file its name
+        // was taken with.
+        const QStringList documents = cacheFiles(QStringLiteral("off_*.gmd"));
+        for (const QString& document : documents)
+            QVERIFY(QFile(cacheFolder() + document).resize(0));
+        QMap<int, QByteArray> pictures;
+        const QRegularExpression index(QStringLiteral("_(\\d+)\\.png$"));
+        for (const QString& name : cacheFiles(QStringLiteral("off_finger_*.png")))
+            pictures.insert(index.match(name).captured(1).toInt(), file2ba(cacheFolder() + name));
+        QCOMPARE(pictures.size(), 3);
+
+        QStringList asked;
+        for (int start = 0; start < 3; ++start)
+            asked += startKeeping();
+        QCOMPARE(asked.size(), offered > 0 ? 1 : 0);
+        if (offered > 0) {
+            QVERIFY2(asked.first().contains(QStringLiteral("fingers taken: %1").arg(offered)),
+                qPrintable(asked.first()));
+        }
+        QCOMPARE(cacheFiles(QStringLiteral("off_*.gmd")).size(), offered > 0 ? 1 : 0);
+
+        UploadWidget panel;
+        QCOMPARE(panel.table()->uploadModel()->getCount(), offered > 0 ? 1 : 0);
+        if (offered > 0) {
+            QSignalSpy ended(&panel, &UploadWidget::endUploading);
+            panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
+            QTRY_COMPARE(ended.count(), 1);
+        }
+        const QList<FakeRequest> sent = m_service.calls(Upload);
+        QCOMPARE(sent.size(), offered > 0 ? 1 : 0);
+        if (offered > 0) {
+            const QList<QStringList> uploaded
+                = records(sent.first().params.value("expdata").toString());
+            QCOMPARE(uploaded.size(), offered);
+            for (int finger = 0; finger < offered; ++finger) {
+                QCOMPARE(QByteArray::fromBase64(uploaded.at(finger).at(3).toLatin1()),
+                    pictures.value(finger));
+            }
+        }
+        QCOMPARE(cacheFiles(QStringLiteral("off_*")), QStringList());
+    }
+
     // A dead program's process id may belong to any process now (after a reboot, say): only a
     // program that holds the data folder keeps its journal from the offer.
     void journalOfAProcessThatHoldsNoFolderIsOffered()
@@ -312,6 +476,61 @@ private slots:
     }
 
 private:
+    // One start of the program: the interrupted sessions it offers, each kept; what it asked.
+    QStringList startKeeping()
+    {
+        QStringList asked;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&asked] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            asked.append(box->text());
+            if (auto* keep = box->findChild<QPushButton*>(QStringLiteral("KeepButton")))
+                keep->click();
+            else
+                box->done(0);
+        });
+        answer.start(10);
+        InterruptedSessionPrompt::run(nullptr);
+        return asked;
+    }
+
+    // Puts the cache folder as the way of making it left it: "killed", a full scan killed after
+    // three fingers; "kept", that one kept at a start; "saved", one saved offline before the
+    // kill. Each is made once and then copied.
+    bool restore(const QString& made)
+    {
+        std::unique_ptr<QTemporaryDir>& copy = m_made[made];
+        if (!copy) {
+            if (made == QLatin1String("kept")) {
+                if (!restore(QStringLiteral("killed")) || startKeeping().size() != 1)
+                    return false;
+            } else if (runAndKill(QStringLiteral("full"), 3,
+                           {QStringLiteral("3"),
+                               made == QLatin1String("saved") ? QStringLiteral("save") : QString()})
+                != 3) {
+                return false;
+            }
+            copy = std::make_unique<QTemporaryDir>();
+            if (!copyFiles(cacheFolder(), copy->path() + QLatin1Char('/')))
+                return false;
+        }
+        for (const QString& name : QDir(cacheFolder()).entryList(QDir::Files))
+            QFile::remove(cacheFolder() + name);
+        return copyFiles(copy->path() + QLatin1Char('/'), cacheFolder());
+    }
+
+    static bool copyFiles(const QString& from, const QString& to)
+    {
+        const QStringList names = QDir(from).entryList({QStringLiteral("off_*")}, QDir::Files);
+        for (const QString& name : names) {
+            if (!QFile::copy(from + name, to + name))
+                return false;
+        }
+        return !names.isEmpty();
+    }
+
     // The journal as one of the process pid; its new path.
     static QString renamedToProcess(const QString& path, qint64 pid)
     {
@@ -322,12 +541,12 @@ private:
     }
 
     // Runs an offline session in a child process and kills it once it reported the count; the
-    // last count it reported.
-    int runAndKill(const QString& kind, int count)
+    // last count it reported. Further arguments go to the child.
+    int runAndKill(const QString& kind, int count, const QStringList& arguments = {})
     {
         QProcess child;
         child.setProgram(QCoreApplication::applicationFilePath());
-        child.setArguments({QLatin1String(SessionArgument), kind});
+        child.setArguments(QStringList {QLatin1String(SessionArgument), kind} + arguments);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start();
         if (!child.waitForStarted())
@@ -350,6 +569,7 @@ private:
     }
 
     FakeService m_service;
+    std::map<QString, std::unique_ptr<QTemporaryDir>> m_made;
 };
 
 int main(int argc, char** argv)
@@ -372,7 +592,9 @@ int main(int argc, char** argv)
         QCoreApplication::setOrganizationName(QLatin1String(Deployment::OrganisationName));
         QCoreApplication::setOrganizationDomain(QLatin1String(Deployment::DefaultDomain));
         QApplication app(argc, argv);
-        return runSession(QString::fromLocal8Bit(argv[2]));
+        const int fingers = argc > 3 ? QByteArray(argv[3]).toInt() : FingerType::Count;
+        return runSession(
+            QString::fromLocal8Bit(argv[2]), fingers, argc > 4 && qstrcmp(argv[4], "save") == 0);
     }
     TestSupport::prepareEnvironment(argv[0]);
     QApplication app(argc, argv);

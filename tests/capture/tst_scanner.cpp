@@ -979,6 +979,37 @@ private slots:
         QVERIFY(!file2ba(scanner.offlineCache()->getFingerFileName(1)).isEmpty());
     }
 
+    // A finger taken again whose journal record can't be written is not taken either, and the
+    // message names the journal: its picture was written and is gone again.
+    void retakeWhoseJournalCannotBeWrittenNamesTheJournal()
+    {
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+        QVERIFY(capture(scanner));
+        const QString journal = scanner.offlineCache()->journalFileName();
+        const QByteArray before = file2ba(journal);
+        // A small picture fits, the journal's record does not.
+        QImage small(8, 8, QImage::Format_Grayscale8);
+        small.fill(200);
+        bool told = false;
+        {
+            FullDisk full(QFileInfo(journal).size() + 8);
+            QVERIFY(full.active());
+            scanner.editFinger(FingerType::FINGER_4L, 0, small, false, nullptr);
+            told = QTest::qWaitFor(
+                [&scanner] { return scanner.isError(); }, TestSupport::PatienceMs);
+        }
+        QVERIFY(told);
+        const QString error = scanner.errorString();
+        QVERIFY2(error.contains(QDir::toNativeSeparators(journal)), qPrintable(error));
+        QVERIFY2(
+            !error.contains(QStringLiteral(".png")) && !error.contains(QStringLiteral("picture")),
+            qPrintable(error));
+        QCOMPARE(file2ba(journal), before);
+        QCOMPARE(scanner.offlineCache()->indexes(), QList<int>({0}));
+    }
+
     // An offline session whose document can't be written stays the session's: after a crash
     // it is offered at the next start, whether its journal could take back the name it noted
     // for the document or not, and no name stays taken for it. Once there is room it is stored

@@ -1,7 +1,8 @@
 // The environment-series journal ("tmpdata.tmp") as the start-up finds it after a crash: read,
 // turned into the session record that is uploaded, and run through the start-up upload, whose
 // service never answers. A journal with rows always stays for the next start and its
-// user is told why.
+// user is told why. Whatever its end, a note of the stored document then reads back behind
+// the same rows.
 #include "app/experimenttypes.h"
 #include "capture/experimenttempfile.h"
 #include "document/datafile.h"
@@ -39,6 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!contents.rows.isEmpty()) {
         FUZZ_CHECK(QFile::exists(path));
         FUZZ_CHECK(contents.login.isEmpty() || told.size() == 1);
+    }
+    if (QFile::exists(path)) {
+        ExperimentTempFile::Contents noted;
+        FUZZ_CHECK(ExperimentTempFile::noteStored(path, QStringLiteral("off_9.gmd")));
+        FUZZ_CHECK(ExperimentTempFile::read(path, noted));
+        FUZZ_CHECK(noted.storedAs == QLatin1String("off_9.gmd"));
+        FUZZ_CHECK(noted.rows == contents.rows);
     }
     ExperimentTempFile::remove();
     return 0;
