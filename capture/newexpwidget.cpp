@@ -327,6 +327,10 @@ void NewExpWidget::connectScanner()
     connect(s, &Scanner::canAnalyzeChanged, this, &NewExpWidget::canAnalyze);
     connect(s, &Scanner::beginCalculate, this, &NewExpWidget::beginCalculate);
     connect(s, &Scanner::endCalculate, this, &NewExpWidget::endCalculate);
+    connect(s, &Scanner::serieRecordedNothing, this, [this] {
+        QMessageBox::information(this, windowTitle(),
+            tr("The series stopped before it recorded anything, so nothing was saved."));
+    });
     connect(s, &Scanner::imageReceived, this, &NewExpWidget::imageReceived);
     connect(s, &Scanner::onPreviewChanged, this, &NewExpWidget::onPreview);
     connect(s, &Scanner::currentFingerChanged, this, &NewExpWidget::currentFingerChanged);
@@ -344,9 +348,14 @@ void NewExpWidget::connectScanButtons()
 {
     Scanner* s = m_scanner;
     // Stop/Reset begins the session again: what it captured goes only when the user says so.
+    // The offline screen has no Cancel: there a dropped session ends as a kept one does, and
+    // the host offers the next.
     for (QToolButton* button :
         {ui->EnergyResetButton, ui->Params_ResetButton, ui->OneFinger_ResetButton})
-        connect(button, &QToolButton::clicked, this, [this] { leave(); });
+        connect(button, &QToolButton::clicked, this, [this] {
+            if (leave() == Leaving::Discarded && m_offline)
+                emit expEnded(false, true);
+        });
     for (QToolButton* button :
         {ui->Energy_GetDataButton, ui->Params_GetDataButton, ui->OneFinger_GetDataButton})
         connect(button, &QToolButton::clicked, s, &Scanner::scan);
@@ -513,7 +522,7 @@ bool NewExpWidget::isCalibrating() const
 void NewExpWidget::addLabel(const QString& label)
 {
     const QString text = Scanner::cleanLabel(label);
-    if (text.isEmpty())
+    if (text.isEmpty() || !takesLabels())
         return;
     m_multiPlot->addLabel(text, -1);
     m_scanner->addLabel(text);
@@ -607,6 +616,7 @@ void NewExpWidget::canStop()
     ui->OneFinger_StopSerieButton->setVisible(can);
     ui->OneFinger_ImageNumLabel->setVisible(can);
     ui->ViewEStateTimerLabel->setVisible(can);
+    ui->AddLabelEStateButton->setEnabled(takesLabels());
 }
 
 void NewExpWidget::canReset()
@@ -709,8 +719,7 @@ void NewExpWidget::waiting()
         widget->setVisible(wait);
     if (m_scanner->currentMode() != ExperimentTypes::ENVIRONMENT_SCAN)
         return;
-    // Labels may be added from the moment the recording proper begins.
-    ui->AddLabelEStateButton->setEnabled(!wait);
+    ui->AddLabelEStateButton->setEnabled(takesLabels());
     ui->EState_OnlyGraphsButton->setEnabled(!wait);
     if (!wait && m_scanner->waitSeconds() <= 0 && m_multiPlot->getMaxValuesCount() >= 1) {
         m_multiPlot->addLabel(tr("Start"), -1);
@@ -730,7 +739,7 @@ void NewExpWidget::waitSeconds()
     const int seconds = m_scanner->waitSeconds();
     if (m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN) {
         ui->ViewEStateTimerLabel->setText(timerText(seconds));
-        ui->AddLabelEStateButton->setEnabled(!m_scanner->isWaiting());
+        ui->AddLabelEStateButton->setEnabled(takesLabels());
         ui->EState_OnlyGraphsButton->setEnabled(!m_scanner->isWaiting());
         return;
     }
@@ -907,9 +916,28 @@ bool NewExpWidget::runsSerie() const
     return m_scanner->expStarted() && m_scanner->canStop();
 }
 
+bool NewExpWidget::takesLabels() const
+{
+    // From the moment the recording proper begins until the series ends.
+    return m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN && runsSerie()
+        && !m_scanner->isWaiting();
+}
+
+bool NewExpWidget::recordedNothing() const
+{
+    // The skip time records no row: an environment series stopped in it has nothing to keep.
+    return m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN
+        && m_scanner->dataRowCount() == 0;
+}
+
 QString NewExpWidget::leavingQuestion(bool& canSave) const
 {
     const bool complete = m_scanner->canAnalyze();
+    if (runsSerie() && recordedNothing()) {
+        canSave = false;
+        return tr("The series has not recorded anything yet, so there is nothing to save.\nDo "
+                  "you want to stop it and leave?");
+    }
     if (runsSerie()) {
         canSave = true;
         return m_scanner->currentMode() == ExperimentTypes::ENVIRONMENT_SCAN
@@ -1135,8 +1163,15 @@ void NewExpWidget::on_AddLabelEStateButton_clicked()
     bool ok = false;
     const QString label = QInputDialog::getText(
         this, tr("Label"), tr("Please enter label"), QLineEdit::Normal, QString(), &ok);
-    if (ok && !label.isEmpty())
-        addLabel(label);
+    if (!ok || label.isEmpty())
+        return;
+    // The series may have ended while the label was typed.
+    if (!takesLabels()) {
+        QMessageBox::information(
+            this, windowTitle(), tr("The series has ended, so the label was not added."));
+        return;
+    }
+    addLabel(label);
 }
 
 void NewExpWidget::on_EState_OnlyGraphsButton_clicked()

@@ -202,6 +202,10 @@ private:
     bool holdsCapturedFingers() const;
     // A series of the session runs.
     bool runsSerie() const;
+    // A label goes into the running series now.
+    bool takesLabels() const;
+    // The environment series has recorded no data row yet.
+    bool recordedNothing() const;
     // What leaving the session came to.
     enum class Leaving { Stayed, Saved, Discarded };
     // The question of leaving the session, and whether it can offer to save it.

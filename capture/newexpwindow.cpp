@@ -150,9 +150,12 @@ void NewExperimentWindow::checkAndBegin(ExperimentTypes::Type type)
 
 void NewExperimentWindow::expEnded(bool iscalc, bool cancel)
 {
-    Q_UNUSED(cancel)
-    if (!iscalc)
+    // A dropped session leaves the screen as a kept one does: the next begins on the choice.
+    if (!iscalc) {
+        if (cancel)
+            ui->stackedWidget->setCurrentWidget(ui->SelectModePage);
         return;
+    }
     if (m_currentType != ExperimentTypes::CALIBRATION_SCAN) {
         QMessageBox::information(this, windowTitle(),
             tr("Scan has been saved. To see the results, log into the software and click "

@@ -300,6 +300,8 @@ signals:
     void endCalculate(bool error);
     void beginRecalcFingers();
     void endRecalcFingers(bool error);
+    // An environment series stopped before its first data row: there is nothing to store.
+    void serieRecordedNothing();
 
 private slots:
     void deviceConnected();

@@ -126,10 +126,15 @@ void Scanner::finishSerie()
         if (!m_environmentData.isEmpty())
             nameVideoAfterSession();
         setOnPreview(false);
-        if (!m_environmentData.isEmpty())
+        if (!m_environmentData.isEmpty()) {
             calculate();
-        else
+        } else if (m_expStarted) {
+            // Stopped in its skip time: its journal holds no row to keep. A discarded series
+            // has ended its session already.
+            ExperimentTempFile::remove(m_journal);
             setExpStarted(false);
+            emit serieRecordedNothing();
+        }
     } else if (m_currentMode == ExperimentTypes::ONEFINGER_SCAN) {
         setCanAnalyze(allDataGet());
     }

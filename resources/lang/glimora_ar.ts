@@ -5750,6 +5750,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>القياس لم يكتمل بعد، والأصابع الملتقطة حتى الآن لم تُحفظ.
 هل تريد الاحتفاظ بها كقياس دون اتصال لرفعه لاحقًا؟</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>توقفت السلسلة قبل أن تسجل أي شيء، لذلك لم يُحفظ شيء.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>لم تسجل السلسلة أي شيء بعد، لذلك لا يوجد ما يُحفظ.
+هل تريد إيقافها والمغادرة؟</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>انتهت السلسلة، لذلك لم تُضف العلامة.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

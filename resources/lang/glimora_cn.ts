@@ -5745,6 +5745,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>本次测量尚未完成，目前采集的手指尚未保存。
 是否将其保留为离线测量以便稍后上传？</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>该系列在记录任何数据之前就已停止，因此没有保存任何内容。</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>该系列尚未记录任何数据，因此没有可保存的内容。
+是否要停止并离开？</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>该系列已结束，因此未添加标签。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5747,6 +5747,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>Měření ještě není úplné a dosud nasnímané prsty nejsou uloženy.
 Chcete je ponechat jako offline měření k pozdějšímu nahrání?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>Série se zastavila dříve, než cokoli zaznamenala, proto nebylo nic uloženo.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>Série zatím nic nezaznamenala, takže není co uložit.
+Chcete ji zastavit a odejít?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>Série skončila, proto štítek nebyl přidán.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5746,6 +5746,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>Die Messung ist noch nicht vollständig, und die bisher aufgenommenen Finger sind nicht gespeichert.
 Möchten Sie sie als Offline-Messung für ein späteres Hochladen behalten?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>Die Serie wurde beendet, bevor sie etwas aufgezeichnet hatte; daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>Die Serie hat noch nichts aufgezeichnet, daher gibt es nichts zu speichern.
+Möchten Sie sie beenden und den Bildschirm verlassen?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>Die Serie ist beendet, daher wurde die Markierung nicht hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5746,6 +5746,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>Η μέτρηση δεν έχει ολοκληρωθεί ακόμη και τα δάκτυλα που καταγράφηκαν ως τώρα δεν έχουν αποθηκευτεί.
 Θέλετε να τα κρατήσετε ως μέτρηση εκτός σύνδεσης για μεταγενέστερη μεταφόρτωση;</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>Η σειρά σταμάτησε πριν καταγράψει οτιδήποτε, γι&apos; αυτό δεν αποθηκεύτηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>Η σειρά δεν έχει καταγράψει τίποτα ακόμη, οπότε δεν υπάρχει τίποτα για αποθήκευση.
+Θέλετε να τη σταματήσετε και να αποχωρήσετε;</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>Η σειρά έχει τελειώσει, γι&apos; αυτό η ετικέτα δεν προστέθηκε.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

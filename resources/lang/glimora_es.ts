@@ -5746,6 +5746,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>La medición aún no está completa y los dedos capturados hasta ahora no se han guardado.
 ¿Desea conservarlos como medición sin conexión para subirla más tarde?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>La serie se detuvo antes de registrar nada, por lo que no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>La serie aún no ha registrado nada, así que no hay nada que guardar.
+¿Desea detenerla y salir?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>La serie ha terminado, por lo que la etiqueta no se añadió.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

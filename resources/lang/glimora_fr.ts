@@ -5746,6 +5746,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>La mesure n&apos;est pas encore complète et les doigts capturés jusqu&apos;ici ne sont pas enregistrés.
 Voulez-vous les conserver comme mesure hors ligne pour un transfert ultérieur&#xa0;?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>La série s&apos;est arrêtée avant d&apos;avoir enregistré quoi que ce soit : rien n&apos;a donc été sauvegardé.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>La série n&apos;a encore rien enregistré : il n&apos;y a donc rien à sauvegarder.
+Voulez-vous l&apos;arrêter et quitter ?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>La série est terminée : l&apos;étiquette n&apos;a donc pas été ajoutée.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

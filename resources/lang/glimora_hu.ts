@@ -5745,6 +5745,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>A mérés még nem teljes, és az eddig rögzített ujjak nincsenek mentve.
 Szeretné megtartani őket offline mérésként a későbbi feltöltéshez?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>A sorozat leállt, mielőtt bármit rögzített volna, ezért semmi sem lett mentve.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>A sorozat még semmit sem rögzített, így nincs mit menteni.
+Le szeretné állítani és kilépni?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>A sorozat véget ért, ezért a címke nem lett hozzáadva.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5746,6 +5746,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>La misurazione non è ancora completa e le dita acquisite finora non sono state salvate.
 Conservarle come misurazione offline per un caricamento successivo?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>La serie si è interrotta prima di registrare qualcosa, quindi non è stato salvato nulla.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>La serie non ha ancora registrato nulla, quindi non c&apos;è niente da salvare.
+Vuoi interromperla e uscire?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>La serie è terminata, quindi l&apos;etichetta non è stata aggiunta.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

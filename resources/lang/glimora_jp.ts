@@ -5745,6 +5745,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>測定はまだ完了しておらず、これまでに撮影した指は保存されていません。
 後でアップロードできるよう、オフライン測定として残しますか？</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>シリーズは何も記録しないうちに停止したため、何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>シリーズはまだ何も記録していないため、保存するものはありません。
+停止して終了しますか？</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>シリーズは終了しているため、ラベルは追加されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

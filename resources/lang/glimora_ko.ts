@@ -5745,6 +5745,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>측정이 아직 완료되지 않았으며 지금까지 촬영한 손가락이 저장되지 않았습니다.
 나중에 업로드할 수 있도록 오프라인 측정으로 보관하시겠습니까?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>시리즈가 아무것도 기록하기 전에 중지되어 아무것도 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>시리즈가 아직 아무것도 기록하지 않아 저장할 것이 없습니다.
+중지하고 나가시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>시리즈가 종료되어 라벨이 추가되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

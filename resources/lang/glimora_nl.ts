@@ -5746,6 +5746,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>De meting is nog niet volledig, en de tot nu toe vastgelegde vingers zijn niet opgeslagen.
 Wilt u ze bewaren als offlinemeting om later te uploaden?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>De serie is gestopt voordat er iets was opgenomen, dus er is niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>De serie heeft nog niets opgenomen, dus er is niets om op te slaan.
+Wilt u de serie stoppen en afsluiten?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>De serie is afgelopen, dus het label is niet toegevoegd.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

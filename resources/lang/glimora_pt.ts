@@ -5746,6 +5746,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>A medição ainda não está completa e os dedos captados até agora não foram guardados.
 Pretende mantê-los como medição offline para carregar mais tarde?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>A série parou antes de registar qualquer coisa, por isso nada foi guardado.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>A série ainda não registou nada, por isso não há nada para guardar.
+Deseja pará-la e sair?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>A série terminou, por isso a etiqueta não foi adicionada.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5747,6 +5747,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>Măsurătoarea nu este încă completă, iar degetele capturate până acum nu sunt salvate.
 Doriți să le păstrați ca măsurătoare offline pentru o încărcare ulterioară?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>Seria s-a oprit înainte de a înregistra ceva, așa că nu s-a salvat nimic.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>Seria nu a înregistrat încă nimic, așa că nu există nimic de salvat.
+Doriți să o opriți și să ieșiți?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>Seria s-a încheiat, așa că eticheta nu a fost adăugată.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5747,6 +5747,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>Измерение ещё не завершено, и снятые пальцы пока не сохранены.
 Сохранить их как офлайн-измерение для последующей загрузки?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>Серия остановилась, ничего не записав, поэтому ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>Серия ещё ничего не записала, поэтому сохранять нечего.
+Остановить её и выйти?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>Серия завершена, поэтому метка не добавлена.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5746,6 +5746,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>Mätningen är inte klar än, och fingrarna som har tagits hittills är inte sparade.
 Vill du behålla dem som en offlinemätning för senare uppladdning?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>Serien stoppades innan den hade registrerat något, så ingenting sparades.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>Serien har inte registrerat något ännu, så det finns inget att spara.
+Vill du stoppa den och lämna?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>Serien har avslutats, så etiketten lades inte till.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5748,6 +5748,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>Meritev še ni dokončana in doslej zajeti prsti niso shranjeni.
 Ali jih želite obdržati kot meritev brez povezave za poznejše nalaganje?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>Serija se je ustavila, preden je karkoli posnela, zato ni bilo nič shranjeno.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>Serija še ni ničesar posnela, zato ni ničesar za shraniti.
+Jo želite ustaviti in zapustiti?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>Serija se je končala, zato oznaka ni bila dodana.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

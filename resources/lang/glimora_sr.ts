@@ -5747,6 +5747,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>Мерење још није завршено, а досад снимљени прсти нису сачувани.
 Да ли желите да их задржите као мерење ван мреже за касније отпремање?</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>Серија се зауставила пре него што је било шта забележила, па ништа није сачувано.</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>Серија још ништа није забележила, па нема шта да се сачува.
+Да ли желите да је зауставите и изађете?</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>Серија је завршена, па ознака није додата.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

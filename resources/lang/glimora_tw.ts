@@ -5745,6 +5745,20 @@ Do you want to keep them as an offline session for a later upload?</source>
         <translation>本次量測尚未完成，目前擷取的手指尚未儲存。
 是否要將其保留為離線量測以便稍後上傳？</translation>
     </message>
+    <message>
+        <source>The series stopped before it recorded anything, so nothing was saved.</source>
+        <translation>該系列在記錄任何資料之前就已停止，因此沒有儲存任何內容。</translation>
+    </message>
+    <message>
+        <source>The series has not recorded anything yet, so there is nothing to save.
+Do you want to stop it and leave?</source>
+        <translation>該系列尚未記錄任何資料，因此沒有可儲存的內容。
+是否要停止並離開？</translation>
+    </message>
+    <message>
+        <source>The series has ended, so the label was not added.</source>
+        <translation>該系列已結束，因此未新增標籤。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -1,7 +1,9 @@
 #include "app/ellipse.h"
+#include "app/utils.h"
 #include "capture/capturesettingsdialog.h"
 #include "capture/capturetimes.h"
 #include "capture/deviceinfodialog.h"
+#include "capture/experimenttempfile.h"
 #include "capture/newexpwidget.h"
 #include "capture/scanner.h"
 #include "capture/selectdevicedialog.h"
@@ -27,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -381,19 +384,42 @@ private slots:
         QTRY_VERIFY(closing.isNull());
     }
 
-    void stopNeedsAYes()
+    // Stop asks first. Stopped in its skip time, the series has recorded no row: the screen
+    // says that nothing was saved, and no journal or session is left of it. Labels are taken
+    // at no time of it.
+    void stopInTheSkipTime()
     {
+        const QDir cache(checkLocalDirectory(QStringLiteral("cache")));
+        const QStringList kept = cache.entryList({QStringLiteral("off_*.gmd")});
         NewExpWidget screen(true);
         screen.beginNewExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        QToolButton* addLabel = child<QToolButton>(screen, "AddLabelEStateButton");
+        QSignalSpy frames(screen.scanner(), &Scanner::imageReceived);
         child<QToolButton>(screen, "StartEStateButton")->click();
-        QVERIFY(screen.scanner()->isSerie() || screen.scanner()->isWaiting()
-            || screen.scanner()->canStop());
+        QVERIFY(screen.scanner()->canStop());
+        QVERIFY(frames.wait(TestSupport::PatienceMs) || !frames.isEmpty());
+        QVERIFY(screen.scanner()->isWaiting());
+        QVERIFY(!addLabel->isEnabled());
         answerQuestion(false);
         child<QToolButton>(screen, "StopEStateButton")->click();
         QVERIFY(screen.scanner()->canStop());
-        answerQuestion(true);
-        child<QToolButton>(screen, "StopEStateButton")->click();
-        QTRY_VERIFY(!screen.scanner()->canStop());
+        QStringList boxes;
+        {
+            const BoxesInTurn answers {{QMessageBox::Yes, QMessageBox::Ok}};
+            child<QToolButton>(screen, "StopEStateButton")->click();
+            QTRY_COMPARE(answers.texts().size(), 2);
+            boxes = answers.texts();
+        }
+        QCOMPARE(boxes.first(), QStringLiteral("Stop experiment ?"));
+        QCOMPARE(boxes.last(),
+            QStringLiteral(
+                "The series stopped before it recorded anything, so nothing was saved."));
+        QVERIFY(!screen.scanner()->canStop());
+        QVERIFY(!screen.scanner()->expStarted());
+        QVERIFY(!ExperimentTempFile::exists());
+        QCOMPARE(cache.entryList({QStringLiteral("off_*.gmd")}), kept);
+        QVERIFY(!addLabel->isEnabled());
+        QVERIFY(child<QToolButton>(screen, "StartEStateButton")->isEnabled());
         QTRY_VERIFY(!DeviceController::instance()->busy());
     }
 

@@ -502,6 +502,11 @@ private slots:
         scanner->stopSerie();
         QVERIFY(ended.wait(TestSupport::PatienceMs));
         QCOMPARE(ended.first(), (QList<QVariant> {true, false}));
+        // The series has ended: there is nothing a label could go into.
+        QVERIFY(!widget(screen, "AddLabelEStateButton")->isEnabled());
+        screen.addLabel(QStringLiteral("late"));
+        for (int i = 0; i < plots->getMaxValuesCount(); ++i)
+            QVERIFY(plots->getLabelFromSelected(i) != QStringLiteral("late"));
         const QString data = m_service.calls(QStringLiteral("exp_uploadExperiment"))
                                  .value(0)
                                  .params.value("expdata")
@@ -698,7 +703,7 @@ private slots:
     // Every way of leaving the session asks first when fingers were taken and not stored:
     // Save keeps an offline session of what was taken (complete or not) and analyzes a
     // complete one online, Discard drops the fingers and their journal, Cancel keeps them all
-    // on the screen.
+    // on the screen. A session dropped offline by Stop has ended, as a kept one has.
     void leavingAsksAboutWhatWasTaken()
     {
         QFETCH(bool, offline);
@@ -752,7 +757,12 @@ private slots:
             QVERIFY(keptSessions().isEmpty());
             break;
         case QMessageBox::Discard:
-            QCOMPARE(ended.count(), way == QLatin1String("cancel") ? 1 : 0);
+            // Offline, where there is no Cancel, Stop ends a dropped session as Cancel does.
+            QCOMPARE(ended.count(),
+                way == QLatin1String("cancel") || (offline && way == QLatin1String("stop")) ? 1
+                                                                                            : 0);
+            if (!ended.isEmpty())
+                QCOMPARE(ended.first(), (QList<QVariant> {false, true}));
             QCOMPARE(left, way == QLatin1String("host"));
             QCOMPARE(shown->objectName(),
                 way == QLatin1String("calibrate") ? QStringLiteral("CalibrationPage")
@@ -825,47 +835,67 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("answer");
+        // Left in the skip time, before the first data row.
+        QTest::addColumn<bool>("skipping");
         const int environment = ExperimentTypes::ENVIRONMENT_SCAN;
-        QTest::newRow("environment, stopped and saved") << environment << int(QMessageBox::Save);
-        QTest::newRow("environment, discarded") << environment << int(QMessageBox::Discard);
-        QTest::newRow("environment, goes on") << environment << int(QMessageBox::Cancel);
+        QTest::newRow("environment, stopped and saved")
+            << environment << int(QMessageBox::Save) << false;
+        QTest::newRow("environment, discarded")
+            << environment << int(QMessageBox::Discard) << false;
+        QTest::newRow("environment, goes on") << environment << int(QMessageBox::Cancel) << false;
+        QTest::newRow("environment in its skip time, discarded")
+            << environment << int(QMessageBox::Discard) << true;
+        QTest::newRow("environment in its skip time, goes on")
+            << environment << int(QMessageBox::Cancel) << true;
         QTest::newRow("one finger, stopped and kept on the screen")
-            << int(ExperimentTypes::ONEFINGER_SCAN) << int(QMessageBox::Save);
+            << int(ExperimentTypes::ONEFINGER_SCAN) << int(QMessageBox::Save) << false;
         QTest::newRow("one finger, discarded")
-            << int(ExperimentTypes::ONEFINGER_SCAN) << int(QMessageBox::Discard);
+            << int(ExperimentTypes::ONEFINGER_SCAN) << int(QMessageBox::Discard) << false;
     }
 
     // An offline screen left while its series runs asks first: Save stops the series, which is
     // then stored as a stopped one is (the environment's at once, the one-finger pictures stay
     // on the screen), and the screen stays; Discard stops it and drops what it recorded;
-    // Cancel lets it go on.
+    // Cancel lets it go on. In its skip time the series has recorded nothing: there is no
+    // Save to offer, and a discarded one ends without a word.
     void runningSeriesAsksBeforeItGoes()
     {
         QFETCH(int, type);
         QFETCH(int, answer);
+        QFETCH(bool, skipping);
         removeKeptSessions();
         NewExpWidget screen(true);
         screen.show();
         screen.beginNewExperiment(ExperimentTypes::Type(type));
         Scanner* scanner = screen.scanner();
         const bool environment = type == ExperimentTypes::ENVIRONMENT_SCAN;
-        scanner->captureTimes()->setNumSkipTime(0);
+        scanner->captureTimes()->setNumSkipTime(skipping ? 3600 * 1000 : 0);
         QSignalSpy taken(scanner, &Scanner::imageReceived);
+        QSignalSpy recordedNothing(scanner, &Scanner::serieRecordedNothing);
         scanner->startSerie(100, 0);
-        QTRY_VERIFY(environment ? scanner->dataRowCount() > 0 : taken.count() > 0);
+        QTRY_VERIFY(environment && !skipping ? scanner->dataRowCount() > 0 : taken.count() > 0);
         QSignalSpy ended(&screen, &NewExpWidget::expEnded);
         bool left = false;
         {
             const QuestionWatch question {QMessageBox::StandardButton(answer)};
             left = screen.leaveSession();
             QVERIFY(question.asked());
-            QVERIFY(question.buttons().testFlag(QMessageBox::Save));
+            QCOMPARE(question.buttons().testFlag(QMessageBox::Save), !skipping);
+            QCOMPARE(question.text().contains(QStringLiteral("nothing to save")), skipping);
         }
         QCOMPARE(left, answer == QMessageBox::Discard);
         DeviceController* controller = DeviceController::instance();
         if (answer == QMessageBox::Cancel) {
             QVERIFY(controller->isSerie());
             QVERIFY(ExperimentTempFile::exists());
+            if (skipping) {
+                QTRY_VERIFY(taken.count() > 1);
+                const QuestionWatch again {QMessageBox::Discard};
+                QVERIFY(screen.leaveSession());
+                QTRY_VERIFY(!controller->isSerie());
+                QVERIFY(!ExperimentTempFile::exists());
+                return;
+            }
             const int rows = scanner->dataRowCount();
             QTRY_VERIFY(scanner->dataRowCount() > rows);
             scanner->stopSerie();
@@ -881,6 +911,7 @@ private slots:
             QCOMPARE(scanner->offlineCache()->count(), 0);
             QVERIFY(!scanner->expStarted());
             QCOMPARE(ended.count(), 0);
+            QCOMPARE(recordedNothing.count(), 0);
             return;
         }
         if (environment) {

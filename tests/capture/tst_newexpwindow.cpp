@@ -265,6 +265,69 @@ private slots:
         cache.remove(kept.first());
     }
 
+    void stopEndsTheSession_data()
+    {
+        QTest::addColumn<int>("captures");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("kept") << 2 << int(QMessageBox::Save);
+        QTest::newRow("discarded") << 2 << int(QMessageBox::Discard);
+        QTest::newRow("stays") << 2 << int(QMessageBox::Cancel);
+        QTest::newRow("nothing taken") << 0 << int(QMessageBox::Discard);
+    }
+
+    // Stop on the full scan's page, which offline has no Cancel: kept or dropped, the session
+    // ends and the window offers the types again, from which the next session is taken; told to
+    // stay, the page keeps its fingers.
+    void stopEndsTheSession()
+    {
+        QFETCH(int, captures);
+        QFETCH(int, answer);
+        QDir cache(checkLocalDirectory(QStringLiteral("cache")));
+        QPointer<NewExperimentWindow> window = openForAnn(cache);
+        QTest::mouseClick(child<QToolButton>(window, "FullScanButton"), Qt::LeftButton);
+        Scanner* scanner = window->experimentWidget()->scanner();
+        for (int i = 0; i < captures; ++i)
+            QVERIFY(capture(*scanner));
+        const QString journal = scanner->offlineCache()->journalFileName();
+        QStringList boxes;
+        {
+            const BoxesInTurn answers {{QMessageBox::StandardButton(answer), QMessageBox::Ok}};
+            QTest::mouseClick(child<QToolButton>(window, "EnergyResetButton"), Qt::LeftButton);
+            boxes = answers.texts();
+        }
+        const bool stays = answer == QMessageBox::Cancel;
+        const bool keep = answer == QMessageBox::Save;
+        QCOMPARE(boxes.size(), captures == 0 ? 0 : keep ? 2 : 1);
+        QCOMPARE(page(window),
+            stays ? QStringLiteral("ExperimentPage") : QStringLiteral("SelectModePage"));
+        QCOMPARE(cache.entryList({QStringLiteral("off_*.gmd")}).size(), keep ? 1 : 0);
+        if (stays) {
+            QCOMPARE(scanner->offlineCache()->count(), captures);
+            QVERIFY(QFile::exists(journal));
+            QVERIFY(child<QToolButton>(window, "EnergyResetButton")->isEnabled());
+            const BoxesInTurn answers {{QMessageBox::Discard}};
+            window->close();
+            QTRY_VERIFY(!window);
+            return;
+        }
+        // A kept session's pictures wait in the journal for its upload.
+        if (!keep)
+            QVERIFY(journal.isEmpty() || !QFile::exists(journal));
+        QCOMPARE(child<QLineEdit>(window, "InfoNameEdit")->text(), QStringLiteral("Ann Lee"));
+        // The next session begins with nothing of this one.
+        QTest::mouseClick(child<QToolButton>(window, "FullScanButton"), Qt::LeftButton);
+        QCOMPARE(page(window), QStringLiteral("ExperimentPage"));
+        QVERIFY(capture(*scanner));
+        QCOMPARE(scanner->offlineCache()->count(), 1);
+        {
+            const BoxesInTurn answers {{QMessageBox::Discard}};
+            window->close();
+        }
+        QTRY_VERIFY(!window);
+        for (const QString& name : cache.entryList({QStringLiteral("off_*.gmd")}))
+            cache.remove(name);
+    }
+
     // A session in the window: closing it asks about what was taken; once saved it is in the cache
     // folder, the window says so and offers the types again with the person kept.
     void savedSessionGoesBackToTheChoice()
