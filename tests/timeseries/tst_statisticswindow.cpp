@@ -24,6 +24,7 @@
 #include <QInputDialog>
 #include <QPicture>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <memory>
 
@@ -75,9 +76,12 @@ private slots:
         source.setVisibleAll(false, true);
         source.setVisiblePlot(3, true, true);
         MonStatwindow window;
-        window.setWindowTitle("Statistics - 2024-03-08 10_00 [*]");
+        window.setSubject("2024-03-08 10_00");
         window.loadFrom(&source);
         window.show();
+        // The title shown ends with its subject, and with the mark of changed labels.
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowHandle()->title(), QString("Statistics - 2024-03-08 10_00"));
         QVERIFY(!action(window, "actionCalculate")->isEnabled());
         QVERIFY(window.multiPlot->plotAt(3)->plot->isVisible());
         QVERIFY(!window.multiPlot->plotAt(0)->plot->isVisible());
@@ -94,6 +98,7 @@ private slots:
         });
         window.rightClicked(20);
         QVERIFY(window.isWindowModified());
+        QCOMPARE(window.windowHandle()->title(), QString("Statistics - 2024-03-08 10_00*"));
         QVERIFY(action(window, "actionCalculate")->isEnabled());
         QCOMPARE(window.multiPlot->plotAt(0)->plot->getLabelFromSelected(20), QString("second,"));
         QCOMPARE(source.plotAt(0)->plot->getLabelFromSelected(20), QString()); // a copy
