@@ -3430,7 +3430,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 جول</translation>
+        <translation type="vanished">10E-2 جول</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 جول</translation>
+        <translation type="vanished">10E-2 جول</translation>
     </message>
     <message>
         <source>Area deviation</source>

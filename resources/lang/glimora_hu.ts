@@ -3430,7 +3430,7 @@ A szerkesztett képek megmaradnak: mentse őket újra, vagy zárja be mentés n�
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>

@@ -3430,7 +3430,7 @@ Urejene slike ostanejo: shranite jih znova ali zaprite brez shranjevanja.</trans
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>
