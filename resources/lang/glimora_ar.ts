@@ -7160,6 +7160,14 @@ Do you want to save your changes?</source>
         <source>Intellectual cycle</source>
         <translation>الدورة الفكرية</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>لدى هذا الشخص جلسات أخرى خارج هذا النطاق: الأولى في %1، والأخيرة في %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>عرض الكل</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

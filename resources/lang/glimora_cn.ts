@@ -7155,6 +7155,14 @@ Do you want to save your changes?</source>
         <source>Intellectual cycle</source>
         <translation>智力周期</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>此人在此范围之外还有测量：第一次在 %1，最后一次在 %2。</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>全部显示</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

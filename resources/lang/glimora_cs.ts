@@ -7157,6 +7157,14 @@ Chcete uložit změny?</translation>
         <source>Intellectual cycle</source>
         <translation>Intelektuální cyklus</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Tato osoba má i relace mimo tento rozsah: první dne %1, poslední dne %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Zobrazit vše</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

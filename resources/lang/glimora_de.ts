@@ -7156,6 +7156,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Intellectual cycle</source>
         <translation>Intellektueller Zyklus</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Diese Person hat auch Messungen außerhalb dieses Zeitraums: die erste am %1, die letzte am %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

@@ -7156,6 +7156,14 @@ Do you want to save your changes?</source>
         <source>Intellectual cycle</source>
         <translation>Διανοητικός κύκλος</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Αυτό το άτομο έχει και συνεδρίες εκτός αυτού του εύρους: η πρώτη στις %1, η τελευταία στις %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Εμφάνιση όλων</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

@@ -7156,6 +7156,14 @@ Do you want to save your changes?</source>
         <source>Intellectual cycle</source>
         <translation>Ciclo intelectual</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Esta persona también tiene mediciones fuera de este intervalo: la primera el %1, la última el %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todo</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

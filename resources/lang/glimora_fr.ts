@@ -7156,6 +7156,14 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
         <source>Intellectual cycle</source>
         <translation>Cycle intellectuel</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Cette personne a aussi des mesures hors de cette période : la première le %1, la dernière le %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tout afficher</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

@@ -7155,6 +7155,14 @@ Szeretné menteni a módosításokat?</translation>
         <source>Intellectual cycle</source>
         <translation>Szellemi ciklus</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Ennek a személynek ezen a tartományon kívül is vannak munkamenetei: az első %1, az utolsó %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Összes megjelenítése</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

@@ -7156,6 +7156,14 @@ Salvare le modifiche?</translation>
         <source>Intellectual cycle</source>
         <translation>Ciclo intellettuale</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Questa persona ha anche sessioni fuori da questo intervallo: la prima il %1, l&apos;ultima il %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostra tutto</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

@@ -7155,6 +7155,14 @@ Do you want to save your changes?</source>
         <source>Intellectual cycle</source>
         <translation>知性のサイクル</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>この人にはこの範囲外にも測定があります：最初は %1、最後は %2。</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>すべて表示</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

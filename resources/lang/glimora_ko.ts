@@ -7155,6 +7155,14 @@ Do you want to save your changes?</source>
         <source>Intellectual cycle</source>
         <translation>지성 주기</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>이 사람은 이 범위 밖에도 측정이 있습니다: 처음은 %1, 마지막은 %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>모두 표시</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

@@ -7156,6 +7156,14 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Intellectual cycle</source>
         <translation>Intellectuele cyclus</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Deze persoon heeft ook metingen buiten dit bereik: de eerste op %1, de laatste op %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alles tonen</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

@@ -7156,6 +7156,14 @@ Pretende guardar as alterações?</translation>
         <source>Intellectual cycle</source>
         <translation>Ciclo intelectual</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Esta pessoa também tem sessões fora deste intervalo: a primeira em %1, a última em %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar tudo</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

@@ -7157,6 +7157,14 @@ Doriți să salvați modificările?</translation>
         <source>Intellectual cycle</source>
         <translation>Ciclul intelectual</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Această persoană are și sesiuni în afara acestui interval: prima pe %1, ultima pe %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Afișează tot</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

@@ -7157,6 +7157,14 @@ Do you want to save your changes?</source>
         <source>Intellectual cycle</source>
         <translation>Интеллектуальный цикл</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>У этого человека есть и сеансы вне этого периода: первый %1, последний %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Показать все</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

@@ -7156,6 +7156,14 @@ Vill du spara ändringarna?</translation>
         <source>Intellectual cycle</source>
         <translation>Intellektuell cykel</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Den här personen har även mätningar utanför detta intervall: den första %1, den sista %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Visa alla</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

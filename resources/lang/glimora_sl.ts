@@ -7158,6 +7158,14 @@ Ali želite shraniti spremembe?</translation>
         <source>Intellectual cycle</source>
         <translation>Intelektualni cikel</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Ta oseba ima tudi seje zunaj tega obdobja: prvo %1, zadnjo %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Prikaži vse</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

@@ -7157,6 +7157,14 @@ Do you want to save your changes?</source>
         <source>Intellectual cycle</source>
         <translation>Интелектуални циклус</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Ова особа има и сесије ван овог опсега: прву %1, последњу %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Прикажи све</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>

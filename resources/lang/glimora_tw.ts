@@ -7155,6 +7155,14 @@ Do you want to save your changes?</source>
         <source>Intellectual cycle</source>
         <translation>智力週期</translation>
     </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>此人在此範圍之外還有量測：第一次在 %1，最後一次在 %2。</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>全部顯示</translation>
+    </message>
 </context>
 <context>
     <name>TuneDeviceDialog</name>
