@@ -425,8 +425,8 @@ void LinePlotWidgetPrivate::paintAxes(
     painter.setPen(pens.text);
     painter.setBrush(pens.text.color());
     painter.drawLine(draw.left(), draw.top() - 3 * a / 4, draw.left(), draw.bottom());
-    // The time axis ends where the series ends, its caption with it (beside the value axis
-    // at the least).
+    // The time axis ends where the series ends, its caption with it: before the arrow, or
+    // past its tip where the axis is too short to hold it clear of the series' start.
     painter.drawLine(draw.left(), draw.bottom(), axisEnd, draw.bottom());
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double third = a / 3.0;
@@ -437,7 +437,8 @@ void LinePlotWidgetPrivate::paintAxes(
         QPointF(axisEnd, draw.bottom() - third), QPointF(axisEnd, draw.bottom() + third)}));
     painter.drawText(draw.left() + 4 * z / 5, layout.captionBaseline, yAxisLabel);
     const int labelWidth = painter.fontMetrics().horizontalAdvance(xAxisLabel);
+    const bool roomBefore = axisEnd - draw.left() >= 2 * labelWidth + z;
     painter.drawText(
-        std::max(draw.left() + z, axisEnd - a / 5 - labelWidth), draw.bottom() - a / 3, xAxisLabel);
+        roomBefore ? axisEnd - a / 5 - labelWidth : axisEnd + a, draw.bottom() - a / 3, xAxisLabel);
     painter.restore();
 }
