@@ -525,12 +525,9 @@ void CompareWindow::on_StatisticsButton_clicked()
     if (m_dataFiles.isEmpty())
         return;
     auto* dialog = new MonStatwindow(this);
-    dialog->setWindowTitle(
-        QStringLiteral("%1 - %2 [*]")
-            .arg(dialog->windowTitle(),
-                tr("Compare %1")
-                    .arg(ComparePermissions::scanCaption(AccountKeys::OptionEnvironmentName)
-                             .toLower())));
+    dialog->setSubject(
+        tr("Compare %1")
+            .arg(ComparePermissions::scanCaption(AccountKeys::OptionEnvironmentName).toLower()));
     dialog->loadFrom(m_monWindow->plotWidget());
     dialog->clearLabels();
     dialog->exec();

@@ -45,6 +45,9 @@ constexpr int HoursPerDay = 24;
 constexpr int DailyLabelsDays = 31;
 constexpr int LabelledDayOfMonth = 15;
 constexpr int ValuesMarkerSize = 6;
+// The series stand this far inside the chart's frame: a marker at an end of either axis (today,
+// in a range that ends today) shows whole, its outline included.
+constexpr int SeriesMargin = ValuesMarkerSize + 2;
 constexpr int ParameterBoxExtra = 50;
 constexpr int ToolTipCommentLength = 200;
 constexpr double NoZoneWidth = 1e-12;
@@ -76,6 +79,7 @@ TrackerWidget::TrackerWidget(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     setUpErrorLabel(layout);
     setUpControlRow(layout);
+    setUpOutsideLabel(layout);
     setUpDatePopups();
     setUpPlot(layout);
     setUpCurves();
@@ -98,6 +102,21 @@ void TrackerWidget::setUpErrorLabel(QVBoxLayout* layout)
     m_errorLabel->setOpenExternalLinks(true);
     m_errorLabel->hide();
     layout->addWidget(m_errorLabel);
+}
+
+void TrackerWidget::setUpOutsideLabel(QVBoxLayout* layout)
+{
+    m_outsideLabel = new InformationLabel(this);
+    m_outsideLabel->setStyle(InformationLabel::Information);
+    m_outsideLabel->setWordWrap(true);
+    m_outsideLabel->hide();
+    connect(m_outsideLabel, &QLabel::linkActivated, this, [this] {
+        if (!m_firstSession.isValid())
+            return;
+        m_rangeChosen = true;
+        m_model->setDateRange(m_firstSession, m_lastSession);
+    });
+    layout->addWidget(m_outsideLabel);
 }
 
 void TrackerWidget::setUpControlRow(QVBoxLayout* layout)
@@ -154,6 +173,7 @@ void TrackerWidget::setUpPlot(QVBoxLayout* layout)
     m_plotWidget->showTitle(false);
     m_plotWidget->showLegend(true);
     m_plotWidget->setHoverPoints(true);
+    m_plotWidget->setSeriesMargin(SeriesMargin);
     m_plotWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(m_plotWidget);
 
@@ -234,7 +254,12 @@ void TrackerWidget::setCard(const QSharedPointer<CardItem>& card)
     m_model->setCardId(id);
     // An answer about the previous card no longer applies.
     m_spanSource->cancelRequests();
-    if (m_rangeChosen || id <= 0)
+    m_firstSession = QDate();
+    m_lastSession = QDate();
+    updateOutsideLabel();
+    // The span of the card's sessions sets the range until the user chose one, and tells
+    // whether sessions lie outside it.
+    if (id <= 0)
         return;
     m_spanAskedFor = {m_model->dateBegin(), m_model->dateEnd()};
     using namespace ListKeys;
@@ -248,10 +273,8 @@ void TrackerWidget::setCard(const QSharedPointer<CardItem>& card)
 
 void TrackerWidget::sessionSpanReceived(const QJsonRpcMessage& response)
 {
-    // Without an answer the range stays (the model reports its own failures), and so does a
-    // range set meanwhile.
-    if (m_rangeChosen || response.type() != QJsonRpcMessage::Response
-        || m_spanAskedFor != qMakePair(m_model->dateBegin(), m_model->dateEnd()))
+    // Without an answer the range stays (the model reports its own failures).
+    if (response.type() != QJsonRpcMessage::Response)
         return;
     const QJsonObject result = response.result().toObject();
     QDate first;
@@ -266,9 +289,30 @@ void TrackerWidget::sessionSpanReceived(const QJsonRpcMessage& response)
         if (!last.isValid() || day > last)
             last = day;
     }
-    // At most the last year of them: longer ranges crowd the month labels.
-    if (first.isValid())
+    m_firstSession = first;
+    m_lastSession = last;
+    // At most the last year of them: longer ranges crowd the month labels; the note says
+    // what lies before. A range chosen or set meanwhile stays.
+    if (first.isValid() && !m_rangeChosen
+        && m_spanAskedFor == qMakePair(m_model->dateBegin(), m_model->dateEnd()))
         m_model->setDateRange(qMax(first, last.addYears(-1)), last);
+    updateOutsideLabel();
+}
+
+void TrackerWidget::updateOutsideLabel()
+{
+    const bool outside = m_firstSession.isValid()
+        && (m_firstSession < m_model->dateBegin() || m_lastSession > m_model->dateEnd());
+    if (outside) {
+        // The days as the date buttons show them, left to right in every language.
+        m_outsideLabel->setText(
+            tr("This person also has sessions outside this range: the first on %1, the last on "
+               "%2.")
+                .arg(leftToRightIsolate(m_firstSession.toString(Qt::ISODate)),
+                    leftToRightIsolate(m_lastSession.toString(Qt::ISODate)))
+            + QStringLiteral(" <a href=\"#all\">%1</a>").arg(tr("Show all")));
+    }
+    m_outsideLabel->setVisible(outside);
 }
 
 QPlotPointsArray* TrackerWidget::cyclePlot(int index) const
@@ -488,6 +532,7 @@ void TrackerWidget::dateChanged()
     // As the session times of the lists and of the tool tips read, in every language.
     m_dateBeginButton->setText(m_model->dateBegin().toString(Qt::ISODate));
     m_dateEndButton->setText(m_model->dateEnd().toString(Qt::ISODate));
+    updateOutsideLabel();
 }
 
 void TrackerWidget::showPopup(DatefilterPopup* popup, QToolButton* button, const QDate& date)

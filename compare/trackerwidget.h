@@ -72,6 +72,9 @@ public:
     QToolButton* dateBeginButton() const { return m_dateBeginButton; }
     QToolButton* dateEndButton() const { return m_dateEndButton; }
     InformationLabel* errorLabel() const { return m_errorLabel; }
+    // Says that the person has sessions outside the range, and offers to show them all;
+    // hidden while the range holds every session.
+    InformationLabel* outsideLabel() const { return m_outsideLabel; }
     OverlayWidget* loadingOverlay() const { return m_loadingOverlay; }
 
     // The text of a session point's tool tip.
@@ -88,6 +91,7 @@ private slots:
 private:
     // The steps of the set-up, in their order.
     void setUpErrorLabel(QVBoxLayout* layout);
+    void setUpOutsideLabel(QVBoxLayout* layout);
     // Birthday, date range and parameter.
     void setUpControlRow(QVBoxLayout* layout);
     void setUpDatePopups();
@@ -104,6 +108,8 @@ private:
     // Puts the parameter's value zones on the value axis; lo and hi come out as their range.
     void setValueZones(int parameter, double& lo, double& hi);
     void showPopup(DatefilterPopup* popup, QToolButton* button, const QDate& date);
+    // Shows or hides the note on sessions outside the range.
+    void updateOutsideLabel();
 
     QPlotWidget* m_plotWidget;
     DateComboWidget* m_birthdayEdit;
@@ -120,9 +126,13 @@ private:
     QComboBox* m_parameterBox;
     ExperimentPropertyModel* m_model;
     InformationLabel* m_errorLabel;
+    InformationLabel* m_outsideLabel;
     OverlayWidget* m_loadingOverlay;
     ContentSource* m_spanSource;
     bool m_rangeChosen = false;
     // The range when the card's sessions were asked for.
     QPair<QDate, QDate> m_spanAskedFor;
+    // The days of the card's first and last session; null until the service told them.
+    QDate m_firstSession;
+    QDate m_lastSession;
 };

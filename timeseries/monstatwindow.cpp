@@ -20,6 +20,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -51,6 +52,7 @@ MonStatwindow::MonStatwindow(QWidget* parent)
     , ui(std::make_unique<Ui::MonStatwindow>())
 {
     ui->setupUi(this);
+    m_ownTitle = windowTitle();
     setWindowFlags(Qt::Window);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     centerWindowOnDesktop(this);
@@ -103,6 +105,11 @@ bool MonStatwindow::eventFilter(QObject* watched, QEvent* event)
             ui->infoLabel->setMinimumHeight(needed);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void MonStatwindow::setSubject(const QString& subject)
+{
+    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(m_ownTitle, subject));
 }
 
 void MonStatwindow::updateCalculate()
@@ -233,7 +240,7 @@ void MonStatwindow::updateNavigation()
 QString MonStatwindow::plainTitle() const
 {
     QString title = windowTitle();
-    title.remove(QStringLiteral(" [*]"));
+    title.remove(QRegularExpression(QStringLiteral(" ?\\[\\*\\]")));
     return title;
 }
 

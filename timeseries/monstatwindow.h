@@ -27,6 +27,9 @@ public:
 
     // Copies the opener's plots, their data and visibility, and shows every point.
     void loadFrom(MultiPlotWidget* source);
+    // Titles the window "Statistics - <subject>". The mark of changed labels follows the
+    // subject at once: the title shown ends with it, or with the mark.
+    void setSubject(const QString& subject);
     // Removes every label of the copy.
     void clearLabels();
     // Enables Calculate when the series carries at least two labels.
@@ -61,6 +64,8 @@ private:
     QString plainTitle() const;
 
     std::unique_ptr<Ui::MonStatwindow> ui;
+    // The form's own title, which setSubject extends.
+    QString m_ownTitle;
     StringTable m_csvTable;
     PlotNavigation m_navigation;
     // The hint's own least height, for its icon and margins.

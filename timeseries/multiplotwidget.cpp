@@ -4,6 +4,7 @@
 #include "app/csvfile.h"
 #include "app/filewrite.h"
 #include "app/stringtable.h"
+#include "app/utils.h"
 #include "app/utilsgui.h"
 #include "document/datafile.h"
 #include "timeseries/timeserieskeys.h"
@@ -66,7 +67,8 @@ MultiPlotWidget::MultiPlotWidget(QWidget* parent)
     outer->addWidget(scroll);
     createPlot(tr("Area"), tr("px"), K::Area, nullptr, true);
     createPlot(tr("Intensity"), tr("r.u."), K::Intensity, nullptr, true);
-    createPlot(tr("Energy"), tr("10E-2 J"), K::Energy, plotEncalcfunction, true);
+    createPlot(
+        tr("Energy"), createEnergySuffix(false).trimmed(), K::Energy, plotEncalcfunction, true);
     createPlot(tr("Area deviation"), tr("px"), K::AreaDeviation, plotDevcalcfunction, true);
     createPlot(tr("Entropy"), tr("%"), K::Entropy, plotEntropyCalcfunction, true);
 }

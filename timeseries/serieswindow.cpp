@@ -277,9 +277,7 @@ void SeriesWindow::on_actionEdit_labels_triggered()
 void SeriesWindow::on_actionStatistics_triggered()
 {
     auto dialog = std::make_unique<MonStatwindow>(this);
-    dialog->setWindowTitle(
-        QStringLiteral("%1 - %2 [*]")
-            .arg(dialog->windowTitle(), getDefaultSaveFileName(QString(), QString())));
+    dialog->setSubject(getDefaultSaveFileName(QString(), QString()));
     prepareStatistics(dialog.get());
     dialog->exec();
     if (dialog->isWindowModified() && dialog->multiPlot->plotCount() > 0) {

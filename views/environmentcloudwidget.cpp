@@ -165,7 +165,7 @@ void EnvironmentCloudWidget::load(
 
     CloudPlotParameter area {tr("px"), {}, 3, 0};
     CloudPlotParameter intensity {tr("r.u."), {}, 3, 0};
-    CloudPlotParameter energy {tr("10E-2 J"), {}, 3, 2};
+    CloudPlotParameter energy {createEnergySuffix(false).trimmed(), {}, 3, 2};
     const int count = areaPlot && intensityPlot
         ? qMin(areaPlot->getDataSetCount(), intensityPlot->getDataSetCount())
         : 0;

@@ -158,6 +158,13 @@ QVector<LinePlotWidgetPrivate::BarLabel> LinePlotWidgetPrivate::barLabels(
     return labels;
 }
 
+int LinePlotWidgetPrivate::timeAxisEnd(const QRect& draw, int viewX, int graphEnd)
+{
+    if (graphEnd < 0)
+        return draw.right();
+    return std::clamp(draw.left() - viewX + graphEnd, draw.left(), draw.right());
+}
+
 LinePlotLayout LinePlotWidgetPrivate::computeLayout(
     const QFontMetrics& plot, const QFontMetrics& titleMetrics, const QRect& target) const
 {

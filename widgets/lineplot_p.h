@@ -84,6 +84,11 @@ public:
         int offset = 0;
     };
     static QVector<BarLabel> barLabels(const LineDataSet& set, int bar, int groupWidth);
+    // The column at which the time axis ends: where the series ends (graphEnd, in graph
+    // pixels: the last point's column, or the last bar's right edge), or the plot area's right
+    // edge while the series runs on past it or has no points (graphEnd < 0). Past the series
+    // no time is marked.
+    static int timeAxisEnd(const QRect& draw, int viewX, int graphEnd);
 
     // The set whose Min, Max and Mid are shown; null when none are.
     const LineDataSet* calcValuesSet() const;
@@ -135,6 +140,8 @@ public:
     QRect viewRect;
     QRect drawRect;
     int pointStep = 0;
+    // The column at which the time axis of the last paint ends (timeAxisEnd).
+    int axisEnd = 0;
     int blockBegin = -1;
     int blockEnd = -1;
     // Set by a live append: the next paint shows the end of the graph.

@@ -135,8 +135,10 @@ void LinePlotWidgetPrivate::paintValueGrid(
     const bool everyText = division * layout.pixelsPerUnit > a;
     const QStringList texts = PlotMarks::labels(
         layout.min, layout.min + layout.range, graduation + 1, precission, false);
-    // The lines stop before the column of the Min, Max and Mid values.
-    const int lineEnd = layout.valuesColumn.isEmpty() ? target.right() : draw.right() + a / 2;
+    // The lines end with the time axis, at its arrow's tip; where the axis spans the plot
+    // they run on to its edge, or stop before the column of the Min, Max and Mid values.
+    const int lineEnd = axisEnd >= draw.right() && layout.valuesColumn.isEmpty() ? target.right()
+                                                                                 : axisEnd + a / 2;
     for (int j = 0; j <= graduation; ++j) {
         const double value = layout.min + j * division;
         const int y = layout.valueRow(value);
@@ -158,12 +160,9 @@ void LinePlotWidgetPrivate::paintTimeStripes(QPainter& painter, const QRect& tar
     const LinePlotLayout& layout, const Pens& pens, int first, int last, int step) const
 {
     const QRect& draw = layout.drawRect;
-    // The stripes end with the series: past its last point no time is marked.
+    // The stripes end with the time axis.
     QRect columns = plotColumns(draw, target);
-    columns.setRight(
-        std::min(columns.right(), indexColumn(layout, viewPositionX, getMaxValuesCount() - 1)));
-    if (columns.width() <= 0)
-        return;
+    columns.setRight(axisEnd);
     painter.save();
     painter.setClipRect(columns);
     const QColor& stripe = pens.stripe;
@@ -211,7 +210,9 @@ void LinePlotWidgetPrivate::paintLines(QPainter& painter, const QRect& target,
 {
     const QRect& draw = layout.drawRect;
     const int ps = layout.pointStep;
-    placeGraph(layout, getMaxValuesCount() * ps);
+    const int count = getMaxValuesCount();
+    placeGraph(layout, count * ps);
+    axisEnd = timeAxisEnd(draw, viewPositionX, count > 0 ? (count - 1) * ps : -1);
     if (layout.range <= 0)
         return;
     const int u = layout.unit;
@@ -224,7 +225,7 @@ void LinePlotWidgetPrivate::paintLines(QPainter& painter, const QRect& target,
     const int step
         = ticked ? LinePlotTimeAxis::pointsPerTick(ticked->points, least, showSeconds) : least;
 
-    if (showHighlightTime)
+    if (showHighlightTime && count > 0)
         paintTimeStripes(painter, target, layout, pens, first, last, step);
     paintBlock(painter, target, layout);
     paintValueGrid(painter, target, layout, pens);
@@ -312,7 +313,9 @@ void LinePlotWidgetPrivate::paintBars(
     int barWidth = 0;
     int groupWidth = 0;
     barGeometry(painter.fontMetrics(), dataSets.size(), barWidth, groupWidth);
-    placeGraph(layout, getMaxBarsCount() * groupWidth);
+    const int bars = getMaxBarsCount();
+    placeGraph(layout, bars * groupWidth);
+    axisEnd = timeAxisEnd(draw, viewPositionX, bars > 0 ? bars * groupWidth : -1);
     if (layout.range <= 0)
         return;
     paintValueGrid(painter, target, layout, pens);
@@ -422,17 +425,20 @@ void LinePlotWidgetPrivate::paintAxes(
     painter.setPen(pens.text);
     painter.setBrush(pens.text.color());
     painter.drawLine(draw.left(), draw.top() - 3 * a / 4, draw.left(), draw.bottom());
-    painter.drawLine(draw.left(), draw.bottom(), draw.right(), draw.bottom());
+    // The time axis ends where the series ends, its caption with it: before the arrow, or
+    // past its tip where the axis is too short to hold it clear of the series' start.
+    painter.drawLine(draw.left(), draw.bottom(), axisEnd, draw.bottom());
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double third = a / 3.0;
     painter.drawPolygon(QPolygonF({QPointF(draw.left(), draw.top() - 3 * a / 4.0),
         QPointF(draw.left() - third, draw.top() - a / 4.0),
         QPointF(draw.left() + third, draw.top() - a / 4.0)}));
-    painter.drawPolygon(QPolygonF({QPointF(draw.right() + a / 2.0, draw.bottom()),
-        QPointF(draw.right(), draw.bottom() - third),
-        QPointF(draw.right(), draw.bottom() + third)}));
+    painter.drawPolygon(QPolygonF({QPointF(axisEnd + a / 2.0, draw.bottom()),
+        QPointF(axisEnd, draw.bottom() - third), QPointF(axisEnd, draw.bottom() + third)}));
     painter.drawText(draw.left() + 4 * z / 5, layout.captionBaseline, yAxisLabel);
     const int labelWidth = painter.fontMetrics().horizontalAdvance(xAxisLabel);
-    painter.drawText(draw.right() - a / 5 - labelWidth, draw.bottom() - a / 3, xAxisLabel);
+    const bool roomBefore = axisEnd - draw.left() >= 2 * labelWidth + z;
+    painter.drawText(
+        roomBefore ? axisEnd - a / 5 - labelWidth : axisEnd + a, draw.bottom() - a / 3, xAxisLabel);
     painter.restore();
 }

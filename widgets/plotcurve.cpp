@@ -41,7 +41,9 @@ bool QPlotCurve::itemColumn(
 void QPlotCurve::drawItemMarker(
     QPainter& painter, const QRect& area, int x, int y, QRect& rect) const
 {
-    if (getPointsVisibility() && area.contains(x, y))
+    // A value at the value axis's end maps to the row just above the area (the mapping
+    // measures the area's whole height from its bottom row): it is still on the scale.
+    if (getPointsVisibility() && area.adjusted(0, -1, 0, 0).contains(x, y))
         drawPointMarker(
             painter, x, y, markerType, markerSize, QPen(getColor(), 1), QBrush(getColor()), rect);
 }

@@ -94,6 +94,12 @@ QRect QPlotWidget::getPlotArea() const
     return m_d->getPlotArea();
 }
 
+void QPlotWidget::setSeriesMargin(int pixels)
+{
+    m_d->setSeriesMargin(pixels);
+    fullUpdate();
+}
+
 void QPlotWidget::paintTo(QPainter& painter, QRect rect, bool dark)
 {
     m_d->paintTo(painter, rect, dark);

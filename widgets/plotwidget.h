@@ -37,6 +37,9 @@ public:
     void removeAllPlots();
     int getPlotsNumber() const;
     QRect getPlotArea() const;
+    // Places the series and the axes' marks this many pixels inside the plot area, so that
+    // markers at its edges show whole (QPlotWidgetPrivate::setSeriesMargin).
+    void setSeriesMargin(int pixels);
     void setHoverPoints(bool hover) { m_hoverPoints = hover; }
 
     void paintTo(QPainter& painter, QRect rect, bool dark);

@@ -213,6 +213,9 @@ void QPlotWidgetPrivate::recalculateSizes(const QFontMetrics& metrics, const QRe
     left += std::max(m_yLabelWidth > 0 ? m_yLabelWidth + s : 0, xNumeric ? m_xLabelWidth / 2 : 0);
     const int right = rect.right() - 1 - (xNumeric ? m_xLabelWidth / 2 : 0);
     m_plotArea.setCoords(left, top, right, bottom);
+    const int margin
+        = std::min(m_seriesMargin, std::min(m_plotArea.width(), m_plotArea.height()) / 4);
+    m_seriesArea = m_plotArea.adjusted(margin, margin, -margin, -margin);
 
     const int cx = (left + right) / 2;
     const int cy = (top + bottom) / 2;
@@ -259,7 +262,7 @@ void QPlotWidgetPrivate::paintTo(QPainter& painter, QRect rect, bool dark)
             if (j < i)
                 ++groupIndex;
         }
-        plot->draw(painter, m_xAxis, m_yAxis, m_originMarks, m_plotArea, groupSize, groupIndex);
+        plot->draw(painter, m_xAxis, m_yAxis, m_originMarks, m_seriesArea, groupSize, groupIndex);
     }
     painter.restore();
 }
@@ -291,9 +294,12 @@ void QPlotWidgetPrivate::drawArea(QPainter& painter, bool dark)
 
 void QPlotWidgetPrivate::drawZones(QPainter& painter)
 {
+    // The zones are placed along the series' area and fill the frame's inside; one that
+    // reaches an end of its axis fills the margin beyond that end too.
     const QRect& area = m_plotArea;
+    const QRect& series = m_seriesArea;
     if (const QPlotNumericAxis* axis = numeric(m_xAxis)) {
-        const int w = area.width();
+        const int w = series.width();
         for (const QPlotTypifiedZone& zone : axis->zones) {
             int a = 0;
             int b = 0;
@@ -301,17 +307,16 @@ void QPlotWidgetPrivate::drawZones(QPainter& painter)
             axis->originalToScreen(w, std::max(zone.zone.start, zone.zone.end), &b);
             if (a > w || b < 0)
                 continue;
-            a = std::max(a, 1);
-            b = std::min(b, w - 1);
-            painter.fillRect(QRect(QPoint(area.left() + a, area.top() + 1),
-                                 QPoint(area.left() + b - 1, area.bottom() - 1)),
+            const int left = a <= 1 ? area.left() + 1 : series.left() + a;
+            const int right = b >= w - 1 ? area.right() - 1 : series.left() + b - 1;
+            painter.fillRect(QRect(QPoint(left, area.top() + 1), QPoint(right, area.bottom() - 1)),
                 zone.type.backgroundColor);
         }
     }
     const QPlotNumericAxis* axis = numeric(m_yAxis);
-    if (!axis || area.height() <= 1)
+    if (!axis || series.height() <= 1)
         return;
-    const int h = area.height();
+    const int h = series.height();
     for (const QPlotTypifiedZone& zone : axis->zones) {
         int a = 0;
         int b = 0;
@@ -319,10 +324,9 @@ void QPlotWidgetPrivate::drawZones(QPainter& painter)
         axis->originalToScreen(h, std::max(zone.zone.start, zone.zone.end), &b);
         if (a > h - 1 || b <= 0)
             continue;
-        a = std::max(a, 1);
-        b = std::min(b, h - 1);
-        painter.fillRect(QRect(QPoint(area.left() + 1, area.bottom() - b + 1),
-                             QPoint(area.right() - 1, area.bottom() - a)),
+        const int top = b >= h - 1 ? area.top() + 1 : series.bottom() - b + 1;
+        const int bottom = a <= 1 ? area.bottom() - 1 : series.bottom() - a;
+        painter.fillRect(QRect(QPoint(area.left() + 1, top), QPoint(area.right() - 1, bottom)),
             zone.type.backgroundColor);
     }
 }
@@ -353,12 +357,14 @@ void QPlotWidgetPrivate::drawYMark(
 
 void QPlotWidgetPrivate::drawXAxis(QPainter& painter, const QPen& framePen, const QPen& gridPen)
 {
-    const QRect& area = m_plotArea;
+    // The marks stand along the series' area; ticks, grid lines and labels keep to the frame.
+    const QRect& area = m_seriesArea;
+    const int frameBottom = m_plotArea.bottom();
     const int w = area.width();
     const int n = m_xAxis->getMarksNumber();
     const bool labels = m_xAxis->needToShowLabels()
         && (n > 0 && (m_xLabelWidth < w / n || m_xAxis->needToAlwaysShowLabels()));
-    const int labelTop = area.bottom() + Spacing;
+    const int labelTop = frameBottom + Spacing;
     if (const QPlotNumericAxis* axis = numeric(m_xAxis)) {
         const int m = axis->getSubmarksNumber();
         int previous = area.left();
@@ -373,7 +379,7 @@ void QPlotWidgetPrivate::drawXAxis(QPainter& painter, const QPen& framePen, cons
                 painter.setPen(framePen);
                 for (int k = 1; k <= m; ++k) {
                     const int sx = previous + k * (x - previous) / (m + 1);
-                    painter.drawLine(sx, area.bottom() - 4, sx, area.bottom());
+                    painter.drawLine(sx, frameBottom - 4, sx, frameBottom);
                 }
             }
             if (i >= 1 && i <= n - 2)
@@ -397,14 +403,18 @@ void QPlotWidgetPrivate::drawXAxis(QPainter& painter, const QPen& framePen, cons
 
 void QPlotWidgetPrivate::drawYAxis(QPainter& painter, const QPen& framePen, const QPen& gridPen)
 {
-    const QRect& area = m_plotArea;
+    // The marks stand along the series' area; ticks, grid lines and labels keep to the frame.
+    // Off the frame, the end marks have their grid lines too.
+    const QRect& area = m_seriesArea;
+    const int frameLeft = m_plotArea.left();
+    const bool endLines = m_seriesArea != m_plotArea;
     const int h = area.height();
     const int n = m_yAxis->getMarksNumber();
     if (n <= 0)
         return;
     const bool shown = m_yAxis->needToShowLabels();
     const bool always = m_yAxis->needToAlwaysShowLabels();
-    const int labelLeft = area.left() - Spacing - m_yLabelWidth;
+    const int labelLeft = frameLeft - Spacing - m_yLabelWidth;
     if (const QPlotNumericAxis* axis = numeric(m_yAxis)) {
         const int m = axis->getSubmarksNumber();
         const bool labels = shown && (m_yLabelHeight < h / n || always);
@@ -420,10 +430,10 @@ void QPlotWidgetPrivate::drawYAxis(QPainter& painter, const QPen& framePen, cons
                 painter.setPen(framePen);
                 for (int k = 1; k <= m; ++k) {
                     const int sy = previous - k * (previous - y) / (m + 1);
-                    painter.drawLine(area.left(), sy, area.left() + 4, sy);
+                    painter.drawLine(frameLeft, sy, frameLeft + 4, sy);
                 }
             }
-            if (i >= 1 && i <= n - 2)
+            if ((i >= 1 && i <= n - 2) || endLines)
                 drawYMark(painter, y, framePen, gridPen);
             previous = y;
         }
@@ -440,8 +450,8 @@ void QPlotWidgetPrivate::drawYAxis(QPainter& painter, const QPen& framePen, cons
         const int slotMiddle = y + h / (2 * n);
         painter.setPen(framePen);
         if (m_yLabelWidth < h / n)
-            drawCenteredText(painter, area.left() - Spacing - m_yLabelHeight,
-                slotMiddle + width / 2, m_yLabelWidth, label, true);
+            drawCenteredText(painter, frameLeft - Spacing - m_yLabelHeight, slotMiddle + width / 2,
+                m_yLabelWidth, label, true);
         else if (always)
             drawCenteredText(
                 painter, labelLeft, slotMiddle + width / 2, m_yLabelWidth, label, true);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
+
 class QFontMetrics;
 class QPainter;
 class QPlotAxis;
@@ -48,6 +50,12 @@ public:
     int getPlotsNumber() const { return m_plots.size(); }
     QPlotBase* getPlot(int index) const { return m_plots.value(index); }
     QRect getPlotArea() const { return m_plotArea; }
+    // The series and the axes' marks stand in the plot area less this margin on every side, so
+    // that a marker at the first or last mark, or at an end of the value axis, shows whole;
+    // the frame, the zones and the grid lines still fill the plot area. 0 unless set.
+    void setSeriesMargin(int pixels) { m_seriesMargin = std::max(pixels, 0); }
+    // The area the series and the marks are placed in.
+    QRect getSeriesArea() const { return m_seriesArea; }
     // The item under the position: asks every series in order, the first answer wins.
     bool getValue(int x, int y, PlotValue& value, const QPlotBase*& plot) const;
 
@@ -99,6 +107,8 @@ private:
     QPlotAxis* m_xAxis;
     QPlotAxis* m_yAxis;
     QRect m_plotArea;
+    int m_seriesMargin = 0;
+    QRect m_seriesArea;
     int m_xLabelWidth = 0;
     int m_xLabelHeight = 0;
     int m_yLabelWidth = 0;

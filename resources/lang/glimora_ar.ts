@@ -3430,7 +3430,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 جول</translation>
+        <translation type="vanished">10E-2 جول</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 جول</translation>
+        <translation type="vanished">10E-2 جول</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7177,6 +7177,14 @@ Do you want to save your changes?</source>
     <message>
         <source>Intellectual cycle</source>
         <translation>الدورة الفكرية</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>لدى هذا الشخص جلسات أخرى خارج هذا النطاق: الأولى في %1، والأخيرة في %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>عرض الكل</translation>
     </message>
 </context>
 <context>

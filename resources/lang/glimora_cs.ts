@@ -3430,7 +3430,7 @@ Upravené obrázky zůstávají: uložte je znovu, nebo zavřete bez uložení.<
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7174,6 +7174,14 @@ Chcete uložit změny?</translation>
     <message>
         <source>Intellectual cycle</source>
         <translation>Intelektuální cyklus</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Tato osoba má i relace mimo tento rozsah: první dne %1, poslední dne %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Zobrazit vše</translation>
     </message>
 </context>
 <context>

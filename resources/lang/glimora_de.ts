@@ -3430,7 +3430,7 @@ Die bearbeiteten Bilder bleiben erhalten: Speichern Sie sie erneut oder schließ
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7173,6 +7173,14 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Intellectual cycle</source>
         <translation>Intellektueller Zyklus</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Diese Person hat auch Messungen außerhalb dieses Zeitraums: die erste am %1, die letzte am %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alle zeigen</translation>
     </message>
 </context>
 <context>

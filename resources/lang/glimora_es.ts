@@ -3430,7 +3430,7 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7173,6 +7173,14 @@ Do you want to save your changes?</source>
     <message>
         <source>Intellectual cycle</source>
         <translation>Ciclo intelectual</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Esta persona también tiene mediciones fuera de este intervalo: la primera el %1, la última el %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostrar todo</translation>
     </message>
 </context>
 <context>

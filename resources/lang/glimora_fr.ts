@@ -3430,7 +3430,7 @@ Les images modifiées sont conservées&#xa0;: enregistrez-les à nouveau ou ferm
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7173,6 +7173,14 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     <message>
         <source>Intellectual cycle</source>
         <translation>Cycle intellectuel</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Cette personne a aussi des mesures hors de cette période : la première le %1, la dernière le %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Tout afficher</translation>
     </message>
 </context>
 <context>

@@ -3430,7 +3430,7 @@ A szerkesztett képek megmaradnak: mentse őket újra, vagy zárja be mentés n�
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7172,6 +7172,14 @@ Szeretné menteni a módosításokat?</translation>
     <message>
         <source>Intellectual cycle</source>
         <translation>Szellemi ciklus</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Ennek a személynek ezen a tartományon kívül is vannak munkamenetei: az első %1, az utolsó %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Összes megjelenítése</translation>
     </message>
 </context>
 <context>

@@ -3430,7 +3430,7 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7173,6 +7173,14 @@ Salvare le modifiche?</translation>
     <message>
         <source>Intellectual cycle</source>
         <translation>Ciclo intellettuale</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Questa persona ha anche sessioni fuori da questo intervallo: la prima il %1, l&apos;ultima il %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Mostra tutto</translation>
     </message>
 </context>
 <context>

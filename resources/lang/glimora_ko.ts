@@ -3430,7 +3430,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG 이미지 (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7172,6 +7172,14 @@ Do you want to save your changes?</source>
     <message>
         <source>Intellectual cycle</source>
         <translation>지성 주기</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>이 사람은 이 범위 밖에도 측정이 있습니다: 처음은 %1, 마지막은 %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>모두 표시</translation>
     </message>
 </context>
 <context>

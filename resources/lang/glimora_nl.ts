@@ -3430,7 +3430,7 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7173,6 +7173,14 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Intellectual cycle</source>
         <translation>Intellectuele cyclus</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Deze persoon heeft ook metingen buiten dit bereik: de eerste op %1, de laatste op %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Alles tonen</translation>
     </message>
 </context>
 <context>

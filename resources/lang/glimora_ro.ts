@@ -3430,7 +3430,7 @@ Imaginile editate se păstrează: salvați-le din nou sau închideți fără a s
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7174,6 +7174,14 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>Intellectual cycle</source>
         <translation>Ciclul intelectual</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Această persoană are și sesiuni în afara acestui interval: prima pe %1, ultima pe %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Afișează tot</translation>
     </message>
 </context>
 <context>

@@ -3430,7 +3430,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 Дж</translation>
+        <translation type="vanished">10E-2 Дж</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 Дж</translation>
+        <translation type="vanished">10E-2 Дж</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7174,6 +7174,14 @@ Do you want to save your changes?</source>
     <message>
         <source>Intellectual cycle</source>
         <translation>Интеллектуальный цикл</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>У этого человека есть и сеансы вне этого периода: первый %1, последний %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Показать все</translation>
     </message>
 </context>
 <context>

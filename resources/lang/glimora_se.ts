@@ -3430,7 +3430,7 @@ De redigerade bilderna finns kvar: spara dem igen eller stäng utan att spara.</
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7173,6 +7173,14 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>Intellectual cycle</source>
         <translation>Intellektuell cykel</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Den här personen har även mätningar utanför detta intervall: den första %1, den sista %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Visa alla</translation>
     </message>
 </context>
 <context>

@@ -3430,7 +3430,7 @@ Urejene slike ostanejo: shranite jih znova ali zaprite brez shranjevanja.</trans
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area</source>
@@ -5170,7 +5170,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>10E-2 J</source>
-        <translation>10E-2 J</translation>
+        <translation type="vanished">10E-2 J</translation>
     </message>
     <message>
         <source>Area deviation</source>
@@ -7175,6 +7175,14 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>Intellectual cycle</source>
         <translation>Intelektualni cikel</translation>
+    </message>
+    <message>
+        <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
+        <translation>Ta oseba ima tudi seje zunaj tega obdobja: prvo %1, zadnjo %2.</translation>
+    </message>
+    <message>
+        <source>Show all</source>
+        <translation>Prikaži vse</translation>
     </message>
 </context>
 <context>

@@ -14,10 +14,12 @@
 #include "widgets/plotnumericaxis.h"
 #include "widgets/plotpointsarray.h"
 #include "widgets/plotsymbolicaxis.h"
+#include "widgets/plotwidget.h"
 
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -262,8 +264,61 @@ private slots:
         QCOMPARE(tracker.cyclePlot(0)->getPointsNumber(), 0);
     }
 
+    // A session at either end of the range and at either end of the value scale (today's in a
+    // range that ends today) shows its whole marker inside the chart's frame.
+    void everyPointShowsWhole_data()
+    {
+        QTest::addColumn<QDate>("first");
+        QTest::addColumn<QDate>("last");
+        const QDate today = QDate::currentDate();
+        QTest::addRow("a year up to today") << today.addYears(-1) << today;
+        QTest::addRow("one day") << today << today;
+    }
+
+    void everyPointShowsWhole()
+    {
+        QFETCH(QDate, first);
+        QFETCH(QDate, last);
+        FakeLists& lists = m_service.lists();
+        lists.setSessionParams(
+            lists.addSession(m_ann, 2, localTime(first, 0, 10)), {{Energy, 100.0}});
+        lists.setSessionParams(
+            lists.addSession(m_ann, 2, localTime(last, 23, 50)), {{Energy, 0.0}});
+        TrackerWidget tracker;
+        QSignalSpy answered(
+            tracker.findChild<ContentSource*>(QString(), Qt::FindDirectChildrenOnly),
+            &ContentSource::ready);
+        tracker.setCard(person(m_ann, QDate(1990, 1, 1)));
+        QVERIFY(answered.wait(TestSupport::PatienceMs));
+        QCOMPARE(tracker.model()->dateBegin(), first);
+        QCOMPARE(tracker.model()->dateEnd(), last);
+        QVERIFY(settled(tracker));
+        QVERIFY(tracker.outsideLabel()->isHidden());
+        QCOMPARE(tracker.yAxis()->getStart(), 0.0);
+        QCOMPARE(tracker.yAxis()->getEnd(), 100.0);
+        const QVector<PlotMultiPointsValue>& groups = tracker.valuesPlot()->groups;
+        QCOMPARE(groups.constFirst().values.size(), 1);
+        QCOMPARE(groups.constLast().values.size(), 1);
+        for (const QSize& size : {QSize(900, 500), QSize(600, 360)}) {
+            QImage image(size, QImage::Format_RGB32);
+            QPainter painter(&image);
+            tracker.plotWidget()->paintTo(painter, image.rect(), false);
+            // Inside the frame's lines; an outline reaches one pixel past its rectangle.
+            const QRect inside = tracker.plotWidget()->getPlotArea().adjusted(1, 1, -1, -1);
+            for (const PlotMultiPointsValue& group : groups) {
+                for (const PlotValue& point : group.values) {
+                    QVERIFY(!point.rect.isEmpty());
+                    QVERIFY2(inside.contains(point.rect.adjusted(0, 0, 1, 1)),
+                        qPrintable(
+                            QStringLiteral("%1,%2").arg(point.rect.right()).arg(inside.right())));
+                }
+            }
+        }
+    }
+
     // A card opens the range from the day of its first session to the day of its last (at
-    // most a year), so its sessions show; once the user chose a range, cards keep it; a card
+    // most a year), so its sessions show; sessions outside the range are named above the chart,
+    // which offers to show them all. Once the user chose a range, cards keep it; a card
     // without sessions keeps the range.
     void opensOnThePersonsSessions()
     {
@@ -274,10 +329,6 @@ private slots:
         lists.setSessionParams(lists.addSession(m_ann, 4, localTime(first, 9)), {{Energy, 40.0}});
         lists.setSessionParams(
             lists.addSession(m_ann, 2, localTime(QDate(2021, 1, 10), 9)), {{Energy, 20.0}});
-        const int bo = lists.addCard("Bo Lind", 0, QDate(1985, 6, 1));
-        const int cy = lists.addCard("Cy Moor", 0, QDate(1970, 2, 2));
-        lists.setSessionParams(
-            lists.addSession(bo, 2, localTime(QDate(2023, 1, 10), 12)), {{Energy, 30.0}});
 
         TrackerWidget tracker;
         tracker.setCard(person(m_ann, QDate(1990, 1, 1)));
@@ -292,11 +343,39 @@ private slots:
         for (int c = 0; c < 3; ++c)
             QVERIFY(tracker.cyclePlot(c)->getPen().color().alpha() < 128);
         QCOMPARE(tracker.valuesPlot()->getPen().color().alpha(), 255);
+        // The session of 2021 lies outside: the note names the first and the last day, and its
+        // link shows them all.
+        QVERIFY(tracker.outsideLabel()->isVisibleTo(&tracker));
+        QVERIFY(tracker.outsideLabel()->text().contains("2021-01-10"));
+        QVERIFY(tracker.outsideLabel()->text().contains("2024-04-20"));
+        emit tracker.outsideLabel()->linkActivated("#all");
+        QCOMPARE(tracker.model()->dateBegin(), QDate(2021, 1, 10));
+        QCOMPARE(tracker.model()->dateEnd(), last);
+        QVERIFY(tracker.rangeChosen());
+        QVERIFY(tracker.outsideLabel()->isHidden());
+        QVERIFY(settled(tracker));
+        const QList<int> all = pointsPerBucket(tracker);
+        QCOMPARE(std::accumulate(all.cbegin(), all.cend(), 0), 3);
+    }
 
-        // One session: its day, hour by hour.
+    void cardsKeepAChosenRange()
+    {
+        FakeLists& lists = m_service.lists();
+        lists.setSessionParams(
+            lists.addSession(m_ann, 2, localTime(QDate(2024, 4, 20), 18)), {{Energy, 50.0}});
+        lists.setSessionParams(
+            lists.addSession(m_ann, 2, localTime(QDate(2021, 1, 10), 9)), {{Energy, 20.0}});
+        const int bo = lists.addCard("Bo Lind", 0, QDate(1985, 6, 1));
+        const int cy = lists.addCard("Cy Moor", 0, QDate(1970, 2, 2));
+        lists.setSessionParams(
+            lists.addSession(bo, 2, localTime(QDate(2023, 1, 10), 12)), {{Energy, 30.0}});
+        TrackerWidget tracker;
+
+        // One session: its day, hour by hour, with nothing outside.
         tracker.setCard(person(bo, QDate(1985, 6, 1)));
         QTRY_COMPARE(tracker.model()->dateBegin(), QDate(2023, 1, 10));
         QCOMPARE(tracker.model()->dateEnd(), QDate(2023, 1, 10));
+        QVERIFY(tracker.outsideLabel()->isHidden());
         // No sessions: the range stays once the answer is there.
         QSignalSpy answered(
             tracker.findChild<ContentSource*>(QString(), Qt::FindDirectChildrenOnly),
@@ -319,8 +398,13 @@ private slots:
         const int asked = spanQuestions();
         tracker.setCard(person(m_ann, QDate(1990, 1, 1)));
         QVERIFY(settled(tracker));
+        // Asked all the same, for the note on the sessions outside the range.
+        QTRY_COMPARE(spanQuestions(), asked + 1);
+        QTRY_VERIFY(tracker.outsideLabel()->isVisibleTo(&tracker));
         QCOMPARE(qMakePair(tracker.model()->dateBegin(), tracker.model()->dateEnd()), chosen);
-        QCOMPARE(spanQuestions(), asked); // not even asked
+        // A card without sessions has none outside.
+        tracker.setCard(person(cy, QDate(1970, 2, 2)));
+        QVERIFY(tracker.outsideLabel()->isHidden());
     }
 
     void failureShowsAndClears()

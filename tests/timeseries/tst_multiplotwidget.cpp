@@ -276,6 +276,8 @@ private slots:
     void visibilityAndSettings()
     {
         MultiPlotWidget widget;
+        // The energy's unit reads as in every other caption of an energy.
+        QCOMPARE(widget.plotAt(2)->plot->getYAxisLabel(), QString::fromUtf8("JOULES (×10ˉ²)"));
         widget.show();
         widget.setVisibleAll(false, true);
         widget.setVisiblePlot(1, true, false);

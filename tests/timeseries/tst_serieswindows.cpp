@@ -425,7 +425,7 @@ private slots:
         window.show();
         QSignalSpy edited(&window, &ExpWindow::expDataChanged);
         whenModal<MonStatwindow>([](MonStatwindow* dialog) {
-            QVERIFY(dialog->windowTitle().endsWith(" - Test [*]"));
+            QVERIFY(dialog->windowTitle().endsWith(" - Test[*]"));
             dialog->multiPlot->addLabel("a", 5);
             dialog->multiPlot->addLabel("b", 25);
             dialog->setWindowModified(true);

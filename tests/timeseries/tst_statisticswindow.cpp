@@ -9,6 +9,7 @@
 #include "timeseries/multiplotwidget.h"
 #include "timeseries/statisticsreport.h"
 #include "widgets/lineplot.h"
+#include "widgets/lineplot_p.h"
 #include "widgets/plothistogram.h"
 #include "widgets/plotmapping.h"
 #include "widgets/plotwidget.h"
@@ -23,6 +24,7 @@
 #include <QInputDialog>
 #include <QPicture>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <memory>
 
@@ -74,9 +76,12 @@ private slots:
         source.setVisibleAll(false, true);
         source.setVisiblePlot(3, true, true);
         MonStatwindow window;
-        window.setWindowTitle("Statistics - 2024-03-08 10_00 [*]");
+        window.setSubject("2024-03-08 10_00");
         window.loadFrom(&source);
         window.show();
+        // The title shown ends with its subject, and with the mark of changed labels.
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowHandle()->title(), QString("Statistics - 2024-03-08 10_00"));
         QVERIFY(!action(window, "actionCalculate")->isEnabled());
         QVERIFY(window.multiPlot->plotAt(3)->plot->isVisible());
         QVERIFY(!window.multiPlot->plotAt(0)->plot->isVisible());
@@ -93,6 +98,7 @@ private slots:
         });
         window.rightClicked(20);
         QVERIFY(window.isWindowModified());
+        QCOMPARE(window.windowHandle()->title(), QString("Statistics - 2024-03-08 10_00*"));
         QVERIFY(action(window, "actionCalculate")->isEnabled());
         QCOMPARE(window.multiPlot->plotAt(0)->plot->getLabelFromSelected(20), QString("second,"));
         QCOMPARE(source.plotAt(0)->plot->getLabelFromSelected(20), QString()); // a copy
@@ -122,6 +128,45 @@ private slots:
         QCOMPARE(intensity.size(), 30);
         QVERIFY(intensity.at(25).isMissing());
         QCOMPARE(intensity.at(25).time, intensity.at(19).time + 6);
+    }
+
+    // The time axes end at the series' last point at every window size, not at the window's
+    // edge, as if time went on there.
+    void timeAxisEndsWithTheSeries_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("1280 x 720") << QSize(1280, 720);
+        QTest::addRow("1024 x 600") << QSize(1024, 600);
+    }
+
+    void timeAxisEndsWithTheSeries()
+    {
+        QFETCH(QSize, size);
+        MultiPlotWidget source;
+        loadSeries(source, 60, {});
+        MonStatwindow window;
+        window.loadFrom(&source);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        int checked = 0;
+        for (int k = 0; k < window.multiPlot->plotCount(); ++k) {
+            LinePlotWidget* chart = window.multiPlot->plotAt(k)->plot;
+            if (!chart->isVisible())
+                continue;
+            (void)chart->grab();
+            const LinePlotWidgetPrivate* d = chart->d();
+            const QVector<LinePlotValue>& points = *chart->getValuesArray(0);
+            // Room is left on the right: the axis ends before the plot's edge, at the column of
+            // the last point, whose time it reads.
+            QVERIFY(d->axisEnd < d->drawRect.right() - d->pointStep);
+            QCOMPARE(d->axisEnd,
+                d->drawRect.left() - d->viewPositionX + (points.size() - 1) * d->pointStep);
+            const int index = d->getPointIndexFromX(d->axisEnd);
+            QCOMPARE(points.at(index).time, points.constLast().time);
+            ++checked;
+        }
+        QCOMPARE(checked, window.multiPlot->plotCount()); // the source shows them all
     }
 
     void scrollBarAndZoomLimits()

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(cloud.currentDataSet(), 1);
 
         cloud.comboBox()->setCurrentIndex(2);
-        QCOMPARE(cloud.valueAxis()->getName(), QStringLiteral("10E-2 J"));
+        QCOMPARE(cloud.valueAxis()->getName(), QString::fromUtf8("Joules (×10ˉ²)"));
         QCOMPARE(cloud.valueAxis()->getPrecision(), 2);
         QCOMPARE(cloud.chart()->getPlotsNumber(), 2);
         QCOMPARE(cloud.currentDataSet(), 1);

@@ -47,6 +47,15 @@ void mouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, int x, in
     QCoreApplication::sendEvent(&widget, &event);
 }
 
+// Values from 50 to 56 and back again, one for each of the points.
+QVector<double> wavy(int points)
+{
+    QVector<double> values;
+    for (int i = 0; i < points; ++i)
+        values << 50 + i % 7;
+    return values;
+}
+
 // The metrics of the plot font as painting into a picture sets it up.
 QFontMetrics plotMetrics(int size = 10)
 {
@@ -191,6 +200,60 @@ private slots:
         QCOMPARE(PlotTest::pixel(image, past, probeRow), QColor(Qt::white));
         QVERIFY(
             PlotTest::pixel(image, columnOf(shortSeries, step / 2), probeRow) != QColor(Qt::white));
+    }
+
+    // The time axis ends at the series' last point, whatever the plot's width: past it no
+    // time passed. A series longer than the plot runs the axis to the plot's edge until it is
+    // scrolled to its end; bars end the axis with the last bar.
+    void timeAxisEndsWithTheSeries_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("bars");
+        QTest::addRow("wide window") << 1280 << 80 << false;
+        QTest::addRow("small window") << 1024 << 80 << false;
+        QTest::addRow("longer than the plot") << 500 << 80 << false;
+        QTest::addRow("one point") << 1024 << 1 << false;
+        QTest::addRow("no point") << 1024 << 0 << false;
+        QTest::addRow("bars") << 1024 << 900 << true;
+    }
+
+    void timeAxisEndsWithTheSeries()
+    {
+        QFETCH(int, width);
+        QFETCH(int, points);
+        QFETCH(bool, bars);
+        LinePlotWidget plot;
+        plot.addNewPlotData("Area");
+        fill(plot, wavy(points));
+        plot.setShowAsBars(bars);
+        const QRect target(0, 0, width, 300);
+        QImage image(target.size(), QImage::Format_RGB32);
+        const auto paintAt = [&plot, &image, &target](int viewX) {
+            plot.setViewPositionX(viewX, false);
+            QPainter painter(&image);
+            plot.paintTo(painter, target, false, false);
+        };
+        paintAt(0);
+        const LinePlotWidgetPrivate* d = plot.d();
+        const QRect draw = d->drawRect;
+        if (points == 0) {
+            QCOMPARE(d->axisEnd, draw.right());
+            return;
+        }
+        const int seriesEnd = bars ? plot.getGraphRect().width() : (points - 1) * d->pointStep;
+        if (draw.left() + seriesEnd > draw.right()) {
+            QCOMPARE(d->axisEnd, draw.right());
+            paintAt(plot.getGraphRect().width());
+            QVERIFY(d->viewPositionX > 0);
+        }
+        QCOMPARE(d->axisEnd, draw.left() - d->viewPositionX + seriesEnd);
+        QVERIFY(d->axisEnd <= draw.right());
+        if (!bars) {
+            const int last = d->getPointIndexFromX(d->axisEnd);
+            QCOMPARE(last, points - 1);
+            QCOMPARE(plot.getDataSet(0)->points.at(last).time, 1000 + points - 1);
+        }
     }
 
     // Min, Max and Mid stand in a column of their own right of the plot area, clear of the
@@ -408,10 +471,7 @@ private slots:
         QFETCH(QVector<double>, shares);
         LinePlotWidget plot;
         plot.addNewPlotData("Area");
-        QVector<double> values;
-        for (int i = 0; i < points; ++i)
-            values << 50 + i % 7;
-        fill(plot, values);
+        fill(plot, wavy(points));
         for (int index : labelled)
             plot.addLabel(QString("at %1").arg(index), index);
         plot.setShowAsBars(true);
