@@ -4,6 +4,7 @@
 #include "app/themeproxystyle.h"
 #include "app/utils.h"
 
+#include "paintedtexts.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -56,39 +57,6 @@ ThemeManager* startThemes()
         QStringLiteral(":/theme"), QStringLiteral("light"), QStringLiteral("dark"));
     return ThemeManager::instance();
 }
-
-// A tree's viewport whose own paint events can be drawn into a picture while it is shown: the
-// painter begins on the widget as on the screen, with the widget's direction.
-class PaintedViewport : public QWidget
-{
-public:
-    QImage paintedPicture()
-    {
-        QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::white);
-        m_picture = &picture;
-        m_begun = 0;
-        update();
-        const bool painted = QTest::qWaitFor([this] { return m_begun > 0; });
-        m_picture = nullptr;
-        return painted ? picture : QImage();
-    }
-
-protected:
-    QPaintDevice* redirected(QPoint* offset) const override
-    {
-        if (!m_picture)
-            return QWidget::redirected(offset);
-        ++m_begun;
-        if (offset)
-            *offset = QPoint();
-        return m_picture;
-    }
-
-private:
-    QImage* m_picture = nullptr;
-    mutable int m_begun = 0;
-};
 
 // Where a drawn arrow points across the line: the ink of a triangle lies towards its base, so
 // its centre of ink stands off the middle of its extent, away from the tip. -1 points left, 1
@@ -407,7 +375,7 @@ private slots:
         branch->appendRow(new QStandardItem(QStringLiteral("Leaf")));
         model.appendRow(branch);
         QTreeView tree;
-        auto* viewport = new PaintedViewport;
+        auto* viewport = new PaintedTexts::Recorded<QWidget>;
         tree.setViewport(viewport);
         tree.setModel(&model);
         tree.resize(240, 120);
