@@ -455,9 +455,13 @@ bool MainWindow::openFileFromDisk(const QString& path, QWidget* messageParent)
     if (SingleExperimentWindow::open(path, &error))
         return true;
     // Not waited for: a start that names a document must not stop before its main window.
-    // The path ends its line and the cause, a paragraph of its own direction, follows on the
-    // next: a colon after the path stood at its start in a right-to-left language, beside a
-    // cause that begins left to right ("XML ERROR: 3").
+    // The path ends its line and the cause follows on the next: a colon after the path stood
+    // at its start in a right-to-left language, beside a cause that begins left to right
+    // ("XML ERROR: 3"). That cause would lay its own line out left to right, its full stop at
+    // the start of a right-to-left line: a right-to-left mark begins the line in such a
+    // language, so that the line reads as the message does.
+    if (QLocale().textDirection() == Qt::RightToLeft)
+        error.prepend(QChar(0x200F));
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Open"),
         tr("Can't open %1").arg(shownPath(path)) + QLatin1Char('\n') + error, QMessageBox::Ok,
         messageParent);

@@ -225,8 +225,7 @@ bool LogViewer::load(const QString& fileName, const QString& folder)
 
         QString shown = line.left(MaxLineLength);
         if (shown.contains(QLatin1String("|---")))
-            m_events.append(
-                {shown.left(MessageStart) + QStringLiteral("Start application"), n + 1});
+            m_events.append({shown.left(MessageStart) + QLatin1String(StartEvent), n + 1});
         for (const QString& phrase : calibration) {
             if (shown.contains(phrase)) {
                 m_events.append({shown, n});

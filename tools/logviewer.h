@@ -19,6 +19,8 @@ class LogViewer : public QPlainTextEdit
 public:
     // The longest line shown; longer ones are cut and end with a double quote.
     static constexpr int MaxLineLength = 200;
+    // How the name of each program start in the log ends (after its time stamp).
+    static constexpr char StartEvent[] = "Start application";
 
     explicit LogViewer(QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "ui_viewlogswindow.h"
 
 #include "app/debuglogger.h"
+#include "app/utils.h"
 #include "tools/logviewer.h"
 #include "widgets/widgethelpers.h"
 #include "widgets/windowplacement.h"
@@ -24,11 +25,27 @@ ViewLogsWindow::ViewLogsWindow(QWidget* parent)
     // A missing log simply shows nothing.
     ui->Logs->load(log->getLogName(), log->getLogPath());
     // The events are long (a time stamp and a text): the box keeps the room of a time stamp, so
-    // that the tool row fits a small screen; its list shows them whole.
+    // that the tool row fits a small screen, and ends a longer name with an ellipsis; its list
+    // shows them whole.
     ui->QuickNavCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ui->QuickNavCombo->setMinimumContentsLength(QuickNavLetters);
-    ui->QuickNavCombo->addItems(ui->Logs->getEvents());
-    connect(ui->QuickNavCombo, &QComboBox::currentTextChanged, ui->Logs, &LogViewer::scrollToEvent);
+    // The names are the log's, left to right in every language; an item keeps its name for the
+    // jump, as the shown text may carry the marks that keep it left to right.
+    int currentStart = -1;
+    for (const QString& name : ui->Logs->getEvents()) {
+        if (name.endsWith(QLatin1String(LogViewer::StartEvent)))
+            currentStart = ui->QuickNavCombo->count();
+        ui->QuickNavCombo->addItem(leftToRightIsolate(name), name);
+    }
+    // The log keeps the earlier starts of the program above this one's: the window opens on
+    // the last start, the run it belongs to.
+    if (currentStart >= 0) {
+        ui->QuickNavCombo->setCurrentIndex(currentStart);
+        ui->Logs->scrollToEvent(ui->QuickNavCombo->currentData().toString());
+    }
+    connect(ui->QuickNavCombo, qOverload<int>(&QComboBox::currentIndexChanged), ui->Logs,
+        [this](
+            int index) { ui->Logs->scrollToEvent(ui->QuickNavCombo->itemData(index).toString()); });
 }
 
 ViewLogsWindow::~ViewLogsWindow() = default;

@@ -11,9 +11,9 @@ class ViewLogsWindow;
 }
 
 // The debug log for service staff: the log as it is on disk when the window opens, with a
-// text search, a list of events to jump to and "Clear all", which empties the log file. The
-// window deletes itself when closed; the main window opens it application-modal and
-// maximised, behind the service password.
+// text search, a list of events to jump to (it opens on this run's start, the log's last) and
+// "Clear all", which empties the log file. The window deletes itself when closed; the main
+// window opens it application-modal and maximised, behind the service password.
 class ViewLogsWindow : public QWidget
 {
     Q_OBJECT

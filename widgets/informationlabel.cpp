@@ -3,6 +3,7 @@
 #include "app/changerule.h"
 #include "app/utilsgui.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -56,8 +57,14 @@ void InformationLabel::setStyle(Style style)
         m_borderColor = Colors[style].border;
         setTextColor(Colors[style].text);
     }
-    const bool withIcon = style != Plain;
-    setContentsMargins(m_margin + (withIcon ? IconSpace : 0), m_margin, m_margin, m_margin);
+    // The icon stands where the text's lines begin: at the left, or at the right in a
+    // right-to-left layout.
+    const int iconSpace = style != Plain ? IconSpace : 0;
+    if (isRightToLeft())
+        setContentsMargins(m_margin, m_margin, m_margin + iconSpace, m_margin);
+    else
+        setContentsMargins(m_margin + iconSpace, m_margin, m_margin, m_margin);
+    const bool withIcon = iconSpace > 0;
     setMinimumHeight((withIcon ? IconSize : 0) + 2 * m_margin);
     update();
 }
@@ -82,6 +89,13 @@ void InformationLabel::setTextColor(const QColor& color)
     setPalette(pal);
 }
 
+void InformationLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        setStyle(m_style);
+}
+
 void InformationLabel::paintEvent(QPaintEvent* event)
 {
     {
@@ -98,8 +112,8 @@ void InformationLabel::paintEvent(QPaintEvent* event)
             painter.fillRect(area, m_bgColor);
         }
         if (m_style >= Information && m_style <= Error) {
-            const QRect iconRect(qRound(area.left()) + m_margin, qRound(area.top()) + m_margin - 1,
-                IconSize, IconSize);
+            const int left = isRightToLeft() ? width() - m_margin - IconSize : m_margin;
+            const QRect iconRect(left, m_margin - 1, IconSize, IconSize);
             m_icons[m_style].paint(&painter, iconRect);
         }
     }

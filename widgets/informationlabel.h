@@ -5,7 +5,8 @@
 #include <QLabel>
 
 // A word-wrapped message inside a window: coloured, optionally framed background and a
-// 16-pixel icon for information, warnings and errors, or a plain style with own colours.
+// 16-pixel icon for information, warnings and errors, or a plain style with own colours. The
+// icon stands at the start of the text's lines, at the right in a right-to-left layout.
 class InformationLabel : public QLabel
 {
     Q_OBJECT
@@ -36,6 +37,7 @@ signals:
     void showBorderChanged();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -4193,7 +4193,7 @@ PNG (*.png)</translation>
     </message>
     <message>
         <source>Functional condition of organs and systems</source>
-        <translation>Funktioneller Zustand der Organe und Systeme</translation>
+        <translation>Funktionszustand der Organe und Systeme</translation>
     </message>
     <message>
         <source>Conclusions and Recommendations</source>

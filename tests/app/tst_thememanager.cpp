@@ -4,6 +4,7 @@
 #include "app/themeproxystyle.h"
 #include "app/utils.h"
 
+#include "paintedtexts.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -11,10 +12,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 QColor windowColor()
@@ -53,6 +56,34 @@ ThemeManager* startThemes()
     ThemeManager::instance()->init(
         QStringLiteral(":/theme"), QStringLiteral("light"), QStringLiteral("dark"));
     return ThemeManager::instance();
+}
+
+// Where a drawn arrow points across the line: the ink of a triangle lies towards its base, so
+// its centre of ink stands off the middle of its extent, away from the tip. -1 points left, 1
+// right, 0 when the area holds no arrow.
+int arrowPointing(const QImage& picture, const QRect& area)
+{
+    const int background = qGray(picture.pixel(area.topLeft()));
+    double ink = 0;
+    double weighted = 0;
+    int left = area.right();
+    int right = area.left();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int weight = qAbs(qGray(picture.pixel(x, y)) - background);
+            if (weight < 16)
+                continue;
+            ink += weight;
+            weighted += weight * x;
+            left = qMin(left, x);
+            right = qMax(right, x);
+        }
+    }
+    if (ink == 0 || right - left < 2)
+        return 0;
+    const double centre = weighted / ink;
+    const double middle = (left + right) / 2.0;
+    return centre < middle ? 1 : -1;
 }
 } // namespace
 
@@ -317,6 +348,52 @@ private slots:
         again.setProperty("class", QStringLiteral("title"));
         again.ensurePolished();
         QVERIFY(again.font().weight() < QFont::Normal);
+    }
+
+    // A closed branch of a tree points into its line: to the right, and to the left where the
+    // line starts at the right.
+    void closedBranchPointsIntoTheLine_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("light") << false << Qt::LeftToRight;
+        QTest::newRow("dark") << true << Qt::LeftToRight;
+        QTest::newRow("light, right to left") << false << Qt::RightToLeft;
+        QTest::newRow("dark, right to left") << true << Qt::RightToLeft;
+    }
+
+    void closedBranchPointsIntoTheLine()
+    {
+        QFETCH(bool, dark);
+        QFETCH(Qt::LayoutDirection, direction);
+        ThemeManager* themes = startThemes();
+        themes->setDarkTheme(dark);
+        themes->setRightToLeft(direction == Qt::RightToLeft);
+        QApplication::setLayoutDirection(direction);
+        QStandardItemModel model;
+        auto* branch = new QStandardItem(QStringLiteral("Branch"));
+        branch->appendRow(new QStandardItem(QStringLiteral("Leaf")));
+        model.appendRow(branch);
+        QTreeView tree;
+        auto* viewport = new PaintedTexts::Recorded<QWidget>;
+        tree.setViewport(viewport);
+        tree.setModel(&model);
+        tree.resize(240, 120);
+        tree.show();
+        const bool exposed = QTest::qWaitForWindowExposed(&tree);
+        const QImage picture = viewport->paintedPicture();
+        const QRect row = tree.visualRect(model.index(0, 0));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        themes->setRightToLeft(false);
+        QVERIFY(exposed);
+        QVERIFY(!picture.isNull());
+        // The branch stands beside the item, in the indentation before its start.
+        const int width = tree.indentation();
+        const QRect indicator = direction == Qt::RightToLeft
+            ? QRect(row.right() + 1, row.top(), width, row.height())
+            : QRect(row.left() - width, row.top(), width, row.height());
+        QCOMPARE(arrowPointing(picture, indicator.intersected(picture.rect())),
+            direction == Qt::RightToLeft ? -1 : 1);
     }
 
     void paletteFiles()

@@ -159,6 +159,39 @@ bool addOfflineSession()
         cached(QStringLiteral("off_1.gmd")));
 }
 
+// The last line of a message box's text as it stands on the screen: its runs from left to
+// right, without the invisible direction marks.
+QString lastLineOfMessage(QVector<PaintedTexts::Text> texts)
+{
+    texts.erase(std::remove_if(texts.begin(), texts.end(),
+                    [](const PaintedTexts::Text& text) {
+                        return !text.widget
+                            || text.widget->objectName() != QLatin1String("qt_msgbox_label");
+                    }),
+        texts.end());
+    if (texts.isEmpty())
+        return QString();
+    const int top = std::max_element(
+        texts.cbegin(), texts.cend(), [](const PaintedTexts::Text& a, const PaintedTexts::Text& b) {
+            return a.box.top() < b.box.top();
+        })->box.top();
+    texts.erase(std::remove_if(texts.begin(), texts.end(),
+                    [top](const PaintedTexts::Text& text) { return text.box.top() != top; }),
+        texts.end());
+    std::sort(
+        texts.begin(), texts.end(), [](const PaintedTexts::Text& a, const PaintedTexts::Text& b) {
+            return a.box.left() < b.box.left();
+        });
+    QString line;
+    for (const PaintedTexts::Text& text : qAsConst(texts)) {
+        for (const QChar c : text.text) {
+            if (c.category() != QChar::Other_Format)
+                line += c;
+        }
+    }
+    return line.trimmed();
+}
+
 } // namespace
 
 // The main window: which parts the account switches on, the pages and the scan buttons, a
@@ -344,13 +377,15 @@ private slots:
 
     // A document that does not open is discarded; the user learns why: the path ends the
     // first line and the cause follows below, so that in Arabic no colon stands at the path's
-    // start beside a cause that begins left to right.
+    // start beside a cause that begins left to right, and the cause's line reads right to left
+    // as the message does.
     void laterStartWithABrokenDocument_data()
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::newRow("no session document") << "broken_truncated.gmd" << Qt::LeftToRight;
         QTest::newRow("damaged, right to left") << "broken_deep_nesting.gmd" << Qt::RightToLeft;
+        QTest::newRow("cut, right to left") << "broken_truncated.gmd" << Qt::RightToLeft;
     }
 
     void laterStartWithABrokenDocument()
@@ -379,11 +414,17 @@ private slots:
         QVERIFY2(firstLine.endsWith(shownPath(path)), qPrintable(box->text()));
         QVERIFY(!box->text().section(QLatin1Char('\n'), 1).isEmpty());
         QVERIFY(QTest::qWaitForWindowExposed(box));
-        const QStringList turned = PaintedTexts::reorderedSeparators(PaintedTexts::ofWindow(box));
+        const QVector<PaintedTexts::Text> texts = PaintedTexts::ofWindow(box);
+        const QStringList turned = PaintedTexts::reorderedSeparators(texts);
+        const QString lastLine = lastLineOfMessage(texts);
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
         QLocale::setDefault(before);
         QCoreApplication::removeTranslator(&arabic);
         QVERIFY2(turned.isEmpty(), qPrintable(turned.join(QStringLiteral("; "))));
+        // The cause's full stop ends its line for a reader of the message's direction.
+        QVERIFY2(direction == Qt::RightToLeft ? lastLine.startsWith(QLatin1Char('.'))
+                                              : lastLine.endsWith(QLatin1Char('.')),
+            qPrintable(lastLine));
         box->close();
     }
 

@@ -172,6 +172,19 @@ QVector<Text> recordPaint(QWidget* widget, QPaintDevice*& redirection)
     return painted ? device.engine().texts : QVector<Text>();
 }
 
+QImage recordPicture(QWidget* widget, QPaintDevice*& redirection, const int& begun)
+{
+    if (!widget->isVisible())
+        return QImage();
+    QImage picture(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    redirection = &picture;
+    widget->update();
+    const bool painted = QTest::qWaitFor([&begun] { return begun > 0; });
+    redirection = nullptr;
+    return painted ? picture : QImage();
+}
+
 QVector<Text> ofWindow(QWidget* window)
 {
     QVector<Text> texts = ownTexts(window);

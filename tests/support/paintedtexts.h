@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLocale>
 #include <QRect>
 #include <QString>
@@ -48,8 +49,13 @@ QVector<Text> ofWindow(QWidget* window);
 // event came.
 QVector<Text> recordPaint(QWidget* widget, QPaintDevice*& redirection);
 
-// A widget of the class W whose own paint events can be recorded (recordPaint) while it is
-// shown.
+// What the shown widget paints in its next own paint event, the same way, as a picture of its
+// size (white where it paints nothing); begun counts the painters begun on the widget. Null
+// when no paint event came.
+QImage recordPicture(QWidget* widget, QPaintDevice*& redirection, const int& begun);
+
+// A widget of the class W whose own paint events can be recorded (recordPaint, recordPicture)
+// while it is shown.
 template<typename W>
 class Recorded : public W
 {
@@ -57,12 +63,18 @@ public:
     using W::W;
 
     QVector<Text> paintedTexts() { return recordPaint(this, m_redirection); }
+    QImage paintedPicture()
+    {
+        m_begun = 0;
+        return recordPicture(this, m_redirection, m_begun);
+    }
 
 protected:
     QPaintDevice* redirected(QPoint* offset) const override
     {
         if (!m_redirection)
             return W::redirected(offset);
+        ++m_begun;
         if (offset)
             *offset = QPoint();
         return m_redirection;
@@ -70,6 +82,7 @@ protected:
 
 private:
     QPaintDevice* m_redirection = nullptr;
+    mutable int m_begun = 0;
 };
 
 // One text as a reader finds it: the runs drawn next to each other on one line (a text of

@@ -2,12 +2,15 @@
 #include "tools/viewlogswindow.h"
 
 #include "app/debuglogger.h"
+#include "app/languagelocale.h"
 #include "platform/qjsonrpchttpclient.h"
 #include "platform/qjsonrpcmessage.h"
 
 #include "fakeservice.h"
 #include "modalwatcher.h"
+#include "paintedtexts.h"
 #include "testsupport.h"
+#include "widgets/elidedcombobox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -55,6 +58,19 @@ void clickLine(LogViewer& viewer, int line)
     cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 26);
     QTest::mouseClick(
         viewer.viewport(), Qt::LeftButton, Qt::NoModifier, viewer.cursorRect(cursor).center());
+}
+
+// The window on screen, with its list of events.
+bool showWindow(ViewLogsWindow& window)
+{
+    window.resize(800, 300);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window, TestSupport::PatienceMs);
+}
+
+QComboBox* navigation(const ViewLogsWindow& window)
+{
+    return window.findChild<QComboBox*>(QStringLiteral("QuickNavCombo"));
 }
 
 } // namespace
@@ -175,11 +191,9 @@ private slots:
     void navigationPutsTheEventAtTheTop()
     {
         ViewLogsWindow window;
-        window.resize(800, 300);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window, TestSupport::PatienceMs));
+        QVERIFY(showWindow(window));
         LogViewer* viewer = window.viewer();
-        auto* combo = window.findChild<QComboBox*>(QStringLiteral("QuickNavCombo"));
+        auto* combo = navigation(window);
         QCOMPARE(combo->count(), 4);
         combo->setCurrentIndex(2);
         const int line = viewer->eventLine(combo->currentText());
@@ -188,6 +202,71 @@ private slots:
         combo->setCurrentIndex(3);
         QVERIFY(lineText(*viewer, viewer->textCursor().blockNumber())
                     .contains(QLatin1String("Start Serantis (second)!")));
+    }
+
+    // The window opens on the start of the program's current run, the last one in the log,
+    // not on the first.
+    void opensOnTheCurrentStart()
+    {
+        ViewLogsWindow window;
+        QVERIFY(showWindow(window));
+        LogViewer* viewer = window.viewer();
+        auto* combo = navigation(window);
+        QCOMPARE(combo->currentIndex(), combo->count() - 1);
+        const int line = viewer->eventLine(viewer->getEvents().last());
+        QVERIFY(lineText(*viewer, line).contains(QLatin1String("Start Serantis (second)!")));
+        QCOMPARE(viewer->textCursor().blockNumber(), line);
+        QVERIFY(viewer->cursorRect().top() >= 0);
+        QVERIFY(viewer->cursorRect().bottom() < viewer->viewport()->height());
+    }
+
+    // The closed box shows an event as the log writes it, left to right in either language,
+    // and ends a name longer than the box with an ellipsis; the list keeps each name for the
+    // jump.
+    void eventsReadLeftToRight_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    void eventsReadLeftToRight()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        const QLocale before;
+        if (direction == Qt::RightToLeft)
+            QLocale::setDefault(LanguageLocale::forLanguage(QStringLiteral("ar")));
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([&before] {
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            QLocale::setDefault(before);
+        });
+        ViewLogsWindow window;
+        QVERIFY(showWindow(window));
+        auto* combo = navigation(window);
+        const QString name = window.viewer()->getEvents().last();
+        QVERIFY(combo->width() < combo->fontMetrics().horizontalAdvance(name));
+        combo->setCurrentIndex(1);
+        QVERIFY(window.viewer()->textCursor().blockNumber() < window.viewer()->eventLine(name));
+        combo->setCurrentIndex(combo->count() - 1);
+        QCOMPARE(window.viewer()->textCursor().blockNumber(), window.viewer()->eventLine(name));
+
+        // The window's items in a box of the same class and width, painted as on the screen.
+        QVERIFY(qobject_cast<ElidedComboBox*>(combo));
+        PaintedTexts::Recorded<ElidedComboBox> box;
+        box.setModel(combo->model());
+        box.setCurrentIndex(combo->currentIndex());
+        box.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box.setMinimumContentsLength(combo->minimumContentsLength());
+        box.setFixedWidth(combo->width());
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, TestSupport::PatienceMs));
+        const QVector<PaintedTexts::Piece> shown = PaintedTexts::pieces(box.paintedTexts());
+        QCOMPARE(shown.size(), 1);
+        const QString text = shown.first().text;
+        QVERIFY2(text.startsWith(name.left(23) + QLatin1Char('|')), qPrintable(text));
+        QVERIFY2(text.endsWith(QChar(0x2026)), qPrintable(text));
+        QVERIFY(box.rect().contains(shown.first().box));
     }
 
     void search_data()
@@ -351,7 +430,7 @@ private slots:
     void clearAllEmptiesTheLog()
     {
         ViewLogsWindow window;
-        auto* combo = window.findChild<QComboBox*>(QStringLiteral("QuickNavCombo"));
+        auto* combo = navigation(window);
         QVERIFY(combo->count() > 0);
         whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); });
         QMetaObject::invokeMethod(&window, "on_ClearAllButton_clicked");
@@ -363,7 +442,7 @@ private slots:
         QVERIFY(QFile::remove(DebugLogger::instance()->getLogName()));
         ViewLogsWindow empty;
         QVERIFY(empty.viewer()->toPlainText().isEmpty());
-        QCOMPARE(empty.findChild<QComboBox*>(QStringLiteral("QuickNavCombo"))->count(), 0);
+        QCOMPARE(navigation(empty)->count(), 0);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "widgets/progressindicator.h"
 #include "widgets/quickinfowidget.h"
 
+#include "paintedtexts.h"
 #include "testsupport.h"
 
 #include <QCheckBox>
@@ -85,6 +86,49 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(pixelAt(&label, 0, 0), QColor(0xf5, 0xfb, 0xfd));
         QCOMPARE(pixelAt(&label, 119, 29), QColor(0xf5, 0xfb, 0xfd));
+    }
+
+    // The icon stands at the start of the text's lines and the text beside it: at the left,
+    // and at the right in a right-to-left layout, also after the direction changed.
+    void informationLabelIconStartsTheLines_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    void informationLabelIconStartsTheLines()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        PaintedTexts::Recorded<InformationLabel> label;
+        label.setText(QStringLiteral("Put labels at the beginning of the areas."));
+        label.setLayoutDirection(direction == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+        label.setLayoutDirection(direction);
+        label.resize(400, 40);
+        label.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&label));
+        // The icon's blue, far bluer than the text's.
+        const QImage picture = label.paintedPicture();
+        QVERIFY(!picture.isNull());
+        QRect icon;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.blue() - c.red() > 90 && c.green() > 110)
+                    icon |= QRect(x, y, 1, 1);
+            }
+        }
+        const QRect start
+            = direction == Qt::RightToLeft ? QRect(400 - 4 - 16, 0, 16, 40) : QRect(4, 0, 16, 40);
+        QVERIFY2(!icon.isEmpty() && start.contains(icon),
+            qPrintable(QStringLiteral("icon at %1..%2").arg(icon.left()).arg(icon.right())));
+        const QVector<PaintedTexts::Text> texts = label.paintedTexts();
+        QVERIFY(!texts.isEmpty());
+        for (const PaintedTexts::Text& text : texts) {
+            QVERIFY2(direction == Qt::RightToLeft ? text.box.right() < start.left()
+                                                  : text.box.left() > start.right(),
+                qPrintable(text.text));
+        }
     }
 
     void messagePanelTypes_data()
