@@ -2,22 +2,30 @@
 
 #include <QJsonParseError>
 
-#include <string>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// How Qt 5.15's parser names the keys of an object and which of them it takes for the same:
+// How Qt 5.15's parser names the keys of an object and which of them it merges:
 // - a key without a backslash is kept as its UTF-8 bytes, a key with one as UTF-16 with the
 //   escapes decoded ("\u" as written, lone surrogates included; "\q" stands for "q");
-// - two UTF-8 keys are the same when their bytes are, two UTF-16 keys when their code units are;
-// - a UTF-8 key and a UTF-16 key are the same when their characters are, a lone surrogate of
-//   the UTF-16 key counting as U+FFFD.
-// Qt sorts the keys with this comparison (an unstable sort) and keeps one of each run of equal
-// keys: which one depends on the sort, and the others' object or array values are lost. So a
-// name of an object or array value that the object holds more than once is refused, whichever
-// comes first.
+// - two UTF-8 keys compare by their bytes, two UTF-16 keys by their code units, a UTF-8 key
+//   and a UTF-16 key by their characters, a lone surrogate of the UTF-16 key counting as
+//   U+FFFD. This order is not transitive: "\ud800" comes before "\ue000", which comes before
+//   a raw U+FFFD, which is the same as "\ud800".
+// Qt sorts the keys of each object with std::sort and this comparison, then walks them from
+// the end and drops each key that compares equal to the last key it kept (so of equal
+// neighbours the later one stays). A dropped value is lost, and so is the memory of a dropped
+// object or array. The check makes the same sort with the same comparison and the same walk,
+// so it merges exactly the keys that Qt merges; where a merge takes in an object or array
+// value, the text is refused. Its cost is that of Qt's own sort, whatever the names.
+
+// Qt's parser refuses an object or array nested deeper than this.
+constexpr int NestingLimit = 1024;
 
 // A key as it stands in the text, between its quotes.
 struct Key
@@ -41,20 +49,19 @@ struct Level
 };
 
 // Up to this many keys without escapes, comparing each key of an object or array value with
-// the others costs less than grouping the names.
+// the others costs less than sorting the names.
 constexpr int SmallObject = 16;
 
-// The name of a key with escapes as one byte string: its UTF-16 code units as UTF-8, a pair of
-// surrogates as its character, a lone one in three bytes of its own (so that two names are the
-// same exactly when their code units are, and the same as an unescaped key exactly when they
-// hold no lone surrogate and the same characters). Beside it, where it holds lone surrogates,
-// the name as Qt compares it with unescaped keys: each lone one as U+FFFD.
-struct EscapedName
+// A key as Qt holds it while it sorts: UTF-8 bytes of the text or UTF-16 code units, with
+// what most comparisons need in reach: the first bytes or units, and the first characters.
+struct Name
 {
-    std::string units;
-    std::string characters;
-    bool loneSurrogates = false;
-    bool valid = true;
+    uint64_t sameKind = 0;
+    uint64_t characters = 0;
+    const void* data = nullptr;
+    int size = 0;
+    bool utf16 = false;
+    bool container = false;
 };
 
 int hexValue(char c)
@@ -68,205 +75,207 @@ int hexValue(char c)
     return -1;
 }
 
-void appendUtf8(std::string& out, char32_t c)
+// The character of well-formed UTF-8 at i, which moves past it; U+FFFD (one byte on) where
+// the bytes are no UTF-8 (Qt refuses such a text on its own).
+char32_t nextCharacter(const unsigned char* s, int size, int& i)
 {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xc0 | (c >> 6));
-        out += char(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += char(0xe0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3f));
-        out += char(0x80 | (c & 0x3f));
+    const unsigned char lead = s[i];
+    int more = 0;
+    char32_t c = lead;
+    if (lead < 0x80) {
+        ++i;
+        return c;
+    }
+    if (lead >= 0xc2 && lead < 0xe0) {
+        more = 1;
+        c = lead & 0x1f;
+    } else if (lead >= 0xe0 && lead < 0xf0) {
+        more = 2;
+        c = lead & 0x0f;
+    } else if (lead >= 0xf0 && lead < 0xf5) {
+        more = 3;
+        c = lead & 0x07;
     } else {
-        out += char(0xf0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3f));
-        out += char(0x80 | ((c >> 6) & 0x3f));
-        out += char(0x80 | (c & 0x3f));
+        ++i;
+        return 0xfffd;
+    }
+    if (i + more >= size) {
+        ++i;
+        return 0xfffd;
+    }
+    for (int k = 1; k <= more; ++k) {
+        if ((s[i + k] & 0xc0) != 0x80) {
+            ++i;
+            return 0xfffd;
+        }
+        c = (c << 6) | (s[i + k] & 0x3f);
+    }
+    i += more + 1;
+    return c;
+}
+
+// The character of UTF-16 at j, which moves past it; a lone surrogate as U+FFFD.
+char32_t nextCharacter(const char16_t* s, int size, int& j)
+{
+    const char16_t unit = s[j++];
+    if (unit >= 0xd800 && unit < 0xdc00 && j < size && s[j] >= 0xdc00 && s[j] < 0xe000)
+        return 0x10000 + (char32_t(unit - 0xd800) << 10) + char32_t(s[j++] - 0xdc00);
+    if (unit >= 0xd800 && unit < 0xe000)
+        return 0xfffd;
+    return unit;
+}
+
+// A UTF-8 key against a UTF-16 key, character by character.
+int compareMixed(const char* bytes, int byteCount, const char16_t* units, int unitCount)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes);
+    int i = 0;
+    int j = 0;
+    while (i < byteCount && j < unitCount) {
+        const char32_t a = nextCharacter(s, byteCount, i);
+        const char32_t b = nextCharacter(units, unitCount, j);
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    return int(i < byteCount) - int(j < unitCount);
+}
+
+int compareBytes(const Name& a, const Name& b)
+{
+    const int r = std::memcmp(a.data, b.data, size_t(std::min(a.size, b.size)));
+    return r != 0 ? r : a.size - b.size;
+}
+
+int compareUnits(const Name& a, const Name& b)
+{
+    const auto* x = static_cast<const char16_t*>(a.data);
+    const auto* y = static_cast<const char16_t*>(b.data);
+    const int n = std::min(a.size, b.size);
+    for (int k = 0; k < n; ++k) {
+        if (x[k] != y[k])
+            return x[k] < y[k] ? -1 : 1;
+    }
+    return a.size - b.size;
+}
+
+// Qt's comparison of two keys: negative, zero or positive. Where the first bytes, units or
+// characters differ they decide, as they would in the whole comparison: what follows them is
+// padded with zeros, which no character of a longer name sorts below.
+int compareNames(const Name& a, const Name& b)
+{
+    if (a.utf16 == b.utf16) {
+        if (a.sameKind != b.sameKind)
+            return a.sameKind < b.sameKind ? -1 : 1;
+        return a.utf16 ? compareUnits(a, b) : compareBytes(a, b);
+    }
+    if (a.characters != b.characters)
+        return a.characters < b.characters ? -1 : 1;
+    if (a.utf16)
+        return -compareMixed(
+            static_cast<const char*>(b.data), b.size, static_cast<const char16_t*>(a.data), a.size);
+    return compareMixed(
+        static_cast<const char*>(a.data), a.size, static_cast<const char16_t*>(b.data), b.size);
+}
+
+// How many characters Name::characters holds, 21 bits each.
+constexpr int PrefixCharacters = 3;
+
+uint64_t characterPrefix(char32_t first, char32_t second, char32_t third)
+{
+    return (uint64_t(first) << 42) | (uint64_t(second) << 21) | uint64_t(third);
+}
+
+// The name of a key's UTF-8 bytes or UTF-16 code units.
+template<typename Unit>
+Name nameOf(const Unit* s, int size)
+{
+    constexpr int unitBits = 8 * sizeof(Unit);
+    Name name;
+    name.data = s;
+    name.size = size;
+    name.utf16 = sizeof(Unit) == 2;
+    for (int k = 0; k < 64 / unitBits; ++k)
+        name.sameKind = (name.sameKind << unitBits) | (k < size ? uint64_t(s[k]) : 0);
+    char32_t c[PrefixCharacters] = {};
+    for (int k = 0, i = 0; k < PrefixCharacters && i < size; ++k)
+        c[k] = nextCharacter(s, size, i);
+    name.characters = characterPrefix(c[0], c[1], c[2]);
+    return name;
+}
+
+void appendUnit(std::vector<char16_t>& out, char32_t c)
+{
+    if (c >= 0x10000) {
+        out.push_back(char16_t(0xd800 + ((c - 0x10000) >> 10)));
+        out.push_back(char16_t(0xdc00 + ((c - 0x10000) & 0x3ff)));
+    } else {
+        out.push_back(char16_t(c));
     }
 }
 
-// Builds the name from the code units of the key, pairing surrogates as Qt's comparison does.
-class NameBuilder
+// Appends the UTF-16 code units of a key with escapes, decoded as Qt decodes them. False for
+// an escape Qt can't decode: it refuses the whole text then.
+bool appendEscapedName(std::vector<char16_t>& out, const char* raw, int size)
 {
-public:
-    explicit NameBuilder(int size) { m_name.units.reserve(size_t(size)); }
-
-    void unit(char32_t unit)
-    {
-        if (m_high && unit >= 0xdc00 && unit < 0xe000) {
-            character(0x10000 + ((m_high - 0xd800) << 10) + (unit - 0xdc00));
-            m_high = 0;
-            return;
-        }
-        endLone();
-        if (unit >= 0xd800 && unit < 0xdc00)
-            m_high = unit;
-        else if (unit >= 0xdc00 && unit < 0xe000)
-            lone(unit);
-        else
-            character(unit);
-    }
-    // A byte of a character written as UTF-8: it never begins with a low surrogate.
-    void rawByte(char byte)
-    {
-        endLone();
-        m_name.units += byte;
-        m_name.characters += byte;
-    }
-    EscapedName finish()
-    {
-        endLone();
-        return std::move(m_name);
-    }
-    EscapedName invalid()
-    {
-        m_name.valid = false;
-        return std::move(m_name);
-    }
-
-private:
-    void character(char32_t c)
-    {
-        appendUtf8(m_name.units, c);
-        appendUtf8(m_name.characters, c);
-    }
-    void lone(char32_t unit)
-    {
-        appendUtf8(m_name.units, unit);
-        m_name.characters += "\xef\xbf\xbd";
-        m_name.loneSurrogates = true;
-    }
-    void endLone()
-    {
-        if (m_high)
-            lone(m_high);
-        m_high = 0;
-    }
-
-    EscapedName m_name;
-    char32_t m_high = 0;
-};
-
-// The escapes decoded as Qt does; one it can't decode makes it refuse the whole text, and the
-// name is marked so. Raw bytes stay as they are (Qt refuses the text when they are no UTF-8).
-EscapedName escapedName(const char* raw, int size)
-{
-    NameBuilder name(size);
+    const auto* s = reinterpret_cast<const unsigned char*>(raw);
     for (int i = 0; i < size;) {
-        if (raw[i] != '\\') {
-            name.rawByte(raw[i++]);
+        if (s[i] != '\\') {
+            appendUnit(out, nextCharacter(s, size, i));
             continue;
         }
         if (i + 1 >= size)
-            return name.invalid();
-        const uchar what = uchar(raw[i + 1]);
+            return false;
+        const unsigned char what = s[i + 1];
         i += 2;
         switch (what) {
         case 'b':
-            name.unit(0x8);
+            out.push_back(0x8);
             break;
         case 'f':
-            name.unit(0xc);
+            out.push_back(0xc);
             break;
         case 'n':
-            name.unit(0xa);
+            out.push_back(0xa);
             break;
         case 'r':
-            name.unit(0xd);
+            out.push_back(0xd);
             break;
         case 't':
-            name.unit(0x9);
+            out.push_back(0x9);
             break;
         case 'u': {
             if (i + 4 > size)
-                return name.invalid();
-            char32_t unit = 0;
+                return false;
+            char16_t unit = 0;
             for (int k = 0; k < 4; ++k) {
                 const int digit = hexValue(raw[i + k]);
                 if (digit < 0)
-                    return name.invalid();
-                unit = (unit << 4) | char32_t(digit);
+                    return false;
+                unit = char16_t((unit << 4) | digit);
             }
             i += 4;
-            name.unit(unit);
+            out.push_back(unit);
             break;
         }
         default:
             if (what < 0x80) {
-                name.unit(what);
+                out.push_back(what);
             } else {
                 // Qt takes the byte as a negative character and stores it as the two halves
                 // of a surrogate pair made from it: U+D7BF and a lone low surrogate.
-                name.unit(0xd7bf);
-                name.unit(0xdf00 | what);
+                out.push_back(0xd7bf);
+                out.push_back(char16_t(0xdf00 | what));
             }
             break;
         }
     }
-    return name.finish();
+    return true;
 }
 
-// The names of an object's keys grouped by their bytes: open addressing over the key indexes,
-// with no allocation per key. Each group is held by its first key.
-class NameGroups
-{
-public:
-    struct Group
-    {
-        int keys = 0;
-        bool container = false;
-        bool unescaped = false;
-        bool unescapedContainer = false;
-    };
-
-    explicit NameGroups(const std::vector<std::string_view>& names)
-        : m_names(names)
-        , m_groups(names.size())
-    {
-        size_t capacity = 16;
-        while (capacity < 2 * names.size())
-            capacity *= 2;
-        m_slots.assign(capacity, -1);
-    }
-
-    // The group of the name, made when it is new.
-    Group& group(std::string_view name, int key)
-    {
-        int& slot = m_slots[slotOf(name)];
-        if (slot < 0)
-            slot = key;
-        return m_groups[size_t(slot)];
-    }
-    // The group of the name, null when no key has it.
-    const Group* find(std::string_view name) const
-    {
-        const int slot = m_slots[slotOf(name)];
-        return slot < 0 ? nullptr : &m_groups[size_t(slot)];
-    }
-
-private:
-    // The slot of the name's group, or the free one where it goes.
-    size_t slotOf(std::string_view name) const
-    {
-        const size_t mask = m_slots.size() - 1;
-        size_t i = std::hash<std::string_view>()(name) & mask;
-        while (m_slots[i] >= 0 && m_names[size_t(m_slots[i])] != name)
-            i = (i + 1) & mask;
-        return i;
-    }
-
-    const std::vector<std::string_view>& m_names;
-    std::vector<Group> m_groups;
-    std::vector<int> m_slots;
-};
-
 // A small object of unescaped keys: each key of an object or array value compared with the
-// others, byte by byte.
-bool smallRepeatsContainer(const QByteArray& text, const Key* keys, int count)
+// others, byte by byte. Byte order is a total order, so this finds what Qt's sort merges.
+bool smallRepeatsContainer(const char* data, const Key* keys, int count)
 {
-    const char* data = text.constData();
     for (int i = 0; i < count; ++i) {
         if (!keys[i].container)
             continue;
@@ -279,61 +288,59 @@ bool smallRepeatsContainer(const QByteArray& text, const Key* keys, int count)
     return false;
 }
 
-// Whether the object names a key of an object or array value more than once, as Qt compares.
-bool repeatsContainer(const QByteArray& text, const Key* keys, int count, bool escapes)
+// Whether Qt's parser merges an object or array value of the object with another of the
+// same name. The buffers are the scan's, kept from object to object.
+bool repeatsContainer(const char* data, const Key* keys, int count, bool escapes,
+    std::vector<Name>& names, std::vector<char16_t>& units)
 {
     if (count <= SmallObject && !escapes)
-        return smallRepeatsContainer(text, keys, count);
-    std::vector<EscapedName> escaped;
-    std::vector<std::string_view> names;
-    names.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) {
-        if (keys[i].escaped) {
-            escaped.push_back(escapedName(text.constData() + keys[i].start, keys[i].size));
-            if (!escaped.back().valid)
-                return false;
-        }
-    }
-    for (int i = 0, e = 0; i < count; ++i) {
-        names.push_back(keys[i].escaped
-                ? std::string_view(escaped[size_t(e++)].units)
-                : std::string_view(text.constData() + keys[i].start, size_t(keys[i].size)));
-    }
-
-    NameGroups groups(names);
+        return smallRepeatsContainer(data, keys, count);
+    names.resize(size_t(count));
+    // A key of n bytes has at most n code units: the buffer never moves while it fills.
+    size_t escapedBytes = 0;
+    for (int i = 0; i < count; ++i)
+        escapedBytes += keys[i].escaped ? size_t(keys[i].size) : 0;
+    units.clear();
+    units.reserve(escapedBytes);
     for (int i = 0; i < count; ++i) {
         const Key& key = keys[i];
-        NameGroups::Group& group = groups.group(names[size_t(i)], i);
-        if (group.keys++ > 0 && (group.container || key.container))
-            return true;
-        group.container = group.container || key.container;
-        if (!key.escaped) {
-            group.unescaped = true;
-            group.unescapedContainer = group.unescapedContainer || key.container;
+        Name& name = names[size_t(i)];
+        if (key.escaped) {
+            const size_t start = units.size();
+            if (!appendEscapedName(units, data + key.start, key.size))
+                return false;
+            name = nameOf(units.data() + start, int(units.size() - start));
+        } else {
+            name = nameOf(reinterpret_cast<const unsigned char*>(data + key.start), key.size);
         }
+        name.container = key.container;
     }
-    // A lone surrogate is the same as U+FFFD only against an unescaped key.
-    for (int i = 0, e = 0; i < count; ++i) {
-        if (!keys[i].escaped)
-            continue;
-        const EscapedName& name = escaped[size_t(e++)];
-        if (!name.loneSurrogates)
-            continue;
-        const NameGroups::Group* same = groups.find(name.characters);
-        if (same && same->unescaped && (keys[i].container || same->unescapedContainer))
+    std::sort(names.begin(), names.end(),
+        [](const Name& a, const Name& b) { return compareNames(a, b) < 0; });
+    const Name* kept = &names.back();
+    for (auto it = names.rbegin() + 1; it != names.rend(); ++it) {
+        if (compareNames(*kept, *it) != 0) {
+            kept = &*it;
+        } else if (kept->container || it->container) {
             return true;
+        }
     }
     return false;
 }
 
-} // namespace
+// What the scan found: the text as Qt reads it, or where it stops.
+struct Verdict
+{
+    enum What { Readable, RepeatsContainer, TooDeep } what = Readable;
+    int offset = 0;
+};
 
-namespace JsonText {
-
-bool repeatsContainerName(const QByteArray& text)
+Verdict scan(const QByteArray& text)
 {
     std::vector<Level> levels;
     std::vector<Key> keys;
+    std::vector<Name> names;
+    std::vector<char16_t> units;
     const char* data = text.constData();
     const int size = text.size();
     for (int i = 0; i < size; ++i) {
@@ -352,7 +359,7 @@ bool repeatsContainerName(const QByteArray& text)
                 }
             }
             if (end >= size)
-                return false;
+                return {};
             if (level && level->object && level->expectKey) {
                 keys.push_back(Key {start, end - start, escaped, false});
                 level->escapes = level->escapes || escaped;
@@ -365,6 +372,8 @@ bool repeatsContainerName(const QByteArray& text)
             if (level && level->object)
                 level->valueNext = true;
         } else if (c == '{' || c == '[') {
+            if (int(levels.size()) >= NestingLimit)
+                return {Verdict::TooDeep, i + 1};
             if (level && level->object && level->valueNext && int(keys.size()) > level->firstKey) {
                 keys.back().container = true;
                 ++level->containers;
@@ -377,13 +386,14 @@ bool repeatsContainerName(const QByteArray& text)
             levels.push_back(inner);
         } else if (c == '}' || c == ']') {
             if (levels.empty())
-                return false;
+                return {};
             const Level closed = levels.back();
             levels.pop_back();
             const int count = int(keys.size()) - closed.firstKey;
             if (closed.object && closed.containers > 0 && count > 1
-                && repeatsContainer(text, keys.data() + closed.firstKey, count, closed.escapes))
-                return true;
+                && repeatsContainer(
+                    data, keys.data() + closed.firstKey, count, closed.escapes, names, units))
+                return {Verdict::RepeatsContainer, 0};
             keys.resize(size_t(closed.firstKey));
         } else if (c == ',') {
             if (level && level->object) {
@@ -392,19 +402,29 @@ bool repeatsContainerName(const QByteArray& text)
             }
         }
     }
-    return false;
+    return {};
+}
+
+} // namespace
+
+namespace JsonText {
+
+bool repeatsContainerName(const QByteArray& text)
+{
+    return scan(text).what == Verdict::RepeatsContainer;
 }
 
 QJsonDocument read(const QByteArray& text, QJsonParseError* error)
 {
-    if (repeatsContainerName(text)) {
-        if (error) {
-            error->error = QJsonParseError::IllegalValue;
-            error->offset = 0;
-        }
-        return QJsonDocument();
+    const Verdict verdict = scan(text);
+    if (verdict.what == Verdict::Readable)
+        return QJsonDocument::fromJson(text, error);
+    if (error) {
+        error->error = verdict.what == Verdict::TooDeep ? QJsonParseError::DeepNesting
+                                                        : QJsonParseError::IllegalValue;
+        error->offset = verdict.offset;
     }
-    return QJsonDocument::fromJson(text, error);
+    return QJsonDocument();
 }
 
 } // namespace JsonText
