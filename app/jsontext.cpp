@@ -2,22 +2,31 @@
 
 #include <QJsonParseError>
 
-#include <string>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// How Qt 5.15's parser names the keys of an object and which of them it takes for the same:
+// How Qt 5.15's parser names the keys of an object and which of them it merges:
 // - a key without a backslash is kept as its UTF-8 bytes, a key with one as UTF-16 with the
 //   escapes decoded ("\u" as written, lone surrogates included; "\q" stands for "q");
-// - two UTF-8 keys are the same when their bytes are, two UTF-16 keys when their code units are;
-// - a UTF-8 key and a UTF-16 key are the same when their characters are, a lone surrogate of
-//   the UTF-16 key counting as U+FFFD.
-// Qt sorts the keys with this comparison (an unstable sort) and keeps one of each run of equal
-// keys: which one depends on the sort, and the others' object or array values are lost. So a
-// name of an object or array value that the object holds more than once is refused, whichever
-// comes first.
+// - two UTF-8 keys compare by their bytes, two UTF-16 keys by their code units, a UTF-8 key
+//   and a UTF-16 key by their characters, a lone surrogate of the UTF-16 key counting as
+//   U+FFFD. This order is not transitive: "\ud800" comes before "\ue000", which comes before
+//   a raw U+FFFD, which is the same as "\ud800".
+// Qt sorts the keys of each object with std::sort and this comparison, then walks them from
+// the end and drops each key that compares equal to the last key it kept (so of equal
+// neighbours the later one stays). A dropped value is lost, and so is the memory of a dropped
+// object or array. The check makes the same sort with the same comparison and the same walk,
+// so it merges exactly the keys that Qt merges; where a merge takes in an object or array
+// value, the text is refused. Its cost is that of Qt's own sort, whatever the names.
+
+// Qt's parser refuses an object or array nested deeper than this.
+constexpr int NestingLimit = 1024;
 
 // A key as it stands in the text, between its quotes.
 struct Key
@@ -41,232 +50,92 @@ struct Level
 };
 
 // Up to this many keys without escapes, comparing each key of an object or array value with
-// the others costs less than grouping the names.
+// the others costs less than sorting the names.
 constexpr int SmallObject = 16;
 
-// The name of a key with escapes as one byte string: its UTF-16 code units as UTF-8, a pair of
-// surrogates as its character, a lone one in three bytes of its own (so that two names are the
-// same exactly when their code units are, and the same as an unescaped key exactly when they
-// hold no lone surrogate and the same characters). Beside it, where it holds lone surrogates,
-// the name as Qt compares it with unescaped keys: each lone one as U+FFFD.
-struct EscapedName
+// A key as Qt holds it while it sorts, made into byte strings that memcmp orders as Qt's
+// comparison does: the name itself (UTF-8 bytes, or UTF-16 code units high byte first) for a
+// key of the same kind, its characters in UTF-8 (a lone surrogate as U+FFFD) against a key of
+// the other kind; for an unescaped key both are its bytes in the text.
+struct Spelling
 {
-    std::string units;
-    std::string characters;
-    bool loneSurrogates = false;
-    bool valid = true;
+    size_t same = 0;
+    int sameSize = 0;
+    size_t characters = 0;
+    int characterSize = 0;
+    bool inText = false;
 };
 
-int hexValue(char c)
+// What the sort moves: the first eight bytes of each byte string of the key (most comparisons
+// need no more) and the key's place.
+struct Name
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+    uint64_t sameKind = 0;
+    uint64_t characters = 0;
+    int key = 0;
+    bool utf16 = false;
+    bool container = false;
+};
 
-void appendUtf8(std::string& out, char32_t c)
+// The value of each hexadecimal digit, -1 for other bytes.
+constexpr std::array<signed char, 256> hexDigits()
 {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xc0 | (c >> 6));
-        out += char(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += char(0xe0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3f));
-        out += char(0x80 | (c & 0x3f));
+    std::array<signed char, 256> digits {};
+    for (int c = 0; c < 256; ++c)
+        digits[size_t(c)] = -1;
+    for (int c = 0; c < 10; ++c)
+        digits[size_t('0' + c)] = static_cast<signed char>(c);
+    for (int c = 0; c < 6; ++c) {
+        digits[size_t('a' + c)] = static_cast<signed char>(10 + c);
+        digits[size_t('A' + c)] = static_cast<signed char>(10 + c);
+    }
+    return digits;
+}
+constexpr std::array<signed char, 256> HexDigits = hexDigits();
+
+// The character of well-formed UTF-8 at i, which moves past it; U+FFFD (one byte on) where
+// the bytes are no UTF-8 (Qt refuses such a text on its own).
+char32_t nextCharacter(const unsigned char* s, int size, int& i)
+{
+    const unsigned char lead = s[i];
+    int more = 0;
+    char32_t c = lead;
+    if (lead < 0x80) {
+        ++i;
+        return c;
+    }
+    if (lead >= 0xc2 && lead < 0xe0) {
+        more = 1;
+        c = lead & 0x1f;
+    } else if (lead >= 0xe0 && lead < 0xf0) {
+        more = 2;
+        c = lead & 0x0f;
+    } else if (lead >= 0xf0 && lead < 0xf5) {
+        more = 3;
+        c = lead & 0x07;
     } else {
-        out += char(0xf0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3f));
-        out += char(0x80 | ((c >> 6) & 0x3f));
-        out += char(0x80 | (c & 0x3f));
+        ++i;
+        return 0xfffd;
     }
+    if (i + more >= size) {
+        ++i;
+        return 0xfffd;
+    }
+    for (int k = 1; k <= more; ++k) {
+        if ((s[i + k] & 0xc0) != 0x80) {
+            ++i;
+            return 0xfffd;
+        }
+        c = (c << 6) | (s[i + k] & 0x3f);
+    }
+    i += more + 1;
+    return c;
 }
-
-// Builds the name from the code units of the key, pairing surrogates as Qt's comparison does.
-class NameBuilder
-{
-public:
-    explicit NameBuilder(int size) { m_name.units.reserve(size_t(size)); }
-
-    void unit(char32_t unit)
-    {
-        if (m_high && unit >= 0xdc00 && unit < 0xe000) {
-            character(0x10000 + ((m_high - 0xd800) << 10) + (unit - 0xdc00));
-            m_high = 0;
-            return;
-        }
-        endLone();
-        if (unit >= 0xd800 && unit < 0xdc00)
-            m_high = unit;
-        else if (unit >= 0xdc00 && unit < 0xe000)
-            lone(unit);
-        else
-            character(unit);
-    }
-    // A byte of a character written as UTF-8: it never begins with a low surrogate.
-    void rawByte(char byte)
-    {
-        endLone();
-        m_name.units += byte;
-        m_name.characters += byte;
-    }
-    EscapedName finish()
-    {
-        endLone();
-        return std::move(m_name);
-    }
-    EscapedName invalid()
-    {
-        m_name.valid = false;
-        return std::move(m_name);
-    }
-
-private:
-    void character(char32_t c)
-    {
-        appendUtf8(m_name.units, c);
-        appendUtf8(m_name.characters, c);
-    }
-    void lone(char32_t unit)
-    {
-        appendUtf8(m_name.units, unit);
-        m_name.characters += "\xef\xbf\xbd";
-        m_name.loneSurrogates = true;
-    }
-    void endLone()
-    {
-        if (m_high)
-            lone(m_high);
-        m_high = 0;
-    }
-
-    EscapedName m_name;
-    char32_t m_high = 0;
-};
-
-// The escapes decoded as Qt does; one it can't decode makes it refuse the whole text, and the
-// name is marked so. Raw bytes stay as they are (Qt refuses the text when they are no UTF-8).
-EscapedName escapedName(const char* raw, int size)
-{
-    NameBuilder name(size);
-    for (int i = 0; i < size;) {
-        if (raw[i] != '\\') {
-            name.rawByte(raw[i++]);
-            continue;
-        }
-        if (i + 1 >= size)
-            return name.invalid();
-        const uchar what = uchar(raw[i + 1]);
-        i += 2;
-        switch (what) {
-        case 'b':
-            name.unit(0x8);
-            break;
-        case 'f':
-            name.unit(0xc);
-            break;
-        case 'n':
-            name.unit(0xa);
-            break;
-        case 'r':
-            name.unit(0xd);
-            break;
-        case 't':
-            name.unit(0x9);
-            break;
-        case 'u': {
-            if (i + 4 > size)
-                return name.invalid();
-            char32_t unit = 0;
-            for (int k = 0; k < 4; ++k) {
-                const int digit = hexValue(raw[i + k]);
-                if (digit < 0)
-                    return name.invalid();
-                unit = (unit << 4) | char32_t(digit);
-            }
-            i += 4;
-            name.unit(unit);
-            break;
-        }
-        default:
-            if (what < 0x80) {
-                name.unit(what);
-            } else {
-                // Qt takes the byte as a negative character and stores it as the two halves
-                // of a surrogate pair made from it: U+D7BF and a lone low surrogate.
-                name.unit(0xd7bf);
-                name.unit(0xdf00 | what);
-            }
-            break;
-        }
-    }
-    return name.finish();
-}
-
-// The names of an object's keys grouped by their bytes: open addressing over the key indexes,
-// with no allocation per key. Each group is held by its first key.
-class NameGroups
-{
-public:
-    struct Group
-    {
-        int keys = 0;
-        bool container = false;
-        bool unescaped = false;
-        bool unescapedContainer = false;
-    };
-
-    explicit NameGroups(const std::vector<std::string_view>& names)
-        : m_names(names)
-        , m_groups(names.size())
-    {
-        size_t capacity = 16;
-        while (capacity < 2 * names.size())
-            capacity *= 2;
-        m_slots.assign(capacity, -1);
-    }
-
-    // The group of the name, made when it is new.
-    Group& group(std::string_view name, int key)
-    {
-        int& slot = m_slots[slotOf(name)];
-        if (slot < 0)
-            slot = key;
-        return m_groups[size_t(slot)];
-    }
-    // The group of the name, null when no key has it.
-    const Group* find(std::string_view name) const
-    {
-        const int slot = m_slots[slotOf(name)];
-        return slot < 0 ? nullptr : &m_groups[size_t(slot)];
-    }
-
-private:
-    // The slot of the name's group, or the free one where it goes.
-    size_t slotOf(std::string_view name) const
-    {
-        const size_t mask = m_slots.size() - 1;
-        size_t i = std::hash<std::string_view>()(name) & mask;
-        while (m_slots[i] >= 0 && m_names[size_t(m_slots[i])] != name)
-            i = (i + 1) & mask;
-        return i;
-    }
-
-    const std::vector<std::string_view>& m_names;
-    std::vector<Group> m_groups;
-    std::vector<int> m_slots;
-};
 
 // A small object of unescaped keys: each key of an object or array value compared with the
-// others, byte by byte.
-bool smallRepeatsContainer(const QByteArray& text, const Key* keys, int count)
+// others, byte by byte. Byte order is a total order, so this finds what Qt's sort merges.
+bool smallRepeatsContainer(const char* data, const Key* keys, int count)
 {
-    const char* data = text.constData();
     for (int i = 0; i < count; ++i) {
         if (!keys[i].container)
             continue;
@@ -279,80 +148,310 @@ bool smallRepeatsContainer(const QByteArray& text, const Key* keys, int count)
     return false;
 }
 
-// Whether the object names a key of an object or array value more than once, as Qt compares.
-bool repeatsContainer(const QByteArray& text, const Key* keys, int count, bool escapes)
+// Writes the character as UTF-8, at most four bytes; where the writing ends.
+unsigned char* putUtf8(unsigned char* out, char32_t c)
 {
-    if (count <= SmallObject && !escapes)
-        return smallRepeatsContainer(text, keys, count);
-    std::vector<EscapedName> escaped;
-    std::vector<std::string_view> names;
-    names.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) {
-        if (keys[i].escaped) {
-            escaped.push_back(escapedName(text.constData() + keys[i].start, keys[i].size));
-            if (!escaped.back().valid)
-                return false;
-        }
+    if (c < 0x80) {
+        *out++ = static_cast<unsigned char>(c);
+    } else if (c < 0x800) {
+        *out++ = static_cast<unsigned char>(0xc0 | (c >> 6));
+        *out++ = static_cast<unsigned char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        *out++ = static_cast<unsigned char>(0xe0 | (c >> 12));
+        *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3f));
+        *out++ = static_cast<unsigned char>(0x80 | (c & 0x3f));
+    } else {
+        *out++ = static_cast<unsigned char>(0xf0 | (c >> 18));
+        *out++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3f));
+        *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3f));
+        *out++ = static_cast<unsigned char>(0x80 | (c & 0x3f));
     }
-    for (int i = 0, e = 0; i < count; ++i) {
-        names.push_back(keys[i].escaped
-                ? std::string_view(escaped[size_t(e++)].units)
-                : std::string_view(text.constData() + keys[i].start, size_t(keys[i].size)));
-    }
-
-    NameGroups groups(names);
-    for (int i = 0; i < count; ++i) {
-        const Key& key = keys[i];
-        NameGroups::Group& group = groups.group(names[size_t(i)], i);
-        if (group.keys++ > 0 && (group.container || key.container))
-            return true;
-        group.container = group.container || key.container;
-        if (!key.escaped) {
-            group.unescaped = true;
-            group.unescapedContainer = group.unescapedContainer || key.container;
-        }
-    }
-    // A lone surrogate is the same as U+FFFD only against an unescaped key.
-    for (int i = 0, e = 0; i < count; ++i) {
-        if (!keys[i].escaped)
-            continue;
-        const EscapedName& name = escaped[size_t(e++)];
-        if (!name.loneSurrogates)
-            continue;
-        const NameGroups::Group* same = groups.find(name.characters);
-        if (same && same->unescaped && (keys[i].container || same->unescapedContainer))
-            return true;
-    }
-    return false;
+    return out;
 }
 
-} // namespace
+// Writes the two byte strings of a key with escapes as its UTF-16 code units come: the units
+// high byte first (two bytes a unit), and the characters in UTF-8, a lone surrogate as U+FFFD
+// (at most three bytes a unit).
+class SpellingWriter
+{
+public:
+    SpellingWriter(unsigned char* units, unsigned char* characters)
+        : m_units(units)
+        , m_characters(characters)
+    {
+    }
 
-namespace JsonText {
+    void unit(char32_t unit)
+    {
+        *m_units++ = static_cast<unsigned char>(unit >> 8);
+        *m_units++ = static_cast<unsigned char>(unit & 0xff);
+        const bool low = unit >= 0xdc00 && unit < 0xe000;
+        if (m_high && low) {
+            m_characters
+                = putUtf8(m_characters, 0x10000 + ((m_high - 0xd800) << 10) + (unit - 0xdc00));
+            m_high = 0;
+            return;
+        }
+        endHigh();
+        if (unit >= 0xd800 && unit < 0xdc00)
+            m_high = unit;
+        else
+            m_characters = putUtf8(m_characters, low ? 0xfffd : unit);
+    }
+    // Where the characters end.
+    unsigned char* finish()
+    {
+        endHigh();
+        return m_characters;
+    }
 
-bool repeatsContainerName(const QByteArray& text)
+private:
+    void endHigh()
+    {
+        if (m_high)
+            m_characters = putUtf8(m_characters, 0xfffd);
+        m_high = 0;
+    }
+
+    unsigned char* m_units;
+    unsigned char* m_characters;
+    char32_t m_high = 0;
+};
+
+// Decodes the escapes of a key as Qt does into out, which has room for as many UTF-16 code
+// units as the key has bytes (no key gives more). The number of units, or -1 for an escape
+// Qt can't decode: it refuses the whole text then.
+int decodeEscapedName(char16_t* out, const char* raw, int size)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(raw);
+    int count = 0;
+    const auto unit = [&](char32_t u) {
+        if (count < size)
+            out[count++] = char16_t(u);
+    };
+    for (int i = 0; i < size;) {
+        if (s[i] != '\\') {
+            const char32_t c = nextCharacter(s, size, i);
+            if (c >= 0x10000) {
+                unit(0xd800 + ((c - 0x10000) >> 10));
+                unit(0xdc00 + ((c - 0x10000) & 0x3ff));
+            } else {
+                unit(c);
+            }
+            continue;
+        }
+        if (i + 1 >= size)
+            return -1;
+        const unsigned char what = s[i + 1];
+        i += 2;
+        switch (what) {
+        case 'b':
+            unit(0x8);
+            break;
+        case 'f':
+            unit(0xc);
+            break;
+        case 'n':
+            unit(0xa);
+            break;
+        case 'r':
+            unit(0xd);
+            break;
+        case 't':
+            unit(0x9);
+            break;
+        case 'u': {
+            if (i + 4 > size)
+                return -1;
+            char32_t value = 0;
+            for (int k = 0; k < 4; ++k) {
+                const int digit = HexDigits[s[i + k]];
+                if (digit < 0)
+                    return -1;
+                value = (value << 4) | char32_t(digit);
+            }
+            i += 4;
+            unit(value);
+            break;
+        }
+        default:
+            if (what < 0x80) {
+                unit(what);
+            } else {
+                // Qt takes the byte as a negative character and stores it as the two halves
+                // of a surrogate pair made from it: U+D7BF and a lone low surrogate.
+                unit(0xd7bf);
+                unit(0xdf00 | what);
+            }
+            break;
+        }
+    }
+    return count;
+}
+
+// The first eight bytes, high first, zeros after the end: where two of these differ, they
+// order the byte strings as memcmp does (a zero after the end stands where the other string
+// goes on, and the shorter string sorts first).
+uint64_t firstBytes(const unsigned char* s, int size)
+{
+    uint64_t first = 0;
+    for (int k = 0; k < 8; ++k)
+        first = (first << 8) | (k < size ? s[k] : 0);
+    return first;
+}
+
+int compareBytes(const unsigned char* a, int aSize, const unsigned char* b, int bSize)
+{
+    const int r = std::memcmp(a, b, size_t(std::min(aSize, bSize)));
+    return r != 0 ? r : aSize - bSize;
+}
+
+// The names of one object at a time, with buffers kept from object to object.
+class ObjectNames
+{
+public:
+    explicit ObjectNames(const char* text)
+        : m_text(reinterpret_cast<const unsigned char*>(text))
+    {
+    }
+
+    // Whether Qt's parser merges an object or array value of the object with another of the
+    // same name.
+    bool repeatsContainer(const Key* keys, int count, bool escapes)
+    {
+        if (count <= SmallObject && !escapes)
+            return smallRepeatsContainer(reinterpret_cast<const char*>(m_text), keys, count);
+        if (!spell(keys, count))
+            return false;
+        m_names.resize(size_t(count));
+        for (int i = 0; i < count; ++i) {
+            const Spelling& spelling = m_spellings[size_t(i)];
+            Name& name = m_names[size_t(i)];
+            name.sameKind = firstBytes(bytes(spelling, spelling.same), spelling.sameSize);
+            name.characters = spelling.inText
+                ? name.sameKind
+                : firstBytes(bytes(spelling, spelling.characters), spelling.characterSize);
+            name.key = i;
+            name.utf16 = keys[i].escaped;
+            name.container = keys[i].container;
+        }
+        std::sort(m_names.begin(), m_names.end(),
+            [this](const Name& a, const Name& b) { return compare(a, b) < 0; });
+        const Name* kept = &m_names.back();
+        for (auto it = m_names.rbegin() + 1; it != m_names.rend(); ++it) {
+            if (compare(*kept, *it) != 0)
+                kept = &*it;
+            else if (kept->container || it->container)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    // The spellings of the keys; false for an escape Qt can't decode (it refuses the text).
+    bool spell(const Key* keys, int count)
+    {
+        m_spellings.resize(size_t(count));
+        m_bytes.clear();
+        for (int i = 0; i < count; ++i) {
+            const Key& key = keys[i];
+            Spelling& spelling = m_spellings[size_t(i)];
+            if (!key.escaped) {
+                spelling
+                    = Spelling {size_t(key.start), key.size, size_t(key.start), key.size, true};
+                continue;
+            }
+            m_units.resize(std::max(m_units.size(), size_t(key.size)));
+            const int units = decodeEscapedName(
+                m_units.data(), reinterpret_cast<const char*>(m_text) + key.start, key.size);
+            if (units < 0)
+                return false;
+            const size_t start = m_bytes.size();
+            m_bytes.resize(start + 5 * size_t(units));
+            unsigned char* unitBytes = m_bytes.data() + start;
+            unsigned char* characters = unitBytes + 2 * size_t(units);
+            SpellingWriter writer(unitBytes, characters);
+            for (int j = 0; j < units; ++j)
+                writer.unit(m_units[size_t(j)]);
+            const unsigned char* charactersEnd = writer.finish();
+            spelling = Spelling {start, 2 * units, start + 2 * size_t(units),
+                int(charactersEnd - characters), false};
+            m_bytes.resize(size_t(charactersEnd - m_bytes.data()));
+        }
+        return true;
+    }
+
+    const unsigned char* bytes(const Spelling& spelling, size_t offset) const
+    {
+        return (spelling.inText ? m_text : m_bytes.data()) + offset;
+    }
+
+    // Qt's comparison of two keys: negative, zero or positive.
+    int compare(const Name& a, const Name& b) const
+    {
+        const Spelling& x = m_spellings[size_t(a.key)];
+        const Spelling& y = m_spellings[size_t(b.key)];
+        if (a.utf16 == b.utf16) {
+            if (a.sameKind != b.sameKind)
+                return a.sameKind < b.sameKind ? -1 : 1;
+            return compareBytes(bytes(x, x.same), x.sameSize, bytes(y, y.same), y.sameSize);
+        }
+        if (a.characters != b.characters)
+            return a.characters < b.characters ? -1 : 1;
+        return compareBytes(
+            bytes(x, x.characters), x.characterSize, bytes(y, y.characters), y.characterSize);
+    }
+
+    const unsigned char* m_text;
+    std::vector<Spelling> m_spellings;
+    std::vector<Name> m_names;
+    std::vector<unsigned char> m_bytes;
+    std::vector<char16_t> m_units;
+};
+
+// What the scan found: the text as Qt reads it, or where it stops.
+struct Verdict
+{
+    enum What { Readable, RepeatsContainer, TooDeep } what = Readable;
+    int offset = 0;
+};
+
+// Where the string that begins at start ends: its closing quote, or size. A quote after an
+// odd number of backslashes is part of the string.
+int stringEnd(const char* data, int start, int size)
+{
+    for (int from = start; from < size;) {
+        const auto* quote
+            = static_cast<const char*>(std::memchr(data + from, '"', size_t(size - from)));
+        if (!quote)
+            return size;
+        const int at = int(quote - data);
+        int backslashes = 0;
+        while (at - backslashes - 1 >= start && data[at - backslashes - 1] == '\\')
+            ++backslashes;
+        if (backslashes % 2 == 0)
+            return at;
+        from = at + 1;
+    }
+    return size;
+}
+
+Verdict scan(const QByteArray& text)
 {
     std::vector<Level> levels;
     std::vector<Key> keys;
     const char* data = text.constData();
+    ObjectNames names(data);
     const int size = text.size();
     for (int i = 0; i < size; ++i) {
         const char c = data[i];
         Level* level = levels.empty() ? nullptr : &levels.back();
         if (c == '"') {
             const int start = i + 1;
-            int end = start;
-            bool escaped = false;
-            while (end < size && data[end] != '"') {
-                if (data[end] == '\\') {
-                    escaped = true;
-                    end += 2;
-                } else {
-                    ++end;
-                }
-            }
+            const int end = stringEnd(data, start, size);
             if (end >= size)
-                return false;
+                return {};
+            const bool escaped = std::memchr(data + start, '\\', size_t(end - start)) != nullptr;
             if (level && level->object && level->expectKey) {
                 keys.push_back(Key {start, end - start, escaped, false});
                 level->escapes = level->escapes || escaped;
@@ -365,6 +464,8 @@ bool repeatsContainerName(const QByteArray& text)
             if (level && level->object)
                 level->valueNext = true;
         } else if (c == '{' || c == '[') {
+            if (int(levels.size()) >= NestingLimit)
+                return {Verdict::TooDeep, i + 1};
             if (level && level->object && level->valueNext && int(keys.size()) > level->firstKey) {
                 keys.back().container = true;
                 ++level->containers;
@@ -377,13 +478,13 @@ bool repeatsContainerName(const QByteArray& text)
             levels.push_back(inner);
         } else if (c == '}' || c == ']') {
             if (levels.empty())
-                return false;
+                return {};
             const Level closed = levels.back();
             levels.pop_back();
             const int count = int(keys.size()) - closed.firstKey;
             if (closed.object && closed.containers > 0 && count > 1
-                && repeatsContainer(text, keys.data() + closed.firstKey, count, closed.escapes))
-                return true;
+                && names.repeatsContainer(keys.data() + closed.firstKey, count, closed.escapes))
+                return {Verdict::RepeatsContainer, 0};
             keys.resize(size_t(closed.firstKey));
         } else if (c == ',') {
             if (level && level->object) {
@@ -392,19 +493,29 @@ bool repeatsContainerName(const QByteArray& text)
             }
         }
     }
-    return false;
+    return {};
+}
+
+} // namespace
+
+namespace JsonText {
+
+bool repeatsContainerName(const QByteArray& text)
+{
+    return scan(text).what == Verdict::RepeatsContainer;
 }
 
 QJsonDocument read(const QByteArray& text, QJsonParseError* error)
 {
-    if (repeatsContainerName(text)) {
-        if (error) {
-            error->error = QJsonParseError::IllegalValue;
-            error->offset = 0;
-        }
-        return QJsonDocument();
+    const Verdict verdict = scan(text);
+    if (verdict.what == Verdict::Readable)
+        return QJsonDocument::fromJson(text, error);
+    if (error) {
+        error->error = verdict.what == Verdict::TooDeep ? QJsonParseError::DeepNesting
+                                                        : QJsonParseError::IllegalValue;
+        error->offset = verdict.offset;
     }
-    return QJsonDocument::fromJson(text, error);
+    return QJsonDocument();
 }
 
 } // namespace JsonText

@@ -1,7 +1,7 @@
-// JSON text from outside: read as Qt reads it, except a text whose object repeats the name of
-// an object or array value, names compared as Qt compares them, which Qt's parser would read
-// with memory it never frees (the sanitizer suite sees that memory if such a text gets
-// through).
+// JSON text from outside: read as Qt reads it, except a text where Qt's parser would merge the
+// name of an object or array value with another, names compared and merged as Qt does, which
+// it would read with memory it never frees (the sanitizer suite sees that memory if such a
+// text gets through), and a text nested deeper than Qt reads, refused where Qt refuses it.
 #include "app/jsontext.h"
 
 #include <QJsonObject>
@@ -72,6 +72,16 @@ private slots:
         // Qt stores a backslash before a byte above 127 as U+D7BF and a lone low surrogate.
         QTest::newRow("a high byte escaped")
             << QByteArray("{\"\\\xc3\":{},\"\xed\x9e\xbf\\udfc3\":1}") << true;
+        // Qt's order of names is not transitive: sorted, the lone surrogate and U+FFFD are no
+        // neighbours, so Qt keeps all three members.
+        QTest::newRow("a lone surrogate, a character above it, U+FFFD")
+            << QByteArray("{\"\\ud800\":{},\"\\ue000\":1,\"\xef\xbf\xbd\":1}") << false;
+        QTest::newRow("an escaped BOM, a pair, a raw BOM")
+            << QByteArray("{\"\\ufeff\":{},\"\\ud83d\\ude00\":1,\"\xef\xbb\xbf\":1}") << false;
+        QTest::newRow("a raw BOM, a pair, an escaped BOM")
+            << QByteArray("{\"\xef\xbb\xbf\":{},\"\\ud83d\\ude00\":1,\"\\ufeff\":1}") << false;
+        QTest::newRow("an escaped BOM, then a raw BOM")
+            << QByteArray("{\"\\ufeff\":{},\"\xef\xbb\xbf\":1}") << true;
         QTest::newRow("many object names") << manyObjectNames() << false;
         QTest::newRow("not JSON") << QByteArray("{\"a\":{\"b\":") << false;
         QTest::newRow("stray closers") << QByteArray("]]}{\"") << false;
@@ -93,6 +103,44 @@ private slots:
             QCOMPARE(document, qt);
             QCOMPARE(error.error, qtError.error);
         }
+    }
+
+    // Qt reads 1,024 levels of objects and arrays and refuses the next one where it begins;
+    // the reader refuses there too, without reading on.
+    void nesting_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("refused");
+        const QByteArray objects = QByteArray("{\"a\":").repeated(1024);
+        QTest::newRow("arrays at the limit")
+            << QByteArray(1024, '[') + QByteArray(1024, ']') << false;
+        QTest::newRow("objects at the limit") << objects + "1" + QByteArray(1024, '}') << false;
+        QTest::newRow("arrays past the limit")
+            << QByteArray(1025, '[') + QByteArray(1025, ']') << true;
+        QTest::newRow("objects past the limit")
+            << objects + "{\"a\":1" + QByteArray(1025, '}') << true;
+        QTest::newRow("arrays and objects past the limit")
+            << QByteArray("[{\"a\":").repeated(513) + "1" + QByteArray("}]").repeated(513) << true;
+        QTest::newRow("ten megabytes of brackets") << QByteArray(10 * 1024 * 1024, '[') << true;
+        // The repeated name comes after the branch that is too deep: Qt never gets to it.
+        QTest::newRow("a repeated name after a branch past the limit")
+            << "[" + QByteArray(1025, '[') + QByteArray(1025, ']') + ",{\"a\":{},\"a\":{}}]"
+            << true;
+    }
+
+    void nesting()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, refused);
+        QJsonParseError error;
+        const QJsonDocument document = JsonText::read(text, &error);
+        QJsonParseError qtError;
+        const QJsonDocument qt = QJsonDocument::fromJson(text, &qtError);
+        QCOMPARE(document.isNull(), refused);
+        QCOMPARE(error.error, refused ? QJsonParseError::DeepNesting : QJsonParseError::NoError);
+        QCOMPARE(error.error, qtError.error);
+        QCOMPARE(error.offset, qtError.offset);
+        QCOMPARE(document, qt);
     }
 };
 
