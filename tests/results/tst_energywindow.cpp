@@ -399,6 +399,40 @@ private slots:
         QVERIFY(fingerWindows().isEmpty());
     }
 
+    // A session measured with fingers missing, as the service computes it: the fingers taken
+    // on their tiles, the others' tiles empty; no page of results drawn from every finger and
+    // no table of every finger's values; a missing finger opens nothing.
+    void sessionWithFingersMissing()
+    {
+        QString path = ResultTest::fixtureWithout(
+            QStringLiteral("fullscan"), QStringLiteral("energy/efield"));
+        for (const char* node :
+            {"params", "chakras", "diagram", "organs", "fingers/R4", "fingers/R5", "fingers/L1",
+                "fingers/L2", "fingers/L3", "fingers/L4", "fingers/L5"})
+            ResultTest::documentWithout(
+                path, path, QStringLiteral("energy/") + QLatin1String(node));
+        auto window = open(path);
+        QCOMPARE(visibleActions(*window),
+            QStringList(
+                {"actionFingers", "actionBiorhythms", "actionProducts", "actionConclusions"}));
+        QVERIFY(window->findChild<QAction*>(QStringLiteral("actionFingers"))->isChecked());
+        FingersGridWidget* grid = window->fingersGrid();
+        for (int i = 0; i < grid->count(); ++i)
+            QCOMPARE(grid->getPanel(i)->isEmptyImage(), grid->getPanel(i)->finger() > 2);
+
+        emit grid->getPanel(5)->clicked(FingerType::FINGER_1L);
+        QVERIFY(fingerWindows().isEmpty());
+        emit grid->getPanel(1)->clicked(FingerType::FINGER_2R);
+        QCOMPARE(fingerWindows().size(), 1);
+        QCOMPARE(fingerWindows().first()->fingerPanel()->finger(), FingerType::FINGER_2R);
+
+        // The next session with every finger fills every tile again.
+        load(*window, fullScan());
+        for (int i = 0; i < grid->count(); ++i)
+            QVERIFY(!grid->getPanel(i)->isEmptyImage());
+        QVERIFY(window->findChild<QAction*>(QStringLiteral("actionExportParameters"))->isVisible());
+    }
+
     void fingerClicksOpenTheDetailWindow()
     {
         auto window = open(fullScan());
