@@ -94,6 +94,22 @@ private:
         return TestSupport::dataPath(QStringLiteral("document/fullscan.gmd"));
     }
 
+    // A full scan of the right thumb, fore and middle finger as the service computes it: those
+    // fingers and none of the results drawn from every finger.
+    static QString threeFingers()
+    {
+        const QString path
+            = ResultTest::documentWithout(ResultTest::fixture(QStringLiteral("fullscan")),
+                TestSupport::homePath() + QStringLiteral("/fullscan-three-fingers.gmd"),
+                QStringLiteral("energy/efield"));
+        for (const char* node :
+            {"params", "chakras", "diagram", "organs", "fingers/R4", "fingers/R5", "fingers/L1",
+                "fingers/L2", "fingers/L3", "fingers/L4", "fingers/L5"})
+            ResultTest::documentWithout(
+                path, path, QStringLiteral("energy/") + QLatin1String(node));
+        return path;
+    }
+
     // Loads the document into a new window as the session viewer would.
     std::unique_ptr<EnergyWindow> open(const QString& path, int id = CachedId)
     {
@@ -404,14 +420,7 @@ private slots:
     // no table of every finger's values; a missing finger opens nothing.
     void sessionWithFingersMissing()
     {
-        QString path = ResultTest::fixtureWithout(
-            QStringLiteral("fullscan"), QStringLiteral("energy/efield"));
-        for (const char* node :
-            {"params", "chakras", "diagram", "organs", "fingers/R4", "fingers/R5", "fingers/L1",
-                "fingers/L2", "fingers/L3", "fingers/L4", "fingers/L5"})
-            ResultTest::documentWithout(
-                path, path, QStringLiteral("energy/") + QLatin1String(node));
-        auto window = open(path);
+        auto window = open(threeFingers());
         QCOMPARE(visibleActions(*window),
             QStringList(
                 {"actionFingers", "actionBiorhythms", "actionProducts", "actionConclusions"}));
@@ -801,6 +810,17 @@ private slots:
         QTest::newRow("no doshas") << ResultTest::fixtureWithout(
             QStringLiteral("fullscan"), QStringLiteral("energy/organs/doshas"))
                                    << QStringList() << QStringList {"DoshasCheck"};
+        // No section of a result the session does not have.
+        QTest::newRow("fingers missing")
+            << threeFingers() << QStringList()
+            << QStringList {"EnergyCheck", "AnalysisCheck", "DiagramCheck", "DiagramRCheck",
+                   "BalanceCheck", "ChakraCheck", "ChakraDescrCheck", "DoshasCheck", "YinYangCheck",
+                   "OrgansCheck", "ConclusionsCheck"};
+        QTest::newRow("no organs result") << ResultTest::fixtureWithout(
+            QStringLiteral("fullscan"), QStringLiteral("energy/organs"))
+                                          << QStringList()
+                                          << QStringList {"BalanceCheck", "DoshasCheck",
+                                                 "YinYangCheck", "OrgansCheck", "ConclusionsCheck"};
     }
 
     void reportSections()
