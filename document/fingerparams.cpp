@@ -77,6 +77,7 @@ void FingerParams::beginLoad(const QString& path, ExperimentTypes::Type type)
     finishLoad();
     qDeleteAll(m_fingers);
     m_fingers.clear();
+    m_found.clear();
 
     const GMDNode* fingersNode = node(path);
     if (!fingersNode) {
@@ -121,7 +122,8 @@ void FingerParams::finishLoad()
     PoolHandOver::collect();
     for (FingerParam* finger : qAsConst(m_fingers))
         finger->reparent();
-    const bool ok = !pending->found.contains(0);
+    m_found = pending->found;
+    const bool ok = !m_found.contains(0);
     emit fingersChanged();
     setLoaded(ok);
 }
@@ -143,9 +145,10 @@ FingerParam* FingerParams::finger(QQmlListProperty<FingerParam>* list, int index
 
 FingerParam* FingerParams::get(FingerType::Type finger) const
 {
-    for (FingerParam* entry : m_fingers) {
-        if (entry->finger() == finger)
-            return entry;
+    // A missing node leaves its entry with finger 0: that would be taken for the right thumb.
+    for (int i = 0; i < m_fingers.size(); ++i) {
+        if (m_found.value(i) && m_fingers.at(i)->finger() == finger)
+            return m_fingers.at(i);
     }
     return nullptr;
 }

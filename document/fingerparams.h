@@ -32,7 +32,8 @@ public:
     static int fingerCount(QQmlListProperty<FingerParam>* list);
     static FingerParam* finger(QQmlListProperty<FingerParam>* list, int index);
     const QVector<FingerParam*>& fingerList() const { return m_fingers; }
-    // The first finger result of that finger, or null.
+    // The first finger result of that finger read from the document, or null. The empty entry
+    // of a finger node missing from the document is no result of any finger.
     Q_INVOKABLE FingerParam* get(FingerType::Type finger) const;
 
     // The order of one-finger node names: names with digits by the number the digits form,
@@ -46,5 +47,7 @@ private:
     struct PendingLoad;
 
     QVector<FingerParam*> m_fingers;
+    // Per entry of m_fingers: whether its node was in the document.
+    QVector<char> m_found;
     std::unique_ptr<PendingLoad> m_pending;
 };

@@ -24,8 +24,10 @@ FullReportOptionsDialog::FullReportOptionsDialog(QWidget* parent, const QString&
 FullReportOptionsDialog::~FullReportOptionsDialog()
 {
     const QList<QCheckBox*> boxes = findChildren<QCheckBox*>();
-    for (const QCheckBox* box : boxes)
-        AppConfig::instance()->setValue(m_prefix + box->objectName(), box->isChecked());
+    for (const QCheckBox* box : boxes) {
+        if (!m_withheld.contains(box->objectName()))
+            AppConfig::instance()->setValue(m_prefix + box->objectName(), box->isChecked());
+    }
 }
 
 QCheckBox* FullReportOptionsDialog::check(const QString& name) const
@@ -51,4 +53,13 @@ void FullReportOptionsDialog::removeCheck(const QString& name)
         box->hide();
         box->setChecked(false);
     }
+}
+
+void FullReportOptionsDialog::withholdCheck(const QString& name)
+{
+    // A box removed before (by the account) stays stored unchecked.
+    const QCheckBox* box = check(name);
+    if (box && !box->isHidden())
+        m_withheld.insert(name);
+    removeCheck(name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -27,10 +28,14 @@ public:
     bool checked(const QString& name) const;
     // Hides and unchecks the box, so it is stored unchecked.
     void removeCheck(const QString& name);
+    // Hides and unchecks the box for this showing only (a section the session has nothing
+    // for): the state stored for it stays for the next report.
+    void withholdCheck(const QString& name);
 
 private:
     QCheckBox* check(const QString& name) const;
 
     std::unique_ptr<Ui::FullReportOptionsDialog> ui;
     QString m_prefix;
+    QSet<QString> m_withheld;
 };

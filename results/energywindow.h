@@ -25,6 +25,7 @@ class EnergyBalancePlot;
 class ExtTextBrowser;
 class FingerPanel;
 class FingersGridWidget;
+class FullReportOptionsDialog;
 class MultiImagePanel;
 class QAction;
 class QActionGroup;
@@ -302,6 +303,8 @@ private:
     void getAnalysisShareContent(QString& title, QString& picture, QString& text);
     // The pictures of the full report, drawn by the pages' views.
     FullReportModel::Pictures reportPictures();
+    // Removes the report's sections of the results the shown session does not have.
+    void removeSectionsWithoutResults(FullReportOptionsDialog& dialog) const;
     void loadReportContent(int id);
     void showErrorInReport(const QString& text);
     void showQuickInfo(QWidget* parent, const QString& html);

@@ -120,10 +120,12 @@ void EnergyWindow::offerOnlinePages(DataFile* file)
     ui->actionDiagram->setVisible(diagrams);
     ui->actionDiagramI->setVisible(diagrams);
 
-    ui->actionFingers->setVisible(EnergyWindowLogic::allFingers(file->fingerParams(false))
-        && viewSwitch(AccountKeys::OptionFingers));
-    ui->actionExportParameters->setVisible(
-        ui->actionFingers->isVisible() && viewSwitch(AccountKeys::OptionExportToCsv));
+    const FingerParams* fingers = file->fingerParams(false);
+    ui->actionFingers->setVisible(
+        EnergyWindowLogic::anyFinger(fingers) && viewSwitch(AccountKeys::OptionFingers));
+    // The exported table holds every finger's values and the results drawn from all of them.
+    ui->actionExportParameters->setVisible(ui->actionFingers->isVisible()
+        && EnergyWindowLogic::allFingers(fingers) && viewSwitch(AccountKeys::OptionExportToCsv));
 
     ui->actionAnalysis->setVisible(
         file->analysisParams(false)->loaded() && viewSwitch(AccountKeys::OptionAnalysis));

@@ -59,9 +59,11 @@ void EnergyWindow::viewFinger(FingerType::Type finger, const QVector<int>& secto
 {
     const ImagePaletteOptions palette = m_fingerPalette;
     // Panels of an offline session come from its offline data: there is no result to show
-    // (the record may still hold the results of an earlier session, marked not loaded).
-    const FingerParams* fingers = dataFile() ? dataFile()->fingerParams(false) : nullptr;
-    const FingerParam* param = fingers && fingers->loaded() ? fingers->get(finger) : nullptr;
+    // (the record may still hold the results of an earlier session). A finger missing from the
+    // session has none either.
+    const FingerParams* fingers
+        = dataFile() && m_onlineShown ? dataFile()->fingerParams(false) : nullptr;
+    const FingerParam* param = fingers ? fingers->get(finger) : nullptr;
     if (!param)
         return;
     ViewFingerWindow::showFingerWindow(

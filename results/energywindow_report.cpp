@@ -9,8 +9,12 @@
 #include "app/colortable.h"
 #include "app/utils.h"
 #include "app/utilsgui.h"
+#include "document/analysisparams.h"
+#include "document/auraparams.h"
 #include "document/chakrainformation.h"
+#include "document/chakraparams.h"
 #include "document/datafile.h"
+#include "document/diagramparams.h"
 #include "document/doshainformation.h"
 #include "document/organsparams.h"
 #include "reports/editdocumentwindow.h"
@@ -81,6 +85,7 @@ void EnergyWindow::on_actionConclusions_triggered()
         dialog.removeCheck(QStringLiteral("ConclusionsCheck"));
         dialog.removeCheck(QStringLiteral("OrgansCheck"));
     }
+    removeSectionsWithoutResults(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
@@ -101,6 +106,32 @@ void EnergyWindow::on_actionConclusions_triggered()
     editor->addImageResources(report.resources());
     editor->loadHtml(report.content(), getDefaultSaveFileName(QString(), tr("(Energy report)")));
     editor->show();
+}
+
+void EnergyWindow::removeSectionsWithoutResults(FullReportOptionsDialog& dialog) const
+{
+    // A session without a result (one measured with fingers missing has none of those drawn
+    // from every finger) offers no section that would show it empty; the user's choice of the
+    // section stays for the sessions that have it.
+    const DataFile* file = dataFile();
+    const bool organs = file->organsParams()->loaded();
+    const QList<QPair<bool, QStringList>> sections {
+        {file->auraParams(false)->loaded(), {QStringLiteral("EnergyCheck")}},
+        {file->analysisParams(false)->loaded(), {QStringLiteral("AnalysisCheck")}},
+        {file->diagramParams(false)->loaded(),
+            {QStringLiteral("DiagramCheck"), QStringLiteral("DiagramRCheck")}},
+        {file->chakraParams(false)->loaded(),
+            {QStringLiteral("ChakraCheck"), QStringLiteral("ChakraDescrCheck")}},
+        {organs,
+            {QStringLiteral("BalanceCheck"), QStringLiteral("DoshasCheck"),
+                QStringLiteral("YinYangCheck"), QStringLiteral("OrgansCheck"),
+                QStringLiteral("ConclusionsCheck")}}};
+    for (const auto& section : sections) {
+        if (section.first)
+            continue;
+        for (const QString& box : section.second)
+            dialog.withholdCheck(box);
+    }
 }
 
 FullReportModel::Pictures EnergyWindow::reportPictures()

@@ -132,6 +132,15 @@ bool allFingers(const FingerParams* fingers)
     return true;
 }
 
+bool anyFinger(const FingerParams* fingers)
+{
+    for (int finger = 0; fingers && finger < FingerType::Count; ++finger) {
+        if (fingers->get(FingerType::Type(finger)))
+            return true;
+    }
+    return false;
+}
+
 QString chakrasHeaderSuffix(double midAlign, double midValue)
 {
     return QStringLiteral("%1 %2% %3 %4%5")

@@ -45,9 +45,12 @@ struct VertebraBalance
 };
 VertebraBalance vertebraBalance(const OrgansParams* organs, int vertebra);
 
-// Whether the finger result has a record for every finger, as the full-scan finger grid needs
-// to show it.
+// Whether the finger result has a record for every finger, as the table of every finger's
+// values needs.
 bool allFingers(const FingerParams* fingers);
+// Whether it has a record of some finger: a session measured with fingers missing shows the
+// fingers it has.
+bool anyFinger(const FingerParams* fingers);
 
 // The text after the Chakras page title: mean alignment and mean energy.
 QString chakrasHeaderSuffix(double midAlign, double midValue);

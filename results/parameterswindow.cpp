@@ -153,8 +153,8 @@ const FingerParam* ParametersWindow::fingerResult(FingerType::Type finger) const
     const DataFile* file = dataFile();
     if (!file || file->isOffline())
         return nullptr;
-    const FingerParams* fingers = file->fingerParams(false);
-    return fingers->loaded() ? fingers->get(finger) : nullptr;
+    // A finger missing from the session has no result either.
+    return file->fingerParams(false)->get(finger);
 }
 
 void ParametersWindow::fingerPanelClicked(FingerType::Type finger)

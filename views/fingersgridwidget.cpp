@@ -214,22 +214,31 @@ bool FingersGridWidget::load(const DataFile* file, bool after)
         return false;
     const FingerParams* params = file->fingerParams(after);
     const QVector<FingerParam*>& records = params->fingerList();
-    if (!params->loaded() || records.isEmpty())
+    if (records.isEmpty())
         return false;
     if (file->expType() == ExperimentTypes::ONEFINGER_SCAN) {
+        if (!params->loaded())
+            return false;
         // Panels take the records in order.
         const int loaded = qMin(records.size(), m_panels.size());
         for (int k = 0; k < loaded; ++k)
             m_panels.at(k)->load(records.at(k));
         return m_panels.size() <= records.size();
     }
+    // A session measured with fingers missing shows the fingers it has, each on its tile; the
+    // tiles of the others are empty, with nothing to edit.
+    int shown = 0;
     for (FingerPanel* panel : qAsConst(m_panels)) {
         const FingerParam* param = params->get(panel->finger());
-        if (!param)
-            return false;
+        if (!param) {
+            panel->setText(tr("No image"));
+            panel->setShowEditButton(false);
+            continue;
+        }
         panel->load(param);
+        ++shown;
     }
-    return true;
+    return shown > 0;
 }
 
 bool FingersGridWidget::loadFromOfflineString(const QString& text, int firstRecord)

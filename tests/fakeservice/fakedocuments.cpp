@@ -4,13 +4,17 @@
 #include "capture/framepipeline.h"
 #include "document/fingermeasuretable.h"
 #include "document/gmddocument.h"
+#include "document/gmditem.h"
 #include "document/gmdnames.h"
 #include "document/gmdnode.h"
 
 #include <QDataStream>
 #include <QDateTime>
 #include <QImage>
+#include <QMap>
 #include <QTextStream>
+
+#include <cmath>
 
 namespace FakeDocuments {
 
@@ -177,30 +181,111 @@ void putFinger(GMDNode* node, const Finger& finger, const QVector<SectorPlace>& 
     ellipse->appendValue(QStringLiteral("Theta"), finger.ellipse.theta);
 }
 
-// The finger node of a fixture, filled with the finger: it keeps its own sector layout.
-void putFinger(GMDNode* node, const Finger& finger)
+// A deep copy of the node's values and children, in their order.
+void copyInto(const GMDNode* from, GMDNode* to)
 {
-    putFinger(node, finger, sectorLayout(node));
+    for (int i = 0; i < from->valueCount(); ++i)
+        to->appendValue(from->valueName(i), from->valueAt(i)->copy());
+    for (int i = 0; i < from->childCount(); ++i)
+        copyInto(from->childAt(i), to->appendChild(from->childName(i)));
+}
+
+// The node name of a sent finger in a session of ten or two fingers; empty for a finger the
+// session has no place for.
+QString fingerNode(int exptype, int finger)
+{
+    if (exptype == StressTestType) {
+        if (finger == FingerType::FINGER_4L)
+            return QLatin1String(GmdNames::StressLeftFinger);
+        return finger == FingerType::FINGER_4R ? QLatin1String(GmdNames::StressRightFinger)
+                                               : QString();
+    }
+    return FingerType::shortName(FingerType::Type(finger));
+}
+
+// What the service draws from the energies of a whole set of fingers: the session's energy is
+// the energy of its glow, the sum of its fingers' (the two fingers of a stress test stand for
+// the ten), and its stress the spread of the fingers' energies, ten times their coefficient of
+// variation, within the scale of 0 to 10.
+void putAnalysis(GMDNode* common, const QList<Finger>& fingers, double share)
+{
+    QVector<double> energies;
+    for (const Finger& finger : fingers)
+        energies << (finger.measured ? finger.measured->record.energy : 0.0);
+    double sum = 0;
+    for (double energy : energies)
+        sum += energy;
+    const double mean = energies.isEmpty() ? 0 : sum / energies.size();
+    double squares = 0;
+    for (double energy : energies)
+        squares += (energy - mean) * (energy - mean);
+    const double spread = energies.isEmpty() ? 0 : std::sqrt(squares / energies.size());
+    common->appendValue(QStringLiteral("Energy"), sum * share);
+    common->appendValue(
+        QStringLiteral("Stress"), mean > 0 ? qBound(0.0, 10 * spread / mean, 10.0) : 0.0);
+}
+
+// The results of a full scan or a stress test as the service draws them from the fingers it
+// was sent: their node holds those fingers, each with the sector layout of the fixture's finger
+// of its place; the results of the whole set (the analysis, and a full scan's energy field,
+// chakras, diagram and organs) only when every finger was sent, with the session's energy and
+// stress drawn from them. A session with fingers missing holds no such result: nothing stands
+// in for the fingers that were not measured.
+void putFingerSession(GMDNode* top, int exptype, const QList<Finger>& fingers)
+{
+    using namespace GmdNames;
+    const bool full = exptype == FullScanType;
+    const QString typeName = QLatin1String(full ? Energy : Params);
+    const GMDNode* old = top->child(typeName);
+    const GMDNode* oldFingers = old ? old->child(QLatin1String(Fingers)) : nullptr;
+    const int expected = full ? FingerType::Count : 2;
+    QMap<QString, const Finger*> sent;
+    for (const Finger& finger : fingers) {
+        const QString name = fingerNode(exptype, finger.finger);
+        if (!name.isEmpty())
+            sent.insert(name, &finger);
+    }
+    const bool complete = sent.size() == expected;
+
+    auto* rebuilt = new GMDNode();
+    const auto putSent = [&] {
+        GMDNode* list = rebuilt->appendChild(QLatin1String(Fingers));
+        for (auto it = sent.constBegin(); it != sent.constEnd(); ++it) {
+            const GMDNode* place = oldFingers ? oldFingers->child(it.key()) : nullptr;
+            putFinger(list->appendChild(it.key()), **it, sectorLayout(place));
+        }
+    };
+    if (!oldFingers)
+        putSent();
+    for (int i = 0; old && i < old->childCount(); ++i) {
+        const QString name = old->childName(i);
+        if (name == QLatin1String(Fingers)) {
+            putSent();
+        } else if (complete || name == QLatin1String(Calibration)) {
+            // The camera's calibration is the camera's, not the fingers'.
+            copyInto(old->childAt(i), rebuilt->appendChild(name));
+        }
+    }
+    if (complete) {
+        QList<Finger> set;
+        for (const Finger* finger : sent)
+            set << *finger;
+        GMDNode* analysis = full ? childOf(rebuilt, QLatin1String(Params)) : rebuilt;
+        putAnalysis(
+            childOf(analysis, QLatin1String(Common)), set, double(FingerType::Count) / expected);
+    }
+    top->appendChild(typeName, rebuilt);
 }
 
 void putFingers(GMDNode* top, int exptype, const QList<Finger>& fingers)
 {
     using namespace GmdNames;
-    if (exptype == FullScanType) {
-        GMDNode* list = childOf(childOf(top, QLatin1String(Energy)), QLatin1String(Fingers));
-        for (const Finger& finger : fingers) {
-            const QString name = FingerType::shortName(FingerType::Type(finger.finger));
-            if (!name.isEmpty())
-                putFinger(childOf(list, name), finger);
-        }
-    } else if (exptype == StressTestType) {
-        GMDNode* list = childOf(childOf(top, QLatin1String(Params)), QLatin1String(Fingers));
-        for (const Finger& finger : fingers) {
-            const bool left = finger.finger == FingerType::FINGER_4L;
-            putFinger(
-                childOf(list, QLatin1String(left ? StressLeftFinger : StressRightFinger)), finger);
-        }
-    } else if (exptype == OneFingerType && !fingers.isEmpty()) {
+    // Without fingers the fixture's stay: a fixture document given a header of its own.
+    if (fingers.isEmpty())
+        return;
+    if (exptype == FullScanType || exptype == StressTestType) {
+        putFingerSession(top, exptype, fingers);
+    } else if (exptype == OneFingerType) {
         // The series holds exactly the pictures sent: a new list replaces the fixture's.
         GMDNode* series = childOf(top, QLatin1String(FingerList));
         const GMDNode* old = series->child(QLatin1String(Fingers));

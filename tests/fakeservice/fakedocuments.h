@@ -13,8 +13,9 @@
 
 // How the fake service turns what a session was sent into the document it serves: the finger
 // pictures go in as they came, with the ellipse the service fits to each and the values it
-// measures of each, into the computed document of the session's type, whose other results stay
-// those of the fixture.
+// measures of each, into the computed document of the session's type. The results of a whole
+// set of fingers are there only when the set was sent whole, with the session's energy and
+// stress drawn from its fingers; the fixture gives the layout of the rest.
 namespace FakeDocuments {
 
 // What the service measures of a finger picture, with the program's own analysis: the record
@@ -36,7 +37,7 @@ struct Finger
     QByteArray png;
     // The ellipse "exp_postNewFinger" answers.
     FrameEllipse ellipse;
-    // Null for a picture without glow: its node keeps the fixture's values.
+    // Null for a picture without glow: its node holds the picture, its finger and ellipse only.
     std::shared_ptr<const Measured> measured;
 };
 
@@ -67,9 +68,13 @@ QList<Finger> offlineFingers(const QString& text);
 // finger ("R1" .. "L5"), a stress test's left and right ring finger, a one-finger series'
 // pictures in the order given, an environment series' area and intensity from its data text
 // ("time;area;intensity" rows and "lbl;rows;text" labels, as "exp_uploadExperiment" sends
-// it). A measured finger gets the values of its picture; its sectors are laid out as those of
-// the fixture's finger it replaces (a one-finger series': the fixture's first picture), as the
-// service's sector table of the finger would. The fixture unchanged when it can't be read.
+// it). A full scan or stress test holds the fingers sent and no others; its analysis (energy:
+// the sum of the fingers' energies, the two of a stress test standing for ten; stress: the
+// spread of those energies) and a full scan's energy field, chakras, diagram and organs only
+// when every finger was sent. A measured finger gets the values of its picture; its sectors
+// are laid out as those of the fixture's finger of its place (a one-finger series': the
+// fixture's first picture), as the service's sector table of the finger would. Without
+// fingers the fixture's fingers and results stay. The fixture unchanged when it can't be read.
 QByteArray compose(const QByteArray& fixture, int exptype, const Header& header,
     const QList<Finger>& fingers, const QString& series = QString());
 

@@ -127,8 +127,10 @@ public:
     // The document the service computes for a full scan: after "exp_calcExp" the session is
     // listed on its card and this document is served for it, with the card's person, the start
     // time and the note in its header and the finger pictures the session was sent, each with
-    // the ellipse the service fitted to it and the values it measured of it; "exp_getParams"
-    // gives the values of that document. An uploaded session of the type gets it too.
+    // the ellipse the service fitted to it and the values it measured of it, and no other
+    // finger: the results of all the fingers only when all were sent (FakeDocuments::compose);
+    // "exp_getParams" gives the values of that document. An uploaded session of the type gets
+    // it too.
     void setComputedDocument(const QByteArray& fixture) { setComputedDocument(2, fixture); }
     // The same for a session type.
     void setComputedDocument(int exptype, const QByteArray& fixture)

@@ -3,11 +3,16 @@
 #include "app/ellipse.h"
 #include "app/filewrite.h"
 #include "capture/framepipeline.h"
+#include "document/analysisparams.h"
+#include "document/auraparams.h"
+#include "document/chakraparams.h"
 #include "document/datafile.h"
+#include "document/diagramparams.h"
 #include "document/fingerparam.h"
 #include "document/fingerparams.h"
 #include "document/fingersector.h"
 #include "document/offlinefingercache.h"
+#include "document/organsparams.h"
 #include "fakedemo.h"
 #include "server/contentsourcemanager.h"
 #include "server/networkmanager.h"
@@ -30,9 +35,11 @@ using namespace ServerTestSupport;
 
 namespace {
 const char* const ChipId = "0A1B2C3D";
+// The tracker's path of a session's energy.
+const char* const EnergyPath = "//*/params/common/Energy";
 
-// A finger picture with a glow ring standing upright (its long axis vertical), placed by the
-// finger so that two fingers never share a picture.
+// A finger picture with a glow ring standing upright (its long axis vertical), placed and lit
+// by the finger so that two fingers never share a picture or an energy.
 QImage fingerPicture(int finger)
 {
     SyntheticRing ring;
@@ -41,6 +48,7 @@ QImage fingerPicture(int finger)
     ring.innerA = 60;
     ring.innerB = 42;
     ring.theta = 3 * M_PI / 2;
+    ring.innerLevel = 200 + 4 * finger;
     ring.seed = unsigned(finger + 1);
     const SyntheticFrame frame = makeSyntheticFrame(ring);
     QImage picture(frame.width, frame.height, QImage::Format_Grayscale8);
@@ -58,7 +66,7 @@ QImage grey(const QImage& picture)
 
 // The fake service plays the service truthfully: it answers every finger with the ellipse of
 // its picture, and the document of a session it made holds the pictures and the note it was
-// sent, whatever fixture its results come from.
+// sent, and no finger it was not sent, with the results drawn from those fingers.
 class TestFakeService : public QObject
 {
     Q_OBJECT
@@ -88,7 +96,9 @@ private slots:
         QTest::addColumn<QString>("editedNote");
         QTest::newRow("full scan") << 2 << QList<int> {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}
                                    << QStringLiteral("Written after the scan");
+        QTest::newRow("full scan of three fingers") << 2 << QList<int> {0, 1, 2} << QString();
         QTest::newRow("stress test") << 4 << QList<int> {8, 3} << QString();
+        QTest::newRow("stress test of one finger") << 4 << QList<int> {3} << QString();
         QTest::newRow("one finger") << 8 << QList<int> {0, 0, 0} << QString();
     }
 
@@ -154,17 +164,27 @@ private slots:
             }
             QVERIFY(sectorArea > 0);
         }
+        if (exptype != 8)
+            checkResultsDrawnFromFingers(session, id);
         // The list row carries the note too.
         QCOMPARE(m_service.lists().session(id)->comments, session.comments());
     }
 
-    // An offline session uploaded: its document holds the pictures of its offline data, its
-    // note and its person.
+    void uploadedSessionHoldsItsPictures_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("ten fingers") << 10;
+        QTest::newRow("three fingers") << 3;
+    }
+
+    // An offline session uploaded: its document holds the pictures of its offline data and no
+    // others, its note and its person.
     void uploadedSessionHoldsItsPictures()
     {
+        QFETCH(int, count);
         OfflineFingerCache cache;
         QList<QImage> measured;
-        for (int finger = 0; finger < FingerType::Count; ++finger) {
+        for (int finger = 0; finger < count; ++finger) {
             measured.append(fingerPicture(finger));
             Ellipse centre;
             centre.set(150, 130, 0, 0, 0);
@@ -183,11 +203,12 @@ private slots:
         QCOMPARE(session.expType(), ExperimentTypes::FULL_SCAN);
         QCOMPARE(session.userName(), offline.userName());
         QCOMPARE(session.comments(), offline.comments());
-        for (int finger = 0; finger < FingerType::Count; ++finger) {
+        for (int finger = 0; finger < count; ++finger) {
             const FingerParam* shown = session.fingerParams()->get(FingerType::Type(finger));
             QVERIFY(shown);
             QCOMPARE(grey(shown->picture()), grey(measured.at(finger)));
         }
+        checkResultsDrawnFromFingers(session, id);
     }
 
     // An environment series uploaded: its document holds the samples and labels it was sent.
@@ -494,11 +515,59 @@ private:
         return runFramePipeline(frame, pixels.size(), {}).record;
     }
 
+    // The document of a full scan or stress test holds the fingers sent and no others. Its
+    // results of the whole set (the analysis, and a full scan's energy field, chakras, diagram
+    // and organs) are there exactly when every finger was sent, and then drawn from them: the
+    // energy is the sum of the fingers' energies (a stress test's two standing for ten), the
+    // stress their spread; the tracker gets the values of the document.
+    void checkResultsDrawnFromFingers(const DataFile& session, int id)
+    {
+        const bool full = session.expType() == ExperimentTypes::FULL_SCAN;
+        QVERIFY(full || session.expType() == ExperimentTypes::STRESSTEST_SCAN);
+        QVector<const FingerParam*> shown;
+        for (int finger = 0; finger < FingerType::Count; ++finger) {
+            if (const FingerParam* param = session.fingerParams()->get(FingerType::Type(finger)))
+                shown.append(param);
+        }
+        const int expected = full ? FingerType::Count : 2;
+        QVERIFY(!shown.isEmpty() && shown.size() <= expected);
+        const bool complete = shown.size() == expected;
+        QCOMPARE(session.fingerParams()->loaded(), complete);
+        const AnalysisParams* analysis = session.analysisParams();
+        QCOMPARE(analysis->loaded(), complete);
+        if (full) {
+            QCOMPARE(session.auraParams()->loaded(), complete);
+            QCOMPARE(session.chakraParams()->loaded(), complete);
+            QCOMPARE(session.diagramParams()->loaded(), complete);
+            QCOMPARE(session.organsParams()->loaded(), complete);
+        }
+        const QJsonObject tracked = m_service.lists().session(id)->params;
+        QCOMPARE(tracked.contains(QLatin1String(EnergyPath)), complete);
+        if (!complete)
+            return;
+        double sum = 0;
+        double lowest = shown.first()->energy();
+        double highest = lowest;
+        for (const FingerParam* finger : shown) {
+            sum += finger->energy();
+            lowest = qMin(lowest, finger->energy());
+            highest = qMax(highest, finger->energy());
+        }
+        QVERIFY(sum > 0);
+        QVERIFY(qFuzzyCompare(analysis->energy(), sum * FingerType::Count / expected));
+        QVERIFY(
+            qFuzzyCompare(tracked.value(QLatin1String(EnergyPath)).toDouble(), analysis->energy()));
+        // The fingers differ a little: a little stress, within the scale.
+        QVERIFY(highest > lowest);
+        QVERIFY2(analysis->stress() > 0 && analysis->stress() < 10,
+            qPrintable(QString::number(analysis->stress())));
+    }
+
     // The fingers of the document in the order they were sent.
     static QVector<FingerParam*> shownFingers(const DataFile& session, const QList<int>& fingers)
     {
         const FingerParams* params = session.fingerParams();
-        if (session.expType() == ExperimentTypes::FULL_SCAN) {
+        if (session.expType() != ExperimentTypes::ONEFINGER_SCAN) {
             QVector<FingerParam*> shown;
             for (int finger : fingers)
                 shown.append(params->get(FingerType::Type(finger)));

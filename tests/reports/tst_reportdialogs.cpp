@@ -60,6 +60,11 @@ private slots:
             dialog.findChild<QCheckBox*>(QStringLiteral("DoshasCheck"))->setChecked(false);
             dialog.removeCheck(QStringLiteral("OrgansCheck"));
             dialog.removeCheck(QStringLiteral("NoSuchCheck"));
+            // Withheld for this report only: the choice stays, unless the box was removed.
+            dialog.withholdCheck(QStringLiteral("ChakraCheck"));
+            dialog.withholdCheck(QStringLiteral("OrgansCheck"));
+            QVERIFY(!dialog.checked(QStringLiteral("ChakraCheck")));
+            QVERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("ChakraCheck"))->isHidden());
             dialog.setCheckText(QStringLiteral("EnergyCheck"), QStringLiteral("Aura"));
             dialog.setCheckText(QStringLiteral("NoSuchCheck"), QStringLiteral("x"));
             QVERIFY(!dialog.checked(QStringLiteral("NoSuchCheck")));
@@ -76,6 +81,7 @@ private slots:
         QCOMPARE(again.findChild<QCheckBox*>(QStringLiteral("EnergyCheck"))->text(),
             QStringLiteral("Energy Field"));
         QVERIFY(again.checked(QStringLiteral("AboutCheck")));
+        QVERIFY(again.checked(QStringLiteral("ChakraCheck")));
         QVERIFY(!AppConfig::instance()->boolValue(QStringLiteral("fullreport/DoshasCheck"), true));
 
         // Another prefix keeps its own choices.

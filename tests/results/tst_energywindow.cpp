@@ -94,6 +94,22 @@ private:
         return TestSupport::dataPath(QStringLiteral("document/fullscan.gmd"));
     }
 
+    // A full scan of the right thumb, fore and middle finger as the service computes it: those
+    // fingers and none of the results drawn from every finger.
+    static QString threeFingers()
+    {
+        const QString path
+            = ResultTest::documentWithout(ResultTest::fixture(QStringLiteral("fullscan")),
+                TestSupport::homePath() + QStringLiteral("/fullscan-three-fingers.gmd"),
+                QStringLiteral("energy/efield"));
+        for (const char* node :
+            {"params", "chakras", "diagram", "organs", "fingers/R4", "fingers/R5", "fingers/L1",
+                "fingers/L2", "fingers/L3", "fingers/L4", "fingers/L5"})
+            ResultTest::documentWithout(
+                path, path, QStringLiteral("energy/") + QLatin1String(node));
+        return path;
+    }
+
     // Loads the document into a new window as the session viewer would.
     std::unique_ptr<EnergyWindow> open(const QString& path, int id = CachedId)
     {
@@ -397,6 +413,33 @@ private slots:
         // The panels come from the offline data; there is no finger result to open.
         window->fingersGrid()->getPanel(0)->clicked(FingerType::FINGER_1R);
         QVERIFY(fingerWindows().isEmpty());
+    }
+
+    // A session measured with fingers missing, as the service computes it: the fingers taken
+    // on their tiles, the others' tiles empty; no page of results drawn from every finger and
+    // no table of every finger's values; a missing finger opens nothing.
+    void sessionWithFingersMissing()
+    {
+        auto window = open(threeFingers());
+        QCOMPARE(visibleActions(*window),
+            QStringList(
+                {"actionFingers", "actionBiorhythms", "actionProducts", "actionConclusions"}));
+        QVERIFY(window->findChild<QAction*>(QStringLiteral("actionFingers"))->isChecked());
+        FingersGridWidget* grid = window->fingersGrid();
+        for (int i = 0; i < grid->count(); ++i)
+            QCOMPARE(grid->getPanel(i)->isEmptyImage(), grid->getPanel(i)->finger() > 2);
+
+        emit grid->getPanel(5)->clicked(FingerType::FINGER_1L);
+        QVERIFY(fingerWindows().isEmpty());
+        emit grid->getPanel(1)->clicked(FingerType::FINGER_2R);
+        QCOMPARE(fingerWindows().size(), 1);
+        QCOMPARE(fingerWindows().first()->fingerPanel()->finger(), FingerType::FINGER_2R);
+
+        // The next session with every finger fills every tile again.
+        load(*window, fullScan());
+        for (int i = 0; i < grid->count(); ++i)
+            QVERIFY(!grid->getPanel(i)->isEmptyImage());
+        QVERIFY(window->findChild<QAction*>(QStringLiteral("actionExportParameters"))->isVisible());
     }
 
     void fingerClicksOpenTheDetailWindow()
@@ -767,6 +810,17 @@ private slots:
         QTest::newRow("no doshas") << ResultTest::fixtureWithout(
             QStringLiteral("fullscan"), QStringLiteral("energy/organs/doshas"))
                                    << QStringList() << QStringList {"DoshasCheck"};
+        // No section of a result the session does not have.
+        QTest::newRow("fingers missing")
+            << threeFingers() << QStringList()
+            << QStringList {"EnergyCheck", "AnalysisCheck", "DiagramCheck", "DiagramRCheck",
+                   "BalanceCheck", "ChakraCheck", "ChakraDescrCheck", "DoshasCheck", "YinYangCheck",
+                   "OrgansCheck", "ConclusionsCheck"};
+        QTest::newRow("no organs result") << ResultTest::fixtureWithout(
+            QStringLiteral("fullscan"), QStringLiteral("energy/organs"))
+                                          << QStringList()
+                                          << QStringList {"BalanceCheck", "DoshasCheck",
+                                                 "YinYangCheck", "OrgansCheck", "ConclusionsCheck"};
     }
 
     void reportSections()

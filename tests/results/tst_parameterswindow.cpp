@@ -32,6 +32,12 @@ private:
         if (kind == QLatin1String("without fingers"))
             return ResultTest::fixtureWithout(
                 QStringLiteral("stresstest"), QStringLiteral("params/fingers"));
+        if (kind == QLatin1String("right finger only")) {
+            // As the service computes a stress test sent one finger: no analysis.
+            const QString path = ResultTest::fixtureWithout(
+                QStringLiteral("stresstest"), QStringLiteral("params/fingers/fingerL"));
+            return ResultTest::documentWithout(path, path, QStringLiteral("params/common"));
+        }
         return ResultsTest::sessionCopy(QStringLiteral("stresstest.gmd"));
     }
 
@@ -84,6 +90,8 @@ private slots:
                                  << "FingersTab";
         QTest::newRow("without fingers")
             << "without fingers" << QStringList() << true << false << false << "AnalysisTab";
+        QTest::newRow("right finger only")
+            << "right finger only" << QStringList() << false << true << false << "FingersTab";
         QTest::newRow("nothing to see") << "online" << QStringList {"analysis", "fingers"} << false
                                         << false << false << QString();
     }
@@ -119,7 +127,8 @@ private slots:
             QCOMPARE(grid->getPanel(1)->finger(), FingerType::FINGER_4R);
         }
         if (fingers) {
-            QVERIFY(!grid->getPanel(0)->isEmptyImage());
+            // A finger missing from the session leaves its tile empty.
+            QCOMPARE(grid->getPanel(0)->isEmptyImage(), kind == QLatin1String("right finger only"));
             QVERIFY(!grid->getPanel(1)->isEmptyImage());
         }
         // Only the stress and energy bars.
@@ -189,7 +198,8 @@ private slots:
         QCOMPARE(next.fingersGrid()->getPanel(1)->showImagePalette(), ImagePalette::IMAGE_ORIGINAL);
     }
 
-    // A click opens the finger's detail window; an offline session has no results to show.
+    // A click opens the finger's detail window; an offline session, or a finger missing from
+    // the session, has no results to show.
     void fingerClick_data()
     {
         QTest::addColumn<QString>("kind");
@@ -198,6 +208,8 @@ private slots:
         QTest::newRow("left") << "online" << 0 << true;
         QTest::newRow("right") << "online" << 1 << true;
         QTest::newRow("offline") << "offline" << 0 << false;
+        QTest::newRow("missing left") << "right finger only" << 0 << false;
+        QTest::newRow("right without left") << "right finger only" << 1 << true;
     }
 
     void fingerClick()

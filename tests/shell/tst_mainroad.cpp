@@ -586,13 +586,21 @@ private slots:
         QCOMPARE(tracker->model()->dateBegin(), QDate::currentDate());
         const QDateTime made
             = QDateTime::fromSecsSinceEpoch(m_service.lists().session(created)->dt);
+        // The service draws the energy from the ten fingers: the sum of theirs.
+        double energy = 0;
+        for (const FakeRequest& call : m_service.calls(QStringLiteral("exp_postNewFinger"))) {
+            const QByteArray png = QByteArray::fromBase64(
+                call.params.value(QStringLiteral("exppic")).toString().toLatin1());
+            energy += analysed(QImage::fromData(png, "PNG")).energy;
+        }
+        QVERIFY(energy > 0);
         const QVector<PlotMultiPointsValue>& hours = tracker->valuesPlot()->groups;
         QCOMPARE(hours.size(), 24);
         for (int hour = 0; hour < hours.size(); ++hour) {
             const bool thatHour = made.date() == QDate::currentDate() && hour == made.time().hour();
             QCOMPARE(hours.at(hour).values.size(), thatHour ? 1 : 0);
             if (thatHour)
-                QCOMPARE(hours.at(hour).values.first().value, 48.5);
+                QCOMPARE(hours.at(hour).values.first().value, energy);
         }
 
         // Compared with Anna's oldest full scan and her session measured offline.

@@ -109,27 +109,53 @@ private slots:
         QCOMPARE(grid.getPanel(6)->finger(), FingerType::FINGER_2L);
     }
 
-    void missingFingerStopsTheLoading()
+    // A session measured with fingers missing shows the fingers it has, each on its tile, and
+    // empties the tiles of the others, also after a session that had them all.
+    void missingFingersStayEmpty()
     {
-        // A stress scan holds the two ring fingers only: loading stops at the first other
-        // finger, the panels before it keep what they got.
-        DataFile file;
-        QVERIFY(file.load(ResultTest::fixture(QStringLiteral("stresstest"))));
         FingersGridWidget grid;
+        grid.setupQuorGrid(nullptr, nullptr);
+        DataFile full;
+        QVERIFY(full.load(ResultTest::fixture(QStringLiteral("fullscan"))));
+        QVERIFY(grid.load(&full, false));
+
+        // The left thumb's entry, empty, comes before the right thumb's record: the right
+        // thumb's tile shows the right thumb.
+        DataFile file;
+        QVERIFY(file.load(ResultTest::fixtureWithout(
+            QStringLiteral("fullscan"), QStringLiteral("energy/fingers/L1"))));
+        const FingerParams* fingers = file.fingerParams(false);
+        QVERIFY(!fingers->loaded());
+        QVERIFY(!fingers->get(FingerType::FINGER_1L));
+        QCOMPARE(fingers->get(FingerType::FINGER_1R), fingers->fingerList().at(1));
+        QVERIFY(grid.load(&file, false));
+        QVector<bool> empty(10, false);
+        empty[FingerType::FINGER_1L] = true;
+        QCOMPARE(emptiness(grid), empty);
+        QCOMPARE(grid.getPanel(0)->finger(), FingerType::FINGER_1R);
+
+        // A stress scan holds the two ring fingers only.
+        DataFile stress;
+        QVERIFY(stress.load(ResultTest::fixture(QStringLiteral("stresstest"))));
         grid.setupFingersGrid(4,
             {FingerType::FINGER_4L, FingerType::FINGER_4R, FingerType::FINGER_1R,
                 FingerType::FINGER_4L},
             nullptr, nullptr, nullptr, nullptr);
-        QVERIFY(!grid.load(&file, false));
-        QCOMPARE(emptiness(grid), QVector<bool>({false, false, true, true}));
+        QVERIFY(grid.load(&stress, false));
+        QCOMPARE(emptiness(grid), QVector<bool>({false, false, true, false}));
 
         grid.setupTwoFingersGrid(nullptr, nullptr);
         QCOMPARE(grid.getPanel(0)->finger(), FingerType::FINGER_4L);
         QCOMPARE(grid.getPanel(1)->finger(), FingerType::FINGER_4R);
-        QVERIFY(grid.load(&file, false));
+        QVERIFY(grid.load(&stress, false));
 
-        DataFile empty;
-        QVERIFY(!grid.load(&empty, false));
+        // Nothing to show: the load fails.
+        DataFile none;
+        QVERIFY(none.load(ResultTest::fixtureWithout(
+            QStringLiteral("stresstest"), QStringLiteral("params/fingers"))));
+        QVERIFY(!grid.load(&none, false));
+        DataFile blank;
+        QVERIFY(!grid.load(&blank, false));
     }
 
     void oneFingerPanelsTakeTheRecordsInOrder()
