@@ -556,6 +556,72 @@ private slots:
         QVERIFY(laidOut());
     }
 
+    // A bar parted by an expanding spacer (tabs, then buttons that only some pages show) gives
+    // way from its far end: the buttons beyond the spacer lose their captions first, and the
+    // tabs keep theirs while they fit beside those icons, whether or not the page shows the
+    // buttons beyond.
+    void toolBarFarPartGivesWayFirst_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("tabCaptions");
+        QTest::addColumn<bool>("farCaptions");
+        QTest::newRow("wide") << 2400 << true << true;
+        QTest::newRow("tabs beside icons") << 1000 << true << false;
+        QTest::newRow("icons only") << 1 << false << false;
+    }
+
+    void toolBarFarPartGivesWayFirst()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, tabCaptions);
+        QFETCH(bool, farCaptions);
+        // A child of a window, so that the screen's width does not bound the bar's.
+        QWidget window;
+        window.resize(400, 80);
+        QToolBar bar(&window);
+        QActionGroup group(&bar);
+        QPixmap picture(16, 16);
+        picture.fill(Qt::darkGreen);
+        QList<QAction*> tabs;
+        for (const QString& text : allCaptions()) {
+            QAction* action = group.addAction(QIcon(picture), text);
+            action->setCheckable(true);
+            addActionToToolBar(&bar, action, QString(), Qt::ToolButtonTextUnderIcon);
+            tabs << action;
+        }
+        tabs.first()->setChecked(true);
+        addSpacerToToolBar(&bar, nullptr, 0);
+        QList<QAction*> far;
+        for (int i = 0; i < 3; ++i) {
+            auto* action = new QAction(QIcon(picture),
+                QStringLiteral("A caption far longer than any tab's, number %1").arg(i), &bar);
+            addActionToToolBar(&bar, action, QString(), Qt::ToolButtonTextUnderIcon);
+            far << action;
+        }
+        keepToolBarActionsInSight(&bar);
+        bar.setGeometry(0, 0, width, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto captioned = [&bar](const QList<QAction*>& actions) {
+            for (QAction* action : actions) {
+                const auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(action));
+                if (!button || button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                    return false;
+            }
+            return true;
+        };
+        const auto* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        for (const bool farShown : {true, false, true}) {
+            for (QAction* action : qAsConst(far))
+                action->setVisible(farShown);
+            QTRY_COMPARE(captioned(tabs), tabCaptions);
+            if (farShown)
+                QTRY_COMPARE(captioned(far), farCaptions);
+            QTRY_VERIFY(!more || !more->isVisible());
+        }
+    }
+
     // A button beside a page bar shows its caption while the bar's actions fit beside it as
     // icons; in a narrower row the caption gives way (it becomes the tool tip) before any
     // action of the bar goes out of sight.
