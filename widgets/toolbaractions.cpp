@@ -66,6 +66,33 @@ int barNeed(QToolBar* bar, int captioned)
     return needed + spacing * (actions.size() + 1) + margins.left() + margins.right();
 }
 
+// The width a separator keeps in a bar whose icons alone do not fit: a gap between the groups
+// of buttons, without the line.
+constexpr int ClosedSeparatorWidth = 3;
+
+// Whether the separators of the bar are closed up to gaps.
+bool closedUp(QToolBar* bar)
+{
+    for (QAction* action : bar->actions()) {
+        const QWidget* widget = action->isSeparator() ? bar->widgetForAction(action) : nullptr;
+        if (widget)
+            return widget->maximumWidth() == ClosedSeparatorWidth;
+    }
+    return false;
+}
+
+// Closes the bar's separators up to gaps, or opens them again; true when that changed them.
+bool closeUpSeparators(QToolBar* bar, bool close)
+{
+    if (closedUp(bar) == close)
+        return false;
+    for (QAction* action : bar->actions()) {
+        if (QWidget* widget = action->isSeparator() ? bar->widgetForAction(action) : nullptr)
+            widget->setMaximumWidth(close ? ClosedSeparatorWidth : QWIDGETSIZE_MAX);
+    }
+    return true;
+}
+
 // Where the far part of a bar begins: after its last expanding spacer (addSpacerToToolBar
 // with no width), at the bar's end when it has none.
 int farPartStart(QToolBar* bar)
@@ -93,7 +120,8 @@ void layOutNow(QWidget* widget)
 }
 
 // Gives the buttons of a tool bar their captions while all of them fit, and shows only their
-// icons (the caption stays their tool tip) while they do not. A bar that an expanding spacer
+// icons (the caption stays their tool tip) while they do not; where the icons alone do not
+// fit either, its separators close up to narrow gaps. A bar that an expanding spacer
 // parts gives way from its far end: the buttons beyond the spacer show only their icons before
 // those ahead of it lose their captions, which keep them while they fit beside those icons.
 // Every button keeps its width whichever action is checked, so the actions keep their places:
@@ -136,7 +164,9 @@ public:
         if (barNeed(m_bar, captioned) > width)
             captioned
                 = farStart < actions.size() && barNeed(m_bar, farStart) <= width ? farStart : 0;
-        bool changed = false;
+        // Where even the icons do not fit, the separators make room before any action goes out
+        // of sight (the bar is measured with them open: their hints stay as they were).
+        bool changed = closeUpSeparators(m_bar, captioned == 0 && barNeed(m_bar, 0) > width);
         for (int i = 0; i < actions.size(); ++i) {
             QToolButton* button = captionedButton(m_bar, actions.at(i));
             if (!button)
