@@ -134,6 +134,11 @@ EditDocumentWindow::EditDocumentWindow(const QString& settingsName, QWidget* par
     m_sizeBox->setCurrentIndex(
         m_sizeBox->findText(QString::number(QApplication::font().pointSize())));
 
+    m_layoutPass = new QTimer(this);
+    m_layoutPass->setSingleShot(true);
+    m_layoutPass->setInterval(1000);
+    connect(m_layoutPass, &QTimer::timeout, this, &EditDocumentWindow::onSingleTimer);
+
     LayoutState::restoreGeometry(
         this, AppConfig::instance()->value(geometryKey(m_settingsName)).toByteArray());
 }
@@ -180,13 +185,14 @@ void EditDocumentWindow::loadHtml(const QString& html, const QString& title)
     m_title = title;
     m_editor->loadHtml(html, title);
     setWindowTitle(title);
-    QTimer::singleShot(1000, this, &EditDocumentWindow::onSingleTimer);
+    m_layoutPass->start();
 }
 
 void EditDocumentWindow::onSingleTimer()
 {
-    // One more layout pass at the final size, then the top left of the first page.
-    resize(width() + 1, height());
+    // One more layout pass of the pages at the window's final size, then the top left of the
+    // first page. The window keeps its size: one that fills its screen stays inside it.
+    m_editor->updateDocument();
     m_editor->verticalScrollBar()->setValue(0);
     m_editor->horizontalScrollBar()->setValue(0);
 }

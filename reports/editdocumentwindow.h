@@ -14,6 +14,7 @@ class PageElement;
 class QComboBox;
 class QFontComboBox;
 class QTextCharFormat;
+class QTimer;
 class Ui_EditDocumentWindow;
 
 // The window in which a generated report is edited before it is printed, saved as PDF or
@@ -86,6 +87,9 @@ private:
     QComboBox* m_sizeBox = nullptr;
     QString m_title;
     ExtTextEdit* m_editor = nullptr;
+    // The last layout pass after a report was loaded; the window's own, so that whoever waits
+    // for the window to be still sees it pending.
+    QTimer* m_layoutPass = nullptr;
     PageElement* m_header = nullptr;
     PageElement* m_footer = nullptr;
     QString m_errorString;

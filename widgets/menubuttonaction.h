@@ -8,7 +8,8 @@ class QMenu;
 class QToolButton;
 
 // A tool-bar action shown as a tool button with icon, text and an instantly opening menu;
-// every tool bar it is added to gets its own button sharing the menu.
+// every tool bar it is added to gets its own button sharing the menu. The action carries the
+// text as well, so that a tool bar's caption keeper counts the button as a captioned one.
 class MenuButtonAction : public QWidgetAction
 {
     Q_OBJECT

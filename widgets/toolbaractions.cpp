@@ -35,42 +35,98 @@ int buttonWidth(QToolButton* button, Qt::ToolButtonStyle style)
     return width;
 }
 
-// The width the bar needs to show its visible actions with their captions, or with only
-// the icons of the buttons that have a caption (those go into `buttons`).
-int barNeed(QToolBar* bar, bool captions, QList<QToolButton*>* buttons = nullptr)
+// The button of a visible action with a caption; none for any other action.
+QToolButton* captionedButton(QToolBar* bar, QAction* action)
+{
+    if (!action->isVisible() || action->text().isEmpty())
+        return nullptr;
+    return qobject_cast<QToolButton*>(bar->widgetForAction(action));
+}
+
+// The width the bar needs to show its visible actions, the buttons of the first `captioned`
+// actions with their captions and the others with only their icons.
+int barNeed(QToolBar* bar, int captioned)
 {
     int needed = 0;
-    for (QAction* action : bar->actions()) {
+    const QList<QAction*> actions = bar->actions();
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction* action = actions.at(i);
         QWidget* widget = bar->widgetForAction(action);
         if (!action->isVisible() || !widget)
             continue;
-        auto* button = qobject_cast<QToolButton*>(widget);
-        if (button && !action->text().isEmpty()) {
-            needed += buttonWidth(button, captions ? captionStyle(button) : Qt::ToolButtonIconOnly);
-            if (buttons)
-                *buttons << button;
+        if (QToolButton* button = captionedButton(bar, action)) {
+            needed += buttonWidth(
+                button, i < captioned ? captionStyle(button) : Qt::ToolButtonIconOnly);
         } else {
             needed += widget->sizeHint().width();
         }
     }
     const int spacing = bar->layout() ? bar->layout()->spacing() : 0;
     const QMargins margins = bar->contentsMargins();
-    return needed + spacing * (bar->actions().size() + 1) + margins.left() + margins.right();
+    return needed + spacing * (actions.size() + 1) + margins.left() + margins.right();
+}
+
+// The width a separator keeps in a bar whose icons alone do not fit: a gap between the groups
+// of buttons, without the line.
+constexpr int ClosedSeparatorWidth = 3;
+
+// Whether the separators of the bar are closed up to gaps.
+bool closedUp(QToolBar* bar)
+{
+    for (QAction* action : bar->actions()) {
+        const QWidget* widget = action->isSeparator() ? bar->widgetForAction(action) : nullptr;
+        if (widget)
+            return widget->maximumWidth() == ClosedSeparatorWidth;
+    }
+    return false;
+}
+
+// Closes the bar's separators up to gaps, or opens them again; true when that changed them.
+bool closeUpSeparators(QToolBar* bar, bool close)
+{
+    if (closedUp(bar) == close)
+        return false;
+    for (QAction* action : bar->actions()) {
+        if (QWidget* widget = action->isSeparator() ? bar->widgetForAction(action) : nullptr)
+            widget->setMaximumWidth(close ? ClosedSeparatorWidth : QWIDGETSIZE_MAX);
+    }
+    return true;
+}
+
+// Where the far part of a bar begins: after its last expanding spacer (addSpacerToToolBar
+// with no width), at the bar's end when it has none.
+int farPartStart(QToolBar* bar)
+{
+    const QList<QAction*> actions = bar->actions();
+    for (int i = actions.size() - 1; i >= 0; --i) {
+        const QWidget* widget = bar->widgetForAction(actions.at(i));
+        if (widget && widget->metaObject() == &QWidget::staticMetaObject
+            && (widget->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag))
+            return i + 1;
+    }
+    return actions.size();
 }
 
 // Lays the widget out at once when a keeper changed the style of a button in it: the button
 // then has the room of its new style as soon as the event that asked for it has been handled,
-// not only after the layout request it posted.
+// not only after the layout request it posted. A button the bar had put out of sight asks
+// for no new layout when its style changes: the layout is told here.
 void layOutNow(QWidget* widget)
 {
-    if (QLayout* layout = widget->layout())
+    if (QLayout* layout = widget->layout()) {
+        layout->invalidate();
         layout->activate();
+    }
 }
 
 // Gives the buttons of a tool bar their captions while all of them fit, and shows only their
-// icons (the caption stays their tool tip) while they do not. Every button keeps its width
-// whichever action is checked, so the actions keep their places: a click on a tab never moves
-// the tabs beside it. A button keeps its own style while it shows its caption.
+// icons (the caption stays their tool tip) while they do not; where the icons alone do not
+// fit either, its separators close up to narrow gaps. A bar that an expanding spacer
+// parts gives way from its far end: the buttons beyond the spacer show only their icons before
+// those ahead of it lose their captions, which keep them while they fit beside those icons.
+// Every button keeps its width whichever action is checked, so the actions keep their places:
+// a click on a tab never moves the tabs beside it. A button keeps its own style while it shows
+// its caption.
 class CaptionKeeper : public QObject
 {
 public:
@@ -101,12 +157,22 @@ public:
         if (m_fitting || !m_bar || !m_bar->isVisible())
             return;
         m_fitting = true;
-        QList<QToolButton*> buttons;
-        const bool captions = barNeed(m_bar, true, &buttons) <= m_bar->width();
-        bool changed = false;
-        for (QToolButton* button : qAsConst(buttons)) {
+        const QList<QAction*> actions = m_bar->actions();
+        const int width = m_bar->width();
+        const int farStart = farPartStart(m_bar);
+        int captioned = actions.size();
+        if (barNeed(m_bar, captioned) > width)
+            captioned
+                = farStart < actions.size() && barNeed(m_bar, farStart) <= width ? farStart : 0;
+        // Where even the icons do not fit, the separators make room before any action goes out
+        // of sight (the bar is measured with them open: their hints stay as they were).
+        bool changed = closeUpSeparators(m_bar, captioned == 0 && barNeed(m_bar, 0) > width);
+        for (int i = 0; i < actions.size(); ++i) {
+            QToolButton* button = captionedButton(m_bar, actions.at(i));
+            if (!button)
+                continue;
             const Qt::ToolButtonStyle style
-                = captions ? captionStyle(button) : Qt::ToolButtonIconOnly;
+                = i < captioned ? captionStyle(button) : Qt::ToolButtonIconOnly;
             changed = changed || button->toolButtonStyle() != style;
             button->setToolButtonStyle(style);
         }
@@ -184,7 +250,7 @@ public:
         const int width = m_row->width();
         int needed = buttonWidth(m_button, captionStyle(m_button));
         for (QToolBar* bar : qAsConst(bars))
-            needed += barNeed(bar, false);
+            needed += barNeed(bar, 0);
         const bool caption = needed <= room.width();
         const Qt::ToolButtonStyle style = caption ? captionStyle(m_button) : Qt::ToolButtonIconOnly;
         if (m_button->toolButtonStyle() != style) {

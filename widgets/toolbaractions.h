@@ -38,7 +38,9 @@ void removeEmptySeparatorsFromToolbar(QToolBar* toolBar);
 bool activateFirstvisibleAction(const QList<QAction*>& actions, bool keep);
 // Keeps every action of a tool bar with captions in sight and in its place: every action
 // shows its caption while all captions fit, and only its icon (the caption stays its tool tip)
-// while they do not, whichever action is checked. Follows the bar's width.
+// while they do not, whichever action is checked. In a bar parted by an expanding spacer the
+// actions beyond it give up their captions first; where the icons alone do not fit, the
+// separators close up to narrow gaps. Follows the bar's width and its actions.
 void keepToolBarActionsInSight(QToolBar* toolBar);
 // Keeps the actions of the tool bars in the row in sight before the caption of the button
 // beside them: the button shows its caption while they fit beside it as icons, and only its

@@ -210,14 +210,16 @@ private:
 };
 
 // Whether the window waits for nothing: no list waits for the service, no table for the page
-// size of its new height, no session document of a list's current row is on its way and no
-// animation runs.
+// size of its new height, no session document of a list's current row is on its way, no
+// animation runs and no one-shot timer of its own is still to come (a last layout pass, say).
 bool idle(const QWidget* window)
 {
     for (const QAbstractAnimation* animation : window->findChildren<QAbstractAnimation*>()) {
         if (animation->state() == QAbstractAnimation::Running)
             return false;
     }
+    if (TestSupport::oneShotPending(window))
+        return false;
     for (const JSONModel* model : window->findChildren<JSONModel*>()) {
         if (model->queuedRequests() > 0 || model->isBusy())
             return false;
@@ -250,7 +252,8 @@ QString settle(QWidget* window)
         return QString();
     return idle(window)
         ? watch.lastChange()
-        : QStringLiteral("still waiting for a list, a page size, a document or an animation");
+        : QStringLiteral(
+            "still waiting for a list, a page size, a document, an animation or a timer");
 }
 
 template<typename T>

@@ -110,7 +110,8 @@ private slots:
     }
 
     // On the small test screen (800 x 600) the editor, wider than it at first, opens inside it,
-    // beside a main window that stands near the bottom.
+    // beside a main window that stands near the bottom, and stays inside it after the layout
+    // pass that follows a loaded report.
     void opensOnTheDesktop()
     {
         keepWindowsOnDesktop();
@@ -126,6 +127,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(editor, TestSupport::PatienceMs));
         QVERIFY(area.width() < 950);
         QVERIFY(area.contains(editor->frameGeometry()));
+        QVERIFY(TestSupport::oneShotPending(editor));
+        QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::oneShotPending(editor), TestSupport::PatienceMs);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(area.contains(editor->frameGeometry()),
+            qPrintable(QStringLiteral("%1 px wide").arg(editor->frameGeometry().width())));
         closeAndWait(editor);
     }
 

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTimer>
 
 #include <QtTest/private/qtestlog_p.h>
 
@@ -115,6 +116,13 @@ QString TestLanguage::translate(
     Q_UNUSED(disambiguation)
     Q_UNUSED(n)
     return m_texts.value(QLatin1String(context) + QLatin1Char('/') + QString::fromUtf8(source));
+}
+
+bool oneShotPending(const QObject* object)
+{
+    const QList<QTimer*> timers = object->findChildren<QTimer*>();
+    return std::any_of(timers.cbegin(), timers.cend(),
+        [](const QTimer* timer) { return timer->isSingleShot() && timer->isActive(); });
 }
 
 QString dataPath(const QString& fileName)

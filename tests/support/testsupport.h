@@ -30,6 +30,10 @@ int run(QObject* testObject, int argc, char** argv);
 // platform, not for messages of our own code).
 void tolerateMessage(const QRegularExpression& pattern);
 
+// Whether a one-shot timer of the object or of one of its children is still to fire: the
+// object has something yet to do (a last layout pass, say).
+bool oneShotPending(const QObject* object);
+
 // The folder of the fixture files (tests/data).
 QString dataPath(const QString& fileName = QString());
 

@@ -5,6 +5,7 @@
 #include "widgets/filedialogs.h"
 #include "widgets/flowlayout.h"
 #include "widgets/fontsandlabels.h"
+#include "widgets/menubuttonaction.h"
 #include "widgets/toolbaractions.h"
 #include "widgets/widgethelpers.h"
 #include "widgets/windowplacement.h"
@@ -554,6 +555,137 @@ private slots:
         bar.resize(width, 40);
         QCOMPARE(shownCaptions(), captions);
         QVERIFY(laidOut());
+    }
+
+    // A bar parted by an expanding spacer (tabs, then buttons that only some pages show) gives
+    // way from its far end: the buttons beyond the spacer lose their captions first, and the
+    // tabs keep theirs while they fit beside those icons, whether or not the page shows the
+    // buttons beyond.
+    void toolBarFarPartGivesWayFirst_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("tabCaptions");
+        QTest::addColumn<bool>("farCaptions");
+        QTest::newRow("wide") << 2400 << true << true;
+        QTest::newRow("tabs beside icons") << 1000 << true << false;
+        QTest::newRow("icons only") << 1 << false << false;
+    }
+
+    void toolBarFarPartGivesWayFirst()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, tabCaptions);
+        QFETCH(bool, farCaptions);
+        // A child of a window, so that the screen's width does not bound the bar's.
+        QWidget window;
+        window.resize(400, 80);
+        QToolBar bar(&window);
+        QActionGroup group(&bar);
+        QPixmap picture(16, 16);
+        picture.fill(Qt::darkGreen);
+        QList<QAction*> tabs;
+        for (const QString& text : allCaptions()) {
+            QAction* action = group.addAction(QIcon(picture), text);
+            action->setCheckable(true);
+            addActionToToolBar(&bar, action, QString(), Qt::ToolButtonTextUnderIcon);
+            tabs << action;
+        }
+        tabs.first()->setChecked(true);
+        addSpacerToToolBar(&bar, nullptr, 0);
+        QList<QAction*> far;
+        for (int i = 0; i < 3; ++i) {
+            auto* action = new QAction(QIcon(picture),
+                QStringLiteral("A caption far longer than any tab's, number %1").arg(i), &bar);
+            addActionToToolBar(&bar, action, QString(), Qt::ToolButtonTextUnderIcon);
+            far << action;
+        }
+        keepToolBarActionsInSight(&bar);
+        bar.setGeometry(0, 0, width, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto captioned = [&bar](const QList<QAction*>& actions) {
+            for (QAction* action : actions) {
+                const auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(action));
+                if (!button || button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                    return false;
+            }
+            return true;
+        };
+        const auto* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        for (const bool farShown : {true, false, true}) {
+            for (QAction* action : qAsConst(far))
+                action->setVisible(farShown);
+            QTRY_COMPARE(captioned(tabs), tabCaptions);
+            if (farShown)
+                QTRY_COMPARE(captioned(far), farCaptions);
+            QTRY_VERIFY(!more || !more->isVisible());
+        }
+    }
+
+    // A bar of groups whose icons alone do not fit closes its separators up before any action
+    // goes out of sight; a menu button's caption gives way with the others (and becomes its
+    // tool tip). Given room again, the separators open.
+    void toolBarSeparatorsGiveWay()
+    {
+        QWidget window;
+        window.resize(400, 80);
+        QToolBar bar(&window);
+        QPixmap picture(16, 16);
+        picture.fill(Qt::darkGreen);
+        for (int group = 0; group < 6; ++group) {
+            for (int i = 0; i < 2; ++i)
+                bar.addAction(QIcon(picture), QStringLiteral("Action %1.%2").arg(group).arg(i));
+            bar.addSeparator();
+        }
+        QMenu menu;
+        menu.addAction(QStringLiteral("Area"));
+        auto* view = new MenuButtonAction(&bar, &menu, QIcon(picture), QStringLiteral("View"));
+        bar.addAction(view);
+        auto* viewButton = qobject_cast<QToolButton*>(bar.widgetForAction(view));
+        QVERIFY(viewButton);
+        keepToolBarActionsInSight(&bar);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        // The width of the icons with the separators open, and what closing them gains.
+        bar.setGeometry(0, 0, 5000, 40);
+        QTRY_COMPARE(viewButton->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        int icons
+            = bar.layout()->contentsMargins().left() + bar.layout()->contentsMargins().right();
+        int separators = 0;
+        for (QAction* action : bar.actions()) {
+            QWidget* widget = bar.widgetForAction(action);
+            const auto* button = qobject_cast<QToolButton*>(widget);
+            icons += bar.layout()->spacing()
+                + (button ? button->iconSize().width() + 8 : widget->sizeHint().width());
+            separators += action->isSeparator() ? widget->sizeHint().width() - 3 : 0;
+        }
+        QVERIFY(separators > 12);
+        const auto inSight = [&bar] {
+            const auto* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+            for (QAction* action : bar.actions()) {
+                if (!bar.widgetForAction(action)->isVisible())
+                    return false;
+            }
+            return !more || !more->isVisible();
+        };
+        const auto separatorWidth = [&bar] {
+            for (QAction* action : bar.actions()) {
+                if (action->isSeparator())
+                    return bar.widgetForAction(action)->width();
+            }
+            return -1;
+        };
+        const int open = separatorWidth();
+        bar.setGeometry(0, 0, icons - separators / 2, 40);
+        QTRY_VERIFY(separatorWidth() < open);
+        QTRY_VERIFY(inSight());
+        QCOMPARE(viewButton->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QCOMPARE(viewButton->toolTip(), QStringLiteral("View"));
+        bar.setGeometry(0, 0, 5000, 40);
+        QTRY_COMPARE(separatorWidth(), open);
+        QTRY_COMPARE(viewButton->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     }
 
     // A button beside a page bar shows its caption while the bar's actions fit beside it as
