@@ -8,6 +8,8 @@
 #include "widgets/widgethelpers.h"
 #include "widgets/windowplacement.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int QuickNavLetters = 24;
 } // namespace
@@ -24,9 +26,9 @@ ViewLogsWindow::ViewLogsWindow(QWidget* parent)
     DebugLogger* log = DebugLogger::instance();
     // A missing log simply shows nothing.
     ui->Logs->load(log->getLogName(), log->getLogPath());
-    // The events are long (a time stamp and a text): the box keeps the room of a time stamp, so
-    // that the tool row fits a small screen, and ends a longer name with an ellipsis; its list
-    // shows them whole.
+    // The events are long (a time stamp and a text): the box needs no more than the room of a
+    // time stamp, so that the tool row fits a small screen, and ends a longer name with an
+    // ellipsis; its list shows them whole.
     ui->QuickNavCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ui->QuickNavCombo->setMinimumContentsLength(QuickNavLetters);
     // The names are the log's, left to right in every language; an item keeps its name for the
@@ -43,6 +45,7 @@ ViewLogsWindow::ViewLogsWindow(QWidget* parent)
         ui->QuickNavCombo->setCurrentIndex(currentStart);
         ui->Logs->scrollToEvent(ui->QuickNavCombo->currentData().toString());
     }
+    fitNavigationWidth();
     connect(ui->QuickNavCombo, qOverload<int>(&QComboBox::currentIndexChanged), ui->Logs,
         [this](
             int index) { ui->Logs->scrollToEvent(ui->QuickNavCombo->itemData(index).toString()); });
@@ -79,4 +82,16 @@ void ViewLogsWindow::on_ClearAllButton_clicked()
     DebugLogger::instance()->clear();
     ui->Logs->clear();
     ui->QuickNavCombo->clear();
+    fitNavigationWidth();
+}
+
+void ViewLogsWindow::fitNavigationWidth()
+{
+    // Where the row has room, the box grows up to its longest name, so that a wide window shows
+    // the events whole.
+    QComboBox* box = ui->QuickNavCombo;
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int whole = box->sizeHint().width();
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMaximumWidth(std::max(whole, box->minimumSizeHint().width()));
 }

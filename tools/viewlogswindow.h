@@ -31,5 +31,7 @@ private slots:
     void on_ClearAllButton_clicked();
 
 private:
+    void fitNavigationWidth();
+
     std::unique_ptr<Ui::ViewLogsWindow> ui;
 };

@@ -245,7 +245,11 @@ private slots:
         QVERIFY(showWindow(window));
         auto* combo = navigation(window);
         const QString name = window.viewer()->getEvents().last();
-        QVERIFY(combo->width() < combo->fontMetrics().horizontalAdvance(name));
+        // A wide window shows the name whole; a narrow one keeps the room of a time stamp.
+        QTRY_VERIFY(combo->width() > combo->fontMetrics().horizontalAdvance(name));
+        window.resize(window.minimumSizeHint().width(), window.height());
+        QTRY_VERIFY(combo->width() < combo->fontMetrics().horizontalAdvance(name));
+        QVERIFY(combo->width() >= combo->minimumSizeHint().width());
         combo->setCurrentIndex(1);
         QVERIFY(window.viewer()->textCursor().blockNumber() < window.viewer()->eventLine(name));
         combo->setCurrentIndex(combo->count() - 1);
