@@ -3,6 +3,7 @@
 #include "app/colortable.h"
 #include "app/htmlsafety.h"
 #include "app/utils.h"
+#include "app/utilsgui.h"
 #include "compare/comparekeys.h"
 #include "compare/experimentpropertymodel.h"
 #include "document/analysiszone.h"
@@ -28,6 +29,7 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -44,6 +46,11 @@ constexpr int HoursPerDay = 24;
 // Up to this many days after the begin every day is labelled.
 constexpr int DailyLabelsDays = 31;
 constexpr int LabelledDayOfMonth = 15;
+// The fewest days between the 15ths of two months in a row.
+constexpr int ShortestMonthDays = 28;
+constexpr int ShortestYearDays = 365;
+// Years alone are labelled in the middle of the year.
+constexpr int LabelledMonthOfYear = 7;
 constexpr int ValuesMarkerSize = 6;
 // The series stand this far inside the chart's frame: a marker at an end of either axis (today,
 // in a range that ends today) shows whole, its outline included.
@@ -291,7 +298,7 @@ void TrackerWidget::sessionSpanReceived(const QJsonRpcMessage& response)
     }
     m_firstSession = first;
     m_lastSession = last;
-    // At most the last year of them: longer ranges crowd the month labels; the note says
+    // At most the last year of them, where every month keeps its name; the note says
     // what lies before. A range chosen or set meanwhile stays.
     if (first.isValid() && !m_rangeChosen
         && m_spanAskedFor == qMakePair(m_model->dateBegin(), m_model->dateEnd()))
@@ -359,6 +366,66 @@ QVector<TrackerWidget::Bucket> TrackerWidget::buckets(const QDate& begin, const 
         result.append(bucket);
     }
     return result;
+}
+
+int TrackerWidget::labelStep(const QVector<int>& steps, double unitWidth, int widest)
+{
+    for (int step : steps) {
+        if (step * unitWidth >= widest + AxisLabelGap)
+            return step;
+    }
+    return 0;
+}
+
+QStringList TrackerWidget::axisLabels(
+    const QDate& begin, const QDate& end, const QFontMetrics& metrics, double markWidth)
+{
+    const QVector<Bucket> all = buckets(begin, end);
+    QStringList labels;
+    labels.reserve(all.size());
+    int widest = 0;
+    for (const Bucket& bucket : all) {
+        labels.append(bucket.label);
+        if (!bucket.label.isEmpty())
+            widest = qMax(widest, getFontSize(metrics, bucket.label).width());
+    }
+    if (all.isEmpty())
+        return labels;
+    const int n = all.size();
+    if (!all.first().day.isValid() || begin.daysTo(end) <= DailyLabelsDays) {
+        // Hours or days: every step-th from the first, or the first alone.
+        const int step = labelStep(all.first().day.isValid() ? QVector<int> {1, 2, 3, 4, 7, 14}
+                                                             : QVector<int> {1, 2, 3, 4, 6, 12},
+            markWidth, widest);
+        for (int i = 0; i < n; ++i) {
+            if (step == 0 ? i > 0 : i % step != 0)
+                labels[i].clear();
+        }
+        return labels;
+    }
+    if (const int step = labelStep({1, 2, 3, 6}, ShortestMonthDays * markWidth, widest)) {
+        for (int i = 0; i < n; ++i) {
+            if ((all.at(i).day.month() - 1) % step != 0)
+                labels[i].clear();
+        }
+        return labels;
+    }
+    // Too narrow for month names: the years, as many as the room holds, else one of them.
+    int widestYear = 0;
+    for (int year = begin.year(); year <= end.year(); ++year)
+        widestYear = qMax(widestYear, getFontSize(metrics, QString::number(year)).width());
+    const int years = end.year() - begin.year() + 1;
+    QVector<int> steps;
+    for (int decade = 1; decade < years; decade *= 10)
+        steps << decade << 2 * decade << 5 * decade;
+    const int step = labelStep(steps, ShortestYearDays * markWidth, widestYear);
+    for (int i = 0; i < n; ++i) {
+        const QDate day = all.at(i).day;
+        const bool labelled = day.month() == LabelledMonthOfYear && day.day() == 1
+            && day.year() % (step > 0 ? step : years) == 0;
+        labels[i] = labelled ? QString::number(day.year()) : QString();
+    }
+    return labels;
 }
 
 double TrackerWidget::cyclePoint(qint64 days, int period, double span)
@@ -452,6 +519,9 @@ void TrackerWidget::refreshPlot()
         cycle->showInLegend = cycle->getPointsNumber() > 1;
     m_xAxis->showGridLines(m_model->isDay() || !longRange);
     m_xAxis->setMarkLabels(labels);
+    m_xAxis->setLabeller([begin, end](const QFontMetrics& metrics, double markWidth) {
+        return axisLabels(begin, end, metrics, markWidth);
+    });
     m_plotWidget->fullUpdate();
 }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 class CardItem;
+class QFontMetrics;
 class ContentSource;
 class DateComboWidget;
 class DatefilterPopup;
@@ -58,6 +59,18 @@ public:
     // The buckets of a range: 24 hours of the day when begin equals end, else one per day
     // with "dd" labels up to 31 days after begin, beyond that the month's name on the 15th.
     static QVector<Bucket> buckets(const QDate& begin, const QDate& end);
+    // The least room between two labels of the date axis, in pixels (the chart's rounding of
+    // the marks to whole pixels takes at most one of them).
+    static constexpr int AxisLabelGap = 3;
+    // The first of the ascending steps whose stride of step * unitWidth pixels holds a label
+    // of widest pixels and the gap; the last step when none does.
+    static int labelStep(const QVector<int>& steps, double unitWidth, int widest);
+    // The labels the date axis draws for marks of markWidth pixels, measured with metrics:
+    // the buckets' labels where they fit; else every 2nd, 3rd, 4th, 6th or 12th hour, every
+    // few days, the name of every 2nd, 3rd or 6th month (January first), or the years alone,
+    // every 1, 2, 5, 10, ... of them, on the 1st of July.
+    static QStringList axisLabels(
+        const QDate& begin, const QDate& end, const QFontMetrics& metrics, double markWidth);
     // A biorhythm curve's point: the cycle's sine brought to 0 .. span.
     static double cyclePoint(qint64 days, int period, double span);
 

@@ -19,6 +19,8 @@ LabelsDialog::LabelsDialog(QWidget* parent)
     , ui(std::make_unique<Ui::LabelsDialog>())
 {
     ui->setupUi(this);
+    // "Labels*" once a label changed, "Labels" before.
+    attachModifiedMark(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->EditButton->setEnabled(false);
     ui->DeleteButton->setEnabled(false);

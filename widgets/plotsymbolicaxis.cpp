@@ -19,3 +19,8 @@ void QPlotSymbolicAxis::setMarkLabels(const QStringList& labels)
         return;
     m_labels = labels;
 }
+
+QStringList QPlotSymbolicAxis::drawnLabels(const QFontMetrics& metrics, double markWidth) const
+{
+    return m_labeller ? m_labeller(metrics, markWidth) : m_labels;
+}

@@ -4,7 +4,13 @@
 
 #include <QStringList>
 
-// One mark per category label, in display order.
+#include <functional>
+
+class QFontMetrics;
+
+// One mark per category label, in display order. A labeller, where set, chooses the labels
+// drawn from the room the marks have, so that labels too many for it thin out instead of
+// running into each other.
 class QPlotSymbolicAxis : public QPlotAxis
 {
 public:
@@ -19,6 +25,14 @@ public:
     void setMarkLabels(const QStringList& labels);
     QStringList getMarkLabels() const { return m_labels; }
 
+    // The labels to draw, one per mark (missing ones are drawn empty), given the font they
+    // are drawn in and the width of one mark in pixels.
+    using Labeller = std::function<QStringList(const QFontMetrics& metrics, double markWidth)>;
+    void setLabeller(Labeller labeller) { m_labeller = std::move(labeller); }
+    // The labeller's labels for that room; without a labeller the labels set.
+    QStringList drawnLabels(const QFontMetrics& metrics, double markWidth) const;
+
 private:
     QStringList m_labels;
+    Labeller m_labeller;
 };

@@ -5,6 +5,7 @@
 #include "app/utilsgui.h"
 #include "widgets/plotbase.h"
 #include "widgets/plotnumericaxis.h"
+#include "widgets/plotsymbolicaxis.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -388,12 +389,15 @@ void QPlotWidgetPrivate::drawXAxis(QPainter& painter, const QPen& framePen, cons
         }
         return;
     }
+    const QStringList drawn = labels ? static_cast<const QPlotSymbolicAxis*>(m_xAxis)->drawnLabels(
+                                  painter.fontMetrics(), double(w) / n)
+                                     : QStringList();
     for (int j = 1; j <= n; ++j) {
         const int x = area.left() + j * w / n;
         if (j < n)
             drawXMark(painter, x, framePen, gridPen);
         if (labels) {
-            const QString label = m_xAxis->getMarkLabel(j - 1);
+            const QString label = drawn.value(j - 1);
             const int width = getFontSize(painter.fontMetrics(), label).width();
             painter.setPen(framePen);
             drawCenteredText(painter, x - w / (2 * n) - width / 2, labelTop, width, label);

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
@@ -43,6 +44,13 @@ void clearLayout(QLayout* layout, bool deleteWidgets)
         delete item;
     }
     layout->invalidate();
+}
+
+void attachModifiedMark(QWidget* window)
+{
+    QString title = window->windowTitle();
+    title.replace(QRegularExpression(QStringLiteral("\\s+\\[\\*\\]")), QStringLiteral("[*]"));
+    window->setWindowTitle(title);
 }
 
 void setRTL(QWidget* widget)

@@ -33,6 +33,9 @@ void fitPlaceholder(QLineEdit* edit);
 void placeSearchGlyph(QLineEdit* edit);
 // Right-to-left when the current language asks for it.
 void setRTL(QWidget* widget);
+// Moves the window's modified mark "[*]" right after the text of its title: Qt hides the mark
+// of an unmodified window but keeps the spaces before it, which would end the title shown.
+void attachModifiedMark(QWidget* window);
 void decorateSplitter(QSplitter* splitter);
 // Keeps the pane at least `width` wide and never narrower than its layout needs: a splitter
 // gives a pane its set minimum width and no more, so a fixed width alone would let the texts

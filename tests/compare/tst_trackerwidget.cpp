@@ -19,6 +19,7 @@
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -31,6 +32,51 @@ using namespace ListsTestSupport;
 namespace {
 const QString Energy = QStringLiteral("//*/params/common/Energy");
 const QString Stress = QStringLiteral("//*/params/common/Stress");
+
+// The short month names as the Arabic catalogue has them.
+QHash<QString, QString> arabicMonths()
+{
+    const QStringList source {
+        "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QStringList arabic {QStringLiteral("يناير"), QStringLiteral("فبراير"),
+        QStringLiteral("مارس"), QStringLiteral("أبريل"), QStringLiteral("مايو"),
+        QStringLiteral("يونيو"), QStringLiteral("يوليو"), QStringLiteral("أغسطس"),
+        QStringLiteral("سبتمبر"), QStringLiteral("أكتوبر"), QStringLiteral("نوفمبر"),
+        QStringLiteral("ديسمبر")};
+    QHash<QString, QString> texts;
+    for (int i = 0; i < source.size(); ++i)
+        texts.insert(QStringLiteral("MonthNames/") + source.at(i), arabic.at(i));
+    return texts;
+}
+
+// The chart's font as the program shows it.
+QFont axisFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(9);
+    return font;
+}
+
+// The buckets of the days from 2024-03-10 on and the labels the date axis draws for them
+// over width pixels, in the chart's font, with English or Arabic month names.
+struct AxisCase
+{
+    AxisCase(int days, int width, bool arabic)
+    {
+        TestSupport::TestLanguage language(arabic ? arabicMonths() : QHash<QString, QString>());
+        QCoreApplication::installTranslator(&language);
+        const QDate begin(2024, 3, 10);
+        const QDate end = begin.addDays(days);
+        buckets = TrackerWidget::buckets(begin, end);
+        markWidth = double(width) / buckets.size();
+        labels = TrackerWidget::axisLabels(begin, end, QFontMetrics(axisFont()), markWidth);
+        QCoreApplication::removeTranslator(&language);
+    }
+
+    QVector<TrackerWidget::Bucket> buckets;
+    double markWidth = 0;
+    QStringList labels;
+};
 
 qint64 localTime(const QDate& day, int hour, int minute = 0)
 {
@@ -113,6 +159,82 @@ private slots:
             QCOMPARE(all.at(i).from, all.at(i - 1).to);
         QCOMPARE(all.first().from, QDateTime(begin, QTime(0, 0)));
         QCOMPARE(all.last().to, QDateTime(end.addDays(1), QTime(0, 0)));
+    }
+
+    void axisLabelsNeverMeet_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("arabic");
+        const QVector<QPair<const char*, int>> ranges {{"a day", 0}, {"32 days", 31},
+            {"33 days", 32}, {"a year", 365}, {"2.5 years", 913}, {"10 years", 3652}};
+        for (bool arabic : {false, true}) {
+            for (const auto& range : ranges) {
+                for (int width : {90, 300, 560, 760, 1100, 1800})
+                    QTest::addRow("%s, %d px, %s", range.first, width, arabic ? "ar" : "en")
+                        << range.second << width << arabic;
+            }
+        }
+    }
+
+    // The labels the axis draws, centred on their marks as the chart draws them, stand apart
+    // and in the order of their days: each names its own bucket's hour, day, month or year.
+    void axisLabelsNeverMeet()
+    {
+        QFETCH(int, days);
+        QFETCH(int, width);
+        QFETCH(bool, arabic);
+        const AxisCase axis(days, width, arabic);
+        const QVector<TrackerWidget::Bucket>& all = axis.buckets;
+        const QStringList& labels = axis.labels;
+        const double markWidth = axis.markWidth;
+        const QFontMetrics metrics(axisFont());
+        QCOMPARE(labels.size(), all.size());
+        double previousRight = -1e9;
+        int shown = 0;
+        for (int i = 0; i < labels.size(); ++i) {
+            const QString label = labels.at(i);
+            if (label.isEmpty())
+                continue;
+            ++shown;
+            const QDate day = all.at(i).day;
+            const bool ownYear = day.isValid() && day.month() == 7 && day.day() == 1
+                && label == QString::number(day.year());
+            QVERIFY2(label == all.at(i).label || ownYear, qPrintable(label));
+            const int labelWidth = metrics.size(Qt::TextSingleLine, label).width();
+            const double left = (i + 0.5) * markWidth - labelWidth / 2.0;
+            QVERIFY2(left >= previousRight + TrackerWidget::AxisLabelGap,
+                qPrintable(QString("%1 at %2").arg(label).arg(i)));
+            previousRight = left + labelWidth;
+        }
+        // Always some label, and at least two wherever the range has two and they fit.
+        const bool twoInRange = days <= 31 || days >= 62;
+        QVERIFY(shown >= (width >= 300 && twoInRange ? 2 : 1));
+    }
+
+    void axisKeepsLabelsThatFit_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("a day") << 0 << 1000 << false;
+        QTest::newRow("32 days") << 31 << 700 << false;
+        QTest::newRow("a year") << 365 << 760 << false;
+        QTest::newRow("a year, ar") << 365 << 760 << true;
+        QTest::newRow("40 days, ar") << 39 << 560 << true;
+    }
+
+    // Where every label fits, the axis draws the buckets' own labels.
+    void axisKeepsLabelsThatFit()
+    {
+        QFETCH(int, days);
+        QFETCH(int, width);
+        QFETCH(bool, arabic);
+        const AxisCase axis(days, width, arabic);
+        QStringList expected;
+        for (const TrackerWidget::Bucket& bucket : axis.buckets)
+            expected << bucket.label;
+        QCOMPARE(axis.labels, expected);
     }
 
     void cyclePoints_data()

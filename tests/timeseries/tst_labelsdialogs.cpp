@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QWindow>
 
 namespace {
 const int T0 = 1700000000;
@@ -148,6 +149,42 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, clean);
         QCOMPARE(cleanLabelText(typed), clean);
+    }
+
+    void titleEndsWithItsText_data()
+    {
+        QTest::addColumn<QString>("translated");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("en") << QString() << "Labels";
+        QTest::newRow("ar") << QStringLiteral("العلامات [*]") << QStringLiteral("العلامات");
+    }
+
+    // The title the window system is given ends with the title's text, and once a label was
+    // changed with the mark right after it.
+    void titleEndsWithItsText()
+    {
+        QFETCH(QString, translated);
+        QFETCH(QString, shown);
+        QHash<QString, QString> texts;
+        if (!translated.isEmpty())
+            texts.insert("LabelsDialog/Labels [*]", translated);
+        TestSupport::TestLanguage language(texts);
+        QCoreApplication::installTranslator(&language);
+        LabelsDialog dialog;
+        QCoreApplication::removeTranslator(&language);
+        const QVector<LinePlotValue> points = series(10, {{2, "two"}});
+        dialog.addLabels(&points);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowHandle()->title(), shown);
+        selectRows(child<QTableWidget>(&dialog, "LabelsTable"), {0});
+        whenModal<QInputDialog>([](QInputDialog* input) {
+            input->setTextValue("second");
+            input->accept();
+        });
+        click(&dialog, "EditButton");
+        QVERIFY(dialog.isWindowModified());
+        QCOMPARE(dialog.windowHandle()->title(), shown + "*");
     }
 
     void tableWorksOnACopy()

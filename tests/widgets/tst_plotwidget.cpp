@@ -374,6 +374,38 @@ private slots:
         QCOMPARE(PlotTest::pixel(image, first.center().x(), first.center().y()), QColor(0, 160, 0));
     }
 
+    // A labeller chooses the labels drawn from the width of a mark; the labels set only
+    // size the axis.
+    void labellerChoosesTheDrawnLabels()
+    {
+        QPlotWidget chart;
+        chart.setYAxis(new QPlotNumericAxis("V", 0.0, 10.0, 3, 0, 0, false));
+        auto* x = new QPlotSymbolicAxis(QString(), {"WWWW", "WWWW", "WWWW", "WWWW"});
+        x->showLabels(true);
+        x->alwaysShowLabels(true);
+        chart.setXAxis(x);
+        const QSize size(400, 300);
+        const auto inkBelow = [&chart, size] {
+            const QImage image = chart.getAsPicture(size).toImage();
+            const QRect area = chart.getPlotArea();
+            int dark = 0;
+            for (int y = area.bottom() + 6; y < qMin(area.bottom() + 20, image.height()); ++y) {
+                for (int px = area.left(); px <= area.right(); ++px)
+                    dark += qGray(image.pixel(px, y)) < 128 ? 1 : 0;
+            }
+            return dark;
+        };
+        QVERIFY(inkBelow() > 0);
+        double asked = 0;
+        x->setLabeller([&asked](const QFontMetrics&, double markWidth) {
+            asked = markWidth;
+            return QStringList {QString(), QString()};
+        });
+        chart.fullUpdate();
+        QCOMPARE(inkBelow(), 0);
+        QCOMPARE(asked, chart.getPlotArea().width() / 4.0);
+    }
+
     void pictureExport()
     {
         QPlotWidget chart;
