@@ -838,7 +838,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation>Saisissez pour rechercher...</translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3523,7 +3523,7 @@ Les images modifiées sont conservées&#xa0;: enregistrez-les à nouveau ou ferm
     </message>
     <message>
         <source>Type to search...</source>
-        <translation>Saisissez pour rechercher...</translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <source>Add a note</source>
@@ -7724,7 +7724,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation>Saisissez pour rechercher...</translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <source>Search forward</source>
