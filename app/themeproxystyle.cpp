@@ -1,10 +1,14 @@
 #include "app/themeproxystyle.h"
 
+#include "app/themeicon.h"
 #include "app/thememanager.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QStyleOption>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace {
 // The tones of one of the program's one-colour pictures: its ink and, where it has one, the
@@ -78,6 +82,29 @@ QPixmap recoloured(QImage image, QRgb color, const Tones& tones, qreal devicePix
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
+
+// The object name Qt gives a tool bar's overflow button.
+const char* const ExtensionName = "qt_toolbar_ext_button";
+
+// The room a tool button of the style sheets takes around its icon: padding and border on both
+// sides.
+constexpr int ToolButtonFrame = 6;
+
+QToolButton* extensionButton(QObject* object)
+{
+    auto* button = qobject_cast<QToolButton*>(object);
+    return button && button->objectName() == QLatin1String(ExtensionName) ? button : nullptr;
+}
+
+// The bar of a tool bar's overflow button, or the bar itself.
+const QToolBar* barOf(const QWidget* widget)
+{
+    if (const auto* bar = qobject_cast<const QToolBar*>(widget))
+        return bar;
+    return widget && widget->objectName() == QLatin1String(ExtensionName)
+        ? qobject_cast<const QToolBar*>(widget->parentWidget())
+        : nullptr;
+}
 } // namespace
 
 ThemeProxyStyle::ThemeProxyStyle()
@@ -116,20 +143,76 @@ QPixmap ThemeProxyStyle::generatedIconPixmap(
 QIcon ThemeProxyStyle::standardIcon(
     StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
 {
-    // Every tool bar asks for its extension button's icon when it is made; the icon follows
-    // only the direction and the icon theme.
-    if (widget
-        || (standardIcon != SP_ToolBarHorizontalExtensionButton
-            && standardIcon != SP_ToolBarVerticalExtensionButton))
+    if (standardIcon != SP_ToolBarHorizontalExtensionButton
+        && standardIcon != SP_ToolBarVerticalExtensionButton)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
-    const bool rightToLeft
-        = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
-    const QString key = QStringLiteral("%1 %2 %3")
-                            .arg(int(standardIcon))
-                            .arg(rightToLeft ? 1 : 0)
-                            .arg(QIcon::themeName());
-    auto found = m_standardIcons.constFind(key);
+    // Every tool bar asks for its overflow button's icon when it is made; the icon follows only
+    // the direction (the theme recolours it as it is drawn).
+    const bool rightToLeft = option
+        ? option->direction == Qt::RightToLeft
+        : (widget ? widget->isRightToLeft() : QGuiApplication::isRightToLeft());
+    QString path = QStringLiteral(":/images/icons/chevron-double-down.svg");
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton) {
+        path = rightToLeft ? QStringLiteral(":/images/icons/chevron-double-left.svg")
+                           : QStringLiteral(":/images/icons/chevron-double-right.svg");
+    }
+    auto found = m_standardIcons.constFind(path);
     if (found == m_standardIcons.constEnd())
-        found = m_standardIcons.insert(key, QProxyStyle::standardIcon(standardIcon, option));
+        found = m_standardIcons.insert(path, themeIcon(path));
     return *found;
+}
+
+int ThemeProxyStyle::pixelMetric(
+    PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    if (metric != PM_ToolBarExtensionExtent)
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    // As wide as the bar's own buttons that show only their icons, as the style in force (the
+    // theme's style sheet) makes them.
+    const QToolBar* bar = barOf(widget);
+    if (!bar)
+        return QProxyStyle::pixelMetric(PM_SmallIconSize, option, widget) + ToolButtonFrame;
+    const QToolButton* more
+        = bar->findChild<QToolButton*>(QLatin1String(ExtensionName), Qt::FindDirectChildrenOnly);
+    const QWidget* measured = more ? static_cast<const QWidget*>(more) : bar;
+    QStyleOptionToolButton button;
+    button.initFrom(measured);
+    button.iconSize = bar->iconSize();
+    button.toolButtonStyle = Qt::ToolButtonIconOnly;
+    const QSize size
+        = measured->style()->sizeFromContents(CT_ToolButton, &button, bar->iconSize(), measured);
+    return bar->orientation() == Qt::Horizontal ? size.width() : size.height();
+}
+
+void ThemeProxyStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    QToolButton* more = extensionButton(widget);
+    if (!more)
+        return;
+    more->setToolTip(tr("More"));
+    if (const QToolBar* bar = barOf(more)) {
+        more->setIconSize(bar->iconSize());
+        connect(
+            bar, &QToolBar::iconSizeChanged, more, &QToolButton::setIconSize, Qt::UniqueConnection);
+    }
+    more->installEventFilter(this);
+}
+
+bool ThemeProxyStyle::eventFilter(QObject* watched, QEvent* event)
+{
+    if (QToolButton* more = extensionButton(watched)) {
+        if (event->type() == QEvent::LanguageChange) {
+            more->setToolTip(tr("More"));
+        } else if (event->type() == QEvent::LayoutDirectionChange) {
+            const QToolBar* bar = barOf(more);
+            QStyleOption option;
+            option.initFrom(more);
+            more->setIcon(standardIcon(bar && bar->orientation() == Qt::Vertical
+                    ? SP_ToolBarVerticalExtensionButton
+                    : SP_ToolBarHorizontalExtensionButton,
+                &option));
+        }
+    }
+    return QProxyStyle::eventFilter(watched, event);
 }

@@ -1,15 +1,11 @@
 #include "results/expwindow.h"
 
-#include "app/utilsgui.h"
 #include "document/datafile.h"
-#include "results/resultkeys.h"
 #include "widgets/toolbaractions.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QLayout>
 #include <QToolBar>
-#include <QToolButton>
 
 ExpWindow::ExpWindow(QWidget* parent, QWidget* owner)
     : QWidget(parent)
@@ -48,9 +44,6 @@ void ExpWindow::initTopPanel(QLayout* layout)
     bar->setIconSize(toolIconSize());
     layout->addWidget(bar);
     keepToolBarActionsInSight(bar);
-    // The overflow button appears when the actions do not fit; it gets the program's arrow.
-    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setIcon(loadIconFromResource(ResultKeys::key(ResultKeys::OverflowIcon)));
 }
 
 QToolBar* ExpWindow::getToolbarWidget() const

@@ -23,7 +23,6 @@ inline constexpr char StandaloneGeometry[] = "sewin/geometry_se";
 inline constexpr char DocumentExtension[] = "gmd";
 
 // Pictures of the viewer and the windows.
-inline constexpr char OverflowIcon[] = ":/images/icons/chevron-right.svg";
 inline constexpr char FullScreenIcon[] = ":/images/icons/fullscreen.svg";
 inline constexpr char FullScreenExitIcon[] = ":/images/icons/fullscreen-exit.svg";
 inline constexpr char SmallLogo[] = ":/images/logo_small.png";

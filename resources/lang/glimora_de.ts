@@ -7137,6 +7137,13 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>ThemeProxyStyle</name>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+</context>
+<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>

@@ -838,7 +838,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation>Saisissez pour rechercher...</translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3523,7 +3523,7 @@ Les images modifiées sont conservées&#xa0;: enregistrez-les à nouveau ou ferm
     </message>
     <message>
         <source>Type to search...</source>
-        <translation>Saisissez pour rechercher...</translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <source>Add a note</source>
@@ -7137,6 +7137,13 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>ThemeProxyStyle</name>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+</context>
+<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>
@@ -7724,7 +7731,7 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation>Saisissez pour rechercher...</translation>
+        <translation>Rechercher...</translation>
     </message>
     <message>
         <source>Search forward</source>

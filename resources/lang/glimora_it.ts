@@ -7137,6 +7137,13 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>ThemeProxyStyle</name>
+    <message>
+        <source>More</source>
+        <translation>Altro</translation>
+    </message>
+</context>
+<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>

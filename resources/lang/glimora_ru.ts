@@ -838,7 +838,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation>Введите текст для поиска...</translation>
+        <translation>Поиск...</translation>
     </message>
     <message>
         <source>Add</source>
@@ -3523,7 +3523,7 @@ The edited pictures are kept: save them again, or close without saving.</source>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation>Введите текст для поиска...</translation>
+        <translation>Поиск...</translation>
     </message>
     <message>
         <source>Add a note</source>
@@ -7138,6 +7138,13 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ThemeProxyStyle</name>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+</context>
+<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>
@@ -7725,7 +7732,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Type to search...</source>
-        <translation>Введите текст для поиска...</translation>
+        <translation>Поиск...</translation>
     </message>
     <message>
         <source>Search forward</source>

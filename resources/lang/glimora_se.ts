@@ -7137,6 +7137,13 @@ Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
+    <name>ThemeProxyStyle</name>
+    <message>
+        <source>More</source>
+        <translation>Mer</translation>
+    </message>
+</context>
+<context>
     <name>TrackerWidget</name>
     <message>
         <source>Birthday</source>

@@ -264,6 +264,64 @@ private slots:
         QCOMPARE(extensionIcon(), leftToRight);
     }
 
+    // A bar whose actions do not fit shows its overflow button as one of its own buttons: as
+    // large as its buttons that show only their icons, with a chevron drawn in the theme's
+    // colour and a tool tip, at either icon size and in either theme.
+    void toolBarExtensionIsPlain_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("iconSize");
+        QTest::newRow("light small") << false << 16;
+        QTest::newRow("light large") << false << 24;
+        QTest::newRow("dark small") << true << 16;
+    }
+
+    void toolBarExtensionIsPlain()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, iconSize);
+        ThemeManager* themes = startThemes();
+        themes->setDarkTheme(dark);
+        QWidget window;
+        window.resize(240, 80);
+        QToolBar bar(&window);
+        bar.setIconSize(QSize(iconSize, iconSize));
+        QPixmap picture(iconSize, iconSize);
+        picture.fill(Qt::darkGreen);
+        for (int i = 0; i < 20; ++i)
+            bar.addAction(QIcon(picture), QStringLiteral("Action %1").arg(i));
+        bar.setGeometry(0, 0, 240, iconSize + 16);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(more);
+        QTRY_VERIFY(more->isVisible());
+        const QWidget* first = bar.widgetForAction(bar.actions().constFirst());
+        QVERIFY(first->isVisible());
+        QVERIFY2(more->width() >= first->width() && more->height() >= first->height() - 2,
+            qPrintable(QStringLiteral("%1x%2 beside buttons of %3x%4")
+                           .arg(more->width())
+                           .arg(more->height())
+                           .arg(first->width())
+                           .arg(first->height())));
+        QCOMPARE(more->iconSize(), bar.iconSize());
+        QVERIFY(!more->toolTip().isEmpty());
+
+        // The chevron as the bar shows it: strokes across much of its icon, standing out from
+        // the bar (darker on the light theme, lighter on the dark one).
+        const QImage shown = bar.grab(more->geometry()).toImage();
+        const int ground = qGray(shown.pixel(1, 1));
+        int ink = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const int grey = qGray(shown.pixel(x, y));
+                ink += (dark ? grey - ground : ground - grey) > 64 ? 1 : 0;
+            }
+        }
+        QVERIFY2(ink >= 2 * iconSize, qPrintable(QString::number(ink)));
+        themes->setDarkTheme(false);
+    }
+
     void styleClassesApply_data()
     {
         QTest::addColumn<bool>("dark");

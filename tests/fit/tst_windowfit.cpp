@@ -388,6 +388,23 @@ QVector<WindowCase> windowCases()
                      },
                      TestSupport::PatienceMs);
              }},
+            // The environment series (the seed's third session of Anna) in the viewer beside
+            // the lists, whose tool bar is the widest of the session windows.
+            {QStringLiteral("database-series"),
+                [](QWidget* widget) {
+                    auto* window = static_cast<MainWindow*>(widget);
+                    const QVector<int> sessions
+                        = window->property("annaSessions").value<QVector<int>>();
+                    ScreenshotSupport::selectRow(window->databaseSessions()->table,
+                        window->databaseSessions()->model->getRowById(sessions.value(2)));
+                    (void)QTest::qWaitFor(
+                        [window] {
+                            const auto* series
+                                = window->findChild<QWidget*>(QStringLiteral("MonWindow"));
+                            return series && series->isVisible();
+                        },
+                        TestSupport::PatienceMs);
+                }},
             {QStringLiteral("recent"),
                 [](QWidget* widget) {
                     auto* window = static_cast<MainWindow*>(widget);
