@@ -29,6 +29,7 @@ std::unique_ptr<QTemporaryDir> s_home;
 QtMessageHandler s_testHandler = nullptr;
 // A C++ lock, which ThreadSanitizer sees: warnings come from every thread.
 std::mutex s_mutex;
+std::mutex s_languageMutex;
 QList<QRegularExpression> s_tolerated;
 
 void guardHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
@@ -110,12 +111,28 @@ void tolerateMessage(const QRegularExpression& pattern)
     s_tolerated.append(pattern);
 }
 
+TestLanguage::TestLanguage(const QHash<QString, QString>& texts)
+{
+    const std::lock_guard<std::mutex> lock(s_languageMutex);
+    m_texts = texts;
+}
+
+TestLanguage::~TestLanguage()
+{
+    // Removed from the application first, so that no thread starts to read it any more.
+    QCoreApplication::removeTranslator(this);
+    const std::lock_guard<std::mutex> lock(s_languageMutex);
+    m_texts.clear();
+}
+
 QString TestLanguage::translate(
     const char* context, const char* source, const char* disambiguation, int n) const
 {
     Q_UNUSED(disambiguation)
     Q_UNUSED(n)
-    return m_texts.value(QLatin1String(context) + QLatin1Char('/') + QString::fromUtf8(source));
+    const QString key = QLatin1String(context) + QLatin1Char('/') + QString::fromUtf8(source);
+    const std::lock_guard<std::mutex> lock(s_languageMutex);
+    return m_texts.value(key);
 }
 
 bool oneShotPending(const QObject* object)

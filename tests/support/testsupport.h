@@ -58,14 +58,14 @@ QByteArray pngDeclaring(quint32 width, quint32 height);
 // tool tips guess it with Qt::mightBeRichText under Qt::AutoText).
 QString shownText(const QString& text, Qt::TextFormat format = Qt::AutoText);
 
-// A language of a few texts, keyed "context/source"; other texts stay untranslated.
+// A language of a few texts, keyed "context/source"; other texts stay untranslated. Qt's own
+// threads (the network's among them) translate too, through Qt's lock of its translators, which
+// ThreadSanitizer does not see: the texts are read and written under a lock of ours.
 class TestLanguage : public QTranslator
 {
 public:
-    explicit TestLanguage(const QHash<QString, QString>& texts)
-        : m_texts(texts)
-    {
-    }
+    explicit TestLanguage(const QHash<QString, QString>& texts);
+    ~TestLanguage() override;
     bool isEmpty() const override { return false; }
     QString translate(
         const char* context, const char* source, const char* disambiguation, int n) const override;
