@@ -23,6 +23,9 @@ ViewLogsWindow::ViewLogsWindow(QWidget* parent)
     // Not maximized, it opens no larger than a small laptop's screen.
     resize(size().boundedTo(getOpeningInnerSize(this, 0)));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The log is written left to right in every language: in a right-to-left layout its view
+    // would open scrolled to the end of its longest line, cutting the time stamps off.
+    ui->Logs->setLayoutDirection(Qt::LeftToRight);
     DebugLogger* log = DebugLogger::instance();
     // A missing log simply shows nothing.
     ui->Logs->load(log->getLogName(), log->getLogPath());

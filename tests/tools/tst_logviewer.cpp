@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkAccessManager>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QThread>
@@ -250,6 +251,11 @@ private slots:
         window.resize(window.minimumSizeHint().width(), window.height());
         QTRY_VERIFY(combo->width() < combo->fontMetrics().horizontalAdvance(name));
         QVERIFY(combo->width() >= combo->minimumSizeHint().width());
+        // A line longer than the view: the view still shows the lines' starts, their time stamps.
+        LogViewer* viewer = window.viewer();
+        viewer->appendPlainText(QString(400, QLatin1Char('x')));
+        QTRY_VERIFY(viewer->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(viewer->cursorRect(QTextCursor(viewer->document()->firstBlock())).left() >= 0);
         combo->setCurrentIndex(1);
         QVERIFY(window.viewer()->textCursor().blockNumber() < window.viewer()->eventLine(name));
         combo->setCurrentIndex(combo->count() - 1);
