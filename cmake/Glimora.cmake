@@ -14,6 +14,7 @@ set(GLIMORA_LAYER_DEPS_app shell windows views widgets services document base)
 
 # Creates the library of every layer (glimorabase, glimoradocument, ...) linked to its layers.
 function(glimora_create_layers)
+    set_property(GLOBAL PROPERTY GLIMORA_LAYERS_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
     foreach(layer IN LISTS GLIMORA_LAYERS)
         add_library(glimora${layer} STATIC)
         target_compile_options(glimora${layer} PRIVATE -Wall -Wextra)
@@ -165,6 +166,7 @@ function(glimora_write_layer_map output)
         string(APPEND content "file ${entry}\n")
     endforeach()
     file(GENERATE OUTPUT "${output}" CONTENT "${content}")
+    glimora_write_layer_sources()
     # A layer without files yet still needs one source to be a library.
     foreach(layer IN LISTS GLIMORA_LAYERS)
         get_target_property(sources glimora${layer} SOURCES)
@@ -173,6 +175,41 @@ function(glimora_write_layer_map output)
             file(WRITE "${stub}" "// The ${layer} layer has no files yet.\n")
             target_sources(glimora${layer} PRIVATE "${stub}")
         endif()
+    endforeach()
+endfunction()
+
+# Writes the file only when its content differs, so that what depends on it is not rebuilt.
+function(glimora_write_if_changed file content)
+    if(EXISTS "${file}")
+        file(READ "${file}" old)
+    else()
+        set(old "")
+    endif()
+    if(NOT old STREQUAL content)
+        file(WRITE "${file}" "${content}")
+    endif()
+endfunction()
+
+# The moc and uic step of a library (AUTOMOC, AUTOUIC) runs again when a file it has read
+# changes or a list file of the folder that made the library does: here the top one, while the
+# other folders add the files. A new class named in a folder's list, or a new file of a folder
+# that claims all of its files, would thus never reach moc in an existing build, and the link
+# would fail on its missing vtable. So every layer gets a list of its files, written only when
+# a file comes or goes, among the list files of the folder that made the layers.
+function(glimora_write_layer_sources)
+    get_property(dir GLOBAL PROPERTY GLIMORA_LAYERS_DIR)
+    get_property(entries GLOBAL PROPERTY GLIMORA_LAYER_MAP)
+    list(SORT entries)
+    foreach(layer IN LISTS GLIMORA_LAYERS)
+        set(content "")
+        foreach(entry IN LISTS entries)
+            if(entry MATCHES " ${layer}$")
+                string(APPEND content "${entry}\n")
+            endif()
+        endforeach()
+        set(list_file "${CMAKE_BINARY_DIR}/layers/${layer}.sources")
+        glimora_write_if_changed("${list_file}" "${content}")
+        set_property(DIRECTORY "${dir}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${list_file}")
     endforeach()
 endfunction()
 
@@ -200,14 +237,7 @@ function(glimora_generate_qrc OUTPUT PREFIX BASE_DIR)
         endforeach()
     endif()
     string(APPEND content "</qresource>\n</RCC>\n")
-    if(EXISTS "${OUTPUT}")
-        file(READ "${OUTPUT}" old)
-    else()
-        set(old "")
-    endif()
-    if(NOT old STREQUAL content)
-        file(WRITE "${OUTPUT}" "${content}")
-    endif()
+    glimora_write_if_changed("${OUTPUT}" "${content}")
 endfunction()
 
 # Fuzzing (GLIMORA_FUZZ, clang only): every file is built with the coverage hooks of
