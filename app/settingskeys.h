@@ -1,6 +1,6 @@
 #pragma once
 
-// The settings keys of the program's ground floor and its engine, spelled as "config.ini" keeps
+// The settings keys of the program's ground layer and its engine, spelled as "config.ini" keeps
 // them. The deployment values keep their keys beside their defaults in app/deployment.h.
 namespace SettingsKeys {
 

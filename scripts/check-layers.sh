@@ -15,13 +15,13 @@ $1 == "layer" {
         allowed[$2 " " $i] = 1
     next
 }
-$1 == "file" { floor[$2] = $3; files[++n] = $2; next }
+$1 == "file" { layer_of[$2] = $3; files[++n] = $2; next }
 END {
     bad = 0
     offenders = 0
     for (k = 1; k <= n; ++k) {
         path = files[k]
-        own = floor[path]
+        own = layer_of[path]
         file = root "/" path
         line = 0
         hit = 0
@@ -32,10 +32,10 @@ END {
             inc = text
             sub(/^[^"]*"/, "", inc)
             sub(/".*$/, "", inc)
-            if (!(inc in floor))
+            if (!(inc in layer_of))
                 continue
-            if (!((own " " floor[inc]) in allowed)) {
-                printf "%s:%d: the %s floor includes %s of the %s floor\n", path, line, own, inc, floor[inc]
+            if (!((own " " layer_of[inc]) in allowed)) {
+                printf "%s:%d: the %s layer includes %s of the %s layer\n", path, line, own, inc, layer_of[inc]
                 ++bad
                 hit = 1
             }
@@ -43,6 +43,6 @@ END {
         close(file)
         offenders += hit
     }
-    printf "check-layers: %d files checked, %d include a floor they do not link (%d includes)\n", n, offenders, bad
+    printf "check-layers: %d files checked, %d include a layer they do not link (%d includes)\n", n, offenders, bad
     exit bad > 0 ? 1 : 0
 }' "$MAP"

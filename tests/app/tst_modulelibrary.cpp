@@ -5,7 +5,7 @@
 #include <QProcess>
 
 // The loaded modules: what a missing module or entry tells, and that the program itself no
-// longer needs the libraries the modules carry (a floor that linked one again would load it
+// longer needs the libraries the modules carry (a layer that linked one again would load it
 // at every start).
 class TestModuleLibrary : public QObject
 {

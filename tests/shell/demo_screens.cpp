@@ -1,10 +1,10 @@
-// Pictures of the demo's road against the fake service as the demo runs it, for looking at by
+// Pictures of the demo's workflow against the fake service as the demo runs it, for looking at by
 // eye (not a test): the products page of a full scan, its report window with the window's
 // title drawn above it (a virtual screen has no window manager to draw it), the calibration
 // page with the emulator, a birthday after today refused, an environment series with the
 // video recorded before its first row, and the database page of the second account, in
 // English, German and Arabic.
-// Run it with the folder to write into: demo_screens /work/screens/demo
+// Run it with the folder to write into: demo_screens <folder>
 #include "app/appenginewidgets.h"
 #include "app/utils.h"
 #include "capture/newexpwidget.h"

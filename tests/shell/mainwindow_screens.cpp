@@ -1,6 +1,6 @@
 // Pictures of the main window on each page with filled lists, in the light and the dark theme
 // and right to left under the Arabic catalogue, for looking at by eye (not a test). Run it with
-// the folder to write into: mainwindow_screens /work/screens/mainwindow
+// the folder to write into: mainwindow_screens <folder>
 #include "app/thememanager.h"
 #include "app/utils.h"
 #include "compare/comparekeys.h"

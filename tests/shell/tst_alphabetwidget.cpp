@@ -68,7 +68,7 @@ private slots:
         QTest::newRow("shrinks before hiding")
             << 20 << 200 << 12 << 10 << QVector<int> {0, 5, 10, 15};
         // Never below 8 pixels: at 8 (10 high) everything that does not fit goes.
-        QTest::newRow("floor at eight pixels")
+        QTest::newRow("never below eight pixels")
             << 8 << 31 << 12 << 8 << QVector<int> {0, 1, 3, 4, 6};
         QTest::newRow("empty alphabet") << 0 << 10 << 12 << 12 << QVector<int>();
     }

@@ -3,7 +3,7 @@
 // with the service down, the login window after an answer it can't read, and the capture
 // screen's error naming a file under a folder with markup signs, and the warning about a
 // left-over series journal of an unknown session type; in English, German and Arabic. Run it
-// with the folder to write into: typedtext_screens /work/screens/typedtext
+// with the folder to write into: typedtext_screens <folder>
 #include "app/htmlsafety.h"
 #include "app/utils.h"
 #include "capture/experimenttempfile.h"

@@ -223,10 +223,10 @@ bool logIn(LoginDialog& dialog)
 }
 } // namespace
 
-// The roads through the whole program against the fake service, with the emulated camera:
+// The workflows through the whole program against the fake service, with the emulated camera:
 // a full scan measured for a person and its report, and a session measured offline and
 // uploaded after the login.
-class TestMainRoad : public QObject
+class TestMainWorkflow : public QObject
 {
     Q_OBJECT
 
@@ -259,7 +259,7 @@ private slots:
         m_service.clearRequests();
     }
 
-    // Every folder and file a road made in the data folder, the tracker's cache of the window
+    // Every folder and file a workflow made in the data folder, the tracker's cache of the window
     // that has just closed among them, is the user's alone.
     void cleanup()
     {
@@ -273,7 +273,7 @@ private slots:
         stop();
     }
 
-    void fullScanRoad_data()
+    void fullScanWorkflow_data()
     {
         QTest::addColumn<bool>("arabic");
         // The service's count of organs in disbalance and the heart's difference of sides.
@@ -299,7 +299,7 @@ private slots:
     // first, selected and shown in the viewer without a click, and its report is written as
     // PDF; in either direction of the layout. The report's conclusions say the number of
     // organs in disbalance that the analysis page shows.
-    void fullScanRoad()
+    void fullScanWorkflow()
     {
         QFETCH(bool, arabic);
         QFETCH(QString, left);
@@ -447,7 +447,7 @@ private slots:
 
     // Working offline: a full scan stored in the cache; after the login the upload page sends
     // it and its person's card appears. The name is shown and sent as it was typed.
-    void offlineRoad()
+    void offlineWorkflow()
     {
         LoginDialog login(nullptr, &m_passwords, nullptr);
         login.show();
@@ -822,7 +822,7 @@ private slots:
 
     // An environment series recorded with its video from the main window: Start, Stop and its
     // question, the upload, and the video in the video folder.
-    void environmentSeriesRoad()
+    void environmentSeriesWorkflow()
     {
         LoginDialog login(nullptr, &m_passwords, nullptr);
         login.show();
@@ -864,5 +864,5 @@ private:
     Seed m_seed;
 };
 
-GLIMORA_TEST_MAIN(TestMainRoad)
-#include "tst_mainroad.moc"
+GLIMORA_TEST_MAIN(TestMainWorkflow)
+#include "tst_mainworkflow.moc"

@@ -1,6 +1,6 @@
-# Configures copies of the source tree, each with one fault in the floor claims, and expects
+# Configures copies of the source tree, each with one fault in the layer claims, and expects
 # the configure step to stop and name the file and its folder.
-#   cmake -DSOURCE=<source tree> -DWORK=<scratch folder> -DGENERATOR=<generator> -P floorclaims.cmake
+#   cmake -DSOURCE=<source tree> -DWORK=<scratch folder> -DGENERATOR=<generator> -P layerclaims.cmake
 
 # A copy that links every entry of the tree but one folder, whose files are linked one by one
 # so that a case can add a file there or change its CMakeLists.txt.
@@ -48,20 +48,20 @@ function(expect_refusal name)
     file(REMOVE_RECURSE "${WORK}/${name}" "${WORK}/${name}-build")
 endfunction()
 
-# A new file in a folder that feeds three floors.
+# A new file in a folder that feeds three layers.
 mirror_tree("${WORK}/unclaimed" capture)
 file(WRITE "${WORK}/unclaimed/capture/framecache.cpp" "// A stage nobody has placed yet.\n")
 expect_refusal(unclaimed
-    "capture/framecache.cpp: no floor claims it; add it to the list of its floor in capture/CMakeLists.txt")
+    "capture/framecache.cpp: no layer claims it; add it to the list of its layer in capture/CMakeLists.txt")
 
-# A dialog whose name looks like the camera stack's: no pattern takes it onto the services floor.
+# A dialog whose name looks like the camera stack's: no pattern takes it onto the services layer.
 mirror_tree("${WORK}/lookalike" device)
 file(WRITE "${WORK}/lookalike/device/zelsetupdialog.h"
     "#pragma once\n\n#include <QDialog>\n\nclass ZelSetupDialog : public QDialog\n{\n};\n")
 expect_refusal(lookalike
-    "device/zelsetupdialog.h: no floor claims it; add it to the list of its floor in device/CMakeLists.txt")
+    "device/zelsetupdialog.h: no layer claims it; add it to the list of its layer in device/CMakeLists.txt")
 
-# A file two floors claim.
+# A file two layers claim.
 mirror_tree("${WORK}/twice" device)
 append_claim("${WORK}/twice" device "glimora_add_sources(LAYER base FILES noisepool.*)")
 expect_refusal(twice "device/noisepool.cpp: claimed by services and base"
@@ -70,7 +70,7 @@ expect_refusal(twice "device/noisepool.cpp: claimed by services and base"
 # A claim of a file that is gone.
 mirror_tree("${WORK}/stale" reports)
 append_claim("${WORK}/stale" reports "glimora_add_sources(LAYER windows FILES oldpreview.*)")
-expect_refusal(stale "reports/CMakeLists.txt: \"oldpreview.*\" of the windows floor names no file")
+expect_refusal(stale "reports/CMakeLists.txt: \"oldpreview.*\" of the windows layer names no file")
 
 # A new top-level folder with program files that the folder list does not know.
 mirror_tree("${WORK}/stray" audio)

@@ -117,12 +117,12 @@ void clearCache()
 }
 } // namespace
 
-// The demo's road through the whole program, against the fake service as the demo runs it
+// The demo's workflow through the whole program, against the fake service as the demo runs it
 // (its two accounts, the product list it computes, the emulator's calibration values, its
 // state file) with the emulated camera: the products of a full scan, a session sent to the
 // second account, a new person measured with a note, and the demo started again, service and
 // program, with all of it still there.
-class TestDemoRoad : public QObject
+class TestDemoWorkflow : public QObject
 {
     Q_OBJECT
 
@@ -150,7 +150,7 @@ private slots:
         ListsTestSupport::stop();
     }
 
-    void demoRoad()
+    void demoWorkflow()
     {
         int sent = -1;
         int measured = -1;
@@ -315,5 +315,5 @@ private:
     ServerTestSupport::MemoryPasswordStore m_passwords;
 };
 
-GLIMORA_TEST_MAIN(TestDemoRoad)
-#include "tst_demoroad.moc"
+GLIMORA_TEST_MAIN(TestDemoWorkflow)
+#include "tst_demoworkflow.moc"

@@ -1,9 +1,9 @@
-// Pictures of the measuring road against the fake service, for looking at by eye (not a
+// Pictures of the measuring workflow against the fake service, for looking at by eye (not a
 // test): the capture screen with the emulator's ten fingers judged, the viewer of the new
 // session on its fingers page, the report window and its print dialog, the comparison of the
 // new session with two older ones (one measured offline), the tracker of its person, and a
 // one-finger session's result, in English, German and Arabic. Run it with the folder to write
-// into: road_screens /work/screens/road
+// into: workflow_screens <folder>
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
 #include "app/languagesource.h"
