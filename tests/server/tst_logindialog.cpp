@@ -17,8 +17,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace ServerTestSupport;
 
@@ -46,6 +49,8 @@ private slots:
         QVERIFY(startService(m_service));
         m_service.addAccount(QStringLiteral("bob"), QStringLiteral("pw"),
             QJsonObject {{"fname", "Bob"}, {"functions", QJsonObject {{"view", QJsonObject()}}}});
+        for (const char* login : {"demo", "colleague"})
+            m_service.addAccount(QLatin1String(login), QLatin1String(login), {});
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
     }
 
@@ -329,6 +334,61 @@ private slots:
         QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
         QTest::keyClicks(child<QLineEdit>(dialog, "PasswordEdit"), QStringLiteral("x"));
         QVERIFY(child<QPushButton>(dialog, "LoginButton")->isEnabled());
+    }
+
+    // The window offers the login that signed in last, whether it was remembered or not and
+    // after a log-out too; the list itself stays in the order of the names. A step is a login
+    // ("+" after it: with "Remember me") or a log-out of the main window.
+    void offersTheLastLogin_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("nobody yet") << QStringList() << QString() << false;
+        QTest::newRow("second name of the list")
+            << QStringList {"colleague", "demo"} << "demo" << false;
+        QTest::newRow("first name of the list")
+            << QStringList {"demo", "colleague"} << "colleague" << false;
+        QTest::newRow("logged out")
+            << QStringList {"colleague", "demo+", "logout"} << "demo" << false;
+        QTest::newRow("remembered earlier, not now")
+            << QStringList {"demo+", "colleague"} << "colleague" << false;
+        QTest::newRow("again after another")
+            << QStringList {"demo", "colleague", "demo"} << "demo" << false;
+        QTest::newRow("remembered") << QStringList {"demo", "colleague+"} << "colleague" << true;
+    }
+
+    void offersTheLastLogin()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, offered);
+        QFETCH(bool, remembered);
+        for (QString step : steps) {
+            if (step == QLatin1String("logout")) {
+                LoginManager::forgetRemembered(&m_store);
+                continue;
+            }
+            const bool remember = step.endsWith(QLatin1Char('+'));
+            step.remove(QLatin1Char('+'));
+            LoginManager manager(nullptr, &m_store);
+            QSignalSpy ended(&manager, &LoginManager::endlogin);
+            manager.doLogin(step, step, remember);
+            QTRY_COMPARE(ended.size(), 1);
+            QCOMPARE(ended.first().first().toString(), QString());
+        }
+
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
+        QComboBox* logins = child<QComboBox>(dialog, "LoginCombo");
+        QCOMPARE(logins->currentText(), offered);
+        QCOMPARE(logins->currentIndex(), logins->findText(offered));
+        QCOMPARE(child<QCheckBox>(dialog, "RememberCheckBox")->isChecked(), remembered);
+        QStringList names;
+        for (int i = 0; i < logins->count(); ++i)
+            names << logins->itemText(i);
+        QVERIFY2(std::is_sorted(names.cbegin(), names.cend()), qPrintable(names.join(',')));
+        // Not remembered, the password is typed: the Login button waits for it.
+        if (!remembered)
+            QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
     }
 
     void languageSwitch()
