@@ -1,4 +1,5 @@
 #include "app/appenginewidgets.h"
+#include "app/languagesource.h"
 #include "capture/deviceconfigform.h"
 #include "capture/newexpwindow.h"
 #include "server/logindialog.h"
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -389,6 +391,74 @@ private slots:
         // Not remembered, the password is typed: the Login button waits for it.
         if (!remembered)
             QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
+    }
+
+    // A combo box keeps no padding of the direction it left: after a switch of the language
+    // its edit field and line edit sit as in a window opened in the new language.
+    void comboBoxesFollowTheDirection_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Arabic to German") << "ar"
+                                          << "de";
+        QTest::newRow("German to Arabic") << "de"
+                                          << "ar";
+    }
+
+    void comboBoxesFollowTheDirection()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        const auto insets = [](LoginDialog& dialog) {
+            QStringList sides;
+            for (const char* name : {"LangBox", "LoginCombo"}) {
+                QComboBox* combo = child<QComboBox>(dialog, name);
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.editable = combo->isEditable();
+                const QRect field = combo->style()->subControlRect(
+                    QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+                sides << QStringLiteral("%1 field %2..%3")
+                             .arg(QLatin1String(name))
+                             .arg(field.left())
+                             .arg(combo->width() - field.right());
+                if (QLineEdit* edit = combo->lineEdit()) {
+                    sides << QStringLiteral("%1 text %2..%3 %4")
+                                 .arg(QLatin1String(name))
+                                 .arg(edit->x())
+                                 .arg(combo->width() - edit->geometry().right())
+                                 .arg(edit->isRightToLeft() ? "rtl" : "ltr");
+                }
+            }
+            return sides;
+        };
+        AppEngineWidgets* engine = AppEngineWidgets::instance();
+        const auto use = [engine](LoginDialog& dialog, const QString& code) {
+            QComboBox* languages = child<QComboBox>(dialog, "LangBox");
+            languages->setCurrentIndex(languages->findData(code));
+            QCOMPARE(engine->getCurrentLanguageLocale(), code);
+        };
+        QStringList opened;
+        {
+            const QVector<LanguageItem*> languages = engine->getLanguagesVector();
+            for (int i = 0; i < languages.size(); ++i) {
+                if (languages.at(i)->locale() == to)
+                    engine->setCurrentLangIndex(i);
+            }
+            LoginDialog dialog(nullptr, &m_store, engine);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            opened = insets(dialog);
+        }
+        LoginDialog dialog(nullptr, &m_store, engine);
+        use(dialog, from);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QStringList before = insets(dialog);
+        use(dialog, to);
+        QTRY_COMPARE(insets(dialog), opened);
+        QVERIFY(before != opened);
+        engine->setCurrentLangIndex(0);
     }
 
     void languageSwitch()
