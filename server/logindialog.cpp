@@ -94,6 +94,12 @@ LoginDialog::LoginDialog(QWidget* parent, PasswordStore* passwordStore, Language
         else
             ui->LoginCombo->setEditText(m_manager->login());
         ui->PasswordEdit->setText(m_manager->password());
+    } else {
+        // Not remembered, the login that signed in last is offered again (not the first of
+        // the list, which is in the order of the names).
+        const int index = ui->LoginCombo->findText(m_manager->lastLogin(), Qt::MatchExactly);
+        if (index >= 0)
+            ui->LoginCombo->setCurrentIndex(index);
     }
     ui->TopLogoLabel->setPixmap(logo.take());
     if (ui->RememberCheckBox->isChecked() && !ui->LoginCombo->currentText().trimmed().isEmpty()

@@ -59,6 +59,11 @@ void LoginManager::setPassword(const QString& password)
     ChangeRule::set(this, m_password, password, &LoginManager::passwordChanged);
 }
 
+void LoginManager::setLastLogin(const QString& login)
+{
+    ChangeRule::set(this, m_lastLogin, login, &LoginManager::lastLoginChanged);
+}
+
 void LoginManager::doLogin(const QString& login, const QString& password, bool remember)
 {
     if (m_busy)
@@ -184,6 +189,8 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage& message)
             QLatin1String(ServerKeys::Logins) + QLatin1Char('/') + user->login(), true);
 
     rememberCredentials(user->login());
+    config->setValue(QLatin1String(ServerKeys::LastLogin), user->login());
+    setLastLogin(user->login());
 
     emit loggedIn();
 
@@ -270,6 +277,7 @@ void LoginManager::readConfig()
         password = m_passwordStore->read(login);
     setLogin(login);
     setPassword(password);
+    setLastLogin(config->stringValue(QLatin1String(ServerKeys::LastLogin)));
 }
 
 void LoginManager::forgetRemembered(PasswordStore* passwordStore)

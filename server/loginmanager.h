@@ -19,6 +19,7 @@ class LoginManager : public QObject
     Q_PROPERTY(bool remember READ remember NOTIFY rememberChanged)
     Q_PROPERTY(QString login READ login NOTIFY loginChanged)
     Q_PROPERTY(QString password READ password NOTIFY passwordChanged)
+    Q_PROPERTY(QString lastLogin READ lastLogin NOTIFY lastLoginChanged)
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(QString softVersion READ softVersion CONSTANT)
     Q_PROPERTY(QString osType READ osType CONSTANT)
@@ -34,6 +35,9 @@ public:
     bool remember() const { return m_remember; }
     QString login() const { return m_login; }
     QString password() const { return m_password; }
+    // The login that signed in last (trimmed), whether it was remembered or not; empty before
+    // the first login.
+    QString lastLogin() const { return m_lastLogin; }
     QString language() const { return m_language; }
     void setLanguage(const QString& language);
     QString softVersion() const { return m_softVersion; }
@@ -58,6 +62,7 @@ signals:
     void rememberChanged();
     void loginChanged();
     void passwordChanged();
+    void lastLoginChanged();
     void languageChanged();
     void beginlogin();
     // The service accepted the login and the account's data is in force; the catalogues
@@ -73,6 +78,7 @@ private:
     void setRemember(bool remember);
     void setLogin(const QString& login);
     void setPassword(const QString& password);
+    void setLastLogin(const QString& login);
     void rememberCredentials(const QString& accountLogin);
     void updateDataVersions(const QJsonObject& result);
     void finish(const QString& error);
@@ -82,6 +88,7 @@ private:
     bool m_remember = false;
     QString m_login;
     QString m_password;
+    QString m_lastLogin;
     QString m_language;
     QString m_softVersion;
     QString m_osType;

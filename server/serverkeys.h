@@ -12,6 +12,8 @@ inline constexpr char Logins[] = "logins";
 inline constexpr char Remember[] = "defl/rm";
 inline constexpr char Login[] = "defl/lg";
 inline constexpr char LegacyPassword[] = "defl/ps";
+// The login that signed in last, remembered or not: the login window offers it again.
+inline constexpr char LastLogin[] = "defl/last";
 
 // The versions of the service's data, as the account's reply names them and as they are kept
 // in the settings group of the same name: a risen version of the documents or of the reports

@@ -11,7 +11,27 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTextDocument>
+
+namespace {
+bool isFolderThere(const QString& path)
+{
+    return !path.isEmpty() && !QDir::isRelativePath(path) && QFileInfo(path).isDir();
+}
+} // namespace
+
+QString openingFolder(const QString& remembered, const QString& first)
+{
+    const QString folder = QDir::cleanPath(remembered.isEmpty() ? first : remembered);
+    if (isFolderThere(folder))
+        return folder;
+    const QString documents
+        = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!remembered.isEmpty() && isFolderThere(documents))
+        return documents;
+    return QDir::homePath();
+}
 
 QString getSaveFileName(
     QWidget* parent, const QString& caption, const QString& fileName, const QString& filter)
@@ -28,9 +48,9 @@ QString getOpenFileName(
 QString getFNameDialog(QWidget* parent, const QString& caption, const QString& fileName,
     const QString& filter, bool save)
 {
-    QString folder = AppConfig::instance()->stringValue(QLatin1String(WidgetKeys::FileDialogPath));
-    if (folder.isEmpty())
-        folder = QDir::homePath();
+    const QString folder = openingFolder(
+        AppConfig::instance()->stringValue(QLatin1String(WidgetKeys::FileDialogPath)),
+        QDir::homePath());
     const QString start = folder + QLatin1Char('/') + fileName;
     const QString chosen = save ? QFileDialog::getSaveFileName(parent, caption, start, filter)
                                 : QFileDialog::getOpenFileName(parent, caption, start, filter);

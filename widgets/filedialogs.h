@@ -10,6 +10,11 @@ class QWidget;
 // ("fnamedialog/currentpath", the home folder at first), and the CSV and PDF exports built on
 // them. GUI thread only.
 
+// The folder a dialog opens at: the remembered folder while it is there, the first folder when
+// none is remembered; a remembered folder that is gone (or a file, or a relative path) gives
+// the user's documents folder, and the home folder stands in for any of them that is not there.
+QString openingFolder(const QString& remembered, const QString& first);
+
 // Save or open dialogs on the remembered folder with the file name; they return the chosen
 // path, or an empty text on cancel.
 QString getSaveFileName(

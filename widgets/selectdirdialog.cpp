@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/utils.h"
 #include "ui_selectdirdialog.h"
+#include "widgets/filedialogs.h"
 #include "widgets/widgetkeys.h"
 #include "widgets/windowplacement.h"
 
@@ -17,27 +18,6 @@
 #include <QToolButton>
 
 #include <memory>
-
-namespace {
-// The folder the dialog opens at: the remembered one (the documents folder at first), or the
-// nearest folder above it that is there; the home folder when none is. A folder that is gone
-// would leave the tree at its root, folded.
-QString openingFolder(const QString& remembered)
-{
-    QString path = QDir::cleanPath(remembered.isEmpty()
-            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-            : remembered);
-    if (path.isEmpty() || QDir::isRelativePath(path))
-        return QDir::homePath();
-    while (!QFileInfo(path).isDir()) {
-        const QString above = QFileInfo(path).path();
-        if (above == path)
-            return QDir::homePath();
-        path = above;
-    }
-    return path;
-}
-} // namespace
 
 QString SelectDirDialog::path(const QString& title, const QString& filter, QWidget* parent)
 {
@@ -59,7 +39,8 @@ SelectDirDialog::SelectDirDialog(QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_currentPath = openingFolder(
-        AppConfig::instance()->stringValue(QLatin1String(WidgetKeys::SelectDirDialogPath)));
+        AppConfig::instance()->stringValue(QLatin1String(WidgetKeys::SelectDirDialogPath)),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 
     m_newFolderButton->setFixedSize(28, 28);
     m_newFolderButton->setIcon(QIcon(QStringLiteral(":/images/icons/folder-plus.svg")));

@@ -13,8 +13,9 @@ class QLineEdit;
 class QToolButton;
 
 // The application's folder chooser: a tree of the file system with a "New folder" button in
-// its corner. It opens at the folder chosen last (the documents folder at first); with a
-// file-name filter it shows only matching files and accepts only a folder holding one.
+// its corner. It opens at the folder chosen last (the documents folder at first, and again
+// when the one chosen last is gone, as the file dialogs do); with a file-name filter it shows
+// only matching files and accepts only a folder holding one.
 class SelectDirDialog : public QDialog
 {
     Q_OBJECT

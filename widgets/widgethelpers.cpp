@@ -1,6 +1,7 @@
 #include "widgets/widgethelpers.h"
 
 #include "app/utils.h"
+#include "widgets/multicolumnpopupbutton.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,13 +54,42 @@ void attachModifiedMark(QWidget* window)
     window->setWindowTitle(title);
 }
 
+namespace {
+// The style sheets pad combo boxes and drop-down buttons on the side of their arrow, by a rule
+// on the layout direction; such rules are matched when a widget is polished, so a widget
+// polished in the other direction keeps the old padding until it is polished again.
+void restyleForDirection(QWidget* widget)
+{
+    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
+    widgets.prepend(widget);
+    for (QWidget* each : qAsConst(widgets)) {
+        auto* combo = qobject_cast<QComboBox*>(each);
+        if (!each->testAttribute(Qt::WA_WState_Polished)
+            || (!combo && !qobject_cast<MultiColumnPopupButton*>(each)))
+            continue;
+        each->style()->unpolish(each);
+        each->style()->polish(each);
+        each->updateGeometry();
+        each->update();
+        if (combo) {
+            // The combo box places its edit field and turns its line edit and list only when
+            // its style changes.
+            QEvent changed(QEvent::StyleChange);
+            QApplication::sendEvent(combo, &changed);
+        }
+    }
+}
+} // namespace
+
 void setRTL(QWidget* widget)
 {
     const bool rtl = QCoreApplication::translate("QApplication", "QT_LAYOUT_DIRECTION")
         == QLatin1String("RTL");
     QApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    if (widget)
-        widget->setLayoutDirection(QApplication::layoutDirection());
+    if (!widget)
+        return;
+    widget->setLayoutDirection(QApplication::layoutDirection());
+    restyleForDirection(widget);
 }
 
 void decorateSplitter(QSplitter* splitter)

@@ -31,7 +31,8 @@ void fitPlaceholder(QLineEdit* edit);
 // A search field (style class "searchedit") of a right-to-left window: the style sheet draws
 // its glyph at the left, where the field's text ends, so that it covers no letter of the hint.
 void placeSearchGlyph(QLineEdit* edit);
-// Right-to-left when the current language asks for it.
+// Right-to-left when the current language asks for it; the window's combo boxes and drop-down
+// buttons take the padding of the new direction.
 void setRTL(QWidget* widget);
 // Moves the window's modified mark "[*]" right after the text of its title: Qt hides the mark
 // of an unmodified window but keeps the spaces before it, which would end the title shown.

@@ -1,4 +1,5 @@
 #include "app/appenginewidgets.h"
+#include "app/languagesource.h"
 #include "capture/deviceconfigform.h"
 #include "capture/newexpwindow.h"
 #include "server/logindialog.h"
@@ -17,8 +18,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace ServerTestSupport;
 
@@ -46,6 +51,8 @@ private slots:
         QVERIFY(startService(m_service));
         m_service.addAccount(QStringLiteral("bob"), QStringLiteral("pw"),
             QJsonObject {{"fname", "Bob"}, {"functions", QJsonObject {{"view", QJsonObject()}}}});
+        for (const char* login : {"demo", "colleague"})
+            m_service.addAccount(QLatin1String(login), QLatin1String(login), {});
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
     }
 
@@ -329,6 +336,129 @@ private slots:
         QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
         QTest::keyClicks(child<QLineEdit>(dialog, "PasswordEdit"), QStringLiteral("x"));
         QVERIFY(child<QPushButton>(dialog, "LoginButton")->isEnabled());
+    }
+
+    // The window offers the login that signed in last, whether it was remembered or not and
+    // after a log-out too; the list itself stays in the order of the names. A step is a login
+    // ("+" after it: with "Remember me") or a log-out of the main window.
+    void offersTheLastLogin_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<bool>("remembered");
+        QTest::newRow("nobody yet") << QStringList() << QString() << false;
+        QTest::newRow("second name of the list")
+            << QStringList {"colleague", "demo"} << "demo" << false;
+        QTest::newRow("first name of the list")
+            << QStringList {"demo", "colleague"} << "colleague" << false;
+        QTest::newRow("logged out")
+            << QStringList {"colleague", "demo+", "logout"} << "demo" << false;
+        QTest::newRow("remembered earlier, not now")
+            << QStringList {"demo+", "colleague"} << "colleague" << false;
+        QTest::newRow("again after another")
+            << QStringList {"demo", "colleague", "demo"} << "demo" << false;
+        QTest::newRow("remembered") << QStringList {"demo", "colleague+"} << "colleague" << true;
+    }
+
+    void offersTheLastLogin()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, offered);
+        QFETCH(bool, remembered);
+        for (QString step : steps) {
+            if (step == QLatin1String("logout")) {
+                LoginManager::forgetRemembered(&m_store);
+                continue;
+            }
+            const bool remember = step.endsWith(QLatin1Char('+'));
+            step.remove(QLatin1Char('+'));
+            LoginManager manager(nullptr, &m_store);
+            QSignalSpy ended(&manager, &LoginManager::endlogin);
+            manager.doLogin(step, step, remember);
+            QTRY_COMPARE(ended.size(), 1);
+            QCOMPARE(ended.first().first().toString(), QString());
+        }
+
+        LoginDialog dialog(nullptr, &m_store, AppEngineWidgets::instance());
+        QComboBox* logins = child<QComboBox>(dialog, "LoginCombo");
+        QCOMPARE(logins->currentText(), offered);
+        QCOMPARE(logins->currentIndex(), logins->findText(offered));
+        QCOMPARE(child<QCheckBox>(dialog, "RememberCheckBox")->isChecked(), remembered);
+        QStringList names;
+        for (int i = 0; i < logins->count(); ++i)
+            names << logins->itemText(i);
+        QVERIFY2(std::is_sorted(names.cbegin(), names.cend()), qPrintable(names.join(',')));
+        // Not remembered, the password is typed: the Login button waits for it.
+        if (!remembered)
+            QVERIFY(!child<QPushButton>(dialog, "LoginButton")->isEnabled());
+    }
+
+    // A combo box keeps no padding of the direction it left: after a switch of the language
+    // its edit field and line edit sit as in a window opened in the new language.
+    void comboBoxesFollowTheDirection_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Arabic to German") << "ar"
+                                          << "de";
+        QTest::newRow("German to Arabic") << "de"
+                                          << "ar";
+    }
+
+    void comboBoxesFollowTheDirection()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        const auto insets = [](LoginDialog& dialog) {
+            QStringList sides;
+            for (const char* name : {"LangBox", "LoginCombo"}) {
+                QComboBox* combo = child<QComboBox>(dialog, name);
+                QStyleOptionComboBox option;
+                option.initFrom(combo);
+                option.editable = combo->isEditable();
+                const QRect field = combo->style()->subControlRect(
+                    QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+                sides << QStringLiteral("%1 field %2..%3")
+                             .arg(QLatin1String(name))
+                             .arg(field.left())
+                             .arg(combo->width() - field.right());
+                if (QLineEdit* edit = combo->lineEdit()) {
+                    sides << QStringLiteral("%1 text %2..%3 %4")
+                                 .arg(QLatin1String(name))
+                                 .arg(edit->x())
+                                 .arg(combo->width() - edit->geometry().right())
+                                 .arg(edit->isRightToLeft() ? "rtl" : "ltr");
+                }
+            }
+            return sides;
+        };
+        AppEngineWidgets* engine = AppEngineWidgets::instance();
+        const auto use = [engine](LoginDialog& dialog, const QString& code) {
+            QComboBox* languages = child<QComboBox>(dialog, "LangBox");
+            languages->setCurrentIndex(languages->findData(code));
+            QCOMPARE(engine->getCurrentLanguageLocale(), code);
+        };
+        QStringList opened;
+        {
+            const QVector<LanguageItem*> languages = engine->getLanguagesVector();
+            for (int i = 0; i < languages.size(); ++i) {
+                if (languages.at(i)->locale() == to)
+                    engine->setCurrentLangIndex(i);
+            }
+            LoginDialog dialog(nullptr, &m_store, engine);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            opened = insets(dialog);
+        }
+        LoginDialog dialog(nullptr, &m_store, engine);
+        use(dialog, from);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QStringList before = insets(dialog);
+        use(dialog, to);
+        QTRY_COMPARE(insets(dialog), opened);
+        QVERIFY(before != opened);
+        engine->setCurrentLangIndex(0);
     }
 
     void languageSwitch()

@@ -93,28 +93,41 @@ private slots:
         QVERIFY(QDir(documents).removeRecursively());
     }
 
-    // A folder that is gone would leave the tree at its root, folded: the dialog opens at the
-    // nearest folder above it, or at home.
+    // A remembered folder that is gone opens the documents folder, as the file dialogs do; the
+    // home folder stands in for a documents folder that is not there.
     void opensAtAFolderThatIsThere_data()
     {
         QTest::addColumn<QString>("remembered");
+        QTest::addColumn<bool>("withDocuments");
         QTest::addColumn<QString>("opened");
         const QString root = m_root.path();
-        QTest::newRow("gone") << root + "/gone/deeper" << root;
-        QTest::newRow("a file") << root + "/notes.txt" << root;
-        QTest::newRow("relative") << "gone/deeper" << QDir::homePath();
-        QTest::newRow("no documents folder") << QString() << QDir::homePath();
+        const QString documents = QStringLiteral("documents");
+        QTest::newRow("there") << root + "/pictures" << false << root + "/pictures";
+        QTest::newRow("gone") << root + "/gone/deeper" << true << documents;
+        QTest::newRow("gone, no documents folder") << root + "/gone" << false << QDir::homePath();
+        QTest::newRow("a file") << root + "/notes.txt" << true << documents;
+        QTest::newRow("relative") << "gone/deeper" << true << documents;
+        QTest::newRow("no documents folder") << QString() << false << QDir::homePath();
     }
 
     void opensAtAFolderThatIsThere()
     {
         QFETCH(QString, remembered);
+        QFETCH(bool, withDocuments);
         QFETCH(QString, opened);
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // The test's home folder: a row that failed leaves no documents folder to the next.
+        QDir(documents).removeRecursively();
+        if (withDocuments)
+            QVERIFY(QDir().mkpath(documents));
         AppConfig::instance()->setValue(currentPathKey, remembered);
-        QVERIFY(!QFileInfo::exists(
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
-        SelectDirDialog dialog;
-        QCOMPARE(dialog.currentPath(), opened);
+        {
+            SelectDirDialog dialog;
+            QCOMPARE(
+                dialog.currentPath(), opened == QLatin1String("documents") ? documents : opened);
+        }
+        QVERIFY(!withDocuments || QDir(documents).removeRecursively());
     }
 
     void fileSelectionGivesItsFolderAndIsRemembered()

@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -116,6 +117,44 @@ private slots:
         QVERIFY(!openCSV(csv, nullptr, QStringLiteral("again.csv")));
         QCOMPARE(shown, dir.path());
         QCOMPARE(AppConfig::instance()->stringValue(QLatin1String(KeyCurrentPath)), dir.path());
+    }
+
+    // Every file dialog opens on the remembered folder while it is there; one that is gone
+    // since (a removed stick, a deleted folder) gives the documents folder, or home without it.
+    void fileDialogsOpenOnAFolderThatIsThere_data()
+    {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<bool>("withDocuments");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("nothing remembered") << QString() << true << QDir::homePath();
+        QTest::newRow("there") << "folder" << true << "folder";
+        QTest::newRow("gone") << "folder/gone" << true << "documents";
+        QTest::newRow("gone, no documents folder") << "folder/gone" << false << QDir::homePath();
+        QTest::newRow("relative") << "gone" << true << "documents";
+    }
+
+    void fileDialogsOpenOnAFolderThatIsThere()
+    {
+        QFETCH(QString, remembered);
+        QFETCH(bool, withDocuments);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir(documents).removeRecursively();
+        if (withDocuments)
+            QVERIFY(QDir().mkpath(documents));
+        const auto place = [&](QString path) {
+            if (path == QLatin1String("documents"))
+                return documents;
+            return path.startsWith(QLatin1String("folder")) ? path.replace(0, 6, dir.path()) : path;
+        };
+        AppConfig::instance()->setValue(QLatin1String(KeyCurrentPath), place(remembered));
+        QString opened;
+        answerFileDialog(&opened, QString());
+        QCOMPARE(askPDFFileName(nullptr, QStringLiteral("report")), QString());
+        QCOMPARE(opened, place(shown));
+        QDir(documents).removeRecursively();
     }
 
     void pdfFiles()
