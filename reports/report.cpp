@@ -139,6 +139,13 @@ QString Report::content()
     static const QRegularExpression offSection(QStringLiteral("<!--ifdef-->.*?<!--endif-->"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     text.remove(offSection);
+    // The first section a report has follows its title block on the first page (the template
+    // marks where that block ends with "<!--sections-->"): only a later section starts a page.
+    static const QRegularExpression firstBreak(
+        QStringLiteral("(<!--sections-->(?:\\s|<!--(?:(?!-->).)*-->)*<p\\b[^>]*\\bclass=\"[^\"]*?)"
+                       "\\s*\\bpagebreak\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    text.replace(firstBreak, QStringLiteral("\\1"));
     removeUnfilledPlaceholders(text);
 
     m_content = text;

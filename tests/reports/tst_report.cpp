@@ -132,6 +132,17 @@ private slots:
         QTest::newRow("declared property is no value")
             << "[%objectName%]" << QStringList {"v:objectName=x"} << "";
         QTest::newRow("invalid value removes") << "[%A%]" << QStringList {"v:A=x", "r:A"} << "";
+        QTest::newRow("first section after the title starts no page")
+            << "<!--sections-->\n<!--ifdef[%F%]-->a<!--endif-->\n<!--ifdef[%G%]-->"
+               "<p class=\"subhead pagebreak\">b</p><!--endif--><p class=\"pagebreak\">c</p>"
+            << QStringList {"f:F=0", "f:G=1"}
+            << "<!--sections-->\n\n<!--ifdef1--><p class=\"subhead\">b</p><!--endif-->"
+               "<p class=\"pagebreak\">c</p>";
+        QTest::newRow("a later section keeps its page")
+            << "<!--sections-->\n<!--ifdef[%F%]--><p>a</p><!--endif-->\n<p "
+               "class=\"pagebreak\">b</p>"
+            << QStringList {"f:F=1"}
+            << "<!--sections-->\n<!--ifdef1--><p>a</p><!--endif-->\n<p class=\"pagebreak\">b</p>";
         QTest::newRow("flag never stored keeps its marker, a value does not")
             << "a<!--ifdef[%F%]-->[%B%]<!--endif-->c" << QStringList()
             << "a<!--ifdef[%F%]--><!--endif-->c";
