@@ -13,6 +13,9 @@ FullReportOptionsDialog::FullReportOptionsDialog(QWidget* parent, const QString&
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The description belongs to the chakras: indented on the side its line starts from.
+    if (ui->ChakraDescrCheck->isRightToLeft())
+        ui->ChakraDescrCheck->setStyleSheet(QStringLiteral("padding-right: 20px"));
     const QList<QCheckBox*> boxes = findChildren<QCheckBox*>();
     for (QCheckBox* box : boxes)
         box->setChecked(AppConfig::instance()->boolValue(m_prefix + box->objectName(), true));

@@ -1,5 +1,6 @@
 #include "reports/report.h"
 
+#include "app/debuglogger.h"
 #include "app/utils.h"
 #include "reports/reportkeys.h"
 #include "server/userdata.h"
@@ -138,10 +139,39 @@ QString Report::content()
     static const QRegularExpression offSection(QStringLiteral("<!--ifdef-->.*?<!--endif-->"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     text.remove(offSection);
+    // The first section a report has follows its title block on the first page (the template
+    // marks where that block ends with "<!--sections-->"): only a later section starts a page.
+    static const QRegularExpression firstBreak(
+        QStringLiteral("(<!--sections-->(?:\\s|<!--(?:(?!-->).)*-->)*<p\\b[^>]*\\bclass=\"[^\"]*?)"
+                       "\\s*\\bpagebreak\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    text.replace(firstBreak, QStringLiteral("\\1"));
+    removeUnfilledPlaceholders(text);
 
     m_content = text;
     m_contentReady = true;
     return m_content;
+}
+
+void Report::removeUnfilledPlaceholders(QString& text) const
+{
+    // A value the report did not get prints nothing rather than its marker; the marker of a
+    // section's flag sits inside a comment and stays, so the section stays as well.
+    static const QRegularExpression unfilled(
+        QStringLiteral("(?<!<!--ifdef)\\[%([^%\\[\\]<>]*)%\\]"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    QRegularExpressionMatchIterator it = unfilled.globalMatch(text);
+    while (it.hasNext()) {
+        const QString name = it.next().captured(1);
+        if (!names.contains(name))
+            names.append(name);
+    }
+    if (names.isEmpty())
+        return;
+    LOG.noquote() << "Report" << m_settingsName << "has no value for"
+                  << names.join(QStringLiteral(", "));
+    text.remove(unfilled);
 }
 
 void Report::reset()

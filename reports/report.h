@@ -20,7 +20,8 @@ class QPagedPaintDevice;
 // The base of the HTML reports: a template from the program's resources, named values and
 // flags, the session (or sessions) described and the pictures the HTML refers to. content()
 // fills every placeholder "[%KEY%]" with its value and cuts out every section
-// "<!--ifdef[%FLAG%]-->...<!--endif-->" whose flag is off. Values are dynamic properties of the
+// "<!--ifdef[%FLAG%]-->...<!--endif-->" whose flag is off; a placeholder left without a value
+// prints nothing (its name goes to the debug log). Values are dynamic properties of the
 // object, kept in the order each was first set.
 //
 // Values set as text (setReportText, and the person's name, times and addresses set here) are
@@ -48,7 +49,7 @@ public:
     QString templateText() const { return m_templateText; }
 
     Q_INVOKABLE QVariant reportValue(const QString& name) const;
-    // An HTML value; an invalid value removes the key.
+    // An HTML value; an invalid value removes the key (its placeholder then prints nothing).
     Q_INVOKABLE void setReportValue(const QString& name, const QVariant& value);
     // A plain-text value: escaped when it enters the HTML.
     Q_INVOKABLE void setReportText(const QString& name, const QString& text);
@@ -107,6 +108,9 @@ protected:
     QDate birthday() const { return m_birthday; }
 
 private:
+    // Removes every placeholder left without a value and names them in the debug log.
+    void removeUnfilledPlaceholders(QString& text) const;
+
     DataFile* m_dataFile = nullptr;
     DataFileList m_dataFileList;
     bool m_contentReady = false;

@@ -111,8 +111,9 @@ void EnergyWindow::on_actionConclusions_triggered()
 void EnergyWindow::removeSectionsWithoutResults(FullReportOptionsDialog& dialog) const
 {
     // A session without a result (one measured with fingers missing has none of those drawn
-    // from every finger) offers no section that would show it empty; the user's choice of the
-    // section stays for the sessions that have it.
+    // from every finger) offers no section that would show it empty, nor the biorhythms of a
+    // person without a birthday, which the report leaves out; the user's choice of the section
+    // stays for the sessions that have it.
     const DataFile* file = dataFile();
     const bool organs = file->organsParams()->loaded();
     const QList<QPair<bool, QStringList>> sections {
@@ -125,7 +126,8 @@ void EnergyWindow::removeSectionsWithoutResults(FullReportOptionsDialog& dialog)
         {organs,
             {QStringLiteral("BalanceCheck"), QStringLiteral("DoshasCheck"),
                 QStringLiteral("YinYangCheck"), QStringLiteral("OrgansCheck"),
-                QStringLiteral("ConclusionsCheck")}}};
+                QStringLiteral("ConclusionsCheck")}},
+        {file->birthdayValid(), {QStringLiteral("BiorhytmsCheck")}}};
     for (const auto& section : sections) {
         if (section.first)
             continue;

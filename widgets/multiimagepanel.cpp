@@ -8,10 +8,31 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 constexpr int lensSize = 199;
 constexpr int captionGap = 10;
+// A saved picture keeps its captions close to the picture.
+constexpr int savedCaptionGap = 4;
+constexpr qreal smallestCaptionPoints = 6;
+constexpr int savedCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+// The painter's font, made smaller only as far as needed for the text to break into lines no
+// wider than the area; a word too long even then breaks where it must. The flags to draw with.
+int fitCaptionFont(QPainter& painter, const QRect& area, const QString& text)
+{
+    QFont font = painter.font();
+    while (painter.boundingRect(area, savedCaptionFlags, text).width() > area.width()) {
+        if (font.pointSizeF() <= smallestCaptionPoints)
+            return savedCaptionFlags | Qt::TextWrapAnywhere;
+        font.setPointSizeF(std::max(smallestCaptionPoints, font.pointSizeF() - 0.5));
+        painter.setFont(font);
+    }
+    return savedCaptionFlags;
+}
 
 } // namespace
 
@@ -221,8 +242,54 @@ QPixmap MultiImagePanel::getAsPicture(const QSize& size, double scale) const
     pixmap.fill(Qt::white);
     pixmap.setDevicePixelRatio(scale);
     QPainter painter(&pixmap);
-    paintTo(painter, QRect(0, 0, size.width(), size.height()));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintSaved(painter, QRect(0, 0, size.width(), size.height()));
     return pixmap;
+}
+
+void MultiImagePanel::paintSaved(QPainter& painter, const QRect& rect) const
+{
+    // The captions break into lines (and get smaller if a word is wider than the picture), so
+    // each is whole at any width and in any language; the picture follows the top caption
+    // directly and the bottom caption the picture, all from the top of the area.
+    painter.fillRect(rect, m_bgColor);
+    const QRect area = rect.marginsRemoved(m_margins);
+    painter.setPen(m_textColor);
+    // The caption's height, drawn at the top edge when a place is given.
+    const auto caption = [this, &painter, &area](const QString& text, const int* top) {
+        if (text.isEmpty())
+            return 0;
+        painter.setFont(m_captionFont);
+        const int flags = fitCaptionFont(painter, area, text);
+        const QRect bounds = painter.boundingRect(area, flags, text);
+        if (top)
+            painter.drawText(QRect(area.left(), *top, area.width(), bounds.height()), flags, text);
+        return bounds.height();
+    };
+    if (!validIndex(m_current)) {
+        const int top = area.top();
+        caption(m_noImagesText, &top);
+        return;
+    }
+    const QString& topText = m_topTexts.at(m_current);
+    const QString& bottomText = m_bottomTexts.at(m_current);
+    int y = area.top();
+    const int topHeight = caption(topText, &y);
+    y += topHeight > 0 ? topHeight + savedCaptionGap : 0;
+    const int bottomHeight = caption(bottomText, nullptr);
+    const int room
+        = area.bottom() + 1 - y - (bottomHeight > 0 ? bottomHeight + savedCaptionGap : 0);
+
+    const QPixmap& picture = pictureAt(m_current);
+    if (!picture.isNull() && room > 0) {
+        const QSizeF shown
+            = QSizeF(picture.size()).scaled(QSizeF(area.width(), room), Qt::KeepAspectRatio);
+        painter.drawPixmap(QRectF(area.left() + (area.width() - shown.width()) / 2, y,
+                               shown.width(), shown.height()),
+            picture, QRectF(picture.rect()));
+        y += qCeil(shown.height()) + savedCaptionGap;
+    }
+    caption(bottomText, &y);
 }
 
 void MultiImagePanel::paintEvent(QPaintEvent*)

@@ -65,7 +65,9 @@ public:
     LensWidget* lens() const { return m_lens.get(); }
 
     void paintTo(QPainter& painter, const QRect& rect) const;
-    // The panel painted into size x scale device pixels on white, device pixel ratio scale.
+    // The current picture with its captions painted into size x scale device pixels on white,
+    // device pixel ratio scale: the captions break into lines to fit the width, and the
+    // picture comes right under the top caption.
     QPixmap getAsPicture(const QSize& size, double scale) const;
 
 signals:
@@ -82,6 +84,8 @@ protected:
 
 private:
     bool validIndex(int index) const { return index >= 0 && index < m_pictures.size(); }
+    // What getAsPicture paints.
+    void paintSaved(QPainter& painter, const QRect& rect) const;
     // The picture at a valid index, read from its file when not read yet.
     const QPixmap& pictureAt(int index) const;
 

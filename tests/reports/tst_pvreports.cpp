@@ -305,6 +305,37 @@ private slots:
             QStringLiteral("(%1)").arg(zonesOf->organsBalance()->zoneList().first()->name())));
     }
 
+    // A report without the sections that usually open it starts its first section on the
+    // first page, under the title block; the next section starts a page of its own.
+    void firstSectionOnTheFirstPage_data()
+    {
+        QTest::addColumn<bool>("biorhythms");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("about only") << false << 1;
+        QTest::newRow("biorhythms, then about") << true << 2;
+    }
+
+    void firstSectionOnTheFirstPage()
+    {
+        QFETCH(bool, biorhythms);
+        QFETCH(int, pages);
+        auto session = ReportTest::fullScan(
+            QStringLiteral("Anna"), QDateTime(QDate(2024, 3, 5), QTime(13, 7)));
+        PvFullReport report;
+        for (const char* flag :
+            {"ENERGYFIELDEXISTS", "ANALYSISEXISTS", "DIAGRAMEXISTS", "DIAGRAMREXISTS",
+                "BALANCEEXISTS", "CHAKRASEXISTS", "CHAKRASNORMAL", "CHAKRASCENTERS", "DOSHASEXISTS",
+                "YINYANGEXISTS", "PARAMSORGANSEXISTS", "PARAMSCONCLUSIONSEXISTS"})
+            report.setReportFlag(QLatin1String(flag), false);
+        report.setReportFlag(QStringLiteral("ABOUTGLIMORAEXISTS"), true);
+        report.setBiorhythmsWanted(biorhythms);
+        QPixmap chart(540, 360);
+        chart.fill(Qt::white);
+        report.addPixmap(QStringLiteral("biorhythms.png"), chart);
+        report.setDataFile(session.get());
+        QCOMPARE(report.saveToImages(30).size(), pages);
+    }
+
     void biorhythmsLeftOut()
     {
         auto session = ReportTest::fullScan(

@@ -1,3 +1,4 @@
+#include "app/debuglogger.h"
 #include "document/datafile.h"
 #include "reports/pvfullreport.h"
 #include "reports/report.h"
@@ -96,12 +97,11 @@ private slots:
 
         const QString section = QStringLiteral("a<!--ifdef[%F%]-->b<!--endif-->c");
         QTest::newRow("no placeholders") << "<p>Plain</p>" << QStringList() << "<p>Plain</p>";
-        QTest::newRow("unset key stays")
-            << "<p>[%PARAMSHEIGHT%]</p>" << QStringList() << "<p>[%PARAMSHEIGHT%]</p>";
+        QTest::newRow("unset key prints nothing")
+            << "<p>[%PARAMSHEIGHT%]</p>" << QStringList() << "<p></p>";
         QTest::newRow("every occurrence")
             << "[%A%] and [%A%]" << QStringList {"v:A=x"} << "x and x";
-        QTest::newRow("keys are case-sensitive")
-            << "[%name%]" << QStringList {"v:NAME=x"} << "[%name%]";
+        QTest::newRow("keys are case-sensitive") << "[%name%]" << QStringList {"v:NAME=x"} << "";
         QTest::newRow("flag off cuts") << section << QStringList {"f:F=0"} << "ac";
         QTest::newRow("flag on keeps")
             << section << QStringList {"f:F=1"} << "a<!--ifdef1-->b<!--endif-->c";
@@ -118,8 +118,8 @@ private slots:
             << QStringList {"f:F=0", "f:G=1"} << "ad<!--endif-->e";
         QTest::newRow("placeholder of a later key filled")
             << "[%A%]" << QStringList {"v:A=[%B%]", "v:B=x"} << "x";
-        QTest::newRow("placeholder of an earlier key stays")
-            << "[%A%]" << QStringList {"v:B=x", "v:A=[%B%]"} << "[%B%]";
+        QTest::newRow("placeholder of an earlier key not filled")
+            << "[%A%]" << QStringList {"v:B=x", "v:A=[%B%]"} << "";
         QTest::newRow("text escaped")
             << "[%A%]" << QStringList {"t:A=<b>\"Tom & 'Jerry'\"</b>"}
             << "&lt;b&gt;&quot;Tom &amp; &#039;Jerry&#039;&quot;&lt;/b&gt;";
@@ -130,9 +130,22 @@ private slots:
             << "[%A%]x<!--endif-->" << QStringList {"t:A=<!--ifdef-->"}
             << "&lt;!--ifdef--&gt;x<!--endif-->";
         QTest::newRow("declared property is no value")
-            << "[%objectName%]" << QStringList {"v:objectName=x"} << "[%objectName%]";
-        QTest::newRow("invalid value removes")
-            << "[%A%]" << QStringList {"v:A=x", "r:A"} << "[%A%]";
+            << "[%objectName%]" << QStringList {"v:objectName=x"} << "";
+        QTest::newRow("invalid value removes") << "[%A%]" << QStringList {"v:A=x", "r:A"} << "";
+        QTest::newRow("first section after the title starts no page")
+            << "<!--sections-->\n<!--ifdef[%F%]-->a<!--endif-->\n<!--ifdef[%G%]-->"
+               "<p class=\"subhead pagebreak\">b</p><!--endif--><p class=\"pagebreak\">c</p>"
+            << QStringList {"f:F=0", "f:G=1"}
+            << "<!--sections-->\n\n<!--ifdef1--><p class=\"subhead\">b</p><!--endif-->"
+               "<p class=\"pagebreak\">c</p>";
+        QTest::newRow("a later section keeps its page")
+            << "<!--sections-->\n<!--ifdef[%F%]--><p>a</p><!--endif-->\n<p "
+               "class=\"pagebreak\">b</p>"
+            << QStringList {"f:F=1"}
+            << "<!--sections-->\n<!--ifdef1--><p>a</p><!--endif-->\n<p class=\"pagebreak\">b</p>";
+        QTest::newRow("flag never stored keeps its marker, a value does not")
+            << "a<!--ifdef[%F%]-->[%B%]<!--endif-->c" << QStringList()
+            << "a<!--ifdef[%F%]--><!--endif-->c";
     }
 
     void substitution()
@@ -143,6 +156,20 @@ private slots:
         TemplateReport report(text);
         apply(report, operations);
         QCOMPARE(report.content(), expected);
+    }
+
+    // The debug log names the values a report went without, once each.
+    void unfilledPlaceholdersAreLogged()
+    {
+        DebugLogger* log = DebugLogger::instance();
+        log->setLogPath(QStringLiteral("logs"));
+        log->clear();
+        TemplateReport report(QStringLiteral("[%A%][%B%][%A%]<!--ifdef[%F%]-->x<!--endif-->"));
+        report.setReportValue(QStringLiteral("B"), QStringLiteral("b"));
+        QCOMPARE(report.content(), QStringLiteral("b<!--ifdef[%F%]-->x<!--endif-->"));
+        const QString logged = log->lastLogLines(10);
+        QVERIFY2(logged.contains(QStringLiteral("has no value for A\n")), qPrintable(logged));
+        QCOMPARE(logged.count(QStringLiteral("has no value")), 1);
     }
 
     void contentIsKeptUntilReset()
@@ -202,7 +229,7 @@ private slots:
     {
         TemplateReport report(QStringLiteral("[%NAME%] [%CREATED%] [%A%]"));
         report.setReportValue(QStringLiteral("A"), QStringLiteral("x"));
-        QCOMPARE(report.content(), QStringLiteral("[%NAME%] [%CREATED%] x"));
+        QCOMPARE(report.content(), QStringLiteral("  x"));
 
         // Taking the session away again is no crash and computes nothing new.
         TemplateReport cleared(QStringLiteral("[%NAME%]"));
@@ -210,7 +237,7 @@ private slots:
         cleared.setDataFile(session.get());
         cleared.setDataFile(nullptr);
         QCOMPARE(cleared.dataFile(), nullptr);
-        QCOMPARE(cleared.content(), QStringLiteral("[%NAME%]"));
+        QCOMPARE(cleared.content(), QString());
     }
 
     void sessionList()

@@ -14,7 +14,9 @@
 #include <QPicture>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -100,6 +102,38 @@ private slots:
             dialog.removeCheck(QLatin1String(name));
         QTRY_VERIFY(dialog.height() < height);
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    }
+
+    // The chakras' description is indented under them, from the side the lines start on.
+    void descriptionIndented_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    void descriptionIndented()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        const auto restore = qScopeGuard([] { qApp->setLayoutDirection(Qt::LeftToRight); });
+        qApp->setLayoutDirection(direction);
+        FullReportOptionsDialog dialog(nullptr, QStringLiteral("indenttest/"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::PatienceMs));
+        QCOMPARE(dialog.layoutDirection(), direction);
+        const auto indicator = [&dialog](const char* name) {
+            auto* box = dialog.findChild<QCheckBox*>(QLatin1String(name));
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect rect
+                = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            return rect.translated(box->mapTo(&dialog, QPoint(0, 0)));
+        };
+        const QRect chakras = indicator("ChakraCheck");
+        const QRect description = indicator("ChakraDescrCheck");
+        const int indent = direction == Qt::LeftToRight ? description.left() - chakras.left()
+                                                        : chakras.right() - description.right();
+        QCOMPARE(indent, 20);
     }
 
     void previewToolBar()

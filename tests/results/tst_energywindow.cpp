@@ -37,6 +37,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -47,6 +48,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -108,6 +110,23 @@ private:
             ResultTest::documentWithout(
                 path, path, QStringLiteral("energy/") + QLatin1String(node));
         return path;
+    }
+
+    // A copy of the document whose person has no birthday (as the service sends one).
+    static QString withoutBirthday(const QString& path)
+    {
+        QFile source(path);
+        if (!source.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(path));
+        QString text = QString::fromUtf8(source.readAll());
+        text.replace(QRegularExpression(QStringLiteral("<birthday value=\"[^\"]*\"/>")),
+            QStringLiteral("<birthday value=\"\"/>"));
+        const QString copy = path + QStringLiteral("-no-birthday.gmd");
+        QFile target(TestSupport::homePath() + QLatin1Char('/') + QFileInfo(copy).fileName());
+        if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || target.write(text.toUtf8()) < 0 || !target.flush())
+            qFatal("cannot write %s", qPrintable(target.fileName()));
+        return target.fileName();
     }
 
     // Loads the document into a new window as the session viewer would.
@@ -816,6 +835,14 @@ private slots:
             << QStringList {"EnergyCheck", "AnalysisCheck", "DiagramCheck", "DiagramRCheck",
                    "BalanceCheck", "ChakraCheck", "ChakraDescrCheck", "DoshasCheck", "YinYangCheck",
                    "OrgansCheck", "ConclusionsCheck"};
+        // The biorhythms are the person's: without a birthday there are none.
+        QTest::newRow("no birthday")
+            << withoutBirthday(full) << QStringList() << QStringList {"BiorhytmsCheck"};
+        QTest::newRow("fingers missing, no birthday")
+            << withoutBirthday(threeFingers()) << QStringList()
+            << QStringList {"EnergyCheck", "AnalysisCheck", "DiagramCheck", "DiagramRCheck",
+                   "BalanceCheck", "ChakraCheck", "ChakraDescrCheck", "DoshasCheck", "YinYangCheck",
+                   "OrgansCheck", "ConclusionsCheck", "BiorhytmsCheck"};
         QTest::newRow("no organs result") << ResultTest::fixtureWithout(
             QStringLiteral("fullscan"), QStringLiteral("energy/organs"))
                                           << QStringList()

@@ -186,6 +186,61 @@ private slots:
         QCOMPARE(pixmap.toImage().pixelColor(10, 10), QColor(Qt::white));
     }
 
+    // A saved picture keeps its captions whole at a narrow width, in any script, and close to
+    // the picture: no caption ink touches an edge of the picture, and the picture starts right
+    // under the top caption.
+    void savedCaptionsWhole_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::newRow("time and name") << QStringLiteral("2024-03-05 13_07 - Anna Berg");
+        QTest::newRow("one long word")
+            << QStringLiteral("Donaudampfschifffahrtsgesellschaftskapit\u00e4nsm\u00fctze");
+        QTest::newRow("Arabic") << QStringLiteral(
+            "\u2066"
+            "2024-03-05 13_07 - \u0622\u0646\u0627 \u0628\u064a\u0631\u063a\u2069");
+    }
+
+    void savedCaptionsWhole()
+    {
+        QFETCH(QString, top);
+        MultiImagePanel panel;
+        panel.setBgColor(Qt::white);
+        panel.setTextColor(Qt::black);
+        panel.addPicture(solid(QSize(100, 100), Qt::red), top, QStringLiteral("Energy 52.1"));
+        const double scale = 3.0;
+        const QImage picture = panel.getAsPicture(QSize(180, 360), scale).toImage();
+        const QRect red = extent(picture, Qt::red);
+        QVERIFY(red.isValid());
+        // Caption ink: anything but the background and the picture.
+        QRect above;
+        QRect below;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor colour = picture.pixelColor(x, y);
+                if (colour == Qt::white || colour == Qt::red)
+                    continue;
+                if (y < red.top())
+                    above |= QRect(x, y, 1, 1);
+                else if (y > red.bottom())
+                    below |= QRect(x, y, 1, 1);
+            }
+        }
+        for (const QRect& ink : {above, below}) {
+            QVERIFY(ink.isValid());
+            QVERIFY2(ink.left() > 0 && ink.right() < picture.width() - 1 && ink.top() > 0
+                    && ink.bottom() < picture.height() - 1,
+                qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                               .arg(ink.x())
+                               .arg(ink.y())
+                               .arg(ink.width())
+                               .arg(ink.height())));
+        }
+        // No band between a caption and the picture: the gap is a few logical pixels.
+        QVERIFY2(red.top() - above.bottom() < 10 * scale, qPrintable(QString::number(red.top())));
+        QVERIFY(below.top() - red.bottom() < 10 * scale);
+        QCOMPARE(red.width(), picture.width());
+    }
+
     void magnifier()
     {
         MultiImagePanel panel;
