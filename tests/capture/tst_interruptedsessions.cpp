@@ -237,11 +237,7 @@ private slots:
         QCOMPARE(cacheFiles(QStringLiteral("off_*.gmd")), QStringList {"off_0.gmd"});
         QVERIFY(!ExperimentTempFile::exists());
 
-        UploadWidget panel;
-        QCOMPARE(panel.table()->uploadModel()->getCount(), 1);
-        QSignalSpy ended(&panel, &UploadWidget::endUploading);
-        panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
-        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(uploadListed(1));
         const QList<FakeRequest> sent = m_service.calls(Upload);
         QCOMPARE(sent.size(), 1);
         const QJsonObject params = sent.first().params;
@@ -323,11 +319,7 @@ private slots:
         QCOMPARE(stored.userName(), QStringLiteral("Eva Lind"));
         QCOMPARE(InterruptedSessionPrompt::run(nullptr), 0);
 
-        UploadWidget panel;
-        QCOMPARE(panel.table()->uploadModel()->getCount(), 1);
-        QSignalSpy ended(&panel, &UploadWidget::endUploading);
-        panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
-        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(uploadListed(1));
         QCOMPARE(m_service.calls(Upload).size(), 1);
         QCOMPARE(cacheFiles(QStringLiteral("off_*")), QStringList());
         QVERIFY(ExperimentTempFile::allJournals().isEmpty());
@@ -468,13 +460,7 @@ private slots:
         }
         QCOMPARE(cacheFiles(QStringLiteral("off_*.gmd")).size(), offered > 0 ? 1 : 0);
 
-        UploadWidget panel;
-        QCOMPARE(panel.table()->uploadModel()->getCount(), offered > 0 ? 1 : 0);
-        if (offered > 0) {
-            QSignalSpy ended(&panel, &UploadWidget::endUploading);
-            panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
-            QTRY_COMPARE(ended.count(), 1);
-        }
+        QVERIFY(uploadListed(offered > 0 ? 1 : 0));
         const QList<FakeRequest> sent = m_service.calls(Upload);
         QCOMPARE(sent.size(), offered > 0 ? 1 : 0);
         if (offered > 0) {
@@ -612,11 +598,7 @@ private slots:
             QVERIFY2(asked.first().contains(QStringLiteral("fingers taken: 9")),
                 qPrintable(asked.first()));
         QCOMPARE(cacheFiles(QStringLiteral("off_*.gmd")).size(), 1);
-        UploadWidget panel;
-        QCOMPARE(panel.table()->uploadModel()->getCount(), 1);
-        QSignalSpy ended(&panel, &UploadWidget::endUploading);
-        panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
-        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(uploadListed(1));
         const QList<FakeRequest> sent = m_service.calls(Upload);
         QCOMPARE(sent.size(), 1);
         const QList<QStringList> uploaded
@@ -671,6 +653,20 @@ private slots:
     }
 
 private:
+    // The upload page lists that many documents and, when there are any, uploads them; false
+    // when it lists another number or the upload does not end.
+    static bool uploadListed(int listed)
+    {
+        UploadWidget panel;
+        if (panel.table()->uploadModel()->getCount() != listed)
+            return false;
+        if (listed == 0)
+            return true;
+        QSignalSpy ended(&panel, &UploadWidget::endUploading);
+        panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
+        return QTest::qWaitFor([&ended] { return ended.count() == 1; }, TestSupport::PatienceMs);
+    }
+
     // One start of the program: the interrupted sessions it offers, each kept; what it asked.
     QStringList startKeeping()
     {
