@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <unistd.h>
@@ -36,6 +37,26 @@ bool syncToDisk(int handle)
         return true;
     // Devices and pipes that cannot sync have nothing to lose.
     return errno == EINVAL || errno == EROFS;
+}
+
+QString& cutFailure()
+{
+    static QString cause;
+    return cause;
+}
+
+// Cuts the file to its first size bytes.
+bool cut(QFile& file, qint64 size, QString* cause)
+{
+    if (!cutFailure().isEmpty()) {
+        *cause = cutFailure();
+        return false;
+    }
+    if (!file.resize(size)) {
+        *cause = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 // Makes and opens the file only when it does not exist: no other writer makes it or writes
@@ -126,7 +147,8 @@ bool append(QFile& file, const QByteArray& bytes, QString* error, bool sync)
         cause = systemError();
     if (cause.isEmpty())
         return true;
-    file.resize(before);
+    QString ignored;
+    cut(file, before, &ignored);
     return fail(error, cause);
 }
 
@@ -144,9 +166,7 @@ std::unique_ptr<QFile> openCutBack(const QString& path, qint64 size, QString* er
     }
     if (file->size() > size) {
         QString cause;
-        if (!file->resize(size))
-            cause = file->errorString();
-        else if (!syncToDisk(file->handle()))
+        if (cut(*file, size, &cause) && !syncToDisk(file->handle()))
             cause = systemError();
         if (!cause.isEmpty()) {
             fail(error, cause);
@@ -161,6 +181,35 @@ bool cutBack(const QString& path, qint64 size, QString* error)
     if (QFileInfo(path).size() <= size)
         return true;
     return bool(openCutBack(path, size, error));
+}
+
+std::unique_ptr<QFile> replace(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QString fresh = path + QStringLiteral(".new");
+    QFile::remove(fresh);
+    std::unique_ptr<QFile> file = createNew(fresh, bytes, error);
+    if (!file)
+        return nullptr;
+    if (::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString cause = systemError();
+        file.reset();
+        QFile::remove(fresh);
+        fail(error, cause);
+        return nullptr;
+    }
+    file->close();
+    // Opened under its new name; even when that fails, the journal there is the replacement.
+    auto journal = std::make_unique<QFile>(path);
+    if (!journal->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        fail(error, journal->errorString());
+        return nullptr;
+    }
+    return journal;
+}
+
+void setCutFailure(const QString& cause)
+{
+    cutFailure() = cause;
 }
 
 std::unique_ptr<QFile> createNew(const QString& path, const QByteArray& bytes, QString* error)

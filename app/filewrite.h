@@ -39,6 +39,16 @@ bool cutBack(const QString& path, qint64 size, QString* error = nullptr);
 // Opens an existing journal for appends (unbuffered), cut back to size as cutBack does; null
 // with the cause in error when it is missing or a step fails.
 std::unique_ptr<QFile> openCutBack(const QString& path, qint64 size, QString* error = nullptr);
+// Replaces the journal at path by the bytes at once, the way a rename does: they are written and
+// synced under "<path>.new" (made for it alone; one a killed replacement left goes first), and
+// that file then takes the journal's name. A journal whose torn end can't be cut off goes on in
+// the replacement, opened for appends; null with the cause in error when a step fails (the
+// journal at path is then as it was).
+std::unique_ptr<QFile> replace(
+    const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// For tests: every cut of a file (a failed append taken back, a journal cut back) fails with
+// the cause, as on a device that fails them; an empty cause lets them work again.
+void setCutFailure(const QString& cause);
 // Makes a file that must not exist yet (no other writer can make or replace it meanwhile),
 // owner-only from the start in the data folder, with the bytes written and synced. The file stays
 // open for appends; null with the cause in error when it exists or a step fails (then nothing is

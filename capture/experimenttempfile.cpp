@@ -2,6 +2,7 @@
 
 #include "app/debuglogger.h"
 #include "app/filewrite.h"
+#include "app/journalrecord.h"
 #include "app/utils.h"
 #include "capture/capturekeys.h"
 #include "capture/offlinedocuments.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QtEndian>
 
 #include <algorithm>
 #include <limits>
@@ -29,8 +31,62 @@
 const QString ExperimentTempFile::FileName = QLatin1String(CaptureKeys::JournalFileName);
 
 namespace {
-// The journal format is fixed: the Qt 5.2 stream, whatever Qt writes it.
+// The journal format is fixed: the Qt 5.2 stream, whatever Qt writes it. Journals of earlier
+// versions hold the header's fields and then one string per row, with nothing that tells a
+// damaged length or text from a written one (they begin with the login's length, an even number
+// of bytes or 0xffffffff). Those written now begin with the magic number "GLS3" (odd, so never
+// such a length), big-endian, and then hold the header and each row as a record that checks
+// itself (JournalRecord: length, contents, CRC-32): the header's contents are the login, the
+// card id, the person's name, sex and birthday, the chip id, the start time in UTC and the
+// session type; a row's contents are its text as a string.
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_5_2;
+constexpr quint32 CheckedMagic = 0x474c5333;
+// A journal file of the series that may end in a torn row: nothing is appended to it.
+const char* const TornProperty = "glimoraJournalTorn";
+
+QByteArray encodedRow(const QString& row)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(StreamVersion);
+    out << row;
+    return JournalRecord::frame(bytes);
+}
+
+QByteArray encodedHeader(const ExperimentTempFile::Contents& contents)
+{
+    QByteArray magic;
+    QByteArray header;
+    QDataStream out(&magic, QIODevice::WriteOnly);
+    out.setVersion(StreamVersion);
+    out << CheckedMagic;
+    QDataStream fields(&header, QIODevice::WriteOnly);
+    fields.setVersion(StreamVersion);
+    fields << contents.login << contents.cardId << contents.userName << contents.userSex
+           << contents.userBirthday << contents.chipId << contents.startTime.toUTC()
+           << contents.type;
+    return magic + JournalRecord::frame(header);
+}
+
+// The note of the stored document as a row.
+QString storedNote(const QString& documentPath)
+{
+    return QLatin1String(CaptureKeys::StoredRowPrefix)
+        + (documentPath.isEmpty() ? QString() : QFileInfo(documentPath).fileName());
+}
+
+// The journal as read, written anew in the form written now, with the note (when not null).
+QByteArray journalBytes(const ExperimentTempFile::Contents& contents, const QString* note)
+{
+    QByteArray bytes = encodedHeader(contents);
+    for (const QString& row : contents.rows)
+        bytes += encodedRow(row);
+    if (note)
+        bytes += encodedRow(storedNote(*note));
+    else if (!contents.storedAs.isEmpty())
+        bytes += encodedRow(storedNote(contents.storedAs));
+    return bytes;
+}
 
 QString cacheFolder()
 {
@@ -112,8 +168,11 @@ QString notUploaded(const ExperimentTempFile::Contents& contents, const QString&
 QString uploadJournal(const QString& path, const QString& login)
 {
     ExperimentTempFile::Contents contents;
-    if (!ExperimentTempFile::read(path, contents)
-        || ExperimentTempFile::settleStored(path, contents))
+    if (!ExperimentTempFile::read(path, contents)) {
+        ExperimentTempFile::removeTorn(path);
+        return QString();
+    }
+    if (ExperimentTempFile::settleStored(path, contents))
         return QString();
     if (contents.rows.isEmpty()) {
         QFile::remove(path);
@@ -212,11 +271,16 @@ ExperimentTempFile::Journal ExperimentTempFile::create(const QString& login, int
     const QDateTime& startTime, ExperimentTypes::Type type, QString* error)
 {
     const QString path = fileName();
-    QByteArray header;
-    QDataStream out(&header, QIODevice::WriteOnly);
-    out.setVersion(StreamVersion);
-    out << login << qint32(cardId) << userName << qint32(userSex) << userBirthday << chipId
-        << startTime.toUTC() << qint32(type);
+    Contents contents;
+    contents.login = login;
+    contents.cardId = cardId;
+    contents.userName = userName;
+    contents.userSex = userSex;
+    contents.userBirthday = userBirthday;
+    contents.chipId = chipId;
+    contents.startTime = startTime;
+    contents.type = type;
+    const QByteArray header = encodedHeader(contents);
     QString cause;
     // A journal that appears between setting the old one aside and making the new one is set
     // aside too, a few times at most.
@@ -235,14 +299,57 @@ ExperimentTempFile::Journal ExperimentTempFile::create(const QString& login, int
     return nullptr;
 }
 
+bool ExperimentTempFile::renew(QFile& journal, const QString* note, QString* cause)
+{
+    const QString path = journal.fileName();
+    Contents contents;
+    std::unique_ptr<QFile> fresh;
+    if (!isFileOf(path, journal) || !read(path, contents))
+        *cause = QString::fromLocal8Bit(std::strerror(ENOENT));
+    else
+        fresh = FileWrite::replace(path, journalBytes(contents, note), cause);
+    if (!fresh) {
+        LOG.noquote()
+            << QStringLiteral("Can't write the series journal %1 anew: %2").arg(path, *cause);
+        journal.setProperty(TornProperty, true);
+        return false;
+    }
+    LOG.noquote() << QStringLiteral("The series journal %1 was written anew").arg(path);
+    fresh->close();
+    journal.close();
+    journal.setFileName(path);
+    journal.setProperty(TornProperty, false);
+    if (!journal.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        *cause = journal.errorString();
+        journal.setProperty(TornProperty, true);
+        return false;
+    }
+    return true;
+}
+
+bool ExperimentTempFile::write(QFile& journal, const QString& row, QString* cause)
+{
+    // A journal that may end in a torn row is written anew before anything follows the tear,
+    // where no reader would find it.
+    if (journal.property(TornProperty).toBool() && !renew(journal, nullptr, cause))
+        return false;
+    const qint64 before = journal.size();
+    if (FileWrite::append(journal, encodedRow(row), cause, true))
+        return true;
+    if (journal.size() != before) {
+        LOG.noquote() << QStringLiteral("Can't cut the series journal %1 back to %2 bytes")
+                             .arg(journal.fileName())
+                             .arg(before);
+        QString renewal;
+        renew(journal, nullptr, &renewal);
+    }
+    return false;
+}
+
 bool ExperimentTempFile::append(QFile& journal, const QString& row, QString* error)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(StreamVersion);
-    out << row;
     QString cause;
-    if (FileWrite::append(journal, bytes, &cause))
+    if (write(journal, row, &cause))
         return true;
     LOG.noquote() << QStringLiteral("Can't append to the series journal %1: %2")
                          .arg(journal.fileName(), cause);
@@ -258,22 +365,49 @@ bool ExperimentTempFile::read(const QString& path, Contents& contents)
         return false;
     QDataStream in(&file);
     in.setVersion(StreamVersion);
-    in >> contents.login >> contents.cardId >> contents.userName >> contents.userSex
+    const QByteArray begin = file.peek(sizeof CheckedMagic);
+    contents.checked = begin.size() == int(sizeof CheckedMagic)
+        && qFromBigEndian<quint32>(begin.constData()) == CheckedMagic;
+    QByteArray header;
+    if (contents.checked && (!file.seek(sizeof CheckedMagic) || !JournalRecord::read(file, header)))
+        return false;
+    QDataStream headerIn(header);
+    headerIn.setVersion(StreamVersion);
+    QDataStream& fields = contents.checked ? headerIn : in;
+    fields >> contents.login >> contents.cardId >> contents.userName >> contents.userSex
         >> contents.userBirthday >> contents.chipId >> contents.startTime >> contents.type;
-    if (in.status() != QDataStream::Ok)
+    if (fields.status() != QDataStream::Ok)
         return false;
     contents.rows.clear();
     contents.storedAs.clear();
     contents.wholeSize = file.pos();
     const QString stored = QLatin1String(CaptureKeys::StoredRowPrefix);
-    while (!in.atEnd()) {
+    for (;;) {
         QString row;
-        in >> row;
-        if (in.status() != QDataStream::Ok)
-            break;
-        // No row is empty: these are zero bytes, and a cut back drops them at the end.
-        if (row.isEmpty())
-            continue;
+        if (contents.checked) {
+            // The first row that fails its check ends the journal.
+            QByteArray bytes;
+            if (!JournalRecord::read(file, bytes))
+                break;
+            QDataStream rowIn(bytes);
+            rowIn.setVersion(StreamVersion);
+            rowIn >> row;
+            if (rowIn.status() != QDataStream::Ok)
+                break;
+        } else {
+            if (in.atEnd())
+                break;
+            in >> row;
+            if (in.status() != QDataStream::Ok)
+                break;
+            // No row is empty: these are zero bytes, and a cut back drops them at the end.
+            if (row.isEmpty())
+                continue;
+            // Nor does one hold a zero character: a length whose text a power cut left as
+            // zero bytes, where the journal ends.
+            if (row.contains(QChar(0)))
+                break;
+        }
         contents.wholeSize = file.pos();
         if (row.startsWith(stored))
             contents.storedAs = row.mid(stored.size());
@@ -283,22 +417,52 @@ bool ExperimentTempFile::read(const QString& path, Contents& contents)
     return true;
 }
 
-namespace {
-QByteArray storedRow(const QString& documentPath)
+bool ExperimentTempFile::removeTorn(const QString& path)
 {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(StreamVersion);
-    out << QLatin1String(CaptureKeys::StoredRowPrefix)
-            + (documentPath.isEmpty() ? QString() : QFileInfo(documentPath).fileName());
-    return bytes;
+    QFile file(path);
+    Contents contents;
+    if (!file.open(QIODevice::ReadOnly) || read(path, contents))
+        return false;
+    // The magic number, or a part of it followed by nothing but zero bytes, and a header that
+    // the file ends in or that only zero bytes follow: a start killed while writing it, or a
+    // power cut. Anything else stays: it is no journal of this form, or it is damaged.
+    QByteArray magic(sizeof CheckedMagic, '\0');
+    qToBigEndian(CheckedMagic, magic.data());
+    const QByteArray begin = file.read(magic.size());
+    int same = 0;
+    while (same < begin.size() && begin.at(same) == magic.at(same))
+        ++same;
+    // A journal of the earlier form begins with a length: no part of the magic.
+    if (same == 0 && !begin.isEmpty())
+        return false;
+    bool torn = false;
+    if (same < magic.size()) {
+        torn = begin.mid(same).count('\0') == begin.size() - same
+            && JournalRecord::onlyZerosFollow(file);
+    } else {
+        char length[sizeof(quint32)];
+        const qint64 start = file.pos();
+        torn = file.read(length, sizeof length) != qint64(sizeof length);
+        const qint64 end = start + qint64(sizeof length) + qint64(qFromBigEndian<quint32>(length))
+            + qint64(sizeof length);
+        torn = torn || end >= file.size()
+            || (file.seek(end) && JournalRecord::onlyZerosFollow(file));
+    }
+    if (!torn)
+        return false;
+    file.close();
+    LOG.noquote()
+        << QStringLiteral("Removed the series journal %1: it holds no whole header").arg(path);
+    return QFile::remove(path);
 }
-} // namespace
 
 bool ExperimentTempFile::noteStored(QFile& journal, const QString& documentPath, QString* error)
 {
     QString cause;
-    if (FileWrite::append(journal, storedRow(documentPath), &cause, true))
+    if (write(journal, storedNote(documentPath), &cause))
+        return true;
+    // A journal that can't take the note behind its whole rows is written anew with it.
+    if (journal.property(TornProperty).toBool() && renew(journal, &documentPath, &cause))
         return true;
     LOG.noquote() << QStringLiteral("Can't note the document %1 in the series journal %2: %3")
                          .arg(documentPath, journal.fileName(), cause);
@@ -314,13 +478,34 @@ bool ExperimentTempFile::noteStored(
     Contents contents;
     QString cause;
     std::unique_ptr<QFile> journal;
-    if (!read(path, contents))
+    if (!read(path, contents)) {
         cause = QString::fromLocal8Bit(std::strerror(QFile::exists(path) ? EBADMSG : ENOENT));
-    else
+    } else {
         journal = FileWrite::openCutBack(path, contents.wholeSize, &cause);
+        // A torn end that can't be cut off is never appended to: the journal is written anew,
+        // its whole rows and the note.
+        if (!journal && QFile::exists(path)) {
+            LOG.noquote()
+                << QStringLiteral("Can't cut the series journal %1 back: %2").arg(path, cause);
+            if (FileWrite::replace(path, journalBytes(contents, &documentPath), &cause))
+                return true;
+        }
+    }
     if (!journal) {
         LOG.noquote() << QStringLiteral("Can't note the document %1 in the series journal %2: %3")
                              .arg(documentPath, path, cause);
+        if (error)
+            *error = cause;
+        return false;
+    }
+    if (!contents.checked) {
+        // A journal of the earlier form takes its note in that form.
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(StreamVersion);
+        out << storedNote(documentPath);
+        if (FileWrite::append(*journal, bytes, &cause, true))
+            return true;
         if (error)
             *error = cause;
         return false;
@@ -354,12 +539,17 @@ int ExperimentTempFile::lengthOf(const QStringList& rows)
     for (const QString& row : rows) {
         if (row.startsWith(label))
             continue;
-        const qint64 time = row.section(QLatin1Char(';'), 0, 0).toLongLong();
+        // A row whose time is no number is no sample.
+        bool ok = false;
+        const qint64 time = row.section(QLatin1Char(';'), 0, 0).toLongLong(&ok);
+        if (!ok)
+            continue;
         if (dataRows++ == 0)
             first = time;
         last = time;
     }
-    if (rows.size() < 2)
+    // A clock set back makes no negative length.
+    if (rows.size() < 2 || last <= first)
         return 0;
     // Times come from the file: the difference of two extremes does not fit 64 bits.
     const double length = double(last) - double(first);

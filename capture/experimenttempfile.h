@@ -15,13 +15,14 @@ class DataFile;
 
 // The journal of a running environment series, "tmpdata.tmp" in the cache folder: a header
 // (login, card, person, chip id, start time, session type) in the Qt 5.2 data stream format
-// and then one string per data row or label, each written by its own append so that a crash
-// loses at most the row being written. The journal is deleted once the series is stored as a
-// session document; a journal left over by a crash is uploaded at the next start-up for the
-// login that recorded it (one recorded offline is offered at start as an offline session). A
-// series start never drops a journal that still waits for its upload: that one is kept beside
-// it as "tmpdata_<n>.tmp". The series writes its rows through the file it created, so that
-// rows never land in a journal that took the name meanwhile.
+// and then one string per data row or label, each a record that checks itself (its form is
+// described where it is written) and written by its own append, so that a crash or power cut
+// loses at most the row being written and a damaged row is never read as one. The journal is
+// deleted once the series is stored as a session document; a journal left over by a crash is
+// uploaded at the next start-up for the login that recorded it (one recorded offline is offered at
+// start as an offline session). A series start never drops a journal that still waits for its
+// upload: that one is kept beside it as "tmpdata_<n>.tmp". The series writes its rows through the
+// file it created, so that rows never land in a journal that took the name meanwhile.
 class ExperimentTempFile
 {
     Q_DECLARE_TR_FUNCTIONS(ExperimentTempFile)
@@ -45,6 +46,9 @@ public:
         QString storedAs;
         // Where the last whole row ends: what follows is torn, or zero bytes.
         qint64 wholeSize = 0;
+        // Its header and rows check themselves (the form written now), or are in the form of
+        // the earlier versions.
+        bool checked = true;
     };
 
     // The journal of a running series, open for its rows.
@@ -59,7 +63,9 @@ public:
         const QDate& userBirthday, const QString& chipId, const QDateTime& startTime,
         ExperimentTypes::Type type, QString* error = nullptr);
     // One row at the end of the journal; false when the write fails (the cause in error). A
-    // row that fails half way is cut off again: the rows before stay readable.
+    // row that fails half way is cut off again: the rows before stay readable. Where that fails
+    // too, the journal is written anew with its whole rows (journal is then the new file) and
+    // nothing is appended behind the tear; one that can't be written anew takes nothing more.
     static bool append(QFile& journal, const QString& row, QString* error = nullptr);
     // Notes in the journal, synced, the document its series is about to be stored as (an empty
     // path takes it back): the next start finds that document instead of storing or uploading
@@ -93,9 +99,23 @@ public:
     // The current journal and the kept ones.
     static QStringList allJournals();
 
-    // Reads a journal file; false when it is missing or its header is unreadable.
+    // Reads a journal file; false when it is missing or its header is unreadable. The rows end
+    // at the first one that fails its check (or, in a journal of the earlier form, that is cut
+    // short or holds zero bytes).
     static bool read(const QString& path, Contents& contents);
-    // The session length in seconds: last data row's time minus the first one's (label rows
-    // left out); 0 with fewer than two rows.
+    // A journal without a whole header (a start killed while writing it, or its end zero bytes
+    // from a power cut) holds nothing: it goes, and the result is true. False for any other.
+    static bool removeTorn(const QString& path);
+    // The session length in seconds: last data row's time minus the first one's (label rows and
+    // rows whose time is no number left out); 0 with fewer than two rows or a last time that is
+    // not later than the first.
     static int lengthOf(const QStringList& rows);
+
+private:
+    // Appends the row; false with the cause.
+    static bool write(QFile& journal, const QString& row, QString* cause);
+    // Writes the journal anew with its whole rows (and the note of the document, when given)
+    // and opens journal on the new file; false with the cause (the journal then takes nothing
+    // more until it is written anew).
+    static bool renew(QFile& journal, const QString* note, QString* cause);
 };

@@ -89,8 +89,12 @@ QList<InterruptedSessions::Session> InterruptedSessions::find()
     }
     for (const QString& path : ExperimentTempFile::allJournals()) {
         ExperimentTempFile::Contents contents;
-        if (!ExperimentTempFile::read(path, contents)
-            || ExperimentTempFile::settleStored(path, contents))
+        if (!ExperimentTempFile::read(path, contents)) {
+            // Killed before its header was whole: it holds no row.
+            ExperimentTempFile::removeTorn(path);
+            continue;
+        }
+        if (ExperimentTempFile::settleStored(path, contents))
             continue;
         if (!contents.storedAs.isEmpty())
             named.insert(contents.storedAs);

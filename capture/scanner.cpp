@@ -769,10 +769,14 @@ bool Scanner::storeReceivedFinger(
         : tr("Can't write the finger picture %1: %2. The finger was not taken; scan it again "
              "when there is room on the disk.")
               .arg(shownPath(m_offlineCache->failedFileName()), cause);
+    // Nothing is written behind a tear in the journal: until it can be written anew, no finger
+    // is taken, and the fingers taken are saved with the session.
     if (m_offlineCache->journalUnsure())
         message += QLatin1Char(' ')
-            + tr("The session journal could not be set right either: after a crash, the session "
-                 "offered may differ from this one.");
+            + tr("The session journal %1 could not be set right either, so nothing more is "
+                 "written to it and no finger is taken until it can be written anew. Save the "
+                 "session to keep the fingers taken.")
+                  .arg(shownPath(m_offlineCache->journalFileName()));
     setError(message);
     stopAfterFailedWrite();
     setCanScan(scanAllowed() && !m_isWaiting);

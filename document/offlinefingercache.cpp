@@ -4,6 +4,7 @@
 #include "app/debuglogger.h"
 #include "app/ellipse.h"
 #include "app/filewrite.h"
+#include "app/journalrecord.h"
 #include "app/utils.h"
 #include "document/documentpicture.h"
 
@@ -31,16 +32,28 @@ const QString FileSuffix = QStringLiteral(".png");
 const QString JournalSuffix = QStringLiteral(".journal");
 const QString FieldSeparator = QStringLiteral("!expdatasplitter_int!");
 
-// The journal's format: fixed, whatever Qt writes it.
+// The journal's format: fixed, whatever Qt writes it. A journal begins with its magic number,
+// big-endian. Journals of earlier versions ("GLJ1") hold the header's fields and then the
+// entries one after another, with nothing that tells a damaged field from a written one. Those
+// written now ("GLJ2") hold the header and then each entry as a record that checks itself
+// (JournalRecord: length, contents, CRC-32): the header's contents are the prefix of the
+// pictures' names, the session type, the person's name, sex and birthday, the chip id and the
+// start time in UTC; an entry's contents are its kind and then its fields (below).
 constexpr QDataStream::Version JournalVersion = QDataStream::Qt_5_2;
 constexpr quint32 JournalMagic = 0x474c4a31;
+constexpr quint32 CheckedJournalMagic = 0x474c4a32;
 enum JournalEntry : qint32 {
-    // A record whose picture has the index's own name (journals of earlier versions).
+    // A record whose picture has the index's own name (journals of earlier versions): index,
+    // finger, the ellipse's cx, cy, axisA, axisB and theta, the extra text.
     FingerEntry = 1,
+    // The record of the index goes: index.
     RemovedEntry = 2,
+    // Every record takes the finger: finger.
     FingerForAllEntry = 3,
+    // The document the session is (about to be) saved as, a file name; empty: it is not.
     SavedEntry = 4,
-    // A record with the name of its picture.
+    // A record with the name of its picture: the fields of FingerEntry, then the picture's
+    // file name.
     FingerPictureEntry = 5
 };
 
@@ -136,15 +149,52 @@ QByteArray encoded(const std::function<void(QDataStream&)>& write)
     return bytes;
 }
 
+// One entry of a journal: a record that checks itself, or in the form of the earlier versions.
+QByteArray journalEntry(const std::function<void(QDataStream&)>& write, bool checked = true)
+{
+    const QByteArray contents = encoded(write);
+    return checked ? JournalRecord::frame(contents) : contents;
+}
+
+// The beginning of a journal written now: its magic number and its header.
+QByteArray journalHeader(const QString& prefix, const OfflineFingerCache::SessionInfo& session)
+{
+    return encoded([](QDataStream& out) { out << CheckedJournalMagic; })
+        + journalEntry([&](QDataStream& out) {
+              out << prefix << session.type << session.userName << session.userSex
+                  << session.userBirthday << session.chipId << session.startTime.toUTC();
+          });
+}
+
+QByteArray savedEntry(const QString& documentPath, bool checked = true)
+{
+    const QString name = documentPath.isEmpty() ? QString() : QFileInfo(documentPath).fileName();
+    return journalEntry([&name](QDataStream& out) { out << qint32(SavedEntry) << name; }, checked);
+}
+
 QByteArray fingerEntry(
     int index, const OfflineFingerCache::FingerCacheRecord& record, const QString& picture)
 {
-    return encoded([&](QDataStream& out) {
+    return journalEntry([&](QDataStream& out) {
         const Ellipse* e = record.ellipse.data();
         out << qint32(FingerPictureEntry) << qint32(index) << qint32(record.fingerType) << e->cx()
             << e->cy() << e->axisA() << e->axisB() << e->theta() << record.extra
             << QFileInfo(picture).fileName();
     });
+}
+
+// A whole journal in the form written now: the header, a record per finger with its picture and,
+// when the session is saved, the note that says as what.
+QByteArray journalBytes(const QString& prefix, const OfflineFingerCache::SessionInfo& session,
+    const QMap<int, OfflineFingerCache::FingerCacheRecord>& records,
+    const std::function<QString(int)>& pictureOf, const QString& savedAs)
+{
+    QByteArray bytes = journalHeader(prefix, session);
+    for (auto it = records.constBegin(); it != records.constEnd(); ++it)
+        bytes += fingerEntry(it.key(), *it, pictureOf(it.key()));
+    if (!savedAs.isEmpty())
+        bytes += savedEntry(savedAs);
+    return bytes;
 }
 
 // A picture's name in a journal of the prefix: one of that cache's own, nothing else.
@@ -229,14 +279,9 @@ bool OfflineFingerCache::startJournal(const SessionInfo& session, QString* error
 {
     closeJournal();
     const QString path = journalFileName();
-    QByteArray bytes = encoded([&](QDataStream& out) {
-        out << JournalMagic << m_prefix << session.type << session.userName << session.userSex
-            << session.userBirthday << session.chipId << session.startTime.toUTC();
-    });
-    for (auto it = m_records.constBegin(); it != m_records.constEnd(); ++it)
-        bytes += fingerEntry(it.key(), *it, m_pictures.value(it.key()));
+    m_session = session;
     QString cause;
-    m_journal = FileWrite::createNew(path, bytes, &cause);
+    m_journal = FileWrite::createNew(path, currentJournal(), &cause);
     if (!m_journal) {
         LOG.noquote() << QStringLiteral("Can't write the session journal %1: %2").arg(path, cause);
         if (error)
@@ -247,30 +292,62 @@ bool OfflineFingerCache::startJournal(const SessionInfo& session, QString* error
     return true;
 }
 
+QByteArray OfflineFingerCache::currentJournal() const
+{
+    return journalBytes(
+        m_prefix, m_session, m_records, [this](int index) { return m_pictures.value(index); },
+        m_savedAs);
+}
+
+bool OfflineFingerCache::renewJournal(QString* cause)
+{
+    const QString path = m_journal->fileName();
+    std::unique_ptr<QFile> fresh = FileWrite::replace(path, currentJournal(), cause);
+    if (!fresh) {
+        LOG.noquote()
+            << QStringLiteral("Can't write the session journal %1 anew: %2").arg(path, *cause);
+        return false;
+    }
+    LOG.noquote() << QStringLiteral("The session journal %1 was written anew").arg(path);
+    m_journal = std::move(fresh);
+    m_journalUnsure = false;
+    return true;
+}
+
 bool OfflineFingerCache::journal(const QByteArray& entry, QString* error, bool* cutBack)
 {
     if (cutBack)
         *cutBack = true;
     if (!m_journal)
         return true;
-    const qint64 before = m_journal->size();
+    const QString path = m_journal->fileName();
     QString cause;
-    if (FileWrite::append(*m_journal, entry, &cause, true))
-        return true;
-    // A failed append is cut off again; where that fails too, the journal may end in the
-    // entry, whole or in part.
-    if (m_journal->size() != before) {
-        m_journalUnsure = true;
+    // A journal that may end in a torn entry is never appended to: whatever followed the tear
+    // would be hidden from every reader. It goes on only once written anew.
+    if (m_journalUnsure && !renewJournal(&cause)) {
         if (cutBack)
             *cutBack = false;
-        LOG.noquote() << QStringLiteral("Can't cut the session journal %1 back to %2 bytes")
-                             .arg(m_journal->fileName())
-                             .arg(before);
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(shownPath(path), cause);
+        return false;
     }
-    LOG.noquote() << QStringLiteral("Can't write the session journal %1: %2")
-                         .arg(m_journal->fileName(), cause);
+    const qint64 before = m_journal->size();
+    if (FileWrite::append(*m_journal, entry, &cause, true))
+        return true;
+    LOG.noquote() << QStringLiteral("Can't write the session journal %1: %2").arg(path, cause);
     if (error)
-        *error = QStringLiteral("%1: %2").arg(shownPath(m_journal->fileName()), cause);
+        *error = QStringLiteral("%1: %2").arg(shownPath(path), cause);
+    // A failed append is cut off again; where that fails too, the journal may end in the
+    // entry, whole or in part, and is written anew with what the cache holds.
+    if (m_journal->size() != before) {
+        LOG.noquote() << QStringLiteral("Can't cut the session journal %1 back to %2 bytes")
+                             .arg(path)
+                             .arg(before);
+        m_journalUnsure = true;
+        QString renewal;
+        if (!renewJournal(&renewal) && cutBack)
+            *cutBack = false;
+    }
     return false;
 }
 
@@ -284,22 +361,13 @@ void OfflineFingerCache::closeJournal()
     m_journalUnsure = false;
 }
 
-static QByteArray savedEntry(const QString& documentPath)
-{
-    const QString name = documentPath.isEmpty() ? QString() : QFileInfo(documentPath).fileName();
-    return encoded([&name](QDataStream& out) { out << qint32(SavedEntry) << name; });
-}
-
 bool OfflineFingerCache::noteSaving(const QString& documentPath, QString* error)
 {
     if (!m_journal)
         return true;
-    QString cause;
-    if (!FileWrite::append(*m_journal, savedEntry(documentPath), &cause, true)) {
-        LOG.noquote() << QStringLiteral("Can't note the document %1 in the session journal %2: %3")
-                             .arg(documentPath, m_journal->fileName(), cause);
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(shownPath(m_journal->fileName()), cause);
+    if (!journal(savedEntry(documentPath), error)) {
+        LOG.noquote() << QStringLiteral("Can't note the document %1 in the session journal %2")
+                             .arg(documentPath, journalFileName());
         return false;
     }
     m_savedAs = documentPath.isEmpty() ? QString() : QFileInfo(documentPath).fileName();
@@ -439,20 +507,23 @@ void OfflineFingerCache::removeFile(int index)
 {
     if (!m_records.contains(index))
         return;
-    journal(encoded([index](QDataStream& out) { out << qint32(RemovedEntry) << qint32(index); }),
-        nullptr);
-    QFile::remove(getFingerFileName(index));
+    // The cache changes first: a journal written anew holds the change too.
+    const QString picture = getFingerFileName(index);
     m_records.remove(index);
     m_pictures.remove(index);
+    journal(
+        journalEntry([index](QDataStream& out) { out << qint32(RemovedEntry) << qint32(index); }),
+        nullptr);
+    QFile::remove(picture);
 }
 
 void OfflineFingerCache::changeFingerNum(FingerType::Type finger)
 {
-    journal(
-        encoded([finger](QDataStream& out) { out << qint32(FingerForAllEntry) << qint32(finger); }),
-        nullptr);
     for (FingerCacheRecord& record : m_records)
         record.fingerType = finger;
+    journal(journalEntry(
+                [finger](QDataStream& out) { out << qint32(FingerForAllEntry) << qint32(finger); }),
+        nullptr);
 }
 
 bool OfflineFingerCache::getFingerImage(int index, QImage& picture) const
@@ -578,9 +649,84 @@ bool isLive(const QString& path)
     return liveJournals().contains(path) || otherProgramRuns(pid, DataFolderLock::runningHolder());
 }
 
+// Applies the entry that in holds to the journal; false when it is none (it is cut short, or
+// its fields are not what a cache writes), which ends the journal.
+bool applyEntry(QDataStream& in, OfflineFingerCache::Journal& journal, const QString& prefix,
+    const QString& folder)
+{
+    qint32 kind = 0;
+    in >> kind;
+    if (kind == FingerEntry || kind == FingerPictureEntry) {
+        qint32 index = 0;
+        qint32 finger = 0;
+        double values[5] = {};
+        QString extra;
+        QString picture;
+        in >> index >> finger;
+        for (double& value : values)
+            in >> value;
+        in >> extra;
+        if (kind == FingerPictureEntry)
+            in >> picture;
+        if (in.status() != QDataStream::Ok || finger < 0 || finger >= FingerType::Count)
+            return false;
+        // The picture's name comes from the file: only a picture of this journal is taken.
+        if (kind == FingerPictureEntry && !isPictureOf(picture, prefix))
+            return false;
+        OfflineFingerCache::FingerCacheRecord record;
+        record.fingerType = FingerType::Type(finger);
+        record.ellipse->set(values[0], values[1], values[2], values[3], values[4]);
+        record.extra = extra;
+        journal.records.insert(index, record);
+        if (kind == FingerPictureEntry)
+            journal.pictures.insert(index, folder + picture);
+        else
+            journal.pictures.remove(index);
+    } else if (kind == RemovedEntry) {
+        qint32 index = 0;
+        in >> index;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        journal.records.remove(index);
+        journal.pictures.remove(index);
+    } else if (kind == FingerForAllEntry) {
+        qint32 finger = 0;
+        in >> finger;
+        if (in.status() != QDataStream::Ok || finger < 0 || finger >= FingerType::Count)
+            return false;
+        for (OfflineFingerCache::FingerCacheRecord& record : journal.records)
+            record.fingerType = FingerType::Type(finger);
+    } else if (kind == SavedEntry) {
+        QString name;
+        in >> name;
+        if (in.status() != QDataStream::Ok || !isDocumentName(name))
+            return false;
+        journal.savedAs = name;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Whether a header that failed its check was torn, not damaged: the file ends inside it, or
+// holds nothing but zero bytes behind where it would end (as a power cut leaves it).
+bool headerTorn(QFile& file, qint64 begin)
+{
+    if (!file.seek(begin))
+        return false;
+    QDataStream in(&file);
+    quint32 length = 0;
+    in >> length;
+    const qint64 end = begin + 8 + qint64(length);
+    if (in.status() != QDataStream::Ok || end >= file.size())
+        return true;
+    return file.seek(end) && JournalRecord::onlyZerosFollow(file);
+}
+
 // Reads the journal's header and then its records, up to the last whole one: a record cut
-// short, or one that reads as no record at all (zero bytes), ends the journal. end: where the
-// last whole record (or the header) ends.
+// short, one that fails its check, or one that reads as no record at all (zero bytes in a
+// journal of an earlier version) ends the journal. end: where the last whole record (or the
+// header) ends.
 JournalRead parseJournal(const QString& path, OfflineFingerCache::Journal& journal, qint64& end)
 {
     QFile file(path);
@@ -589,74 +735,46 @@ JournalRead parseJournal(const QString& path, OfflineFingerCache::Journal& journ
     QDataStream in(&file);
     in.setVersion(JournalVersion);
     quint32 magic = 0;
+    in >> magic;
+    // Zero bytes where a header should be are what a power cut leaves of one.
+    if (in.status() != QDataStream::Ok || magic == 0)
+        return JournalRead::Torn;
+    if (magic != JournalMagic && magic != CheckedJournalMagic)
+        return JournalRead::Unreadable;
+    const bool checked = magic == CheckedJournalMagic;
+    QByteArray header;
+    if (checked && !JournalRecord::read(file, header))
+        return headerTorn(file, sizeof magic) ? JournalRead::Torn : JournalRead::Unreadable;
+    QDataStream headerIn(header);
+    headerIn.setVersion(JournalVersion);
+    QDataStream& fields = checked ? headerIn : in;
     QString prefix;
     OfflineFingerCache::SessionInfo session;
-    in >> magic >> prefix >> session.type >> session.userName >> session.userSex
-        >> session.userBirthday >> session.chipId >> session.startTime;
-    // Zero bytes where a header should be are what a power cut leaves of one.
-    if (magic != JournalMagic && magic != 0)
-        return JournalRead::Unreadable;
+    fields >> prefix >> session.type >> session.userName >> session.userSex >> session.userBirthday
+        >> session.chipId >> session.startTime;
     static const QRegularExpression ownPrefix(QStringLiteral("^off_finger_\\d+_\\d+_$"));
     // The prefix names files beside the journal: nothing but a cache's own name part is taken.
-    if (in.status() != QDataStream::Ok || magic != JournalMagic
-        || !ownPrefix.match(prefix).hasMatch())
-        return JournalRead::Torn;
+    // A checked header that reads as no header is no journal of a cache.
+    const bool whole = fields.status() == QDataStream::Ok && ownPrefix.match(prefix).hasMatch();
+    if (!whole)
+        return checked ? JournalRead::Unreadable : JournalRead::Torn;
     journal = OfflineFingerCache::Journal();
     journal.path = path;
     journal.session = session;
+    journal.checked = checked;
     const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
     journal.picturePrefix = folder + prefix;
     end = file.pos();
     for (;;) {
-        qint32 kind = 0;
-        in >> kind;
-        if (kind == FingerEntry || kind == FingerPictureEntry) {
-            qint32 index = 0;
-            qint32 finger = 0;
-            double values[5] = {};
-            QString extra;
-            QString picture;
-            in >> index >> finger;
-            for (double& value : values)
-                in >> value;
-            in >> extra;
-            if (kind == FingerPictureEntry)
-                in >> picture;
-            if (in.status() != QDataStream::Ok || finger < 0 || finger >= FingerType::Count)
+        if (checked) {
+            QByteArray contents;
+            if (!JournalRecord::read(file, contents))
                 break;
-            // The picture's name comes from the file: only a picture of this journal is taken.
-            if (kind == FingerPictureEntry && !isPictureOf(picture, prefix))
+            QDataStream entryIn(contents);
+            entryIn.setVersion(JournalVersion);
+            if (!applyEntry(entryIn, journal, prefix, folder))
                 break;
-            OfflineFingerCache::FingerCacheRecord record;
-            record.fingerType = FingerType::Type(finger);
-            record.ellipse->set(values[0], values[1], values[2], values[3], values[4]);
-            record.extra = extra;
-            journal.records.insert(index, record);
-            if (kind == FingerPictureEntry)
-                journal.pictures.insert(index, folder + picture);
-            else
-                journal.pictures.remove(index);
-        } else if (kind == RemovedEntry) {
-            qint32 index = 0;
-            in >> index;
-            if (in.status() != QDataStream::Ok)
-                break;
-            journal.records.remove(index);
-            journal.pictures.remove(index);
-        } else if (kind == FingerForAllEntry) {
-            qint32 finger = 0;
-            in >> finger;
-            if (in.status() != QDataStream::Ok || finger < 0 || finger >= FingerType::Count)
-                break;
-            for (OfflineFingerCache::FingerCacheRecord& record : journal.records)
-                record.fingerType = FingerType::Type(finger);
-        } else if (kind == SavedEntry) {
-            QString name;
-            in >> name;
-            if (in.status() != QDataStream::Ok || !isDocumentName(name))
-                break;
-            journal.savedAs = name;
-        } else {
+        } else if (!applyEntry(in, journal, prefix, folder)) {
             break;
         }
         end = file.pos();
@@ -722,12 +840,28 @@ bool OfflineFingerCache::markSaved(
     Journal journal;
     qint64 end = 0;
     std::unique_ptr<QFile> file;
-    if (parseJournal(journalPath, journal, end) != JournalRead::Whole)
+    if (parseJournal(journalPath, journal, end) != JournalRead::Whole) {
         cause
             = QString::fromLocal8Bit(std::strerror(QFile::exists(journalPath) ? EBADMSG : ENOENT));
-    else
-        file = FileWrite::openCutBack(journalPath, appendAt(isLive(journalPath), end), &cause);
-    if (file && FileWrite::append(*file, savedEntry(documentPath), &cause, true))
+    } else {
+        const bool live = isLive(journalPath);
+        file = FileWrite::openCutBack(journalPath, appendAt(live, end), &cause);
+        // A torn end that can't be cut off is never appended to: the journal is written anew,
+        // its whole records and the note.
+        if (!file && !live && QFile::exists(journalPath)) {
+            LOG.noquote() << QStringLiteral("Can't cut the session journal %1 back: %2")
+                                 .arg(journalPath, cause);
+            if (FileWrite::replace(journalPath,
+                    journalBytes(
+                        QFileInfo(journal.picturePrefix).fileName(), journal.session,
+                        journal.records,
+                        [&journal](int index) { return journal.pictureFileName(index); },
+                        documentPath),
+                    &cause))
+                return true;
+        }
+    }
+    if (file && FileWrite::append(*file, savedEntry(documentPath, journal.checked), &cause, true))
         return true;
     if (error)
         *error = QStringLiteral("%1: %2").arg(shownPath(journalPath), cause);

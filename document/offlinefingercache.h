@@ -70,6 +70,9 @@ public:
         QString picturePrefix;
         // The picture of each record that names its own (else the index's name).
         QMap<int, QString> pictures;
+        // Its records check themselves (the form written now), or are in the form of the
+        // earlier versions.
+        bool checked = true;
 
         QString pictureFileName(int index) const;
     };
@@ -134,9 +137,10 @@ public:
     // The file that the last failed write was for: the picture, or the journal when its record
     // could not be written.
     QString failedFileName() const { return m_failedFile; }
-    // A journal write failed and could not be cut off again: from there on the journal may
-    // hold that record, or end in a part of it that hides every later change from the next
-    // start. Stays so until the journal is replaced.
+    // A journal write failed and could not be cut off again, and the journal could not be
+    // written anew either: it may end in a part of that record, which would hide every later
+    // change from the next start, so nothing more is written to it (every change that needs it
+    // fails) until it can be written anew with what the cache holds. Each change tries again.
     bool journalUnsure() const { return m_journalUnsure; }
 
     // From now on every change of the records also goes to the journal, the records held now
@@ -159,8 +163,8 @@ public:
     static QStringList journalFiles();
     // False when the file is missing or its header is unreadable. A crash or power cut may leave
     // the last record cut short or the file's end zero bytes: the journal holds the records up
-    // to the last whole one, and one that no program writes is cut back to it on disk (synced),
-    // so that a note appended next is read back.
+    // to the last whole one (the first whose check fails ends it), and one that no program
+    // writes is cut back to it on disk (synced), so that a note appended next is read back.
     static bool readJournal(const QString& path, Journal& journal);
     // A journal of a program that no longer runs that holds no whole header (killed before or
     // while it was written, or its bytes lost): it goes with its pictures. False for any other.
@@ -170,7 +174,8 @@ public:
     static QString offlineString(const Journal& journal, int* count = nullptr);
     // Notes in the journal, synced, that its session is (about to be) saved as the document; an
     // empty path takes it back. The note follows the journal's last whole record (the journal is
-    // cut back to it first).
+    // cut back to it first; where it can't be cut, it is written anew with its whole records and
+    // the note).
     static bool markSaved(
         const QString& journalPath, const QString& documentPath, QString* error = nullptr);
     // Deletes the journal and its pictures.
@@ -185,9 +190,14 @@ private:
     // A name part that no file of the folder has: pictures of another session are never
     // written over.
     void takeNewPrefix();
-    // One change of the records for the journal; true without a journal. cutBack: whether a
-    // failed write left the journal as it was.
+    // One change of the records for the journal; true without a journal. cutBack: whether after
+    // a failed write the journal holds no part of the entry (it was cut off again, or the
+    // journal written anew).
     bool journal(const QByteArray& entry, QString* error, bool* cutBack = nullptr);
+    // The journal as it would be written now: the session, the records, the saved note.
+    QByteArray currentJournal() const;
+    // Replaces a journal that may end in a torn entry by currentJournal; false with the cause.
+    bool renewJournal(QString* cause);
     // The name the index's next picture takes; once a picture was kept under it, the next one
     // takes another.
     QString nextPictureFileName(int index) const;
@@ -198,6 +208,7 @@ private:
     // "off_finger_" and this cache's own part.
     QString m_prefix;
     std::unique_ptr<QFile> m_journal;
+    SessionInfo m_session;
     // The document the journal names (a file name), empty while it names none.
     QString m_savedAs;
     QMap<int, FingerCacheRecord> m_records;

@@ -6806,11 +6806,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>كما تعذّر تصحيح سجل القياس: بعد تعطّل البرنامج، قد يختلف القياس المعروض عن هذا القياس.</translation>
+        <translation type="vanished">كما تعذّر تصحيح سجل القياس: بعد تعطّل البرنامج، قد يختلف القياس المعروض عن هذا القياس.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>تعذّرت كتابة سجل القياس %1. لم يُعتمد الإصبع؛ امسحه مرة أخرى عندما تتوفر مساحة على القرص.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>تعذّر أيضًا تصحيح سجل القياس %1، لذلك لا يُكتب فيه شيء بعد الآن ولا يُؤخذ أي إصبع حتى يمكن كتابته من جديد. احفظ القياس للاحتفاظ بالأصابع المأخوذة.</translation>
     </message>
 </context>
 <context>

@@ -6801,11 +6801,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>测量日志也无法修正：程序崩溃后，提供的测量可能与本次不同。</translation>
+        <translation type="vanished">测量日志也无法修正：程序崩溃后，提供的测量可能与本次不同。</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>无法写入测量日志 %1。该手指未被采集；磁盘有空间后请重新扫描。</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>测量日志 %1 也无法修正，因此不再向其写入任何内容，在能够重新写入之前不会采集任何手指。请保存测量以保留已采集的手指。</translation>
     </message>
 </context>
 <context>

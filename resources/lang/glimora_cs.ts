@@ -6803,11 +6803,15 @@ Zkontrolujte připojení k internetu.</translation>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Ani deník měření nelze opravit: po pádu programu se nabídnuté měření může od tohoto lišit.</translation>
+        <translation type="vanished">Ani deník měření nelze opravit: po pádu programu se nabídnuté měření může od tohoto lišit.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Deník měření %1 nelze zapsat. Prst nebyl převzat; naskenujte jej znovu, až bude na disku místo.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Deník měření %1 se také nepodařilo opravit, proto se do něj už nic nezapisuje a žádný prst se nepřevezme, dokud jej nebude možné zapsat znovu. Uložte měření, abyste zachovali pořízené prsty.</translation>
     </message>
 </context>
 <context>

@@ -6802,11 +6802,15 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Auch das Messprotokoll ließ sich nicht berichtigen: Nach einem Absturz weicht die angebotene Messung evtl. ab.</translation>
+        <translation type="vanished">Auch das Messprotokoll ließ sich nicht berichtigen: Nach einem Absturz weicht die angebotene Messung evtl. ab.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Das Messprotokoll %1 kann nicht geschrieben werden. Der Finger wurde nicht übernommen; scannen Sie ihn erneut, sobald auf dem Datenträger Platz ist.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Auch das Messprotokoll %1 ließ sich nicht berichtigen: Es wird nichts mehr hineingeschrieben, und kein Finger wird übernommen, bis es neu geschrieben werden kann. Speichern Sie die Messung, um die aufgenommenen Finger zu behalten.</translation>
     </message>
 </context>
 <context>

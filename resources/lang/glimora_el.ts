@@ -6802,11 +6802,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Ούτε το ημερολόγιο μέτρησης μπόρεσε να διορθωθεί: μετά από κατάρρευση, η μέτρηση που προσφέρεται μπορεί να διαφέρει από αυτήν.</translation>
+        <translation type="vanished">Ούτε το ημερολόγιο μέτρησης μπόρεσε να διορθωθεί: μετά από κατάρρευση, η μέτρηση που προσφέρεται μπορεί να διαφέρει από αυτήν.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Δεν είναι δυνατή η εγγραφή του ημερολογίου μέτρησης %1. Το δάκτυλο δεν καταγράφηκε· σαρώστε το ξανά όταν υπάρχει χώρος στον δίσκο.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Ούτε το ημερολόγιο μέτρησης %1 μπόρεσε να διορθωθεί, γι&apos; αυτό δεν γράφεται τίποτα πια σε αυτό και δεν λαμβάνεται κανένα δάχτυλο μέχρι να μπορεί να γραφτεί ξανά. Αποθηκεύστε τη μέτρηση για να κρατήσετε τα δάχτυλα που λήφθηκαν.</translation>
     </message>
 </context>
 <context>

@@ -6802,11 +6802,15 @@ Compruebe la conexión a Internet.</translation>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Tampoco se pudo corregir el registro de la medición: tras un fallo, la medición ofrecida puede diferir de esta.</translation>
+        <translation type="vanished">Tampoco se pudo corregir el registro de la medición: tras un fallo, la medición ofrecida puede diferir de esta.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>No se puede escribir el registro de la medición %1. El dedo no se ha registrado; vuelva a escanearlo cuando haya espacio en el disco.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Tampoco se pudo corregir el registro de la medición %1, así que ya no se escribe nada en él y no se toma ningún dedo hasta que pueda escribirse de nuevo. Guarde la medición para conservar los dedos tomados.</translation>
     </message>
 </context>
 <context>

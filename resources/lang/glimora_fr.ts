@@ -6802,11 +6802,15 @@ Vérifiez la connexion Internet.</translation>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Le journal de la mesure n&apos;a pas pu être corrigé non plus&#xa0;: après un plantage, la mesure proposée pourra différer de celle-ci.</translation>
+        <translation type="vanished">Le journal de la mesure n&apos;a pas pu être corrigé non plus&#xa0;: après un plantage, la mesure proposée pourra différer de celle-ci.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Impossible d&apos;écrire le journal de la mesure %1. Le doigt n&apos;a pas été pris en compte&#xa0;; scannez-le à nouveau lorsqu&apos;il y aura de la place sur le disque.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Le journal de la mesure %1 n&apos;a pas pu être corrigé non plus : plus rien n&apos;y est écrit et aucun doigt n&apos;est pris tant qu&apos;il ne peut pas être réécrit. Enregistrez la mesure pour garder les doigts pris.</translation>
     </message>
 </context>
 <context>

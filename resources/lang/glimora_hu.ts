@@ -6801,11 +6801,15 @@ Ellenőrizze az internetkapcsolatot.</translation>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>A mérési naplót sem sikerült kijavítani: összeomlás után a felkínált mérés eltérhet ettől.</translation>
+        <translation type="vanished">A mérési naplót sem sikerült kijavítani: összeomlás után a felkínált mérés eltérhet ettől.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>A(z) %1 mérési napló nem írható. Az ujj nem került rögzítésre; mérje meg újra, ha lesz hely a lemezen.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>A(z) %1 mérési naplót sem sikerült helyreállítani, ezért semmi sem kerül bele többé, és egyetlen ujj sem kerül felvételre, amíg újra nem írható. Mentse a mérést a felvett ujjak megőrzéséhez.</translation>
     </message>
 </context>
 <context>

@@ -6802,11 +6802,15 @@ Controllare la connessione a Internet.</translation>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Non è stato possibile correggere nemmeno il registro della misurazione: dopo un arresto anomalo, la misurazione proposta potrebbe differire da questa.</translation>
+        <translation type="vanished">Non è stato possibile correggere nemmeno il registro della misurazione: dopo un arresto anomalo, la misurazione proposta potrebbe differire da questa.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Impossibile scrivere il registro della misurazione %1. Il dito non è stato acquisito; eseguire di nuovo la scansione quando ci sarà spazio sul disco.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Anche il registro della misurazione %1 non si è potuto correggere: non vi si scrive più nulla e nessun dito viene acquisito finché non può essere riscritto. Salvi la misurazione per conservare le dita acquisite.</translation>
     </message>
 </context>
 <context>

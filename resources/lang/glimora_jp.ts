@@ -6801,11 +6801,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>測定ジャーナルも修正できませんでした。異常終了した場合、提示される測定がこの測定と異なる可能性があります。</translation>
+        <translation type="vanished">測定ジャーナルも修正できませんでした。異常終了した場合、提示される測定がこの測定と異なる可能性があります。</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>測定ジャーナル %1 に書き込めません。この指は取り込まれていません。ディスクに空きができたら、もう一度スキャンしてください。</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>測定ジャーナル %1 も修正できませんでした。再び書き直せるまで何も書き込まれず、指も取り込まれません。取り込んだ指を残すには測定を保存してください。</translation>
     </message>
 </context>
 <context>

@@ -6801,11 +6801,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>측정 기록도 바로잡을 수 없습니다. 비정상 종료 후 제공되는 측정이 이 측정과 다를 수 있습니다.</translation>
+        <translation type="vanished">측정 기록도 바로잡을 수 없습니다. 비정상 종료 후 제공되는 측정이 이 측정과 다를 수 있습니다.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>측정 기록 %1을(를) 쓸 수 없습니다. 이 손가락은 저장되지 않았습니다. 디스크에 공간이 생기면 다시 스캔하십시오.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>측정 기록 %1도 바로잡을 수 없어 더 이상 기록하지 않으며, 다시 쓸 수 있을 때까지 손가락을 받지 않습니다. 촬영한 손가락을 보존하려면 측정을 저장하십시오.</translation>
     </message>
 </context>
 <context>

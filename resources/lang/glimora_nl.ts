@@ -6802,11 +6802,15 @@ Controleer de internetverbinding.</translation>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Ook het meetlogboek kon niet worden hersteld: na een crash kan de aangeboden meting van deze afwijken.</translation>
+        <translation type="vanished">Ook het meetlogboek kon niet worden hersteld: na een crash kan de aangeboden meting van deze afwijken.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Het meetlogboek %1 kan niet worden geschreven. De vinger is niet opgenomen; scan hem opnieuw zodra er ruimte op de schijf is.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Ook het meetlogboek %1 kon niet worden hersteld: er wordt niets meer in geschreven en er wordt geen vinger opgenomen totdat het opnieuw kan worden geschreven. Sla de meting op om de opgenomen vingers te behouden.</translation>
     </message>
 </context>
 <context>

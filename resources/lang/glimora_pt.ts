@@ -6802,11 +6802,15 @@ Verifique a ligação à Internet.</translation>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Também não foi possível corrigir o registo da medição: após uma falha, a medição oferecida poderá ser diferente desta.</translation>
+        <translation type="vanished">Também não foi possível corrigir o registo da medição: após uma falha, a medição oferecida poderá ser diferente desta.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Não é possível escrever o registo da medição %1. O dedo não foi registado; volte a lê-lo quando houver espaço no disco.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Também não foi possível corrigir o registo da medição %1, por isso nada mais é escrito nele e nenhum dedo é captado até que possa ser escrito de novo. Guarde a medição para manter os dedos captados.</translation>
     </message>
 </context>
 <context>

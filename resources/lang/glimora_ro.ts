@@ -6803,11 +6803,15 @@ Verificați conexiunea la internet.</translation>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Nici jurnalul măsurătorii nu a putut fi corectat: după o oprire neașteptată, măsurătoarea oferită poate diferi de aceasta.</translation>
+        <translation type="vanished">Nici jurnalul măsurătorii nu a putut fi corectat: după o oprire neașteptată, măsurătoarea oferită poate diferi de aceasta.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Jurnalul măsurătorii %1 nu poate fi scris. Degetul nu a fost preluat; scanați-l din nou când există spațiu pe disc.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Nici jurnalul măsurătorii %1 nu a putut fi corectat, așa că nu se mai scrie nimic în el și niciun deget nu este preluat până când nu poate fi scris din nou. Salvați măsurătoarea pentru a păstra degetele preluate.</translation>
     </message>
 </context>
 <context>

@@ -6803,11 +6803,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Журнал измерения тоже не удалось исправить: после сбоя предложенное измерение может отличаться от этого.</translation>
+        <translation type="vanished">Журнал измерения тоже не удалось исправить: после сбоя предложенное измерение может отличаться от этого.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Не удаётся записать журнал измерения %1. Палец не принят; отсканируйте его ещё раз, когда на диске появится место.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Журнал измерения %1 тоже не удалось исправить, поэтому в него больше ничего не записывается и ни один палец не принимается, пока его нельзя записать заново. Сохраните измерение, чтобы сохранить снятые пальцы.</translation>
     </message>
 </context>
 <context>

@@ -6802,11 +6802,15 @@ Kontrollera internetanslutningen.</translation>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Inte heller mätningens journal kunde rättas: efter en krasch kan den erbjudna mätningen skilja sig från den här.</translation>
+        <translation type="vanished">Inte heller mätningens journal kunde rättas: efter en krasch kan den erbjudna mätningen skilja sig från den här.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Mätningens journal %1 kan inte skrivas. Fingret togs inte med; skanna det igen när det finns plats på disken.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Inte heller mätningens journal %1 kunde rättas, så inget mer skrivs i den och inget finger tas förrän den kan skrivas på nytt. Spara mätningen för att behålla de tagna fingrarna.</translation>
     </message>
 </context>
 <context>

@@ -6804,11 +6804,15 @@ Preverite internetno povezavo.</translation>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Tudi dnevnika meritve ni bilo mogoče popraviti: po sesutju se lahko ponujena meritev razlikuje od te.</translation>
+        <translation type="vanished">Tudi dnevnika meritve ni bilo mogoče popraviti: po sesutju se lahko ponujena meritev razlikuje od te.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Dnevnika meritve %1 ni mogoče zapisati. Prst ni bil zajet; skenirajte ga znova, ko bo na disku prostor.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Tudi dnevnika meritve %1 ni bilo mogoče popraviti, zato se vanj nič več ne zapisuje in noben prst se ne zajame, dokler ga ni mogoče znova zapisati. Shranite meritev, da ohranite zajete prste.</translation>
     </message>
 </context>
 <context>

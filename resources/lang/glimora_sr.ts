@@ -6803,11 +6803,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>Ни дневник мерења није могао да се исправи: после пада програма понуђено мерење може да се разликује од овог.</translation>
+        <translation type="vanished">Ни дневник мерења није могао да се исправи: после пада програма понуђено мерење може да се разликује од овог.</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>Дневник мерења %1 не може да се упише. Прст није преузет; скенирајте га поново када на диску буде места.</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>Ни дневник мерења %1 није могао да се исправи, па се у њега више ништа не уписује и ниједан прст се не преузима док не може поново да се упише. Сачувајте мерење да бисте задржали снимљене прсте.</translation>
     </message>
 </context>
 <context>

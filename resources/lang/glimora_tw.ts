@@ -6801,11 +6801,15 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The session journal could not be set right either: after a crash, the session offered may differ from this one.</source>
-        <translation>測量日誌也無法修正：程式當機後，提供的測量可能與本次不同。</translation>
+        <translation type="vanished">測量日誌也無法修正：程式當機後，提供的測量可能與本次不同。</translation>
     </message>
     <message>
         <source>Can&apos;t write the session journal %1. The finger was not taken; scan it again when there is room on the disk.</source>
         <translation>無法寫入測量日誌 %1。此手指未被擷取；磁碟有空間後請重新掃描。</translation>
+    </message>
+    <message>
+        <source>The session journal %1 could not be set right either, so nothing more is written to it and no finger is taken until it can be written anew. Save the session to keep the fingers taken.</source>
+        <translation>測量日誌 %1 也無法修正，因此不再寫入任何內容，在能夠重新寫入之前不會擷取任何手指。請儲存測量以保留已擷取的手指。</translation>
     </message>
 </context>
 <context>

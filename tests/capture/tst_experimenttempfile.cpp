@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 using namespace ServerTestSupport;
@@ -132,10 +133,53 @@ private slots:
         // The last data row's time minus the first one's; labels do not count.
         QCOMPARE(document.expLength(), 100);
 
-        // The Qt 5.2 stream: a big-endian length in bytes, then UTF-16 code units.
+        // The magic number, the header's record (its length, then the login in the Qt 5.2
+        // stream: a big-endian length in bytes, then UTF-16 code units).
         QFile file(ExperimentTempFile::fileName());
         QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(4), QByteArray("GLS3"));
+        file.read(4);
         QCOMPARE(file.read(6), QByteArray("\x00\x00\x00\x06\x00\x62", 6));
+    }
+
+    // A journal as the earlier versions wrote it, without checks, reads as it did; a row whose
+    // text a power cut left as zero bytes ends it, and a note then follows the whole rows in
+    // the same form.
+    void journalOfAnEarlierVersionReads()
+    {
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_2);
+            out << QString() << qint32(12) << QStringLiteral("Ann Lee") << qint32(1) << Birthday
+                << QStringLiteral("A0F3") << QDateTime(QDate(2024, 3, 1), QTime(10, 0), Qt::UTC)
+                << qint32(ExperimentTypes::ENVIRONMENT_SCAN) << row(0) << row(1);
+        }
+        const QString path = ExperimentTempFile::fileName();
+        const QByteArray zeroed = QByteArray::fromHex("0000001c") + QByteArray(28, '\0');
+        QVERIFY(ba2file(path, bytes + zeroed));
+        DataFile document;
+        QString login;
+        int cardId = 0;
+        QVERIFY(ExperimentTempFile::getData(document, login, cardId));
+        QCOMPARE(cardId, 12);
+        QCOMPARE(document.userName(), QStringLiteral("Ann Lee"));
+        QCOMPARE(document.offlineDataString(),
+            QStringLiteral("!expdatasplitter!%1!expdatasplitter!%2").arg(row(0), row(1)));
+        QCOMPARE(document.expLength(), 1);
+
+        QVERIFY(ExperimentTempFile::noteStored(path, QStringLiteral("off_3.gmd")));
+        QByteArray noted;
+        {
+            QDataStream out(&noted, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_2);
+            out << QStringLiteral("stored;off_3.gmd");
+        }
+        QCOMPARE(file2ba(path), bytes + noted);
+        ExperimentTempFile::Contents contents;
+        QVERIFY(ExperimentTempFile::read(path, contents));
+        QCOMPARE(contents.storedAs, QStringLiteral("off_3.gmd"));
+        QCOMPARE(contents.rows, QStringList({row(0), row(1)}));
     }
 
     void headerOnlyEdges()
@@ -204,13 +248,19 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::newRow("two rows") << QStringList {"100;1;1", "lbl;900;x", "130;1;1"} << 30;
         QTest::newRow("one row") << QStringList {"100;1;1"} << 0;
-        QTest::newRow("backwards") << QStringList {"130;1;1", "100;1;1"} << -30;
+        // A clock set back gives no negative length.
+        QTest::newRow("backwards") << QStringList {"130;1;1", "100;1;1"} << 0;
         QTest::newRow("extremes") << QStringList {"-9223372036854775808;1;1",
             "9223372036854775807;1;1"}
                                   << 2147483647;
-        QTest::newRow("extremes backwards") << QStringList {"9223372036854775807;1;1",
-            "-9223372036854775808;1;1"} << int(-2147483647 - 1);
+        QTest::newRow("extremes backwards")
+            << QStringList {"9223372036854775807;1;1", "-9223372036854775808;1;1"} << 0;
         QTest::newRow("no numbers") << QStringList {"soon;1;1", "later;1;1"} << 0;
+        // A row whose time is no number (its text zero bytes) is no sample.
+        QTest::newRow("a row of zero characters")
+            << QStringList {"1798241456;1;1", QString(14, QChar(0))} << 0;
+        QTest::newRow("a row without a time between")
+            << QStringList {"100;1;1", ";1;1", "160;1;1"} << 60;
     }
 
     void lengthOfRows()
@@ -243,7 +293,8 @@ private slots:
         journal().reset();
         const QString path = ExperimentTempFile::fileName();
         QFile file(path);
-        const qint64 whole = file.size() - (cut > 0 ? 2 * row(2).size() + 4 : 0);
+        // A row's record: its length, the string (its length and UTF-16 text), its check.
+        const qint64 whole = file.size() - (cut > 0 ? 2 * row(2).size() + 12 : 0);
         QVERIFY(file.resize(file.size() - cut));
         QVERIFY(FileWrite::append(path, tear));
         const QStringList rows
@@ -256,7 +307,7 @@ private slots:
         QCOMPARE(contents.rows, rows);
         QCOMPARE(contents.storedAs, QStringLiteral("off_3.gmd"));
         QCOMPARE(contents.wholeSize, file.size());
-        QCOMPARE(file.size(), whole + 4 + 2 * QStringLiteral("stored;off_3.gmd").size());
+        QCOMPARE(file.size(), whole + 12 + 2 * QStringLiteral("stored;off_3.gmd").size());
     }
 
     // On a full disk a journal that can't start says so and leaves no file; a row that can't
@@ -294,6 +345,58 @@ private slots:
         QCOMPARE(QFileInfo(ExperimentTempFile::fileName()).size(), size);
         QVERIFY(appendRow(row(3)));
         QCOMPARE(rowsOf(ExperimentTempFile::fileName()), QStringList({row(0), row(1), row(3)}));
+    }
+
+    // A row written only in part while cutting it off fails too (a device that fails
+    // truncates): nothing is appended behind the tear. The journal is written anew with its
+    // whole rows; where that can't be written either, it takes nothing until it can. The note
+    // of the stored document then reads back behind every row written.
+    void failedCutBackAppendsNothingBehindTheTear_data()
+    {
+        QTest::addColumn<bool>("renewable");
+        QTest::newRow("written anew") << true;
+        QTest::newRow("written anew later") << false;
+    }
+
+    void failedCutBackAppendsNothingBehindTheTear()
+    {
+        QFETCH(bool, renewable);
+        QVERIFY(startJournal(QStringLiteral("bob")));
+        QVERIFY(appendRow(row(0)));
+        QVERIFY(appendRow(row(1)));
+        const QString path = ExperimentTempFile::fileName();
+        const QString replacement = path + QStringLiteral(".new");
+        const auto cleanUp = qScopeGuard([&replacement] {
+            FileWrite::setCutFailure(QString());
+            QDir().rmdir(replacement);
+        });
+        if (!renewable)
+            QVERIFY(QDir().mkdir(replacement));
+        FileWrite::setCutFailure(QStringLiteral("Input/output error"));
+        bool appended = true;
+        {
+            FullDisk full(QFileInfo(path).size() + 10);
+            QVERIFY(full.active());
+            appended = appendRow(row(2));
+        }
+        QVERIFY(!appended);
+        if (!renewable) {
+            const QByteArray torn = file2ba(path);
+            QVERIFY(!appendRow(row(3)));
+            QCOMPARE(file2ba(path), torn);
+            QVERIFY(QDir().rmdir(replacement));
+        }
+        FileWrite::setCutFailure(QString());
+        QVERIFY(appendRow(row(4)));
+        QCOMPARE(rowsOf(path), QStringList({row(0), row(1), row(4)}));
+        QVERIFY(ExperimentTempFile::noteStored(*journal(), QStringLiteral("off_5.gmd")));
+        ExperimentTempFile::Contents contents;
+        QVERIFY(ExperimentTempFile::read(path, contents));
+        QCOMPARE(contents.storedAs, QStringLiteral("off_5.gmd"));
+        QCOMPARE(contents.wholeSize, QFileInfo(path).size());
+        // The series' own journal is the one written anew.
+        ExperimentTempFile::remove(journal());
+        QVERIFY(!QFile::exists(path));
     }
 
     // A series whose program is killed while it writes keeps every row it completed.

@@ -1,11 +1,13 @@
 #include "app/datafolderlock.h"
 #include "app/deployment.h"
 #include "app/filewrite.h"
+#include "app/journalrecord.h"
 #include "app/utils.h"
 #include "capture/capturetimes.h"
 #include "capture/experimenttempfile.h"
 #include "capture/interruptedsessionprompt.h"
 #include "capture/interruptedsessions.h"
+#include "capture/offlinedocuments.h"
 #include "capture/scanner.h"
 #include "document/datafile.h"
 #include "document/offlinefingercache.h"
@@ -15,6 +17,7 @@
 #include "scannertestsupport.h"
 #include "servertestsupport.h"
 
+#include "fulldisk.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -26,9 +29,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 
 #include <map>
 #include <memory>
@@ -119,36 +124,33 @@ int runSession(const QString& kind, int fingers, bool save)
     }
 }
 
-// Where each part of a finger journal begins, its header first and then each record, and where
-// the last one ends.
+// Where each part of a journal begins, its magic number and header first and then each record
+// (its length, its contents and its check), and where the last one ends.
 QList<qint64> journalParts(const QByteArray& bytes)
 {
-    QDataStream in(bytes);
-    in.setVersion(QDataStream::Qt_5_2);
-    quint32 magic = 0;
-    QString text;
-    qint32 number = 0;
-    QDate birthday;
-    QDateTime start;
-    in >> magic >> text >> number >> text >> number >> birthday >> text >> start;
+    if (!bytes.startsWith("GLJ2") && !bytes.startsWith("GLS3"))
+        return {};
     QList<qint64> parts {0};
-    while (!in.atEnd()) {
-        parts.append(in.device()->pos());
-        qint32 kind = 0;
-        in >> kind;
-        if (kind == 5) {
-            // Index, finger, centre, axes, angle, extra text, picture.
-            double value = 0;
-            in >> number >> number >> value >> value >> value >> value >> value >> text >> text;
-        } else if (kind == 4) {
-            // The document the session is stored as.
-            in >> text;
-        } else {
+    qint64 at = 4;
+    while (at < bytes.size()) {
+        if (at + 4 > bytes.size())
             return {};
-        }
+        at += 8 + qFromBigEndian<quint32>(bytes.constData() + at);
+        if (at > bytes.size())
+            return {};
+        parts.append(at);
     }
-    parts.append(bytes.size());
-    return in.status() == QDataStream::Ok ? parts : QList<qint64>();
+    return parts;
+}
+
+// A record of a finger journal: its kind and one number.
+QByteArray fingerJournalRecord(qint32 kind, qint32 value)
+{
+    QByteArray contents;
+    QDataStream out(&contents, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_2);
+    out << kind << value;
+    return JournalRecord::frame(contents);
 }
 
 // The records of an offline data text: the fields of each.
@@ -235,11 +237,7 @@ private slots:
         QCOMPARE(cacheFiles(QStringLiteral("off_*.gmd")), QStringList {"off_0.gmd"});
         QVERIFY(!ExperimentTempFile::exists());
 
-        UploadWidget panel;
-        QCOMPARE(panel.table()->uploadModel()->getCount(), 1);
-        QSignalSpy ended(&panel, &UploadWidget::endUploading);
-        panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
-        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(uploadListed(1));
         const QList<FakeRequest> sent = m_service.calls(Upload);
         QCOMPARE(sent.size(), 1);
         const QJsonObject params = sent.first().params;
@@ -321,51 +319,89 @@ private slots:
         QCOMPARE(stored.userName(), QStringLiteral("Eva Lind"));
         QCOMPARE(InterruptedSessionPrompt::run(nullptr), 0);
 
-        UploadWidget panel;
-        QCOMPARE(panel.table()->uploadModel()->getCount(), 1);
-        QSignalSpy ended(&panel, &UploadWidget::endUploading);
-        panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
-        QTRY_COMPARE(ended.count(), 1);
+        QVERIFY(uploadListed(1));
         QCOMPARE(m_service.calls(Upload).size(), 1);
         QCOMPARE(cacheFiles(QStringLiteral("off_*")), QStringList());
         QVERIFY(ExperimentTempFile::allJournals().isEmpty());
     }
 
     // A power cut may leave the journal's last append cut short or the file's new length zero
-    // bytes: its header, a finger's record, the note of the Keep at start that names the
-    // document, or the note of the offline save. Whatever tore, the fingers whole before the
-    // tear are offered once and stored once, the upload takes them once, and then nothing of
-    // the session stays; a journal without a whole finger goes at the first start.
+    // bytes from wherever the page it falls in begins: its header, a finger's record, a finger
+    // removed, every finger relabelled, the note of the Keep at start that names the document,
+    // the note of the offline save, or a series' header or row. Whatever tore, the records
+    // whole before the tear are offered once and stored once, the upload takes them once with
+    // no finger moved or removed that the user did not remove and no length that was not
+    // recorded, and then nothing of the session stays; a journal without a whole finger or row
+    // goes at the first start.
     void tornJournalIsOfferedOnce_data()
     {
         // How the journal came to be: a program killed after three fingers, then kept at a
-        // start, or saved offline by the program before the kill.
+        // start, or saved offline by the program before the kill; killed after three fingers
+        // and the second removed, or every finger made the right ring finger; a series killed
+        // after four rows.
         QTest::addColumn<QString>("made");
-        // The part torn: 0 the header, then each record (after three fingers, the note).
+        // The part torn: 0 the header, then each record; -1 the last record.
         QTest::addColumn<int>("part");
         // The bytes of it that were written; AllButOne, or Whole with zero bytes after it.
         QTest::addColumn<int>("written");
         // The rest of the torn part zero bytes rather than missing.
         QTest::addColumn<bool>("zeroed");
+        // The fingers or rows offered; -1 every row of the series.
         QTest::addColumn<int>("offered");
         QTest::newRow("zero bytes after three fingers") << "killed" << 3 << Whole << false << 3;
         for (int written : {0, 1, 3, 6, 40, AllButOne})
             QTest::addRow("header, %s", bytes(written)) << "killed" << 0 << written << false << 0;
-        QTest::newRow("header, 6 and zero bytes") << "killed" << 0 << 6 << true << 0;
+        for (int written : {6, 10, 40, AllButOne})
+            QTest::addRow("header, %s and zero bytes", bytes(written))
+                << "killed" << 0 << written << true << 0;
         QTest::newRow("header alone") << "killed" << 1 << 0 << false << 0;
         for (int finger = 1; finger <= 3; ++finger) {
             for (int written : {1, 3, 6, 40, AllButOne})
                 QTest::addRow("finger %d, %s", finger, bytes(written))
                     << "killed" << finger << written << false << finger - 1;
         }
-        for (int written : {6, 40, AllButOne})
-            QTest::addRow("finger 3, %s and zero bytes", bytes(written))
-                << "killed" << 3 << written << true << 2;
+        for (int finger : {2, 3}) {
+            for (int written : {1, 6, 10, 40, AllButOne})
+                QTest::addRow("finger %d, %s and zero bytes", finger, bytes(written))
+                    << "killed" << finger << written << true << finger - 1;
+        }
         for (const char* made : {"kept", "saved"}) {
             for (int written : {1, 3, 6, 12, AllButOne})
                 QTest::addRow("%s note, %s", made, bytes(written))
                     << made << 4 << written << false << 3;
-            QTest::addRow("%s note, 12 and zero bytes", made) << made << 4 << 12 << true << 3;
+            for (int written : {1, 6, 12, AllButOne})
+                QTest::addRow("%s note, %s and zero bytes", made, bytes(written))
+                    << made << 4 << written << true << 3;
+        }
+        // The record's number begins at its ninth byte.
+        for (const char* made : {"removed", "relabelled"}) {
+            QTest::addRow("%s, whole", made)
+                << made << 4 << Whole << false << (qstrcmp(made, "removed") == 0 ? 2 : 3);
+            for (int written : {1, 6, 8, 10, 14, AllButOne}) {
+                for (bool zeroed : {false, true}) {
+                    QTest::addRow("%s, %s%s", made, bytes(written), zeroed ? " and zero bytes" : "")
+                        << made << 4 << written << zeroed << 3;
+                }
+            }
+        }
+        QTest::newRow("series, zero bytes after its rows")
+            << "series" << -1 << Whole << false << -1;
+        for (int written : {1, 3, 6, 10, 40, AllButOne}) {
+            for (bool zeroed : {false, true}) {
+                QTest::addRow(
+                    "series header, %s%s", bytes(written), zeroed ? " and zero bytes" : "")
+                    << "series" << 0 << written << zeroed << 0;
+            }
+        }
+        // A row's text begins at its ninth byte.
+        for (int part : {1, 2}) {
+            for (int written : {1, 6, 8, 10, AllButOne}) {
+                for (bool zeroed : {false, true}) {
+                    QTest::addRow("series row %d, %s%s", part, bytes(written),
+                        zeroed ? " and zero bytes" : "")
+                        << "series" << part << written << zeroed << part - 1;
+                }
+            }
         }
     }
 
@@ -377,12 +413,21 @@ private slots:
         QFETCH(bool, zeroed);
         QFETCH(int, offered);
         QVERIFY(restore(made));
-        const QStringList journals = cacheFiles(QStringLiteral("off_finger_*.journal"));
+        const bool series = made == QLatin1String("series");
+        const QStringList journals
+            = series ? ExperimentTempFile::allJournals() : OfflineFingerCache::journalFiles();
         QCOMPARE(journals.size(), 1);
-        const QString journal = cacheFolder() + journals.first();
+        const QString journal = journals.first();
         QByteArray bytes = file2ba(journal);
         const QList<qint64> parts = journalParts(bytes);
-        QCOMPARE(parts.size(), made == QLatin1String("killed") ? 5 : 6);
+        if (series)
+            QVERIFY(parts.size() >= 6);
+        else
+            QCOMPARE(parts.size(), made == QLatin1String("killed") ? 5 : 6);
+        if (part < 0)
+            part = parts.size() - 2;
+        if (offered < 0)
+            offered = parts.size() - 2;
         const qint64 begin = parts.at(part);
         const qint64 size = parts.at(part + 1) - begin;
         const qint64 kept = written == Whole ? size : written == AllButOne ? size - 1 : written;
@@ -402,35 +447,167 @@ private slots:
         const QRegularExpression index(QStringLiteral("_(\\d+)\\.png$"));
         for (const QString& name : cacheFiles(QStringLiteral("off_finger_*.png")))
             pictures.insert(index.match(name).captured(1).toInt(), file2ba(cacheFolder() + name));
-        QCOMPARE(pictures.size(), 3);
+        QCOMPARE(pictures.size(), series ? 0 : 3);
 
         QStringList asked;
         for (int start = 0; start < 3; ++start)
             asked += startKeeping();
         QCOMPARE(asked.size(), offered > 0 ? 1 : 0);
         if (offered > 0) {
-            QVERIFY2(asked.first().contains(QStringLiteral("fingers taken: %1").arg(offered)),
-                qPrintable(asked.first()));
+            const QString count = series ? QStringLiteral("samples recorded: %1")
+                                         : QStringLiteral("fingers taken: %1");
+            QVERIFY2(asked.first().contains(count.arg(offered)), qPrintable(asked.first()));
         }
         QCOMPARE(cacheFiles(QStringLiteral("off_*.gmd")).size(), offered > 0 ? 1 : 0);
 
-        UploadWidget panel;
-        QCOMPARE(panel.table()->uploadModel()->getCount(), offered > 0 ? 1 : 0);
-        if (offered > 0) {
-            QSignalSpy ended(&panel, &UploadWidget::endUploading);
-            panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
-            QTRY_COMPARE(ended.count(), 1);
-        }
+        QVERIFY(uploadListed(offered > 0 ? 1 : 0));
         const QList<FakeRequest> sent = m_service.calls(Upload);
         QCOMPARE(sent.size(), offered > 0 ? 1 : 0);
         if (offered > 0) {
-            const QList<QStringList> uploaded
-                = records(sent.first().params.value("expdata").toString());
+            const QJsonObject params = sent.first().params;
+            const QList<QStringList> uploaded = records(params.value("expdata").toString());
             QCOMPARE(uploaded.size(), offered);
-            for (int finger = 0; finger < offered; ++finger) {
-                QCOMPARE(QByteArray::fromBase64(uploaded.at(finger).at(3).toLatin1()),
-                    pictures.value(finger));
+            if (series) {
+                // The length is that of the rows uploaded.
+                const auto time = [](const QStringList& row) {
+                    return row.first().section(QLatin1Char(';'), 0, 0).toLongLong();
+                };
+                for (const QStringList& row : uploaded)
+                    QVERIFY2(time(row) > 1000000000, qPrintable(row.join(QLatin1Char('|'))));
+                QCOMPARE(params.value("explength").toInt(),
+                    int(time(uploaded.last()) - time(uploaded.first())));
+            } else {
+                QCOMPARE(params.value("explength").toInt(), 0);
+                // The fingers the user kept, each with its own picture and number.
+                QList<int> indexes;
+                for (int n = 0; n < 3 && indexes.size() < offered; ++n) {
+                    if (!(made == QLatin1String("removed") && offered == 2 && n == 1))
+                        indexes.append(n);
+                }
+                const bool relabelled = made == QLatin1String("relabelled") && written == Whole;
+                for (int n = 0; n < offered; ++n) {
+                    QCOMPARE(uploaded.at(n).at(0), QString::number(relabelled ? 3 : indexes.at(n)));
+                    QCOMPARE(QByteArray::fromBase64(uploaded.at(n).at(3).toLatin1()),
+                        pictures.value(indexes.at(n)));
+                }
             }
+        }
+        QCOMPARE(cacheFiles(QStringLiteral("off_*")), QStringList());
+        QVERIFY(ExperimentTempFile::allJournals().isEmpty());
+    }
+
+    // A finger whose journal record is written only in part while cutting it off fails too (a
+    // device that fails truncates): nothing is appended behind the tear. The session goes on in
+    // a journal written anew; where that can't be written either, no finger is taken (the
+    // journal named) until it can. Saved, the session is offered no more and uploaded once
+    // with every finger; killed, every finger taken is offered.
+    void failedCutBackLosesNothing_data()
+    {
+        QTest::addColumn<bool>("renewable");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("written anew, saved") << true << true;
+        QTest::newRow("written anew, killed") << true << false;
+        QTest::newRow("written anew later, saved") << false << true;
+        QTest::newRow("written anew later, killed") << false << false;
+    }
+
+    void failedCutBackLosesNothing()
+    {
+        QFETCH(bool, renewable);
+        QFETCH(bool, saved);
+        auto cache = std::make_unique<OfflineFingerCache>();
+        OfflineFingerCache::SessionInfo session;
+        session.type = ExperimentTypes::FULL_SCAN;
+        session.userName = QStringLiteral("Eva Lind");
+        session.startTime = QDateTime::currentDateTimeUtc();
+        QVERIFY(cache->startJournal(session));
+        // Records larger than the pictures: a full disk that takes a picture but not a record.
+        const QString extra(1000, QLatin1Char('x'));
+        const auto take = [&cache, &extra](int finger, QString* error = nullptr) {
+            QImage picture(8, 8, QImage::Format_Grayscale8);
+            picture.fill(20 + finger);
+            return cache->addFile(finger, FingerType::Type(finger), nullptr, picture, extra, error);
+        };
+        QVERIFY(take(0));
+        QVERIFY(take(1));
+        const QString journal = cache->journalFileName();
+        const QString replacement = journal + QStringLiteral(".new");
+        if (!renewable)
+            QVERIFY(QDir().mkdir(replacement));
+        const auto cleanUp = qScopeGuard([&replacement] {
+            FileWrite::setCutFailure(QString());
+            QDir().rmdir(replacement);
+        });
+        FileWrite::setCutFailure(QStringLiteral("Input/output error"));
+        bool taken = true;
+        {
+            FullDisk full(QFileInfo(journal).size() + 10);
+            QVERIFY(full.active());
+            taken = take(2);
+        }
+        QVERIFY(!taken);
+        QCOMPARE(cache->journalUnsure(), !renewable);
+        if (!renewable) {
+            const QByteArray torn = file2ba(journal);
+            QString error;
+            QVERIFY(!take(2, &error));
+            QVERIFY2(error.contains(QFileInfo(journal).fileName()), qPrintable(error));
+            QCOMPARE(file2ba(journal), torn);
+            QVERIFY(QDir().rmdir(replacement));
+        }
+        FileWrite::setCutFailure(QString());
+        for (int finger = 2; finger < FingerType::Count - 1; ++finger)
+            QVERIFY(take(finger));
+        QVERIFY(!cache->journalUnsure());
+        QCOMPARE(cache->count(), 9);
+        QMap<int, QByteArray> pictures;
+        for (int finger = 0; finger < 9; ++finger)
+            pictures.insert(finger, file2ba(cache->getFingerFileName(finger)));
+
+        if (saved) {
+            DataFile document;
+            document.setUserName(session.userName);
+            document.setExpType(ExperimentTypes::FULL_SCAN);
+            document.setIsOffline(true);
+            document.setCreated(session.startTime);
+            document.setModified(session.startTime);
+            document.setOfflineDataString(cache->getOfflineString());
+            bool noted = false;
+            QString failed;
+            QString cause;
+            const QString path = OfflineDocuments::save(
+                document, [&cache](const QString& name) { return cache->noteSaving(name); }, &noted,
+                &failed, &cause);
+            QVERIFY2(!path.isEmpty(), qPrintable(cause));
+            QVERIFY(noted);
+            QVERIFY(cache->handOver(path));
+            cache.reset();
+        } else {
+            // Killed: the cache's own ending does not run.
+            QTemporaryDir left;
+            QVERIFY(copyFiles(cacheFolder(), left.path() + QLatin1Char('/')));
+            cache.reset();
+            QVERIFY(copyFiles(left.path() + QLatin1Char('/'), cacheFolder()));
+        }
+
+        QStringList asked;
+        for (int start = 0; start < 3; ++start)
+            asked += startKeeping();
+        QCOMPARE(asked.size(), saved ? 0 : 1);
+        if (!saved)
+            QVERIFY2(asked.first().contains(QStringLiteral("fingers taken: 9")),
+                qPrintable(asked.first()));
+        QCOMPARE(cacheFiles(QStringLiteral("off_*.gmd")).size(), 1);
+        QVERIFY(uploadListed(1));
+        const QList<FakeRequest> sent = m_service.calls(Upload);
+        QCOMPARE(sent.size(), 1);
+        const QList<QStringList> uploaded
+            = records(sent.first().params.value("expdata").toString());
+        QCOMPARE(uploaded.size(), 9);
+        for (int finger = 0; finger < 9; ++finger) {
+            QCOMPARE(uploaded.at(finger).at(0), QString::number(finger));
+            QCOMPARE(QByteArray::fromBase64(uploaded.at(finger).at(3).toLatin1()),
+                pictures.value(finger));
         }
         QCOMPARE(cacheFiles(QStringLiteral("off_*")), QStringList());
     }
@@ -476,6 +653,20 @@ private slots:
     }
 
 private:
+    // The upload page lists that many documents and, when there are any, uploads them; false
+    // when it lists another number or the upload does not end.
+    static bool uploadListed(int listed)
+    {
+        UploadWidget panel;
+        if (panel.table()->uploadModel()->getCount() != listed)
+            return false;
+        if (listed == 0)
+            return true;
+        QSignalSpy ended(&panel, &UploadWidget::endUploading);
+        panel.findChild<QPushButton*>(QStringLiteral("UploadButton"))->click();
+        return QTest::qWaitFor([&ended] { return ended.count() == 1; }, TestSupport::PatienceMs);
+    }
+
     // One start of the program: the interrupted sessions it offers, each kept; what it asked.
     QStringList startKeeping()
     {
@@ -506,6 +697,18 @@ private:
             if (made == QLatin1String("kept")) {
                 if (!restore(QStringLiteral("killed")) || startKeeping().size() != 1)
                     return false;
+            } else if (made == QLatin1String("removed") || made == QLatin1String("relabelled")) {
+                // As a session's cache writes them: the second finger removed, or every finger
+                // made the right ring finger.
+                const bool removed = made == QLatin1String("removed");
+                if (!restore(QStringLiteral("killed"))
+                    || OfflineFingerCache::journalFiles().size() != 1
+                    || !FileWrite::append(OfflineFingerCache::journalFiles().first(),
+                        fingerJournalRecord(removed ? 2 : 3, removed ? 1 : 3)))
+                    return false;
+            } else if (made == QLatin1String("series")) {
+                if (runAndKill(made, 4) < 4)
+                    return false;
             } else if (runAndKill(QStringLiteral("full"), 3,
                            {QStringLiteral("3"),
                                made == QLatin1String("saved") ? QStringLiteral("save") : QString()})
@@ -523,7 +726,8 @@ private:
 
     static bool copyFiles(const QString& from, const QString& to)
     {
-        const QStringList names = QDir(from).entryList({QStringLiteral("off_*")}, QDir::Files);
+        const QStringList names = QDir(from).entryList(
+            {QStringLiteral("off_*"), QStringLiteral("tmpdata*")}, QDir::Files);
         for (const QString& name : names) {
             if (!QFile::copy(from + name, to + name))
                 return false;

@@ -1031,9 +1031,9 @@ private slots:
         QVERIFY(capture(scanner));
         const QString journal = scanner.offlineCache()->journalFileName();
         // Room in the journal for the note of "off_0.gmd" (and for taking it back), none for
-        // the document.
-        const qint64 note = 4 + 4 + 2 * 9;
-        const qint64 back = 4 + 4;
+        // the document. A record: its length, its kind, the name (length and text), its check.
+        const qint64 note = 4 + 4 + 4 + 2 * 9 + 4;
+        const qint64 back = 4 + 4 + 4 + 4;
         QSignalSpy ended(&scanner, &Scanner::endCalculate);
         {
             FullDisk full(QFileInfo(journal).size() + note + (takenBack ? back : 0));

@@ -1,8 +1,8 @@
 // The environment-series journal ("tmpdata.tmp") as the start-up finds it after a crash: read,
 // turned into the session record that is uploaded, and run through the start-up upload, whose
-// service never answers. A journal with rows always stays for the next start and its
-// user is told why. Whatever its end, a note of the stored document then reads back behind
-// the same rows.
+// service never answers. A journal with rows always stays for the next start (unless it names
+// the document its series was stored as) and its user is told why. Whatever its end, a note of
+// the stored document then reads back behind the same rows.
 #include "app/experimenttypes.h"
 #include "capture/experimenttempfile.h"
 #include "document/datafile.h"
@@ -37,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(document.expType() == contents.type);
 
     const QStringList told = ExperimentTempFile::upload(contents.login);
-    if (!contents.rows.isEmpty()) {
+    // One that names the document its series was stored as is done with once that is there or
+    // gone.
+    if (!contents.rows.isEmpty() && contents.storedAs.isEmpty()) {
         FUZZ_CHECK(QFile::exists(path));
         FUZZ_CHECK(contents.login.isEmpty() || told.size() == 1);
     }
