@@ -53,7 +53,7 @@ const int SendAlreadySent = 20;
 const int NoteMinHeight = 80;
 // Room kept at the sides of the note caption row.
 const int NoteCaptionSideRoom = 4;
-// The least width of the note caption: "Add a note" whole in English.
+// The least width of the note caption on one line: "Add a note" whole in English.
 const int NoteCaptionLeastWidth = 100;
 
 } // namespace
@@ -141,9 +141,12 @@ void ExpListContainer::setUpNotePanel()
     auto* captionRow = new QWidget(m_notePanel);
     auto* captionLayout = new QHBoxLayout(captionRow);
     captionLayout->setContentsMargins(0, 0, 0, 0);
-    m_noteLabel = new QLabel(captionRow);
+    m_noteLabel = new QLabel(tr("Add a note"), captionRow);
+    m_noteLabel->setObjectName(QStringLiteral("NoteCaption"));
     m_noteLabel->setProperty("class", QStringLiteral("headline"));
-    setElidedText(m_noteLabel, tr("Add a note"));
+    // Short of room (a small screen, a long-worded language) the caption goes on two lines
+    // rather than lose its end.
+    m_noteLabel->setWordWrap(true);
     // The caption takes the room the button leaves; what it does not fill stays empty.
     captionLayout->addWidget(m_noteLabel, 1);
     m_saveNoteButton = new QToolButton(captionRow);
@@ -159,11 +162,12 @@ void ExpListContainer::setUpNotePanel()
     captionLayout->addWidget(m_saveNoteButton);
     noteLayout->addWidget(captionRow);
     // The list keeps the width its note caption and button need in the language shown; a
-    // long caption gives way down to a part of it on a small screen.
+    // long caption gives way down to its longest word on a small screen.
     m_noteLabel->ensurePolished();
     m_saveNoteButton->ensurePolished();
-    const int caption = qMin(
-        m_noteLabel->fontMetrics().horizontalAdvance(tr("Add a note")), NoteCaptionLeastWidth);
+    const int caption = qMax(m_noteLabel->minimumSizeHint().width(),
+        qMin(m_noteLabel->fontMetrics().horizontalAdvance(m_noteLabel->text()),
+            NoteCaptionLeastWidth));
     setMinimumWidth(qMax(minimumWidth(),
         caption + captionLayout->spacing() + m_saveNoteButton->sizeHint().width()
             + 2 * NoteCaptionSideRoom));

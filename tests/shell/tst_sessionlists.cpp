@@ -6,6 +6,7 @@
 #include "lists/labeljsonmodel.h"
 #include "lists/listkeys.h"
 #include "modalwatcher.h"
+#include "paintedtexts.h"
 #include "reports/smalltexteditorwidget.h"
 #include "shell/cardlabelsdialog.h"
 #include "shell/cardlistwidget.h"
@@ -18,6 +19,7 @@
 
 #include <QClipboard>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -25,7 +27,10 @@
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
+
 #include <QToolButton>
+#include <algorithm>
 
 using namespace ListsTestSupport;
 using namespace ShellTestSupport;
@@ -341,6 +346,55 @@ private slots:
         QCOMPARE(sent(m_service, "exp_getExpList").last().value("labelfilter").toString(),
             QString::number(red));
         QVERIFY(!byType->isChecked());
+    }
+
+    // Squeezed to the least width the list keeps, the note caption beside its Save button
+    // still shows its whole text, on two lines where one is too short.
+    void noteCaptionStaysWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"en", "de", "ru", "el", "ar"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void noteCaptionStaysWhole()
+    {
+        QFETCH(QString, language);
+        QTranslator catalogue;
+        if (language != QLatin1String("en")) {
+            QVERIFY(catalogue.load(QStringLiteral(":/lang/glimora_%1.qm").arg(language)));
+            QApplication::installTranslator(&catalogue);
+        }
+        {
+            CardPage page;
+            QVERIFY(page.show(m_anna));
+            ExpListContainer* container = page.container();
+            page.sessions.resize(page.sessions.minimumSizeHint().width(), page.sessions.height());
+            QTRY_COMPARE(container->width(), container->minimumWidth());
+            QToolButton* save = container->saveNoteButton();
+            auto* caption
+                = save->parentWidget()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(caption);
+            QTRY_VERIFY(caption->heightForWidth(caption->width()) <= caption->height());
+            // What the caption paints, line by line: all of its letters.
+            QVector<PaintedTexts::Text> runs = PaintedTexts::ownTexts(caption);
+            for (QWidget* inner : caption->findChildren<QWidget*>())
+                runs += PaintedTexts::ownTexts(inner);
+            std::stable_sort(runs.begin(), runs.end(),
+                [](const auto& a, const auto& b) { return a.box.top() < b.box.top(); });
+            QString painted;
+            for (const PaintedTexts::Text& run : qAsConst(runs))
+                painted += run.text;
+            QCOMPARE(painted.remove(QLatin1Char(' ')),
+                ExpListContainer::tr("Add a note").remove(QLatin1Char(' ')));
+            QVERIFY2(caption->width() >= caption->minimumSizeHint().width(),
+                qPrintable(QStringLiteral("%1 < %2")
+                               .arg(caption->width())
+                               .arg(caption->minimumSizeHint().width())));
+            QVERIFY(!caption->geometry().intersects(save->geometry()));
+            QVERIFY(caption->parentWidget()->rect().contains(caption->geometry()));
+        }
+        QApplication::removeTranslator(&catalogue);
     }
 
     void notesAreSavedEvenUnchanged()
