@@ -43,6 +43,7 @@
 #include "views/vertebraswidget.h"
 #include "views/viewkeys.h"
 #include "widgets/custommessageform.h"
+#include "widgets/informationlabel.h"
 #include "widgets/multiimagepanel.h"
 #include "widgets/toolbaractions.h"
 
@@ -88,16 +89,26 @@ EnergyWindow::EnergyWindow(QWidget* parent, QWidget* owner)
     , ui(std::make_unique<Ui::EnergyWindow>())
 {
     ui->setupUi(this);
+    m_pageGroup = new QActionGroup(this);
+    m_pageGroup->setExclusive(true);
+    for (const ActionRow& row : actionTable()) {
+        auto* action = QObject::findChild<QAction*>(QLatin1String(row.name));
+        Q_ASSERT_X(action, "EnergyWindow", row.name);
+        m_actions.append(action);
+        if (row.page >= 0)
+            m_pageGroup->addAction(action);
+    }
     setupIcons();
     correctToolBar(ui->mainToolBar, true);
 
-    m_pageGroup = new QActionGroup(this);
-    m_pageGroup->setExclusive(true);
-    for (QAction* action : {ui->actionEnergy_field, ui->actionChakras, ui->actionYinYang,
-             ui->actionVertebras, ui->actionDoshas, ui->actionDiagram, ui->actionDiagramI,
-             ui->actionBalance, ui->actionAnalysis, ui->actionFingers, ui->actionScreening,
-             ui->actionBiorhythms, ui->actionProducts})
-        m_pageGroup->addAction(action);
+    m_analysisNote = new InformationLabel(this);
+    m_analysisNote->setObjectName(QStringLiteral("AnalysisNoteLabel"));
+    m_analysisNote->setStyle(InformationLabel::Information);
+    m_analysisNote->setTextFormat(Qt::PlainText);
+    m_analysisNote->setWordWrap(true);
+    m_analysisNote->hide();
+    ui->verticalLayout->insertWidget(
+        ui->verticalLayout->indexOf(ui->stackedWidget), m_analysisNote);
 
     // Captions of the account; account texts are shown as plain text.
     const UserData* user = UserData::instance();
@@ -159,23 +170,56 @@ QIcon pageIcon(const char* file)
 
 } // namespace
 
+const QVector<EnergyWindow::ActionRow>& EnergyWindow::actionTable()
+{
+    using namespace AccountKeys;
+    static const QVector<ActionRow> rows {{"actionEnergy_field", "aura.svg", int(Page::EnergyField),
+                                              Need::EnergyField, {OptionEfield, nullptr}},
+        {"actionChakras", "chakras.svg", int(Page::Chakras), Need::Chakras,
+            {OptionChakras, nullptr}},
+        {"actionYinYang", "yin-yang.svg", int(Page::YinYang), Need::Organs,
+            {OptionYinYang, nullptr}},
+        {"actionVertebras", "vertebra.svg", int(Page::Vertebras), Need::Vertebras,
+            {OptionVertebras, nullptr}},
+        {"actionDoshas", "ayurveda.svg", int(Page::Doshas), Need::Doshas, {OptionDoshas, nullptr}},
+        {"actionDiagram", "diagram.svg", int(Page::AreaDiagram), Need::Diagram,
+            {OptionDiagram, nullptr}},
+        {"actionDiagramI", "diagram.svg", int(Page::EnergyDiagram), Need::Diagram,
+            {OptionDiagram, nullptr}},
+        {"actionBalance", "balance.svg", int(Page::Balance), Need::Organs,
+            {OptionOrgansBalance, nullptr}},
+        {"actionAnalysis", "analysis.svg", int(Page::Analysis), Need::Analysis,
+            {OptionAnalysis, nullptr}},
+        {"actionFingers", "one_finger.svg", int(Page::Fingers), Need::Fingers,
+            {OptionFingers, nullptr}},
+        // The organs energy page goes with the balance page.
+        {"actionScreening", "organs_energy.svg", int(Page::Organs), Need::Organs,
+            {OptionOrgansBalance, OptionOrgansEnergy}},
+        {"actionBiorhythms", "biorthythms.svg", int(Page::Biorhythms), Need::Birthday,
+            {OptionBiorhythms, nullptr}},
+        {"actionProducts", "cart.svg", int(Page::Products), Need::ServiceId,
+            {OptionProducts, nullptr}},
+        {"actionConclusions", "printer.svg", -1, Need::AnyPage, {OptionReport, nullptr}},
+        // The exported table holds every finger's values and the results drawn from all of
+        // them, beside the fingers' page.
+        {"actionExportParameters", "file-delimited.svg", -1, Need::AllFingers,
+            {OptionFingers, OptionExportToCsv}}};
+    return rows;
+}
+
 void EnergyWindow::setupIcons()
 {
-    const std::pair<QAction*, const char*> actions[] = {{ui->actionFingers, "one_finger.svg"},
-        {ui->actionEnergy_field, "aura.svg"}, {ui->actionChakras, "chakras.svg"},
-        {ui->actionYinYang, "yin-yang.svg"}, {ui->actionDoshas, "ayurveda.svg"},
-        {ui->actionVertebras, "vertebra.svg"}, {ui->actionDiagram, "diagram.svg"},
-        {ui->actionDiagramI, "diagram.svg"}, {ui->actionBalance, "balance.svg"},
-        {ui->actionScreening, "organs_energy.svg"}, {ui->actionAnalysis, "analysis.svg"},
-        {ui->actionBiorhythms, "biorthythms.svg"}, {ui->actionProducts, "cart.svg"},
-        {ui->actionConclusions, "printer.svg"}, {ui->actionExportParameters, "file-delimited.svg"},
-        {ui->actionShowOriginalImage, "one_finger_gray.svg"},
-        {ui->actionShowOldPalette, "one_finger.svg"},
-        {ui->actionShowNewPalette, "one_finger_newp.svg"},
-        {ui->actionShowOriginalImageAura, "one_finger_gray.svg"},
-        {ui->actionShowOldPaletteAura, "one_finger.svg"},
-        {ui->actionShowNewPaletteAura, "one_finger_newp.svg"}};
-    for (const auto& action : actions)
+    for (int i = 0; i < m_actions.size(); ++i)
+        m_actions.at(i)->setIcon(pageIcon(actionTable().at(i).icon));
+    // The view options of the fingers' and the energy field's pictures.
+    const std::pair<QAction*, const char*> palettes[]
+        = {{ui->actionShowOriginalImage, "one_finger_gray.svg"},
+            {ui->actionShowOldPalette, "one_finger.svg"},
+            {ui->actionShowNewPalette, "one_finger_newp.svg"},
+            {ui->actionShowOriginalImageAura, "one_finger_gray.svg"},
+            {ui->actionShowOldPaletteAura, "one_finger.svg"},
+            {ui->actionShowNewPaletteAura, "one_finger_newp.svg"}};
+    for (const auto& action : palettes)
         action.first->setIcon(pageIcon(action.second));
 }
 

@@ -26,6 +26,7 @@ class ExtTextBrowser;
 class FingerPanel;
 class FingersGridWidget;
 class FullReportOptionsDialog;
+class InformationLabel;
 class MultiImagePanel;
 class QAction;
 class QActionGroup;
@@ -88,6 +89,37 @@ public:
     QString informationText(const QString& buttonName) const;
     // The written texts among them (not the chakra and dosha catalogues').
     static QString pageInformation(const QString& buttonName);
+
+    // What a session must hold for an action of the tool bar to be offered.
+    enum class Need {
+        Fingers, // a picture of some finger (an offline session: its offline pictures)
+        AllFingers, // the values of every finger
+        EnergyField,
+        Chakras,
+        Diagram,
+        Analysis,
+        Organs,
+        Vertebras, // the organs result with its vertebrae
+        Doshas, // the organs result with every dosha
+        Birthday, // a valid birthday of the person
+        ServiceId, // a session of the service, not one opened from disk
+        AnyPage // some page offered
+    };
+    // One action of the tool bar, as every rule about it reads it: its object name in the
+    // form, its icon file, the page it shows (-1 for a command), what the session must hold
+    // and the account switches ("view", option) it needs besides (null where there are fewer).
+    struct ActionRow
+    {
+        const char* name;
+        const char* icon;
+        int page;
+        Need need;
+        const char* switches[2];
+    };
+    // The tool bar's actions: the pages' in the order a load opens them, then the commands.
+    // The page group, the icons and which actions a load offers (online and offline) are read
+    // from it; the form gives the order in the tool bar.
+    static const QVector<ActionRow>& actionTable();
 
     // The pages' actions in the order a load opens them.
     QList<QAction*> pageActions() const;
@@ -233,6 +265,7 @@ private:
 
     // Loading: which pages the session offers, then what a made page shows of it.
     void offerOnlinePages(DataFile* file);
+    void showAnalysisNote(const DataFile* file);
     void loadPage(Page page);
     void loadFingers();
     void loadEnergyField();
@@ -246,7 +279,11 @@ private:
     void loadDoshas();
     void loadProducts();
     void requestProducts(DataFile* file);
-    void hideAllPagesButFingers();
+    // Whether the session holds what an action needs; AnyPage is the load's last step.
+    static bool sessionHolds(const DataFile* file, Need need);
+    // Shows each action whose need the test grants and whose switches are on, hides the others:
+    // the actions of the session's results, or (afterPages) those that need an offered page.
+    void offerActions(bool afterPages, const std::function<bool(Need)>& holds);
     QString sessionTitle() const;
 
     // View options.
@@ -310,8 +347,12 @@ private:
     void showQuickInfo(QWidget* parent, const QString& html);
 
     CustomMessageForm* m_chakraMessage = nullptr;
+    // Above the pages: why the shown session has no results of an analysis.
+    InformationLabel* m_analysisNote = nullptr;
     DeferredPolish* m_deferredPolish = nullptr;
     QActionGroup* m_pageGroup = nullptr;
+    // The actions of actionTable(), row by row.
+    QVector<QAction*> m_actions;
     AuraDetailsWidget* m_auraDetails = nullptr;
     AuraWidget* m_auraWidget = nullptr;
     ChakraWidget* m_chakraWidget = nullptr;

@@ -41,6 +41,7 @@
 #include "views/fingersgridwidget.h"
 #include "views/sebcontainerwidget.h"
 #include "views/vertebraswidget.h"
+#include "widgets/informationlabel.h"
 #include "widgets/toolbaractions.h"
 #include "widgets/widgethelpers.h"
 
@@ -66,9 +67,9 @@ bool EnergyWindow::loadFile(DataFile* file)
         return false;
     m_onlineShown = !file->isOffline();
     if (file->isOffline()) {
+        // Nothing of an offline session has been analysed: its pictures are all it holds.
         const bool fingers = fingersGrid()->loadFromOfflineString(file->offlineDataString(), 0);
-        ui->actionFingers->setVisible(fingers && viewSwitch(AccountKeys::OptionFingers));
-        hideAllPagesButFingers();
+        offerActions(false, [fingers](Need need) { return need == Need::Fingers && fingers; });
     } else {
         offerOnlinePages(file);
         // The pages made so far show the session now, the others when they are made.
@@ -78,23 +79,46 @@ bool EnergyWindow::loadFile(DataFile* file)
         }
     }
 
+    showAnalysisNote(file);
+
     const bool anyPage = activateFirstvisibleAction(m_pageGroup->actions(), true);
     ui->stackedWidget->setVisible(anyPage);
     // A page current before any was offered is made when it shows.
     if (anyPage)
         makePage(Page(ui->stackedWidget->currentIndex()));
-    ui->actionConclusions->setVisible(anyPage && viewSwitch(AccountKeys::OptionReport));
+    offerActions(true, [anyPage](Need) { return anyPage; });
     correctToolBar(ui->mainToolBar, true);
     return true;
 }
 
-void EnergyWindow::hideAllPagesButFingers()
+void EnergyWindow::offerActions(bool afterPages, const std::function<bool(Need)>& holds)
 {
-    for (QAction* action : {ui->actionChakras, ui->actionYinYang, ui->actionVertebras,
-             ui->actionDiagram, ui->actionDiagramI, ui->actionEnergy_field, ui->actionConclusions,
-             ui->actionExportParameters, ui->actionBalance, ui->actionScreening, ui->actionAnalysis,
-             ui->actionBiorhythms, ui->actionProducts, ui->actionDoshas})
-        action->setVisible(false);
+    const QVector<ActionRow>& rows = actionTable();
+    for (int i = 0; i < rows.size(); ++i) {
+        const ActionRow& row = rows.at(i);
+        if ((row.need == Need::AnyPage) != afterPages)
+            continue;
+        bool offered = holds(row.need);
+        for (const char* option : row.switches)
+            offered = offered && (!option || viewSwitch(option));
+        m_actions.at(i)->setVisible(offered);
+    }
+}
+
+void EnergyWindow::showAnalysisNote(const DataFile* file)
+{
+    int fingers = 0;
+    bool anyResult = false;
+    if (!file->isOffline()) {
+        for (int finger = 0; finger < FingerType::Count; ++finger)
+            fingers += file->fingerParams(false)->get(FingerType::Type(finger)) ? 1 : 0;
+        for (Need need :
+            {Need::EnergyField, Need::Chakras, Need::Diagram, Need::Analysis, Need::Organs})
+            anyResult = anyResult || sessionHolds(file, need);
+    }
+    const QString note = EnergyWindowLogic::analysisNote(file->isOffline(), anyResult, fingers);
+    m_analysisNote->setText(note);
+    m_analysisNote->setVisible(!note.isEmpty());
 }
 
 QString EnergyWindow::sessionTitle() const
@@ -102,51 +126,49 @@ QString EnergyWindow::sessionTitle() const
     return getDefaultSaveFileName(QString(), QString());
 }
 
+bool EnergyWindow::sessionHolds(const DataFile* file, Need need)
+{
+    const OrgansParams* organs = file->organsParams();
+    switch (need) {
+    case Need::Fingers:
+        return EnergyWindowLogic::anyFinger(file->fingerParams(false));
+    case Need::AllFingers:
+        return EnergyWindowLogic::allFingers(file->fingerParams(false));
+    case Need::EnergyField:
+        return file->auraParams(false)->loaded();
+    case Need::Chakras:
+        return file->chakraParams(false)->loaded();
+    case Need::Diagram:
+        return file->diagramParams(false)->loaded();
+    case Need::Analysis:
+        return file->analysisParams(false)->loaded();
+    case Need::Organs:
+        return organs->loaded();
+    // The tests their views make when they load the session.
+    case Need::Vertebras:
+        return organs->loaded() && !organs->vertebraList().isEmpty();
+    case Need::Doshas:
+        return organs->loaded() && organs->doshaList().size() >= DoshasWidget::DoshaCount;
+    case Need::Birthday:
+        return file->birthdayValid();
+    case Need::ServiceId:
+        return file->expId() != -1;
+    case Need::AnyPage:
+        break;
+    }
+    return false;
+}
+
 void EnergyWindow::offerOnlinePages(DataFile* file)
 {
-    // Each page is offered when its view takes the session (the same tests the views make
-    // when they load it) and the account may see it.
-    const bool chakras = file->chakraParams(false)->loaded();
-    ui->actionChakras->setVisible(chakras && viewSwitch(AccountKeys::OptionChakras));
+    // Each page is offered when its view takes the session and the account may see it.
+    offerActions(false, [file](Need need) { return sessionHolds(file, need); });
     if (ui->actionChakras->isVisible()) {
         const ChakraParams* params = file->chakraParams(false);
         m_chakrasHeaderSuffix
             = EnergyWindowLogic::chakrasHeaderSuffix(params->midAlign(), params->midValue());
         reloadChakrasNames();
     }
-
-    const bool diagrams
-        = file->diagramParams(false)->loaded() && viewSwitch(AccountKeys::OptionDiagram);
-    ui->actionDiagram->setVisible(diagrams);
-    ui->actionDiagramI->setVisible(diagrams);
-
-    const FingerParams* fingers = file->fingerParams(false);
-    ui->actionFingers->setVisible(
-        EnergyWindowLogic::anyFinger(fingers) && viewSwitch(AccountKeys::OptionFingers));
-    // The exported table holds every finger's values and the results drawn from all of them.
-    ui->actionExportParameters->setVisible(ui->actionFingers->isVisible()
-        && EnergyWindowLogic::allFingers(fingers) && viewSwitch(AccountKeys::OptionExportToCsv));
-
-    ui->actionAnalysis->setVisible(
-        file->analysisParams(false)->loaded() && viewSwitch(AccountKeys::OptionAnalysis));
-    ui->actionEnergy_field->setVisible(
-        file->auraParams(false)->loaded() && viewSwitch(AccountKeys::OptionEfield));
-
-    const OrgansParams* organs = file->organsParams();
-    const bool organsLoaded = organs->loaded();
-    ui->actionBalance->setVisible(organsLoaded && viewSwitch(AccountKeys::OptionOrgansBalance));
-    ui->actionScreening->setVisible(
-        ui->actionBalance->isVisible() && viewSwitch(AccountKeys::OptionOrgansEnergy));
-    ui->actionYinYang->setVisible(organsLoaded && viewSwitch(AccountKeys::OptionYinYang));
-    ui->actionVertebras->setVisible(organsLoaded && !organs->vertebraList().isEmpty()
-        && viewSwitch(AccountKeys::OptionVertebras));
-    ui->actionDoshas->setVisible(organsLoaded
-        && organs->doshaList().size() >= DoshasWidget::DoshaCount
-        && viewSwitch(AccountKeys::OptionDoshas));
-
-    ui->actionBiorhythms->setVisible(
-        file->birthdayValid() && viewSwitch(AccountKeys::OptionBiorhythms));
-
     requestProducts(file);
 }
 
@@ -385,10 +407,8 @@ void EnergyWindow::requestProducts(DataFile* file)
 {
     m_productsReportShown = false;
     const int id = file->expId();
-    if (id == -1 || !viewSwitch(AccountKeys::OptionProducts)) {
-        ui->actionProducts->setVisible(false);
+    if (!ui->actionProducts->isVisible())
         return;
-    }
     DownloadSource* reports = ContentSourceManager::instance()->getDownloadSource(
         ContentSourceManager::REPORT_DOWNLOAD_SOURCE);
     if (reports && !reports->exists(id)) {
@@ -397,7 +417,6 @@ void EnergyWindow::requestProducts(DataFile* file)
         else
             reports->append(id);
     }
-    ui->actionProducts->setVisible(true);
 }
 
 void EnergyWindow::loadProducts()

@@ -141,6 +141,25 @@ bool anyFinger(const FingerParams* fingers)
     return false;
 }
 
+QString analysisNote(bool offline, bool anyResult, int fingers)
+{
+    if (offline)
+        return QCoreApplication::translate("EnergyWindowLogic",
+            "This session was measured offline and has not been analysed: the service computes "
+            "its results when the session is uploaded. Until then only its finger pictures are "
+            "shown.");
+    if (anyResult)
+        return QString();
+    if (fingers < FingerType::Count)
+        return QCoreApplication::translate("EnergyWindowLogic",
+            "This session has no results of an analysis: they are drawn from all ten fingers, "
+            "and %1 of them were measured.")
+            .arg(fingers);
+    return QCoreApplication::translate("EnergyWindowLogic",
+        "This session has no results of an analysis: the service has drawn none from its finger "
+        "pictures.");
+}
+
 QString chakrasHeaderSuffix(double midAlign, double midValue)
 {
     return QStringLiteral("%1 %2% %3 %4%5")

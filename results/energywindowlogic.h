@@ -52,6 +52,12 @@ bool allFingers(const FingerParams* fingers);
 // fingers it has.
 bool anyFinger(const FingerParams* fingers);
 
+// Why a full scan shows none of the results of an analysis, in plain words; empty for a
+// session analysed. An offline session has not been analysed; an online one without any result
+// was measured with fingers missing (fingers: how many it holds), or nothing was drawn from
+// its fingers.
+QString analysisNote(bool offline, bool anyResult, int fingers);
+
 // The text after the Chakras page title: mean alignment and mean energy.
 QString chakrasHeaderSuffix(double midAlign, double midValue);
 

@@ -3374,6 +3374,18 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>لا يوجد عضو مزدوج أو جهاز يختلف بأكثر من %1% بين الجانبين الأيسر والأيمن.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>تم قياس هذه الجلسة دون اتصال ولم يتم تحليلها: تحسب الخدمة نتائجها عند رفع الجلسة. وحتى ذلك الحين تُعرض صور أصابعها فقط.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>لا توجد لهذه الجلسة نتائج تحليل: تُستخلص النتائج من الأصابع العشرة كلها، وقد قيس منها %1.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>لا توجد لهذه الجلسة نتائج تحليل: لم تستخلص الخدمة أي نتائج من صور أصابعها.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

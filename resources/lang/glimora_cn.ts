@@ -3374,6 +3374,18 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>没有成对器官或系统的左右两侧差异超过 %1%。</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>此会话为离线测量，尚未分析：会话上传后由服务计算其结果。在此之前仅显示手指图像。</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>此会话没有分析结果：结果需由全部十个手指得出，而只测量了其中 %1 个。</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>此会话没有分析结果：服务未能从其手指图像中得出任何结果。</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

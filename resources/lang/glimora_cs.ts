@@ -3374,6 +3374,18 @@ Upravené obrázky zůstávají: uložte je znovu, nebo zavřete bez uložení.<
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Žádný párový orgán ani systém se mezi levou a pravou stranou neliší o více než %1%.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Tato relace byla změřena offline a nebyla analyzována: služba vypočítá její výsledky po nahrání relace. Do té doby se zobrazují jen snímky prstů.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Tato relace nemá výsledky analýzy: počítají se ze všech deseti prstů a z nich bylo změřeno %1.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Tato relace nemá výsledky analýzy: služba ze snímků jejích prstů žádné nezískala.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

@@ -3374,6 +3374,18 @@ Die bearbeiteten Bilder bleiben erhalten: Speichern Sie sie erneut oder schließ
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Kein paariges Organ und kein System unterscheidet sich zwischen linker und rechter Seite um mehr als %1 %.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Diese Sitzung wurde offline gemessen und nicht analysiert: Der Dienst berechnet ihre Ergebnisse, wenn die Sitzung hochgeladen wird. Bis dahin werden nur ihre Fingerbilder gezeigt.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Diese Sitzung hat keine Analyseergebnisse: Sie werden aus allen zehn Fingern gewonnen, und %1 davon wurden gemessen.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Diese Sitzung hat keine Analyseergebnisse: Der Dienst hat aus ihren Fingerbildern keine gewonnen.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

@@ -3374,6 +3374,18 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Κανένα ζυγό όργανο ή σύστημα δεν διαφέρει περισσότερο από %1% ανάμεσα στην αριστερή και τη δεξιά πλευρά.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Αυτή η συνεδρία μετρήθηκε εκτός σύνδεσης και δεν έχει αναλυθεί: η υπηρεσία υπολογίζει τα αποτελέσματά της όταν ανέβει η συνεδρία. Μέχρι τότε εμφανίζονται μόνο οι εικόνες των δαχτύλων της.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Αυτή η συνεδρία δεν έχει αποτελέσματα ανάλυσης: προκύπτουν και από τα δέκα δάχτυλα, και μετρήθηκαν %1 από αυτά.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Αυτή η συνεδρία δεν έχει αποτελέσματα ανάλυσης: η υπηρεσία δεν εξήγαγε κανένα από τις εικόνες των δαχτύλων της.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

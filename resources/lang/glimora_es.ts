@@ -3374,6 +3374,18 @@ Las imágenes editadas se conservan: guárdelas de nuevo o cierre sin guardar.</
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Ningún órgano par ni sistema difiere en más del %1 % entre el lado izquierdo y el derecho.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Esta sesión se midió sin conexión y no se ha analizado: el servicio calcula sus resultados cuando se sube la sesión. Hasta entonces solo se muestran las imágenes de sus dedos.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Esta sesión no tiene resultados de un análisis: se obtienen de los diez dedos, y se midieron %1 de ellos.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Esta sesión no tiene resultados de un análisis: el servicio no ha obtenido ninguno de las imágenes de sus dedos.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

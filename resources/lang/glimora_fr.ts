@@ -3374,6 +3374,18 @@ Les images modifiées sont conservées&#xa0;: enregistrez-les à nouveau ou ferm
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Aucun organe pair ni système ne diffère de plus de %1 % entre le côté gauche et le côté droit.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Cette séance a été mesurée hors ligne et n&apos;a pas été analysée : le service calcule ses résultats lorsque la séance est envoyée. D&apos;ici là, seules les images de ses doigts sont affichées.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Cette séance n&apos;a aucun résultat d&apos;analyse : ils sont tirés des dix doigts, et %1 d&apos;entre eux ont été mesurés.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Cette séance n&apos;a aucun résultat d&apos;analyse : le service n&apos;en a tiré aucun des images de ses doigts.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

@@ -3374,6 +3374,18 @@ A szerkesztett képek megmaradnak: mentse őket újra, vagy zárja be mentés n�
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Egyik páros szerv vagy rendszer esetében sem nagyobb %1%-nál a bal és a jobb oldal közötti különbség.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Ezt a mérést offline végezték, és nem elemezték: a szolgáltatás a feltöltéskor számítja ki az eredményeit. Addig csak az ujjak képei láthatók.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Ennek a mérésnek nincsenek elemzési eredményei: ezek mind a tíz ujjból származnak, és ezek közül %1 ujjat mértek meg.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Ennek a mérésnek nincsenek elemzési eredményei: a szolgáltatás az ujjak képeiből nem nyert eredményt.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

@@ -3374,6 +3374,18 @@ Le immagini modificate restano: salvarle di nuovo o chiudere senza salvare.</tra
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Nessun organo pari o sistema differisce di oltre il %1% tra lato sinistro e destro.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Questa sessione è stata misurata offline e non è stata analizzata: il servizio ne calcola i risultati quando la sessione viene caricata. Fino ad allora sono mostrate solo le immagini delle dita.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Questa sessione non ha risultati di un&apos;analisi: si ricavano da tutte e dieci le dita, e ne sono state misurate %1.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Questa sessione non ha risultati di un&apos;analisi: il servizio non ne ha ricavato nessuno dalle immagini delle sue dita.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

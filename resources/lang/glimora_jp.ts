@@ -3374,6 +3374,18 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>左右で %1% を超えて異なる対の器官または系統はありません。</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>このセッションはオフラインで測定され、まだ分析されていません。セッションをアップロードすると、サービスが結果を計算します。それまでは指の画像のみが表示されます。</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>このセッションには分析結果がありません。結果は10本すべての指から求められますが、測定されたのはそのうち%1本です。</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>このセッションには分析結果がありません。サービスは指の画像から結果を得られませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

@@ -3374,6 +3374,18 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>왼쪽과 오른쪽이 %1% 넘게 차이 나는 쌍 기관이나 계통이 없습니다.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>이 세션은 오프라인으로 측정되어 분석되지 않았습니다. 세션을 업로드하면 서비스가 결과를 계산합니다. 그때까지는 손가락 이미지만 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>이 세션에는 분석 결과가 없습니다. 결과는 열 손가락 모두에서 얻으며, 그중 %1개만 측정되었습니다.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>이 세션에는 분석 결과가 없습니다. 서비스가 손가락 이미지에서 결과를 얻지 못했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

@@ -3374,6 +3374,18 @@ De bewerkte afbeeldingen blijven behouden: sla ze opnieuw op of sluit zonder op 
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Geen enkel gepaard orgaan of systeem verschilt meer dan %1% tussen de linker- en de rechterkant.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Deze sessie is offline gemeten en niet geanalyseerd: de dienst berekent de resultaten wanneer de sessie wordt geüpload. Tot dan worden alleen de vingerbeelden getoond.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Deze sessie heeft geen analyseresultaten: die worden uit alle tien vingers afgeleid, en daarvan zijn er %1 gemeten.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Deze sessie heeft geen analyseresultaten: de dienst heeft er geen uit de vingerbeelden afgeleid.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

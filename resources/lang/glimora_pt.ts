@@ -3374,6 +3374,18 @@ As imagens editadas mantêm-se: guarde-as novamente ou feche sem guardar.</trans
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Nenhum órgão par ou sistema difere mais de %1% entre os lados esquerdo e direito.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Esta sessão foi medida offline e não foi analisada: o serviço calcula os seus resultados quando a sessão é enviada. Até lá só são mostradas as imagens dos dedos.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Esta sessão não tem resultados de uma análise: são obtidos dos dez dedos, e %1 deles foram medidos.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Esta sessão não tem resultados de uma análise: o serviço não obteve nenhum das imagens dos seus dedos.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

@@ -3374,6 +3374,18 @@ Imaginile editate se păstrează: salvați-le din nou sau închideți fără a s
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Niciun organ pereche și niciun sistem nu diferă cu mai mult de %1% între partea stângă și cea dreaptă.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Această sesiune a fost măsurată offline și nu a fost analizată: serviciul îi calculează rezultatele când sesiunea este încărcată. Până atunci se arată doar imaginile degetelor.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Această sesiune nu are rezultate ale unei analize: ele se obțin din toate cele zece degete, iar %1 dintre ele au fost măsurate.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Această sesiune nu are rezultate ale unei analize: serviciul nu a obținut niciunul din imaginile degetelor ei.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

@@ -3374,6 +3374,18 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Ни один парный орган или система не различается более чем на %1% между левой и правой сторонами.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Этот сеанс измерен офлайн и не проанализирован: сервис рассчитывает его результаты после загрузки сеанса. До тех пор показываются только снимки пальцев.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>У этого сеанса нет результатов анализа: они рассчитываются по всем десяти пальцам, а измерено из них %1.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>У этого сеанса нет результатов анализа: сервис не получил их из снимков его пальцев.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

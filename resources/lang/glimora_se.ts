@@ -3374,6 +3374,18 @@ De redigerade bilderna finns kvar: spara dem igen eller stäng utan att spara.</
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Inget parat organ eller system skiljer sig med mer än %1 % mellan vänster och höger sida.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Den här sessionen mättes offline och har inte analyserats: tjänsten beräknar resultaten när sessionen laddas upp. Till dess visas bara fingerbilderna.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Den här sessionen har inga analysresultat: de beräknas från alla tio fingrar, och %1 av dem mättes.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Den här sessionen har inga analysresultat: tjänsten har inte fått fram några ur fingerbilderna.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

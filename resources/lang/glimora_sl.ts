@@ -3374,6 +3374,18 @@ Urejene slike ostanejo: shranite jih znova ali zaprite brez shranjevanja.</trans
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Noben parni organ ali sistem se med levo in desno stranjo ne razlikuje za več kot %1%.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Ta seja je bila izmerjena brez povezave in ni bila analizirana: storitev izračuna njene rezultate, ko je seja naložena. Do takrat so prikazane le slike prstov.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Ta seja nima rezultatov analize: izračunajo se iz vseh desetih prstov, izmerjenih pa je bilo %1.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Ta seja nima rezultatov analize: storitev iz slik njenih prstov ni pridobila nobenega.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

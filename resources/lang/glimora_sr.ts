@@ -3374,6 +3374,18 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>Ниједан парни орган ни систем се не разликује за више од %1% између леве и десне стране.</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>Ова сесија је измерена ван мреже и није анализирана: сервис израчунава њене резултате када се сесија отпреми. До тада се приказују само слике прстију.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>Ова сесија нема резултате анализе: они се добијају из свих десет прстију, а измерено их је %1.</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>Ова сесија нема резултате анализе: сервис из слика њених прстију није добио ниједан.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

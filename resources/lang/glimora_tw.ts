@@ -3374,6 +3374,18 @@ The edited pictures are kept: save them again, or close without saving.</source>
         <source>No paired organ or system differs by more than %1% between the left and the right side.</source>
         <translation>沒有成對器官或系統的左右兩側差異超過 %1%。</translation>
     </message>
+    <message>
+        <source>This session was measured offline and has not been analysed: the service computes its results when the session is uploaded. Until then only its finger pictures are shown.</source>
+        <translation>此工作階段為離線測量，尚未分析：工作階段上傳後由服務計算其結果。在此之前僅顯示手指影像。</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: they are drawn from all ten fingers, and %1 of them were measured.</source>
+        <translation>此工作階段沒有分析結果：結果需由全部十根手指得出，而只測量了其中 %1 根。</translation>
+    </message>
+    <message>
+        <source>This session has no results of an analysis: the service has drawn none from its finger pictures.</source>
+        <translation>此工作階段沒有分析結果：服務未能從其手指影像中得出任何結果。</translation>
+    </message>
 </context>
 <context>
     <name>EnergyYinYangPage</name>

@@ -67,7 +67,10 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
             lists.setSessionParams(id,
                 QJsonObject {{CompareKeys::key(CompareKeys::EnergyPath), analysis->energy()},
                     {CompareKeys::key(CompareKeys::StressPath), analysis->stress()}});
-        service.setDocument(id, file.readAll());
+        // A session measured offline is analysed as an upload is: the service holds no
+        // session it has not analysed.
+        if (!session.isOffline() || !service.keepOfflineSession(id, session.offlineDataString()))
+            service.setDocument(id, file.readAll());
     }
     for (const QString& name : {QStringLiteral("Karl Weber"), QStringLiteral("Kim Lee"),
              QStringLiteral("Olga Petrova"), QStringLiteral("Zoe Martin")})

@@ -225,12 +225,218 @@ void putAnalysis(GMDNode* common, const QList<Finger>& fingers, double share)
         QStringLiteral("Stress"), mean > 0 ? qBound(0.0, 10 * spread / mean, 10.0) : 0.0);
 }
 
+// What the service measured of the fingers of a full scan, read back from its finger nodes.
+class SentFingers
+{
+public:
+    explicit SentFingers(const GMDNode* fingers)
+        : m_fingers(fingers)
+    {
+    }
+    // The value of the finger's "common" node ("Energy", "Intensity", "Area").
+    double common(int finger, const char* name) const
+    {
+        const GMDNode* node = part(finger, GmdNames::Common);
+        return node ? node->doubleValue(QLatin1String(name)) : 0.0;
+    }
+    // The energy of the finger's sector at the index; the finger's own for a sector its layout
+    // has not.
+    double sectorEnergy(int finger, int sector) const
+    {
+        const GMDNode* node = part(finger, GmdNames::Sectors);
+        const QString name = QStringLiteral("Energy%1").arg(sector);
+        return node && node->hasValue(name) ? node->doubleValue(name) : common(finger, "Energy");
+    }
+    // The same value of each hand's finger of the same kind: (right, left).
+    static int left(int kind) { return FingerType::Count / 2 + kind; }
+
+private:
+    const GMDNode* part(int finger, const char* name) const
+    {
+        const GMDNode* node = m_fingers
+            ? m_fingers->child(FingerType::shortName(FingerType::Type(finger)))
+            : nullptr;
+        return node ? node->child(QLatin1String(name)) : nullptr;
+    }
+    const GMDNode* m_fingers;
+};
+
+// A side without a value.
+constexpr double MissingValue = -1000000.0;
+
+double alignment(double left, double right)
+{
+    const double larger = qMax(left, right);
+    return larger > 0 ? 100.0 * qMin(left, right) / larger : 0.0;
+}
+
+double disbalance(double left, double right)
+{
+    return 100.0 - alignment(left, right);
+}
+
+// The energy field's projections glow with the hand they face: the left projection with the
+// left hand's fingers, the right one with the right hand's, the front one with both at half.
+void putFieldOfFingers(GMDNode* field, const SentFingers& sent)
+{
+    using namespace GmdNames;
+    const int hand = FingerType::Count / 2;
+    const struct
+    {
+        const char* node;
+        int first;
+        int count;
+        double share;
+    } projections[] = {{EFieldLeft, hand, hand, 1.0}, {EFieldFront, 0, FingerType::Count, 0.5},
+        {EFieldRight, 0, hand, 1.0}};
+    for (const auto& projection : projections) {
+        GMDNode* common = field->child(QLatin1String(projection.node));
+        common = common ? common->child(QLatin1String(Common)) : nullptr;
+        if (!common)
+            continue;
+        double intensity = 0;
+        double area = 0;
+        for (int finger = projection.first; finger < projection.first + projection.count;
+             ++finger) {
+            intensity += sent.common(finger, "Intensity") * projection.share;
+            area += sent.common(finger, "Area") * projection.share;
+        }
+        common->appendValue(QStringLiteral("intencity"), int(std::lround(intensity)));
+        common->appendValue(QStringLiteral("area"), int(std::lround(area)));
+        common->appendValue(QStringLiteral("midintencity"), area > 0 ? intensity / area : 0.0);
+    }
+}
+
+// Each of the seven centres is read from one pair of fingers of the same kind, thumbs first and
+// again from the thumbs after the little fingers: its energy the pair's mean, its alignment the
+// weaker finger's share of the stronger's, its asymmetry right minus left.
+void putChakrasOfFingers(GMDNode* common, const SentFingers& sent)
+{
+    for (int chakra = 0; chakra < 7; ++chakra) {
+        const int kind = chakra % (FingerType::Count / 2);
+        const double right = sent.common(kind, "Energy");
+        const double left = sent.common(SentFingers::left(kind), "Energy");
+        common->appendValue(QStringLiteral("Value%1").arg(chakra), (left + right) / 2);
+        common->appendValue(QStringLiteral("Align%1").arg(chakra), alignment(left, right));
+        common->appendValue(QStringLiteral("Asymmetry%1").arg(chakra), right - left);
+    }
+}
+
+// The diagram's sectors name the finger sector each is read from: its energy there, and its
+// area value that energy weighed by the sector's share of the finger's glow (the whole
+// finger's where its layout has no such sector). The energy reserve
+// is how far the energies stand above the area values, as a share of the energies.
+void putDiagramOfFingers(GMDNode* diagram, const GMDNode* fingers, const SentFingers& sent)
+{
+    double energies = 0;
+    double areas = 0;
+    for (const char* side : {GmdNames::Left, GmdNames::Right}) {
+        GMDNode* list = diagram->child(QLatin1String(side));
+        const int count = list ? list->intValue(QLatin1String(GmdNames::Count)) : 0;
+        for (int i = 0; i < count; ++i) {
+            const int finger = list->intValue(QStringLiteral("Finger%1").arg(i));
+            const int sector = list->intValue(QStringLiteral("Sector%1").arg(i));
+            const GMDNode* node = fingers->child(FingerType::shortName(FingerType::Type(finger)));
+            const GMDNode* sectors = node ? node->child(QLatin1String(GmdNames::Sectors)) : nullptr;
+            const double energy = sent.sectorEnergy(finger, sector);
+            const double norm = sectors
+                ? sectors->doubleValue(QStringLiteral("NormArea%1").arg(sector), 1.0)
+                : 1.0;
+            list->appendValue(QStringLiteral("ValueI%1").arg(i), energy);
+            list->appendValue(QStringLiteral("Value%1").arg(i), energy * norm);
+            energies += energy;
+            areas += energy * norm;
+        }
+    }
+    childOf(diagram, QLatin1String(GmdNames::Common))
+        ->appendValue(
+            QStringLiteral("hs"), energies > 0 ? 100 * (energies - areas) / energies : 0.0);
+}
+
+// An organ is read from the finger sectors it names ("finger|sector" pairs, right hand's
+// fingers on its right side, left hand's on its left); a system, meridian, vertebra or dosha
+// from the organs it names, as their mean on each side.
+void putOrgansOfFingers(GMDNode* organs, const SentFingers& sent)
+{
+    using namespace GmdNames;
+    const auto put = [](GMDNode* list, int i, double left, double right) {
+        list->appendValue(QStringLiteral("Left_value%1").arg(i), left);
+        list->appendValue(QStringLiteral("Right_value%1").arg(i), right);
+        if (left > MissingValue && right > MissingValue)
+            list->appendValue(QStringLiteral("Disbalance%1").arg(i), disbalance(left, right));
+    };
+    QVector<double> lefts;
+    QVector<double> rights;
+    for (const char* name : {"organs", "organsW"}) {
+        GMDNode* list = organs->child(QLatin1String(name));
+        for (int i = 0; list && list->hasValue(QStringLiteral("Name%1").arg(i)); ++i) {
+            const QStringList places = list->stringValue(QStringLiteral("FingersSectors%1").arg(i))
+                                           .split(QLatin1Char('|'), Qt::SkipEmptyParts);
+            double sums[2] = {0, 0};
+            int counts[2] = {0, 0};
+            for (int p = 0; p + 1 < places.size(); p += 2) {
+                const int finger = places.at(p).toInt();
+                const bool leftHand = finger >= FingerType::Count / 2;
+                sums[leftHand] += sent.sectorEnergy(finger, places.at(p + 1).toInt());
+                ++counts[leftHand];
+            }
+            const double left = counts[1] ? sums[1] / counts[1] : MissingValue;
+            const double right = counts[0] ? sums[0] / counts[0] : MissingValue;
+            put(list, i, left, right);
+            if (name == QLatin1String("organs")) {
+                lefts << left;
+                rights << right;
+            }
+        }
+    }
+    for (const char* name : {Systems, Meridians, Vertebras, Doshas}) {
+        GMDNode* list = organs->child(QLatin1String(name));
+        for (int i = 0; list && list->hasValue(QStringLiteral("Name%1").arg(i)); ++i) {
+            const QStringList members = list->stringValue(QStringLiteral("Organs%1").arg(i))
+                                            .split(QLatin1Char('|'), Qt::SkipEmptyParts);
+            double sums[2] = {0, 0};
+            int counts[2] = {0, 0};
+            for (const QString& member : members) {
+                const int organ = member.toInt();
+                for (int side = 0; side < 2 && organ >= 0 && organ < lefts.size(); ++side) {
+                    const double value = side ? lefts.at(organ) : rights.at(organ);
+                    if (value > MissingValue) {
+                        sums[side] += value;
+                        ++counts[side];
+                    }
+                }
+            }
+            put(list, i, counts[1] ? sums[1] / counts[1] : MissingValue,
+                counts[0] ? sums[0] / counts[0] : MissingValue);
+        }
+    }
+}
+
+// A full scan's results of the whole set drawn from its fingers, in the fixture's layout.
+void putResultsOfFingers(GMDNode* energy)
+{
+    using namespace GmdNames;
+    const GMDNode* fingers = energy->child(QLatin1String(Fingers));
+    if (!fingers)
+        return;
+    const SentFingers sent(fingers);
+    if (GMDNode* field = energy->child(QLatin1String(EField)))
+        putFieldOfFingers(field, sent);
+    if (GMDNode* chakras = energy->child(QLatin1String(Chakras)))
+        putChakrasOfFingers(childOf(chakras, QLatin1String(Common)), sent);
+    if (GMDNode* diagram = energy->child(QLatin1String(Diagram)))
+        putDiagramOfFingers(diagram, fingers, sent);
+    if (GMDNode* organs = energy->child(QLatin1String(Organs)))
+        putOrgansOfFingers(organs, sent);
+}
+
 // The results of a full scan or a stress test as the service draws them from the fingers it
 // was sent: their node holds those fingers, each with the sector layout of the fixture's finger
 // of its place; the results of the whole set (the analysis, and a full scan's energy field,
-// chakras, diagram and organs) only when every finger was sent, with the session's energy and
-// stress drawn from them. A session with fingers missing holds no such result: nothing stands
-// in for the fingers that were not measured.
+// chakras, diagram and organs) only when every finger was sent and shows a glow, with the
+// session's energy and stress drawn from them, and the field, centres, diagram and organs from
+// the fingers' own values. A session with fingers missing or without glow holds no such result:
+// nothing stands in for the fingers that were not measured.
 void putFingerSession(GMDNode* top, int exptype, const QList<Finger>& fingers)
 {
     using namespace GmdNames;
@@ -245,7 +451,10 @@ void putFingerSession(GMDNode* top, int exptype, const QList<Finger>& fingers)
         if (!name.isEmpty())
             sent.insert(name, &finger);
     }
-    const bool complete = sent.size() == expected;
+    // A picture without glow gives the set no values: nothing is drawn from a set with one.
+    bool complete = sent.size() == expected;
+    for (const Finger* finger : qAsConst(sent))
+        complete = complete && finger->measured;
 
     auto* rebuilt = new GMDNode();
     const auto putSent = [&] {
@@ -273,6 +482,8 @@ void putFingerSession(GMDNode* top, int exptype, const QList<Finger>& fingers)
         GMDNode* analysis = full ? childOf(rebuilt, QLatin1String(Params)) : rebuilt;
         putAnalysis(
             childOf(analysis, QLatin1String(Common)), set, double(FingerType::Count) / expected);
+        if (full)
+            putResultsOfFingers(rebuilt);
     }
     top->appendChild(typeName, rebuilt);
 }

@@ -14,8 +14,8 @@
 // How the fake service turns what a session was sent into the document it serves: the finger
 // pictures go in as they came, with the ellipse the service fits to each and the values it
 // measures of each, into the computed document of the session's type. The results of a whole
-// set of fingers are there only when the set was sent whole, with the session's energy and
-// stress drawn from its fingers; the fixture gives the layout of the rest.
+// set of fingers are there only when the set was sent whole and every finger glows, drawn from
+// the fingers' values; the fixture gives the layout of the results.
 namespace FakeDocuments {
 
 // What the service measures of a finger picture, with the program's own analysis: the record
@@ -70,11 +70,12 @@ QList<Finger> offlineFingers(const QString& text);
 // ("time;area;intensity" rows and "lbl;rows;text" labels, as "exp_uploadExperiment" sends
 // it). A full scan or stress test holds the fingers sent and no others; its analysis (energy:
 // the sum of the fingers' energies, the two of a stress test standing for ten; stress: the
-// spread of those energies) and a full scan's energy field, chakras, diagram and organs only
-// when every finger was sent. A measured finger gets the values of its picture; its sectors
-// are laid out as those of the fixture's finger of its place (a one-finger series': the
-// fixture's first picture), as the service's sector table of the finger would. Without
-// fingers the fixture's fingers and results stay. The fixture unchanged when it can't be read.
+// spread of those energies) and a full scan's energy field, chakras, diagram and organs (each
+// drawn from the fingers' own values) only when every finger was sent and shows a glow. A measured
+// finger gets the values of its picture; its sectors are laid out as those of the fixture's finger
+// of its place (a one-finger series': the fixture's first picture), as the service's sector table
+// of the finger would. Without fingers the fixture's fingers and results stay. The fixture
+// unchanged when it can't be read.
 QByteArray compose(const QByteArray& fixture, int exptype, const Header& header,
     const QList<Finger>& fingers, const QString& series = QString());
 

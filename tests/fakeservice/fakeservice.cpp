@@ -545,20 +545,29 @@ void FakeService::keepSent(int original)
 
 void FakeService::keepUploaded(const QJsonObject& params)
 {
-    const FakeLists::Session& session = m_lists.sessions().last();
-    if (!m_computedDocuments.contains(session.exptype))
-        return;
+    keepOfflineSession(
+        m_lists.sessions().last().id, params.value(QLatin1String("expdata")).toString());
+}
+
+bool FakeService::keepOfflineSession(int id, const QString& data)
+{
+    const FakeLists::Session* session = m_lists.session(id);
+    if (!session || !m_computedDocuments.contains(session->exptype))
+        return false;
     Started kept;
-    kept.cardId = session.cardId;
-    kept.exptype = session.exptype;
-    kept.dt = session.dt;
-    kept.series = params.value(QLatin1String("expdata")).toString();
+    kept.cardId = session->cardId;
+    kept.exptype = session->exptype;
+    kept.dt = session->dt;
+    kept.series = data;
     const QList<FakeDocuments::Finger> fingers = FakeDocuments::offlineFingers(kept.series);
     for (int i = 0; i < fingers.size(); ++i)
         kept.fingers.insert(
             kept.exptype == OneFingerType ? i : fingers.at(i).finger, fingers.at(i));
-    m_kept.insert(session.id, kept);
-    keepResultValues(session.id);
+    // The composed document wins over one given for the id.
+    m_documents.remove(id);
+    m_kept.insert(id, kept);
+    keepResultValues(id);
+    return true;
 }
 
 QByteArray FakeService::keptDocument(int id) const

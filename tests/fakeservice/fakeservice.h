@@ -137,6 +137,11 @@ public:
     {
         m_computedDocuments.insert(exptype, fixture);
     }
+    // A listed session measured offline that the service holds as its data text (an offline
+    // document's "offline_data_string"): it is analysed as an uploaded session is, its document
+    // composed from the computed document of its type; false, with nothing kept, for a type
+    // without one.
+    bool keepOfflineSession(int id, const QString& data);
     // The product list the service computes for a full scan, served as the report of every
     // listed full scan without a report of its own; "{service}" in it stands for address(), so
     // that its pictures and pages come from here.

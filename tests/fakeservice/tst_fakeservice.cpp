@@ -4,7 +4,9 @@
 #include "app/filewrite.h"
 #include "capture/framepipeline.h"
 #include "document/analysisparams.h"
+#include "document/auraparam.h"
 #include "document/auraparams.h"
+#include "document/chakraparam.h"
 #include "document/chakraparams.h"
 #include "document/datafile.h"
 #include "document/diagramparams.h"
@@ -12,6 +14,7 @@
 #include "document/fingerparams.h"
 #include "document/fingersector.h"
 #include "document/offlinefingercache.h"
+#include "document/organ.h"
 #include "document/organsparams.h"
 #include "fakedemo.h"
 #include "server/contentsourcemanager.h"
@@ -459,6 +462,43 @@ private slots:
         QVERIFY(rows("exp_getLastExpList", {}, "demo", "explist") > 0);
     }
 
+    // The demo's stored session measured offline is served as the service serves an uploaded
+    // one: analysed from its finger pictures. The fixture's pictures are small stand-ins that
+    // show no glow, so the session holds its ten pictures and no result drawn from them.
+    void demoAnalysesItsStoredSessions()
+    {
+        FakeService demo;
+        FakeDemo::Options options;
+        options.dataFolder = TestSupport::dataPath(QStringLiteral("server/service"));
+        options.documentFolder = TestSupport::dataPath(QStringLiteral("document"));
+        QString error;
+        QVERIFY2(FakeDemo::setUp(demo, options, &error), qPrintable(error));
+        QVERIFY(demo.listen());
+        int id = -1;
+        for (const FakeLists::Session& listed : demo.lists().sessions()) {
+            if (listed.comments == QLatin1String("Measured offline"))
+                id = listed.id;
+        }
+        QVERIFY(id >= 0);
+        const QByteArray bytes = download(demo, id, "demo", "demo");
+        const QString path = TestSupport::homePath() + QStringLiteral("/stored.gmd");
+        QVERIFY(ba2file(path, bytes));
+        DataFile session;
+        QVERIFY(session.load(path));
+        QVERIFY(!session.isOffline());
+        QCOMPARE(session.expType(), ExperimentTypes::FULL_SCAN);
+        QCOMPARE(session.comments(), QStringLiteral("Measured offline"));
+        for (int finger = 0; finger < FingerType::Count; ++finger) {
+            const FingerParam* shown = session.fingerParams()->get(FingerType::Type(finger));
+            QVERIFY(shown && !shown->picture().isNull());
+            QCOMPARE(shown->energy(), 0.0);
+        }
+        QVERIFY(!session.analysisParams()->loaded());
+        QVERIFY(!session.auraParams()->loaded());
+        QVERIFY(!session.chakraParams()->loaded());
+        QVERIFY(!demo.lists().session(id)->params.contains(QLatin1String(EnergyPath)));
+    }
+
 private:
     // The fixtures whose results the documents of new sessions get.
     static bool computeDocuments(FakeService& service)
@@ -561,6 +601,51 @@ private:
         QVERIFY(highest > lowest);
         QVERIFY2(analysis->stress() > 0 && analysis->stress() < 10,
             qPrintable(QString::number(analysis->stress())));
+        if (full)
+            checkFullScanDrawnFromFingers(session);
+    }
+
+    // A full scan's field, centres and organs glow with its own fingers, not with the fixture's:
+    // each side of the field with its hand's fingers, each centre with a pair of fingers, each
+    // organ with the finger sectors it names.
+    static void checkFullScanDrawnFromFingers(const DataFile& session)
+    {
+        const FingerParams* fingers = session.fingerParams();
+        const auto finger
+            = [fingers](int number) { return fingers->get(FingerType::Type(number)); };
+        const int hand = FingerType::Count / 2;
+        double right = 0;
+        double left = 0;
+        for (int kind = 0; kind < hand; ++kind) {
+            right += finger(kind)->intensity();
+            left += finger(hand + kind)->intensity();
+        }
+        const AuraParams* field = session.auraParams();
+        // The field's energy is its summed intensity x 4 x 10^-6, its intensity a whole number.
+        QCOMPARE(qRound(field->left()->energy() / 4e-6), qRound(left));
+        QCOMPARE(qRound(field->right()->energy() / 4e-6), qRound(right));
+        QVERIFY(qAbs(field->left()->energy() - 12.35) > 0.01);
+
+        const ChakraParams* centres = session.chakraParams();
+        double alignments = 0;
+        for (int chakra = 0; chakra < 7; ++chakra) {
+            const double r = finger(chakra % hand)->energy();
+            const double l = finger(hand + chakra % hand)->energy();
+            QVERIFY(qFuzzyCompare(centres->chakra(chakra)->value(), (l + r) / 2));
+            QVERIFY(qFuzzyCompare(centres->chakra(chakra)->align(), 100 * qMin(l, r) / qMax(l, r)));
+            alignments += centres->chakra(chakra)->align();
+        }
+        QVERIFY(qFuzzyCompare(centres->midAlign(), alignments / 7));
+
+        // The fixture's heart lies on sector 3 of both thumbs; the right thumb's layout has two
+        // sectors, so the whole finger stands for it.
+        const QVector<Organ*>& organs = session.organsParams()->organList();
+        QVERIFY(!organs.isEmpty());
+        const QVector<FingerSector*>& thumb = finger(FingerType::FINGER_1L)->sectorList();
+        QVERIFY(thumb.size() > 3);
+        QVERIFY(qFuzzyCompare(organs.first()->leftValue(), thumb.at(3)->energy()));
+        QVERIFY(
+            qFuzzyCompare(organs.first()->rightValue(), finger(FingerType::FINGER_1R)->energy()));
     }
 
     // The fingers of the document in the order they were sent.

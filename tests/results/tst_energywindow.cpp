@@ -50,6 +50,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -65,10 +66,16 @@
 
 namespace {
 
-const QStringList AllActions {"actionEnergy_field", "actionChakras", "actionYinYang",
-    "actionVertebras", "actionDoshas", "actionDiagram", "actionDiagramI", "actionBalance",
-    "actionAnalysis", "actionFingers", "actionScreening", "actionBiorhythms", "actionProducts",
-    "actionConclusions", "actionExportParameters"};
+// The tool bar's actions, as the window's table lists them.
+QStringList tableActions()
+{
+    QStringList names;
+    for (const EnergyWindow::ActionRow& row : EnergyWindow::actionTable())
+        names << QLatin1String(row.name);
+    return names;
+}
+
+const QStringList AllActions = tableActions();
 
 QStringList without(QStringList names, const QStringList& removed)
 {
@@ -316,27 +323,38 @@ private slots:
         QCOMPARE(missing, QStringList());
     }
 
-    // Each page action shows its page; the tool bar and the group keep their orders.
+    // The table of actions is the tool bar: every action of the tool bar has its row, with an
+    // icon; each page action shows its own page of the stack and the group holds them in the
+    // table's order; the tool bar keeps the form's order.
     void pageActionsSwitchPages()
     {
         EnergyWindow window(nullptr, nullptr);
-        const QList<QPair<QString, QString>> pages {{"actionFingers", "FingersTab"},
-            {"actionEnergy_field", "EnergyFieldTab"}, {"actionChakras", "ChakrasFieldTab"},
-            {"actionYinYang", "YinYangTab"}, {"actionDoshas", "DoshasTab"},
-            {"actionVertebras", "VertebrasTab"}, {"actionDiagram", "DiagramTab"},
-            {"actionDiagramI", "DiagramTabI"}, {"actionBalance", "BalanceTab"},
-            {"actionScreening", "ScreenTab"}, {"actionAnalysis", "AnalysisTab"},
-            {"actionBiorhythms", "BiorhytmsTab"}, {"actionProducts", "ProductsTab"}};
         auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
         QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("YinYangTab"));
-        for (const auto& page : pages) {
-            window.findChild<QAction*>(page.first)->trigger();
-            QCOMPARE(stack->currentWidget()->objectName(), page.second);
+        QStringList pageRows;
+        QSet<int> pages;
+        for (const EnergyWindow::ActionRow& row : EnergyWindow::actionTable()) {
+            auto* action = window.findChild<QAction*>(QLatin1String(row.name));
+            QVERIFY2(action && !action->icon().isNull(), row.name);
+            if (row.page < 0)
+                continue;
+            action->trigger();
+            QCOMPARE(stack->currentIndex(), row.page);
+            pageRows << QLatin1String(row.name);
+            pages << row.page;
         }
+        QCOMPARE(pages.size(), stack->count());
         QStringList group;
         for (QAction* action : window.pageActions())
             group << action->objectName();
-        QCOMPARE(group, AllActions.mid(0, 13));
+        QCOMPARE(group, pageRows);
+        QStringList inBar;
+        for (QAction* action : window.getToolbarWidget()->actions())
+            inBar << action->objectName();
+        inBar.sort();
+        QStringList inTable = AllActions;
+        inTable.sort();
+        QCOMPARE(inBar, inTable);
         QStringList bar;
         for (QAction* action : window.getToolbarWidget()->actions())
             bar << action->objectName();
@@ -422,6 +440,71 @@ private slots:
                 break;
             }
         }
+    }
+
+    // Each switch an action's row names hides that action, whatever else the session holds.
+    void everySwitchOfTheTableHidesItsAction()
+    {
+        for (const EnergyWindow::ActionRow& row : EnergyWindow::actionTable()) {
+            for (const char* option : row.switches) {
+                if (!option)
+                    continue;
+                ResultsTest::useFunctions(ResultsTest::functionsWithout({QLatin1String(option)}));
+                auto window = open(fullScan());
+                QVERIFY2(!window->findChild<QAction*>(QLatin1String(row.name))->isVisible(),
+                    qPrintable(QStringLiteral("%1 without %2").arg(row.name, option)));
+            }
+        }
+    }
+
+    // A session without any result of an analysis says why above its pages; an analysed one
+    // shows no such note, also after one that did.
+    void sessionWithoutAnalysisSaysWhy_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("analysed") << fullScan() << QString();
+        QTest::newRow("offline")
+            << TestSupport::dataPath(QStringLiteral("document/offline_fullscan.gmd"))
+            << QStringLiteral("This session was measured offline and has not been analysed: the "
+                              "service computes its results when the session is uploaded. Until "
+                              "then only its finger pictures are shown.");
+        QTest::newRow("fingers missing")
+            << threeFingers()
+            << QStringLiteral("This session has no results of an analysis: they are drawn from "
+                              "all ten fingers, and 3 of them were measured.");
+        QString fingersOnly = fullScan();
+        for (const char* node : {"efield", "params", "chakras", "diagram", "organs"})
+            fingersOnly = ResultTest::documentWithout(fingersOnly,
+                TestSupport::homePath() + QStringLiteral("/fullscan-fingers-only.gmd"),
+                QStringLiteral("energy/") + QLatin1String(node));
+        QTest::newRow("not analysed")
+            << fingersOnly
+            << QStringLiteral("This session has no results of an analysis: the service has drawn "
+                              "none from its finger pictures.");
+        QTest::newRow("with some results") << ResultTest::fixtureWithout(
+            QStringLiteral("fullscan"), QStringLiteral("energy/organs"))
+                                           << QString();
+    }
+
+    void sessionWithoutAnalysisSaysWhy()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, note);
+        auto window = open(document);
+        window->resize(1024, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* label = window->QObject::findChild<QLabel*>(QStringLiteral("AnalysisNoteLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->isVisible(), !note.isEmpty());
+        if (!note.isEmpty()) {
+            QCOMPARE(label->text(), note);
+            // The whole note is in sight above the pages.
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        }
+        load(*window, fullScan());
+        QVERIFY(!label->isVisible());
     }
 
     void offlineSessionShowsItsFingers()

@@ -4,6 +4,8 @@
 // page with the emulator, a birthday after today refused, an environment series with the
 // video recorded before its first row, and the database page of the second account, in
 // English, German and Arabic.
+// The stored session measured offline is taken at the size of the screen first; with
+// GLIMORA_SCREENS_OFFLINE_ONLY set it is the only picture.
 // Run it with the folder to write into: demo_screens <folder>
 #include "app/appenginewidgets.h"
 #include "app/utils.h"
@@ -25,10 +27,12 @@
 #include "widgets/datecombowidget.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -208,6 +212,25 @@ void shootAll(FakeService& service, const QString& prefix)
     save(window.grab(), prefix, "5_series_video");
 }
 
+// The stored session measured offline, as the service analysed it, on a window as large as the
+// screen: the note above its pages says why it has no results.
+void shootStoredOffline(FakeService& service, const QString& prefix)
+{
+    signInAs(service, ListsTestSupport::Login);
+    MainWindow window;
+    showLoaded(window, QGuiApplication::primaryScreen()->availableSize());
+    chooseSession(window, service, QStringLiteral("Anna Berg"),
+        [](const FakeLists::Session& session) { return session.comments == "Measured offline"; });
+    ViewExpWidget* viewer = window.databaseView()->viewerWidget();
+    (void)QTest::qWaitFor([viewer] { return qobject_cast<EnergyWindow*>(viewer->currentWindow()); },
+        TestSupport::PatienceMs);
+    QTest::qWait(300);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    save(window.grab(), prefix,
+        qPrintable(
+            QStringLiteral("7_stored_offline_%1x%2").arg(screen.width()).arg(screen.height())));
+}
+
 // The second account's database page: its own persons, none of the demo account's.
 void shootColleague(FakeService& service, const QString& prefix)
 {
@@ -238,6 +261,9 @@ int main(int argc, char** argv)
         placeOlderVideo(service);
         for (const char* code : {"en", "de", "ar"}) {
             useLanguage(code);
+            shootStoredOffline(service, QLatin1String(code));
+            if (qEnvironmentVariableIsSet("GLIMORA_SCREENS_OFFLINE_ONLY"))
+                continue;
             shootAll(service, QLatin1String(code));
             shootColleague(service, QLatin1String(code));
         }

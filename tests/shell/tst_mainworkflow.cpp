@@ -588,10 +588,13 @@ private slots:
             = QDateTime::fromSecsSinceEpoch(m_service.lists().session(created)->dt);
         // The service draws the energy from the ten fingers: the sum of theirs.
         double energy = 0;
+        QVector<double> fingerEnergies(10);
         for (const FakeRequest& call : m_service.calls(QStringLiteral("exp_postNewFinger"))) {
             const QByteArray png = QByteArray::fromBase64(
                 call.params.value(QStringLiteral("exppic")).toString().toLatin1());
-            energy += analysed(QImage::fromData(png, "PNG")).energy;
+            const double measured = analysed(QImage::fromData(png, "PNG")).energy;
+            energy += measured;
+            fingerEnergies[call.params.value(QStringLiteral("expfinger")).toInt()] = measured;
         }
         QVERIFY(energy > 0);
         const QVector<PlotMultiPointsValue>& hours = tracker->valuesPlot()->groups;
@@ -637,13 +640,22 @@ private slots:
                 + QStringLiteral(" is not compared: it was measured offline and has not been "
                                  "analysed.")});
         QVERIFY(comparison->findChild<QLabel*>(QStringLiteral("SessionNotesLabel"))->isVisible());
-        // The alignment of each session's centres, computed from its values.
+        // The alignment of each session's centres, computed from its values: the fixture's,
+        // and the new scan's, which the service draws from its fingers (each centre from a pair
+        // of fingers of one kind).
+        double alignment = 0;
+        for (int centre = 0; centre < 7; ++centre) {
+            const double right = fingerEnergies.at(centre % 5);
+            const double left = fingerEnergies.at(5 + centre % 5);
+            alignment += 100 * qMin(left, right) / qMax(left, right) / 7;
+        }
+        QVERIFY(qAbs(alignment - 538.0 / 7) > 0.01);
         const QList<BarChartWidget*> charts
             = comparison->findChild<QWidget*>(QStringLiteral("GraphsPage"))
                   ->findChildren<BarChartWidget*>();
         QCOMPARE(charts.last()->chart()->getChardDataCount(), 2);
-        for (int i = 0; i < 2; ++i)
-            QVERIFY(qAbs(charts.last()->chart()->getBarChartInfo(i)->value - 538.0 / 7) < 1e-9);
+        QVERIFY(qAbs(charts.last()->chart()->getBarChartInfo(0)->value - 538.0 / 7) < 1e-9);
+        QVERIFY(qAbs(charts.last()->chart()->getBarChartInfo(1)->value - alignment) < 1e-9);
 
         const QString path = TestSupport::homePath() + QStringLiteral("/compared.csv");
         whenModal<ParamsExportDialog>(
@@ -653,14 +665,14 @@ private slots:
         QFile csv(path);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'));
-        QStringList alignment;
+        QStringList alignments;
         for (const QString& line : lines) {
             if (line.startsWith(QStringLiteral("\"\";\"Alignment\";")))
-                alignment = csvFields(line);
+                alignments = csvFields(line);
         }
-        QCOMPARE(alignment,
+        QCOMPARE(alignments,
             (QStringList {QString(), QStringLiteral("Alignment"), QStringLiteral("76.86"),
-                QStringLiteral("76.86")}));
+                QString::number(alignment, 'f', 2)}));
     }
 
     // A one-finger session of five pictures: the service's values are those of the pictures,
