@@ -7187,11 +7187,55 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>لدى هذا الشخص جلسات أخرى خارج هذا النطاق: الأولى في %1، والأخيرة في %2.</translation>
+        <translation type="vanished">لدى هذا الشخص جلسات أخرى خارج هذا النطاق: الأولى في %1، والأخيرة في %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>عرض الكل</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>جلسات قبل هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، في %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>جلسات قبل هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، من %1 إلى %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>جلسات بعد هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، في %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>جلسات بعد هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، من %1 إلى %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7184,11 +7184,43 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Tato osoba má i relace mimo tento rozsah: první dne %1, poslední dne %2.</translation>
+        <translation type="vanished">Tato osoba má i relace mimo tento rozsah: první dne %1, poslední dne %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Zobrazit vše</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Relace před tímto rozsahem: %n, dne %1.</numerusform>
+            <numerusform>Relace před tímto rozsahem: %n, dne %1.</numerusform>
+            <numerusform>Relace před tímto rozsahem: %n, dne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Relace před tímto rozsahem: %n, od %1 do %2.</numerusform>
+            <numerusform>Relace před tímto rozsahem: %n, od %1 do %2.</numerusform>
+            <numerusform>Relace před tímto rozsahem: %n, od %1 do %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Relace po tomto rozsahu: %n, dne %1.</numerusform>
+            <numerusform>Relace po tomto rozsahu: %n, dne %1.</numerusform>
+            <numerusform>Relace po tomto rozsahu: %n, dne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Relace po tomto rozsahu: %n, od %1 do %2.</numerusform>
+            <numerusform>Relace po tomto rozsahu: %n, od %1 do %2.</numerusform>
+            <numerusform>Relace po tomto rozsahu: %n, od %1 do %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

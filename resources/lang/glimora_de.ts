@@ -7183,11 +7183,39 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Diese Person hat auch Messungen außerhalb dieses Zeitraums: die erste am %1, die letzte am %2.</translation>
+        <translation type="vanished">Diese Person hat auch Messungen außerhalb dieses Zeitraums: die erste am %1, die letzte am %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Alle zeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Messungen vor diesem Zeitraum: %n, am %1.</numerusform>
+            <numerusform>Messungen vor diesem Zeitraum: %n, am %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Messungen vor diesem Zeitraum: %n, vom %1 bis %2.</numerusform>
+            <numerusform>Messungen vor diesem Zeitraum: %n, vom %1 bis %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Messungen nach diesem Zeitraum: %n, am %1.</numerusform>
+            <numerusform>Messungen nach diesem Zeitraum: %n, am %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Messungen nach diesem Zeitraum: %n, vom %1 bis %2.</numerusform>
+            <numerusform>Messungen nach diesem Zeitraum: %n, vom %1 bis %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7183,11 +7183,39 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Αυτό το άτομο έχει και συνεδρίες εκτός αυτού του εύρους: η πρώτη στις %1, η τελευταία στις %2.</translation>
+        <translation type="vanished">Αυτό το άτομο έχει και συνεδρίες εκτός αυτού του εύρους: η πρώτη στις %1, η τελευταία στις %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Εμφάνιση όλων</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Συνεδρίες πριν από αυτό το εύρος: %n, στις %1.</numerusform>
+            <numerusform>Συνεδρίες πριν από αυτό το εύρος: %n, στις %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Συνεδρίες πριν από αυτό το εύρος: %n, από %1 έως %2.</numerusform>
+            <numerusform>Συνεδρίες πριν από αυτό το εύρος: %n, από %1 έως %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Συνεδρίες μετά από αυτό το εύρος: %n, στις %1.</numerusform>
+            <numerusform>Συνεδρίες μετά από αυτό το εύρος: %n, στις %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Συνεδρίες μετά από αυτό το εύρος: %n, από %1 έως %2.</numerusform>
+            <numerusform>Συνεδρίες μετά από αυτό το εύρος: %n, από %1 έως %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

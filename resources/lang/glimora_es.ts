@@ -7183,11 +7183,39 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Esta persona también tiene mediciones fuera de este intervalo: la primera el %1, la última el %2.</translation>
+        <translation type="vanished">Esta persona también tiene mediciones fuera de este intervalo: la primera el %1, la última el %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Mostrar todo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Mediciones antes de este intervalo: %n, el %1.</numerusform>
+            <numerusform>Mediciones antes de este intervalo: %n, el %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Mediciones antes de este intervalo: %n, del %1 al %2.</numerusform>
+            <numerusform>Mediciones antes de este intervalo: %n, del %1 al %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Mediciones después de este intervalo: %n, el %1.</numerusform>
+            <numerusform>Mediciones después de este intervalo: %n, el %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Mediciones después de este intervalo: %n, del %1 al %2.</numerusform>
+            <numerusform>Mediciones después de este intervalo: %n, del %1 al %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7183,11 +7183,39 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Cette personne a aussi des mesures hors de cette période : la première le %1, la dernière le %2.</translation>
+        <translation type="vanished">Cette personne a aussi des mesures hors de cette période : la première le %1, la dernière le %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Tout afficher</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Mesures avant cette période : %n, le %1.</numerusform>
+            <numerusform>Mesures avant cette période : %n, le %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Mesures avant cette période : %n, du %1 au %2.</numerusform>
+            <numerusform>Mesures avant cette période : %n, du %1 au %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Mesures après cette période : %n, le %1.</numerusform>
+            <numerusform>Mesures après cette période : %n, le %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Mesures après cette période : %n, du %1 au %2.</numerusform>
+            <numerusform>Mesures après cette période : %n, du %1 au %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7183,11 +7183,39 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Questa persona ha anche sessioni fuori da questo intervallo: la prima il %1, l&apos;ultima il %2.</translation>
+        <translation type="vanished">Questa persona ha anche sessioni fuori da questo intervallo: la prima il %1, l&apos;ultima il %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Mostra tutto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Sessioni prima di questo intervallo: %n, il %1.</numerusform>
+            <numerusform>Sessioni prima di questo intervallo: %n, il %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Sessioni prima di questo intervallo: %n, dal %1 al %2.</numerusform>
+            <numerusform>Sessioni prima di questo intervallo: %n, dal %1 al %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Sessioni dopo questo intervallo: %n, il %1.</numerusform>
+            <numerusform>Sessioni dopo questo intervallo: %n, il %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Sessioni dopo questo intervallo: %n, dal %1 al %2.</numerusform>
+            <numerusform>Sessioni dopo questo intervallo: %n, dal %1 al %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7182,11 +7182,35 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>この人にはこの範囲外にも測定があります：最初は %1、最後は %2。</translation>
+        <translation type="vanished">この人にはこの範囲外にも測定があります：最初は %1、最後は %2。</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>すべて表示</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>この範囲より前の測定：%n 件、%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>この範囲より前の測定：%n 件、%1 から %2 まで。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>この範囲より後の測定：%n 件、%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>この範囲より後の測定：%n 件、%1 から %2 まで。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7182,11 +7182,35 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>이 사람은 이 범위 밖에도 측정이 있습니다: 처음은 %1, 마지막은 %2.</translation>
+        <translation type="vanished">이 사람은 이 범위 밖에도 측정이 있습니다: 처음은 %1, 마지막은 %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>모두 표시</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>이 범위 이전의 측정: %n건, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>이 범위 이전의 측정: %n건, %1부터 %2까지.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>이 범위 이후의 측정: %n건, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>이 범위 이후의 측정: %n건, %1부터 %2까지.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7183,11 +7183,39 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Esta pessoa também tem sessões fora deste intervalo: a primeira em %1, a última em %2.</translation>
+        <translation type="vanished">Esta pessoa também tem sessões fora deste intervalo: a primeira em %1, a última em %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Mostrar tudo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Sessões antes deste intervalo: %n, em %1.</numerusform>
+            <numerusform>Sessões antes deste intervalo: %n, em %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Sessões antes deste intervalo: %n, de %1 a %2.</numerusform>
+            <numerusform>Sessões antes deste intervalo: %n, de %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Sessões depois deste intervalo: %n, em %1.</numerusform>
+            <numerusform>Sessões depois deste intervalo: %n, em %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Sessões depois deste intervalo: %n, de %1 a %2.</numerusform>
+            <numerusform>Sessões depois deste intervalo: %n, de %1 a %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

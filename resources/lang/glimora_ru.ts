@@ -7184,11 +7184,43 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>У этого человека есть и сеансы вне этого периода: первый %1, последний %2.</translation>
+        <translation type="vanished">У этого человека есть и сеансы вне этого периода: первый %1, последний %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Показать все</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Сеансов до этого периода: %n, %1.</numerusform>
+            <numerusform>Сеансов до этого периода: %n, %1.</numerusform>
+            <numerusform>Сеансов до этого периода: %n, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Сеансов до этого периода: %n, с %1 по %2.</numerusform>
+            <numerusform>Сеансов до этого периода: %n, с %1 по %2.</numerusform>
+            <numerusform>Сеансов до этого периода: %n, с %1 по %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Сеансов после этого периода: %n, %1.</numerusform>
+            <numerusform>Сеансов после этого периода: %n, %1.</numerusform>
+            <numerusform>Сеансов после этого периода: %n, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Сеансов после этого периода: %n, с %1 по %2.</numerusform>
+            <numerusform>Сеансов после этого периода: %n, с %1 по %2.</numerusform>
+            <numerusform>Сеансов после этого периода: %n, с %1 по %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

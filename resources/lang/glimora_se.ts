@@ -7183,11 +7183,39 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Den här personen har även mätningar utanför detta intervall: den första %1, den sista %2.</translation>
+        <translation type="vanished">Den här personen har även mätningar utanför detta intervall: den första %1, den sista %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Visa alla</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Mätningar före detta intervall: %n, den %1.</numerusform>
+            <numerusform>Mätningar före detta intervall: %n, den %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Mätningar före detta intervall: %n, från %1 till %2.</numerusform>
+            <numerusform>Mätningar före detta intervall: %n, från %1 till %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Mätningar efter detta intervall: %n, den %1.</numerusform>
+            <numerusform>Mätningar efter detta intervall: %n, den %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Mätningar efter detta intervall: %n, från %1 till %2.</numerusform>
+            <numerusform>Mätningar efter detta intervall: %n, från %1 till %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

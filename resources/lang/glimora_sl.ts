@@ -7185,11 +7185,47 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Ta oseba ima tudi seje zunaj tega obdobja: prvo %1, zadnjo %2.</translation>
+        <translation type="vanished">Ta oseba ima tudi seje zunaj tega obdobja: prvo %1, zadnjo %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Prikaži vse</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Seje pred tem obdobjem: %n, dne %1.</numerusform>
+            <numerusform>Seje pred tem obdobjem: %n, dne %1.</numerusform>
+            <numerusform>Seje pred tem obdobjem: %n, dne %1.</numerusform>
+            <numerusform>Seje pred tem obdobjem: %n, dne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Seje pred tem obdobjem: %n, od %1 do %2.</numerusform>
+            <numerusform>Seje pred tem obdobjem: %n, od %1 do %2.</numerusform>
+            <numerusform>Seje pred tem obdobjem: %n, od %1 do %2.</numerusform>
+            <numerusform>Seje pred tem obdobjem: %n, od %1 do %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Seje po tem obdobju: %n, dne %1.</numerusform>
+            <numerusform>Seje po tem obdobju: %n, dne %1.</numerusform>
+            <numerusform>Seje po tem obdobju: %n, dne %1.</numerusform>
+            <numerusform>Seje po tem obdobju: %n, dne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Seje po tem obdobju: %n, od %1 do %2.</numerusform>
+            <numerusform>Seje po tem obdobju: %n, od %1 do %2.</numerusform>
+            <numerusform>Seje po tem obdobju: %n, od %1 do %2.</numerusform>
+            <numerusform>Seje po tem obdobju: %n, od %1 do %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -7182,11 +7182,35 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>此人在此範圍之外還有量測：第一次在 %1，最後一次在 %2。</translation>
+        <translation type="vanished">此人在此範圍之外還有量測：第一次在 %1，最後一次在 %2。</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>全部顯示</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>此範圍之前的量測：%n 次，在 %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>此範圍之前的量測：%n 次，從 %1 到 %2。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>此範圍之後的量測：%n 次，在 %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>此範圍之後的量測：%n 次，從 %1 到 %2。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
