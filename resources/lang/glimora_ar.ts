@@ -5764,6 +5764,21 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>انتهت السلسلة، لذلك لم تُضف العلامة.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>تحليل (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>الصور الملتقطة: %1 من %n يحتاجها التحليل.</numerusform>
+            <numerusform>الصور الملتقطة: %1 من %n يحتاجها التحليل.</numerusform>
+            <numerusform>الصور الملتقطة: %1 من %n يحتاجها التحليل.</numerusform>
+            <numerusform>الصور الملتقطة: %1 من %n يحتاجها التحليل.</numerusform>
+            <numerusform>الصور الملتقطة: %1 من %n يحتاجها التحليل.</numerusform>
+            <numerusform>الصور الملتقطة: %1 من %n يحتاجها التحليل.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5759,6 +5759,16 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>该系列已结束，因此未添加标签。</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>分析 (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>已拍摄图像：%1 / 分析所需 %n 张。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

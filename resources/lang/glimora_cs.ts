@@ -5761,6 +5761,18 @@ Chcete ji zastavit a odejít?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>Série skončila, proto štítek nebyl přidán.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analyzovat (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Pořízené obrázky: %1 z %n potřebných pro analýzu.</numerusform>
+            <numerusform>Pořízené obrázky: %1 z %n potřebných pro analýzu.</numerusform>
+            <numerusform>Pořízené obrázky: %1 z %n potřebných pro analýzu.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5760,6 +5760,17 @@ Möchten Sie sie beenden und den Bildschirm verlassen?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>Die Serie ist beendet, daher wurde die Markierung nicht hinzugefügt.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analysieren (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Aufgenommene Bilder: %1 von %n, die die Analyse braucht.</numerusform>
+            <numerusform>Aufgenommene Bilder: %1 von %n, die die Analyse braucht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5760,6 +5760,17 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>Η σειρά έχει τελειώσει, γι&apos; αυτό η ετικέτα δεν προστέθηκε.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Ανάλυση (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Εικόνες που λήφθηκαν: %1 από τις %n που χρειάζεται η ανάλυση.</numerusform>
+            <numerusform>Εικόνες που λήφθηκαν: %1 από τις %n που χρειάζεται η ανάλυση.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5760,6 +5760,17 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>La serie ha terminado, por lo que la etiqueta no se añadió.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analizar (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Imágenes tomadas: %1 de las %n que necesita el análisis.</numerusform>
+            <numerusform>Imágenes tomadas: %1 de las %n que necesita el análisis.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5760,6 +5760,17 @@ Voulez-vous l&apos;arrêter et quitter ?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>La série est terminée : l&apos;étiquette n&apos;a donc pas été ajoutée.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analyser (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Images prises : %1 sur les %n nécessaires à l&apos;analyse.</numerusform>
+            <numerusform>Images prises : %1 sur les %n nécessaires à l&apos;analyse.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5759,6 +5759,16 @@ Le szeretné állítani és kilépni?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>A sorozat véget ért, ezért a címke nem lett hozzáadva.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Elemzés (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Elkészült képek: %1 az elemzéshez szükséges %n közül.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5760,6 +5760,17 @@ Vuoi interromperla e uscire?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>La serie è terminata, quindi l&apos;etichetta non è stata aggiunta.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analizza (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Immagini acquisite: %1 delle %n necessarie all&apos;analisi.</numerusform>
+            <numerusform>Immagini acquisite: %1 delle %n necessarie all&apos;analisi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

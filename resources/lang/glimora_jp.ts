@@ -5759,6 +5759,16 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>シリーズは終了しているため、ラベルは追加されませんでした。</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>分析 (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>撮影済みの画像：%1 / 分析に必要な %n 枚。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

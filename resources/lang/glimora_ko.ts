@@ -5759,6 +5759,16 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>시리즈가 종료되어 라벨이 추가되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>분석 (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>촬영한 이미지: 분석에 필요한 %n장 중 %1장.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5760,6 +5760,17 @@ Wilt u de serie stoppen en afsluiten?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>De serie is afgelopen, dus het label is niet toegevoegd.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analyseren (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Gemaakte afbeeldingen: %1 van de %n die de analyse nodig heeft.</numerusform>
+            <numerusform>Gemaakte afbeeldingen: %1 van de %n die de analyse nodig heeft.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5760,6 +5760,17 @@ Deseja pará-la e sair?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>A série terminou, por isso a etiqueta não foi adicionada.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analisar (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Imagens captadas: %1 das %n de que a análise precisa.</numerusform>
+            <numerusform>Imagens captadas: %1 das %n de que a análise precisa.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5761,6 +5761,18 @@ Doriți să o opriți și să ieșiți?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>Seria s-a încheiat, așa că eticheta nu a fost adăugată.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analizează (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Imagini realizate: %1 din cele %n necesare analizei.</numerusform>
+            <numerusform>Imagini realizate: %1 din cele %n necesare analizei.</numerusform>
+            <numerusform>Imagini realizate: %1 din cele %n necesare analizei.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5761,6 +5761,18 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>Серия завершена, поэтому метка не добавлена.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Анализировать (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Сделано снимков: %1 из %n, нужных для анализа.</numerusform>
+            <numerusform>Сделано снимков: %1 из %n, нужных для анализа.</numerusform>
+            <numerusform>Сделано снимков: %1 из %n, нужных для анализа.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

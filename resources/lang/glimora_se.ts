@@ -5760,6 +5760,17 @@ Vill du stoppa den och lämna?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>Serien har avslutats, så etiketten lades inte till.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analysera (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Tagna bilder: %1 av de %n som analysen behöver.</numerusform>
+            <numerusform>Tagna bilder: %1 av de %n som analysen behöver.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5762,6 +5762,19 @@ Jo želite ustaviti in zapustiti?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>Serija se je končala, zato oznaka ni bila dodana.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analiziraj (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Zajete slike: %1 od %n, ki jih potrebuje analiza.</numerusform>
+            <numerusform>Zajete slike: %1 od %n, ki jih potrebuje analiza.</numerusform>
+            <numerusform>Zajete slike: %1 od %n, ki jih potrebuje analiza.</numerusform>
+            <numerusform>Zajete slike: %1 od %n, ki jih potrebuje analiza.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -5761,6 +5761,18 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>Серија је завршена, па ознака није додата.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Анализирај (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Снимљене слике: %1 од %n потребних за анализу.</numerusform>
+            <numerusform>Снимљене слике: %1 од %n потребних за анализу.</numerusform>
+            <numerusform>Снимљене слике: %1 од %n потребних за анализу.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
