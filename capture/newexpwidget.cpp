@@ -8,6 +8,7 @@
 #include "app/utils.h"
 #include "capture/capturekeys.h"
 #include "capture/capturesettingsdialog.h"
+#include "capture/capturetimes.h"
 #include "capture/deviceinfodialog.h"
 #include "capture/grabimagepreviewwidget.h"
 #include "capture/scanner.h"
@@ -325,6 +326,8 @@ void NewExpWidget::connectScanner()
     connect(s, &Scanner::isWaitingChanged, this, &NewExpWidget::waiting);
     connect(s, &Scanner::waitSecondsChanged, this, &NewExpWidget::waitSeconds);
     connect(s, &Scanner::canAnalyzeChanged, this, &NewExpWidget::canAnalyze);
+    connect(s->captureTimes(), &CaptureTimes::oneFingerMinImagesChanged, this,
+        &NewExpWidget::showPicturesNeeded);
     connect(s, &Scanner::beginCalculate, this, &NewExpWidget::beginCalculate);
     connect(s, &Scanner::endCalculate, this, &NewExpWidget::endCalculate);
     connect(s, &Scanner::serieRecordedNothing, this, [this] {
@@ -633,6 +636,7 @@ void NewExpWidget::canAnalyze()
     for (QWidget* widget : {ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton,
              ui->Params_EllipseUpButton, ui->Energy_EllipseUpButton})
         widget->setEnabled(can);
+    showPicturesNeeded();
     if (!can)
         return;
     const QString text = tr("Scan complete. Please click <b>Analyze</b> to submit.");
@@ -640,6 +644,21 @@ void NewExpWidget::canAnalyze()
         ui->Energy_InfoLabel->setText(text);
     else if (m_scanner->currentMode() == ExperimentTypes::STRESSTEST_SCAN)
         ui->Params_InfoLabel->setText(text);
+}
+
+void NewExpWidget::showPicturesNeeded()
+{
+    // A one-finger session analyses from a number of pictures on: until then its Analyze
+    // button says how many it needs and how many are taken.
+    QToolButton* button = ui->OneFinger_NextButton;
+    const int needed = m_scanner->captureTimes()->oneFingerMinImages();
+    const int taken = m_scanner->expStarted() ? m_scanner->sentPictures() : 0;
+    const bool waits = m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN
+        && !m_scanner->canAnalyze() && taken < needed;
+    button->setText(waits ? tr("Analyze (%1/%2)").arg(taken).arg(needed) : tr("Analyze"));
+    button->setToolTip(waits
+            ? tr("Pictures taken: %1 of the %n that Analyze needs.", nullptr, needed).arg(taken)
+            : QString());
 }
 
 void NewExpWidget::needToCalibrate()
@@ -670,6 +689,7 @@ void NewExpWidget::prepare()
     default:
         break;
     }
+    showPicturesNeeded();
     canScan();
 }
 
@@ -864,6 +884,7 @@ void NewExpWidget::endUploadFinger(int index, bool iserror)
     // A picture that was not sent keeps its panel, marked, until it is sent again.
     if (FingerPanel* panel = modePanel(index))
         panel->ShowUploadOverlay(false, false);
+    showPicturesNeeded();
 }
 
 void NewExpWidget::beginCalculate()
@@ -1304,8 +1325,10 @@ void NewExpWidget::onRemoveFingerClicked(FingerPanel* panel)
 {
     if (!askQuestion(this, tr("Question"), tr("Remove finger image?")))
         return;
-    if (m_scanner->removeFinger(m_oneFingerGrid->indexOf(panel)))
-        m_oneFingerGrid->removePanel(panel);
+    if (!m_scanner->removeFinger(m_oneFingerGrid->indexOf(panel)))
+        return;
+    m_oneFingerGrid->removePanel(panel);
+    showPicturesNeeded();
 }
 
 // ---- Fan and device ------------------------------------------------------------------------

@@ -181,6 +181,8 @@ private:
     void connectScanButtons();
     // The screen as the session stands.
     void showScannerState();
+    // The one-finger Analyze button's caption and tip: the pictures it needs and those taken.
+    void showPicturesNeeded();
     void connectCalibrator();
     void connectFan();
     // The edit button of a finger panel, and its remove button where the panel may go.

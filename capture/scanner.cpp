@@ -867,7 +867,7 @@ void Scanner::moveToNextFinger()
     }
 }
 
-bool Scanner::allDataGet() const
+int Scanner::sentPictures() const
 {
     int sent = 0;
     const QList<int> indexes = m_offlineCache->indexes();
@@ -875,6 +875,12 @@ bool Scanner::allDataGet() const
         if (!m_unsent.contains(index))
             ++sent;
     }
+    return sent;
+}
+
+bool Scanner::allDataGet() const
+{
+    const int sent = sentPictures();
     switch (m_currentMode) {
     case ExperimentTypes::ENVIRONMENT_SCAN:
         return !m_environmentData.isEmpty();

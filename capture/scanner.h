@@ -220,6 +220,8 @@ public:
     Q_INVOKABLE void import(const QString& directory);
 
     bool prepareToStart();
+    // The captured pictures that are in the session: stored, and sent when online.
+    int sentPictures() const;
     bool allDataGet() const;
     void processReceivedFinger();
     int deviceType() const;

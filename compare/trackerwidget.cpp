@@ -38,6 +38,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -118,10 +119,10 @@ void TrackerWidget::setUpOutsideLabel(QVBoxLayout* layout)
     m_outsideLabel->setWordWrap(true);
     m_outsideLabel->hide();
     connect(m_outsideLabel, &QLabel::linkActivated, this, [this] {
-        if (!m_firstSession.isValid())
+        if (m_sessionDays.isEmpty())
             return;
         m_rangeChosen = true;
-        m_model->setDateRange(m_firstSession, m_lastSession);
+        m_model->setDateRange(m_sessionDays.constFirst(), m_sessionDays.constLast());
     });
     layout->addWidget(m_outsideLabel);
 }
@@ -261,8 +262,7 @@ void TrackerWidget::setCard(const QSharedPointer<CardItem>& card)
     m_model->setCardId(id);
     // An answer about the previous card no longer applies.
     m_spanSource->cancelRequests();
-    m_firstSession = QDate();
-    m_lastSession = QDate();
+    m_sessionDays.clear();
     updateOutsideLabel();
     // The span of the card's sessions sets the range until the user chose one, and tells
     // whether sessions lie outside it.
@@ -284,42 +284,61 @@ void TrackerWidget::sessionSpanReceived(const QJsonRpcMessage& response)
     if (response.type() != QJsonRpcMessage::Response)
         return;
     const QJsonObject result = response.result().toObject();
-    QDate first;
-    QDate last;
+    QVector<QDate> days;
     for (const QJsonValue& entry : result.value(QLatin1String(ListKeys::KeyExpList)).toArray()) {
         const qint64 dt = entry.toObject().value(QStringLiteral("dt")).toVariant().toLongLong();
-        if (dt <= 0)
-            continue;
-        const QDate day = QDateTime::fromSecsSinceEpoch(dt).date();
-        if (!first.isValid() || day < first)
-            first = day;
-        if (!last.isValid() || day > last)
-            last = day;
+        if (dt > 0)
+            days.append(QDateTime::fromSecsSinceEpoch(dt).date());
     }
-    m_firstSession = first;
-    m_lastSession = last;
+    std::sort(days.begin(), days.end());
+    m_sessionDays = days;
     // At most the last year of them, where every month keeps its name; the note says
     // what lies before. A range chosen or set meanwhile stays.
-    if (first.isValid() && !m_rangeChosen
-        && m_spanAskedFor == qMakePair(m_model->dateBegin(), m_model->dateEnd()))
-        m_model->setDateRange(qMax(first, last.addYears(-1)), last);
+    if (!days.isEmpty() && !m_rangeChosen
+        && m_spanAskedFor == qMakePair(m_model->dateBegin(), m_model->dateEnd())) {
+        const QDate last = days.constLast();
+        m_model->setDateRange(qMax(days.constFirst(), last.addYears(-1)), last);
+    }
     updateOutsideLabel();
+}
+
+QString TrackerWidget::outsideNote(
+    const QVector<QDate>& sessionDays, const QDate& begin, const QDate& end)
+{
+    // The days as the date buttons show them, left to right in every language.
+    const auto day
+        = [](const QDate& date) { return leftToRightIsolate(date.toString(Qt::ISODate)); };
+    const auto before = std::lower_bound(sessionDays.cbegin(), sessionDays.cend(), begin);
+    const auto after = std::upper_bound(sessionDays.cbegin(), sessionDays.cend(), end);
+    QStringList sentences;
+    if (before != sessionDays.cbegin()) {
+        const int count = int(before - sessionDays.cbegin());
+        const QDate first = sessionDays.constFirst();
+        const QDate last = *(before - 1);
+        sentences << (first == last
+                ? tr("Sessions before this range: %n, on %1.", nullptr, count).arg(day(first))
+                : tr("Sessions before this range: %n, from %1 to %2.", nullptr, count)
+                      .arg(day(first), day(last)));
+    }
+    if (after != sessionDays.cend()) {
+        const int count = int(sessionDays.cend() - after);
+        const QDate first = *after;
+        const QDate last = sessionDays.constLast();
+        sentences << (first == last
+                ? tr("Sessions after this range: %n, on %1.", nullptr, count).arg(day(first))
+                : tr("Sessions after this range: %n, from %1 to %2.", nullptr, count)
+                      .arg(day(first), day(last)));
+    }
+    return sentences.join(QLatin1Char(' '));
 }
 
 void TrackerWidget::updateOutsideLabel()
 {
-    const bool outside = m_firstSession.isValid()
-        && (m_firstSession < m_model->dateBegin() || m_lastSession > m_model->dateEnd());
-    if (outside) {
-        // The days as the date buttons show them, left to right in every language.
+    const QString note = outsideNote(m_sessionDays, m_model->dateBegin(), m_model->dateEnd());
+    if (!note.isEmpty())
         m_outsideLabel->setText(
-            tr("This person also has sessions outside this range: the first on %1, the last on "
-               "%2.")
-                .arg(leftToRightIsolate(m_firstSession.toString(Qt::ISODate)),
-                    leftToRightIsolate(m_lastSession.toString(Qt::ISODate)))
-            + QStringLiteral(" <a href=\"#all\">%1</a>").arg(tr("Show all")));
-    }
-    m_outsideLabel->setVisible(outside);
+            note + QStringLiteral(" <a href=\"#all\">%1</a>").arg(tr("Show all")));
+    m_outsideLabel->setVisible(!note.isEmpty());
 }
 
 QPlotPointsArray* TrackerWidget::cyclePlot(int index) const

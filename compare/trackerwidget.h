@@ -73,6 +73,10 @@ public:
         const QDate& begin, const QDate& end, const QFontMetrics& metrics, double markWidth);
     // A biorhythm curve's point: the cycle's sine brought to 0 .. span.
     static double cyclePoint(qint64 days, int period, double span);
+    // The note on the sessions (their days, in order) that lie before the range begin .. end
+    // and after it: how many on each side and on which days; empty when the range holds all.
+    static QString outsideNote(
+        const QVector<QDate>& sessionDays, const QDate& begin, const QDate& end);
 
     ExperimentPropertyModel* model() const { return m_model; }
     QPlotWidget* plotWidget() const { return m_plotWidget; }
@@ -145,7 +149,6 @@ private:
     bool m_rangeChosen = false;
     // The range when the card's sessions were asked for.
     QPair<QDate, QDate> m_spanAskedFor;
-    // The days of the card's first and last session; null until the service told them.
-    QDate m_firstSession;
-    QDate m_lastSession;
+    // The days of the card's sessions, in order; empty until the service told them.
+    QVector<QDate> m_sessionDays;
 };

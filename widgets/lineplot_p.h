@@ -142,6 +142,8 @@ public:
     int pointStep = 0;
     // The column at which the time axis of the last paint ends (timeAxisEnd).
     int axisEnd = 0;
+    // Where the last paint wrote the time axis's caption; no grid line crosses it.
+    QRect timeCaption;
     int blockBegin = -1;
     int blockEnd = -1;
     // Set by a live append: the next paint shows the end of the graph.
@@ -172,4 +174,9 @@ private:
         const QVector<LinePlotTimeAxis::Tick>& ticks) const;
     // Sets the graph and view rectangles for a graph of that width.
     void placeGraph(const LinePlotLayout& layout, int graphWidth);
+    // Ends the time axis at the graph's end (graphEnd as for timeAxisEnd) and places its
+    // caption there.
+    void endTimeAxis(const LinePlotLayout& layout, const QFontMetrics& metrics, int graphEnd);
+    // Keeps what the painter draws next off the time axis's caption.
+    void clipAroundTimeCaption(QPainter& painter) const;
 };

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -56,6 +57,34 @@ void LinePlotWidgetPrivate::placeGraph(const LinePlotLayout& layout, int graphWi
         viewPositionX = std::max(0, graphRect.right() - (viewRect.right() - viewRect.left()));
         viewRect.moveLeft(viewPositionX);
     }
+}
+
+void LinePlotWidgetPrivate::endTimeAxis(
+    const LinePlotLayout& layout, const QFontMetrics& metrics, int graphEnd)
+{
+    const QRect& draw = layout.drawRect;
+    const int a = layout.ascent;
+    axisEnd = timeAxisEnd(draw, viewPositionX, graphEnd);
+    // Before the arrow, or past its tip where the axis is too short to hold it clear of the
+    // series' start.
+    const int width = metrics.horizontalAdvance(xAxisLabel);
+    const bool roomBefore = axisEnd - draw.left() >= 2 * width + layout.zeroWidth;
+    const int left = roomBefore ? axisEnd - a / 5 - width : axisEnd + a;
+    const int baseline = draw.bottom() - a / 3;
+    timeCaption = xAxisLabel.isEmpty()
+        ? QRect()
+        : QRect(left, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent());
+}
+
+void LinePlotWidgetPrivate::clipAroundTimeCaption(QPainter& painter) const
+{
+    if (timeCaption.isEmpty())
+        return;
+    // A pixel of room on every side.
+    const QRect around = timeCaption.adjusted(-1, -1, 1, 1);
+    const QRegion everything
+        = painter.hasClipping() ? painter.clipRegion() : QRegion(painter.window());
+    painter.setClipRegion(everything.subtracted(around));
 }
 
 void LinePlotWidgetPrivate::paintTo(
@@ -131,6 +160,7 @@ void LinePlotWidgetPrivate::paintValueGrid(
     painter.save();
     painter.setClipRect(QRect(QPoint(target.left(), draw.top() - a / 2),
         QPoint(target.right(), draw.bottom() + a - a / 2)));
+    clipAroundTimeCaption(painter);
     const double division = layout.range / graduation;
     const bool everyText = division * layout.pixelsPerUnit > a;
     const QStringList texts = PlotMarks::labels(
@@ -212,7 +242,7 @@ void LinePlotWidgetPrivate::paintLines(QPainter& painter, const QRect& target,
     const int ps = layout.pointStep;
     const int count = getMaxValuesCount();
     placeGraph(layout, count * ps);
-    axisEnd = timeAxisEnd(draw, viewPositionX, count > 0 ? (count - 1) * ps : -1);
+    endTimeAxis(layout, painter.fontMetrics(), count > 0 ? (count - 1) * ps : -1);
     if (layout.range <= 0)
         return;
     const int u = layout.unit;
@@ -230,8 +260,12 @@ void LinePlotWidgetPrivate::paintLines(QPainter& painter, const QRect& target,
     paintBlock(painter, target, layout);
     paintValueGrid(painter, target, layout, pens);
 
-    const QRect seriesClip(
-        QPoint(draw.left(), draw.top() - 4 * u), QPoint(target.right(), draw.bottom()));
+    // The series ends at the time axis's end: where it runs on past the plot's edge, the
+    // point beyond the edge that gives its line's slope is cut there; where it ends, its last
+    // marker shows whole.
+    const bool runsOn = indexColumn(layout, viewPositionX, count - 1) > axisEnd;
+    const QRect seriesClip(QPoint(draw.left(), draw.top() - 4 * u),
+        QPoint(std::min(target.right(), runsOn ? axisEnd : axisEnd + 2 * u), draw.bottom()));
     QVector<QPoint> points;
     for (int d = 0; d < dataSets.size(); ++d) {
         const LineDataSet& set = dataSets.at(d);
@@ -315,7 +349,7 @@ void LinePlotWidgetPrivate::paintBars(
     barGeometry(painter.fontMetrics(), dataSets.size(), barWidth, groupWidth);
     const int bars = getMaxBarsCount();
     placeGraph(layout, bars * groupWidth);
-    axisEnd = timeAxisEnd(draw, viewPositionX, bars > 0 ? bars * groupWidth : -1);
+    endTimeAxis(layout, painter.fontMetrics(), bars > 0 ? bars * groupWidth : -1);
     if (layout.range <= 0)
         return;
     paintValueGrid(painter, target, layout, pens);
@@ -404,6 +438,8 @@ void LinePlotWidgetPrivate::paintTimeTicks(QPainter& painter, const LinePlotLayo
 {
     const QRect& draw = layout.drawRect;
     const int a = layout.ascent;
+    painter.save();
+    clipAroundTimeCaption(painter);
     for (const LinePlotTimeAxis::Tick& tick : ticks) {
         painter.setPen(pens.grid);
         painter.drawLine(tick.x, draw.top(), tick.x, draw.bottom());
@@ -413,6 +449,7 @@ void LinePlotWidgetPrivate::paintTimeTicks(QPainter& painter, const LinePlotLayo
         painter.drawText(tick.textX, draw.bottom() + a, tick.elapsed);
         painter.drawText(tick.textX, draw.bottom() + 2 * a, tick.clock);
     }
+    painter.restore();
 }
 
 void LinePlotWidgetPrivate::paintAxes(
@@ -425,8 +462,7 @@ void LinePlotWidgetPrivate::paintAxes(
     painter.setPen(pens.text);
     painter.setBrush(pens.text.color());
     painter.drawLine(draw.left(), draw.top() - 3 * a / 4, draw.left(), draw.bottom());
-    // The time axis ends where the series ends, its caption with it: before the arrow, or
-    // past its tip where the axis is too short to hold it clear of the series' start.
+    // The time axis ends where the series ends, its caption with it (endTimeAxis).
     painter.drawLine(draw.left(), draw.bottom(), axisEnd, draw.bottom());
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double third = a / 3.0;
@@ -436,9 +472,6 @@ void LinePlotWidgetPrivate::paintAxes(
     painter.drawPolygon(QPolygonF({QPointF(axisEnd + a / 2.0, draw.bottom()),
         QPointF(axisEnd, draw.bottom() - third), QPointF(axisEnd, draw.bottom() + third)}));
     painter.drawText(draw.left() + 4 * z / 5, layout.captionBaseline, yAxisLabel);
-    const int labelWidth = painter.fontMetrics().horizontalAdvance(xAxisLabel);
-    const bool roomBefore = axisEnd - draw.left() >= 2 * labelWidth + z;
-    painter.drawText(
-        roomBefore ? axisEnd - a / 5 - labelWidth : axisEnd + a, draw.bottom() - a / 3, xAxisLabel);
+    painter.drawText(timeCaption.left(), draw.bottom() - a / 3, xAxisLabel);
     painter.restore();
 }

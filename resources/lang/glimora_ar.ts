@@ -5776,6 +5776,21 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>انتهت السلسلة، لذلك لم تُضف العلامة.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>تحليل (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>الصور الملتقطة: %1 من %n يحتاجها التحليل.</numerusform>
+            <numerusform>الصور الملتقطة: %1 من %n يحتاجها التحليل.</numerusform>
+            <numerusform>الصور الملتقطة: %1 من %n يحتاجها التحليل.</numerusform>
+            <numerusform>الصور الملتقطة: %1 من %n يحتاجها التحليل.</numerusform>
+            <numerusform>الصور الملتقطة: %1 من %n يحتاجها التحليل.</numerusform>
+            <numerusform>الصور الملتقطة: %1 من %n يحتاجها التحليل.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7203,11 +7218,55 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>لدى هذا الشخص جلسات أخرى خارج هذا النطاق: الأولى في %1، والأخيرة في %2.</translation>
+        <translation type="vanished">لدى هذا الشخص جلسات أخرى خارج هذا النطاق: الأولى في %1، والأخيرة في %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>عرض الكل</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>جلسات قبل هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، في %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>جلسات قبل هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات قبل هذا النطاق: %n، من %1 إلى %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>جلسات بعد هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، في %1.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، في %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>جلسات بعد هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، من %1 إلى %2.</numerusform>
+            <numerusform>جلسات بعد هذا النطاق: %n، من %1 إلى %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5773,6 +5773,18 @@ Chcete ji zastavit a odejít?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>Série skončila, proto štítek nebyl přidán.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analyzovat (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Pořízené obrázky: %1 z %n potřebných pro analýzu.</numerusform>
+            <numerusform>Pořízené obrázky: %1 z %n potřebných pro analýzu.</numerusform>
+            <numerusform>Pořízené obrázky: %1 z %n potřebných pro analýzu.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7200,11 +7212,43 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Tato osoba má i relace mimo tento rozsah: první dne %1, poslední dne %2.</translation>
+        <translation type="vanished">Tato osoba má i relace mimo tento rozsah: první dne %1, poslední dne %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Zobrazit vše</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Relace před tímto rozsahem: %n, dne %1.</numerusform>
+            <numerusform>Relace před tímto rozsahem: %n, dne %1.</numerusform>
+            <numerusform>Relace před tímto rozsahem: %n, dne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Relace před tímto rozsahem: %n, od %1 do %2.</numerusform>
+            <numerusform>Relace před tímto rozsahem: %n, od %1 do %2.</numerusform>
+            <numerusform>Relace před tímto rozsahem: %n, od %1 do %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Relace po tomto rozsahu: %n, dne %1.</numerusform>
+            <numerusform>Relace po tomto rozsahu: %n, dne %1.</numerusform>
+            <numerusform>Relace po tomto rozsahu: %n, dne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Relace po tomto rozsahu: %n, od %1 do %2.</numerusform>
+            <numerusform>Relace po tomto rozsahu: %n, od %1 do %2.</numerusform>
+            <numerusform>Relace po tomto rozsahu: %n, od %1 do %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

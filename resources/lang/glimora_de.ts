@@ -5772,6 +5772,17 @@ Möchten Sie sie beenden und den Bildschirm verlassen?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>Die Serie ist beendet, daher wurde die Markierung nicht hinzugefügt.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analysieren (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Aufgenommene Bilder: %1 von %n, die die Analyse braucht.</numerusform>
+            <numerusform>Aufgenommene Bilder: %1 von %n, die die Analyse braucht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7199,11 +7210,39 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Diese Person hat auch Messungen außerhalb dieses Zeitraums: die erste am %1, die letzte am %2.</translation>
+        <translation type="vanished">Diese Person hat auch Messungen außerhalb dieses Zeitraums: die erste am %1, die letzte am %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Alle zeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Messungen vor diesem Zeitraum: %n, am %1.</numerusform>
+            <numerusform>Messungen vor diesem Zeitraum: %n, am %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Messungen vor diesem Zeitraum: %n, vom %1 bis %2.</numerusform>
+            <numerusform>Messungen vor diesem Zeitraum: %n, vom %1 bis %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Messungen nach diesem Zeitraum: %n, am %1.</numerusform>
+            <numerusform>Messungen nach diesem Zeitraum: %n, am %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Messungen nach diesem Zeitraum: %n, vom %1 bis %2.</numerusform>
+            <numerusform>Messungen nach diesem Zeitraum: %n, vom %1 bis %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

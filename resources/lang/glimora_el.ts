@@ -5772,6 +5772,17 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>Η σειρά έχει τελειώσει, γι&apos; αυτό η ετικέτα δεν προστέθηκε.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Ανάλυση (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Εικόνες που λήφθηκαν: %1 από τις %n που χρειάζεται η ανάλυση.</numerusform>
+            <numerusform>Εικόνες που λήφθηκαν: %1 από τις %n που χρειάζεται η ανάλυση.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7199,11 +7210,39 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Αυτό το άτομο έχει και συνεδρίες εκτός αυτού του εύρους: η πρώτη στις %1, η τελευταία στις %2.</translation>
+        <translation type="vanished">Αυτό το άτομο έχει και συνεδρίες εκτός αυτού του εύρους: η πρώτη στις %1, η τελευταία στις %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Εμφάνιση όλων</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Συνεδρίες πριν από αυτό το εύρος: %n, στις %1.</numerusform>
+            <numerusform>Συνεδρίες πριν από αυτό το εύρος: %n, στις %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Συνεδρίες πριν από αυτό το εύρος: %n, από %1 έως %2.</numerusform>
+            <numerusform>Συνεδρίες πριν από αυτό το εύρος: %n, από %1 έως %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Συνεδρίες μετά από αυτό το εύρος: %n, στις %1.</numerusform>
+            <numerusform>Συνεδρίες μετά από αυτό το εύρος: %n, στις %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Συνεδρίες μετά από αυτό το εύρος: %n, από %1 έως %2.</numerusform>
+            <numerusform>Συνεδρίες μετά από αυτό το εύρος: %n, από %1 έως %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5772,6 +5772,17 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>La serie ha terminado, por lo que la etiqueta no se añadió.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analizar (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Imágenes tomadas: %1 de las %n que necesita el análisis.</numerusform>
+            <numerusform>Imágenes tomadas: %1 de las %n que necesita el análisis.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7199,11 +7210,39 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Esta persona también tiene mediciones fuera de este intervalo: la primera el %1, la última el %2.</translation>
+        <translation type="vanished">Esta persona también tiene mediciones fuera de este intervalo: la primera el %1, la última el %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Mostrar todo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Mediciones antes de este intervalo: %n, el %1.</numerusform>
+            <numerusform>Mediciones antes de este intervalo: %n, el %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Mediciones antes de este intervalo: %n, del %1 al %2.</numerusform>
+            <numerusform>Mediciones antes de este intervalo: %n, del %1 al %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Mediciones después de este intervalo: %n, el %1.</numerusform>
+            <numerusform>Mediciones después de este intervalo: %n, el %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Mediciones después de este intervalo: %n, del %1 al %2.</numerusform>
+            <numerusform>Mediciones después de este intervalo: %n, del %1 al %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

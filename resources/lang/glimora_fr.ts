@@ -5772,6 +5772,17 @@ Voulez-vous l&apos;arrêter et quitter ?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>La série est terminée : l&apos;étiquette n&apos;a donc pas été ajoutée.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analyser (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Images prises : %1 sur les %n nécessaires à l&apos;analyse.</numerusform>
+            <numerusform>Images prises : %1 sur les %n nécessaires à l&apos;analyse.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7199,11 +7210,39 @@ Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Cette personne a aussi des mesures hors de cette période : la première le %1, la dernière le %2.</translation>
+        <translation type="vanished">Cette personne a aussi des mesures hors de cette période : la première le %1, la dernière le %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Tout afficher</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Mesures avant cette période : %n, le %1.</numerusform>
+            <numerusform>Mesures avant cette période : %n, le %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Mesures avant cette période : %n, du %1 au %2.</numerusform>
+            <numerusform>Mesures avant cette période : %n, du %1 au %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Mesures après cette période : %n, le %1.</numerusform>
+            <numerusform>Mesures après cette période : %n, le %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Mesures après cette période : %n, du %1 au %2.</numerusform>
+            <numerusform>Mesures après cette période : %n, du %1 au %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5771,6 +5771,16 @@ Le szeretné állítani és kilépni?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>A sorozat véget ért, ezért a címke nem lett hozzáadva.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Elemzés (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Elkészült képek: %1 az elemzéshez szükséges %n közül.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7198,11 +7208,35 @@ Szeretné menteni a módosításokat?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Ennek a személynek ezen a tartományon kívül is vannak munkamenetei: az első %1, az utolsó %2.</translation>
+        <translation type="vanished">Ennek a személynek ezen a tartományon kívül is vannak munkamenetei: az első %1, az utolsó %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Összes megjelenítése</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Munkamenetek e tartomány előtt: %n, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Munkamenetek e tartomány előtt: %n, %1 és %2 között.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Munkamenetek e tartomány után: %n, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Munkamenetek e tartomány után: %n, %1 és %2 között.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

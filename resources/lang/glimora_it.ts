@@ -5772,6 +5772,17 @@ Vuoi interromperla e uscire?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>La serie è terminata, quindi l&apos;etichetta non è stata aggiunta.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analizza (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Immagini acquisite: %1 delle %n necessarie all&apos;analisi.</numerusform>
+            <numerusform>Immagini acquisite: %1 delle %n necessarie all&apos;analisi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7199,11 +7210,39 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Questa persona ha anche sessioni fuori da questo intervallo: la prima il %1, l&apos;ultima il %2.</translation>
+        <translation type="vanished">Questa persona ha anche sessioni fuori da questo intervallo: la prima il %1, l&apos;ultima il %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Mostra tutto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Sessioni prima di questo intervallo: %n, il %1.</numerusform>
+            <numerusform>Sessioni prima di questo intervallo: %n, il %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Sessioni prima di questo intervallo: %n, dal %1 al %2.</numerusform>
+            <numerusform>Sessioni prima di questo intervallo: %n, dal %1 al %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Sessioni dopo questo intervallo: %n, il %1.</numerusform>
+            <numerusform>Sessioni dopo questo intervallo: %n, il %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Sessioni dopo questo intervallo: %n, dal %1 al %2.</numerusform>
+            <numerusform>Sessioni dopo questo intervallo: %n, dal %1 al %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5771,6 +5771,16 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>シリーズは終了しているため、ラベルは追加されませんでした。</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>分析 (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>撮影済みの画像：%1 / 分析に必要な %n 枚。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7198,11 +7208,35 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>この人にはこの範囲外にも測定があります：最初は %1、最後は %2。</translation>
+        <translation type="vanished">この人にはこの範囲外にも測定があります：最初は %1、最後は %2。</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>すべて表示</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>この範囲より前の測定：%n 件、%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>この範囲より前の測定：%n 件、%1 から %2 まで。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>この範囲より後の測定：%n 件、%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>この範囲より後の測定：%n 件、%1 から %2 まで。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

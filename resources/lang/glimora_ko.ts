@@ -5771,6 +5771,16 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>시리즈가 종료되어 라벨이 추가되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>분석 (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>촬영한 이미지: 분석에 필요한 %n장 중 %1장.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7198,11 +7208,35 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>이 사람은 이 범위 밖에도 측정이 있습니다: 처음은 %1, 마지막은 %2.</translation>
+        <translation type="vanished">이 사람은 이 범위 밖에도 측정이 있습니다: 처음은 %1, 마지막은 %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>모두 표시</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>이 범위 이전의 측정: %n건, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>이 범위 이전의 측정: %n건, %1부터 %2까지.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>이 범위 이후의 측정: %n건, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>이 범위 이후의 측정: %n건, %1부터 %2까지.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5772,6 +5772,17 @@ Wilt u de serie stoppen en afsluiten?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>De serie is afgelopen, dus het label is niet toegevoegd.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analyseren (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Gemaakte afbeeldingen: %1 van de %n die de analyse nodig heeft.</numerusform>
+            <numerusform>Gemaakte afbeeldingen: %1 van de %n die de analyse nodig heeft.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7199,11 +7210,39 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Deze persoon heeft ook metingen buiten dit bereik: de eerste op %1, de laatste op %2.</translation>
+        <translation type="vanished">Deze persoon heeft ook metingen buiten dit bereik: de eerste op %1, de laatste op %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Alles tonen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Metingen vóór dit bereik: %n, op %1.</numerusform>
+            <numerusform>Metingen vóór dit bereik: %n, op %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Metingen vóór dit bereik: %n, van %1 tot %2.</numerusform>
+            <numerusform>Metingen vóór dit bereik: %n, van %1 tot %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Metingen na dit bereik: %n, op %1.</numerusform>
+            <numerusform>Metingen na dit bereik: %n, op %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Metingen na dit bereik: %n, van %1 tot %2.</numerusform>
+            <numerusform>Metingen na dit bereik: %n, van %1 tot %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5772,6 +5772,17 @@ Deseja pará-la e sair?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>A série terminou, por isso a etiqueta não foi adicionada.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analisar (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Imagens captadas: %1 das %n de que a análise precisa.</numerusform>
+            <numerusform>Imagens captadas: %1 das %n de que a análise precisa.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7199,11 +7210,39 @@ Pretende guardar as alterações?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Esta pessoa também tem sessões fora deste intervalo: a primeira em %1, a última em %2.</translation>
+        <translation type="vanished">Esta pessoa também tem sessões fora deste intervalo: a primeira em %1, a última em %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Mostrar tudo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Sessões antes deste intervalo: %n, em %1.</numerusform>
+            <numerusform>Sessões antes deste intervalo: %n, em %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Sessões antes deste intervalo: %n, de %1 a %2.</numerusform>
+            <numerusform>Sessões antes deste intervalo: %n, de %1 a %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Sessões depois deste intervalo: %n, em %1.</numerusform>
+            <numerusform>Sessões depois deste intervalo: %n, em %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Sessões depois deste intervalo: %n, de %1 a %2.</numerusform>
+            <numerusform>Sessões depois deste intervalo: %n, de %1 a %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5773,6 +5773,18 @@ Doriți să o opriți și să ieșiți?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>Seria s-a încheiat, așa că eticheta nu a fost adăugată.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analizează (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Imagini realizate: %1 din cele %n necesare analizei.</numerusform>
+            <numerusform>Imagini realizate: %1 din cele %n necesare analizei.</numerusform>
+            <numerusform>Imagini realizate: %1 din cele %n necesare analizei.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7200,11 +7212,43 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Această persoană are și sesiuni în afara acestui interval: prima pe %1, ultima pe %2.</translation>
+        <translation type="vanished">Această persoană are și sesiuni în afara acestui interval: prima pe %1, ultima pe %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Afișează tot</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Sesiuni înainte de acest interval: %n, pe %1.</numerusform>
+            <numerusform>Sesiuni înainte de acest interval: %n, pe %1.</numerusform>
+            <numerusform>Sesiuni înainte de acest interval: %n, pe %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Sesiuni înainte de acest interval: %n, de la %1 până la %2.</numerusform>
+            <numerusform>Sesiuni înainte de acest interval: %n, de la %1 până la %2.</numerusform>
+            <numerusform>Sesiuni înainte de acest interval: %n, de la %1 până la %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Sesiuni după acest interval: %n, pe %1.</numerusform>
+            <numerusform>Sesiuni după acest interval: %n, pe %1.</numerusform>
+            <numerusform>Sesiuni după acest interval: %n, pe %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Sesiuni după acest interval: %n, de la %1 până la %2.</numerusform>
+            <numerusform>Sesiuni după acest interval: %n, de la %1 până la %2.</numerusform>
+            <numerusform>Sesiuni după acest interval: %n, de la %1 până la %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5773,6 +5773,18 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>Серия завершена, поэтому метка не добавлена.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Анализировать (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Сделано снимков: %1 из %n, нужных для анализа.</numerusform>
+            <numerusform>Сделано снимков: %1 из %n, нужных для анализа.</numerusform>
+            <numerusform>Сделано снимков: %1 из %n, нужных для анализа.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7200,11 +7212,43 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>У этого человека есть и сеансы вне этого периода: первый %1, последний %2.</translation>
+        <translation type="vanished">У этого человека есть и сеансы вне этого периода: первый %1, последний %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Показать все</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Сеансов до этого периода: %n, %1.</numerusform>
+            <numerusform>Сеансов до этого периода: %n, %1.</numerusform>
+            <numerusform>Сеансов до этого периода: %n, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Сеансов до этого периода: %n, с %1 по %2.</numerusform>
+            <numerusform>Сеансов до этого периода: %n, с %1 по %2.</numerusform>
+            <numerusform>Сеансов до этого периода: %n, с %1 по %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Сеансов после этого периода: %n, %1.</numerusform>
+            <numerusform>Сеансов после этого периода: %n, %1.</numerusform>
+            <numerusform>Сеансов после этого периода: %n, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Сеансов после этого периода: %n, с %1 по %2.</numerusform>
+            <numerusform>Сеансов после этого периода: %n, с %1 по %2.</numerusform>
+            <numerusform>Сеансов после этого периода: %n, с %1 по %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

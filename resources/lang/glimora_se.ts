@@ -5772,6 +5772,17 @@ Vill du stoppa den och lämna?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>Serien har avslutats, så etiketten lades inte till.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analysera (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Tagna bilder: %1 av de %n som analysen behöver.</numerusform>
+            <numerusform>Tagna bilder: %1 av de %n som analysen behöver.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7199,11 +7210,39 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Den här personen har även mätningar utanför detta intervall: den första %1, den sista %2.</translation>
+        <translation type="vanished">Den här personen har även mätningar utanför detta intervall: den första %1, den sista %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Visa alla</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Mätningar före detta intervall: %n, den %1.</numerusform>
+            <numerusform>Mätningar före detta intervall: %n, den %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Mätningar före detta intervall: %n, från %1 till %2.</numerusform>
+            <numerusform>Mätningar före detta intervall: %n, från %1 till %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Mätningar efter detta intervall: %n, den %1.</numerusform>
+            <numerusform>Mätningar efter detta intervall: %n, den %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Mätningar efter detta intervall: %n, från %1 till %2.</numerusform>
+            <numerusform>Mätningar efter detta intervall: %n, från %1 till %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5774,6 +5774,19 @@ Jo želite ustaviti in zapustiti?</translation>
         <source>The series has ended, so the label was not added.</source>
         <translation>Serija se je končala, zato oznaka ni bila dodana.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Analiziraj (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Zajete slike: %1 od %n, ki jih potrebuje analiza.</numerusform>
+            <numerusform>Zajete slike: %1 od %n, ki jih potrebuje analiza.</numerusform>
+            <numerusform>Zajete slike: %1 od %n, ki jih potrebuje analiza.</numerusform>
+            <numerusform>Zajete slike: %1 od %n, ki jih potrebuje analiza.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7201,11 +7214,47 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Ta oseba ima tudi seje zunaj tega obdobja: prvo %1, zadnjo %2.</translation>
+        <translation type="vanished">Ta oseba ima tudi seje zunaj tega obdobja: prvo %1, zadnjo %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Prikaži vse</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Seje pred tem obdobjem: %n, dne %1.</numerusform>
+            <numerusform>Seje pred tem obdobjem: %n, dne %1.</numerusform>
+            <numerusform>Seje pred tem obdobjem: %n, dne %1.</numerusform>
+            <numerusform>Seje pred tem obdobjem: %n, dne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Seje pred tem obdobjem: %n, od %1 do %2.</numerusform>
+            <numerusform>Seje pred tem obdobjem: %n, od %1 do %2.</numerusform>
+            <numerusform>Seje pred tem obdobjem: %n, od %1 do %2.</numerusform>
+            <numerusform>Seje pred tem obdobjem: %n, od %1 do %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Seje po tem obdobju: %n, dne %1.</numerusform>
+            <numerusform>Seje po tem obdobju: %n, dne %1.</numerusform>
+            <numerusform>Seje po tem obdobju: %n, dne %1.</numerusform>
+            <numerusform>Seje po tem obdobju: %n, dne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Seje po tem obdobju: %n, od %1 do %2.</numerusform>
+            <numerusform>Seje po tem obdobju: %n, od %1 do %2.</numerusform>
+            <numerusform>Seje po tem obdobju: %n, od %1 do %2.</numerusform>
+            <numerusform>Seje po tem obdobju: %n, od %1 do %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5773,6 +5773,18 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>Серија је завршена, па ознака није додата.</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>Анализирај (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>Снимљене слике: %1 од %n потребних за анализу.</numerusform>
+            <numerusform>Снимљене слике: %1 од %n потребних за анализу.</numerusform>
+            <numerusform>Снимљене слике: %1 од %n потребних за анализу.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7200,11 +7212,43 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>Ова особа има и сесије ван овог опсега: прву %1, последњу %2.</translation>
+        <translation type="vanished">Ова особа има и сесије ван овог опсега: прву %1, последњу %2.</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>Прикажи све</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Сесије пре овог опсега: %n, %1.</numerusform>
+            <numerusform>Сесије пре овог опсега: %n, %1.</numerusform>
+            <numerusform>Сесије пре овог опсега: %n, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Сесије пре овог опсега: %n, од %1 до %2.</numerusform>
+            <numerusform>Сесије пре овог опсега: %n, од %1 до %2.</numerusform>
+            <numerusform>Сесије пре овог опсега: %n, од %1 до %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>Сесије после овог опсега: %n, %1.</numerusform>
+            <numerusform>Сесије после овог опсега: %n, %1.</numerusform>
+            <numerusform>Сесије после овог опсега: %n, %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>Сесије после овог опсега: %n, од %1 до %2.</numerusform>
+            <numerusform>Сесије после овог опсега: %n, од %1 до %2.</numerusform>
+            <numerusform>Сесије после овог опсега: %n, од %1 до %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5771,6 +5771,16 @@ Do you want to stop it and leave?</source>
         <source>The series has ended, so the label was not added.</source>
         <translation>該系列已結束，因此未新增標籤。</translation>
     </message>
+    <message>
+        <source>Analyze (%1/%2)</source>
+        <translation>分析 (%1/%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pictures taken: %1 of the %n that Analyze needs.</source>
+        <translation>
+            <numerusform>已拍攝影像：%1 / 分析所需 %n 張。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -7198,11 +7208,35 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>This person also has sessions outside this range: the first on %1, the last on %2.</source>
-        <translation>此人在此範圍之外還有量測：第一次在 %1，最後一次在 %2。</translation>
+        <translation type="vanished">此人在此範圍之外還有量測：第一次在 %1，最後一次在 %2。</translation>
     </message>
     <message>
         <source>Show all</source>
         <translation>全部顯示</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, on %1.</source>
+        <translation>
+            <numerusform>此範圍之前的量測：%n 次，在 %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions before this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>此範圍之前的量測：%n 次，從 %1 到 %2。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, on %1.</source>
+        <translation>
+            <numerusform>此範圍之後的量測：%n 次，在 %1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Sessions after this range: %n, from %1 to %2.</source>
+        <translation>
+            <numerusform>此範圍之後的量測：%n 次，從 %1 到 %2。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

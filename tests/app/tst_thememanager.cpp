@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHoverEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -409,21 +410,29 @@ private slots:
     }
 
     // A closed branch of a tree points into its line: to the right, and to the left where the
-    // line starts at the right.
+    // line starts at the right. On a selected row it shows as well, under the mouse too.
     void closedBranchPointsIntoTheLine_data()
     {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("light") << false << Qt::LeftToRight;
-        QTest::newRow("dark") << true << Qt::LeftToRight;
-        QTest::newRow("light, right to left") << false << Qt::RightToLeft;
-        QTest::newRow("dark, right to left") << true << Qt::RightToLeft;
+        QTest::addColumn<bool>("selectedUnderMouse");
+        QTest::newRow("light") << false << Qt::LeftToRight << false;
+        QTest::newRow("dark") << true << Qt::LeftToRight << false;
+        QTest::newRow("light, right to left") << false << Qt::RightToLeft << false;
+        QTest::newRow("dark, right to left") << true << Qt::RightToLeft << false;
+        QTest::newRow("light, selected under the mouse") << false << Qt::LeftToRight << true;
+        QTest::newRow("dark, selected under the mouse") << true << Qt::LeftToRight << true;
+        QTest::newRow("light, right to left, selected under the mouse")
+            << false << Qt::RightToLeft << true;
+        QTest::newRow("dark, right to left, selected under the mouse")
+            << true << Qt::RightToLeft << true;
     }
 
     void closedBranchPointsIntoTheLine()
     {
         QFETCH(bool, dark);
         QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(bool, selectedUnderMouse);
         ThemeManager* themes = startThemes();
         themes->setDarkTheme(dark);
         themes->setRightToLeft(direction == Qt::RightToLeft);
@@ -439,17 +448,22 @@ private slots:
         tree.resize(240, 120);
         tree.show();
         const bool exposed = QTest::qWaitForWindowExposed(&tree);
-        const QImage picture = viewport->paintedPicture();
         const QRect row = tree.visualRect(model.index(0, 0));
-        QApplication::setLayoutDirection(Qt::LeftToRight);
-        themes->setRightToLeft(false);
-        QVERIFY(exposed);
-        QVERIFY(!picture.isNull());
         // The branch stands beside the item, in the indentation before its start.
         const int width = tree.indentation();
         const QRect indicator = direction == Qt::RightToLeft
             ? QRect(row.right() + 1, row.top(), width, row.height())
             : QRect(row.left() - width, row.top(), width, row.height());
+        if (selectedUnderMouse) {
+            tree.setCurrentIndex(model.index(0, 0));
+            QHoverEvent hover(QEvent::HoverMove, indicator.center(), QPoint(-1, -1));
+            QCoreApplication::sendEvent(viewport, &hover);
+        }
+        const QImage picture = viewport->paintedPicture();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        themes->setRightToLeft(false);
+        QVERIFY(exposed);
+        QVERIFY(!picture.isNull());
         QCOMPARE(arrowPointing(picture, indicator.intersected(picture.rect())),
             direction == Qt::RightToLeft ? -1 : 1);
     }

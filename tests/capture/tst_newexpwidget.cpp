@@ -415,6 +415,41 @@ private slots:
         QVERIFY(child<QLabel>(screen, "ErrorLabel")->isVisible());
     }
 
+    // Until a one-finger session holds the pictures it needs, its disabled Analyze button says
+    // how many it needs and how many are taken, whole; a picture the service refused is not
+    // taken.
+    void oneFingerAnalyzeSaysWhatItLacks()
+    {
+        NewExpWidget screen(false);
+        CaptureTimes* times = screen.scanner()->captureTimes();
+        const int stored = times->oneFingerMinImages();
+        times->setOneFingerMinImages(2);
+        screen.resize(1000, 600);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        screen.beginNewExperiment(ExperimentTypes::ONEFINGER_SCAN);
+        const auto* analyze = child<QToolButton>(screen, "OneFinger_NextButton");
+        const auto shows = [analyze](const QString& caption, const QString& tip) {
+            return !analyze->isEnabled() && analyze->text() == caption && analyze->toolTip() == tip
+                && analyze->width() >= analyze->sizeHint().width();
+        };
+        QTRY_VERIFY(shows(QStringLiteral("Analyze (0/2)"),
+            QStringLiteral("Pictures taken: 0 of the 2 that Analyze needs.")));
+        QVERIFY(clickToCapture(screen, "OneFinger_GetDataButton"));
+        QTRY_VERIFY(shows(QStringLiteral("Analyze (1/2)"),
+            QStringLiteral("Pictures taken: 1 of the 2 that Analyze needs.")));
+        m_service.addReply(QStringLiteral("exp_postNewFinger"),
+            FakeReply::ofResult(QJsonObject {{"errorcode", 3}}));
+        QVERIFY(clickToCapture(screen, "OneFinger_GetDataButton"));
+        QTRY_VERIFY(shows(QStringLiteral("Analyze (1/2)"),
+            QStringLiteral("Pictures taken: 1 of the 2 that Analyze needs.")));
+        QVERIFY(clickToCapture(screen, "OneFinger_GetDataButton"));
+        QTRY_VERIFY(analyze->isEnabled());
+        QCOMPARE(analyze->text(), QStringLiteral("Analyze"));
+        QVERIFY(analyze->toolTip().isEmpty());
+        times->setOneFingerMinImages(stored);
+    }
+
     void offlineScreen()
     {
         NewExpWidget screen(true);

@@ -465,11 +465,11 @@ private slots:
         for (int c = 0; c < 3; ++c)
             QVERIFY(tracker.cyclePlot(c)->getPen().color().alpha() < 128);
         QCOMPARE(tracker.valuesPlot()->getPen().color().alpha(), 255);
-        // The session of 2021 lies outside: the note names the first and the last day, and its
-        // link shows them all.
+        // The session of 2021 lies outside: the note names its day, none of the range's, and
+        // its link shows them all.
         QVERIFY(tracker.outsideLabel()->isVisibleTo(&tracker));
         QVERIFY(tracker.outsideLabel()->text().contains("2021-01-10"));
-        QVERIFY(tracker.outsideLabel()->text().contains("2024-04-20"));
+        QVERIFY(!tracker.outsideLabel()->text().contains("2024-04-20"));
         emit tracker.outsideLabel()->linkActivated("#all");
         QCOMPARE(tracker.model()->dateBegin(), QDate(2021, 1, 10));
         QCOMPARE(tracker.model()->dateEnd(), last);
@@ -478,6 +478,41 @@ private slots:
         QVERIFY(settled(tracker));
         const QList<int> all = pointsPerBucket(tracker);
         QCOMPARE(std::accumulate(all.cbegin(), all.cend(), 0), 3);
+    }
+
+    // The note names the sessions outside the range alone: how many lie before it and after
+    // it, and on which days, never a day the range shows.
+    void outsideNote_data()
+    {
+        QTest::addColumn<QDate>("begin");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QString>("note");
+        QTest::addRow("before") << QDate(2024, 3, 5) << QDate(2026, 12, 25)
+                                << "Sessions before this range: 2, from 2021-01-10 to 2022-06-01.";
+        QTest::addRow("one day before") << QDate(2022, 1, 1) << QDate(2026, 12, 25)
+                                        << "Sessions before this range: 1, on 2021-01-10.";
+        QTest::addRow("after") << QDate(2021, 1, 10) << QDate(2024, 3, 4)
+                               << "Sessions after this range: 3, from 2024-03-05 to 2026-12-25.";
+        QTest::addRow("both") << QDate(2022, 1, 1) << QDate(2024, 3, 31)
+                              << "Sessions before this range: 1, on 2021-01-10. Sessions after "
+                                 "this range: 2, from 2024-04-20 to 2026-12-25.";
+        QTest::addRow("none") << QDate(2021, 1, 10) << QDate(2026, 12, 25) << QString();
+        QTest::addRow("every session before")
+            << QDate(2027, 1, 1) << QDate(2027, 1, 1)
+            << "Sessions before this range: 5, from 2021-01-10 to 2026-12-25.";
+    }
+
+    void outsideNote()
+    {
+        QFETCH(QDate, begin);
+        QFETCH(QDate, end);
+        QFETCH(QString, note);
+        const QVector<QDate> days {QDate(2021, 1, 10), QDate(2022, 6, 1), QDate(2024, 3, 5),
+            QDate(2024, 4, 20), QDate(2026, 12, 25)};
+        QString shown = TrackerWidget::outsideNote(days, begin, end);
+        // The days' direction marks aside.
+        shown.remove(QChar(0x2066)).remove(QChar(0x2069));
+        QCOMPARE(shown, note);
     }
 
     void cardsKeepAChosenRange()

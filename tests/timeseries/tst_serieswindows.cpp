@@ -10,6 +10,7 @@
 #include "timeseries/monstatwindow.h"
 #include "timeseries/multiplotwidget.h"
 #include "widgets/lineplot.h"
+#include "widgets/lineplot_p.h"
 
 #include "modalwatcher.h"
 #include "testsupport.h"
@@ -146,6 +147,65 @@ private slots:
         // A meditation document has no environment series: refused.
         auto med = session("meddata", seriesText(wave(30, 900)), seriesText(wave(30, 40)));
         QVERIFY(!window.loadFile(med.get()));
+        window.setWindowModified(false);
+    }
+
+    // The series viewer's charts end their series with the time axis, at 1280 x 720 and at
+    // 1024 x 600: one that runs on past the plot is cut at the axis's end, not a point further
+    // beyond its arrow; one that ends inside ends the axis with its last point, and the axis's
+    // caption stands clear of the grid lines.
+    void seriesEndsWithTheAxis_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("points");
+        QTest::addRow("long series, 1280 x 720") << QSize(1280, 720) << 1800;
+        QTest::addRow("long series, 1024 x 600") << QSize(1024, 600) << 1800;
+        QTest::addRow("short series, 1280 x 720") << QSize(1280, 720) << 50;
+        QTest::addRow("short series, 1024 x 600") << QSize(1024, 600) << 50;
+    }
+
+    void seriesEndsWithTheAxis()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, points);
+        allow(true);
+        MonWindow window(nullptr, nullptr, {0, 1});
+        auto file
+            = session("plotdata", seriesText(wave(points, 1000)), seriesText(wave(points, 40)));
+        QVERIFY(window.loadFile(file.get()));
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MultiPlotWidget* plots = window.plotWidget();
+        int checked = 0;
+        for (int k = 0; k < plots->plotCount(); ++k) {
+            LinePlotWidget* chart = plots->plotAt(k)->plot;
+            if (!chart->isVisible())
+                continue;
+            const QImage picture = chart->grab().toImage();
+            const LinePlotWidgetPrivate* d = chart->d();
+            const QRect draw = d->drawRect;
+            // Where the last point's marker ends, short of the arrow's tip.
+            const int markerEnd = d->axisEnd + 2 * (d->pointStep / d->scaleX);
+            if (points > 100)
+                QCOMPARE(d->axisEnd, draw.right());
+            else
+                QVERIFY(d->axisEnd < draw.right());
+            // Nothing of the series right of it, below the Min, Max and Mid rows: its pixels,
+            // smoothed or not, are the ones of clearly more red than blue.
+            int beyond = 0;
+            for (int y = draw.top() + draw.height() / 3; y < draw.bottom(); ++y) {
+                for (int x = markerEnd + 1; x < picture.width(); ++x) {
+                    const QColor colour = picture.pixelColor(x, y);
+                    beyond += colour.red() - colour.blue() > 60;
+                }
+            }
+            QCOMPARE(beyond, 0);
+            QVERIFY(!d->timeCaption.isEmpty());
+            QVERIFY(d->timeCaption.right() <= picture.width());
+            ++checked;
+        }
+        QVERIFY(checked > 0);
         window.setWindowModified(false);
     }
 

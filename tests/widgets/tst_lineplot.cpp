@@ -256,6 +256,41 @@ private slots:
         }
     }
 
+    // No grid line crosses the time axis's caption, wherever it stands: before the arrow of
+    // an axis that spans the plot or ends with a short series, or past the tip of a very short
+    // one. The caption is blanks here, so that whatever the picture shows in its place is grid.
+    void timeCaptionStandsClearOfTheGrid_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addRow("series past the plot") << 200;
+        QTest::addRow("series ending in the plot") << 30;
+        QTest::addRow("series of two points") << 2;
+    }
+
+    void timeCaptionStandsClearOfTheGrid()
+    {
+        QFETCH(int, points);
+        LinePlotWidget plot;
+        plot.addNewPlotData("Area");
+        fill(plot, wavy(points));
+        plot.setXAxisLabel(QStringLiteral("     "));
+        plot.setGraduation(20);
+        // Low, so that the value grid lines stand closer than the caption is high.
+        QImage image(QSize(600, 110), QImage::Format_RGB32);
+        QPainter painter(&image);
+        plot.paintTo(painter, image.rect(), false, false);
+        painter.end();
+        const LinePlotWidgetPrivate* d = plot.d();
+        const QRect caption = d->timeCaption;
+        QVERIFY(!caption.isEmpty());
+        const QColor grid = ProgramColors::PDarkGray;
+        // The rows of the caption above the axis, and a strip of them left of it.
+        const QRect rows(caption.left(), caption.top(), caption.width(),
+            std::min(caption.bottom(), d->drawRect.bottom() - 1) - caption.top() + 1);
+        QCOMPARE(PlotTest::countColor(image, rows, grid), 0);
+        QVERIFY(PlotTest::countColor(image, rows.translated(-rows.width() - 4, 0), grid) > 0);
+    }
+
     // Min, Max and Mid stand in a column of their own right of the plot area, clear of the
     // series and of the time axis's arrow, and as wide whatever the values: the charts of one
     // column scroll together.
