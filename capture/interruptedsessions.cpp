@@ -51,8 +51,11 @@ QList<InterruptedSessions::Session> InterruptedSessions::find()
     for (const QString& path : OfflineFingerCache::journalFiles()) {
         OfflineFingerCache::Journal journal;
         if (!OfflineFingerCache::readJournal(path, journal)) {
-            // Killed before its header was whole: it holds no finger.
-            OfflineFingerCache::removeTorn(path);
+            // Killed before its header was whole: it holds no finger. Any other stays as it is.
+            if (!OfflineFingerCache::removeTorn(path))
+                LOG.noquote() << QStringLiteral(
+                    "The session journal %1 is left as it is: its header does not read")
+                                     .arg(path);
             continue;
         }
         if (journal.live)
@@ -90,8 +93,11 @@ QList<InterruptedSessions::Session> InterruptedSessions::find()
     for (const QString& path : ExperimentTempFile::allJournals()) {
         ExperimentTempFile::Contents contents;
         if (!ExperimentTempFile::read(path, contents)) {
-            // Killed before its header was whole: it holds no row.
-            ExperimentTempFile::removeTorn(path);
+            // Killed before its header was whole: it holds no row. Any other stays as it is.
+            if (!ExperimentTempFile::removeTorn(path))
+                LOG.noquote() << QStringLiteral(
+                    "The series journal %1 is left as it is: its header does not read")
+                                     .arg(path);
             continue;
         }
         if (ExperimentTempFile::settleStored(path, contents))
