@@ -1,7 +1,9 @@
 #include "views/biorhythmsform.h"
 
 #include "app/colortable.h"
+#include "app/utilsgui.h"
 #include "widgets/datecombowidget.h"
+#include "widgets/flowlayout.h"
 #include "widgets/plotnumericaxis.h"
 #include "widgets/plotpointsarray.h"
 #include "widgets/plotsymbolicaxis.h"
@@ -16,6 +18,11 @@
 #include <cmath>
 
 using namespace ProgramColors;
+
+namespace {
+// Between a caption and its picker, and after the birthday's picker twice that.
+constexpr int PickerSpacing = 4;
+} // namespace
 
 const BiorhythmsForm::Cycle BiorhythmsForm::Cycles[3] = {
     {QT_TRANSLATE_NOOP("BiorhythmsForm", "Physical cycle"), 23},
@@ -35,26 +42,37 @@ BiorhythmsForm::BiorhythmsForm(bool standalone, QWidget* parent)
     outer->addWidget(inner);
     auto* layout = new QVBoxLayout(inner);
 
+    // Each picker with its caption, in a row that goes on to a second line where the form is
+    // too narrow for it: a picker never shrinks below its text.
     auto* row = new QHBoxLayout();
-    row->addWidget(new QLabel(tr("Birthday"), inner));
+    auto* pickers = new FlowLayout(nullptr, 0, 4);
+    const auto group
+        = [inner, pickers](const QString& caption, DateComboWidget* picker, int space) {
+              auto* part = new QWidget(inner);
+              auto* partLayout = new QHBoxLayout(part);
+              partLayout->setContentsMargins(0, 0, space, 0);
+              partLayout->setSpacing(0);
+              partLayout->addWidget(new QLabel(caption, part));
+              partLayout->addSpacing(PickerSpacing);
+              picker->setParent(part);
+              partLayout->addWidget(picker);
+              pickers->addWidget(part);
+          };
     m_birthday = new DateComboWidget(0, inner);
     m_birthday->endYearsAtThisYear();
     m_birthday->setObjectName(QStringLiteral("BirthdayEdit"));
-    row->addWidget(m_birthday);
-    row->addSpacing(8);
-    row->addWidget(new QLabel(tr("Show from"), inner));
+    group(tr("Birthday"), m_birthday, 2 * PickerSpacing);
     m_start = new DateComboWidget(0, inner);
     m_start->setDateSelectType(DateComboWidget::MonthOnly);
     m_start->setWithEmpty(false);
     m_start->setDate(QDate::currentDate());
-    row->addWidget(m_start);
-    row->addWidget(new QLabel(tr("to"), inner));
+    group(tr("Show from"), m_start, PickerSpacing);
     m_end = new DateComboWidget(0, inner);
     m_end->setDateSelectType(DateComboWidget::MonthYear);
     m_end->setWithEmpty(false);
     m_end->setDate(QDate::currentDate());
-    row->addWidget(m_end);
-    row->addStretch();
+    group(tr("to"), m_end, 0);
+    row->addLayout(pickers, 1);
     if (standalone) {
         auto* close = new QToolButton(inner);
         close->setObjectName(QStringLiteral("CloseButton"));
@@ -77,6 +95,8 @@ BiorhythmsForm::BiorhythmsForm(bool standalone, QWidget* parent)
     m_dayAxis = new QPlotSymbolicAxis(tr("Day"), QStringList());
     m_dayAxis->showGridLines(true);
     m_dayAxis->showLabels(true);
+    // The labeller thins the day numbers out where they would meet.
+    m_dayAxis->alwaysShowLabels(true);
     m_chart->setXAxis(m_dayAxis);
     layout->addWidget(m_chart);
 
@@ -126,6 +146,26 @@ QStringList BiorhythmsForm::dayLabels(const Span& span)
     return labels;
 }
 
+QStringList BiorhythmsForm::fittingDayLabels(
+    const Span& span, const QFontMetrics& metrics, double markWidth)
+{
+    QStringList labels = dayLabels(span);
+    int widest = 0;
+    for (const QString& label : qAsConst(labels))
+        widest = qMax(widest, getFontSize(metrics, label).width());
+    // Every months-th day, or a multiple of that; the first alone where not even all of the
+    // days give room.
+    const int count = labels.size();
+    int step = span.months;
+    while (step < count && step * markWidth < widest + LabelGap)
+        step += span.months;
+    for (int k = 0; k < count; ++k) {
+        if (k % step != 0)
+            labels[k].clear();
+    }
+    return labels;
+}
+
 void BiorhythmsForm::refreshPlot()
 {
     m_chart->removeAllPlots();
@@ -163,6 +203,9 @@ void BiorhythmsForm::refreshPlot()
             series[c]->addPoint(cycleValue(fromBirth, Cycles[c].period), k, -1, -1);
     }
     m_dayAxis->setMarkLabels(dayLabels(days));
+    m_dayAxis->setLabeller([days](const QFontMetrics& metrics, double markWidth) {
+        return fittingDayLabels(days, metrics, markWidth);
+    });
     for (QPlotPointsArray* cycle : series)
         m_chart->addPlot(cycle);
     m_chart->fullUpdate();

@@ -41,6 +41,13 @@ public:
     static Span span(int startMonth, int endMonth, int year);
     // The day of the month ("dd") every months-th day counted from the first, else empty.
     static QStringList dayLabels(const Span& span);
+    // The labels the day axis draws for marks of markWidth pixels, measured with metrics:
+    // those of dayLabels where they keep apart, else every second, third, ... of them, so
+    // that day numbers stay under a narrow chart.
+    static QStringList fittingDayLabels(
+        const Span& span, const QFontMetrics& metrics, double markWidth);
+    // The least room between two day numbers.
+    static constexpr int LabelGap = 3;
 
     QPlotWidget* chart() const { return m_chart; }
     DateComboWidget* birthdayPicker() const { return m_birthday; }
