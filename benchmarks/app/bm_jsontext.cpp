@@ -20,20 +20,72 @@
 // - 2 "colliding": as "plain", all names sharing one value of the standard library's hash;
 // - 3 "escaped": as "plain", every other name written with escapes, a few with lone surrogates;
 // - 4 "deep": chains of objects nested 1,000 deep, each level one name;
-// - 5 "too deep": ten brackets "[" a name, which both refuse at the depth of 1,025.
+// - 5 "too deep": ten brackets "[" a name, which both refuse at the depth of 1,025;
+// - 6 "broken": as "plain" behind a byte that no JSON text begins with;
+// - 7 "surrogates": long names, a third each led by "\ud800", by "\ue000" and by a raw U+FFFD,
+//   the first holding an object and the others a number (Qt's order is not transitive here);
+// - 8 "quotes": as "surrogates", names of runs of "\"";
+// - 9 "replacements": as "surrogates", names of 67 raw U+FFFD and a "\\";
+// - 10 "prefix": names sharing a prefix of 64 characters (half of them escaped), every other
+//   name holding an object;
+// - 11 "long name": one name of "names" bytes ending in an escape, beside a second name.
 namespace {
 
-enum Shape { Plain, Records, Colliding, Escaped, Deep, TooDeep };
+enum Shape {
+    Plain,
+    Records,
+    Colliding,
+    Escaped,
+    Deep,
+    TooDeep,
+    Broken,
+    Surrogates,
+    Quotes,
+    Replacements,
+    Prefix,
+    LongName
+};
 
-QByteArray objectOfNames(int count, const std::function<QByteArray(int)>& name)
+// The value of the name of each place: an object, or a number.
+enum class Values { Objects, FirstObject, EveryOtherObject };
+
+QByteArray objectOfNames(
+    int count, const std::function<QByteArray(int)>& name, Values values = Values::Objects)
 {
     QByteArray text = "{";
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             text += ',';
-        text += '"' + name(i) + "\":{}";
+        const bool object = values == Values::Objects || (values == Values::FirstObject && i == 0)
+            || (values == Values::EveryOtherObject && i % 2 == 0);
+        text += '"' + name(i) + (object ? "\":{}" : "\":1");
     }
     return text + '}';
+}
+
+QByteArray surrogateName(int i)
+{
+    static const char* const Leads[] = {R"(\ud800)", R"(\ue000)", "\xef\xbf\xbd"};
+    return QByteArray(Leads[i % 3]).repeated(16) + "n" + QByteArray::number(i);
+}
+
+QByteArray quotesName(int i)
+{
+    return QByteArray(R"(\")").repeated(24) + QByteArray::number(i);
+}
+
+QByteArray replacementsName(int i)
+{
+    return QByteArray("\xef\xbf\xbd").repeated(67) + R"(\\)" + QByteArray::number(i);
+}
+
+QByteArray prefixName(int i)
+{
+    static const QByteArray Prefix
+        = QByteArray("p").repeated(32) + QByteArray(R"(\u00e9)").repeated(32);
+    static const QByteArray Plain
+        = QByteArray("p").repeated(32) + QByteArray("\xc3\xa9").repeated(32);
+    return (i % 2 == 0 ? Prefix : Plain) + QByteArray::number(i);
 }
 
 QByteArray records(int names)
@@ -183,6 +235,18 @@ QByteArray textOf(Shape shape, int names)
         return deep(names);
     case TooDeep:
         return QByteArray(10 * names, '[');
+    case Broken:
+        return "x" + textOf(Plain, names);
+    case Surrogates:
+        return objectOfNames(names, surrogateName, Values::FirstObject);
+    case Quotes:
+        return objectOfNames(names, quotesName, Values::FirstObject);
+    case Replacements:
+        return objectOfNames(names, replacementsName, Values::FirstObject);
+    case Prefix:
+        return objectOfNames(names, prefixName, Values::EveryOtherObject);
+    case LongName:
+        return "{\"" + QByteArray(names, 'a') + R"(\n":{},"b":1})";
     }
     return QByteArray();
 }
@@ -196,7 +260,7 @@ void BM_JsonTextRead(benchmark::State& state)
         state.SkipWithError("the names do not share one hash with this standard library");
         return;
     }
-    const bool refused = shape == TooDeep;
+    const bool refused = shape == TooDeep || shape == Broken;
     BenchSupport::timeAgainstBaseline(
         state,
         [&] {
@@ -219,7 +283,10 @@ void BM_JsonTextRead(benchmark::State& state)
 
 BENCHMARK(BM_JsonTextRead)
     ->ArgNames({"shape", "names"})
-    ->ArgsProduct({{Plain, Records, Colliding, Escaped, Deep, TooDeep}, {1000, 100000, 1000000}})
+    ->ArgsProduct({{Plain, Records, Colliding, Escaped, Deep, TooDeep, Broken, Surrogates, Quotes,
+                       Replacements, Prefix},
+        {1000, 100000, 1000000}})
+    ->Args({LongName, 10 * 1000 * 1000})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

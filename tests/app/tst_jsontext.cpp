@@ -1,7 +1,7 @@
 // JSON text from outside: read as Qt reads it, except a text where Qt's parser would merge the
 // name of an object or array value with another, names compared and merged as Qt does, which
 // it would read with memory it never frees (the sanitizer suite sees that memory if such a
-// text gets through), and a text nested deeper than Qt reads, refused where Qt refuses it.
+// text gets through). A text Qt refuses is refused with Qt's error and offset.
 #include "app/jsontext.h"
 
 #include <QJsonObject>
@@ -19,6 +19,15 @@ QByteArray manyObjectNames()
         text += "\"k" + QByteArray::number(i).rightJustified(5, '0') + "\":{}";
     }
     return text + '}';
+}
+
+// An object of names that share a long beginning, each with an object, and a last member.
+QByteArray sharedBeginnings(const QByteArray& last)
+{
+    QByteArray text = "{";
+    for (int i = 0; i < 20; ++i)
+        text += "\"a long shared beginning " + QByteArray::number(i) + "\":{},";
+    return text + last + '}';
 }
 } // namespace
 
@@ -83,6 +92,12 @@ private slots:
         QTest::newRow("an escaped BOM, then a raw BOM")
             << QByteArray("{\"\\ufeff\":{},\"\xef\xbb\xbf\":1}") << true;
         QTest::newRow("many object names") << manyObjectNames() << false;
+        QTest::newRow("many objects, a long name again")
+            << sharedBeginnings("\"a long shared beginning 17\":2") << true;
+        QTest::newRow("many objects, a long name again escaped")
+            << sharedBeginnings("\"\\u0061 long shared beginning 17\":2") << true;
+        QTest::newRow("many objects, a long name once more")
+            << sharedBeginnings("\"a long shared beginning 170\":2") << false;
         QTest::newRow("not JSON") << QByteArray("{\"a\":{\"b\":") << false;
         QTest::newRow("stray closers") << QByteArray("]]}{\"") << false;
     }
@@ -103,6 +118,56 @@ private slots:
             QCOMPARE(document, qt);
             QCOMPARE(error.error, qtError.error);
         }
+    }
+
+    // A broken text is refused with the error and offset Qt gives, also where it would break
+    // deeper than Qt reads, or after an object that repeats a name (Qt is not asked about
+    // those: it would lose memory on them).
+    void broken_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<int>("offset");
+        const QByteArray names = manyObjectNames();
+        QTest::newRow("a missing comma before a branch past the limit")
+            << "[1 " + QByteArray(1030, '[') << int(QJsonParseError::MissingValueSeparator) << 4;
+        QTest::newRow("a missing colon at the limit")
+            << QByteArray("{\"a\":").repeated(1024) + "\"a\"{"
+            << int(QJsonParseError::UnterminatedObject) << 5124;
+        QTest::newRow("broken at the first byte")
+            << "x" + names << int(QJsonParseError::IllegalValue) << 1;
+        QTest::newRow("broken at the first name")
+            << "[" + names.mid(1) << int(QJsonParseError::MissingValueSeparator) << 10;
+        QTest::newRow("broken after a byte order mark")
+            << "\xef\xbb\xbf {]" + names << int(QJsonParseError::UnterminatedObject) << 6;
+        QTest::newRow("bytes after a repeated name")
+            << QByteArray("{\"a\":{},\"a\":{}}x") << int(QJsonParseError::GarbageAtEnd) << 15;
+        QTest::newRow("a broken literal after a repeated name")
+            << QByteArray("[{\"a\":[],\"a\":[]},tru]") << int(QJsonParseError::IllegalValue) << 18;
+        QTest::newRow("too deep after a repeated name")
+            << "[{\"a\":[],\"a\":[]}," + QByteArray(1024, '[') << int(QJsonParseError::DeepNesting)
+            << 1041;
+        QTest::newRow("broken UTF-8 after repeated names, one within another")
+            << QByteArray("[{\"a\":[{\"b\":1,\"b\":[]}],\"a\":[]},{\"c\":{},\"c\":\"\xc3\"}]")
+            << int(QJsonParseError::IllegalUTF8String) << 44;
+        QTest::newRow("a missing comma before the end of a repeating object")
+            << QByteArray("{\"a\":{},\"a\":{} \"b\":1}") << int(QJsonParseError::UnterminatedObject)
+            << 16;
+        // Readable, but for the repeated name: refused where the object ends.
+        QTest::newRow("a repeated name")
+            << QByteArray("[1,{\"a\":{},\"a\":{}}]") << int(QJsonParseError::IllegalValue) << 18;
+    }
+
+    void broken()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, error);
+        QFETCH(int, offset);
+        QJsonParseError parseError;
+        QVERIFY(JsonText::read(text, &parseError).isNull());
+        QCOMPARE(int(parseError.error), error);
+        QCOMPARE(parseError.offset, offset);
+        QVERIFY(!JsonText::repeatsContainerName(text) || error == QJsonParseError::IllegalValue);
     }
 
     // Qt reads 1,024 levels of objects and arrays and refuses the next one where it begins;
