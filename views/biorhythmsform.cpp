@@ -20,7 +20,7 @@
 using namespace ProgramColors;
 
 namespace {
-// Between a caption and its picker, and after the birthday's picker twice that.
+// Between a caption and its picker; twice that between two pickers.
 constexpr int PickerSpacing = 4;
 } // namespace
 
@@ -45,33 +45,32 @@ BiorhythmsForm::BiorhythmsForm(bool standalone, QWidget* parent)
     // Each picker with its caption, in a row that goes on to a second line where the form is
     // too narrow for it: a picker never shrinks below its text.
     auto* row = new QHBoxLayout();
-    auto* pickers = new FlowLayout(nullptr, 0, 4);
-    const auto group
-        = [inner, pickers](const QString& caption, DateComboWidget* picker, int space) {
-              auto* part = new QWidget(inner);
-              auto* partLayout = new QHBoxLayout(part);
-              partLayout->setContentsMargins(0, 0, space, 0);
-              partLayout->setSpacing(0);
-              partLayout->addWidget(new QLabel(caption, part));
-              partLayout->addSpacing(PickerSpacing);
-              picker->setParent(part);
-              partLayout->addWidget(picker);
-              pickers->addWidget(part);
-          };
+    auto* pickers = new FlowLayout(nullptr, 2 * PickerSpacing, PickerSpacing);
+    const auto group = [inner, pickers](const QString& caption, DateComboWidget* picker) {
+        auto* part = new QWidget(inner);
+        auto* partLayout = new QHBoxLayout(part);
+        partLayout->setContentsMargins(0, 0, 0, 0);
+        partLayout->setSpacing(0);
+        partLayout->addWidget(new QLabel(caption, part));
+        partLayout->addSpacing(PickerSpacing);
+        picker->setParent(part);
+        partLayout->addWidget(picker);
+        pickers->addWidget(part);
+    };
     m_birthday = new DateComboWidget(0, inner);
     m_birthday->endYearsAtThisYear();
     m_birthday->setObjectName(QStringLiteral("BirthdayEdit"));
-    group(tr("Birthday"), m_birthday, 2 * PickerSpacing);
+    group(tr("Birthday"), m_birthday);
     m_start = new DateComboWidget(0, inner);
     m_start->setDateSelectType(DateComboWidget::MonthOnly);
     m_start->setWithEmpty(false);
     m_start->setDate(QDate::currentDate());
-    group(tr("Show from"), m_start, PickerSpacing);
+    group(tr("Show from"), m_start);
     m_end = new DateComboWidget(0, inner);
     m_end->setDateSelectType(DateComboWidget::MonthYear);
     m_end->setWithEmpty(false);
     m_end->setDate(QDate::currentDate());
-    group(tr("to"), m_end, 0);
+    group(tr("to"), m_end);
     row->addLayout(pickers, 1);
     if (standalone) {
         auto* close = new QToolButton(inner);
