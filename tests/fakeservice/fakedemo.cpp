@@ -1,5 +1,7 @@
 #include "fakedemo.h"
 
+#include "../capture/syntheticframe.h"
+#include "app/fingertype.h"
 #include "compare/comparekeys.h"
 #include "device/zelhardwareemulator.h"
 #include "document/analysisparams.h"
@@ -23,6 +25,42 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A finger's glow as the camera frames it: an upright ring, each finger a little apart in
+// size and brightness and the left hand a shade weaker, so that the results drawn from a set
+// of them differ from finger to finger and from hand to hand.
+QByteArray glowPicture(int finger)
+{
+    const int hand = FingerType::Count / 2;
+    const int kind = finger % hand;
+    SyntheticRing ring;
+    ring.innerA = 58 - 2 * kind;
+    ring.innerB = 42 - kind;
+    ring.theta = 3 * M_PI / 2;
+    ring.thickness = 26 + 2 * kind;
+    ring.innerLevel = 235 - 6 * kind - (finger >= hand ? 12 : 0);
+    ring.outerLevel = 55 + 3 * kind;
+    ring.seed = unsigned(finger + 1);
+    const SyntheticFrame frame = makeSyntheticFrame(ring);
+    const QImage picture = QImage(
+        frame.pixels.data(), frame.width, frame.height, frame.width, QImage::Format_Grayscale8)
+                               .copy();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes.toBase64();
+}
+
+// The stored offline session's stand-in pictures show no glow; the demo measured it with
+// glowing fingers, so that the service analyses it and the viewer shows its results.
+QString withGlowingFingers(const QString& data)
+{
+    QHash<int, QByteArray> pictures;
+    for (int finger = 0; finger < FingerType::Count; ++finger)
+        pictures.insert(finger, glowPicture(finger));
+    return FakeDocuments::withPictures(data, pictures);
 }
 
 // Cards, labels and sessions made from the fixture documents, so that a user trying the
@@ -69,7 +107,8 @@ void seedLists(FakeService& service, const QString& folder, const QString& login
                     {CompareKeys::key(CompareKeys::StressPath), analysis->stress()}});
         // A session measured offline is analysed as an upload is: the service holds no
         // session it has not analysed.
-        if (!session.isOffline() || !service.keepOfflineSession(id, session.offlineDataString()))
+        if (!session.isOffline()
+            || !service.keepOfflineSession(id, withGlowingFingers(session.offlineDataString())))
             service.setDocument(id, file.readAll());
     }
     for (const QString& name : {QStringLiteral("Karl Weber"), QStringLiteral("Kim Lee"),

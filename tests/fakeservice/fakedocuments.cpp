@@ -615,6 +615,21 @@ QList<Finger> offlineFingers(const QString& text)
     return fingers;
 }
 
+QString withPictures(const QString& text, const QHash<int, QByteArray>& pictures)
+{
+    QStringList records = text.split(QLatin1String(RecordSeparator));
+    for (QString& record : records) {
+        QStringList fields = record.split(QLatin1String(FieldSeparator));
+        bool isNumber = false;
+        const int finger = fields.value(0).toInt(&isNumber);
+        if (fields.size() < 4 || !isNumber || !pictures.contains(finger))
+            continue;
+        fields[3] = QString::fromLatin1(pictures.value(finger));
+        record = fields.join(QLatin1String(FieldSeparator));
+    }
+    return records.join(QLatin1String(RecordSeparator));
+}
+
 QByteArray compose(const QByteArray& fixture, int exptype, const Header& header,
     const QList<Finger>& fingers, const QString& series)
 {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QSize>
@@ -63,6 +64,9 @@ FrameEllipse centreOnly(double cx, double cy);
 // with its fitted ellipse (the centre of the record when the picture shows no glow); records
 // that can't be read are skipped.
 QList<Finger> offlineFingers(const QString& text);
+// The offline data string with each finger record's picture (Base64 PNG) replaced by the one
+// given for its finger; a finger without one keeps its own.
+QString withPictures(const QString& text, const QHash<int, QByteArray>& pictures);
 
 // The fixture with the header and what was measured put in: a full scan's fingers by their
 // finger ("R1" .. "L5"), a stress test's left and right ring finger, a one-finger series'

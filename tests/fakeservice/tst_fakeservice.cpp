@@ -168,7 +168,7 @@ private slots:
             QVERIFY(sectorArea > 0);
         }
         if (exptype != 8)
-            checkResultsDrawnFromFingers(session, id);
+            checkResultsDrawnFromFingers(session, m_service, id);
         // The list row carries the note too.
         QCOMPARE(m_service.lists().session(id)->comments, session.comments());
     }
@@ -211,7 +211,7 @@ private slots:
             QVERIFY(shown);
             QCOMPARE(grey(shown->picture()), grey(measured.at(finger)));
         }
-        checkResultsDrawnFromFingers(session, id);
+        checkResultsDrawnFromFingers(session, m_service, id);
     }
 
     // An environment series uploaded: its document holds the samples and labels it was sent.
@@ -464,7 +464,8 @@ private slots:
 
     // The demo's stored session measured offline is served as the service serves an uploaded
     // one: analysed from its finger pictures. The fixture's pictures are small stand-ins that
-    // show no glow, so the session holds its ten pictures and no result drawn from them.
+    // show no glow, so the demo gives the session glowing fingers of its own, and its results
+    // (the analysis, energy field, centres, diagram and organs) are drawn from those.
     void demoAnalysesItsStoredSessions()
     {
         FakeService demo;
@@ -488,15 +489,16 @@ private slots:
         QVERIFY(!session.isOffline());
         QCOMPARE(session.expType(), ExperimentTypes::FULL_SCAN);
         QCOMPARE(session.comments(), QStringLiteral("Measured offline"));
+        QCOMPARE(session.userName(), QStringLiteral("Anna Berg"));
         for (int finger = 0; finger < FingerType::Count; ++finger) {
             const FingerParam* shown = session.fingerParams()->get(FingerType::Type(finger));
             QVERIFY(shown && !shown->picture().isNull());
-            QCOMPARE(shown->energy(), 0.0);
+            // Measured from its own glowing picture.
+            const CalcParams own = analysed(shown->picture());
+            QVERIFY(own.area > 0);
+            QVERIFY(qFuzzyCompare(shown->energy(), own.energy));
         }
-        QVERIFY(!session.analysisParams()->loaded());
-        QVERIFY(!session.auraParams()->loaded());
-        QVERIFY(!session.chakraParams()->loaded());
-        QVERIFY(!demo.lists().session(id)->params.contains(QLatin1String(EnergyPath)));
+        checkResultsDrawnFromFingers(session, demo, id);
     }
 
 private:
@@ -560,7 +562,7 @@ private:
     // and organs) are there exactly when every finger was sent, and then drawn from them: the
     // energy is the sum of the fingers' energies (a stress test's two standing for ten), the
     // stress their spread; the tracker gets the values of the document.
-    void checkResultsDrawnFromFingers(const DataFile& session, int id)
+    static void checkResultsDrawnFromFingers(const DataFile& session, FakeService& service, int id)
     {
         const bool full = session.expType() == ExperimentTypes::FULL_SCAN;
         QVERIFY(full || session.expType() == ExperimentTypes::STRESSTEST_SCAN);
@@ -581,7 +583,7 @@ private:
             QCOMPARE(session.diagramParams()->loaded(), complete);
             QCOMPARE(session.organsParams()->loaded(), complete);
         }
-        const QJsonObject tracked = m_service.lists().session(id)->params;
+        const QJsonObject tracked = service.lists().session(id)->params;
         QCOMPARE(tracked.contains(QLatin1String(EnergyPath)), complete);
         if (!complete)
             return;

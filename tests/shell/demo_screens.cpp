@@ -213,7 +213,7 @@ void shootAll(FakeService& service, const QString& prefix)
 }
 
 // The stored session measured offline, as the service analysed it, on a window as large as the
-// screen: the note above its pages says why it has no results.
+// screen, with the result pages drawn from its fingers.
 void shootStoredOffline(FakeService& service, const QString& prefix)
 {
     signInAs(service, ListsTestSupport::Login);
