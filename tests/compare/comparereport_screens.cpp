@@ -2,7 +2,7 @@
 // (not a test): its section dialog, the report editor filling the screen and the report's PDF,
 // in the language given.
 // Run it on a screen of the size to look at, with the folder to write into and a language
-// code: comparereport_screens /work/screens/compare ar
+// code: comparereport_screens <folder> ar
 #include "app/appenginewidgets.h"
 #include "app/languagesource.h"
 #include "compare/comparewindow.h"
